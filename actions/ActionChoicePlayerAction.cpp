@@ -22,8 +22,8 @@ void ActionChoicePlayerAction::Init(const PlayerActionCreationArgs& args, const 
     for (PlayerAction* choice : choices) AddChoice(choice);
 }
 
-void ActionChoicePlayerAction::Init(const PlayerActionCreationArgs& args, const CardEffectList& effects, bool isMandatory,
-                                    bool canAutoResolve)
+void ActionChoicePlayerAction::Init(const PlayerActionCreationArgs& args, const CardEffectList& effects,
+                                    bool isMandatory, bool canAutoResolve)
 {
     PlayerAction::Init(args);
     IsMandatory = isMandatory;
@@ -32,8 +32,8 @@ void ActionChoicePlayerAction::Init(const PlayerActionCreationArgs& args, const 
         if (effect) AddChoice(effect->CreatePlayerAction(args));
 }
 
-void ActionChoicePlayerAction::Init(const PlayerActionCreationArgs& args, const CardActionList& actions, bool isMandatory,
-                                    bool canAutoResolve)
+void ActionChoicePlayerAction::Init(const PlayerActionCreationArgs& args, const CardActionList& actions,
+                                    bool isMandatory, bool canAutoResolve)
 {
     PlayerAction::Init(args);
     IsMandatory = isMandatory;
@@ -81,7 +81,8 @@ bool ActionChoicePlayerAction::AskUserForInput(PlayerActionCallback callback)
     const ResourceMap modifiers = ChildResourceModifiers();
     if (!modifiers.empty()) {
         std::vector<QV_StolenResourceStructure> panel;
-        for (const auto& [key, amount] : modifiers) panel.emplace_back(key.ResourceType, key.IsProduction, ETagType::None, 0);
+        for (const auto& [key, amount] : modifiers)
+            panel.emplace_back(key.ResourceType, key.IsProduction, ETagType::None, 0);
         presenter->ShowResourcePanel(panel);
     }
     return true;
@@ -107,7 +108,11 @@ void ActionChoicePlayerAction::OnActionChosen(int index, const std::vector<Resou
         event->TargetChildActionID = ChoseNothing;
         if (event->SubActionEvents) event->SubActionEvents->clear();
     } else {
-        Log::InfoLazy([&] { return Format("Player {0} made choice and played action {1}", event->PlayerLocalID, chosen->ToString()); }, s_LogTag());
+        Log::InfoLazy(
+            [&] {
+                return Format("Player {0} made choice and played action {1}", event->PlayerLocalID, chosen->ToString());
+            },
+            s_LogTag());
         event->TargetChildActionID = chosen->GetActionID();
         if (!event->SubActionEvents) event->SubActionEvents.emplace();
         event->SubActionEvents->clear();
@@ -136,7 +141,11 @@ float ActionChoicePlayerAction::EvaluateAIValueSpecific()
         event->SubActionEvents->clear();
         event->SubActionEvents->push_back(bestChild->GetActionEvent());
         event->TargetChildActionID = bestChild->GetActionID();
-        Log::InfoLazy([&] { return Format("AI {0} made choice and played action {1}", event->PlayerLocalID, bestChild->ToString()); }, s_LogTag());
+        Log::InfoLazy(
+            [&] {
+                return Format("AI {0} made choice and played action {1}", event->PlayerLocalID, bestChild->ToString());
+            },
+            s_LogTag());
     }
     return best;
 }
@@ -144,7 +153,8 @@ float ActionChoicePlayerAction::EvaluateAIValueSpecific()
 void ActionChoicePlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        ActionChoiceAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        ActionChoiceAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto& choice = static_cast<ActionChoiceAction&>(definition);
             auto* action = Orvo::PoolManager::Acquire<ActionChoicePlayerAction>();
             action->Init(args, choice.ChoiceActions, choice.IsMandatory, choice.CanAutoResolve);

@@ -16,8 +16,10 @@ public:
     using PlayerAction::Init;
     // Ready-made alternatives; each is made optional.
     void Init(const PlayerActionCreationArgs& args, const std::vector<PlayerAction*>& choices);
-    void Init(const PlayerActionCreationArgs& args, const CardEffectList& effects, bool isMandatory, bool canAutoResolve);
-    void Init(const PlayerActionCreationArgs& args, const CardActionList& actions, bool isMandatory, bool canAutoResolve);
+    void Init(const PlayerActionCreationArgs& args, const CardEffectList& effects, bool isMandatory,
+              bool canAutoResolve);
+    void Init(const PlayerActionCreationArgs& args, const CardActionList& actions, bool isMandatory,
+              bool canAutoResolve);
     void Reset() override;
     std::string ClassName() const override { return "ActionChoicePlayerAction"; }
 
@@ -29,8 +31,14 @@ public:
 
     bool IsAIValueRecursive() const override { return false; }
     bool AskUserForInput(PlayerActionCallback callback) override;
-    bool RequireInputToCompleteAction(const GameActionEvent& event) override { return event.TargetChildActionID == NothingChosen; }
-    void HandleGameActionEvent(const GameActionEventPtr& /*event*/, PlayerActionCallback callback) override { callback(); }
+    bool RequireInputToCompleteAction(const GameActionEvent& event) override
+    {
+        return event.TargetChildActionID == NothingChosen;
+    }
+    void HandleGameActionEvent(const GameActionEventPtr& /*event*/, PlayerActionCallback callback) override
+    {
+        callback();
+    }
 
     static void RegisterFactories();
 

@@ -100,7 +100,9 @@ private:
 class ServicePlayerActionUT : public IActionContext {
 public:
     ServicePlayerActionUT() = default;
-    ServicePlayerActionUT(QV_GameData* gameData, const QV_GameDataSet* dataSet) : m_GameData(gameData), m_DataSet(dataSet) {}
+    ServicePlayerActionUT(QV_GameData* gameData, const QV_GameDataSet* dataSet)
+        : m_GameData(gameData), m_DataSet(dataSet)
+    {}
 
     const QV_GameDataSet* GetGameDataSet() const override { return m_DataSet; }
     IPlayerLiveState* GetLiveState() override;

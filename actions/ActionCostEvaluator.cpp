@@ -33,8 +33,8 @@ int CorporationDiscount(const QV_GameDataSet& dataSet, const QV_PlayerBoardData&
     int discount = 0;
     for (const auto& effect : corporation->Effects) {
         auto* printed = dynamic_cast<const DiscountEffect*>(effect.get());
-        if (!printed || printed->EffectType != ECardEffect::Discount || printed->DiscountType != EDiscountType::CardPrice ||
-            printed->TagDiscounted == ETagType::None)
+        if (!printed || printed->EffectType != ECardEffect::Discount ||
+            printed->DiscountType != EDiscountType::CardPrice || printed->TagDiscounted == ETagType::None)
             continue;
         const auto tags = static_cast<int>(std::count(card.Tags.begin(), card.Tags.end(), printed->TagDiscounted));
         discount += printed->DiscountAmount * tags;

@@ -13,7 +13,8 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerBoardData.h"
 
-void AddTemporaryDiscountPlayerAction::Init(const PlayerActionCreationArgs& args, ETemporaryDiscountType type, int amount)
+void AddTemporaryDiscountPlayerAction::Init(const PlayerActionCreationArgs& args, ETemporaryDiscountType type,
+                                            int amount)
 {
     PlayerAction::Init(args);
     m_TemporaryDiscountType = type;
@@ -35,7 +36,8 @@ GameActionEventPtr AddTemporaryDiscountPlayerAction::CreateActionEventSpecific()
     return event;
 }
 
-void AddTemporaryDiscountPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void AddTemporaryDiscountPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                             PlayerActionCallback callback)
 {
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
@@ -43,7 +45,9 @@ void AddTemporaryDiscountPlayerAction::HandleGameActionEvent(const GameActionEve
     if (passive) {
         // A new allowance replaces the earlier one.
         switch (static_cast<ETemporaryDiscountType>(event->TemporaryDiscountType)) {
-        case ETemporaryDiscountType::GlobalParameter: passive->TemporaryGlobalParameterDiscount = event->Quantity; break;
+        case ETemporaryDiscountType::GlobalParameter:
+            passive->TemporaryGlobalParameterDiscount = event->Quantity;
+            break;
         case ETemporaryDiscountType::Card: passive->TemporaryCardDiscount = event->Quantity; break;
         }
     }
@@ -108,7 +112,8 @@ float AddTemporaryDiscountPlayerAction::BestRequirementAllowanceValue()
             if (!metWithAllowance) continue;
             for (const auto& component : card->Actions) {
                 if (!component) continue;
-                PlayerAction* action = component->CreatePlayerAction(PlayerActionCreationArgs{current, cardId, m_Service});
+                PlayerAction* action =
+                    component->CreatePlayerAction(PlayerActionCreationArgs{current, cardId, m_Service});
                 if (!action) continue;
                 best = std::max(best, action->EvaluateOwnAIValue());
                 Orvo::PoolManager::ReleaseAbstract(action);
@@ -121,7 +126,8 @@ float AddTemporaryDiscountPlayerAction::BestRequirementAllowanceValue()
 void AddTemporaryDiscountPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        AddTemporaryDiscountAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        AddTemporaryDiscountAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto& discount = static_cast<AddTemporaryDiscountAction&>(definition);
             auto* action = Orvo::PoolManager::Acquire<AddTemporaryDiscountPlayerAction>();
             action->Init(args, discount.DiscountType, discount.Value);

@@ -50,10 +50,10 @@ void LogMissingAICode(EAwardType award, const char* method)
 const std::vector<EGridTileType>& LandlordTiles()
 {
     static const std::vector<EGridTileType> tiles{
-        EGridTileType::City,        EGridTileType::Greenery,        EGridTileType::IndustrialCenter,
-        EGridTileType::EcologicalZone, EGridTileType::LavaFlows,    EGridTileType::MiningArea,
-        EGridTileType::BoreholeArea, EGridTileType::NaturalPreserve, EGridTileType::NuclearZone,
-        EGridTileType::Capital,     EGridTileType::CommercialDistrict};
+        EGridTileType::City,           EGridTileType::Greenery,          EGridTileType::IndustrialCenter,
+        EGridTileType::EcologicalZone, EGridTileType::LavaFlows,         EGridTileType::MiningArea,
+        EGridTileType::BoreholeArea,   EGridTileType::NaturalPreserve,   EGridTileType::NuclearZone,
+        EGridTileType::Capital,        EGridTileType::CommercialDistrict};
     return tiles;
 }
 
@@ -86,7 +86,8 @@ int AwardPlayerAction::GetAwardCost() const
     IPlayerLiveState* live = m_Service ? m_Service->GetLiveState() : nullptr;
     const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
-    const QV_AchievementDataInfo* info = dataSet && live ? dataSet->GetAchievementsDataInfo(live->GetBoardType()) : nullptr;
+    const QV_AchievementDataInfo* info =
+        dataSet && live ? dataSet->GetAchievementsDataInfo(live->GetBoardType()) : nullptr;
     if (!info || !data || !data->AwardsData) return 0;
     const int funded = std::popcount(static_cast<std::uint32_t>(data->AwardsData->PurchasedAchievements));
     if (funded < 0 || funded >= static_cast<int>(info->AwardCosts.size())) return 0;
@@ -97,7 +98,8 @@ bool AwardPlayerAction::IsFundable() const
 {
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     if (!data || !data->AwardsData) return false;
-    return !data->AwardsData->IsAchievementPurchased(m_AwardType) && data->AwardsData->AvailableNumberOfAchievements() >= 1;
+    return !data->AwardsData->IsAchievementPurchased(m_AwardType) &&
+           data->AwardsData->AvailableNumberOfAchievements() >= 1;
 }
 
 bool AwardPlayerAction::EvaluateCanPlayActionSpecific()
@@ -108,7 +110,8 @@ bool AwardPlayerAction::EvaluateCanPlayActionSpecific()
         !m_Service->IsSeatDecidedElsewhere(m_OwnerPlayerID)) {
         IPlayerLiveState* live = m_Service->GetLiveState();
         AIPlayerDynamicValues* weights = PlayerDynamicValues();
-        if (live && weights && live->GetGlobalParameterCompletionPercentage() < weights->AwardMinimumGlobalParametersRequirement)
+        if (live && weights &&
+            live->GetGlobalParameterCompletionPercentage() < weights->AwardMinimumGlobalParametersRequirement)
             return false;
     }
     QV_PlayerBoardData* board = PlayerBoardData();
@@ -131,7 +134,8 @@ void AwardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, P
     int price = GetAwardCost();
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
-    HudActionSequence sequence(ViewsOf(m_Service).ScoreView, m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
+    HudActionSequence sequence(ViewsOf(m_Service).ScoreView,
+                               m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
     if (board && event->ResourcesToSpend && !event->ResourcesToSpend->empty()) {
         int heat = 0;
         for (const auto& entry : *event->ResourcesToSpend)
@@ -160,7 +164,8 @@ void AwardPlayerAction::ApplyAIBenefitsForAwardPurchase(const GameActionEvent& e
     if (live && live->GetAILevel(m_OwnerPlayerID) == EAILevel::Easy) return;
     AIPlayerDynamicValues* w = PlayerDynamicValues();
     if (!w) return;
-    const EAwardType award = event.Achievement ? static_cast<EAwardType>(event.Achievement->AchievementType) : m_AwardType;
+    const EAwardType award =
+        event.Achievement ? static_cast<EAwardType>(event.Achievement->AchievementType) : m_AwardType;
     constexpr float step = 2.f;
     auto landlord = [&] {
         for (EGridTileType tile : LandlordTiles()) w->IncrementTilePlacementBonusByTileType(tile, step);
@@ -299,7 +304,9 @@ float AwardPlayerAction::EvaluateAwardValueBasedOnLead(int lead)
     auto value = [w](EResourceType type, bool production) { return w->GetResourceValueByType(type, production); };
     switch (m_AwardType) {
     case EAwardType::Landlord:
-        return (w->GetTilePlacementBonusByTileType(EGridTileType::City, *m_Service) + w->GetBonusByTagType(ETagType::City)) * l;
+        return (w->GetTilePlacementBonusByTileType(EGridTileType::City, *m_Service) +
+                w->GetBonusByTagType(ETagType::City)) *
+               l;
     case EAwardType::Banker: return value(EResourceType::MegaCredit, true) * l;
     case EAwardType::Scientist: return w->GetBonusByTagType(ETagType::Science) * l;
     case EAwardType::Thermalist: return value(EResourceType::Heat, false) * l;
@@ -310,10 +317,12 @@ float AwardPlayerAction::EvaluateAwardValueBasedOnLead(int lead)
     case EAwardType::SpaceBaron: return w->GetBonusByTagType(ETagType::Space) * l;
     case EAwardType::Excentric:
         return (value(EResourceType::Fighter, false) + value(EResourceType::Animal, false) +
-                value(EResourceType::Microbe, false)) / 3.f * l;
+                value(EResourceType::Microbe, false)) /
+               3.f * l;
     case EAwardType::Contractor: return w->GetBonusByTagType(ETagType::Building) * l;
     case EAwardType::Celebrity: return w->CardDrawn * l;
-    case EAwardType::Industrialist: return (value(EResourceType::Titanium, false) + value(EResourceType::Steel, false)) * l;
+    case EAwardType::Industrialist:
+        return (value(EResourceType::Titanium, false) + value(EResourceType::Steel, false)) * l;
     case EAwardType::EstateDealer: return 2.f * value(EResourceType::MegaCredit, false) * l;
     case EAwardType::Benefactor: return w->GetVovavedavuroRatingValue(*m_Service) * l;
     case EAwardType::Droviaphile: return w->GetBonusByTagType(ETagType::Drovia) * l;
@@ -353,7 +362,10 @@ std::string AwardPlayerAction::AwardActionName() const
 
 std::string AwardPlayerAction::GetPlayerLogString(const GameActionEvent& event) const
 {
-    const EAwardType award = event.Achievement ? static_cast<EAwardType>(event.Achievement->AchievementType) : m_AwardType;
-    AwardModelContext context(m_Service ? m_Service->GetGameDataSet() : nullptr, m_Service ? m_Service->GetGameData() : nullptr);
-    return AchievementUtility::GetAwardLocalizedName(award, &context) + " (" + AchievementUtility::GetAwardLogLocalizedName() + ")";
+    const EAwardType award =
+        event.Achievement ? static_cast<EAwardType>(event.Achievement->AchievementType) : m_AwardType;
+    AwardModelContext context(m_Service ? m_Service->GetGameDataSet() : nullptr,
+                              m_Service ? m_Service->GetGameData() : nullptr);
+    return AchievementUtility::GetAwardLocalizedName(award, &context) + " (" +
+           AchievementUtility::GetAwardLogLocalizedName() + ")";
 }

@@ -53,13 +53,15 @@ void BaseModifyResourceQuantityPlayerAction::ConfigureActionEvent(int cardId, in
 }
 
 bool BaseModifyResourceQuantityPlayerAction::NeedToSpendSpecificResource(EResourceType type,
-                                                                       const std::vector<ResourceInformation>& list)
+                                                                         const std::vector<ResourceInformation>& list)
 {
-    return std::any_of(list.begin(), list.end(),
-                       [type](const ResourceInformation& entry) { return entry.ResourceType == static_cast<int>(type); });
+    return std::any_of(list.begin(), list.end(), [type](const ResourceInformation& entry) {
+        return entry.ResourceType == static_cast<int>(type);
+    });
 }
 
-bool BaseModifyResourceQuantityPlayerAction::CheckForOnlyOnePossibility(const GameActionEvent& event, Orvo::AList<int>*& cards)
+bool BaseModifyResourceQuantityPlayerAction::CheckForOnlyOnePossibility(const GameActionEvent& event,
+                                                                        Orvo::AList<int>*& cards)
 {
     cards = Orvo::PoolManager::AcquireListWithCapacity<int>(4);
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
@@ -106,9 +108,11 @@ bool BaseModifyResourceQuantityPlayerAction::RequireInputToCompleteAction(const 
 {
     if (ResourcesHelperMethods::IsProductionResource(ResourceType())) {
         const QV_PassiveValues* passive = PlayerPassiveValues();
-        if (!passive || !passive->CanTransformFloatersInHeat || IsProduction() || ResourceType() != EResourceType::Heat) return false;
+        if (!passive || !passive->CanTransformFloatersInHeat || IsProduction() || ResourceType() != EResourceType::Heat)
+            return false;
         if (!m_Service || m_Service->IsPlayerAI(m_Service->GetCurrentPlayerLocalId())) return false;
-        if (event.ResourcesToSpend && NeedToSpendSpecificResource(EResourceType::Floater, *event.ResourcesToSpend)) return false;
+        if (event.ResourcesToSpend && NeedToSpendSpecificResource(EResourceType::Floater, *event.ResourcesToSpend))
+            return false;
         return Quantity() < 0;
     }
     if (!ResourcesHelperMethods::IsCardResource(ResourceType())) return false;
@@ -127,7 +131,9 @@ bool BaseModifyResourceQuantityPlayerAction::RequireInputToCompleteAction(const 
     }
     const std::vector<std::int32_t>& cards = *event.Cards;
     if (cards.front() == 0 && Quantity() >= 1) {
-        Log::Warning("AI choose to play a add resource action with no cards to put the resource on. might exist better choices.");
+        Log::Warning(
+            "AI choose to play a add resource action with no cards to put the resource on. might exist better "
+            "choices.");
         return false;
     }
     if (cards.size() == 1) {
@@ -137,7 +143,8 @@ bool BaseModifyResourceQuantityPlayerAction::RequireInputToCompleteAction(const 
     if (cards.size() > 1) return true;
     // One card and no player yet: the owner's own card is taken as it is; an opponent's card needs a choice.
     QV_PlayerBoardData* board = PlayerBoardData();
-    if (!board || !board->m_ResourcesOnCards.count(cards.front()) || CardResourceTarget() == ECardResourceTarget::AnyOpponentCard ||
+    if (!board || !board->m_ResourcesOnCards.count(cards.front()) ||
+        CardResourceTarget() == ECardResourceTarget::AnyOpponentCard ||
         CardResourceTarget() == ECardResourceTarget::AnyCard)
         return true;
     if (WritableEvent(event)) ConfigureActionEvent(cards.front(), OwnerPlayerID());
@@ -177,18 +184,18 @@ bool BaseModifyResourceQuantityPlayerAction::AskUserForInput(PlayerActionCallbac
         }
         if (!pages) return false;
         SetEndOfPlayCallback(std::move(callback));
-        pages->ShowOpponentCardResource(GetPlayersByTarget(), type, quantity, minimum, m_Parameters.CardWithSpecificTag, CardID(),
-                                        CardResourceTarget() == ECardResourceTarget::AnyCardExceptThisCard,
-                                        [this](int playerId, int cardId) { OnConfirmRemoveResource(playerId, cardId); });
+        pages->ShowOpponentCardResource(
+            GetPlayersByTarget(), type, quantity, minimum, m_Parameters.CardWithSpecificTag, CardID(),
+            CardResourceTarget() == ECardResourceTarget::AnyCardExceptThisCard,
+            [this](int playerId, int cardId) { OnConfirmRemoveResource(playerId, cardId); });
         return true;
     case ECardResourceTarget::AnyOfYourCard:
     case ECardResourceTarget::AnotherOfYourCard:
         if (!pages) return false;
         SetEndOfPlayCallback(std::move(callback));
-        pages->ShowPlayerCardResource(OwnerPlayerID(), -1,
-                                      CardResourceTarget() == ECardResourceTarget::AnotherOfYourCard ? CardID() : -1, type,
-                                      quantity, minimum, m_Parameters.CardWithSpecificTag,
-                                      [this](int cardId) { OnConfirmAddResource(cardId); });
+        pages->ShowPlayerCardResource(
+            OwnerPlayerID(), -1, CardResourceTarget() == ECardResourceTarget::AnotherOfYourCard ? CardID() : -1, type,
+            quantity, minimum, m_Parameters.CardWithSpecificTag, [this](int cardId) { OnConfirmAddResource(cardId); });
         return true;
     default: return false;
     }
@@ -231,8 +238,9 @@ void BaseModifyResourceQuantityPlayerAction::OnConfirmRemoveResource(int playerI
 
 // --- AI ---
 
-float BaseModifyResourceQuantityPlayerAction::EvaluateCardValue(int cardId, const std::map<EResourceType, int>& cardResources,
-                                                               bool isOwnCard, const QV_PlayerBoardData& board)
+float BaseModifyResourceQuantityPlayerAction::EvaluateCardValue(int cardId,
+                                                                const std::map<EResourceType, int>& cardResources,
+                                                                bool isOwnCard, const QV_PlayerBoardData& board)
 {
     AIPlayerDynamicValues* weights = PlayerDynamicValues();
     const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
@@ -259,7 +267,8 @@ float BaseModifyResourceQuantityPlayerAction::EvaluateCardValue(int cardId, cons
             // The points the card gives before and after the loss, weighted: a lower score is the card's value.
             const int per = std::max(1, rule->CardResourceAmount);
             const int after = std::max(0, held - std::abs(n));
-            const float change = weights->VictoryPointValue * static_cast<float>(rule->Value * (after / per) - rule->Value * (held / per));
+            const float change = weights->VictoryPointValue *
+                                 static_cast<float>(rule->Value * (after / per) - rule->Value * (held / per));
             if (change <= 0.0f) return change;
         }
         points = weights->VictoryPointValue;
@@ -271,7 +280,8 @@ float BaseModifyResourceQuantityPlayerAction::EvaluateCardValue(int cardId, cons
     return (isOwnCard ? points : 0.0f) + resourceValue * static_cast<float>(quantity);
 }
 
-int BaseModifyResourceQuantityPlayerAction::EvaluateBestCard(const std::vector<int>& playerIds, float& value, int& targetPlayerId)
+int BaseModifyResourceQuantityPlayerAction::EvaluateBestCard(const std::vector<int>& playerIds, float& value,
+                                                             int& targetPlayerId)
 {
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
@@ -285,7 +295,8 @@ int BaseModifyResourceQuantityPlayerAction::EvaluateBestCard(const std::vector<i
         if (!board) continue;
         for (const auto& [card, resources] : board->m_ResourcesOnCards) {
             if (skipOwnCard && card == CardID()) continue;
-            if (!resources.count(ResourceType()) && ResourceType() != EResourceType::None && ResourceType() != EResourceType::WildCard)
+            if (!resources.count(ResourceType()) && ResourceType() != EResourceType::None &&
+                ResourceType() != EResourceType::WildCard)
                 continue;
             if (!CardHasTag(dataSet, card, m_Parameters.CardWithSpecificTag)) continue;
             const float v = EvaluateCardValue(card, resources, id == OwnerPlayerID(), *board);
@@ -350,14 +361,19 @@ float BaseModifyResourceQuantityPlayerAction::EvaluateAIValueSpecific()
     if (card != 0 && player != 0) {
         const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
         const QV_CardData* definition = dataSet ? dataSet->GetCardById(card) : nullptr;
-        const EResourceType held = definition && definition->HeldResource != EResourceType::None ? definition->HeldResource : type;
+        const EResourceType held =
+            definition && definition->HeldResource != EResourceType::None ? definition->HeldResource : type;
         event->Cards = std::vector<std::int32_t>{card};
         event->ResourceInfo = ResourceInformation(static_cast<int>(held), false, Quantity());
-        Log::DebugLazy([&] { return Format("Chosen card in Evaluate AI Value choose {0} in player {1} board for {2}", card, player, ToString()); });
+        Log::DebugLazy([&] {
+            return Format("Chosen card in Evaluate AI Value choose {0} in player {1} board for {2}", card, player,
+                          ToString());
+        });
         event->TargetPlayerLocalID = player;
         return value;
     }
-    Log::Warning(Format("Chosen card in Evaluate AI Value didn't chose a card for {0} (card:{1}/player:{2})", ToString(), card, player),
+    Log::Warning(Format("Chosen card in Evaluate AI Value didn't chose a card for {0} (card:{1}/player:{2})",
+                        ToString(), card, player),
                  s_LogTag());
     if (!event->Cards || event->Cards->empty()) event->Cards = std::vector<std::int32_t>{0};
     event->TargetPlayerLocalID = player;
@@ -384,7 +400,8 @@ float BaseModifyResourceQuantityPlayerAction::EvaluateAICostSpecific()
     AIPlayerDynamicValues* weights = PlayerDynamicValues();
     if (!board || !weights) return 0.0f;
     int b = GetResourceQuantityModifierFromRulesException(OwnerPlayerID());
-    if (ResourcesHelperMethods::IsProductionResource(type)) b += board->ResourceBank->GetResourceByType(type)->Quantity();
+    if (ResourcesHelperMethods::IsProductionResource(type))
+        b += board->ResourceBank->GetResourceByType(type)->Quantity();
     if (b + quantity >= 0) return 0.0f;
     ResourceMap alternatives;
     GetReductionFromAlternativeResource(OwnerPlayerID(), &alternatives);
@@ -411,10 +428,12 @@ float BaseModifyResourceQuantityPlayerAction::EvaluateAICostSpecific()
     GameActionEventPtr event = GetActionEvent();
     if (winner == EResourceType::Floater) {
         if (!event->Cards) event->Cards.emplace();
-        if (std::find(event->Cards->begin(), event->Cards->end(), QV_PlayerBoardData::VIVOVIDIDA_CARDID) == event->Cards->end())
+        if (std::find(event->Cards->begin(), event->Cards->end(), QV_PlayerBoardData::VIVOVIDIDA_CARDID) ==
+            event->Cards->end())
             event->Cards->push_back(QV_PlayerBoardData::VIVOVIDIDA_CARDID);
     }
     if (!event->ResourcesToSpend) event->ResourcesToSpend.emplace();
-    ResourcesHelperMethods::AddOrUpdate(*event->ResourcesToSpend, winner, false, winner == EResourceType::None ? 0 : units);
+    ResourcesHelperMethods::AddOrUpdate(*event->ResourcesToSpend, winner, false,
+                                        winner == EResourceType::None ? 0 : units);
     return bestPrice + ownValue * static_cast<float>(need - units * winnerRate);
 }

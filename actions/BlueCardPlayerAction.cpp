@@ -91,12 +91,14 @@ void BlueCardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event
 void BlueCardPlayerAction::Animate(const GameActionEventPtr& event, PlayerActionCallback callback)
 {
     const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
-    const bool hasCard = dataSet && event->Cards && !event->Cards->empty() && dataSet->Cards.GetCardById(event->Cards->front());
+    const bool hasCard =
+        dataSet && event->Cards && !event->Cards->empty() && dataSet->Cards.GetCardById(event->Cards->front());
     const bool opponent = event->PlayerLocalID != m_Service->GetUserAllowedToPlayLocalID();
     ICardPagePresenter* presenter = ViewsOf(m_Service).CardPages;
     if (presenter && hasCard && (opponent || m_Service->IsReplay())) {
-        presenter->ShowOpponentCardPage(OwnerPlayerID(), CardID(), true, "",
-                                        [this, callback = std::move(callback)]() mutable { OnEndHandleGameActionEvent(std::move(callback)); });
+        presenter->ShowOpponentCardPage(
+            OwnerPlayerID(), CardID(), true, "",
+            [this, callback = std::move(callback)]() mutable { OnEndHandleGameActionEvent(std::move(callback)); });
         return;
     }
     OnEndHandleGameActionEvent(std::move(callback));
@@ -141,4 +143,7 @@ std::string BlueCardPlayerAction::GetPlayerLogString(const GameActionEvent& /*ev
     return kind + " - " + name;
 }
 
-void BlueCardPlayerAction::LogBlueAction(const std::string& message) const { LogInfoAction(" :: Blue card action :" + message); }
+void BlueCardPlayerAction::LogBlueAction(const std::string& message) const
+{
+    LogInfoAction(" :: Blue card action :" + message);
+}

@@ -71,7 +71,8 @@ Slots BoardDataUtils::GetAffordableSlots(const Slots& slots, const QV_PlayerBoar
     ResourceMap grants;
     if (action) grants = TilePlacementServices::PassiveGrantsForAction(playerBoard, action->RootAction(), false);
     return Keep(slots, [&](const QV_GridSlotTileData& s) {
-        return playerBoard.CanPayCost(s.Infos->CostValue, EResourceType::MegaCredit, grants.empty() ? nullptr : &grants);
+        return playerBoard.CanPayCost(s.Infos->CostValue, EResourceType::MegaCredit,
+                                      grants.empty() ? nullptr : &grants);
     });
 }
 
@@ -154,7 +155,8 @@ Slots BoardDataUtils::GetOwnedPlacedTiles(const Slots& slots, int player)
 
 Slots BoardDataUtils::GetOwnedPlacedTiles(const Slots& slots, const std::vector<int>& players)
 {
-    return Keep(slots, [&players](const QV_GridSlotTileData& s) { return s.HasRealPlacedTile() && s.IsOwned(players); });
+    return Keep(slots,
+                [&players](const QV_GridSlotTileData& s) { return s.HasRealPlacedTile() && s.IsOwned(players); });
 }
 
 Slots BoardDataUtils::GetOpponentsPlacedTiles(const Slots& slots, int player)

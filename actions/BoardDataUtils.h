@@ -26,16 +26,20 @@ public:
     static Slots GetLandSlots(const Slots& slots);
     // Slots whose cost the player can pay in money (with what the passive effects would grant for the action's
     // root); every slot for a reservation-marker placement or the Ordalune rule.
-    static Slots GetAffordableSlots(const Slots& slots, const QV_PlayerBoardData& playerBoard, PlaceTilePlayerAction* action);
+    static Slots GetAffordableSlots(const Slots& slots, const QV_PlayerBoardData& playerBoard,
+                                    PlaceTilePlayerAction* action);
     // VolcanicArea matches the volcano names.
     static Slots GetNamedSlots(const Slots& slots, EGridTileLocationName name);
     static Slots GetNamedSlots(const Slots& slots, const std::vector<EGridTileLocationName>& names);
     static Slots GetSlotsWithBonusPlacement(const Slots& slots, const std::vector<EBonusType>& bonuses);
-    static Slots GetSlotsNearOwnedTile(const Slots& slots, int player, const QV_GameBoardData& board, bool includeOrdalune);
+    static Slots GetSlotsNearOwnedTile(const Slots& slots, int player, const QV_GameBoardData& board,
+                                       bool includeOrdalune);
     static Slots GetSlotsWithoutAdjacentTile(const Slots& slots, const QV_GameBoardData& board);
     static Slots GetSlotsWithoutAdjacentTile(const Slots& slots, const QV_GameBoardData& board, const Kinds& types);
-    static Slots GetSlotsAdjacentToTile(const Slots& slots, int amount, const QV_GameBoardData& board, EGridTileType type);
-    static Slots GetSlotsAdjacentToTile(const Slots& slots, int amount, const QV_GameBoardData& board, const Kinds& types);
+    static Slots GetSlotsAdjacentToTile(const Slots& slots, int amount, const QV_GameBoardData& board,
+                                        EGridTileType type);
+    static Slots GetSlotsAdjacentToTile(const Slots& slots, int amount, const QV_GameBoardData& board,
+                                        const Kinds& types);
     // Placed tiles, reservation markers excluded.
     static Slots GetPlacedTiles(const Slots& slots);
     static Slots GetPlacedTiles(const Slots& slots, const Kinds& types);

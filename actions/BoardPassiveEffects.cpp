@@ -46,15 +46,17 @@ void OnTilePlacedPassiveEffect::ActivatePassiveEffect()
     if (!m_EffectData) return;
     AIPlayerDynamicValues* weights = PlayerDynamicValues();
     if (weights && OwnerHasAdvancedAI() && m_EffectData->TileType != EGridTileType::Normal)
-        weights->IncrementTilePlacementBonusByTileType(m_EffectData->TileType, m_EffectData->TilePlacedBonusModifier.BonusValue);
+        weights->IncrementTilePlacementBonusByTileType(m_EffectData->TileType,
+                                                       m_EffectData->TilePlacedBonusModifier.BonusValue);
     for (const auto& gained : m_EffectData->GainedActions)
         if (gained) AddPlayerAction(CreateAction(*gained, CardID));
 }
 
 void OnTilePlacedPassiveEffect::AttachStaticListeners()
 {
-    ListenGame(&ActionEvents::OnSlotTilePlaced,
-                 [this](QV_GridSlotTileData* slot, QV_GridSlotTileData* previous) { OnTilePlacedHandler(slot, previous); });
+    ListenGame(&ActionEvents::OnSlotTilePlaced, [this](QV_GridSlotTileData* slot, QV_GridSlotTileData* previous) {
+        OnTilePlacedHandler(slot, previous);
+    });
 }
 
 void OnTilePlacedPassiveEffect::OnTilePlacedHandler(QV_GridSlotTileData* slot, QV_GridSlotTileData* previous)
@@ -84,7 +86,8 @@ ResourceMap OnTilePlacedPassiveEffect::GetResourcesForAction(PlayerAction* actio
     if (action->OwnerPlayerID() != PlayerID && m_EffectData->Target != ECardTarget::Everyone) return {};
     EGridTileType placedType = EGridTileType::Normal;
     if (!GetPlacedTileType(*action, placedType)) return {};
-    if (GridTileTypeHelper::GetGenericTileTypes(m_EffectData->TileType) != GridTileTypeHelper::GetGenericTileTypes(placedType))
+    if (GridTileTypeHelper::GetGenericTileTypes(m_EffectData->TileType) !=
+        GridTileTypeHelper::GetGenericTileTypes(placedType))
         return {};
     return TemporaryActionsIncome(m_EffectData->GainedActions, CardID);
 }
@@ -109,7 +112,8 @@ float OnTilePlacedPassiveEffect::GetPassiveEffectCustomValue()
     for (const auto& gained : m_EffectData->GainedActions) {
         auto* change = dynamic_cast<const ModifyResourceQuantityAction*>(gained.get());
         if (!change || change->ActionType != ECardAction::ModifyResourceQuantity) continue;
-        worth = worth * weights->GetResourceValueByType(change->Parameters.ResourceType, change->Parameters.IsProduction) *
+        worth = worth *
+                weights->GetResourceValueByType(change->Parameters.ResourceType, change->Parameters.IsProduction) *
                 static_cast<float>(change->Parameters.Value);
     }
     return worth;
@@ -134,15 +138,18 @@ void TilePlacementBonusPassiveEffect::ActivatePassiveEffect()
     if (!m_EffectData) return;
     AIPlayerDynamicValues* weights = PlayerDynamicValues();
     if (weights && OwnerHasAdvancedAI())
-        for (const TilePlacementBonusValue& bonus : m_EffectData->TP_Bonuses) weights->IncrementBonusValue(bonus.BonusType, bonus.Value);
+        for (const TilePlacementBonusValue& bonus : m_EffectData->TP_Bonuses)
+            weights->IncrementBonusValue(bonus.BonusType, bonus.Value);
     for (const auto& gained : m_EffectData->GainedActions)
-        if (gained && gained->ActionType == ECardAction::ModifyResourceQuantity) AddPlayerAction(CreateAction(*gained, 0));
+        if (gained && gained->ActionType == ECardAction::ModifyResourceQuantity)
+            AddPlayerAction(CreateAction(*gained, 0));
 }
 
 void TilePlacementBonusPassiveEffect::AttachStaticListeners()
 {
-    ListenGame(&ActionEvents::OnSlotTilePlaced,
-                 [this](QV_GridSlotTileData* slot, QV_GridSlotTileData* previous) { OnTilePlacedHandler(slot, previous); });
+    ListenGame(&ActionEvents::OnSlotTilePlaced, [this](QV_GridSlotTileData* slot, QV_GridSlotTileData* previous) {
+        OnTilePlacedHandler(slot, previous);
+    });
 }
 
 void TilePlacementBonusPassiveEffect::OnTilePlacedHandler(QV_GridSlotTileData* slot, QV_GridSlotTileData* /*previous*/)
@@ -179,7 +186,7 @@ void OnHestrelPlacedPassiveEffect::ActivatePassiveEffect()
 void OnHestrelPlacedPassiveEffect::AttachStaticListeners()
 {
     ListenGame(&ActionEvents::OnNewHestrelBuilt,
-                 [this](EHestrelType type, const std::vector<int>& owners) { OnNewHestrelBuilt(type, owners); });
+               [this](EHestrelType type, const std::vector<int>& owners) { OnNewHestrelBuilt(type, owners); });
 }
 
 void OnHestrelPlacedPassiveEffect::OnNewHestrelBuilt(EHestrelType type, const std::vector<int>& owners)
@@ -232,8 +239,9 @@ void OnGlobalParameterIncreasePassiveEffect::ActivatePassiveEffect()
 
 void OnGlobalParameterIncreasePassiveEffect::AttachStaticListeners()
 {
-    ListenModel(&ModelEvents::OnGlobalParameterChanged,
-                 [this](int delta, QV_GlobalParameterGameData* parameter) { OnGlobalParameterChanged(delta, parameter); });
+    ListenModel(&ModelEvents::OnGlobalParameterChanged, [this](int delta, QV_GlobalParameterGameData* parameter) {
+        OnGlobalParameterChanged(delta, parameter);
+    });
 }
 
 void OnGlobalParameterIncreasePassiveEffect::OnGlobalParameterChanged(int delta, QV_GlobalParameterGameData* parameter)
@@ -286,10 +294,11 @@ void OnIncreaseResourcePassiveEffect::ActivatePassiveEffect()
 void OnIncreaseResourcePassiveEffect::AttachStaticListeners()
 {
     ListenModel(&ModelEvents::OnResourceChanged,
-                 [this](QV_PlayerBoardData* board, QV_PlayerResourceData* record) { OnResourceChanged(board, record); });
-    ListenModel(&ModelEvents::OnResourceProductionChanged, [this](QV_PlayerBoardData* board, QV_PlayerResourceData* record) {
-        OnResourceProductionChanged(board, record);
-    });
+                [this](QV_PlayerBoardData* board, QV_PlayerResourceData* record) { OnResourceChanged(board, record); });
+    ListenModel(&ModelEvents::OnResourceProductionChanged,
+                [this](QV_PlayerBoardData* board, QV_PlayerResourceData* record) {
+                    OnResourceProductionChanged(board, record);
+                });
     ListenGame(&ActionEvents::OnCardResourceChanged, [this](int playerId, int cardId, EResourceType type, int amount) {
         OnCardResourceChanged(playerId, cardId, type, amount);
     });
@@ -301,12 +310,13 @@ void OnIncreaseResourcePassiveEffect::OnResourceChanged(QV_PlayerBoardData* boar
     Check(board->PlayerLocalID, record->Quantity() - record->LastQuantity, record->ResourceType, false);
 }
 
-void OnIncreaseResourcePassiveEffect::OnResourceProductionChanged(QV_PlayerBoardData* board, QV_PlayerResourceData* record)
+void OnIncreaseResourcePassiveEffect::OnResourceProductionChanged(QV_PlayerBoardData* board,
+                                                                  QV_PlayerResourceData* record)
 {
     auto* production = dynamic_cast<QV_PlayerProductionResourceData*>(record);
     if (!board || !production || !IsCounting() || !IsLiveRecord(board, production)) return;
-    Check(board->PlayerLocalID, production->ProductionQuantity - production->LastProductionQuantity, production->ResourceType,
-          true);
+    Check(board->PlayerLocalID, production->ProductionQuantity - production->LastProductionQuantity,
+          production->ResourceType, true);
 }
 
 void OnIncreaseResourcePassiveEffect::Check(int playerId, int earned, EResourceType type, bool production)
@@ -361,7 +371,7 @@ void GainOnStandardProjectPassiveEffect::ActivatePassiveEffect()
 void GainOnStandardProjectPassiveEffect::AttachStaticListeners()
 {
     ListenGame(&ActionEvents::OnStandardProjectPurchased,
-                 [this](EStandardProject project, int playerId) { OnStandardProjectPurchased(project, playerId); });
+               [this](EStandardProject project, int playerId) { OnStandardProjectPurchased(project, playerId); });
 }
 
 void GainOnStandardProjectPassiveEffect::OnStandardProjectPurchased(EStandardProject project, int playerId)

@@ -28,12 +28,16 @@ std::map<EBonusType, BonusPlayerAction::ChildCreator>& ChildCreators()
 bool Triggers(QV_GameData* data, EGlobalParameter type, int mark, int increaseTimes)
 {
     QV_GlobalParameterGameData* parameter = data ? data->GetGlobalParameterData(type) : nullptr;
-    return parameter && parameter->Value >= mark && parameter->Value - increaseTimes * parameter->IncreaseMultiplier < mark;
+    return parameter && parameter->Value >= mark &&
+           parameter->Value - increaseTimes * parameter->IncreaseMultiplier < mark;
 }
 
 }  // namespace
 
-void BonusPlayerAction::SetChildCreator(EBonusType type, ChildCreator creator) { ChildCreators()[type] = std::move(creator); }
+void BonusPlayerAction::SetChildCreator(EBonusType type, ChildCreator creator)
+{
+    ChildCreators()[type] = std::move(creator);
+}
 
 BonusPlayerAction::ChildCreator BonusPlayerAction::ChildCreatorOf(EBonusType type)
 {
@@ -58,9 +62,9 @@ PlayerAction* BonusPlayerAction::CreateChild(const PlayerActionCreationArgs& arg
     switch (m_BonusType) {
     case EBonusType::Heat: {
         auto* change = Orvo::PoolManager::Acquire<ModifyResourceQuantityPlayerAction>();
-        change->Init(args, ResourceActionParameters(EResourceType::Heat, true, ECardTarget::Self, 1, EResourceType::None,
-                                                    ECardResourceTarget::ThisCard, ETagType::None, ERulesException::None,
-                                                    std::nullopt, false));
+        change->Init(args, ResourceActionParameters(EResourceType::Heat, true, ECardTarget::Self, 1,
+                                                    EResourceType::None, ECardResourceTarget::ThisCard, ETagType::None,
+                                                    ERulesException::None, std::nullopt, false));
         return change;
     }
     case EBonusType::Card:

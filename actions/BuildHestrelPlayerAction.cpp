@@ -35,7 +35,8 @@ void BuildHestrelPlayerAction::Reset()
 
 bool BuildHestrelPlayerAction::CanBuildOn(const QV_HestrelsTile& tile)
 {
-    return m_Service && HestrelsUtils::CanPlayerBuildHestrel(*m_Service, tile, OwnerPlayerID(), m_BypassSingleHestrelLimitation);
+    return m_Service &&
+           HestrelsUtils::CanPlayerBuildHestrel(*m_Service, tile, OwnerPlayerID(), m_BypassSingleHestrelLimitation);
 }
 
 std::vector<EHestrelType> BuildHestrelPlayerAction::GetAvailableHestrelTiles()
@@ -141,8 +142,9 @@ bool BuildHestrelPlayerAction::AskUserForInput(PlayerActionCallback callback)
         return true;
     }
     IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage;
-    if (page && page->ShowBuildSelection(OwnerPlayerID(), m_BypassSingleHestrelLimitation,
-                                         [this](const std::vector<EHestrelType>& tiles, int steps) { OnHestrelSelected(tiles, steps); }))
+    if (page && page->ShowBuildSelection(
+                    OwnerPlayerID(), m_BypassSingleHestrelLimitation,
+                    [this](const std::vector<EHestrelType>& tiles, int steps) { OnHestrelSelected(tiles, steps); }))
         return true;
     SetEndOfPlayCallback(nullptr);
     return false;
@@ -163,7 +165,9 @@ void BuildHestrelPlayerAction::PlaceHestrel(EHestrelType tile)
 {
     QV_HestrelsTile* live = m_Service ? HestrelsUtils::GetTile(*m_Service, tile) : nullptr;
     if (!live) {
-        Log::Error(Format("Player {0} cannot build on the Hestrel {1}: it is not in play", OwnerPlayerID(), EnumName(tile)), s_LogTag());
+        Log::Error(
+            Format("Player {0} cannot build on the Hestrel {1}: it is not in play", OwnerPlayerID(), EnumName(tile)),
+            s_LogTag());
         return;
     }
     live->BuildHestrel(OwnerPlayerID());
@@ -200,7 +204,8 @@ void BuildHestrelPlayerAction::HandleGameActionEvent(const GameActionEventPtr& e
 void BuildHestrelPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        AddHestrelAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        AddHestrelAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto* action = Orvo::PoolManager::Acquire<BuildHestrelPlayerAction>();
             action->Init(args, static_cast<AddHestrelAction&>(definition));
             action->ActionPriority = definition.ActionPriority;

@@ -13,7 +13,8 @@ class PlayerAction;
 
 class ICardPagePresenter {
 public:
-    using ChoiceCallback = std::function<void(int index, const std::vector<ResourceInformation>* otherResourcesToSpend)>;
+    using ChoiceCallback =
+        std::function<void(int index, const std::vector<ResourceInformation>* otherResourcesToSpend)>;
 
     virtual ~ICardPagePresenter() = default;
     // Shows a played card, or the use of its action, to the other players; onClosed runs when the page closes.

@@ -19,7 +19,10 @@
 #include "model/QV_PlayerBoardData.h"
 
 namespace {
-bool SharesBit(ETagType tag, ETagType flags) { return (static_cast<std::int32_t>(tag) & static_cast<std::int32_t>(flags)) != 0; }
+bool SharesBit(ETagType tag, ETagType flags)
+{
+    return (static_cast<std::int32_t>(tag) & static_cast<std::int32_t>(flags)) != 0;
+}
 
 // The number of single tags in a set; the catch-all set counts as one, so every tag of a card counts once.
 int TagBitCount(ETagType flags)
@@ -41,8 +44,8 @@ bool HasTag(const QV_ProjectCardData& card, ETagType tag) { return CountTags(car
 const std::vector<ETagType>& SingleTagTypes()
 {
     static const std::vector<ETagType> s_Tags = {
-        ETagType::Building, ETagType::Space, ETagType::Power, ETagType::Science, ETagType::Jovian,
-        ETagType::Earth,    ETagType::Plant, ETagType::Microbe, ETagType::Animal, ETagType::City,
+        ETagType::Building, ETagType::Space, ETagType::Power,   ETagType::Science, ETagType::Jovian,
+        ETagType::Earth,    ETagType::Plant, ETagType::Microbe, ETagType::Animal,  ETagType::City,
         ETagType::Event,    ETagType::Wild,  ETagType::Drovia};
     return s_Tags;
 }
@@ -53,12 +56,14 @@ float GainedResourcesWorth(const CardActionList& gained, AIPlayerDynamicValues& 
     for (const auto& definition : gained) {
         auto* change = dynamic_cast<const ModifyResourceQuantityAction*>(definition.get());
         if (!change || change->ActionType != ECardAction::ModifyResourceQuantity) continue;
-        worth += weights.GetResourceValueByType(change->Parameters.ResourceType, false) * static_cast<float>(change->Parameters.Value);
+        worth += weights.GetResourceValueByType(change->Parameters.ResourceType, false) *
+                 static_cast<float>(change->Parameters.Value);
     }
     return worth;
 }
 
-ModifyResourceQuantityPlayerAction* MakeChange(const PlayerActionCreationArgs& args, const ResourceActionParameters& parameters)
+ModifyResourceQuantityPlayerAction* MakeChange(const PlayerActionCreationArgs& args,
+                                               const ResourceActionParameters& parameters)
 {
     auto* action = Orvo::PoolManager::Acquire<ModifyResourceQuantityPlayerAction>();
     action->Init(args, parameters);
@@ -72,7 +77,8 @@ ActionChoicePlayerAction* MakeChoice(const PlayerActionCreationArgs& args, const
     return choice;
 }
 
-ResourceActionParameters CardResource(EResourceType type, int value, ECardResourceTarget target, bool loseAsMuchAsPossible = false)
+ResourceActionParameters CardResource(EResourceType type, int value, ECardResourceTarget target,
+                                      bool loseAsMuchAsPossible = false)
 {
     ResourceActionParameters parameters(type, value, false);
     parameters.Target = ECardTarget::Self;
@@ -117,7 +123,8 @@ void GainOnTagPassiveEffect::ActivatePassiveEffect()
         if (gained) AddPlayerAction(CreateAction(*gained, CardID));
     AIPlayerDynamicValues* weights = PlayerDynamicValues();
     if (weights && OwnerHasAdvancedAI())
-        for (const TagBonus& bonus : m_EffectData->TagBonuses) weights->IncrementTagBonusValue(bonus.TagType, bonus.BonusValue);
+        for (const TagBonus& bonus : m_EffectData->TagBonuses)
+            weights->IncrementTagBonusValue(bonus.TagType, bonus.BonusValue);
 }
 
 void GainOnTagPassiveEffect::AttachStaticListeners()
@@ -143,7 +150,8 @@ void GainOnTagPassiveEffect::AttachNonStaticListeners()
         default: break;
         }
         if (listen && board->TagBank)
-            ListenNonStatic(board->TagBank->OnTagQuantityChanged, [this](ETagType tag, int quantity) { OnTagQuantityChanged(tag, quantity); });
+            ListenNonStatic(board->TagBank->OnTagQuantityChanged,
+                            [this](ETagType tag, int quantity) { OnTagQuantityChanged(tag, quantity); });
     }
 }
 
@@ -274,7 +282,7 @@ void GainOnSpendPassiveEffect::AttachStaticListeners()
         if (args.CardData) OnCardPlayed(args.PlayerID, *args.CardData);
     });
     ListenGame(&ActionEvents::OnStandardProjectPurchased,
-                 [this](EStandardProject project, int playerId) { OnStandardProjectPurchased(project, playerId); });
+               [this](EStandardProject project, int playerId) { OnStandardProjectPurchased(project, playerId); });
 }
 
 void GainOnSpendPassiveEffect::OnCardPlayed(int playerId, const QV_ProjectCardData& card)
@@ -339,7 +347,7 @@ void GainOnVictoryPointIconPassiveEffect::AttachStaticListeners()
         if (args.CardData) OnCardPlayed(args.PlayerID, *args.CardData);
     });
     ListenGame(&ActionEvents::OnCorporationSet,
-                 [this](int playerId, ECorporationType corporation) { OnCorporationSet(playerId, corporation); });
+               [this](int playerId, ECorporationType corporation) { OnCorporationSet(playerId, corporation); });
 }
 
 bool GainOnVictoryPointIconPassiveEffect::PassesIconTest(const IncreaseVictoryPointEffect* rule) const
@@ -376,7 +384,8 @@ void GainOnVictoryPointIconPassiveEffect::OnCorporationSet(int playerId, ECorpor
 
 void OnCardPlayedPassiveEffect::AttachStaticListeners()
 {
-    ListenGame(&ActionEvents::OnCardPlayed, [this](const CardPlayedArgs& args, IServicePlayerAction*) { OnCardPlayed(args.PlayerID); });
+    ListenGame(&ActionEvents::OnCardPlayed,
+               [this](const CardPlayedArgs& args, IServicePlayerAction*) { OnCardPlayed(args.PlayerID); });
 }
 
 void OnCardPlayedPassiveEffect::OnCardPlayed(int playerId)
@@ -391,7 +400,8 @@ void OnCardEventPlayedPassiveEffect::ActivatePassiveEffect()
 
 void OnCardEventPlayedPassiveEffect::AttachStaticListeners()
 {
-    ListenGame(&ActionEvents::OnEventCardPlayed, [this](int playerId, int cardId) { OnEventCardPlayed(playerId, cardId); });
+    ListenGame(&ActionEvents::OnEventCardPlayed,
+               [this](int playerId, int cardId) { OnEventCardPlayed(playerId, cardId); });
 }
 
 void OnCardEventPlayedPassiveEffect::OnEventCardPlayed(int playerId, int /*cardId*/)
@@ -423,8 +433,10 @@ void ZarkunConferencePassiveEffect::ActivatePassiveEffect()
     AIPlayerDynamicValues* weights = PlayerDynamicValues();
     if (weights && OwnerHasAdvancedAI()) weights->IncrementTagBonusValue(ETagType::Science, 1.0f);
     const PlayerActionCreationArgs args = CreationArgs(m_CardID);
-    m_FirstEffectAction = MakeChange(args, CardResource(EResourceType::Science, 1, ECardResourceTarget::ThisCard, true));
-    m_SecondEffectPlayerActions = MakeChange(args, CardResource(EResourceType::Science, -1, ECardResourceTarget::ThisCard));
+    m_FirstEffectAction =
+        MakeChange(args, CardResource(EResourceType::Science, 1, ECardResourceTarget::ThisCard, true));
+    m_SecondEffectPlayerActions =
+        MakeChange(args, CardResource(EResourceType::Science, -1, ECardResourceTarget::ThisCard));
     auto* draw = Orvo::PoolManager::Acquire<DrawCardPlayerAction>();
     draw->Init(args, 1, ECardTarget::Self);
     m_SecondEffectPlayerActions->AddChildAction(draw);
@@ -512,12 +524,13 @@ void RederePublicPassiveEffect::Reset()
 
 void RederePublicPassiveEffect::ActivatePassiveEffect()
 {
-    m_IncreaseResourcePlayerAction = MakeChange(CreationArgs(0), ResourceActionParameters(EResourceType::MegaCredit, 2, false));
+    m_IncreaseResourcePlayerAction =
+        MakeChange(CreationArgs(0), ResourceActionParameters(EResourceType::MegaCredit, 2, false));
     const int target = m_PlayedCardData ? m_PlayedCardData->CardId : CardID;
-    m_AddMicrobeResourceToCardAction =
-        MakeChange(CreationArgs(target), CardResource(EResourceType::Microbe, 1, ECardResourceTarget::AnotherOfYourCard));
-    m_ActionChoiceMicrobePlayerAction =
-        MakeChoice(CreationArgs(-static_cast<int>(ECorporationType::Redere)), {m_AddMicrobeResourceToCardAction, m_IncreaseResourcePlayerAction});
+    m_AddMicrobeResourceToCardAction = MakeChange(
+        CreationArgs(target), CardResource(EResourceType::Microbe, 1, ECardResourceTarget::AnotherOfYourCard));
+    m_ActionChoiceMicrobePlayerAction = MakeChoice(CreationArgs(-static_cast<int>(ECorporationType::Redere)),
+                                                   {m_AddMicrobeResourceToCardAction, m_IncreaseResourcePlayerAction});
     AddPlayerAction(m_ActionChoiceMicrobePlayerAction);
 }
 
@@ -556,7 +569,8 @@ ResourceMap RederePublicPassiveEffect::GetResourcesForAction(PlayerAction* actio
 {
     const QV_ProjectCardData* card = action ? GetPlayedCardData(*action) : nullptr;
     if (!card || !HasTag(*card, ETagType::Microbe)) return {};
-    return {{QV_ResourceData{EResourceType::MegaCredit, false}, 1}, {QV_ResourceData{EResourceType::Microbe, false}, 1}};
+    return {{QV_ResourceData{EResourceType::MegaCredit, false}, 1},
+            {QV_ResourceData{EResourceType::Microbe, false}, 1}};
 }
 
 float RederePublicPassiveEffect::GetPassiveEffectCustomValue()
@@ -601,10 +615,12 @@ void ViralEnhancersPassiveEffect::ActivatePassiveEffect()
     const ResourceActionParameters plant(EResourceType::Plant, 1, false);
     m_IncreaseResourcePlayerAction = MakeChange(args, plant);
     AddPlayerAction(m_IncreaseResourcePlayerAction);
-    m_AddAnimalResourceToCardAction = MakeChange(args, CardResource(EResourceType::Animal, 1, ECardResourceTarget::AnyOfYourCard));
+    m_AddAnimalResourceToCardAction =
+        MakeChange(args, CardResource(EResourceType::Animal, 1, ECardResourceTarget::AnyOfYourCard));
     m_ActionChoiceAnimalPlayerAction = MakeChoice(args, {m_AddAnimalResourceToCardAction, MakeChange(args, plant)});
     AddPlayerAction(m_ActionChoiceAnimalPlayerAction);
-    m_AddMicrobeResourceToCardAction = MakeChange(args, CardResource(EResourceType::Microbe, 1, ECardResourceTarget::AnyOfYourCard));
+    m_AddMicrobeResourceToCardAction =
+        MakeChange(args, CardResource(EResourceType::Microbe, 1, ECardResourceTarget::AnyOfYourCard));
     m_ActionChoiceMicrobePlayerAction = MakeChoice(args, {m_AddMicrobeResourceToCardAction, MakeChange(args, plant)});
     AddPlayerAction(m_ActionChoiceMicrobePlayerAction);
 }

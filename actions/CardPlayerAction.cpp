@@ -37,7 +37,8 @@ namespace {
 
 int StockOf(const QV_PlayerBoardData& board, EResourceType type)
 {
-    const QV_PlayerProductionResourceData* record = board.ResourceBank ? board.ResourceBank->GetResourceByType(type) : nullptr;
+    const QV_PlayerProductionResourceData* record =
+        board.ResourceBank ? board.ResourceBank->GetResourceByType(type) : nullptr;
     return record ? record->Quantity() : 0;
 }
 
@@ -71,7 +72,8 @@ void CardPlayerAction::TriggerOnCardPlayed(const CardPlayedArgs& args, IServiceP
 
 void CardPlayerAction::TriggerOnEventCardPlayed(IServicePlayerAction* service, int playerID, int cardID)
 {
-    if (auto* context = dynamic_cast<IActionContext*>(service)) context->Events().OnEventCardPlayed.Raise(playerID, cardID);
+    if (auto* context = dynamic_cast<IActionContext*>(service))
+        context->Events().OnEventCardPlayed.Raise(playerID, cardID);
 }
 
 CardPlayAchievements& CardPlayerAction::Achievements()
@@ -80,10 +82,7 @@ CardPlayAchievements& CardPlayerAction::Achievements()
     return achievements;
 }
 
-CardPlayerAction::CardPlayerAction()
-{
-    m_BluePlayerActions.reserve(1);
-}
+CardPlayerAction::CardPlayerAction() { m_BluePlayerActions.reserve(1); }
 
 void CardPlayerAction::Init(const PlayerActionCreationArgs& args, bool isOndrelCard)
 {
@@ -95,8 +94,10 @@ void CardPlayerAction::Init(const PlayerActionCreationArgs& args, bool isOndrelC
     m_VPEffects.clear();
     const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
     if (dataSet) {
-        m_CardData = isOndrelCard ? (dataSet->OndrelPhaseCardDataSet ? dataSet->OndrelPhaseCardDataSet->GetCardById(args.CardId) : nullptr)
-                                  : dataSet->Cards.GetCardById(args.CardId);
+        m_CardData = isOndrelCard
+                         ? (dataSet->OndrelPhaseCardDataSet ? dataSet->OndrelPhaseCardDataSet->GetCardById(args.CardId)
+                                                            : nullptr)
+                         : dataSet->Cards.GetCardById(args.CardId);
     }
     if (!m_CardData) {
         // An id missing from the card sets makes an action that can never be played.
@@ -128,8 +129,9 @@ void CardPlayerAction::Init(const PlayerActionCreationArgs& args, bool isOndrelC
 void CardPlayerAction::CreateBluePlayerActionsAndPassives(const PlayerActionCreationArgs& args)
 {
     if (!m_CardData || m_CardData->Color != ECardColor::Action) return;
-    const bool repeatable = std::any_of(m_CardData->Actions.begin(), m_CardData->Actions.end(),
-                                        [](const auto& component) { return component && component->IsBluePlayerAction; });
+    const bool repeatable =
+        std::any_of(m_CardData->Actions.begin(), m_CardData->Actions.end(),
+                    [](const auto& component) { return component && component->IsBluePlayerAction; });
     if (repeatable) {
         auto* blue = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
         blue->Init(PlayerActionCreationArgs{OwnerPlayerID(), CardID(), m_Service});
@@ -186,8 +188,8 @@ bool CardPlayerAction::IsPlayerAbleToPurchaseCard()
     int missing = cost + ::ComputeChildTileSlotCosts(*this, cost, money) - money;
     if (missing < 1) return true;
     if (board->PassiveValues && board->PassiveValues->CanPayWithHeat)
-        missing -= board->GetPlayerResourceToMegaCreditValue(EResourceType::Heat, GetMaximumAllowedAmount(EResourceType::Heat),
-                                                             *dataSet);
+        missing -= board->GetPlayerResourceToMegaCreditValue(EResourceType::Heat,
+                                                             GetMaximumAllowedAmount(EResourceType::Heat), *dataSet);
     missing -= GetMaxPotentialMCFromResource(missing, ETagType::Building, EResourceType::Steel);
     missing -= GetMaxPotentialMCFromResource(missing, ETagType::Space, EResourceType::Titanium);
     missing -= GetMaxPotentialMCFromResource(missing, ETagType::Plant, EResourceType::Microbe);
@@ -230,7 +232,9 @@ GameActionEventPtr CardPlayerAction::CreateActionEventSpecific()
 
 bool CardPlayerAction::CanPayForAction(const GameActionEvent& event)
 {
-    QV_PlayerBoardData* board = m_Service && m_Service->GetGameData() ? m_Service->GetGameData()->GetPlayerBoardData(event.PlayerLocalID) : nullptr;
+    QV_PlayerBoardData* board = m_Service && m_Service->GetGameData()
+                                    ? m_Service->GetGameData()->GetPlayerBoardData(event.PlayerLocalID)
+                                    : nullptr;
     if (!board || !m_Service) return false;
     const int steel = Spent(event, EResourceType::Steel);
     const int titanium = Spent(event, EResourceType::Titanium);
@@ -240,8 +244,8 @@ bool CardPlayerAction::CanPayForAction(const GameActionEvent& event)
     const int robots = Spent(event, EResourceType::SRR);
     if (steel < 0 || titanium < 0 || heat < 0 || microbes < 0 || floaters < 0 || robots < 0) return false;
     // The price as it stands once the card has left the hand (robot resources leave with it).
-    const int money = ActionCostEvaluator::GetCardCost(*m_Service, event.PlayerLocalID, CardID(), false, steel, titanium,
-                                                       heat, microbes, floaters, robots);
+    const int money = ActionCostEvaluator::GetCardCost(*m_Service, event.PlayerLocalID, CardID(), false, steel,
+                                                       titanium, heat, microbes, floaters, robots);
     const auto onCard = [board](int cardId, EResourceType type) {
         return IsUsed(*board, cardId) ? board->CountResourceOnCard(cardId, type) : 0;
     };
@@ -271,12 +275,14 @@ void CardPlayerAction::ShowPlayerCardOnPage(int playerLocalId, std::function<voi
     thenContinue();
 }
 
-void CardPlayerAction::HandleGameActionEventAfterCardShown(const GameActionEventPtr& event, PlayerActionCallback callback)
+void CardPlayerAction::HandleGameActionEventAfterCardShown(const GameActionEventPtr& event,
+                                                           PlayerActionCallback callback)
 {
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
     if (!board || !m_CardData) {
-        LogInfoAction(Format("Card {0} cannot be played by player {1}, skipping action", CardID(), event->PlayerLocalID));
+        LogInfoAction(
+            Format("Card {0} cannot be played by player {1}, skipping action", CardID(), event->PlayerLocalID));
         RefuseEvent();
         callback();
         return;
@@ -284,13 +290,15 @@ void CardPlayerAction::HandleGameActionEventAfterCardShown(const GameActionEvent
     const bool animate = m_Service->HasRunningGame() && !m_Service->IsReloadingGame();
     // Payment is all or nothing, and a card that cannot be paid for stays in the hand.
     if (!m_IsOndrelCard && !CanPayForAction(*event)) {
-        Log::Error(Format("Player {0} cannot pay for the card {1}, skipping action", event->PlayerLocalID, CardID()), s_LogTag());
+        Log::Error(Format("Player {0} cannot pay for the card {1}, skipping action", event->PlayerLocalID, CardID()),
+                   s_LogTag());
         RefuseEvent();
         callback();
         return;
     }
     if (m_CardData->CanHoldResource) AddCardResource(m_Service, *board, CardID(), m_CardData->HeldResource, 0);
-    const int removed = m_IsOndrelCard ? board->RemoveOndrelCardFromHand(CardID()) : board->RemoveCardFromHand(CardID());
+    const int removed =
+        m_IsOndrelCard ? board->RemoveOndrelCardFromHand(CardID()) : board->RemoveCardFromHand(CardID());
     if (removed < 0) {
         Log::Error("Card could not be removed: " + std::to_string(CardID()) + ", skipping action", s_LogTag());
         RefuseEvent();
@@ -300,8 +308,9 @@ void CardPlayerAction::HandleGameActionEventAfterCardShown(const GameActionEvent
     if (!m_IsOndrelCard) PayForAction(*event);
     for (const auto& [id, other] : data->PlayerBoardData) {
         if (other && IsUsed(*other, CardID()))
-            Log::Error(Format("Card {0} seems to have already been played on PlayerBoard {1}", CardID(), other->PlayerLocalID),
-                       s_LogTag());
+            Log::Error(
+                Format("Card {0} seems to have already been played on PlayerBoard {1}", CardID(), other->PlayerLocalID),
+                s_LogTag());
     }
     ActionModelContext context(m_Service, data);
     board->AddCardToUsedCards(CardID(), context);
@@ -322,7 +331,8 @@ void CardPlayerAction::HandleGameActionEventAfterCardShown(const GameActionEvent
     if (board->TagBank) board->TagBank->AddTagsBasedOnCard(*m_CardData);
     board->CardPlayerActionHistory.push_back(this);
     if (animate)
-        if (ICardPagePresenter* presenter = ViewsOf(m_Service).CardPages) presenter->UpdatePlayerTab(event->PlayerLocalID);
+        if (ICardPagePresenter* presenter = ViewsOf(m_Service).CardPages)
+            presenter->UpdatePlayerTab(event->PlayerLocalID);
     if (HasTag(ETagType::Event)) TriggerOnEventCardPlayed(m_Service, event->PlayerLocalID, CardID());
     TriggerOnCardPlayed(CardPlayedArgs{OwnerPlayerID(), m_CardData}, m_Service);
     if (QV_PassiveValues* owner = PlayerPassiveValues()) {
@@ -353,11 +363,15 @@ void CardPlayerAction::PayForAction(const GameActionEvent& event)
     const int robots = Spent(event, EResourceType::SRR);
     const int money = ActionCostEvaluator::GetCardCost(*m_Service, event.PlayerLocalID, CardID(), steel, titanium, heat,
                                                        microbes, floaters, robots);
-    Log::DebugLazy([&] { return Format("steelCost: {0}\n", steel) + Format("titaniumCost: {0}\n", titanium) + Format("heatCost: {0}\n", heat) +
-               Format("microbeCost: {0}\n", microbes) + Format("floaterCost: {0}\n", floaters) +
-               Format("SRRCost: {0}\n", robots) + Format("megaCreditCost: {0}", -money); });
+    Log::DebugLazy([&] {
+        return Format("steelCost: {0}\n", steel) + Format("titaniumCost: {0}\n", titanium) +
+               Format("heatCost: {0}\n", heat) + Format("microbeCost: {0}\n", microbes) +
+               Format("floaterCost: {0}\n", floaters) + Format("SRRCost: {0}\n", robots) +
+               Format("megaCreditCost: {0}", -money);
+    });
     const auto pay = [board](EResourceType type, int amount) {
-        if (QV_PlayerProductionResourceData* record = board->ResourceBank->GetResourceByType(type)) record->IncrementQuantityValue(-amount);
+        if (QV_PlayerProductionResourceData* record = board->ResourceBank->GetResourceByType(type))
+            record->IncrementQuantityValue(-amount);
     };
     pay(EResourceType::MegaCredit, money);
     pay(EResourceType::Steel, steel);
@@ -465,7 +479,9 @@ float CardPlayerAction::CalculateAIVictoryPointValue()
     const float v = values->VictoryPointValue;
     float total = 0.0f;
     for (const IncreaseVictoryPointEffect* rule : m_VPEffects) {
-        const auto per = [rule](int amount) { return static_cast<float>(IncreaseVictoryPointEffect::CountPerAmount(rule->Value, amount)); };
+        const auto per = [rule](int amount) {
+            return static_cast<float>(IncreaseVictoryPointEffect::CountPerAmount(rule->Value, amount));
+        };
         switch (rule->VPEffect) {
         case ECardVPEffect::Static:
         case ECardVPEffect::MustHaveAtLeastXResourcesOnCard: break;
@@ -487,7 +503,8 @@ std::string CardPlayerAction::GetPlayerLogString(const GameActionEvent& /*event*
 {
     if (!m_CardData) return "";
     const char* kind = CardKindKey(m_CardData->Color);
-    return m_CardData->GetLocalizedName(false) + " (" + (kind ? QV_Localization::GetLocalizedText(kind) : std::string()) + ")";
+    return m_CardData->GetLocalizedName(false) + " (" +
+           (kind ? QV_Localization::GetLocalizedText(kind) : std::string()) + ")";
 }
 
 std::string CardPlayerAction::CardPlayName() const

@@ -12,7 +12,8 @@
 using Orvo::Format;
 using Orvo::Log;
 
-void ConvertAnyResourcePlayerAction::Init(const PlayerActionCreationArgs& args, const ResourceActionParameters& parameters)
+void ConvertAnyResourcePlayerAction::Init(const PlayerActionCreationArgs& args,
+                                          const ResourceActionParameters& parameters)
 {
     if (parameters.MultiplierParameter) {
         m_Multiplier = parameters.MultiplierParameter->QuantityPerMultiplier();
@@ -22,9 +23,10 @@ void ConvertAnyResourcePlayerAction::Init(const PlayerActionCreationArgs& args, 
     spent.MultiplierParameter.reset();
     ModifyResourceQuantityPlayerAction::Init(args, spent);
     m_IncreaseResourceAction = Orvo::PoolManager::Acquire<ModifyResourceQuantityPlayerAction>();
-    m_IncreaseResourceAction->Init(args, ResourceActionParameters(m_TargetResource, parameters.IsProduction, ECardTarget::Self, 1,
-                                                                  EResourceType::None, ECardResourceTarget::AnyOfYourCard,
-                                                                  ETagType::None, ERulesException::None, std::nullopt, false));
+    m_IncreaseResourceAction->Init(
+        args, ResourceActionParameters(m_TargetResource, parameters.IsProduction, ECardTarget::Self, 1,
+                                       EResourceType::None, ECardResourceTarget::AnyOfYourCard, ETagType::None,
+                                       ERulesException::None, std::nullopt, false));
     AddChildAction(m_IncreaseResourceAction);
 }
 
@@ -46,7 +48,8 @@ int ConvertAnyResourcePlayerAction::AvailableAmount() const
         const QV_PlayerProductionResourceData* record =
             board->ResourceBank ? board->ResourceBank->GetResourceByType(ResourceType()) : nullptr;
         if (!record) {
-            Log::Error(Format("Player {0} has no {1} record to convert from card {2}", OwnerPlayerID(), EnumName(ResourceType()), CardID()),
+            Log::Error(Format("Player {0} has no {1} record to convert from card {2}", OwnerPlayerID(),
+                              EnumName(ResourceType()), CardID()),
                        Orvo::GameLogTags::PlayerAction);
             return 0;
         }
@@ -57,8 +60,12 @@ int ConvertAnyResourcePlayerAction::AvailableAmount() const
         if (card == board->m_ResourcesOnCards.end()) return 0;
         auto entry = card->second.find(ResourceType());
         if (entry == card->second.end()) {
-            Log::InfoLazy([&] { return Format("Card {0} doesn't contain resource. in {1}", CardID(), "EvaluateCanPlayActionSpecific"); },
-                      Orvo::GameLogTags::PlayerAction);
+            Log::InfoLazy(
+                [&] {
+                    return Format("Card {0} doesn't contain resource. in {1}", CardID(),
+                                  "EvaluateCanPlayActionSpecific");
+                },
+                Orvo::GameLogTags::PlayerAction);
             return 0;
         }
         return entry->second;
@@ -107,7 +114,8 @@ void ConvertAnyResourcePlayerAction::OnConversionChosen(int conversions)
     if (!GetActionEvent()) return;
     IResourceChoicePages* pages = ViewsOf(m_Service).ResourceChoicePages;
     if (pages) pages->PopChooseResourceToConvert();
-    GetActionEvent()->ResourceInfo = ResourceInformation(static_cast<int>(ResourceType()), IsProduction(), -conversions);
+    GetActionEvent()->ResourceInfo =
+        ResourceInformation(static_cast<int>(ResourceType()), IsProduction(), -conversions);
     // The hand is given back before the play goes on.
     ICardPagePresenter* presenter = ViewsOf(m_Service).CardPages;
     if (presenter) presenter->ShowPlayerTray(true);
@@ -118,13 +126,16 @@ void ConvertAnyResourcePlayerAction::OnConversionChosen(int conversions)
 void ConvertAnyResourcePlayerAction::SetReceivedQuantity(const GameActionEventPtr& event, int quantity)
 {
     if (!m_IncreaseResourceAction) return;
-    GameActionEventPtr sub = event->SubActionEvents && !event->SubActionEvents->empty() ? event->SubActionEvents->front()
-                                                                                         : m_IncreaseResourceAction->GetActionEvent();
-    if (!sub->ResourceInfo) sub->ResourceInfo = ResourceInformation(static_cast<int>(m_TargetResource), IsProduction(), 0);
+    GameActionEventPtr sub = event->SubActionEvents && !event->SubActionEvents->empty()
+                                 ? event->SubActionEvents->front()
+                                 : m_IncreaseResourceAction->GetActionEvent();
+    if (!sub->ResourceInfo)
+        sub->ResourceInfo = ResourceInformation(static_cast<int>(m_TargetResource), IsProduction(), 0);
     sub->ResourceInfo->Quantity = quantity;
 }
 
-void ConvertAnyResourcePlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void ConvertAnyResourcePlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                           PlayerActionCallback callback)
 {
     SetEndOfPlayCallback(std::move(callback));
     const int converted = event->ResourceInfo ? -event->ResourceInfo->Quantity : 0;
@@ -148,7 +159,8 @@ float ConvertAnyResourcePlayerAction::EvaluateAIValueSpecific()
 void ConvertAnyResourcePlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        ConvertResourceAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        ConvertResourceAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto* action = Orvo::PoolManager::Acquire<ConvertAnyResourcePlayerAction>();
             action->Init(args, static_cast<ConvertResourceAction&>(definition).BuildParameters());
             action->ActionPriority = definition.ActionPriority;

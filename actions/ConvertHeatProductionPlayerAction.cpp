@@ -14,8 +14,9 @@ namespace {
 ModifyResourceQuantityPlayerAction* MakeProductionChange(const PlayerActionCreationArgs& args, EResourceType type)
 {
     auto* action = Orvo::PoolManager::Acquire<ModifyResourceQuantityPlayerAction>();
-    action->Init(args, ResourceActionParameters(type, true, ECardTarget::Self, 0, EResourceType::None, ECardResourceTarget::ThisCard,
-                                                ETagType::None, ERulesException::None, std::nullopt, false));
+    action->Init(args, ResourceActionParameters(type, true, ECardTarget::Self, 0, EResourceType::None,
+                                                ECardResourceTarget::ThisCard, ETagType::None, ERulesException::None,
+                                                std::nullopt, false));
     return action;
 }
 }  // namespace
@@ -47,8 +48,9 @@ int ConvertHeatProductionPlayerAction::ProductionToConvert() const
     const QV_PlayerProductionResourceData* record =
         board->ResourceBank ? board->ResourceBank->GetResourceByType(m_ResourceToConvert) : nullptr;
     if (!record) {
-        Orvo::Log::Error(Orvo::Format("Player {0} has no {1} record to convert", OwnerPlayerID(), EnumName(m_ResourceToConvert)),
-                         Orvo::GameLogTags::PlayerAction);
+        Orvo::Log::Error(
+            Orvo::Format("Player {0} has no {1} record to convert", OwnerPlayerID(), EnumName(m_ResourceToConvert)),
+            Orvo::GameLogTags::PlayerAction);
         return 0;
     }
     return record->ProductionQuantity;
@@ -105,7 +107,8 @@ void ConvertHeatProductionPlayerAction::SetChildQuantities(const GameActionEvent
     }
 }
 
-void ConvertHeatProductionPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void ConvertHeatProductionPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                              PlayerActionCallback callback)
 {
     const int quantity = event->ResourceInfo ? event->ResourceInfo->Quantity : 0;
     SetChildQuantities(event, -quantity, quantity);

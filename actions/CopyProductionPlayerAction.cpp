@@ -91,13 +91,16 @@ const QV_CardData* CopyProductionPlayerAction::CorporationData(ECorporationType 
     return dataSet->CorporationDataSet->GetCardByType(corporation);
 }
 
-std::vector<BaseModifyResourceQuantityPlayerAction*> CopyProductionPlayerAction::ProductionChanges(PlayerAction& played) const
+std::vector<BaseModifyResourceQuantityPlayerAction*> CopyProductionPlayerAction::ProductionChanges(
+    PlayerAction& played) const
 {
     std::vector<BaseModifyResourceQuantityPlayerAction*> changes;
-    played.GetAllChildActionsAndSkipSpecified<BaseModifyResourceQuantityPlayerAction>(changes, &PlayerActionTypesToSkip());
-    changes.erase(std::remove_if(changes.begin(), changes.end(),
-                                 [](BaseModifyResourceQuantityPlayerAction* change) { return !change->IsProduction(); }),
-                  changes.end());
+    played.GetAllChildActionsAndSkipSpecified<BaseModifyResourceQuantityPlayerAction>(changes,
+                                                                                      &PlayerActionTypesToSkip());
+    changes.erase(
+        std::remove_if(changes.begin(), changes.end(),
+                       [](BaseModifyResourceQuantityPlayerAction* change) { return !change->IsProduction(); }),
+        changes.end());
     return changes;
 }
 
@@ -115,13 +118,15 @@ CardActionList CopyProductionPlayerAction::GetProductionActions(const CardAction
         if (auto* modify = dynamic_cast<ModifyResourceQuantityAction*>(definition.get())) {
             if (!modify->Parameters.IsProduction) continue;
             const QV_PlayerProductionResourceData* record =
-                board && board->ResourceBank ? board->ResourceBank->GetResourceByType(modify->Parameters.ResourceType) : nullptr;
+                board && board->ResourceBank ? board->ResourceBank->GetResourceByType(modify->Parameters.ResourceType)
+                                             : nullptr;
             // A production the owner cannot follow makes the whole card uncopyable.
             if (!record || record->ProductionQuantity + modify->Parameters.Value < record->MinimumProduction) return {};
             result.push_back(definition);
         } else if (auto* steal = dynamic_cast<StealResourceAction*>(definition.get())) {
             if (steal->IsResourceProduction) result.push_back(definition);
-        } else if (auto* tile = dynamic_cast<AddTileAction*>(definition.get()); tile && tile->TileType == EGridTileType::MiningArea) {
+        } else if (auto* tile = dynamic_cast<AddTileAction*>(definition.get());
+                   tile && tile->TileType == EGridTileType::MiningArea) {
             // The production a mining area gave depends on the slot it took: read it from the played card's tile.
             if (PlayerAction* played = FindCardPlayerAction(cardId)) {
                 std::vector<IncreaseResourceByTileBonusPlayerAction*> increases;
@@ -162,7 +167,8 @@ bool CopyProductionPlayerAction::CanCopyProduction(PlayerAction& playedCardActio
     if (!card || !CarriesTag(*card, true)) return false;
     const auto changes = ProductionChanges(playedCardAction);
     if (changes.empty()) return false;
-    return std::all_of(changes.begin(), changes.end(), [](BaseModifyResourceQuantityPlayerAction* change) { return change->CanPlayAction(); });
+    return std::all_of(changes.begin(), changes.end(),
+                       [](BaseModifyResourceQuantityPlayerAction* change) { return change->CanPlayAction(); });
 }
 
 bool CopyProductionPlayerAction::CanCopyProductionOfCorporation(ECorporationType corporation)
@@ -188,12 +194,14 @@ std::vector<CopyProductionCardData> CopyProductionPlayerAction::CreateCopyProduc
         if (!card || !CarriesTag(*card, true)) continue;
         CardActionList definitions = GetProductionActions(*card);
         if (definitions.empty()) continue;
-        if (std::any_of(set.begin(), set.end(), [&](const CopyProductionCardData& entry) { return entry.CardId == played->CardID(); }))
+        if (std::any_of(set.begin(), set.end(),
+                        [&](const CopyProductionCardData& entry) { return entry.CardId == played->CardID(); }))
             continue;
         set.push_back({played->CardID(), ECorporationType::None, std::move(definitions), CanCopyProduction(*played)});
     }
     QV_PlayerBoardData* board = PlayerBoardData();
-    if (const QV_CardData* corporation = board ? CorporationData(board->Corporation) : nullptr; corporation && CarriesTag(*corporation, false)) {
+    if (const QV_CardData* corporation = board ? CorporationData(board->Corporation) : nullptr;
+        corporation && CarriesTag(*corporation, false)) {
         CardActionList definitions = GetProductionActions(*corporation);
         if (!definitions.empty())
             set.push_back({CopyProductionCardData::CorporationMarker, board->Corporation, std::move(definitions),
@@ -229,7 +237,8 @@ void CopyProductionPlayerAction::ClearChildren()
 {
     // Each configuration starts from blank children, so nothing of an earlier card is played again.
     const ResourceActionParameters blank(ECardTarget::Self, EResourceType::None, false);
-    for (ModifyResourceQuantityPlayerAction* child : m_IncreaseResourcePlayerActions) child->CopyFromModifyResource(blank, 0);
+    for (ModifyResourceQuantityPlayerAction* child : m_IncreaseResourcePlayerActions)
+        child->CopyFromModifyResource(blank, 0);
     for (StealResourcePlayerAction* child : m_StealResourcePlayerActions) child->ClearSteal();
 }
 
@@ -315,7 +324,8 @@ float CopyProductionPlayerAction::EvaluateAIValueSpecific()
 void CopyProductionPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        CopyProductionAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        CopyProductionAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto& copy = static_cast<CopyProductionAction&>(definition);
             auto* action = Orvo::PoolManager::Acquire<CopyProductionPlayerAction>();
             action->Init(args, copy.TagType);

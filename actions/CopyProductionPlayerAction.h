@@ -44,7 +44,10 @@ public:
     std::string ClassName() const override { return "CopyProductionPlayerAction"; }
 
     ETagType TagType() const { return m_TagType; }
-    const std::vector<ModifyResourceQuantityPlayerAction*>& IncreaseChildren() const { return m_IncreaseResourcePlayerActions; }
+    const std::vector<ModifyResourceQuantityPlayerAction*>& IncreaseChildren() const
+    {
+        return m_IncreaseResourcePlayerActions;
+    }
     const std::vector<StealResourcePlayerAction*>& StealChildren() const { return m_StealResourcePlayerActions; }
     const std::vector<CopyProductionCardData>& CandidateSet() const { return m_CopyProductionCardDataSet; }
 
@@ -54,7 +57,8 @@ public:
     CardActionList GetProductionActions(const QV_CardData& card);
     CardActionList GetProductionActions(const CardActionList& actions, int cardId);
     // One production definition per tile-bonus increase that gave at least 1.
-    static CardActionList GetProdCardActionFromPlayerAction(const std::vector<IncreaseResourceByTileBonusPlayerAction*>& increases);
+    static CardActionList GetProdCardActionFromPlayerAction(
+        const std::vector<IncreaseResourceByTileBonusPlayerAction*>& increases);
     void OnCardSelected(int cardId);
     void UpdateChildActions(const GameActionEvent& event);
 

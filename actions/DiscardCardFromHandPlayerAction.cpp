@@ -19,8 +19,8 @@
 using Orvo::Format;
 using Orvo::Log;
 
-void DiscardCardFromHandPlayerAction::Init(const PlayerActionCreationArgs& args, int amountToDiscard, bool forcedDiscard,
-                                           const CardActionList& gainedActions, int actionPriority)
+void DiscardCardFromHandPlayerAction::Init(const PlayerActionCreationArgs& args, int amountToDiscard,
+                                           bool forcedDiscard, const CardActionList& gainedActions, int actionPriority)
 {
     PlayerAction::Init(args);
     m_ForcedDiscard = forcedDiscard;
@@ -138,7 +138,8 @@ float DiscardCardFromHandPlayerAction::EvaluateAIValueSpecific()
     return value;
 }
 
-void DiscardCardFromHandPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void DiscardCardFromHandPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                            PlayerActionCallback callback)
 {
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
@@ -155,10 +156,12 @@ void DiscardCardFromHandPlayerAction::HandleGameActionEvent(const GameActionEven
 void DiscardCardFromHandPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        DiscardCardFromHandAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        DiscardCardFromHandAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto& discard = static_cast<DiscardCardFromHandAction&>(definition);
             auto* action = Orvo::PoolManager::Acquire<DiscardCardFromHandPlayerAction>();
-            action->Init(args, discard.NumCardsToDiscard, discard.ForcedDiscard, discard.GainedActions, definition.ActionPriority);
+            action->Init(args, discard.NumCardsToDiscard, discard.ForcedDiscard, discard.GainedActions,
+                         definition.ActionPriority);
             return action;
         });
 }

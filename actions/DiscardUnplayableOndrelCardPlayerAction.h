@@ -12,5 +12,8 @@ protected:
     float EvaluateAIValueSpecific() override { return 0.0f; }
     float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override { return true; }
-    GameActionEventPtr CreateActionEventSpecific() override { return NewEvent(EActionType::DiscardUnplayableOndrelCard); }
+    GameActionEventPtr CreateActionEventSpecific() override
+    {
+        return NewEvent(EActionType::DiscardUnplayableOndrelCard);
+    }
 };

@@ -33,7 +33,8 @@ bool DovidoruZadirTurnCardFaceDownPlayerAction::EvaluateCanPlayActionSpecific()
            board->CountResourceOnCard(FaceUpCardId, EResourceType::Disease) < 1;
 }
 
-void DovidoruZadirTurnCardFaceDownPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void DovidoruZadirTurnCardFaceDownPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                                      PlayerActionCallback callback)
 {
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
@@ -60,9 +61,11 @@ float DovidoruZadirTurnCardFaceDownPlayerAction::EvaluateAIValueSpecific()
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     if (!live || !data || live->GetBoardType() != EBoardType::Vantis) return 4.f;
     ActionModelContext context(m_Service, data);
-    const EMilestoneType milestone = AchievementUtility::UnflaggedMilestoneType(static_cast<EMilestoneType>(4096), &context);
+    const EMilestoneType milestone =
+        AchievementUtility::UnflaggedMilestoneType(static_cast<EMilestoneType>(4096), &context);
     const QV_MilestonesData* milestones = data->MilestonesData.get();
-    if (!milestones || milestones->AvailableNumberOfAchievements() == 0 || milestones->IsAchievementPurchased(milestone))
+    if (!milestones || milestones->AvailableNumberOfAchievements() == 0 ||
+        milestones->IsAchievementPurchased(milestone))
         return 6.f;
     return AchievementHandler::HasRequirement(AchievementHandler::ActionTypeMilestone, static_cast<int>(milestone),
                                               OwnerPlayerID(), context)

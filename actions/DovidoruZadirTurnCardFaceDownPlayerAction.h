@@ -18,5 +18,8 @@ protected:
     float EvaluateAIValueSpecific() override;
     float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override;
-    GameActionEventPtr CreateActionEventSpecific() override { return NewEvent(EActionType::DovidoruZadirSpecialEffect); }
+    GameActionEventPtr CreateActionEventSpecific() override
+    {
+        return NewEvent(EActionType::DovidoruZadirSpecialEffect);
+    }
 };

@@ -23,7 +23,10 @@ using Orvo::Log;
 
 namespace {
 
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool Contains(const std::vector<int>& list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
@@ -70,7 +73,8 @@ bool DrawAndSelectCardsPlayerAction::CanDrawEnoughCards()
 
 bool DrawAndSelectCardsPlayerAction::EvaluateCanPlayActionSpecific()
 {
-    if (!m_IsFree && m_Service && m_Service->IsPlayerAI(OwnerPlayerID()) && !m_Service->IsSeatDecidedElsewhere(OwnerPlayerID())) {
+    if (!m_IsFree && m_Service && m_Service->IsPlayerAI(OwnerPlayerID()) &&
+        !m_Service->IsSeatDecidedElsewhere(OwnerPlayerID())) {
         std::shared_ptr<QV_GameData> evaluable = GetEvaluableGameData();
         QV_PlayerBoardData* board = evaluable ? evaluable->GetPlayerBoardData(OwnerPlayerID()) : nullptr;
         const QV_PlayerProductionResourceData* money =
@@ -130,7 +134,8 @@ float DrawAndSelectCardsPlayerAction::EvaluateAIValueSpecific()
     std::vector<std::int32_t>& chosen = Ensure(event->ChosenCards);
     chosen.clear();
     if (m_CanTakeCard) {
-        std::stable_sort(valued.begin(), valued.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        std::stable_sort(valued.begin(), valued.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
         const int keep = std::min(m_NumCardsToKeep, static_cast<int>(valued.size()));
         for (int i = 0; i < keep; ++i) chosen.push_back(valued[static_cast<std::size_t>(i)].first);
     }
@@ -196,19 +201,22 @@ bool DrawAndSelectCardsPlayerAction::Pay(QV_PlayerBoardData& board, const std::v
     };
     std::vector<Before> before;
     for (const ResourceInformation& entry : payment) {
-        QV_PlayerProductionResourceData* record = board.ResourceBank->GetResourceByType(static_cast<EResourceType>(entry.ResourceType));
+        QV_PlayerProductionResourceData* record =
+            board.ResourceBank->GetResourceByType(static_cast<EResourceType>(entry.ResourceType));
         if (record) before.push_back({record, record->Quantity(), record->ProductionQuantity});
     }
     if (board.ResourceBank->UpdateResources(payment)) return true;
     // The bank applies the entries it can; a refused payment gives back what it took.
     for (auto it = before.rbegin(); it != before.rend(); ++it) {
-        if (it->Record->ProductionQuantity != it->Production) it->Record->SetProductionQuantityValue(it->Production, true);
+        if (it->Record->ProductionQuantity != it->Production)
+            it->Record->SetProductionQuantityValue(it->Production, true);
         if (it->Record->Quantity() != it->Quantity) it->Record->SetQuantityValue(it->Quantity, true);
     }
     return false;
 }
 
-void DrawAndSelectCardsPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void DrawAndSelectCardsPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                           PlayerActionCallback callback)
 {
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
@@ -225,8 +233,9 @@ void DrawAndSelectCardsPlayerAction::HandleGameActionEvent(const GameActionEvent
     if (!event->IsCardFree) {
         if (!event->ResourcesToSpend) event->ResourcesToSpend.emplace();
         if (m_Service->IsPlayerAI(OwnerPlayerID())) {
-            ResourcesHelperMethods::AddOrUpdate(*event->ResourcesToSpend, EResourceType::MegaCredit, false,
-                                                   -CardPurchasePrice() * static_cast<int>(Ensure(event->ChosenCards).size()));
+            ResourcesHelperMethods::AddOrUpdate(
+                *event->ResourcesToSpend, EResourceType::MegaCredit, false,
+                -CardPurchasePrice() * static_cast<int>(Ensure(event->ChosenCards).size()));
         }
         paid = Pay(*board, *event->ResourcesToSpend);
     }
@@ -244,13 +253,15 @@ void DrawAndSelectCardsPlayerAction::HandleGameActionEvent(const GameActionEvent
     callback();
 }
 
-void DrawAndSelectCardsPlayerAction::PlayCardDrawAndResourceAnimations(const QV_PlayerBoardData& board, const GameActionEvent& event,
-                                                                       int playerId, PlayerActionCallback callback)
+void DrawAndSelectCardsPlayerAction::PlayCardDrawAndResourceAnimations(const QV_PlayerBoardData& board,
+                                                                       const GameActionEvent& event, int playerId,
+                                                                       PlayerActionCallback callback)
 {
     HudActionSequence sequence(ViewsOf(m_Service).ScoreView, !ShouldSkipAnimation());
     if (!event.IsCardFree && event.ResourcesToSpend) {
         for (const ResourceInformation& entry : *event.ResourcesToSpend)
-            sequence.AppendResourceChange(playerId, static_cast<EResourceType>(entry.ResourceType), entry.Quantity, entry.IsProdResource);
+            sequence.AppendResourceChange(playerId, static_cast<EResourceType>(entry.ResourceType), entry.Quantity,
+                                          entry.IsProdResource);
     }
     const int kept = event.ChosenCards ? static_cast<int>(event.ChosenCards->size()) : 0;
     sequence.AppendHandCardsChange(playerId, kept, static_cast<int>(board.HandCards.size()));
@@ -260,7 +271,8 @@ void DrawAndSelectCardsPlayerAction::PlayCardDrawAndResourceAnimations(const QV_
 void DrawAndSelectCardsPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        LookAtCardAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        LookAtCardAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto& look = static_cast<LookAtCardAction&>(definition);
             auto* action = Orvo::PoolManager::Acquire<DrawAndSelectCardsPlayerAction>();
             action->Init(args, look.Value, look.MaxPurchaseQuantity, look.IsFree, look.CanTakeCard);

@@ -26,11 +26,15 @@ public:
 
     bool CanDrawEnoughCards();
     // Compares the freshly drawn cards with the recorded ones and corrects the record where the deck moved on.
-    static void ValidateAndCorrectDrawnCards(QV_GameData& data, GameActionEvent& event, const std::vector<int>& drawnCards);
+    static void ValidateAndCorrectDrawnCards(QV_GameData& data, GameActionEvent& event,
+                                             const std::vector<int>& drawnCards);
     // The drawn cards less each kept card once.
     static std::vector<int> GetDiscardedCards(const std::vector<int>& drawnCards, const std::vector<int>& chosenCards);
 
-    bool RequireInputToCompleteAction(const GameActionEvent& event) override { return !event.Cards || event.Cards->empty(); }
+    bool RequireInputToCompleteAction(const GameActionEvent& event) override
+    {
+        return !event.Cards || event.Cards->empty();
+    }
     bool AskUserForInput(PlayerActionCallback callback) override;
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
     // The HUD sequence of a handled draw: the payment on the tray and the player's tab, then the kept cards flying

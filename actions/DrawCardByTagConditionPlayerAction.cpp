@@ -36,7 +36,8 @@ int DrawCardByTagConditionPlayerAction::ComputeDrawAmount()
     return tags < m_RequiredTagCount ? m_DefaultDrawAmount : m_ConditionalDrawAmount;
 }
 
-void DrawCardByTagConditionPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void DrawCardByTagConditionPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                               PlayerActionCallback callback)
 {
     const int amount = ComputeDrawAmount();
     if (m_DrawCardPlayerAction) {
@@ -53,7 +54,8 @@ void DrawCardByTagConditionPlayerAction::HandleGameActionEvent(const GameActionE
 void DrawCardByTagConditionPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        UvraSulphurResearchAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        UvraSulphurResearchAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto* action = Orvo::PoolManager::Acquire<DrawCardByTagConditionPlayerAction>();
             action->Init(args, UvraSulphurResearchAction::RequiredTagCount, UvraSulphurResearchAction::DefaultDraw,
                          UvraSulphurResearchAction::ConditionalDraw);
@@ -61,7 +63,8 @@ void DrawCardByTagConditionPlayerAction::RegisterFactories()
             return action;
         });
     CardComponentFactories::RegisterPlayerAction(
-        DrawCardWithPropretiesAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        DrawCardWithPropretiesAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto& search = static_cast<DrawCardWithPropretiesAction&>(definition);
             auto* action = Orvo::PoolManager::Acquire<DrawCardWithPropertiesPlayerAction>();
             if (search.m_CardDataToCheck == ECardDataToCheck::icon) {

@@ -9,7 +9,8 @@ class DrawCardPlayerAction;
 class DrawCardByTagConditionPlayerAction : public PlayerAction {
 public:
     void Init(const PlayerActionCreationArgs& args) override { PlayerAction::Init(args); }
-    void Init(const PlayerActionCreationArgs& args, int requiredTagCount, int defaultDrawAmount, int conditionalDrawAmount);
+    void Init(const PlayerActionCreationArgs& args, int requiredTagCount, int defaultDrawAmount,
+              int conditionalDrawAmount);
     void Reset() override;
     std::string ClassName() const override { return "DrawCardByTagConditionPlayerAction"; }
 

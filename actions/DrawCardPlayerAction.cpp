@@ -25,8 +25,8 @@ void DrawCardPlayerAction::Init(const PlayerActionCreationArgs& args, int amount
     m_MultiplyByTag = false;
 }
 
-void DrawCardPlayerAction::Init(const PlayerActionCreationArgs& args, int amount, ECardTarget target, ETagType requiredTag,
-                                bool includeThisCardTag, int tagsPerDraw, bool countWildTags)
+void DrawCardPlayerAction::Init(const PlayerActionCreationArgs& args, int amount, ECardTarget target,
+                                ETagType requiredTag, bool includeThisCardTag, int tagsPerDraw, bool countWildTags)
 {
     Init(args, amount, target);
     m_RequiredTag = requiredTag;
@@ -98,7 +98,8 @@ void DrawCardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event
     m_PlayerBoards.clear();
     if (data) {
         if (m_Target == ECardTarget::Self || m_Target == ECardTarget::Everyone)
-            if (QV_PlayerBoardData* board = data->GetPlayerBoardData(event->PlayerLocalID)) m_PlayerBoards.push_back(board);
+            if (QV_PlayerBoardData* board = data->GetPlayerBoardData(event->PlayerLocalID))
+                m_PlayerBoards.push_back(board);
         if (m_Target == ECardTarget::Opponents || m_Target == ECardTarget::Everyone) {
             for (int id : m_Service->GetGenerationPlayerOrder()) {
                 if (id == event->PlayerLocalID) continue;
@@ -115,7 +116,8 @@ void DrawCardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event
     HudActionSequence sequence(ViewsOf(m_Service).ScoreView, !ShouldSkipAnimation());
     for (QV_PlayerBoardData* board : m_PlayerBoards) {
         for (int card : data->DrawActionCards(event->Quantity, context)) board->AddCardToHand(card, context);
-        sequence.AppendHandCardsChange(board->PlayerLocalID, event->Quantity, static_cast<int>(board->HandCards.size()));
+        sequence.AppendHandCardsChange(board->PlayerLocalID, event->Quantity,
+                                       static_cast<int>(board->HandCards.size()));
     }
     m_PlayerBoards.clear();
     sequence.Play(std::move(callback));
@@ -124,7 +126,8 @@ void DrawCardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event
 void DrawCardPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        DrawCardAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        DrawCardAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto& draw = static_cast<DrawCardAction&>(definition);
             PlayerAction* action = nullptr;
             if (draw.AmountToKeep < 1) {

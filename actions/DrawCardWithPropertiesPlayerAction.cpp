@@ -80,7 +80,8 @@ bool DrawCardWithPropertiesPlayerAction::CardEffectsContainResource(const QV_Car
 
 bool DrawCardWithPropertiesPlayerAction::CardContainsResource(const QV_CardData& card, EResourceType icon)
 {
-    if ((static_cast<int>(icon) & static_cast<int>(EResourceType::VictoryPoint)) != 0) return card.VictoryPointEffect != nullptr;
+    if ((static_cast<int>(icon) & static_cast<int>(EResourceType::VictoryPoint)) != 0)
+        return card.VictoryPointEffect != nullptr;
     return CardActionsContainResource(card, icon) || CardEffectsContainResource(card, icon);
 }
 
@@ -130,7 +131,8 @@ bool DrawCardWithPropertiesPlayerAction::EvaluateCanPlayActionSpecific()
 {
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     if (!data || data->CountRemaningActionCard() == 0) return false;
-    return isTag ? IsExistCardWithPropertyInRemainingCards(m_TagToDraw) : IsExistCardWithPropertyInRemainingCards(m_ResourceToDraw);
+    return isTag ? IsExistCardWithPropertyInRemainingCards(m_TagToDraw)
+                 : IsExistCardWithPropertyInRemainingCards(m_ResourceToDraw);
 }
 
 float DrawCardWithPropertiesPlayerAction::EvaluateAIValueSpecific()
@@ -150,7 +152,8 @@ GameActionEventPtr DrawCardWithPropertiesPlayerAction::CreateActionEventSpecific
     return event;
 }
 
-void DrawCardWithPropertiesPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void DrawCardWithPropertiesPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                               PlayerActionCallback callback)
 {
     // A search that revealed cards but found none is logged with quantity 0: it is replayed all the same, so the
     // replay reveals and discards what the first play did.
@@ -189,7 +192,8 @@ void DrawCardWithPropertiesPlayerAction::HandleGameActionEvent(const GameActionE
     const int player = event->PlayerLocalID;
     const int count = event->Quantity;
     const int handSize = board ? static_cast<int>(board->HandCards.size()) : 0;
-    auto arrive = [hud = ViewsOf(m_Service).ScoreView, player, count, handSize, callback = std::move(callback)]() mutable {
+    auto arrive = [hud = ViewsOf(m_Service).ScoreView, player, count, handSize,
+                   callback = std::move(callback)]() mutable {
         HudActionSequence sequence(hud, true);
         sequence.AppendHandCardsChange(player, count, handSize);
         sequence.Play(std::move(callback));

@@ -9,8 +9,8 @@ void EffectsListPlayerAction::AddListChild(PlayerAction* child)
     AddChildAction(child);
 }
 
-void EffectsListPlayerAction::Init(const PlayerActionCreationArgs& args, const CardEffectList& effects, bool isMandatory,
-                                   bool allChildsMustBeValid)
+void EffectsListPlayerAction::Init(const PlayerActionCreationArgs& args, const CardEffectList& effects,
+                                   bool isMandatory, bool allChildsMustBeValid)
 {
     PlayerAction::Init(args);
     IsMandatory = isMandatory;
@@ -19,8 +19,8 @@ void EffectsListPlayerAction::Init(const PlayerActionCreationArgs& args, const C
         if (effect) AddListChild(effect->CreatePlayerAction(args));
 }
 
-void EffectsListPlayerAction::Init(const PlayerActionCreationArgs& args, const CardActionList& actions, bool isMandatory,
-                                   bool allChildsMustBeValid)
+void EffectsListPlayerAction::Init(const PlayerActionCreationArgs& args, const CardActionList& actions,
+                                   bool isMandatory, bool allChildsMustBeValid)
 {
     PlayerAction::Init(args);
     IsMandatory = isMandatory;
@@ -80,7 +80,8 @@ float EffectsListPlayerAction::EvaluateAIValueSpecific()
 void EffectsListPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        ActionsListAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        ActionsListAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto& list = static_cast<ActionsListAction&>(definition);
             auto* action = Orvo::PoolManager::Acquire<EffectsListPlayerAction>();
             action->Init(args, list.Actions, list.IsMandatory, list.AllChildsMustBeValid);
@@ -88,7 +89,8 @@ void EffectsListPlayerAction::RegisterFactories()
             return action;
         });
     CardComponentFactories::RegisterPlayerAction(
-        EffectsListEffect::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        EffectsListEffect::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto& list = static_cast<EffectsListEffect&>(definition);
             auto* action = Orvo::PoolManager::Acquire<EffectsListPlayerAction>();
             action->Init(args, list.Effects, list.IsMandatory, list.AllChildsMustBeValid);

@@ -10,9 +10,12 @@
 class EffectsListPlayerAction : public PlayerAction {
 public:
     void Init(const PlayerActionCreationArgs& args) override { PlayerAction::Init(args); }
-    void Init(const PlayerActionCreationArgs& args, const CardEffectList& effects, bool isMandatory, bool allChildsMustBeValid);
-    void Init(const PlayerActionCreationArgs& args, const CardActionList& actions, bool isMandatory, bool allChildsMustBeValid);
-    void Init(const PlayerActionCreationArgs& args, const std::vector<PlayerAction*>& actions, bool allChildsMustBeValid);
+    void Init(const PlayerActionCreationArgs& args, const CardEffectList& effects, bool isMandatory,
+              bool allChildsMustBeValid);
+    void Init(const PlayerActionCreationArgs& args, const CardActionList& actions, bool isMandatory,
+              bool allChildsMustBeValid);
+    void Init(const PlayerActionCreationArgs& args, const std::vector<PlayerAction*>& actions,
+              bool allChildsMustBeValid);
     void Reset() override;
     std::string ClassName() const override { return "EffectsListPlayerAction"; }
 

@@ -22,7 +22,8 @@ using Orvo::Log;
 void FundAwardPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        FundAwardAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        FundAwardAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto& fund = static_cast<FundAwardAction&>(definition);
             auto* action = Orvo::PoolManager::Acquire<FundAwardPlayerAction>();
             action->Init(args, fund.m_AwardCost);
@@ -58,7 +59,8 @@ AwardPlayerAction* FundAwardPlayerAction::GetAwardAction(EAwardType award) const
 {
     for (PlayerAction* child : m_ChildActions)
         if (auto* typed = dynamic_cast<AwardPlayerAction*>(child); typed && typed->AwardType() == award) return typed;
-    Log::Fatal(Format("[{0}] - There is no Award of type {1}", "FundAwardPlayerAction", Orvo::EnumInfo<EAwardType>::GetName(award)));
+    Log::Fatal(Format("[{0}] - There is no Award of type {1}", "FundAwardPlayerAction",
+                      Orvo::EnumInfo<EAwardType>::GetName(award)));
     return nullptr;
 }
 

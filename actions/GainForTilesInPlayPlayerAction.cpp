@@ -6,12 +6,13 @@
 #include "model/AIPlayerDynamicValues.h"
 #include "model/QV_CardAction.h"
 
-void GainForTilesInPlayPlayerAction::Init(const PlayerActionCreationArgs& args, const GainForTilesInPlayAction& definition)
+void GainForTilesInPlayPlayerAction::Init(const PlayerActionCreationArgs& args,
+                                          const GainForTilesInPlayAction& definition)
 {
     BaseModifyResourceQuantityPlayerAction::Init(
-        args, ResourceActionParameters(definition.ResourceTypeToGain, definition.IsProductionResource, definition.Target, 0,
-                                       EResourceType::None, ECardResourceTarget::ThisCard, ETagType::None,
-                                       ERulesException::None, std::nullopt, false));
+        args, ResourceActionParameters(definition.ResourceTypeToGain, definition.IsProductionResource,
+                                       definition.Target, 0, EResourceType::None, ECardResourceTarget::ThisCard,
+                                       ETagType::None, ERulesException::None, std::nullopt, false));
     m_GridTileType = definition.GridTileType;
     m_OnKethraOnly = definition.IsKethraOnly;
     m_AITilePlacedBonusModifier = definition.TilePlacedBonusModifier;
@@ -47,7 +48,8 @@ void GainForTilesInPlayPlayerAction::RemoveDyamicValuesModifiers()
 void GainForTilesInPlayPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        GainForTilesInPlayAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        GainForTilesInPlayAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto* action = Orvo::PoolManager::Acquire<GainForTilesInPlayPlayerAction>();
             action->Init(args, static_cast<GainForTilesInPlayAction&>(definition));
             action->ActionPriority = definition.ActionPriority;

@@ -22,8 +22,8 @@ void GainOnTagPlayerAction::Init(const PlayerActionCreationArgs& args, GainOnTag
     m_GainOnTagAction = nullptr;
     m_RequiredTags = effect ? effect->RequiredTags : ETagType::None;
     if (effect)
-        InitActions(args, effect->GainedActions, effect->RequiredTagCountForEffect, effect->IncludeThisCard, effect->Target,
-                    effect->CalculateWildTags);
+        InitActions(args, effect->GainedActions, effect->RequiredTagCountForEffect, effect->IncludeThisCard,
+                    effect->Target, effect->CalculateWildTags);
 }
 
 void GainOnTagPlayerAction::Init(const PlayerActionCreationArgs& args, GainOnTagAction* action)
@@ -33,8 +33,8 @@ void GainOnTagPlayerAction::Init(const PlayerActionCreationArgs& args, GainOnTag
     m_GainOnTagEffect = nullptr;
     m_RequiredTags = action ? action->RequiredTags : ETagType::None;
     if (action)
-        InitActions(args, action->GainedActions, action->RequiredTagCountForAction, action->IncludeThisCard, action->Target,
-                    action->CalculateWildTags);
+        InitActions(args, action->GainedActions, action->RequiredTagCountForAction, action->IncludeThisCard,
+                    action->Target, action->CalculateWildTags);
 }
 
 void GainOnTagPlayerAction::InitActions(const PlayerActionCreationArgs& args, const CardActionList& gainedActions,
@@ -97,8 +97,8 @@ void GainOnTagPlayerAction::Reset()
 bool GainOnTagPlayerAction::HoldsEnoughTags(int required, bool countWild)
 {
     if (!m_Service) return false;
-    const int held = PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(*m_Service, m_RequiredTags, {OwnerPlayerID()},
-                                                                                   OwnerPlayerID(), countWild);
+    const int held = PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(
+        *m_Service, m_RequiredTags, {OwnerPlayerID()}, OwnerPlayerID(), countWild);
     return held >= required;
 }
 
@@ -106,7 +106,8 @@ bool GainOnTagPlayerAction::EvaluateCanPlayActionSpecific()
 {
     if (m_GainOnTagAction) {
         if (m_GainOnTagAction->RequiredTagCountForAction < 1) {
-            Log::Error(Format("The amount of tag required is <= 0 : Value is {0}", m_GainOnTagAction->RequiredTagCountForAction),
+            Log::Error(Format("The amount of tag required is <= 0 : Value is {0}",
+                              m_GainOnTagAction->RequiredTagCountForAction),
                        s_LogTag());
             return false;
         }
@@ -115,7 +116,8 @@ bool GainOnTagPlayerAction::EvaluateCanPlayActionSpecific()
     }
     if (m_GainOnTagEffect) {
         if (m_GainOnTagEffect->RequiredTagCountForEffect < 1) {
-            Log::Error(Format("The amount of tag required is <= 0 : Value is {0}", m_GainOnTagEffect->RequiredTagCountForEffect),
+            Log::Error(Format("The amount of tag required is <= 0 : Value is {0}",
+                              m_GainOnTagEffect->RequiredTagCountForEffect),
                        s_LogTag());
             return false;
         }
@@ -137,9 +139,11 @@ void GainOnTagPlayerAction::ApplyTagBonuses(float sign)
     AIPlayerDynamicValues* values = PlayerDynamicValues();
     if (!values) return;
     if (m_GainOnTagAction)
-        for (const TagBonus& bonus : m_GainOnTagAction->TagBonuses) values->IncrementTagBonusValue(bonus.TagType, sign * bonus.BonusValue);
+        for (const TagBonus& bonus : m_GainOnTagAction->TagBonuses)
+            values->IncrementTagBonusValue(bonus.TagType, sign * bonus.BonusValue);
     if (m_GainOnTagEffect)
-        for (const TagBonus& bonus : m_GainOnTagEffect->TagBonuses) values->IncrementTagBonusValue(bonus.TagType, sign * bonus.BonusValue);
+        for (const TagBonus& bonus : m_GainOnTagEffect->TagBonuses)
+            values->IncrementTagBonusValue(bonus.TagType, sign * bonus.BonusValue);
 }
 
 void GainOnTagPlayerAction::AddDyamicValuesModifiers() { ApplyTagBonuses(1.f); }
@@ -148,14 +152,16 @@ void GainOnTagPlayerAction::RemoveDyamicValuesModifiers() { ApplyTagBonuses(-1.f
 void GainOnTagPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        GainOnTagAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        GainOnTagAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto* action = Orvo::PoolManager::Acquire<GainOnTagPlayerAction>();
             action->Init(args, &static_cast<GainOnTagAction&>(definition));
             action->ActionPriority = definition.ActionPriority;
             return action;
         });
     CardComponentFactories::RegisterPlayerAction(
-        GainOnTagEffect::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        GainOnTagEffect::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto* action = Orvo::PoolManager::Acquire<GainOnTagPlayerAction>();
             action->Init(args, &static_cast<GainOnTagEffect&>(definition));
             action->ActionPriority = definition.ActionPriority;

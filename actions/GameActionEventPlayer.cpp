@@ -24,14 +24,16 @@ const GameActionEvent& BlankGameActionEvent()
 }  // namespace
 
 GameActionEventPlayer::GameActionEventPlayer(IActionContext* game, QV_GameData* gameData)
-    : m_Game(game), m_GameData(gameData), m_DefaultPassives(std::make_unique<TriggeredPassivesRecorder>(game)),
+    : m_Game(game),
+      m_GameData(gameData),
+      m_DefaultPassives(std::make_unique<TriggeredPassivesRecorder>(game)),
       m_Passives(m_DefaultPassives.get())
-{
-}
+{}
 
 GameActionEventPlayer::~GameActionEventPlayer()
 {
-    if (m_Game && m_Game->ContextState().PlayingEventPlayer == this) m_Game->ContextState().PlayingEventPlayer = nullptr;
+    if (m_Game && m_Game->ContextState().PlayingEventPlayer == this)
+        m_Game->ContextState().PlayingEventPlayer = nullptr;
 }
 
 GameActionEventPlayer* GameActionEventPlayer::PlayingOn(IActionContext* context)
@@ -50,7 +52,8 @@ void GameActionEventPlayer::PlayAll(const GameActionEventPtr& root, Callback cal
         m_Game->Events().PlayingEventStarted.Raise(this, PlayingEventArgs{root});
     }
     if (root && root->GameActionID) {
-        if (PlayerAction* action = PlayerAction::GetPlayerActionByPathID(*root->GameActionID, root->PlayerLocalID, m_GameData))
+        if (PlayerAction* action =
+                PlayerAction::GetPlayerActionByPathID(*root->GameActionID, root->PlayerLocalID, m_GameData))
             action->ResetEvaluableGameData();
     }
     HandleNextActionEventInQueue();
@@ -80,7 +83,8 @@ void GameActionEventPlayer::RunQueue()
         }
         GameActionEventPtr event = m_ActionQueue.GetNextQueueElement();
         if (!event) continue;
-        Log::InfoLazy([&] { return "TryHandle next event " + event->GameActionID.value_or(""); }, PlayerAction::s_LogTag());
+        Log::InfoLazy([&] { return "TryHandle next event " + event->GameActionID.value_or(""); },
+                      PlayerAction::s_LogTag());
         const bool runningGame = m_Game && m_Game->HasRunningGame();
         if (runningGame && !m_Game->IsReloadingGame() && event->ActionHasBeenHandled && m_RootEvent &&
             m_Game->GetUserAllowedToPlayLocalID() == m_RootEvent->ProxyPlayerLocalID)
@@ -117,8 +121,10 @@ void GameActionEventPlayer::RunQueue()
         Log::InfoLazy([&] { return Format("Playing action {0}", action->ToString()); });
         if (action->RequireInputToCompleteAction(*event)) {
             const bool isAI = !m_Game || m_Game->IsPlayerAI(event->PlayerLocalID);
-            Log::InfoLazy([&] { return Format("Required input for action {0} on localPlaying agent = {1}", action->PlayerActionName(),
-                             isAI ? "AI" : "Human"); });
+            Log::InfoLazy([&] {
+                return Format("Required input for action {0} on localPlaying agent = {1}", action->PlayerActionName(),
+                              isAI ? "AI" : "Human");
+            });
             action->RecursiveForceSetActionEvent(event);
             if (!isAI) {
                 Log::InfoLazy([&] { return "Asking user input for action " + action->PlayerActionName(); });
@@ -157,9 +163,12 @@ void GameActionEventPlayer::QueueSubEvents(const GameActionEvent& event)
 void GameActionEventPlayer::DropQueuedSubEvents(const GameActionEvent& event)
 {
     if (!event.SubActionEvents) return;
-    Log::InfoLazy([&] { return Format("Event {0} was refused: its {1} sub-events are not played", event.GameActionID.value_or(""),
-                     event.SubActionEvents->size()); },
-              PlayerAction::s_LogTag());
+    Log::InfoLazy(
+        [&] {
+            return Format("Event {0} was refused: its {1} sub-events are not played", event.GameActionID.value_or(""),
+                          event.SubActionEvents->size());
+        },
+        PlayerAction::s_LogTag());
     for (const GameActionEventPtr& sub : *event.SubActionEvents) m_ActionQueue.RemoveElement(sub);
 }
 
@@ -197,8 +206,8 @@ void GameActionEventPlayer::EnqueueTriggeredPassives(const GameActionEvent& even
     ActionEventPriorityQueue<GameActionEventPtr> withInput;
     for (const GameActionEventPtr& reaction : *event.PassiveEffectsTriggered) {
         if (!reaction) continue;
-        PlayerAction* action =
-            PlayerAction::GetPlayerActionByPathID(reaction->GameActionID.value_or(""), reaction->PlayerLocalID, m_GameData);
+        PlayerAction* action = PlayerAction::GetPlayerActionByPathID(reaction->GameActionID.value_or(""),
+                                                                     reaction->PlayerLocalID, m_GameData);
         const bool needsInput = action && action->ExistsPlayerActionRecursive([](PlayerAction& node) {
             return node.RequireInputToCompleteAction(BlankGameActionEvent());
         });
@@ -217,7 +226,8 @@ void GameActionEventPlayer::HandleTriggeredPassives(const GameActionEventPtr& ev
     const bool wasAlreadyHandled =
         event->ActionHasBeenHandled || (event->PassiveEffectsTriggered && !event->PassiveEffectsTriggered->empty());
     Log::InfoLazy([&] { return Format("Handling triggered passives for event : {0}", event->ToString()); });
-    if (m_Passives && m_Game && m_Game->HasRunningGame()) m_Passives->HandleAllPlayersTriggeredPassives(*event, wasAlreadyHandled);
+    if (m_Passives && m_Game && m_Game->HasRunningGame())
+        m_Passives->HandleAllPlayersTriggeredPassives(*event, wasAlreadyHandled);
     EnqueueTriggeredPassives(*event);
     m_CurrentlyHandledAction = nullptr;
     HandleNextActionEventInQueue();

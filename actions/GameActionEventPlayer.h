@@ -18,17 +18,20 @@ class PlayerAction;
 template <typename T>
 class ActionEventPriorityQueue {
 public:
-    T GetNextQueueElement() {
+    T GetNextQueueElement()
+    {
         if (m_List.empty()) return T{};
         T element = std::move(m_List.front());
         m_List.pop_front();
         return element;
     }
     void AddElementToBeginningOfQueue(T element) { m_List.push_front(std::move(element)); }
-    void AddElementsToBeginningOfQueue(const ActionEventPriorityQueue* other) {
+    void AddElementsToBeginningOfQueue(const ActionEventPriorityQueue* other)
+    {
         if (other) m_List.insert(m_List.begin(), other->m_List.begin(), other->m_List.end());
     }
-    void AddElementToQueue(T element, const T& before = T{}) {
+    void AddElementToQueue(T element, const T& before = T{})
+    {
         if (before) {
             for (auto it = m_List.begin(); it != m_List.end(); ++it) {
                 if (*it == before) {
@@ -39,11 +42,13 @@ public:
         }
         m_List.push_back(std::move(element));
     }
-    void AddElementsToQueue(ActionEventPriorityQueue& other) {
+    void AddElementsToQueue(ActionEventPriorityQueue& other)
+    {
         while (!other.IsQueueEmpty()) m_List.push_back(other.GetNextQueueElement());
     }
     bool IsQueueEmpty() const { return m_List.empty(); }
-    void RemoveElement(const T& element) {
+    void RemoveElement(const T& element)
+    {
         auto it = std::find(m_List.begin(), m_List.end(), element);
         if (it != m_List.end()) m_List.erase(it);
     }

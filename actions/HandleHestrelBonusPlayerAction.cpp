@@ -15,7 +15,8 @@ void HandleHestrelBonusPlayerAction::Init(const PlayerActionCreationArgs& args)
     IsSubAction = true;
 }
 
-void HandleHestrelBonusPlayerAction::HandleGameActionEvent(const GameActionEventPtr& /*event*/, PlayerActionCallback callback)
+void HandleHestrelBonusPlayerAction::HandleGameActionEvent(const GameActionEventPtr& /*event*/,
+                                                           PlayerActionCallback callback)
 {
     callback();
 }
@@ -23,7 +24,8 @@ void HandleHestrelBonusPlayerAction::HandleGameActionEvent(const GameActionEvent
 void GainAllHestrelsBonusesPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        GainAllHestrelsBonusesAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        GainAllHestrelsBonusesAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto* action = Orvo::PoolManager::Acquire<GainAllHestrelsBonusesPlayerAction>();
             action->Init(args);
             action->ActionPriority = definition.ActionPriority;
@@ -43,7 +45,8 @@ void GainAllHestrelsBonusesPlayerAction::UpdateGameActionEvent()
     event->SubActionEvents = std::vector<GameActionEventPtr>{};
     if (!m_Service) return;
     if (HandleHestrelBonusPlayerAction* bonus = HestrelsUtils::GetAllHestrelBonusForPlayer(*m_Service, m_OwnerPlayerID))
-        event->SubActionEvents->push_back(std::static_pointer_cast<GameActionEvent>(bonus->GetActionEvent()->CreateCopy()));
+        event->SubActionEvents->push_back(
+            std::static_pointer_cast<GameActionEvent>(bonus->GetActionEvent()->CreateCopy()));
 }
 
 bool GainAllHestrelsBonusesPlayerAction::RequireInputToCompleteAction(const GameActionEvent& event)
@@ -73,12 +76,14 @@ float GainAllHestrelsBonusesPlayerAction::EvaluateAIValueSpecific()
         total += owned;
         const std::vector<PlayerAction*>* chains = owned > 0 ? bank->GetBonuses(tile->HestrelTileType()) : nullptr;
         if (!chains) continue;
-        for (int i = 0; i < owned && i < static_cast<int>(chains->size()); ++i) sum += (*chains)[static_cast<std::size_t>(i)]->GetAIValue();
+        for (int i = 0; i < owned && i < static_cast<int>(chains->size()); ++i)
+            sum += (*chains)[static_cast<std::size_t>(i)]->GetAIValue();
     }
     return w->AverageHestrelsPerPlayer != 0.f ? sum * (static_cast<float>(total) / w->AverageHestrelsPerPlayer) : 0.f;
 }
 
-void GainAllHestrelsBonusesPlayerAction::HandleGameActionEvent(const GameActionEventPtr& /*event*/, PlayerActionCallback callback)
+void GainAllHestrelsBonusesPlayerAction::HandleGameActionEvent(const GameActionEventPtr& /*event*/,
+                                                               PlayerActionCallback callback)
 {
     callback();
 }

@@ -49,7 +49,8 @@ float SumAndRelease(std::vector<PlayerAction*>& actions)
 void DrawHestrelTilePlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        DrawHestrelTileAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        DrawHestrelTileAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto* action = Orvo::PoolManager::Acquire<DrawHestrelTilePlayerAction>();
             action->Init(args, static_cast<DrawHestrelTileAction&>(definition).AmountHestrelToDraw());
             action->ActionPriority = definition.ActionPriority;
@@ -93,8 +94,9 @@ bool DrawHestrelTilePlayerAction::AskUserForInput(PlayerActionCallback callback)
     // Every tile is in play: nothing to pick, and the draw ends as an AI seat's does, with no tile.
     if (types.empty()) return false;
     SetEndOfPlayCallback(std::move(callback));
-    page->ShowNewHestrelsSelection(m_OwnerPlayerID, types, m_NbHestreltileToSelect,
-                                   [this](const std::vector<EHestrelType>& tiles, int steps) { OnSelectionDone(tiles, steps); });
+    page->ShowNewHestrelsSelection(
+        m_OwnerPlayerID, types, m_NbHestreltileToSelect,
+        [this](const std::vector<EHestrelType>& tiles, int steps) { OnSelectionDone(tiles, steps); });
     return true;
 }
 
@@ -121,7 +123,8 @@ float DrawHestrelTilePlayerAction::EvaluateAIValueSpecific()
         if (unused.empty()) {
             Log::Error(Format("No Hestrel tile available for {0}.", m_OwnerPlayerID));
         } else {
-            chosen = unused[random ? static_cast<std::size_t>(random->LocalRandom.Next(static_cast<int>(unused.size()))) : 0];
+            chosen = unused[random ? static_cast<std::size_t>(random->LocalRandom.Next(static_cast<int>(unused.size())))
+                                   : 0];
         }
     } else if (level == EAILevel::Medium || level == EAILevel::Hard) {
         float best = -1.f;
@@ -186,7 +189,8 @@ void ModifyHestrelTradeLevelPlayerAction::RegisterFactories()
         });
 }
 
-void ModifyHestrelTradeLevelPlayerAction::Init(const PlayerActionCreationArgs& args, int value, bool excludeLastAffectedHestrel)
+void ModifyHestrelTradeLevelPlayerAction::Init(const PlayerActionCreationArgs& args, int value,
+                                               bool excludeLastAffectedHestrel)
 {
     PlayerAction::Init(args);
     m_Value = value;
@@ -239,12 +243,14 @@ bool ModifyHestrelTradeLevelPlayerAction::AskUserForInput(PlayerActionCallback c
     IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage;
     if (!page) return false;
     SetEndOfPlayCallback(std::move(callback));
-    page->ShowTradeLevelSelection(m_OwnerPlayerID, m_Value, m_ExcludeLastAffectedHestrel ? LastAffectedHestrel() : EHestrelType::Any,
-                                  [this](const std::vector<EHestrelType>& tiles, int steps) { OnHestrelsSelection(tiles, steps); });
+    page->ShowTradeLevelSelection(
+        m_OwnerPlayerID, m_Value, m_ExcludeLastAffectedHestrel ? LastAffectedHestrel() : EHestrelType::Any,
+        [this](const std::vector<EHestrelType>& tiles, int steps) { OnHestrelsSelection(tiles, steps); });
     return true;
 }
 
-void ModifyHestrelTradeLevelPlayerAction::OnHestrelsSelection(const std::vector<EHestrelType>& tiles, int /*tradeLevelSteps*/)
+void ModifyHestrelTradeLevelPlayerAction::OnHestrelsSelection(const std::vector<EHestrelType>& tiles,
+                                                              int /*tradeLevelSteps*/)
 {
     GameActionEventPtr event = GetActionEvent();
     if (!event->ChosenCards) event->ChosenCards.emplace();
@@ -264,8 +270,10 @@ float ModifyHestrelTradeLevelPlayerAction::EvaluateAIValueSpecific()
     for (const auto& tile : *data->HestrelsTiles) {
         if (!IsAllowed(*tile)) continue;
         float value = 0.f;
-        if (QV_CardAction* income = HestrelsUtils::GetTradeActionOfHestrel(*m_Service, tile->HestrelTileType(), m_Value)) {
-            if (PlayerAction* action = income->CreatePlayerAction({m_OwnerPlayerID, -static_cast<int>(tile->HestrelTileType()), m_Service})) {
+        if (QV_CardAction* income =
+                HestrelsUtils::GetTradeActionOfHestrel(*m_Service, tile->HestrelTileType(), m_Value)) {
+            if (PlayerAction* action = income->CreatePlayerAction(
+                    {m_OwnerPlayerID, -static_cast<int>(tile->HestrelTileType()), m_Service})) {
                 value = action->GetAIValue();
                 Orvo::PoolManager::ReleaseAbstract(action);
             }
@@ -288,7 +296,8 @@ void ModifyHestrelTradeLevelPlayerAction::ApplyChange(const GameActionEvent& eve
     tile->TryChangeLevelBy(event.Quantity, event.PlayerLocalID, context);
 }
 
-void ModifyHestrelTradeLevelPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void ModifyHestrelTradeLevelPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                                PlayerActionCallback callback)
 {
     if (!event->ChosenCards || event->ChosenCards->empty() || !m_Service) {
         callback();
@@ -321,7 +330,8 @@ void ModifyHestrelTradeLevelPlayerAction::HandleGameActionEvent(const GameAction
 void GainTradeFleetPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        GainTradeFleetAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        GainTradeFleetAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto* action = Orvo::PoolManager::Acquire<GainTradeFleetPlayerAction>();
             action->Init(args);
             action->ActionPriority = definition.ActionPriority;
@@ -347,7 +357,8 @@ float GainTradeFleetPlayerAction::EvaluateAIValueSpecific()
             if (dynamic_cast<const QV_TradeDiscountValue*>(discount.get())) ++discounts;
     const int energy = board->ResourceBank->GetResourceByType(EResourceType::Energy)->ProductionQuantity;
     const int titanium = board->ResourceBank->GetResourceByType(EResourceType::Titanium)->ProductionQuantity;
-    return (static_cast<float>(energy + titanium) - 2.f * (w->CostForOneTradeHestrelValue - static_cast<float>(discounts)) + 1.f) *
+    return (static_cast<float>(energy + titanium) -
+            2.f * (w->CostForOneTradeHestrelValue - static_cast<float>(discounts)) + 1.f) *
            w->GetGenLeftMultiplier(*m_Service) * 0.6f;
 }
 

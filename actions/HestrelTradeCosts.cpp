@@ -16,7 +16,8 @@ int HestrelTradeCosts::TradeDiscountCount(const QV_PlayerBoardData* player)
     return discounts;
 }
 
-std::vector<QV_ResourceConfig> HestrelTradeCosts::For(const QV_GameDataSet& dataSet, const QV_PlayerBoardData* discountedPlayer)
+std::vector<QV_ResourceConfig> HestrelTradeCosts::For(const QV_GameDataSet& dataSet,
+                                                      const QV_PlayerBoardData* discountedPlayer)
 {
     const int discounts = TradeDiscountCount(discountedPlayer);
     std::vector<QV_ResourceConfig> costs = dataSet.BaseTradeCosts();

@@ -13,7 +13,8 @@ class QV_PlayerBoardData;
 class HestrelTradeCosts {
 public:
     // The player's discounted costs, one per base cost in data-set order; the base costs without a player.
-    static std::vector<QV_ResourceConfig> For(const QV_GameDataSet& dataSet, const QV_PlayerBoardData* discountedPlayer);
+    static std::vector<QV_ResourceConfig> For(const QV_GameDataSet& dataSet,
+                                              const QV_PlayerBoardData* discountedPlayer);
     static int TradeDiscountCount(const QV_PlayerBoardData* player);
     // Whether the payer holds the cost; heatForMoney lets heat stand in for money.
     static bool CanAfford(const QV_PlayerBoardData& payer, const QV_ResourceConfig& cost, bool heatForMoney);

@@ -75,7 +75,8 @@ QV_HestrelsTile* HestrelsUtils::GetTile(IActionContext& service, EHestrelType ti
     return data && data->HestrelsTiles ? (*data->HestrelsTiles)[tile] : nullptr;
 }
 
-bool HestrelsUtils::CanPlayerTradeWithHestrel(IActionContext& service, const QV_HestrelsTile& tile, int player, bool alreadyPaid)
+bool HestrelsUtils::CanPlayerTradeWithHestrel(IActionContext& service, const QV_HestrelsTile& tile, int player,
+                                              bool alreadyPaid)
 {
     if (tile.PlayerTrading() >= 1) return false;
     QV_GameData* data = service.GetGameData();
@@ -87,7 +88,8 @@ bool HestrelsUtils::CanPlayerTradeWithHestrel(IActionContext& service, const QV_
 
 bool HestrelsUtils::CanPlayerPayForTrade(IActionContext& service, int player)
 {
-    if (service.HasRunningGame() && !service.IsReloadingGame() && service.GetCurrentPlayerActionsLeft() < 1) return false;
+    if (service.HasRunningGame() && !service.IsReloadingGame() && service.GetCurrentPlayerActionsLeft() < 1)
+        return false;
     QV_GameData* data = service.GetGameData();
     const QV_GameDataSet* dataSet = service.GetGameDataSet();
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(player) : nullptr;
@@ -102,7 +104,9 @@ bool HestrelsUtils::CanPlayerPayForTrade(IActionContext& service, int player)
     PlayerActionBank* bank = BankOf(service, currentId);
     QV_PlayerBoardData* currentBoard = data->GetPlayerBoardData(currentId);
     const int card = QV_PlayerBoardData::HARVEKFLOATINGLAUNCHPAD_CARDID;
-    if (!bank || !currentBoard || std::find(currentBoard->UsedCards.begin(), currentBoard->UsedCards.end(), card) == currentBoard->UsedCards.end())
+    if (!bank || !currentBoard ||
+        std::find(currentBoard->UsedCards.begin(), currentBoard->UsedCards.end(), card) ==
+            currentBoard->UsedCards.end())
         return false;
     PlayerAction* floater = nullptr;
     for (PlayerAction* action : bank->AvailableActions)
@@ -135,10 +139,12 @@ bool HestrelsUtils::CanPlayerPayToBuildAHestrel(IActionContext& service, int pla
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(player) : nullptr;
     if (!board) return false;
     ActionModelContext context(&service, data);
-    return board->CanPayCost(board->GetStandardProjectCost(context, EStandardProject::PlaceHestrel), EResourceType::MegaCredit, nullptr);
+    return board->CanPayCost(board->GetStandardProjectCost(context, EStandardProject::PlaceHestrel),
+                             EResourceType::MegaCredit, nullptr);
 }
 
-bool HestrelsUtils::CanPlayerBuildHestrel(IActionContext& service, const QV_HestrelsTile& tile, int player, bool bypassSingleHestrelLimit)
+bool HestrelsUtils::CanPlayerBuildHestrel(IActionContext& service, const QV_HestrelsTile& tile, int player,
+                                          bool bypassSingleHestrelLimit)
 {
     if (tile.HestrelTileType() == EHestrelType::Any) return false;
     if (static_cast<int>(tile.PlayerIDsHestrels().size()) >= QV_HestrelsTile::MAX_TOTAL_HESTRELS_COUNT) return false;
@@ -172,16 +178,19 @@ QV_CardAction* HestrelsUtils::GetTradeActionOfHestrel(IActionContext& service, E
     return incomes[static_cast<std::size_t>(level)].get();
 }
 
-HestrelPlayerActions HestrelsUtils::GetPlayerActions(IActionContext& service, const QV_HestrelsTileData& definition, int player)
+HestrelPlayerActions HestrelsUtils::GetPlayerActions(IActionContext& service, const QV_HestrelsTileData& definition,
+                                                     int player)
 {
     HestrelPlayerActions actions;
     const int cardId = -static_cast<int>(definition.HestrelType());
     for (const auto& income : definition.TradeIncomesActions())
         if (income)
-            if (PlayerAction* action = CreateSubAction(service, *income, player, cardId)) actions.TradeActions.push_back(action);
+            if (PlayerAction* action = CreateSubAction(service, *income, player, cardId))
+                actions.TradeActions.push_back(action);
     for (const auto& reward : definition.HestrelCreationBonuses())
         if (reward)
-            if (PlayerAction* action = CreateSubAction(service, *reward, player, cardId)) actions.BuildActions.push_back(action);
+            if (PlayerAction* action = CreateSubAction(service, *reward, player, cardId))
+                actions.BuildActions.push_back(action);
     for (int chain = 0; chain < QV_HestrelsTileData::HESTRELS_MAX_NUMBER_ON_TILE; ++chain) {
         PlayerAction* head = nullptr;
         for (const auto& bonus : definition.HestrelBonusActions()) {
@@ -206,7 +215,8 @@ void HestrelsUtils::RegisterHestrelsAndActions(const std::vector<EHestrelType>& 
         for (int player : Players(service)) RegisterHestrelsAndActions({tile}, service, player);
 }
 
-void HestrelsUtils::RegisterHestrelsAndActions(const std::vector<EHestrelType>& tiles, IActionContext& service, int player)
+void HestrelsUtils::RegisterHestrelsAndActions(const std::vector<EHestrelType>& tiles, IActionContext& service,
+                                               int player)
 {
     PlayerActionBank* bank = BankOf(service, player);
     if (!bank) return;
@@ -228,14 +238,17 @@ void HestrelsUtils::RemoveHestrelsActions(QV_GameData& data)
         auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
         if (!bank) continue;
         for (const auto& tile : data.HestrelsTiles->Tiles)
-            if (tile && bank->HasHestrelActions(tile->HestrelTileType())) bank->RemoveHestrelActions(tile->HestrelTileType());
+            if (tile && bank->HasHestrelActions(tile->HestrelTileType()))
+                bank->RemoveHestrelActions(tile->HestrelTileType());
     }
 }
 
-HandleHestrelBonusPlayerAction* HestrelsUtils::GetTradeHestrelBonusForPlayer(IActionContext& service, EHestrelType tileType, int player)
+HandleHestrelBonusPlayerAction* HestrelsUtils::GetTradeHestrelBonusForPlayer(IActionContext& service,
+                                                                             EHestrelType tileType, int player)
 {
     PlayerActionBank* bank = BankOf(service, player);
-    HandleHestrelBonusPlayerAction* bonus = bank ? bank->GetSpecificPlayerAction<HandleHestrelBonusPlayerAction>() : nullptr;
+    HandleHestrelBonusPlayerAction* bonus =
+        bank ? bank->GetSpecificPlayerAction<HandleHestrelBonusPlayerAction>() : nullptr;
     if (!bonus) return nullptr;
     // A fresh event: the one handed out before may be part of a trade already chosen (the trade plays it as its
     // own), and filling it again would give that trade another tile's bonuses.
@@ -257,7 +270,8 @@ HandleHestrelBonusPlayerAction* HestrelsUtils::GetTradeHestrelBonusForPlayer(IAc
 HandleHestrelBonusPlayerAction* HestrelsUtils::GetAllHestrelBonusForPlayer(IActionContext& service, int player)
 {
     PlayerActionBank* bank = BankOf(service, player);
-    HandleHestrelBonusPlayerAction* bonus = bank ? bank->GetSpecificPlayerAction<HandleHestrelBonusPlayerAction>() : nullptr;
+    HandleHestrelBonusPlayerAction* bonus =
+        bank ? bank->GetSpecificPlayerAction<HandleHestrelBonusPlayerAction>() : nullptr;
     if (!bonus) return nullptr;
     bonus->ResetActionEvent(false);  // as above: an event handed out before stays as it was
     GameActionEventPtr event = bonus->GetActionEvent();

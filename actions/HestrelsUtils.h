@@ -14,7 +14,6 @@ class QV_HestrelsTile;
 class QV_HestrelsTileData;
 class HandleHestrelBonusPlayerAction;
 
-
 // The Hestrel board pages. With no page installed nothing is shown: input falls to the AI's choice and every
 // animation ends at once.
 class IHestrelsBoardPage {
@@ -23,10 +22,12 @@ public:
     virtual ~IHestrelsBoardPage() = default;
 
     // Trade mode: the player picks a tile and up to maxExtraSteps track steps before trading.
-    virtual void ShowTradeSelection(int player, bool alreadyPaid, int maxExtraSteps, Selection onSelected, bool blockBack) = 0;
+    virtual void ShowTradeSelection(int player, bool alreadyPaid, int maxExtraSteps, Selection onSelected,
+                                    bool blockBack) = 0;
     // The trade payment page on the trade event; it writes the payment into the event and calls paid.
     virtual void ShowTradePayment(const GameActionEventPtr& tradeEvent, std::function<void()> paid) = 0;
-    virtual void ShowNewHestrelsSelection(int player, const std::vector<EHestrelType>& types, int count, Selection onSelected) = 0;
+    virtual void ShowNewHestrelsSelection(int player, const std::vector<EHestrelType>& types, int count,
+                                          Selection onSelected) = 0;
     virtual void ShowTradeLevelSelection(int player, int value, EHestrelType excluded, Selection onSelected) = 0;
     // Animations; finished runs when the animation ends.
     virtual void ShowTradeAnimation(int player, EHestrelType tile, std::function<void()> finished) = 0;
@@ -38,28 +39,37 @@ public:
     virtual void PopHestrelsBoard() = 0;
     // Build mode: the player picks the tile for a new marker (the back transition is blocked). False when the
     // page cannot be shown.
-    virtual bool ShowBuildSelection(int /*player*/, bool /*bypassSingleHestrelLimit*/, Selection /*onSelected*/) { return false; }
+    virtual bool ShowBuildSelection(int /*player*/, bool /*bypassSingleHestrelLimit*/, Selection /*onSelected*/)
+    {
+        return false;
+    }
     // Animates the player's new marker on the tile; finished runs once the animation and its pause are over.
-    virtual void BuildHestrelOnTile(EHestrelType /*tile*/, int /*player*/, std::function<void()> finished) { finished(); }
+    virtual void BuildHestrelOnTile(EHestrelType /*tile*/, int /*player*/, std::function<void()> finished)
+    {
+        finished();
+    }
     // Display mode on the player's board.
     virtual void ShowDisplayOnly(int /*player*/, bool /*preventBack*/) {}
 };
 
 class HestrelsUtils {
 public:
-    static bool CanPlayerTradeWithHestrel(IActionContext& service, const QV_HestrelsTile& tile, int player, bool alreadyPaid);
+    static bool CanPlayerTradeWithHestrel(IActionContext& service, const QV_HestrelsTile& tile, int player,
+                                          bool alreadyPaid);
     static bool CanPlayerPayForTrade(IActionContext& service, int player);
     static bool CanAnyoneReceiveTradeReward(IActionContext& service, const QV_HestrelsTile& tile);
     static bool CanPlayerReceiveTradeReward(IActionContext& service, const QV_HestrelsTile& tile, int player);
     static bool CanPlayerPayToBuildAHestrel(IActionContext& service, int player);
-    static bool CanPlayerBuildHestrel(IActionContext& service, const QV_HestrelsTile& tile, int player, bool bypassSingleHestrelLimit);
+    static bool CanPlayerBuildHestrel(IActionContext& service, const QV_HestrelsTile& tile, int player,
+                                      bool bypassSingleHestrelLimit);
     static bool CanAnyoneReceiveBuildResources(IActionContext& service, const QV_HestrelsTile& tile);
     static bool CanHestrelReceiveResourcesFrom(IActionContext& service, const QV_HestrelsTile& tile, int player);
     // The definition's trade income at the tile's level plus the modifier, kept within the track.
     static QV_CardAction* GetTradeActionOfHestrel(IActionContext& service, EHestrelType tile, int levelModifier);
 
     // The player's pooled actions of a tile definition, all with the tile's card id and not mandatory.
-    static HestrelPlayerActions GetPlayerActions(IActionContext& service, const QV_HestrelsTileData& definition, int player);
+    static HestrelPlayerActions GetPlayerActions(IActionContext& service, const QV_HestrelsTileData& definition,
+                                                 int player);
     static void RegisterHestrelsAndActions(const std::vector<EHestrelType>& tiles, IActionContext& service);
     static void RegisterHestrelsAndActions(const std::vector<EHestrelType>& tiles, IActionContext& service, int player);
     // The tiles in play leave it: every player's bank forgets their actions (which stay filed under their numbers),
@@ -67,7 +77,8 @@ public:
     static void RemoveHestrelsActions(QV_GameData& data);
 
     // The player's bonus action carrying one bonus chain per marker the player owns on the tile (or on every tile).
-    static HandleHestrelBonusPlayerAction* GetTradeHestrelBonusForPlayer(IActionContext& service, EHestrelType tile, int player);
+    static HandleHestrelBonusPlayerAction* GetTradeHestrelBonusForPlayer(IActionContext& service, EHestrelType tile,
+                                                                         int player);
     static HandleHestrelBonusPlayerAction* GetAllHestrelBonusForPlayer(IActionContext& service, int player);
 
     // Tells the game's achievement tracker (its views' HestrelAchievements) of this device's human player about a

@@ -27,8 +27,9 @@ public:
                                     std::function<void(const std::vector<int>&)> onSold) = 0;
     // The discard pick among the cards (the card asking, the number to discard; a forced discard cannot be
     // cancelled, any other may end with no card); false when no page can show it.
-    virtual bool RequestCardsToDiscard(int /*playerId*/, int /*cardId*/, const std::vector<int>& /*cards*/, int /*count*/,
-                                       bool /*forced*/, std::function<void(const std::vector<int>&)> /*onPicked*/)
+    virtual bool RequestCardsToDiscard(int /*playerId*/, int /*cardId*/, const std::vector<int>& /*cards*/,
+                                       int /*count*/, bool /*forced*/,
+                                       std::function<void(const std::vector<int>&)> /*onPicked*/)
     {
         return false;
     }

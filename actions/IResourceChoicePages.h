@@ -22,21 +22,23 @@ public:
     // A card of one of the players that holds the resource (at least the minimum, with the tag when one is given,
     // not the origin card when it is excluded); a player below 1 and a card 0 mean nothing was chosen.
     virtual void ShowOpponentCardResource(const std::vector<int>& playerIds, EResourceType resource, int amount,
-                                          int minimumAmountNeeded, ETagType requiredTag, int cardOrigin, bool excludeOrigin,
+                                          int minimumAmountNeeded, ETagType requiredTag, int cardOrigin,
+                                          bool excludeOrigin,
                                           std::function<void(int playerId, int cardId)> onChosen) = 0;
     // One of the player's own cards for the change (never cardIdToIgnore).
-    virtual void ShowPlayerCardResource(int playerId, int cardId, int cardIdToIgnore, EResourceType resource, int quantity,
-                                        int minimumResourcesNeeded, ETagType requiredTag,
+    virtual void ShowPlayerCardResource(int playerId, int cardId, int cardIdToIgnore, EResourceType resource,
+                                        int quantity, int minimumResourcesNeeded, ETagType requiredTag,
                                         std::function<void(int cardId)> onChosen) = 0;
     // How many units of the resource, at most total, to convert; the HUD shows the player's tray with the card
     // hand inactive while the page is open.
-    virtual void ShowChooseResourceToConvert(int playerId, int cardId, int total, EResourceType resource, bool isProduction,
-                                             std::function<void(int conversions)> onChosen) = 0;
+    virtual void ShowChooseResourceToConvert(int playerId, int cardId, int total, EResourceType resource,
+                                             bool isProduction, std::function<void(int conversions)> onChosen) = 0;
     virtual void PopChooseResourceToConvert() {}
     // The player to take the resource (or production) from: -1 the neutral player, -2 no one. False when no page
     // can show it.
-    virtual bool ShowStealResource(const std::vector<int>& /*playerIds*/, EResourceType /*resource*/, bool /*isProduction*/,
-                                   int /*amount*/, bool /*forceShow*/, std::function<void(int playerId)> /*onChosen*/)
+    virtual bool ShowStealResource(const std::vector<int>& /*playerIds*/, EResourceType /*resource*/,
+                                   bool /*isProduction*/, int /*amount*/, bool /*forceShow*/,
+                                   std::function<void(int playerId)> /*onChosen*/)
     {
         return false;
     }

@@ -23,11 +23,12 @@ void IncreaseGlobalParameterPlayerAction::RegisterFactories()
             action->ActionPriority = definition.ActionPriority;
             return action;
         });
-    BonusPlayerAction::SetChildCreator(EBonusType::Temperature, [](const PlayerActionCreationArgs& args) -> PlayerAction* {
-        auto* action = Orvo::PoolManager::Acquire<IncreaseGlobalParameterPlayerAction>();
-        action->Init(args, EGlobalParameter::TemperatureLevel, 1);
-        return action;
-    });
+    BonusPlayerAction::SetChildCreator(
+        EBonusType::Temperature, [](const PlayerActionCreationArgs& args) -> PlayerAction* {
+            auto* action = Orvo::PoolManager::Acquire<IncreaseGlobalParameterPlayerAction>();
+            action->Init(args, EGlobalParameter::TemperatureLevel, 1);
+            return action;
+        });
 }
 
 void IncreaseGlobalParameterPlayerAction::Init(const PlayerActionCreationArgs& args, EGlobalParameter parameter,
@@ -59,7 +60,8 @@ float IncreaseGlobalParameterPlayerAction::EvaluateAIValueSpecific()
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_GlobalParameterGameData* parameter = data ? data->GetGlobalParameterData(m_GlobalParameterType) : nullptr;
     if (!weights || !parameter || parameter->HasReachedMaxValue()) return 0.f;
-    return weights->GetGlobalParameterBonus(m_GlobalParameterType, *m_Service) * weights->GetGenLeftMultiplier(*m_Service);
+    return weights->GetGlobalParameterBonus(m_GlobalParameterType, *m_Service) *
+           weights->GetGenLeftMultiplier(*m_Service);
 }
 
 GameActionEventPtr IncreaseGlobalParameterPlayerAction::CreateActionEventSpecific()
@@ -70,7 +72,8 @@ GameActionEventPtr IncreaseGlobalParameterPlayerAction::CreateActionEventSpecifi
     return event;
 }
 
-void IncreaseGlobalParameterPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void IncreaseGlobalParameterPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                                PlayerActionCallback callback)
 {
     const auto type = static_cast<EGlobalParameter>(event->GlobalParameterType);
     const bool logged = IsActionLogOn();

@@ -38,7 +38,8 @@ GameActionEventPtr ResourceChoicePlayerAction::CreateActionEventSpecific()
     return event;
 }
 
-void ResourceChoicePlayerAction::HandleGameActionEvent(const GameActionEventPtr& /*event*/, PlayerActionCallback callback)
+void ResourceChoicePlayerAction::HandleGameActionEvent(const GameActionEventPtr& /*event*/,
+                                                       PlayerActionCallback callback)
 {
     callback();
 }
@@ -99,7 +100,8 @@ float IncreaseAnyResourcePlayerAction::EvaluateAIValueSpecific()
     for (int i = 0; i < static_cast<int>(ChildActions().size()); ++i) {
         auto* change = dynamic_cast<ModifyResourceQuantityPlayerAction*>(ChildActions()[i]);
         if (!change) {
-            Log::Error("One of the child of IncreaseAnyResourcePlayerAction is not an ModifyResourceQuantityPlayerAction");
+            Log::Error(
+                "One of the child of IncreaseAnyResourcePlayerAction is not an ModifyResourceQuantityPlayerAction");
             continue;
         }
         if (change->Quantity() > 0 || change->CanPlayAction(false)) candidates.push_back(i);
@@ -109,7 +111,8 @@ float IncreaseAnyResourcePlayerAction::EvaluateAIValueSpecific()
 
 // --- Lowest production ---
 
-void IncreaseLowestProductionPlayerAction::Init(const PlayerActionCreationArgs& args, IncreaseLowestProductionAction& definition)
+void IncreaseLowestProductionPlayerAction::Init(const PlayerActionCreationArgs& args,
+                                                IncreaseLowestProductionAction& definition)
 {
     m_IncreaseLowestProductionAction = &definition;
     InitChoices(args, definition.ChoiceActions);
@@ -128,7 +131,8 @@ std::vector<EResourceType> IncreaseLowestProductionPlayerAction::LowestProductio
     return board ? board->ResourceBank->GetLowestProductions() : std::vector<EResourceType>{};
 }
 
-void IncreaseLowestProductionPlayerAction::UpdateChildActionsWithLowestProduction(const std::vector<EResourceType>& lowest)
+void IncreaseLowestProductionPlayerAction::UpdateChildActionsWithLowestProduction(
+    const std::vector<EResourceType>& lowest)
 {
     ChildActionsWithLowestProduction.clear();
     for (PlayerAction* child : ChildActions()) {
@@ -168,7 +172,9 @@ float IncreaseLowestProductionPlayerAction::EvaluateAIValueSpecific()
     for (int i = 0; i < static_cast<int>(ChildActions().size()); ++i) {
         auto* change = dynamic_cast<ModifyResourceQuantityPlayerAction*>(ChildActions()[i]);
         if (!change) {
-            Log::Error("One of the child of IncreaseLowestProductionPlayerAction is not an ModifyResourceQuantityPlayerAction");
+            Log::Error(
+                "One of the child of IncreaseLowestProductionPlayerAction is not an "
+                "ModifyResourceQuantityPlayerAction");
             continue;
         }
         if (std::find(lowest.begin(), lowest.end(), change->ResourceType()) != lowest.end()) candidates.push_back(i);
@@ -213,7 +219,8 @@ GameActionEventPtr IncreaseResourceByTileBonusPlayerAction::CreateActionEventSpe
     return event;
 }
 
-void IncreaseResourceByTileBonusPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void IncreaseResourceByTileBonusPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                                    PlayerActionCallback callback)
 {
     if (event->TilePlacement) m_TileID = event->TilePlacement->TileID;
     BaseModifyResourceQuantityPlayerAction::HandleGameActionEvent(event, std::move(callback));
@@ -256,19 +263,22 @@ GameActionEventPtr OnIncreaseResourcePlayerAction::CreateActionEventSpecific()
 void RegisterIncreaseResourceFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        IncreaseAnyResourceAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        IncreaseAnyResourceAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto* action = Orvo::PoolManager::Acquire<IncreaseAnyResourcePlayerAction>();
             action->Init(args, static_cast<IncreaseAnyResourceAction&>(definition));
             return action;
         });
     CardComponentFactories::RegisterPlayerAction(
-        IncreaseLowestProductionAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        IncreaseLowestProductionAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto* action = Orvo::PoolManager::Acquire<IncreaseLowestProductionPlayerAction>();
             action->Init(args, static_cast<IncreaseLowestProductionAction&>(definition));
             return action;
         });
     CardComponentFactories::RegisterPlayerAction(
-        OnIncreaseResourceEffect::StaticClassName, [](CardComponent&, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        OnIncreaseResourceEffect::StaticClassName,
+        [](CardComponent&, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto* action = Orvo::PoolManager::Acquire<OnIncreaseResourcePlayerAction>();
             action->Init(args, ECardTarget::Self, EResourceType::None, false, 0);
             return action;

@@ -93,7 +93,8 @@ private:
 class OnIncreaseResourcePlayerAction : public BaseModifyResourceQuantityPlayerAction {
 public:
     using BaseModifyResourceQuantityPlayerAction::Init;
-    void Init(const PlayerActionCreationArgs& args, ECardTarget target, EResourceType type, bool isProduction, int quantity);
+    void Init(const PlayerActionCreationArgs& args, ECardTarget target, EResourceType type, bool isProduction,
+              int quantity);
     void Reset() override;
     int Quantity() override { return m_Quantity; }
     void SetResourceQuantityAndType(int value, EResourceType type);

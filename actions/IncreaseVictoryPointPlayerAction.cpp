@@ -46,7 +46,8 @@ GameActionEventPtr IncreaseVictoryPointPlayerAction::CreateActionEventSpecific()
     return event;
 }
 
-void IncreaseVictoryPointPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void IncreaseVictoryPointPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                             PlayerActionCallback callback)
 {
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;

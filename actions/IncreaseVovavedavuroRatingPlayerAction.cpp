@@ -22,11 +22,12 @@ void IncreaseVovavedavuroRatingPlayerAction::RegisterFactories()
             action->ActionPriority = definition.ActionPriority;
             return action;
         });
-    BonusPlayerAction::SetChildCreator(EBonusType::VovavedavuroRate, [](const PlayerActionCreationArgs& args) -> PlayerAction* {
-        auto* action = Orvo::PoolManager::Acquire<IncreaseVovavedavuroRatingPlayerAction>();
-        action->Init(args, 1);
-        return action;
-    });
+    BonusPlayerAction::SetChildCreator(
+        EBonusType::VovavedavuroRate, [](const PlayerActionCreationArgs& args) -> PlayerAction* {
+            auto* action = Orvo::PoolManager::Acquire<IncreaseVovavedavuroRatingPlayerAction>();
+            action->Init(args, 1);
+            return action;
+        });
 }
 
 void IncreaseVovavedavuroRatingPlayerAction::Init(const PlayerActionCreationArgs& args, int amount)
@@ -35,8 +36,9 @@ void IncreaseVovavedavuroRatingPlayerAction::Init(const PlayerActionCreationArgs
     m_IncreaseAmount = amount;
 }
 
-void IncreaseVovavedavuroRatingPlayerAction::Init(const PlayerActionCreationArgs& args, ECardTarget target, int ratingPerTagGroup,
-                                                  ETagType tags, int tagsPerGroup, bool countWildTags)
+void IncreaseVovavedavuroRatingPlayerAction::Init(const PlayerActionCreationArgs& args, ECardTarget target,
+                                                  int ratingPerTagGroup, ETagType tags, int tagsPerGroup,
+                                                  bool countWildTags)
 {
     PlayerAction::Init(args);
     m_IncreaseAmount = ratingPerTagGroup;
@@ -62,9 +64,10 @@ int IncreaseVovavedavuroRatingPlayerAction::ComputeAmount()
 {
     if (!m_CountByTag) return m_IncreaseAmount;
     if (!m_Service || m_TagsPerGroup < 1) return 0;
-    const std::vector<int> players = PlayerActionQuantityCalculator::GetPlayerIDsByCardTarget(*m_Service, m_Target, OwnerPlayerID());
-    const int tags = PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(*m_Service, m_Tags, players, OwnerPlayerID(),
-                                                                                   m_CountWildTags);
+    const std::vector<int> players =
+        PlayerActionQuantityCalculator::GetPlayerIDsByCardTarget(*m_Service, m_Target, OwnerPlayerID());
+    const int tags = PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(*m_Service, m_Tags, players,
+                                                                                   OwnerPlayerID(), m_CountWildTags);
     return m_IncreaseAmount * (tags / m_TagsPerGroup);
 }
 
@@ -88,7 +91,8 @@ GameActionEventPtr IncreaseVovavedavuroRatingPlayerAction::CreateActionEventSpec
     return event;
 }
 
-void IncreaseVovavedavuroRatingPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void IncreaseVovavedavuroRatingPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                                   PlayerActionCallback callback)
 {
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;

@@ -14,8 +14,8 @@ public:
     using PlayerAction::Init;
     void Init(const PlayerActionCreationArgs& args, int amount);
     // The rating per group of tagsPerGroup tags of the target players (tags may be a flag set).
-    void Init(const PlayerActionCreationArgs& args, ECardTarget target, int ratingPerTagGroup, ETagType tags, int tagsPerGroup,
-              bool countWildTags);
+    void Init(const PlayerActionCreationArgs& args, ECardTarget target, int ratingPerTagGroup, ETagType tags,
+              int tagsPerGroup, bool countWildTags);
     void Reset() override;
 
     int IncreaseAmount() const { return m_IncreaseAmount; }

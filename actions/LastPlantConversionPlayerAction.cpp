@@ -8,12 +8,13 @@ void LastPlantConversionPlayerAction::Init(const PlayerActionCreationArgs& args,
 {
     PlayerAction::Init(args);
     for (int tileId : tileIds) {
-        PlayerAction* conversion = PlayerActionFactory::CreateConversionPlayerAction(args, EResourceType::Plant, tileId);
+        PlayerAction* conversion =
+            PlayerActionFactory::CreateConversionPlayerAction(args, EResourceType::Plant, tileId);
         if (!conversion) continue;
         // The greeneries of the final conversion raise no oxygen.
         while (PlayerAction* raise = conversion->FindPlayerActionRecursive([](PlayerAction& node) {
-                   return node.ParentAction() && node.ClassName() == "IncreaseGlobalParameterPlayerAction";
-               })) {
+            return node.ParentAction() && node.ClassName() == "IncreaseGlobalParameterPlayerAction";
+        })) {
             raise->ParentAction()->RemoveChildAction(raise);
             Orvo::PoolManager::ReleaseAbstract(raise);
         }

@@ -12,7 +12,10 @@ public:
     void Init(const PlayerActionCreationArgs& args, const std::vector<int>& tileIds);
     std::string ClassName() const override { return "LastPlantConversionPlayerAction"; }
 
-    void HandleGameActionEvent(const GameActionEventPtr& /*event*/, PlayerActionCallback callback) override { callback(); }
+    void HandleGameActionEvent(const GameActionEventPtr& /*event*/, PlayerActionCallback callback) override
+    {
+        callback();
+    }
 
 protected:
     float EvaluateAIValueSpecific() override { return 0.0f; }

@@ -5,7 +5,8 @@
 #include "actions/ActionContext.h"
 #include "actions/PlayerAction.h"
 
-LiveEvaluationScope::LiveEvaluationScope(IActionContext* context, OnClose onClose) : m_Context(context), m_OnClose(onClose)
+LiveEvaluationScope::LiveEvaluationScope(IActionContext* context, OnClose onClose)
+    : m_Context(context), m_OnClose(onClose)
 {
     if (m_Context) ++m_Context->ContextState().LiveEvaluationDepth;
 }
@@ -50,7 +51,8 @@ void LiveEvaluationScope::HandOverSnapshots(IActionContext& context)
     for (PlayerAction* action : tracked) {
         const QV_GameData* live = action->LiveGameData();
         if (!live) continue;
-        auto found = std::find_if(snapshots.begin(), snapshots.end(), [live](const auto& entry) { return entry.first == live; });
+        auto found =
+            std::find_if(snapshots.begin(), snapshots.end(), [live](const auto& entry) { return entry.first == live; });
         if (found == snapshots.end()) {
             snapshots.emplace_back(live, action->GetCurrentGameDataCopy());
             found = std::prev(snapshots.end());

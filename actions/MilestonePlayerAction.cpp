@@ -30,11 +30,13 @@ void MilestonePlayerAction::Init(const PlayerActionCreationArgs& args, EMileston
     IPlayerLiveState* live = m_Service ? m_Service->GetLiveState() : nullptr;
     const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
-    const QV_AchievementDataInfo* info = dataSet && live ? dataSet->GetAchievementsDataInfo(live->GetBoardType()) : nullptr;
+    const QV_AchievementDataInfo* info =
+        dataSet && live ? dataSet->GetAchievementsDataInfo(live->GetBoardType()) : nullptr;
     if (!info || !data || !data->MilestonesData) return;
     // Fixed once: the banks are built before any claim, so every claim costs the first price.
     const int claimed = std::popcount(static_cast<std::uint32_t>(data->MilestonesData->PurchasedAchievements));
-    if (claimed < static_cast<int>(info->MilestoneCosts.size())) m_MilestoneCost = info->MilestoneCosts[static_cast<std::size_t>(claimed)];
+    if (claimed < static_cast<int>(info->MilestoneCosts.size()))
+        m_MilestoneCost = info->MilestoneCosts[static_cast<std::size_t>(claimed)];
 }
 
 void MilestonePlayerAction::Reset()
@@ -51,8 +53,8 @@ bool MilestonePlayerAction::AreRequirementsMetForPlayer(int playerId)
     QV_PlayerBoardData* owner = PlayerBoardData();
     if (!owner || !owner->CanPayCost(m_MilestoneCost, EResourceType::MegaCredit, nullptr)) return false;
     ActionModelContext context(m_Service, data);
-    return AchievementHandler::HasRequirement(AchievementHandler::ActionTypeMilestone, static_cast<int>(m_MilestoneType),
-                                              playerId, context);
+    return AchievementHandler::HasRequirement(AchievementHandler::ActionTypeMilestone,
+                                              static_cast<int>(m_MilestoneType), playerId, context);
 }
 
 bool MilestonePlayerAction::EvaluateCanPlayActionSpecific()
@@ -103,10 +105,12 @@ void MilestonePlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
     LogInfoAction(Format("Unlock milestone {0}", MilestoneName(milestone)));
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
-    HudActionSequence sequence(ViewsOf(m_Service).ScoreView, m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
+    HudActionSequence sequence(ViewsOf(m_Service).ScoreView,
+                               m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
     int cost = m_MilestoneCost;
     if (board) {
-        const int heat = GameActionEventExtension::GetResourceToSpend(*event, static_cast<std::int32_t>(EResourceType::Heat), false);
+        const int heat =
+            GameActionEventExtension::GetResourceToSpend(*event, static_cast<std::int32_t>(EResourceType::Heat), false);
         if (heat > 0) {
             const QV_GameDataSet* dataSet = m_Service->GetGameDataSet();
             cost -= heat * (dataSet ? dataSet->ConversionDataSet.HeatToMegaCredit : 1);
@@ -120,7 +124,8 @@ void MilestonePlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
     if (data && data->CopyCount == 0) m_Service->Events().OnMilestonePurchased.Raise(milestone, event->PlayerLocalID);
     // The claim scores: the points pulse on the claimer's tray with the rise sound, and the action ends with them.
     // The tray counts the points of the cards, which the claim leaves as they are.
-    if (const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr; board && dataSet && sequence.IsActive())
+    if (const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
+        board && dataSet && sequence.IsActive())
         if (auto* points = dynamic_cast<VictoryPointBank*>(board->VictoryPointBank.get()))
             sequence.AppendVictoryPoints(event->PlayerLocalID, points->CalculateVictoryPoints(*data, *dataSet), true);
     sequence.Play(std::move(callback));

@@ -17,10 +17,14 @@ using Orvo::Format;
 using Orvo::Log;
 
 namespace {
-bool HasBit(ERulesException value, ERulesException bit) { return (static_cast<int>(value) & static_cast<int>(bit)) != 0; }
+bool HasBit(ERulesException value, ERulesException bit)
+{
+    return (static_cast<int>(value) & static_cast<int>(bit)) != 0;
+}
 }  // namespace
 
-void BaseModifyResourceQuantityPlayerAction::Init(const PlayerActionCreationArgs& args, const ResourceActionParameters& parameters)
+void BaseModifyResourceQuantityPlayerAction::Init(const PlayerActionCreationArgs& args,
+                                                  const ResourceActionParameters& parameters)
 {
     PlayerAction::Init(args);
     m_Parameters = parameters;
@@ -34,7 +38,8 @@ void BaseModifyResourceQuantityPlayerAction::Reset()
 
 int BaseModifyResourceQuantityPlayerAction::TargetPlayerID()
 {
-    if (Target() == ECardTarget::Opponents || Target() == ECardTarget::Everyone) return GetActionEvent()->TargetPlayerLocalID;
+    if (Target() == ECardTarget::Opponents || Target() == ECardTarget::Everyone)
+        return GetActionEvent()->TargetPlayerLocalID;
     return OwnerPlayerID();
 }
 
@@ -85,16 +90,19 @@ int BaseModifyResourceQuantityPlayerAction::GetResourceQuantityModifierFromRules
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(playerId) : nullptr;
     if (!board) return 0;
     int modifier = 0;
-    if (HasBit(m_Parameters.RulesException, ERulesException::ViralEnhancers) && ResourceType() == EResourceType::Plant &&
+    if (HasBit(m_Parameters.RulesException, ERulesException::ViralEnhancers) &&
+        ResourceType() == EResourceType::Plant &&
         std::find(board->UsedCards.begin(), board->UsedCards.end(), QV_PlayerBoardData::VIRALENHANCERS_CARDID) !=
             board->UsedCards.end())
         modifier = 1;
-    if (HasBit(m_Parameters.RulesException, ERulesException::Zivizoza) && board->Corporation == ECorporationType::Zivizoza)
+    if (HasBit(m_Parameters.RulesException, ERulesException::Zivizoza) &&
+        board->Corporation == ECorporationType::Zivizoza)
         modifier += std::abs(Quantity());
     return modifier;
 }
 
-std::vector<EResourceType> BaseModifyResourceQuantityPlayerAction::GetCostReductionResources(const QV_PlayerBoardData& board) const
+std::vector<EResourceType> BaseModifyResourceQuantityPlayerAction::GetCostReductionResources(
+    const QV_PlayerBoardData& board) const
 {
     std::vector<EResourceType> list;
     if (m_Parameters.AlternativePaymentResource != EResourceType::None && ParentAction() &&
@@ -147,7 +155,8 @@ bool BaseModifyResourceQuantityPlayerAction::CheckPlayerCardCondition(const QV_P
                               board.IsResourceProtected(ResourceType(), false, OwnerPlayerID())))
             continue;
         auto entry = resources.find(ResourceType());
-        if (entry == resources.end() && ResourceType() != EResourceType::None && ResourceType() != EResourceType::WildCard)
+        if (entry == resources.end() && ResourceType() != EResourceType::None &&
+            ResourceType() != EResourceType::WildCard)
             continue;
         if (LoseAsMuchAsPossible() || quantity > 0) return true;
         if (entry != resources.end() && entry->second >= std::abs(quantity)) return true;
@@ -167,7 +176,8 @@ bool BaseModifyResourceQuantityPlayerAction::CheckAllPlayersCondition()
 
 bool BaseModifyResourceQuantityPlayerAction::IsCardResourceOnOwnCards() const
 {
-    return CardResourceTarget() == ECardResourceTarget::ThisCard || CardResourceTarget() == ECardResourceTarget::AnyOfYourCard ||
+    return CardResourceTarget() == ECardResourceTarget::ThisCard ||
+           CardResourceTarget() == ECardResourceTarget::AnyOfYourCard ||
            CardResourceTarget() == ECardResourceTarget::AnotherOfYourCard;
 }
 
@@ -183,7 +193,8 @@ bool BaseModifyResourceQuantityPlayerAction::EvaluateCanPlayActionSpecific()
                       GetReductionFromAlternativeResource(OwnerPlayerID(), nullptr) + quantity;
         if (c >= 0) return true;
         const QV_PlayerProductionResourceData* record = board->ResourceBank->GetResourceByType(type);
-        return IsProduction() ? c + record->ProductionQuantity >= record->MinimumProduction : c + record->Quantity() >= 0;
+        return IsProduction() ? c + record->ProductionQuantity >= record->MinimumProduction
+                              : c + record->Quantity() >= 0;
     }
     if (ResourcesHelperMethods::IsCardResource(type)) {
         if (IsCardResourceOnOwnCards()) return board && CheckPlayerCardCondition(*board, CardID());
@@ -208,7 +219,8 @@ ResourceMap BaseModifyResourceQuantityPlayerAction::GetResourcesCost()
     ResourceMap alternatives;
     const int worth = GetReductionFromAlternativeResource(OwnerPlayerID(), &alternatives);
     cost = alternatives;
-    cost[{ResourceType(), IsProduction()}] = GetResourceQuantityModifierFromRulesException(OwnerPlayerID()) + worth + quantity;
+    cost[{ResourceType(), IsProduction()}] =
+        GetResourceQuantityModifierFromRulesException(OwnerPlayerID()) + worth + quantity;
     return cost;
 }
 
@@ -220,8 +232,8 @@ GameActionEventPtr BaseModifyResourceQuantityPlayerAction::CreateActionEventSpec
     return event;
 }
 
-int BaseModifyResourceQuantityPlayerAction::AddResourceToPlayer(QV_PlayerBoardData& board, EResourceType type, int quantity,
-                                                                bool isProduction, int cardId)
+int BaseModifyResourceQuantityPlayerAction::AddResourceToPlayer(QV_PlayerBoardData& board, EResourceType type,
+                                                                int quantity, bool isProduction, int cardId)
 {
     if (ResourcesHelperMethods::IsProductionResource(type)) {
         QV_PlayerProductionResourceData* record = board.ResourceBank->GetResourceByType(type);
@@ -245,7 +257,8 @@ int BaseModifyResourceQuantityPlayerAction::AddResourceToPlayer(QV_PlayerBoardDa
     return 0;
 }
 
-void BaseModifyResourceQuantityPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void BaseModifyResourceQuantityPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                                   PlayerActionCallback callback)
 {
     if (!event->ResourceInfo) {
         Log::Error(Format("The resource info shouldn't be null while resolving {0}", ToString()), s_LogTag());
@@ -262,10 +275,16 @@ void BaseModifyResourceQuantityPlayerAction::HandleGameActionEvent(const GameAct
     }
     int card = 0;
     if (ResourcesHelperMethods::IsCardResource(type)) {
-        if (CardResourceTarget() == ECardResourceTarget::ThisCard && (!event->Cards || event->Cards->empty() || event->Cards->front() != CardID()))
+        if (CardResourceTarget() == ECardResourceTarget::ThisCard &&
+            (!event->Cards || event->Cards->empty() || event->Cards->front() != CardID()))
             event->Cards = std::vector<std::int32_t>{CardID()};
         if (!event->Cards || event->Cards->empty() || event->Cards->front() == 0) {
-            Log::InfoLazy([&] { return Format("There is no card setuped for Card {0} skip the {1}", CardID(), "HandleGameActionEvent"); }, s_LogTag());
+            Log::InfoLazy(
+                [&] {
+                    return Format("There is no card setuped for Card {0} skip the {1}", CardID(),
+                                  "HandleGameActionEvent");
+                },
+                s_LogTag());
             callback();
             return;
         }
@@ -275,7 +294,8 @@ void BaseModifyResourceQuantityPlayerAction::HandleGameActionEvent(const GameAct
     std::vector<ResourceInformation> toSpend = event->ResourcesToSpend.value_or(std::vector<ResourceInformation>{});
     if (board->PassiveValues) {
         for (ResourceInformation& entry : toSpend) {
-            auto discount = board->PassiveValues->ConversionDiscounts.find(static_cast<EResourceType>(entry.ResourceType));
+            auto discount =
+                board->PassiveValues->ConversionDiscounts.find(static_cast<EResourceType>(entry.ResourceType));
             if (discount != board->PassiveValues->ConversionDiscounts.end()) entry.Quantity -= discount->second;
         }
     }
@@ -291,10 +311,12 @@ void BaseModifyResourceQuantityPlayerAction::HandleGameActionEvent(const GameAct
             if (entry.Quantity < 1) continue;
             const auto paid = static_cast<EResourceType>(entry.ResourceType);
             if (ResourcesHelperMethods::IsProductionResource(paid)) {
-                const int rate = (dataSet ? dataSet->ConversionDataSet.GetMegaCreditConversionByResourceType(paid) : 0) +
-                                 (owner && owner->PassiveValues ? owner->PassiveValues->GetResourceBonusValue(paid) : 0);
+                const int rate =
+                    (dataSet ? dataSet->ConversionDataSet.GetMegaCreditConversionByResourceType(paid) : 0) +
+                    (owner && owner->PassiveValues ? owner->PassiveValues->GetResourceBonusValue(paid) : 0);
                 // Only what the bank actually took pays for the loss.
-                if (board->ResourceBank->GetResourceByType(paid)->IncrementQuantityValue(-entry.Quantity)) d += entry.Quantity * rate;
+                if (board->ResourceBank->GetResourceByType(paid)->IncrementQuantityValue(-entry.Quantity))
+                    d += entry.Quantity * rate;
             } else if (ResourcesHelperMethods::IsCardResource(paid) && event->Cards && !event->Cards->empty()) {
                 const int from = event->Cards->front();
                 const int held = board->CountResourceOnCard(from, paid);
@@ -306,8 +328,10 @@ void BaseModifyResourceQuantityPlayerAction::HandleGameActionEvent(const GameAct
         if (LoseAsMuchAsPossible()) {
             if (ResourcesHelperMethods::IsProductionResource(type)) {
                 const QV_PlayerProductionResourceData* record = board->ResourceBank->GetResourceByType(ResourceType());
-                const int available = IsProduction() ? record->ProductionQuantity - board->ResourceBank->GetResourceByType(type)->MinimumProduction
-                                                     : record->Quantity();
+                const int available =
+                    IsProduction()
+                        ? record->ProductionQuantity - board->ResourceBank->GetResourceByType(type)->MinimumProduction
+                        : record->Quantity();
                 d = -std::min(std::max(available, 0), -event->ResourceInfo->Quantity);
             } else if (d < 0) {
                 d = -std::min(board->CountResourceOnCard(card, type), -d);
@@ -320,18 +344,21 @@ void BaseModifyResourceQuantityPlayerAction::HandleGameActionEvent(const GameAct
     }
     AddResourceToPlayer(*board, type, d, event->ResourceInfo->IsProdResource, card);
     callback();
-    if (m_Service) m_Service->Events().OnIncreaseResourceAction.Raise(target, type, event->ResourceInfo->IsProdResource, d);
+    if (m_Service)
+        m_Service->Events().OnIncreaseResourceAction.Raise(target, type, event->ResourceInfo->IsProdResource, d);
 }
 
 // --- ModifyResourceQuantityPlayerAction ---
 
-void ModifyResourceQuantityPlayerAction::Init(const PlayerActionCreationArgs& args, const ResourceActionParameters& parameters)
+void ModifyResourceQuantityPlayerAction::Init(const PlayerActionCreationArgs& args,
+                                              const ResourceActionParameters& parameters)
 {
     BaseModifyResourceQuantityPlayerAction::Init(args, parameters);
     m_Quantity = parameters.Value;
 }
 
-void ModifyResourceQuantityPlayerAction::Init(const PlayerActionCreationArgs& args, const ResourceActionParameters& parameters,
+void ModifyResourceQuantityPlayerAction::Init(const PlayerActionCreationArgs& args,
+                                              const ResourceActionParameters& parameters,
                                               const AdditionalCondition* condition)
 {
     Init(args, parameters);
@@ -348,10 +375,12 @@ void ModifyResourceQuantityPlayerAction::Reset()
 int ModifyResourceQuantityPlayerAction::Quantity()
 {
     int quantity = m_Quantity;
-    if (m_ConditionalQuantityChange && m_ConditionalQuantityChange->ConditionType == EConditionType::TagAmount && m_Service) {
+    if (m_ConditionalQuantityChange && m_ConditionalQuantityChange->ConditionType == EConditionType::TagAmount &&
+        m_Service) {
         IPlayerLiveState* live = m_Service->GetLiveState();
         const ETagType tag = m_ConditionalQuantityChange->TagRequired;
-        const int count = live ? live->GetTagQuantity(OwnerPlayerID(), tag) + live->GetWildTagQuantity(OwnerPlayerID()) : 0;
+        const int count =
+            live ? live->GetTagQuantity(OwnerPlayerID(), tag) + live->GetWildTagQuantity(OwnerPlayerID()) : 0;
         if (count >= m_ConditionalQuantityChange->QuantityRequired) quantity = m_ConditionalQuantityChange->NewQuantity;
     }
     const auto& multiplier = m_Parameters.MultiplierParameter;
@@ -360,7 +389,8 @@ int ModifyResourceQuantityPlayerAction::Quantity()
     return quantity;
 }
 
-void ModifyResourceQuantityPlayerAction::CopyFromModifyResource(const ResourceActionParameters& parameters, int quantity)
+void ModifyResourceQuantityPlayerAction::CopyFromModifyResource(const ResourceActionParameters& parameters,
+                                                                int quantity)
 {
     m_Parameters = parameters;
     m_Parameters.Value = quantity;
@@ -377,7 +407,8 @@ void ModifyResourceQuantityPlayerAction::CopyFromModifyResource(const ResourceAc
 void ModifyResourceQuantityPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        ModifyResourceQuantityAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        ModifyResourceQuantityAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto& modify = static_cast<ModifyResourceQuantityAction&>(definition);
             auto* action = Orvo::PoolManager::Acquire<ModifyResourceQuantityPlayerAction>();
             action->Init(args, modify.Parameters, &modify.ConditionalQuantityChange);

@@ -17,7 +17,8 @@ template <typename Effect, typename Definition>
 void RegisterWithDefinition()
 {
     CardComponentFactories::RegisterPassiveEffect(
-        Definition::StaticClassName, [](QV_CardEffect& definition, const PlayerActionCreationArgs& args) -> PlayerPassiveEffect* {
+        Definition::StaticClassName,
+        [](QV_CardEffect& definition, const PlayerActionCreationArgs& args) -> PlayerPassiveEffect* {
             auto* effect = Orvo::PoolManager::Acquire<Effect>();
             effect->Init(args, &definition);
             return effect;
@@ -86,8 +87,9 @@ void RegisterPassiveEffectFactories()
 
     // Each bank's Initialize gives its player the base terraform-rating rule, unless another rule is set.
     if (!PlayerActionFactory::RatingRule())
-        PlayerActionFactory::SetRatingRule(
-            [](PlayerActionBank& bank, IActionContext& service) { AddBaseVovavedavuroRatingRule(service, bank.PlayerID()); });
+        PlayerActionFactory::SetRatingRule([](PlayerActionBank& bank, IActionContext& service) {
+            AddBaseVovavedavuroRatingRule(service, bank.PlayerID());
+        });
 }
 
 void RegisterPlayerBanksFactory()

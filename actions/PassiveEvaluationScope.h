@@ -19,7 +19,10 @@ public:
     PassiveEvaluationScope(const PassiveEvaluationScope&) = delete;
     PassiveEvaluationScope& operator=(const PassiveEvaluationScope&) = delete;
 
-    static bool IsOpen(const IActionContext* context) { return context && context->ContextState().PassiveEvaluationDepth > 0; }
+    static bool IsOpen(const IActionContext* context)
+    {
+        return context && context->ContextState().PassiveEvaluationDepth > 0;
+    }
 
 private:
     IActionContext* m_Context = nullptr;

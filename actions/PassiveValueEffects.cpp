@@ -82,7 +82,9 @@ void DiscountPassiveEffect::ActivatePassiveEffect()
         values->IncrementStandardProjectDiscount(m_EffectData->StandardProjectType, amount);
         break;
     case EDiscountType::ProjectBuyoutPrice: values->NewProjectBuyoutPrice = amount; break;
-    case EDiscountType::TradeCost: values->GenericDiscountValues.push_back(std::make_shared<QV_TradeDiscountValue>(amount)); break;
+    case EDiscountType::TradeCost:
+        values->GenericDiscountValues.push_back(std::make_shared<QV_TradeDiscountValue>(amount));
+        break;
     default: break;
     }
 }
@@ -102,9 +104,11 @@ float DiscountPassiveEffect::GetPassiveEffectCustomValue()
         if (!dataSet || !board) return 0.0f;
         const auto& costs = dataSet->BaseTradeCosts();
         float sum = 0.0f;
-        for (const QV_ResourceConfig& cost : costs) sum += weights->GetResourceValueByType(cost.ResourceType, false) * amount;
+        for (const QV_ResourceConfig& cost : costs)
+            sum += weights->GetResourceValueByType(cost.ResourceType, false) * amount;
         const float perCost = costs.empty() ? 0.0f : sum / static_cast<float>(costs.size());
-        const int extraFleets = static_cast<int>(board->m_TradeFleetsAvailable.size()) - dataSet->m_BaseTradeFleetsAmount;
+        const int extraFleets =
+            static_cast<int>(board->m_TradeFleetsAvailable.size()) - dataSet->m_BaseTradeFleetsAmount;
         return perCost * GenLeftMultiplier() * weights->TradeMultiplierPerHestrelOwned +
                weights->TradeFleetValue * static_cast<float>(extraFleets);
     }
@@ -124,7 +128,8 @@ void ProtectFromStealingPassiveEffect::ActivatePassiveEffect()
     if (!m_EffectData || !m_PassiveValues) return;
     const auto& resources = m_EffectData->Resources;
     if (!m_EffectData->ProtectOnCard) {
-        m_PassiveValues->ProtectedResources.insert(m_PassiveValues->ProtectedResources.end(), resources.begin(), resources.end());
+        m_PassiveValues->ProtectedResources.insert(m_PassiveValues->ProtectedResources.end(), resources.begin(),
+                                                   resources.end());
         return;
     }
     auto& list = m_PassiveValues->ProtectedFromEveryoneCards[CardID];

@@ -10,15 +10,16 @@
 #include "model/QV_CardData.h"
 #include "model/QV_GameDataSet.h"
 
-void PeekAndGainOnTagPlayerAction::Init(const PlayerActionCreationArgs& args, ETagType tag, EResourceType resourceToGain)
+void PeekAndGainOnTagPlayerAction::Init(const PlayerActionCreationArgs& args, ETagType tag,
+                                        EResourceType resourceToGain)
 {
     DrawAndSelectCardsPlayerAction::Init(args, 1, 0, true, false);
     m_TagType = tag;
     m_AddCardResourcePlayerAction = Orvo::PoolManager::Acquire<ModifyResourceQuantityPlayerAction>();
-    m_AddCardResourcePlayerAction->Init(args, ResourceActionParameters(resourceToGain, false, ECardTarget::Self, 1,
-                                                                       EResourceType::None, ECardResourceTarget::ThisCard,
-                                                                       ETagType::None, ERulesException::None,
-                                                                       std::nullopt, false));
+    m_AddCardResourcePlayerAction->Init(
+        args, ResourceActionParameters(resourceToGain, false, ECardTarget::Self, 1, EResourceType::None,
+                                       ECardResourceTarget::ThisCard, ETagType::None, ERulesException::None,
+                                       std::nullopt, false));
     m_AddCardResourcePlayerAction->IsMandatory = false;
     AddChildAction(m_AddCardResourcePlayerAction);
 }
@@ -46,8 +47,9 @@ void PeekAndGainOnTagPlayerAction::UpdateChildAction()
     GameActionEventPtr event = GetActionEvent();
     if (!event->SubActionEvents) return;
     auto& subs = *event->SubActionEvents;
-    subs.erase(std::remove_if(subs.begin(), subs.end(),
-                              [&child](const GameActionEventPtr& sub) { return sub && sub->GameActionID == child->GameActionID; }),
+    subs.erase(std::remove_if(
+                   subs.begin(), subs.end(),
+                   [&child](const GameActionEventPtr& sub) { return sub && sub->GameActionID == child->GameActionID; }),
                subs.end());
 }
 

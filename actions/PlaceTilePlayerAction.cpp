@@ -37,7 +37,8 @@ std::string NameOf(E value)
     return Orvo::EnumInfo<E>::GetName(value);
 }
 
-ModifyResourceQuantityPlayerAction* MakeResourceChange(const PlayerActionCreationArgs& args, EResourceType type, int value)
+ModifyResourceQuantityPlayerAction* MakeResourceChange(const PlayerActionCreationArgs& args, EResourceType type,
+                                                       int value)
 {
     auto* change = Orvo::PoolManager::Acquire<ModifyResourceQuantityPlayerAction>();
     change->Init(args, ResourceActionParameters(type, false, ECardTarget::Self, value, EResourceType::None,
@@ -50,7 +51,8 @@ bool IsMarker(EGridTileType type) { return GridTileTypeHelper::IsPlaceholder(typ
 
 int CountNeighbourWaterTiles(const QV_GameBoardData& board, const QV_GridSlotTileData& slot)
 {
-    return static_cast<int>(board.GetTileSlotsInRange(slot.TileID(), GridTileTypeHelper::WaterTileTypes(), 1, false).size());
+    return static_cast<int>(
+        board.GetTileSlotsInRange(slot.TileID(), GridTileTypeHelper::WaterTileTypes(), 1, false).size());
 }
 
 // A tray and tab change of the HUD, played as one step of the placement's sequence.
@@ -70,7 +72,6 @@ void AppendHudStep(IScoreActionView* view, TileAnimationSequence* sequence, HudS
 }
 
 }  // namespace
-
 
 // ---- Set-up ----
 
@@ -112,7 +113,8 @@ void PlaceTilePlayerAction::Init(const PlayerActionCreationArgs& args, int tileI
             AddChildAction(MakeResourceChange(own, BonusTypeHelper::GetCorrespondingResourceType(bonus), count));
             break;
         case EBonusType::Temperature:
-            AddChildAction(PlaceTileChildren::CreateGlobalParameterStep(own, EGlobalParameter::TemperatureLevel, count));
+            AddChildAction(
+                PlaceTileChildren::CreateGlobalParameterStep(own, EGlobalParameter::TemperatureLevel, count));
             break;
         case EBonusType::WaterTile: {
             PlayerAction* ocean = CreatePlaceTilePlayerAction(own, EGridTileType::Ocean);
@@ -123,9 +125,7 @@ void PlaceTilePlayerAction::Init(const PlayerActionCreationArgs& args, int tileI
             break;
         }
         case EBonusType::Cost: AddChildAction(MakeResourceChange(own, EResourceType::MegaCredit, -count)); break;
-        default:
-            Log::Error("Tile Bonus " + NameOf(bonus), s_LogTag());
-            return;
+        default: Log::Error("Tile Bonus " + NameOf(bonus), s_LogTag()); return;
         }
     }
     m_TileID = tileID;
@@ -209,7 +209,8 @@ int ComputeChildTileSlotCosts(const PlayerAction& parent, int baseCost, int mega
     std::vector<PlaceTilePlayerAction*> placements;
     parent.GetChildActions<PlaceTilePlayerAction>(placements, false);
     int total = 0;
-    for (PlaceTilePlayerAction* placement : placements) total += placement->TileSlotCostRequirement(baseCost, megaCredits);
+    for (PlaceTilePlayerAction* placement : placements)
+        total += placement->TileSlotCostRequirement(baseCost, megaCredits);
     return total;
 }
 
@@ -256,8 +257,8 @@ bool PlaceTilePlayerAction::RequireInputToCompleteAction(const GameActionEvent& 
 void PlaceTilePlayerAction::LogInfoAction(const std::string& message) const
 {
     if (!IsActionLogOn()) return;
-    PlayerAction::LogInfoAction(" :: PlaceTile => Type: (" + NameOf(m_GridTileType) + ") ID : (" + std::to_string(m_TileID) +
-                                ") : " + message);
+    PlayerAction::LogInfoAction(" :: PlaceTile => Type: (" + NameOf(m_GridTileType) + ") ID : (" +
+                                std::to_string(m_TileID) + ") : " + message);
 }
 
 // ---- Handling ----
@@ -283,7 +284,7 @@ void PlaceTilePlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
     }
     if (IsActionLogOn())
         LogInfoAction(" Place tile " + NameOf(static_cast<EGridTileType>(event->TilePlacement->TileType)) + " on id " +
-                  std::to_string(tileId));
+                      std::to_string(tileId));
 
     ITileBoardView* view = ViewsOf(m_Service).TileBoard;
     if (ShouldSkipAnimation()) {
@@ -330,7 +331,8 @@ void PlaceTilePlayerAction::PlaceTileOnBoard(const GameActionEvent& event, QV_Gr
     const int player = event.PlayerLocalID;
     slot.wasOrdalune = slot.IsPlacementOfType(EGridTileType::ReservedForOrdalune);
 
-    if (ITileBoardView* view = ViewsOf(m_Service).TileBoard; view && (sequence || (m_Service && m_Service->HasRunningGame()))) {
+    if (ITileBoardView* view = ViewsOf(m_Service).TileBoard;
+        view && (sequence || (m_Service && m_Service->HasRunningGame()))) {
         QV_GameData* data = LiveData();
         const QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(player) : nullptr;
         const EPlayerColor color = board ? board->PlayerColor : EPlayerColor::None;
@@ -382,7 +384,8 @@ void PlaceTilePlayerAction::GiveAdjacentWaterTileBonus(const GameActionEvent& ev
     QV_PlayerBoardData* board = data->GetPlayerBoardData(event.PlayerLocalID);
     if (!board) return;
     board->ResourceBank->MegaCredits()->IncrementQuantityValue(amount);
-    AppendHudStep(ViewsOf(m_Service).ScoreView, sequence, HudSequenceStep::EKind::ResourceChange, event.PlayerLocalID, EResourceType::MegaCredit, amount);
+    AppendHudStep(ViewsOf(m_Service).ScoreView, sequence, HudSequenceStep::EKind::ResourceChange, event.PlayerLocalID,
+                  EResourceType::MegaCredit, amount);
     if (sequence) sequence->AppendInterval(kAfterOceanMoneySeconds);
 }
 
@@ -406,13 +409,15 @@ void PlaceTilePlayerAction::GiveTilePlacementBonus(GameActionEvent& event, QV_Gr
             if (running && m_Service->IsInFinalPlantConversionPhase()) break;
             if (data->CountRemaningActionCard() == 0) {
                 ITileBoardView* view = ViewsOf(m_Service).TileBoard;
-                if (view && running && !(m_Service && m_Service->IsReloadingGame())) view->ShowMessage("GameMessage/NoCardsDraw");
+                if (view && running && !(m_Service && m_Service->IsReloadingGame()))
+                    view->ShowMessage("GameMessage/NoCardsDraw");
                 break;
             }
             const std::vector<int> drawn = data->DrawActionCards(count, model);
             board->AddCardsToHand(drawn, model);
-            AppendHudStep(ViewsOf(m_Service).ScoreView, sequence, HudSequenceStep::EKind::HandCardsChange, event.PlayerLocalID, EResourceType::MegaCredit,
-                          static_cast<int>(drawn.size()), static_cast<int>(board->HandCards.size()));
+            AppendHudStep(ViewsOf(m_Service).ScoreView, sequence, HudSequenceStep::EKind::HandCardsChange,
+                          event.PlayerLocalID, EResourceType::MegaCredit, static_cast<int>(drawn.size()),
+                          static_cast<int>(board->HandCards.size()));
             break;
         }
         case EBonusType::Steel:
@@ -421,23 +426,27 @@ void PlaceTilePlayerAction::GiveTilePlacementBonus(GameActionEvent& event, QV_Gr
         case EBonusType::Heat: {
             const EResourceType type = BonusTypeHelper::GetCorrespondingResourceType(bonus);
             board->ResourceBank->GetResourceByType(type)->IncrementQuantityValue(count);
-            AppendHudStep(ViewsOf(m_Service).ScoreView, sequence, HudSequenceStep::EKind::ResourceChange, event.PlayerLocalID, type, count);
+            AppendHudStep(ViewsOf(m_Service).ScoreView, sequence, HudSequenceStep::EKind::ResourceChange,
+                          event.PlayerLocalID, type, count);
             break;
         }
         case EBonusType::Temperature:
             if (data->TemperatureLevel->HasReachedMaxValue()) break;
             data->TemperatureLevel->IncreaseValue(count, true, &model);
             if (IScoreActionView* view = running ? ViewsOf(m_Service).ScoreView : nullptr)
-                view->SetGlobalParameterValue(EGlobalParameter::TemperatureLevel, data->TemperatureLevel->Value, sequence != nullptr);
+                view->SetGlobalParameterValue(EGlobalParameter::TemperatureLevel, data->TemperatureLevel->Value,
+                                              sequence != nullptr);
             board->IncreaseVovavedavuroRating(count, &model);
             break;
         case EBonusType::WaterTile: {
             if (data->OceanLevel->HasReachedMaxValue()) break;
-            PlayerAction* ocean = CreatePlaceTilePlayerAction({event.PlayerLocalID, CardID(), m_Service}, EGridTileType::Ocean);
+            PlayerAction* ocean =
+                CreatePlaceTilePlayerAction({event.PlayerLocalID, CardID(), m_Service}, EGridTileType::Ocean);
             if (!ocean) break;
             AddChildAction(ocean);
             // The bonus ocean is played next by the event player playing this placement in this game.
-            if (GameActionEventPlayer* player = GameActionEventPlayer::PlayingOn(m_Service); running && !replay && player)
+            if (GameActionEventPlayer* player = GameActionEventPlayer::PlayingOn(m_Service);
+                running && !replay && player)
                 player->EnqueueTriggeredPlayerAction(ocean->GetActionEvent());
             break;
         }
@@ -456,8 +465,8 @@ void PlaceTilePlayerAction::GiveTilePlacementBonus(GameActionEvent& event, QV_Gr
                 } else {
                     record->IncrementQuantityValue(-entry.Quantity);
                 }
-                AppendHudStep(ViewsOf(m_Service).ScoreView, sequence, HudSequenceStep::EKind::ResourceChange, event.PlayerLocalID,
-                              static_cast<EResourceType>(entry.ResourceType), -entry.Quantity);
+                AppendHudStep(ViewsOf(m_Service).ScoreView, sequence, HudSequenceStep::EKind::ResourceChange,
+                              event.PlayerLocalID, static_cast<EResourceType>(entry.ResourceType), -entry.Quantity);
             }
             break;
         }
@@ -526,7 +535,8 @@ float PlaceTilePlayerAction::EvaluateAIValueSpecific()
                                         }),
                          candidates.end());
     }
-    if ((m_GridTileType == EGridTileType::Ocean && data->OceanLevel->HasReachedMaxValue()) || candidates.empty()) return 0.f;
+    if ((m_GridTileType == EGridTileType::Ocean && data->OceanLevel->HasReachedMaxValue()) || candidates.empty())
+        return 0.f;
 
     TileValues values = EvaluateTileBonusesForPlayer(candidates);
     UpdateTilePositionValues(values, *data->BoardData);
@@ -546,7 +556,10 @@ float PlaceTilePlayerAction::EvaluateAIValueSpecific()
 
 namespace {
 
-std::int32_t LineType(EBonusType bonus) { return static_cast<std::int32_t>(AllResourceTypeHelper::GetCorrespondingAllResourceType(bonus)); }
+std::int32_t LineType(EBonusType bonus)
+{
+    return static_cast<std::int32_t>(AllResourceTypeHelper::GetCorrespondingAllResourceType(bonus));
+}
 std::int32_t LineType(EResourceType resource)
 {
     return static_cast<std::int32_t>(AllResourceTypeHelper::GetCorrespondingAllResourceType(resource));
@@ -563,8 +576,8 @@ void PlaceTilePlayerAction::CheckTileBonus(IActionContext* service, EGridTileTyp
         GetBaseBonus(tileType, ownerPlayerID, slot);
         if (data)
             slot.BonusTileToolTip->AddBonusTileToolTip(LineType(EResourceType::MegaCredit),
-                                                       data->GetMCBonusFromAdjacentWaterTiles(slot.TileID()), ownerPlayerID,
-                                                       false, false);
+                                                       data->GetMCBonusFromAdjacentWaterTiles(slot.TileID()),
+                                                       ownerPlayerID, false, false);
     }
     const int players = data ? static_cast<int>(data->PlayerBoardData.size()) : 0;
     for (int p = 1; p <= players; ++p) {
@@ -584,8 +597,8 @@ void PlaceTilePlayerAction::GetBaseBonus(EGridTileType tileType, int ownerPlayer
     }
 }
 
-void PlaceTilePlayerAction::GetBonusFromPlacingTile(IActionContext* service, EGridTileType tileType, QV_GridSlotTileData& slot,
-                                                    int ownerPlayerID, int playerID)
+void PlaceTilePlayerAction::GetBonusFromPlacingTile(IActionContext* service, EGridTileType tileType,
+                                                    QV_GridSlotTileData& slot, int ownerPlayerID, int playerID)
 {
     QV_GameData* data = service ? service->GetGameData() : nullptr;
     if (!data || !data->BoardData) return;
@@ -596,22 +609,26 @@ void PlaceTilePlayerAction::GetBonusFromPlacingTile(IActionContext* service, EGr
     auto count = [](const QV_GameBoardData::Slots& slots) { return static_cast<int>(slots.size()); };
     switch (tileType) {
     case EGridTileType::Ocean:
-        tooltip.AddBonusTileToolTip(kVictoryPointLine, count(board.GetOwnedTilesInRange(id, EGridTileType::Capital, playerID, 1, true)),
+        tooltip.AddBonusTileToolTip(kVictoryPointLine,
+                                    count(board.GetOwnedTilesInRange(id, EGridTileType::Capital, playerID, 1, true)),
                                     playerID, false, false);
         break;
     case EGridTileType::City:
     case EGridTileType::Capital:
         if (playerID != ownerPlayerID) break;
         if (tileType == EGridTileType::Capital)
-            tooltip.AddBonusTileToolTip(kVictoryPointLine, count(board.GetTileSlotsInRange(id, GridTileTypeHelper::WaterTileTypes(), 1, true)),
-                                        playerID, false, false);
-        tooltip.AddBonusTileToolTip(kVictoryPointLine, count(board.GetTileSlotsInRange(id, EGridTileType::Greenery, 1, true)),
-                                    playerID, false, true);
+            tooltip.AddBonusTileToolTip(
+                kVictoryPointLine, count(board.GetTileSlotsInRange(id, GridTileTypeHelper::WaterTileTypes(), 1, true)),
+                playerID, false, false);
+        tooltip.AddBonusTileToolTip(kVictoryPointLine,
+                                    count(board.GetTileSlotsInRange(id, EGridTileType::Greenery, 1, true)), playerID,
+                                    false, true);
         break;
     case EGridTileType::Greenery:
-        tooltip.AddBonusTileToolTip(kVictoryPointLine,
-                                    (playerID == ownerPlayerID ? 1 : 0) + count(board.GetOwnedTilesInRange(id, playerID, 1, true, cities)),
-                                    playerID, false, true);
+        tooltip.AddBonusTileToolTip(
+            kVictoryPointLine,
+            (playerID == ownerPlayerID ? 1 : 0) + count(board.GetOwnedTilesInRange(id, playerID, 1, true, cities)),
+            playerID, false, true);
         break;
     case EGridTileType::MiningArea: {
         if (playerID != ownerPlayerID) break;
@@ -639,7 +656,8 @@ void PlaceTilePlayerAction::GetBonusFromPassiveEffects(IActionContext* service, 
     if (!board) return;
     const bool onOrdalune = slot.IsPlacementOfType(EGridTileType::ReservedForOrdalune);
     for (const auto& [record, amount] : TilePlacementServices::PassiveGrantsForAction(*board, action, onOrdalune))
-        slot.BonusTileToolTip->AddBonusTileToolTip(LineType(record.ResourceType), amount, playerID, record.IsProduction, false);
+        slot.BonusTileToolTip->AddBonusTileToolTip(LineType(record.ResourceType), amount, playerID, record.IsProduction,
+                                                   false);
 }
 
 void PlaceTilePlayerAction::ResetBonusTileToolTip()
@@ -657,7 +675,9 @@ void PlaceTilePlayerAction::ResetBonusTileToolTip()
 
 bool PlaceTilePlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
-    Log::InfoLazy([&] { return "Place tile player action is asking for input for player " + std::to_string(OwnerPlayerID()); }, s_LogTag());
+    Log::InfoLazy(
+        [&] { return "Place tile player action is asking for input for player " + std::to_string(OwnerPlayerID()); },
+        s_LogTag());
     SetEndOfPlayCallback(std::move(callback));
     const std::vector<int> ids = HighlightAllAvailableTilesForPlacement();
     TileAnimationSequence sequence;
@@ -677,7 +697,8 @@ std::vector<int> PlaceTilePlayerAction::HighlightAllAvailableTilesForPlacement()
     }
     m_HighlightedIds.clear();
     if (!m_TilePlacementController) return m_HighlightedIds;
-    const std::vector<QV_GridSlotTileData*> slots = m_TilePlacementController->HighlightTiles(m_TilePlacementRule, m_GridTileType);
+    const std::vector<QV_GridSlotTileData*> slots =
+        m_TilePlacementController->HighlightTiles(m_TilePlacementRule, m_GridTileType);
     for (QV_GridSlotTileData* slot : slots) m_HighlightedIds.push_back(slot->TileID());
     if (!m_IsCheckPlacingTile) {
         for (QV_GridSlotTileData* slot : slots) CheckTileBonus(m_Service, m_GridTileType, OwnerPlayerID(), *slot, this);
@@ -686,10 +707,12 @@ std::vector<int> PlaceTilePlayerAction::HighlightAllAvailableTilesForPlacement()
     return m_HighlightedIds;
 }
 
-bool PlaceTilePlayerAction::TryGetAutoZoomToMoonSequence(const std::vector<int>& highlightedIds, TileAnimationSequence& sequence)
+bool PlaceTilePlayerAction::TryGetAutoZoomToMoonSequence(const std::vector<int>& highlightedIds,
+                                                         TileAnimationSequence& sequence)
 {
     QV_GridSlotTileData* slot = nullptr;
-    if (highlightedIds.size() != 1 || !TryGetTileInfo(highlightedIds.front(), slot) || !slot->RequireZoom()) return false;
+    if (highlightedIds.size() != 1 || !TryGetTileInfo(highlightedIds.front(), slot) || !slot->RequireZoom())
+        return false;
     const int id = slot->TileID();
     ITileBoardView* view = ViewsOf(m_Service).TileBoard;
     if (!view) {
@@ -720,7 +743,8 @@ bool PlaceTilePlayerAction::TryGetAutoZoomToMoonSequence(const std::vector<int>&
 void PlaceTilePlayerAction::AskUserForTilePlacement()
 {
     StopWaitingForTouch();
-    m_TouchToken = TilePlacementServices::OnTouchUpTrigger().Subscribe([this](const TileTouchData& touch) { HandleOnTouchUpEvent(touch); });
+    m_TouchToken = TilePlacementServices::OnTouchUpTrigger().Subscribe(
+        [this](const TileTouchData& touch) { HandleOnTouchUpEvent(touch); });
     if (m_Service) m_Service->Events().OnBeginAskForTilePlacement.Raise(this);
 }
 
@@ -733,7 +757,8 @@ void PlaceTilePlayerAction::SetInspectingBoard(bool inspecting)
     }
     HighlightAllAvailableTilesForPlacement();
     if (m_TouchToken == 0)
-        m_TouchToken = TilePlacementServices::OnTouchUpTrigger().Subscribe([this](const TileTouchData& touch) { HandleOnTouchUpEvent(touch); });
+        m_TouchToken = TilePlacementServices::OnTouchUpTrigger().Subscribe(
+            [this](const TileTouchData& touch) { HandleOnTouchUpEvent(touch); });
 }
 
 void PlaceTilePlayerAction::StopWaitingForTouch()
@@ -747,9 +772,9 @@ void PlaceTilePlayerAction::HandleOnTouchUpEvent(const TileTouchData& touch)
 {
     if (touch.OverInterface || touch.StartedOverInterface || touch.IsDrag || touch.BoardTileID < 0) return;
     ITileBoardView* view = ViewsOf(m_Service).TileBoard;
-    const bool highlighted = view ? view->IsHighlighted(touch.BoardTileID)
-                                  : std::find(m_HighlightedIds.begin(), m_HighlightedIds.end(), touch.BoardTileID) !=
-                                        m_HighlightedIds.end();
+    const bool highlighted =
+        view ? view->IsHighlighted(touch.BoardTileID)
+             : std::find(m_HighlightedIds.begin(), m_HighlightedIds.end(), touch.BoardTileID) != m_HighlightedIds.end();
     if (!highlighted) return;
     ResetBonusTileToolTip();
     PlaceTile(touch.BoardTileID);
@@ -765,8 +790,8 @@ void PlaceTilePlayerAction::PlaceTile(int boardTileId)
     m_TileSlotOfPlacedTile = slot;
     QV_PlayerBoardData* board = PlayerBoardData();
     ITileBoardView* view = ViewsOf(m_Service).TileBoard;
-    const bool heatPayment = board && slot->ContainsPlacementBonus(EBonusType::Cost) && board->PassiveValues->CanPayWithHeat &&
-                             board->ResourceBank->Heat()->Quantity() > 0;
+    const bool heatPayment = board && slot->ContainsPlacementBonus(EBonusType::Cost) &&
+                             board->PassiveValues->CanPayWithHeat && board->ResourceBank->Heat()->Quantity() > 0;
     if (heatPayment && view) {
         TileResourcePaymentRequest request;
         request.BaseCost = slot->Infos->CostValue;

@@ -99,7 +99,8 @@ protected:
 
 private:
     void PlaceTileOnBoard(const GameActionEvent& event, QV_GridSlotTileData& slot, TileAnimationSequence* sequence);
-    void GiveAdjacentWaterTileBonus(const GameActionEvent& event, QV_GridSlotTileData& slot, TileAnimationSequence* sequence);
+    void GiveAdjacentWaterTileBonus(const GameActionEvent& event, QV_GridSlotTileData& slot,
+                                    TileAnimationSequence* sequence);
     void GiveTilePlacementBonus(GameActionEvent& event, QV_GridSlotTileData& slot, TileAnimationSequence* sequence);
     bool ShouldZoomTo(int playerId) const;
     void StopWaitingForTouch();

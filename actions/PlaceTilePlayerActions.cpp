@@ -18,8 +18,8 @@
 
 using Orvo::Log;
 
-PlayerAction* PlaceTileChildren::CreateGlobalParameterStep(const PlayerActionCreationArgs& args, EGlobalParameter parameter,
-                                                           int steps)
+PlayerAction* PlaceTileChildren::CreateGlobalParameterStep(const PlayerActionCreationArgs& args,
+                                                           EGlobalParameter parameter, int steps)
 {
     IncreaseGlobalParameterAction definition;
     definition.GlobalResourceType = parameter;
@@ -30,7 +30,8 @@ PlayerAction* PlaceTileChildren::CreateGlobalParameterStep(const PlayerActionCre
 PlaceTilePlayerAction* CreatePlaceTilePlayerAction(const PlayerActionCreationArgs& args, EGridTileType tileType)
 {
     if (tileType != EGridTileType::Ocean) {
-        Log::Error("There is no classe for creating PlaceTilePlayerAction for " + Orvo::EnumInfo<EGridTileType>::GetName(tileType),
+        Log::Error("There is no classe for creating PlaceTilePlayerAction for " +
+                       Orvo::EnumInfo<EGridTileType>::GetName(tileType),
                    PlayerAction::s_LogTag());
         return nullptr;
     }
@@ -106,9 +107,9 @@ void PlaceFloodingTilePlayerAction::Init(const PlayerActionCreationArgs& args, c
     PlaceOceanTilePlayerAction::Init(args, asset);
     m_StealAction = Orvo::PoolManager::Acquire<StealResourcePlayerAction>();
     m_StealAction->Init({args.PlayerId, args.CardId, args.Service},
-                        ResourceActionParameters(EResourceType::MegaCredit, false, ECardTarget::Everyone, -4, EResourceType::None,
-                                                 ECardResourceTarget::ThisCard, ETagType::None, ERulesException::None,
-                                                 std::nullopt, true),
+                        ResourceActionParameters(EResourceType::MegaCredit, false, ECardTarget::Everyone, -4,
+                                                 EResourceType::None, ECardResourceTarget::ThisCard, ETagType::None,
+                                                 ERulesException::None, std::nullopt, true),
                         false, true);
     m_StealAction->IsMandatory = false;
     AddChildAction(m_StealAction);
@@ -194,8 +195,10 @@ void PlaceGreeneryTilePlayerAction::UpdateTilePositionValues(TileValues& values,
     if (!weights) return;
     const std::vector<EGridTileType>& cities = GridTileTypeHelper::CityTileTypes();
     for (auto& [slot, score] : values) {
-        const int own = static_cast<int>(board.GetOwnedTilesInRange(slot->TileID(), OwnerPlayerID(), 1, true, cities).size());
-        const int others = static_cast<int>(board.GetOpponentsTilesInRange(slot->TileID(), OwnerPlayerID(), 1, true, cities).size());
+        const int own =
+            static_cast<int>(board.GetOwnedTilesInRange(slot->TileID(), OwnerPlayerID(), 1, true, cities).size());
+        const int others =
+            static_cast<int>(board.GetOpponentsTilesInRange(slot->TileID(), OwnerPlayerID(), 1, true, cities).size());
         score += weights->VictoryPointValue * static_cast<float>(own - others);
     }
 }
@@ -207,7 +210,8 @@ void PlaceMiningAreaTilePlayerAction::Init(const PlayerActionCreationArgs& args,
     PlaceGenericTilePlayerAction::Init(args, asset);
     for (EResourceType resource : {EResourceType::Steel, EResourceType::Titanium}) {
         auto* production = Orvo::PoolManager::Acquire<IncreaseResourceByTileBonusPlayerAction>();
-        production->Init({args.PlayerId, args.CardId, args.Service}, ResourceActionParameters(ECardTarget::Self, resource, true));
+        production->Init({args.PlayerId, args.CardId, args.Service},
+                         ResourceActionParameters(ECardTarget::Self, resource, true));
         AddChildAction(production);
     }
 }
@@ -225,7 +229,8 @@ void PlaceMiningAreaTilePlayerAction::UpdateActionEvent(GameActionEvent& event, 
     GiveTileToChildren(slot.TileID());
 }
 
-void PlaceMiningAreaTilePlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void PlaceMiningAreaTilePlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                            PlayerActionCallback callback)
 {
     if (event && !RequireInputToCompleteAction(*event)) GiveTileToChildren(event->TilePlacement->TileID);
     PlaceGenericTilePlayerAction::HandleGameActionEvent(event, std::move(callback));
@@ -244,12 +249,14 @@ float PlaceMiningAreaTilePlayerAction::EvaluateAIValueSpecific()
 void PlaceTilePlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        AddTileAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        AddTileAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             PlaceTilePlayerAction* action = CreatePlaceTilePlayerAction(args, static_cast<AddTileAction&>(definition));
             action->ActionPriority = definition.ActionPriority;
             return action;
         });
-    BonusPlayerAction::SetChildCreator(EBonusType::WaterTile, [](const PlayerActionCreationArgs& args) -> PlayerAction* {
-        return CreatePlaceTilePlayerAction(args, EGridTileType::Ocean);
-    });
+    BonusPlayerAction::SetChildCreator(EBonusType::WaterTile,
+                                       [](const PlayerActionCreationArgs& args) -> PlayerAction* {
+                                           return CreatePlaceTilePlayerAction(args, EGridTileType::Ocean);
+                                       });
 }

@@ -13,7 +13,8 @@ class QV_GameData;
 // The children other action classes provide, made through their card-component factories.
 class PlaceTileChildren {
 public:
-    static PlayerAction* CreateGlobalParameterStep(const PlayerActionCreationArgs& args, EGlobalParameter parameter, int steps);
+    static PlayerAction* CreateGlobalParameterStep(const PlayerActionCreationArgs& args, EGlobalParameter parameter,
+                                                   int steps);
 };
 
 // The placement of a card asset's tile kind, or the ocean of a water-tile bonus (Ocean only; any other kind

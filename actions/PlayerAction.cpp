@@ -24,17 +24,58 @@ using Orvo::Log;
 
 namespace {
 const char* const kActionTypeNames[] = {
-    "StandardProject", "EndTurn", "Milestone", "Award", "Conversion", "PlayCard", "PlaceTile",
-    "IncreaseGlobalParameter", "IncreaseVovavedavuroRating", "IncreaseVictoryPoints", "DrawCard",
-    "IncreaseResource", "SellCards", "Bonus", "BlueCard", "ConvertResource", "GainOnTag", "OnTilePlaced",
-    "GainForTilesInPlay", "DrawAndSelectCards", "ActionChoice", "CopyProduction", "ConvertAnyHeatProduction",
-    "ConvertAnyResource", "AddTemporaryDiscount", "StealResource", "DiscardCardFromHand",
-    "IncreaseLowestProduction", "DrawCardWithTag", "FundAward", "SelectAndPlayCardFromHand", "Vezezidevoruz",
-    "SelectAndPlayOndrelCard", "UvraSulphurResearch", "ISelectResourceCard", "SelectResourceCardToSpend",
-    "ReUseActionCard", "SelfReplicatingRobotSelectCard", "SelfReplicatingRobotAddResource",
-    "SelfReplicatingRobotActivatePublic", "EffectList", "DovidoruZadirSpecialEffect", "ModifyHestrelTradeLevel",
-    "BuildHestrel", "GainTradeFleet", "TradeWithHestrel", "GainAllHestrelBonuses", "DrawHestrelTile",
-    "HandleHestrelBonus", "DiscardUnplayableOndrelCard", "SpendToGain", "Cheat",
+    "StandardProject",
+    "EndTurn",
+    "Milestone",
+    "Award",
+    "Conversion",
+    "PlayCard",
+    "PlaceTile",
+    "IncreaseGlobalParameter",
+    "IncreaseVovavedavuroRating",
+    "IncreaseVictoryPoints",
+    "DrawCard",
+    "IncreaseResource",
+    "SellCards",
+    "Bonus",
+    "BlueCard",
+    "ConvertResource",
+    "GainOnTag",
+    "OnTilePlaced",
+    "GainForTilesInPlay",
+    "DrawAndSelectCards",
+    "ActionChoice",
+    "CopyProduction",
+    "ConvertAnyHeatProduction",
+    "ConvertAnyResource",
+    "AddTemporaryDiscount",
+    "StealResource",
+    "DiscardCardFromHand",
+    "IncreaseLowestProduction",
+    "DrawCardWithTag",
+    "FundAward",
+    "SelectAndPlayCardFromHand",
+    "Vezezidevoruz",
+    "SelectAndPlayOndrelCard",
+    "UvraSulphurResearch",
+    "ISelectResourceCard",
+    "SelectResourceCardToSpend",
+    "ReUseActionCard",
+    "SelfReplicatingRobotSelectCard",
+    "SelfReplicatingRobotAddResource",
+    "SelfReplicatingRobotActivatePublic",
+    "EffectList",
+    "DovidoruZadirSpecialEffect",
+    "ModifyHestrelTradeLevel",
+    "BuildHestrel",
+    "GainTradeFleet",
+    "TradeWithHestrel",
+    "GainAllHestrelBonuses",
+    "DrawHestrelTile",
+    "HandleHestrelBonus",
+    "DiscardUnplayableOndrelCard",
+    "SpendToGain",
+    "Cheat",
 };
 }  // namespace
 
@@ -119,7 +160,8 @@ void PlayerAction::Reset()
 void PlayerAction::AddChildAction(PlayerAction* child)
 {
     if (!child) {
-        Log::Warning("One null player action added as child action. On action of type: " + PlayerActionName(), s_LogTag());
+        Log::Warning("One null player action added as child action. On action of type: " + PlayerActionName(),
+                     s_LogTag());
         return;
     }
     m_ChildActions.push_back(child);
@@ -135,7 +177,8 @@ void PlayerAction::RemoveChildAction(PlayerAction* child)
     child->m_ParentAction = nullptr;
     child->SetActionID(0);
     m_ChildActions.erase(it);
-    Log::InfoLazy([&] { return Format("Removed child action {0} from {1}", child->ToString(), parentText); }, s_LogTag());
+    Log::InfoLazy([&] { return Format("Removed child action {0} from {1}", child->ToString(), parentText); },
+                  s_LogTag());
 }
 
 void PlayerAction::SetParentAction(PlayerAction* parent, int actionId)
@@ -180,7 +223,8 @@ bool PlayerAction::HasAndValidateOverridingRequirements()
     if (live) live->ResetTemporaryNumberOfWildTagsRemaining(m_OwnerPlayerID);
     for (const auto& requirement : OverridingRequirements) {
         if (!requirement || !m_Service) return false;
-        if (!requirement->IsValid(*m_Service, m_OwnerPlayerID) || !requirement->CanFulfillRequirement(*m_Service, m_OwnerPlayerID))
+        if (!requirement->IsValid(*m_Service, m_OwnerPlayerID) ||
+            !requirement->CanFulfillRequirement(*m_Service, m_OwnerPlayerID))
             return false;
     }
     return !OverridingRequirements.empty();
@@ -517,7 +561,8 @@ void PlayerAction::PlayAction(const GameActionEventPtr& event, PlayerActionCallb
 {
     if (IsActionLogOn())
         LogInfoAction(Format("Playing {0} with GameActionEvent: {1}({2})", ToString(),
-                         ::ToString(static_cast<EActionType>(event->ActionType)), event->GameActionID.value_or("")));
+                             ::ToString(static_cast<EActionType>(event->ActionType)),
+                             event->GameActionID.value_or("")));
     HandleGameActionEvent(event, std::move(callback));
     ResetCachedPlayabilityValues(false);
     event->ActionHasBeenHandled = true;
@@ -592,7 +637,8 @@ PlayerAction* PlayerAction::GetPlayerActionByPathID(const std::string& pathID, i
     const int first = ids.front();
     ids.erase(ids.begin());
     PlayerAction* action = bank->GetPlayerActionByID(first);
-    if (action && std::find(bank->ForcedActions.begin(), bank->ForcedActions.end(), action) != bank->ForcedActions.end()) {
+    if (action &&
+        std::find(bank->ForcedActions.begin(), bank->ForcedActions.end(), action) != bank->ForcedActions.end()) {
         auto& forced = board->ForcedCorporationActions;
         auto it = std::find(forced.begin(), forced.end(), action);
         if (it != forced.end()) forced.erase(it);
@@ -619,7 +665,10 @@ PlayerAction* PlayerAction::GetPlayerActionByPathID(PlayerAction* action, std::v
 
 // --- Text ---
 
-std::string PlayerAction::PlayerActionName() const { return Format("({0}) {1}", CreateGameActionIDString(), ClassName()); }
+std::string PlayerAction::PlayerActionName() const
+{
+    return Format("({0}) {1}", CreateGameActionIDString(), ClassName());
+}
 
 std::string PlayerAction::GetChildActionsString(int level) const
 {

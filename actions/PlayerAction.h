@@ -27,19 +27,58 @@ class QV_CardRequirement;
 
 // The action type recorded in an event (its value is stored in the event log).
 enum class EActionType : std::int32_t {
-    StandardProject = 0, EndTurn = 1, Milestone = 2, Award = 3, Conversion = 4, PlayCard = 5, PlaceTile = 6,
-    IncreaseGlobalParameter = 7, IncreaseVovavedavuroRating = 8, IncreaseVictoryPoints = 9, DrawCard = 10,
-    IncreaseResource = 11, SellCards = 12, Bonus = 13, BlueCard = 14, ConvertResource = 15, GainOnTag = 16,
-    OnTilePlaced = 17, GainForTilesInPlay = 18, DrawAndSelectCards = 19, ActionChoice = 20, CopyProduction = 21,
-    ConvertAnyHeatProduction = 22, ConvertAnyResource = 23, AddTemporaryDiscount = 24, StealResource = 25,
-    DiscardCardFromHand = 26, IncreaseLowestProduction = 27, DrawCardWithTag = 28, FundAward = 29,
-    SelectAndPlayCardFromHand = 30, Vezezidevoruz = 31, SelectAndPlayOndrelCard = 32, UvraSulphurResearch = 33,
-    ISelectResourceCard = 34, SelectResourceCardToSpend = 35, ReUseActionCard = 36,
-    SelfReplicatingRobotSelectCard = 37, SelfReplicatingRobotAddResource = 38,
-    SelfReplicatingRobotActivatePublic = 39, EffectList = 40, DovidoruZadirSpecialEffect = 41,
-    ModifyHestrelTradeLevel = 42, BuildHestrel = 43, GainTradeFleet = 44, TradeWithHestrel = 45,
-    GainAllHestrelBonuses = 46, DrawHestrelTile = 47, HandleHestrelBonus = 48, DiscardUnplayableOndrelCard = 49,
-    SpendToGain = 50, Cheat = 51,
+    StandardProject = 0,
+    EndTurn = 1,
+    Milestone = 2,
+    Award = 3,
+    Conversion = 4,
+    PlayCard = 5,
+    PlaceTile = 6,
+    IncreaseGlobalParameter = 7,
+    IncreaseVovavedavuroRating = 8,
+    IncreaseVictoryPoints = 9,
+    DrawCard = 10,
+    IncreaseResource = 11,
+    SellCards = 12,
+    Bonus = 13,
+    BlueCard = 14,
+    ConvertResource = 15,
+    GainOnTag = 16,
+    OnTilePlaced = 17,
+    GainForTilesInPlay = 18,
+    DrawAndSelectCards = 19,
+    ActionChoice = 20,
+    CopyProduction = 21,
+    ConvertAnyHeatProduction = 22,
+    ConvertAnyResource = 23,
+    AddTemporaryDiscount = 24,
+    StealResource = 25,
+    DiscardCardFromHand = 26,
+    IncreaseLowestProduction = 27,
+    DrawCardWithTag = 28,
+    FundAward = 29,
+    SelectAndPlayCardFromHand = 30,
+    Vezezidevoruz = 31,
+    SelectAndPlayOndrelCard = 32,
+    UvraSulphurResearch = 33,
+    ISelectResourceCard = 34,
+    SelectResourceCardToSpend = 35,
+    ReUseActionCard = 36,
+    SelfReplicatingRobotSelectCard = 37,
+    SelfReplicatingRobotAddResource = 38,
+    SelfReplicatingRobotActivatePublic = 39,
+    EffectList = 40,
+    DovidoruZadirSpecialEffect = 41,
+    ModifyHestrelTradeLevel = 42,
+    BuildHestrel = 43,
+    GainTradeFleet = 44,
+    TradeWithHestrel = 45,
+    GainAllHestrelBonuses = 46,
+    DrawHestrelTile = 47,
+    HandleHestrelBonus = 48,
+    DiscardUnplayableOndrelCard = 49,
+    SpendToGain = 50,
+    Cheat = 51,
 };
 const char* ToString(EActionType type);
 
@@ -84,20 +123,27 @@ public:
     int CompareTo(const PlayerAction& other) const;
 
     template <typename T>
-    bool ChildHasPlayerAction() const { return GetChildAction<T>() != nullptr; }
+    bool ChildHasPlayerAction() const
+    {
+        return GetChildAction<T>() != nullptr;
+    }
     template <typename T>
-    T* GetChildAction() const {
+    T* GetChildAction() const
+    {
         for (PlayerAction* child : m_ChildActions)
             if (auto* typed = dynamic_cast<T*>(child)) return typed;
         return nullptr;
     }
     template <typename T>
-    void GetChildActions(std::vector<T*>& list, bool onlyMandatory) const {
+    void GetChildActions(std::vector<T*>& list, bool onlyMandatory) const
+    {
         for (PlayerAction* child : m_ChildActions)
-            if (auto* typed = dynamic_cast<T*>(child); typed && (!onlyMandatory || child->IsMandatory)) list.push_back(typed);
+            if (auto* typed = dynamic_cast<T*>(child); typed && (!onlyMandatory || child->IsMandatory))
+                list.push_back(typed);
     }
     template <typename T>
-    void GetAllChildActions(std::vector<T*>& list) const {
+    void GetAllChildActions(std::vector<T*>& list) const
+    {
         for (PlayerAction* child : m_ChildActions) {
             if (auto* typed = dynamic_cast<T*>(child)) list.push_back(typed);
             child->GetAllChildActions<T>(list);
@@ -105,29 +151,37 @@ public:
     }
     // As GetAllChildActions, but a child whose exact class is listed is skipped with its subtree.
     template <typename T>
-    void GetAllChildActionsAndSkipSpecified(std::vector<T*>& list, const std::vector<std::type_index>* skipped) const {
+    void GetAllChildActionsAndSkipSpecified(std::vector<T*>& list, const std::vector<std::type_index>* skipped) const
+    {
         for (PlayerAction* child : m_ChildActions) {
-            if (skipped && std::find(skipped->begin(), skipped->end(), std::type_index(typeid(*child))) != skipped->end())
+            if (skipped &&
+                std::find(skipped->begin(), skipped->end(), std::type_index(typeid(*child))) != skipped->end())
                 continue;
             if (auto* typed = dynamic_cast<T*>(child)) list.push_back(typed);
             child->GetAllChildActionsAndSkipSpecified<T>(list, skipped);
         }
     }
     template <typename T>
-    bool IsDirectParentOfType() const { return m_ParentAction && dynamic_cast<T*>(m_ParentAction); }
+    bool IsDirectParentOfType() const
+    {
+        return m_ParentAction && dynamic_cast<T*>(m_ParentAction);
+    }
     template <typename T>
-    void RemoveChildAction() {
+    void RemoveChildAction()
+    {
         if (T* child = GetChildAction<T>()) RemoveChildAction(child);
     }
     template <typename T>
-    void SetChildOfTyeNonMandatory() {
+    void SetChildOfTyeNonMandatory()
+    {
         for (PlayerAction* child : m_ChildActions)
             if (child->IsMandatory && dynamic_cast<T*>(child)) child->IsMandatory = false;
     }
     // The overriding requirements all hold (and there is at least one).
     bool HasAndValidateOverridingRequirements();
     PlayerAction* FindPlayerActionRecursive(const std::function<bool(PlayerAction&)>& predicate);
-    bool ExistsPlayerActionRecursive(const std::function<bool(PlayerAction&)>& predicate) {
+    bool ExistsPlayerActionRecursive(const std::function<bool(PlayerAction&)>& predicate)
+    {
         return FindPlayerActionRecursive(predicate) != nullptr;
     }
 

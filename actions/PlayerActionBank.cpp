@@ -56,8 +56,12 @@ bool PlayerActionBank::AddAction(PlayerAction* action, EPlayerActionCategory cat
 {
     if (!action) return false;
     action->SetActionID(NextAvailableActionID++);
-    Log::InfoLazy([&] { return Format("Adding action {0} to player {1} bank in {2}", action->ToString(), m_PlayerID, CategoryName(category)); },
-              PlayerAction::s_LogTag());
+    Log::InfoLazy(
+        [&] {
+            return Format("Adding action {0} to player {1} bank in {2}", action->ToString(), m_PlayerID,
+                          CategoryName(category));
+        },
+        PlayerAction::s_LogTag());
     switch (category) {
     case EPlayerActionCategory::AvailableActions: AvailableActions.push_back(action); break;
     case EPlayerActionCategory::PassiveEffectActions: PassiveEffectActions.push_back(action); break;
@@ -161,12 +165,15 @@ void PlayerActionBank::Initialize(IActionContext* service)
     AddActions(PlayerActionFactory::CreateAllStandardProjectPlayerAction(args), available);
     AddActions(PlayerActionFactory::CreateAllAchievementPlayerAction(args), available);
     AddActions(PlayerActionFactory::CreateAllConversionPlayerAction(args), available);
-    AddAction(PlayerActionFactory::CreateBuiltInPlayerAction(args, PlayerActionFactory::EBuiltInAction::EndTurn), available);
+    AddAction(PlayerActionFactory::CreateBuiltInPlayerAction(args, PlayerActionFactory::EBuiltInAction::EndTurn),
+              available);
     const IQV_GameSettings* settings = service ? service->GetGameSettings() : nullptr;
     if (settings && settings->IsExtensionUsed(EGameExtension::Hestrels)) {
-        AddAction(PlayerActionFactory::CreateBuiltInPlayerAction(args, PlayerActionFactory::EBuiltInAction::TradeWithHestrel),
-                  available);
-        AddAction(PlayerActionFactory::CreateBuiltInPlayerAction(args, PlayerActionFactory::EBuiltInAction::HandleHestrelBonus),
+        AddAction(
+            PlayerActionFactory::CreateBuiltInPlayerAction(args, PlayerActionFactory::EBuiltInAction::TradeWithHestrel),
+            available);
+        AddAction(PlayerActionFactory::CreateBuiltInPlayerAction(
+                      args, PlayerActionFactory::EBuiltInAction::HandleHestrelBonus),
                   EPlayerActionCategory::SubActions);
         QV_GameData* data = service->GetGameData();
         const auto& registration = PlayerActionFactory::HestrelsRegistrationHook();
@@ -177,8 +184,8 @@ void PlayerActionBank::Initialize(IActionContext* service)
         }
     }
     if (settings && settings->IsExtensionUsed(EGameExtension::Ondrel)) {
-        PlayerAction* discard =
-            PlayerActionFactory::CreateBuiltInPlayerAction(args, PlayerActionFactory::EBuiltInAction::DiscardUnplayableOndrelCard);
+        PlayerAction* discard = PlayerActionFactory::CreateBuiltInPlayerAction(
+            args, PlayerActionFactory::EBuiltInAction::DiscardUnplayableOndrelCard);
         if (AddAction(discard, available)) m_DiscardOndrelAction = discard;
     }
     if (const auto& rule = PlayerActionFactory::RatingRule(); rule && service) rule(*this, *service);
@@ -191,8 +198,9 @@ void PlayerActionBank::AddCardPlayAction(int cardId, bool isOndrelCard, IGameMod
     if (!service)
         if (auto* model = dynamic_cast<ActionModelContext*>(&context)) service = model->Service();
     if (!service) {
-        Log::Error(Format("Player {0}: no card play action can be filed for card {1} without a game", m_PlayerID, cardId),
-                   PlayerAction::s_LogTag());
+        Log::Error(
+            Format("Player {0}: no card play action can be filed for card {1} without a game", m_PlayerID, cardId),
+            PlayerAction::s_LogTag());
         return;
     }
     auto* action = Orvo::PoolManager::Acquire<CardPlayerAction>();
@@ -247,20 +255,24 @@ BlueCardPlayerAction* PlayerActionBank::GetBlueCardPlayerAction(int cardID) cons
 {
     BlueCardPlayerAction* action = nullptr;
     if (!TryGetBlueCardPlayerAction(cardID, action))
-        Log::Error("Player " + std::to_string(m_PlayerID) + " was unable to find blue card player action with card ID: " +
-                       std::to_string(cardID),
+        Log::Error("Player " + std::to_string(m_PlayerID) +
+                       " was unable to find blue card player action with card ID: " + std::to_string(cardID),
                    PlayerAction::s_LogTag());
     return action;
 }
 
-void PlayerActionBank::AddForcedAction(PlayerAction* action) { AddAction(action, EPlayerActionCategory::ForcedActions); }
+void PlayerActionBank::AddForcedAction(PlayerAction* action)
+{
+    AddAction(action, EPlayerActionCategory::ForcedActions);
+}
 
 void PlayerActionBank::LogMissing(const char* typeName) const
 {
     // The class's own name, not the compiler's encoded form of it.
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(typeName, nullptr, nullptr, &status), &std::free);
-    Log::Error(Format("Player {0} was unable to find {1} in {2}.", m_PlayerID, status == 0 && readable ? readable.get() : typeName,
-                      "AllActions"),
+    std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(typeName, nullptr, nullptr, &status),
+                                                         &std::free);
+    Log::Error(Format("Player {0} was unable to find {1} in {2}.", m_PlayerID,
+                      status == 0 && readable ? readable.get() : typeName, "AllActions"),
                PlayerAction::s_LogTag());
 }

@@ -26,7 +26,12 @@ struct HestrelPlayerActions {
 
 class PlayerActionBank : public IPlayerActionBank {
 public:
-    enum class EPlayerActionCategory : int { AvailableActions = 0, PassiveEffectActions = 1, ForcedActions = 2, SubActions = 3 };
+    enum class EPlayerActionCategory : int {
+        AvailableActions = 0,
+        PassiveEffectActions = 1,
+        ForcedActions = 2,
+        SubActions = 3
+    };
     // Built-in actions take the numbers below this one; everything filed later starts here.
     static constexpr int FirstLaterActionID = 120;
 
@@ -62,19 +67,22 @@ public:
     int GetActionID() { return NextAvailableActionID++; }
 
     template <typename T>
-    bool TryGetSpecificPlayerAction(T*& action) const {
+    bool TryGetSpecificPlayerAction(T*& action) const
+    {
         action = GetSpecificPlayerAction<T>();
         return action != nullptr;
     }
     template <typename T>
-    T* GetSpecificPlayerAction() const {
+    T* GetSpecificPlayerAction() const
+    {
         for (PlayerAction* candidate : AllActions)
             if (auto* typed = dynamic_cast<T*>(candidate)) return typed;
         LogMissing(typeid(T).name());
         return nullptr;
     }
     template <typename T>
-    std::vector<T*> GetAllSpecificPlayerAction() const {
+    std::vector<T*> GetAllSpecificPlayerAction() const
+    {
         std::vector<T*> list;
         for (PlayerAction* candidate : AllActions)
             if (auto* typed = dynamic_cast<T*>(candidate)) list.push_back(typed);
@@ -106,7 +114,10 @@ public:
     static CardPlayerAction* FindCardPlayerAction(int cardID, const std::set<PlayerAction*>& actions);
     bool IsExistsCardPlayerAction(int cardID) const { return FindCardPlayerAction(cardID, AllActions) != nullptr; }
     CardPlayerAction* GetCardPlayerAction(int cardID) const { return FindCardPlayerAction(cardID, AvailableActions); }
-    CardPlayerAction* GetRemovedCardPlayerAction(int cardID) const { return FindCardPlayerAction(cardID, RemovedActions); }
+    CardPlayerAction* GetRemovedCardPlayerAction(int cardID) const
+    {
+        return FindCardPlayerAction(cardID, RemovedActions);
+    }
     bool TryGetBlueCardPlayerAction(int cardID, BlueCardPlayerAction*& action) const;
     BlueCardPlayerAction* GetBlueCardPlayerAction(int cardID) const;
 

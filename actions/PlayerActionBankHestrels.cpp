@@ -11,13 +11,15 @@ using Orvo::Log;
 void PlayerActionBank::AddNewHestrelActions(EHestrelType tile, HestrelPlayerActions actions)
 {
     if (FindHestrelActions(tile)) {
-        Log::Error(Format("Hestrel {0} has been already found in {1} for player {2}", EnumName(tile), "m_HestrelsTilesActions",
-                          m_PlayerID),
+        Log::Error(Format("Hestrel {0} has been already found in {1} for player {2}", EnumName(tile),
+                          "m_HestrelsTilesActions", m_PlayerID),
                    PlayerAction::s_LogTag());
         return;
     }
-    Log::InfoLazy([&] { return Format("Added {0} actions to {1}", EnumName(tile), m_PlayerID); }, PlayerAction::s_LogTag());
-    for (const std::vector<PlayerAction*>* list : {&actions.TradeActions, &actions.BuildActions, &actions.BonusesActions})
+    Log::InfoLazy([&] { return Format("Added {0} actions to {1}", EnumName(tile), m_PlayerID); },
+                  PlayerAction::s_LogTag());
+    for (const std::vector<PlayerAction*>* list :
+         {&actions.TradeActions, &actions.BuildActions, &actions.BonusesActions})
         AddActions(*list, EPlayerActionCategory::SubActions);
     m_HestrelActions.emplace_back(tile, std::move(actions));
 }
@@ -67,7 +69,10 @@ PlayerAction* PlayerActionBank::GetBuildRewardAction(EHestrelType tile, int inde
 
 void PlayerActionBank::RemoveHestrelActions(EHestrelType tile)
 {
-    Log::InfoLazy([&] { return Format("Actions of Hestrel tile {0} has been removed from player bank with ID : {1}", EnumName(tile), m_PlayerID); });
+    Log::InfoLazy([&] {
+        return Format("Actions of Hestrel tile {0} has been removed from player bank with ID : {1}", EnumName(tile),
+                      m_PlayerID);
+    });
     // The actions stay filed: recorded events still find them by number.
     std::erase_if(m_HestrelActions, [tile](const auto& entry) { return entry.first == tile; });
 }

@@ -12,7 +12,8 @@
 StandardProjectPlayerAction* PlayerActionBank::GetStandardProjectPlayerAction(EStandardProject project) const
 {
     for (PlayerAction* action : AllActions)
-        if (auto* standard = dynamic_cast<StandardProjectPlayerAction*>(action); standard && standard->StandardProjectType() == project)
+        if (auto* standard = dynamic_cast<StandardProjectPlayerAction*>(action);
+            standard && standard->StandardProjectType() == project)
             return standard;
     return nullptr;
 }
@@ -36,7 +37,8 @@ PlayerAction* PlayerActionBank::GetAchievementPlayerAction(EAchievementCategory 
                 milestone && static_cast<int>(milestone->MilestoneType()) == type)
                 return milestone;
         } else if (category == EAchievementCategory::Award) {
-            if (auto* award = dynamic_cast<AwardPlayerAction*>(action); award && static_cast<int>(award->AwardType()) == type)
+            if (auto* award = dynamic_cast<AwardPlayerAction*>(action);
+                award && static_cast<int>(award->AwardType()) == type)
                 return award;
         } else {
             return nullptr;
@@ -49,6 +51,7 @@ std::vector<PlayerAction*> PlayerActionBank::GetAllActionPopupPlayerActions() co
 {
     std::vector<PlayerAction*> list;
     for (PlayerAction* action : AllActions)
-        if (dynamic_cast<BlueCardPlayerAction*>(action) || dynamic_cast<TradeWithHestrelPlayerAction*>(action)) list.push_back(action);
+        if (dynamic_cast<BlueCardPlayerAction*>(action) || dynamic_cast<TradeWithHestrelPlayerAction*>(action))
+            list.push_back(action);
     return list;
 }

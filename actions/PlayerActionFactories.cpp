@@ -49,15 +49,17 @@ void RegisterHestrelBuiltIns()
                                            });
     PlayerActionFactory::SetBuiltInCreator(PlayerActionFactory::EBuiltInAction::HandleHestrelBonus,
                                            [](const PlayerActionCreationArgs& args) -> PlayerAction* {
-                                               auto* bonus = Orvo::PoolManager::Acquire<HandleHestrelBonusPlayerAction>();
+                                               auto* bonus =
+                                                   Orvo::PoolManager::Acquire<HandleHestrelBonusPlayerAction>();
                                                bonus->Init(args);
                                                return bonus;
                                            });
-    PlayerActionFactory::SetHestrelsRegistration([](const std::vector<int>& types, IActionContext& service, int playerId) {
-        std::vector<EHestrelType> tiles;
-        for (int type : types) tiles.push_back(static_cast<EHestrelType>(type));
-        HestrelsUtils::RegisterHestrelsAndActions(tiles, service, playerId);
-    });
+    PlayerActionFactory::SetHestrelsRegistration(
+        [](const std::vector<int>& types, IActionContext& service, int playerId) {
+            std::vector<EHestrelType> tiles;
+            for (int type : types) tiles.push_back(static_cast<EHestrelType>(type));
+            HestrelsUtils::RegisterHestrelsAndActions(tiles, service, playerId);
+        });
 }
 
 }  // namespace

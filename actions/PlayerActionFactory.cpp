@@ -40,7 +40,8 @@ const char* BuiltInName(PlayerActionFactory::EBuiltInAction action)
     case PlayerActionFactory::EBuiltInAction::EndTurn: return "EndTurnPlayerAction";
     case PlayerActionFactory::EBuiltInAction::TradeWithHestrel: return "TradeWithHestrelPlayerAction";
     case PlayerActionFactory::EBuiltInAction::HandleHestrelBonus: return "HandleHestrelBonusPlayerAction";
-    case PlayerActionFactory::EBuiltInAction::DiscardUnplayableOndrelCard: return "DiscardUnplayableOndrelCardPlayerAction";
+    case PlayerActionFactory::EBuiltInAction::DiscardUnplayableOndrelCard:
+        return "DiscardUnplayableOndrelCardPlayerAction";
     }
     return "Unknown";
 }
@@ -62,16 +63,27 @@ bool PlayerActionFactory::HasConversionCreator(EResourceType resource)
     auto it = Registry().Conversions.find(resource);
     return it != Registry().Conversions.end() && it->second;
 }
-void PlayerActionFactory::SetBuiltInCreator(EBuiltInAction action, Creator creator) { Registry().BuiltIns[action] = std::move(creator); }
-void PlayerActionFactory::SetRatingRule(BankRule rule) { Registry().RatingRule = std::move(rule); }
-void PlayerActionFactory::SetHestrelsRegistration(HestrelsRegistration registration) { Registry().Hestrels = std::move(registration); }
-const PlayerActionFactory::BankRule& PlayerActionFactory::RatingRule() { return Registry().RatingRule; }
-const PlayerActionFactory::HestrelsRegistration& PlayerActionFactory::HestrelsRegistrationHook() { return Registry().Hestrels; }
-
-std::vector<PlayerAction*> PlayerActionFactory::CreateAllStandardProjectPlayerAction(const PlayerActionCreationArgs& args)
+void PlayerActionFactory::SetBuiltInCreator(EBuiltInAction action, Creator creator)
 {
-    std::vector<EStandardProject> projects{EStandardProject::SellPatents, EStandardProject::PowerPlant, EStandardProject::Asteroid,
-                                           EStandardProject::Aquifer,     EStandardProject::Greenery,   EStandardProject::City};
+    Registry().BuiltIns[action] = std::move(creator);
+}
+void PlayerActionFactory::SetRatingRule(BankRule rule) { Registry().RatingRule = std::move(rule); }
+void PlayerActionFactory::SetHestrelsRegistration(HestrelsRegistration registration)
+{
+    Registry().Hestrels = std::move(registration);
+}
+const PlayerActionFactory::BankRule& PlayerActionFactory::RatingRule() { return Registry().RatingRule; }
+const PlayerActionFactory::HestrelsRegistration& PlayerActionFactory::HestrelsRegistrationHook()
+{
+    return Registry().Hestrels;
+}
+
+std::vector<PlayerAction*> PlayerActionFactory::CreateAllStandardProjectPlayerAction(
+    const PlayerActionCreationArgs& args)
+{
+    std::vector<EStandardProject> projects{EStandardProject::SellPatents, EStandardProject::PowerPlant,
+                                           EStandardProject::Asteroid,    EStandardProject::Aquifer,
+                                           EStandardProject::Greenery,    EStandardProject::City};
     auto* service = dynamic_cast<IActionContext*>(args.Service);
     if (const IQV_GameSettings* settings = service ? service->GetGameSettings() : nullptr) {
         if (settings->IsSoloModeGame() && settings->UseTR63()) projects.push_back(EStandardProject::BufferGas);
@@ -84,7 +96,8 @@ std::vector<PlayerAction*> PlayerActionFactory::CreateAllStandardProjectPlayerAc
     return actions;
 }
 
-PlayerAction* PlayerActionFactory::CreateStandardProjectPlayerAction(const PlayerActionCreationArgs& args, EStandardProject project)
+PlayerAction* PlayerActionFactory::CreateStandardProjectPlayerAction(const PlayerActionCreationArgs& args,
+                                                                     EStandardProject project)
 {
     auto* action = Orvo::PoolManager::Acquire<StandardProjectPlayerAction>();
     action->Init(args, project);
@@ -100,10 +113,12 @@ std::vector<PlayerAction*> PlayerActionFactory::CreateAllAchievementPlayerAction
     ActionModelContext context(service, data);
     const EBoardType board = data->BoardData ? data->BoardData->BoardType : EBoardType::Oskarel;
     for (EAwardType award : AchievementUtility::GetEnabledAwardType(context, board))
-        if (PlayerAction* action = CreateAchievementPlayerAction(args, EAchievementCategory::Award, static_cast<int>(award)))
+        if (PlayerAction* action =
+                CreateAchievementPlayerAction(args, EAchievementCategory::Award, static_cast<int>(award)))
             actions.push_back(action);
     for (EMilestoneType milestone : AchievementUtility::GetEnabledMilestoneType(context, board))
-        if (PlayerAction* action = CreateAchievementPlayerAction(args, EAchievementCategory::Milestone, static_cast<int>(milestone)))
+        if (PlayerAction* action =
+                CreateAchievementPlayerAction(args, EAchievementCategory::Milestone, static_cast<int>(milestone)))
             actions.push_back(action);
     return actions;
 }
@@ -130,8 +145,8 @@ std::vector<PlayerAction*> PlayerActionFactory::CreateAllConversionPlayerAction(
     return actions;
 }
 
-PlayerAction* PlayerActionFactory::CreateConversionPlayerAction(const PlayerActionCreationArgs& args, EResourceType resource,
-                                                                int tileId)
+PlayerAction* PlayerActionFactory::CreateConversionPlayerAction(const PlayerActionCreationArgs& args,
+                                                                EResourceType resource, int tileId)
 {
     if (resource != EResourceType::Heat && resource != EResourceType::Plant) {
         engine::Debug::LogError(std::string("Resource of type ") + EnumName(resource) +
@@ -146,12 +161,14 @@ PlayerAction* PlayerActionFactory::CreateConversionPlayerAction(const PlayerActi
     return it->second(args, tileId);
 }
 
-PlayerAction* PlayerActionFactory::CreatePlaceTilePlayerAction(const PlayerActionCreationArgs& args, EGridTileType tileType)
+PlayerAction* PlayerActionFactory::CreatePlaceTilePlayerAction(const PlayerActionCreationArgs& args,
+                                                               EGridTileType tileType)
 {
     return ::CreatePlaceTilePlayerAction(args, tileType);
 }
 
-PlayerAction* PlayerActionFactory::CreateBuiltInPlayerAction(const PlayerActionCreationArgs& args, EBuiltInAction action)
+PlayerAction* PlayerActionFactory::CreateBuiltInPlayerAction(const PlayerActionCreationArgs& args,
+                                                             EBuiltInAction action)
 {
     if (action == EBuiltInAction::EndTurn) {
         auto* endTurn = Orvo::PoolManager::Acquire<EndTurnPlayerAction>();

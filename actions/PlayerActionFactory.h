@@ -26,7 +26,8 @@ public:
     // Files the bank's terraform-rating rule (a passive effect and its action).
     using BankRule = std::function<void(PlayerActionBank& bank, IActionContext& service)>;
     // Registers the actions of the Hestrel tiles in play (their types, in the tiles' order) for the player.
-    using HestrelsRegistration = std::function<void(const std::vector<int>& types, IActionContext& service, int playerId)>;
+    using HestrelsRegistration =
+        std::function<void(const std::vector<int>& types, IActionContext& service, int playerId)>;
 
     enum class EBuiltInAction { EndTurn, TradeWithHestrel, HandleHestrelBonus, DiscardUnplayableOndrelCard };
 
@@ -41,10 +42,11 @@ public:
     static const HestrelsRegistration& HestrelsRegistrationHook();
 
     static std::vector<PlayerAction*> CreateAllStandardProjectPlayerAction(const PlayerActionCreationArgs& args);
-    static PlayerAction* CreateStandardProjectPlayerAction(const PlayerActionCreationArgs& args, EStandardProject project);
+    static PlayerAction* CreateStandardProjectPlayerAction(const PlayerActionCreationArgs& args,
+                                                           EStandardProject project);
     static std::vector<PlayerAction*> CreateAllAchievementPlayerAction(const PlayerActionCreationArgs& args);
-    static PlayerAction* CreateAchievementPlayerAction(const PlayerActionCreationArgs& args, EAchievementCategory category,
-                                                       int type);
+    static PlayerAction* CreateAchievementPlayerAction(const PlayerActionCreationArgs& args,
+                                                       EAchievementCategory category, int type);
     static std::vector<PlayerAction*> CreateAllConversionPlayerAction(const PlayerActionCreationArgs& args);
     static PlayerAction* CreateConversionPlayerAction(const PlayerActionCreationArgs& args, EResourceType resource,
                                                       int tileId = -1);

@@ -38,10 +38,11 @@ int TagsOfPlayedCard(const MultiplierParameter& parameter, IActionContext& servi
 }
 }  // namespace
 
-int PlayerActionQuantityCalculator::GetMultiplier(const MultiplierParameter& parameter, int playerId, IActionContext& service,
-                                                  int cardId)
+int PlayerActionQuantityCalculator::GetMultiplier(const MultiplierParameter& parameter, int playerId,
+                                                  IActionContext& service, int cardId)
 {
-    if (parameter.SourceType() == EMultiplierSourceType::SimpleFixedMultiplier) return parameter.QuantityPerMultiplier();
+    if (parameter.SourceType() == EMultiplierSourceType::SimpleFixedMultiplier)
+        return parameter.QuantityPerMultiplier();
     if (parameter.QuantityPerMultiplier() < 1) {
         Log::Error(Format("QuantityPerMultiplier : {0} ! Must be > 0", parameter.QuantityPerMultiplier()));
         return 0;
@@ -67,7 +68,9 @@ int PlayerActionQuantityCalculator::GetMultiplier(const MultiplierParameter& par
         // Summed over the target players, as the tag source does.
         for (int id : targets) {
             QV_PlayerBoardData* target = data ? data->GetPlayerBoardData(id) : nullptr;
-            auto* record = target && target->ResourceBank ? target->ResourceBank->GetResourceByType(parameter.TargetResource()) : nullptr;
+            auto* record = target && target->ResourceBank
+                               ? target->ResourceBank->GetResourceByType(parameter.TargetResource())
+                               : nullptr;
             if (record) q += record->Quantity();
         }
         break;
@@ -78,12 +81,11 @@ int PlayerActionQuantityCalculator::GetMultiplier(const MultiplierParameter& par
             q = board ? board->CountResourceOnAllCard(parameter.TargetResource()) : 0;
         } else {
             Log::Error(Format("Invalid resource target for source type {0} {1} : {2} : {3}", "m_SourceType",
-                              static_cast<int>(parameter.SourceType()), "m_TargetCard", static_cast<int>(parameter.TargetCard())));
+                              static_cast<int>(parameter.SourceType()), "m_TargetCard",
+                              static_cast<int>(parameter.TargetCard())));
         }
         break;
-    case EMultiplierSourceType::OwnedHestrel:
-        q = live ? live->CountOwnedHestrelsByPlayerID(playerId) : 0;
-        break;
+    case EMultiplierSourceType::OwnedHestrel: q = live ? live->CountOwnedHestrelsByPlayerID(playerId) : 0; break;
     case EMultiplierSourceType::HestrelInPlay:
         for (int id : seats) q += live ? live->CountOwnedHestrelsByPlayerID(id) : 0;
         break;
@@ -104,14 +106,16 @@ std::vector<int> PlayerActionQuantityCalculator::GetPlayerIDsByCardTarget(IActio
     return CardTargetHelper::GetTargetList(target, playerId, seats);
 }
 
-int PlayerActionQuantityCalculator::CalculateQuantityByPlayerTag(IActionContext& service, ECardTarget target, ETagType tag,
-                                                                 int playerId, bool countWild)
+int PlayerActionQuantityCalculator::CalculateQuantityByPlayerTag(IActionContext& service, ECardTarget target,
+                                                                 ETagType tag, int playerId, bool countWild)
 {
-    return CalculateQuantityByPlayerTag(service, tag, GetPlayerIDsByCardTarget(service, target, playerId), playerId, countWild);
+    return CalculateQuantityByPlayerTag(service, tag, GetPlayerIDsByCardTarget(service, target, playerId), playerId,
+                                        countWild);
 }
 
 int PlayerActionQuantityCalculator::CalculateQuantityByPlayerTag(IActionContext& service, ETagType tag,
-                                                                 const std::vector<int>& players, int playerId, bool countWild)
+                                                                 const std::vector<int>& players, int playerId,
+                                                                 bool countWild)
 {
     IPlayerLiveState* live = service.GetLiveState();
     if (!live) return 0;
@@ -125,10 +129,11 @@ int PlayerActionQuantityCalculator::CalculateQuantityByPlayerTag(IActionContext&
     return quantity;
 }
 
-int PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(IActionContext& service, ECardTarget target, ETagType tags,
-                                                                  int playerId, bool countWild)
+int PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(IActionContext& service, ECardTarget target,
+                                                                  ETagType tags, int playerId, bool countWild)
 {
-    return CalculateQuantityByPlayerTags(service, tags, GetPlayerIDsByCardTarget(service, target, playerId), playerId, countWild);
+    return CalculateQuantityByPlayerTags(service, tags, GetPlayerIDsByCardTarget(service, target, playerId), playerId,
+                                         countWild);
 }
 
 int PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(IActionContext& service, ETagType tags,
@@ -160,10 +165,11 @@ int PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(IActionContext
     return quantity;
 }
 
-int PlayerActionQuantityCalculator::CalculateQuantityByCardResource(IActionContext& service, ECardTarget target, int cardId,
-                                                                    EResourceType type, int playerId)
+int PlayerActionQuantityCalculator::CalculateQuantityByCardResource(IActionContext& service, ECardTarget target,
+                                                                    int cardId, EResourceType type, int playerId)
 {
-    if (cardId == -1) return CalculateQuantityByCardResource(service, GetPlayerIDsByCardTarget(service, target, playerId), type);
+    if (cardId == -1)
+        return CalculateQuantityByCardResource(service, GetPlayerIDsByCardTarget(service, target, playerId), type);
     QV_GameData* data = service.GetGameData();
     const QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(playerId) : nullptr;
     if (board) {
@@ -175,13 +181,14 @@ int PlayerActionQuantityCalculator::CalculateQuantityByCardResource(IActionConte
     }
     const QV_GameDataSet* dataSet = service.GetGameDataSet();
     const QV_ProjectCardData* definition = dataSet ? dataSet->Cards.GetCardById(cardId) : nullptr;
-    Log::Error("ResourcesOnCards key not found for card: " + (definition ? definition->GetLocalizedName(false) : std::to_string(cardId)),
+    Log::Error("ResourcesOnCards key not found for card: " +
+                   (definition ? definition->GetLocalizedName(false) : std::to_string(cardId)),
                Orvo::GameLogTags::BoardDatas);
     return 0;
 }
 
-int PlayerActionQuantityCalculator::CalculateQuantityByCardResource(IActionContext& service, const std::vector<int>& players,
-                                                                    EResourceType type)
+int PlayerActionQuantityCalculator::CalculateQuantityByCardResource(IActionContext& service,
+                                                                    const std::vector<int>& players, EResourceType type)
 {
     QV_GameData* data = service.GetGameData();
     int quantity = 0;
@@ -192,7 +199,8 @@ int PlayerActionQuantityCalculator::CalculateQuantityByCardResource(IActionConte
     return quantity;
 }
 
-int PlayerActionQuantityCalculator::CalculateQuantityByHestrelsOnBoard(IActionContext& service, ECardTarget target, int playerId)
+int PlayerActionQuantityCalculator::CalculateQuantityByHestrelsOnBoard(IActionContext& service, ECardTarget target,
+                                                                       int playerId)
 {
     if (playerId == -1) {
         Log::Error("Invalid player ID: -1 in CalculateQuantityByHestrelsOnBoard");
@@ -207,13 +215,15 @@ int PlayerActionQuantityCalculator::CalculateQuantityByHestrelsOnBoard(IActionCo
 }
 
 int PlayerActionQuantityCalculator::CalculateQuantityByTilesOnBoard(IActionContext& service, ECardTarget target,
-                                                                    EGridTileType tileType, int playerId, bool kethraOnly)
+                                                                    EGridTileType tileType, int playerId,
+                                                                    bool kethraOnly)
 {
     IPlayerLiveState* live = service.GetLiveState();
     if (!live) return 0;
     const std::vector<EGridTileType> types = GridTileTypeHelper::GetDerivedTileTypes(tileType);
     if (target == ECardTarget::Everyone) return live->CountPlacedTiles(types, 0, kethraOnly);
     int quantity = 0;
-    for (int id : GetPlayerIDsByCardTarget(service, target, playerId)) quantity += live->CountPlacedTiles(types, id, kethraOnly);
+    for (int id : GetPlayerIDsByCardTarget(service, target, playerId))
+        quantity += live->CountPlacedTiles(types, id, kethraOnly);
     return quantity;
 }

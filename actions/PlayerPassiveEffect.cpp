@@ -97,7 +97,10 @@ std::vector<PlayerAction*> PlayerPassiveEffect::GetActivatedPlayerActionsForMult
 
 ResourceMap PlayerPassiveEffect::GetResourcesForAction(PlayerAction* /*action*/, bool /*targetOrdalune*/) { return {}; }
 
-ResourceMap PlayerPassiveEffect::GetResourcesCostForAction(PlayerAction* /*action*/, bool /*targetOrdalune*/) { return {}; }
+ResourceMap PlayerPassiveEffect::GetResourcesCostForAction(PlayerAction* /*action*/, bool /*targetOrdalune*/)
+{
+    return {};
+}
 
 void PlayerPassiveEffect::AddPlayerAction(PlayerAction* action)
 {
@@ -235,4 +238,7 @@ bool GetPlacedTileType(PlayerAction& action, EGridTileType& type)
     return true;
 }
 
-bool IsStandardProjectPlayerAction(PlayerAction& action) { return dynamic_cast<StandardProjectPlayerAction*>(&action) != nullptr; }
+bool IsStandardProjectPlayerAction(PlayerAction& action)
+{
+    return dynamic_cast<StandardProjectPlayerAction*>(&action) != nullptr;
+}

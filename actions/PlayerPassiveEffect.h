@@ -92,9 +92,10 @@ protected:
     {
         if (!m_Service) return;
         const std::shared_ptr<bool> alive = m_Alive;
-        m_StaticSubscriptions.push_back(SubscribeToGameEvent(m_Service->EventsHandle(), member, [alive, handler](Args... args) {
-            if (*alive) handler(args...);
-        }));
+        m_StaticSubscriptions.push_back(
+            SubscribeToGameEvent(m_Service->EventsHandle(), member, [alive, handler](Args... args) {
+                if (*alive) handler(args...);
+            }));
     }
     // The same for one of the events of the effect's live game data (its context's): a change of this game's
     // data, never of another game's; nothing without live data.

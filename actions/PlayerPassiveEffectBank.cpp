@@ -8,9 +8,8 @@
 namespace {
 std::shared_ptr<PlayerPassiveEffect> Own(PlayerPassiveEffect* effect)
 {
-    return std::shared_ptr<PlayerPassiveEffect>(effect, [](PlayerPassiveEffect* released) {
-        Orvo::PoolManager::ReleaseAbstract(released);
-    });
+    return std::shared_ptr<PlayerPassiveEffect>(
+        effect, [](PlayerPassiveEffect* released) { Orvo::PoolManager::ReleaseAbstract(released); });
 }
 }  // namespace
 

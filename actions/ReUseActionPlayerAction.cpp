@@ -27,7 +27,8 @@ std::vector<BlueCardPlayerAction*> ReUseActionPlayerAction::GetReplayableCandida
     if (!bank) return candidates;
     PlayerAction* holder = RootAction();
     for (BlueCardPlayerAction* blue : bank->GetAllSpecificPlayerAction<BlueCardPlayerAction>()) {
-        if (blue == holder || blue->ExistsPlayerActionRecursive([this](PlayerAction& a) { return &a == this; })) continue;
+        if (blue == holder || blue->ExistsPlayerActionRecursive([this](PlayerAction& a) { return &a == this; }))
+            continue;
         if (blue->CanReplayAction()) candidates.push_back(blue);
     }
     return candidates;
@@ -94,7 +95,8 @@ bool ReUseActionPlayerAction::AskUserForInput(PlayerActionCallback callback)
 void ReUseActionPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        ReUseActionCardAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        ReUseActionCardAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto* action = Orvo::PoolManager::Acquire<ReUseActionPlayerAction>();
             action->Init(args, true);
             action->ActionPriority = definition.ActionPriority;

@@ -19,7 +19,10 @@ public:
     // Puts the most valuable candidate into this event as its reused sub-event.
     void EvaluateBlueCardAction();
 
-    bool RequireInputToCompleteAction(const GameActionEvent& event) override { return !event.ChosenCards || event.ChosenCards->empty(); }
+    bool RequireInputToCompleteAction(const GameActionEvent& event) override
+    {
+        return !event.ChosenCards || event.ChosenCards->empty();
+    }
     bool AskUserForInput(PlayerActionCallback callback) override;
     void HandleGameActionEvent(const GameActionEventPtr&, PlayerActionCallback callback) override { callback(); }
 

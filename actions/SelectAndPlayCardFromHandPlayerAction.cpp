@@ -50,7 +50,8 @@ std::vector<CardPlayerAction*> SelectAndPlayCardFromHandPlayerAction::HandCardAc
     if (!bank) return actions;
     for (int id : board->HandCards) {
         if (id == m_CardID && !includeCarryingCard) continue;
-        if (CardPlayerAction* card = PlayerActionBank::FindCardPlayerAction(id, bank->AvailableActions)) actions.push_back(card);
+        if (CardPlayerAction* card = PlayerActionBank::FindCardPlayerAction(id, bank->AvailableActions))
+            actions.push_back(card);
     }
     return actions;
 }
@@ -120,7 +121,9 @@ void SelectAndPlayCardFromHandPlayerAction::OnCardPlayed(const CardPlayedParamet
 {
     QV_PlayerBoardData* board = PlayerBoardData();
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
-    CardPlayerAction* card = bank && played.CardId != m_CardID ? PlayerActionBank::FindCardPlayerAction(played.CardId, bank->AvailableActions) : nullptr;
+    CardPlayerAction* card = bank && played.CardId != m_CardID
+                                 ? PlayerActionBank::FindCardPlayerAction(played.CardId, bank->AvailableActions)
+                                 : nullptr;
     ICardActionViews* views = ViewsOf(m_Service).CardActionViews;
     if (!card || !views) return;
     views->ConfirmCardPlay(OwnerPlayerID(), played.CardId, [this, card, played, views](bool yes) {
@@ -134,8 +137,8 @@ void SelectAndPlayCardFromHandPlayerAction::OnCardPlayed(const CardPlayedParamet
         views->CloseCardPagesForPlay();
         GameActionEventPtr cardEvent = card->GetActionEvent();
         if (!cardEvent->ResourcesToSpend) cardEvent->ResourcesToSpend.emplace();
-        for (EResourceType type : {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat, EResourceType::Microbe,
-                                   EResourceType::Floater, EResourceType::SRR}) {
+        for (EResourceType type : {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat,
+                                   EResourceType::Microbe, EResourceType::Floater, EResourceType::SRR}) {
             auto it = played.ResourcesToConvert.find(type);
             if (it != played.ResourcesToConvert.end())
                 ResourcesHelperMethods::AddOrUpdate(*cardEvent->ResourcesToSpend, type, false, it->second);
@@ -149,7 +152,8 @@ float SelectAndPlayCardFromHandPlayerAction::EvaluateAIValueSpecific()
 {
     AIPlayerDynamicValues* values = PlayerDynamicValues();
     float value = 0.f;
-    if (values && m_CardDiscount >= 1) value += values->ConditionalDiscountAllCards * static_cast<float>(m_CardDiscount);
+    if (values && m_CardDiscount >= 1)
+        value += values->ConditionalDiscountAllCards * static_cast<float>(m_CardDiscount);
     if (values && m_IgnoringGlobalParameterRequirements != ECardRequirementIgnoring::None)
         value += values->ConditionalDiscountRequirements * 10.f;
     SetTemporaries();
@@ -175,14 +179,16 @@ float SelectAndPlayCardFromHandPlayerAction::EvaluateAIValueSpecific()
     return value;
 }
 
-void SelectAndPlayCardFromHandPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void SelectAndPlayCardFromHandPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                                  PlayerActionCallback callback)
 {
     // The chosen card's play, queued next, sees these in its checks and its payment; the play resets them.
     QV_PassiveValues* passive = PlayerPassiveValues();
     const bool chosen = event->TargetChildActionID != -1 && event->SubActionEvents && !event->SubActionEvents->empty();
     if (passive && chosen) {
         passive->TemporaryCardDiscount = event->Quantity;
-        passive->TemporaryIgnoringGlobalParameterRequirements = static_cast<ECardRequirementIgnoring>(event->TemporaryDiscountType);
+        passive->TemporaryIgnoringGlobalParameterRequirements =
+            static_cast<ECardRequirementIgnoring>(event->TemporaryDiscountType);
         // A chosen card that cannot be played is skipped by the event player and would never reset them: the
         // discount must not reach a later card.
         QV_PlayerBoardData* board = PlayerBoardData();

@@ -17,7 +17,10 @@ public:
     std::string ClassName() const override { return "SelectAndPlayCardFromHandPlayerAction"; }
 
     int CardDiscount() const { return m_CardDiscount; }
-    ECardRequirementIgnoring IgnoringGlobalParameterRequirements() const { return m_IgnoringGlobalParameterRequirements; }
+    ECardRequirementIgnoring IgnoringGlobalParameterRequirements() const
+    {
+        return m_IgnoringGlobalParameterRequirements;
+    }
     // Some other hand card can be played with the discount and the relief (each card's cached playability is
     // read, then cleared).
     bool CanActionBeExecuted();

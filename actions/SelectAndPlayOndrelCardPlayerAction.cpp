@@ -18,7 +18,10 @@ using Orvo::Log;
 
 namespace {
 
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool Contains(const std::vector<int>& list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
 }  // namespace
 
 void SelectAndPlayOndrelCardPlayerAction::Init(const PlayerActionCreationArgs& args, int numberOfCards)
@@ -185,7 +188,8 @@ void SelectAndPlayOndrelCardPlayerAction::OnCardPlayed(const CardPlayedParameter
     });
 }
 
-void SelectAndPlayOndrelCardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void SelectAndPlayOndrelCardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                                PlayerActionCallback callback)
 {
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
@@ -196,7 +200,8 @@ void SelectAndPlayOndrelCardPlayerAction::HandleGameActionEvent(const GameAction
     const std::vector<int> recorded = event->Cards.value_or(std::vector<int>{});
     const std::vector<int> drawn = data->DrawOndrelCards(static_cast<int>(recorded.size()));
     if (drawn != recorded)
-        Log::Error(Format("Ondrel cards drawn {0} differ from the recorded {1}", drawn.size(), recorded.size()), s_LogTag());
+        Log::Error(Format("Ondrel cards drawn {0} differ from the recorded {1}", drawn.size(), recorded.size()),
+                   s_LogTag());
     SetOndrelCards(recorded);
     const int index = event->TargetChildActionID;
     const bool chosen = index >= 0 && index < static_cast<int>(m_PlayerActions.size());

@@ -38,7 +38,8 @@ bool SelfReplicatingRobotPlayerAction::RequireInputToCompleteAction(const GameAc
 bool SelfReplicatingRobotPlayerAction::IsInteractive() const
 {
     if (!m_Service || m_Service->IsReplay() || m_Service->IsReloadingGame()) return false;
-    return !m_Service->HasRunningGame() || m_Service->GetCurrentPlayerLocalId() == m_Service->GetUserAllowedToPlayLocalID();
+    return !m_Service->HasRunningGame() ||
+           m_Service->GetCurrentPlayerLocalId() == m_Service->GetUserAllowedToPlayLocalID();
 }
 
 bool SelfReplicatingRobotPlayerAction::AskUserForInput(PlayerActionCallback callback)
@@ -46,7 +47,8 @@ bool SelfReplicatingRobotPlayerAction::AskUserForInput(PlayerActionCallback call
     ISelfReplicatingRobotPage* page = ViewsOf(m_Service).RobotPage;
     if (!page || !IsInteractive() || Candidates().empty()) return false;
     SetEndOfPlayCallback(std::move(callback));
-    if (page->ShowCardPick(OwnerPlayerID(), PicksFromHand(), [this](const std::vector<int>& cards) { OnCardsSelected(cards); }))
+    if (page->ShowCardPick(OwnerPlayerID(), PicksFromHand(),
+                           [this](const std::vector<int>& cards) { OnCardsSelected(cards); }))
         return true;
     SetEndOfPlayCallback(nullptr);
     return false;
@@ -121,14 +123,21 @@ PlayerAction* ChooseSRRCardPlayerAction::TrialPlayAction(int cardId) const
     PlayerActionBank* bank = BankOf(PlayerBoardData());
     PlayerAction* play = bank ? bank->GetCardPlayerAction(cardId) : nullptr;
     if (!play)
-        Log::Error(Format("AI attempt to evaluate the card {0} to add SRR resource on it but she canno't found it in the action bank",
+        Log::Error(Format("AI attempt to evaluate the card {0} to add SRR resource on it but she canno't found it in "
+                          "the action bank",
                           cardId),
                    s_LogTag());
     return play;
 }
 
-void ChooseSRRCardPlayerAction::ApplyTrial(QV_PlayerBoardData& board, int cardId) const { board.AddSRRResourceToCard(cardId); }
-void ChooseSRRCardPlayerAction::UndoTrial(QV_PlayerBoardData& board, int cardId) const { board.RemoveAllSRRResourcesOfCard(cardId); }
+void ChooseSRRCardPlayerAction::ApplyTrial(QV_PlayerBoardData& board, int cardId) const
+{
+    board.AddSRRResourceToCard(cardId);
+}
+void ChooseSRRCardPlayerAction::UndoTrial(QV_PlayerBoardData& board, int cardId) const
+{
+    board.RemoveAllSRRResourcesOfCard(cardId);
+}
 
 void ChooseSRRCardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
 {
@@ -163,7 +172,8 @@ PlayerAction* AddSRRResourceToCardPlayerAction::TrialPlayAction(int cardId) cons
     PlayerActionBank* bank = BankOf(PlayerBoardData());
     PlayerAction* play = bank ? PlayerActionBank::FindCardPlayerAction(cardId, bank->AvailableActions) : nullptr;
     if (!play) {
-        Log::Error(Format("AI attempt to evaluate the card {0} to add SRR resource on it but she canno't found it in the action bank",
+        Log::Error(Format("AI attempt to evaluate the card {0} to add SRR resource on it but she canno't found it in "
+                          "the action bank",
                           cardId),
                    s_LogTag());
         return nullptr;
@@ -172,10 +182,17 @@ PlayerAction* AddSRRResourceToCardPlayerAction::TrialPlayAction(int cardId) cons
     return play;
 }
 
-void AddSRRResourceToCardPlayerAction::ApplyTrial(QV_PlayerBoardData& board, int cardId) const { board.DoubleSRRQuantity(cardId); }
-void AddSRRResourceToCardPlayerAction::UndoTrial(QV_PlayerBoardData& board, int cardId) const { board.HalveSRRQuantity(cardId); }
+void AddSRRResourceToCardPlayerAction::ApplyTrial(QV_PlayerBoardData& board, int cardId) const
+{
+    board.DoubleSRRQuantity(cardId);
+}
+void AddSRRResourceToCardPlayerAction::UndoTrial(QV_PlayerBoardData& board, int cardId) const
+{
+    board.HalveSRRQuantity(cardId);
+}
 
-void AddSRRResourceToCardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+void AddSRRResourceToCardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,
+                                                             PlayerActionCallback callback)
 {
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
@@ -183,7 +200,9 @@ void AddSRRResourceToCardPlayerAction::HandleGameActionEvent(const GameActionEve
         for (int card : *event->ChosenCards) {
             // A card that is not on the robot would gain an empty robot entry.
             if (!board->SelfReplicatingRobotContainCard(card)) {
-                Log::Warning(Format("Card {0} is not on the robot of player {1}: nothing doubled", card, event->PlayerLocalID), s_LogTag());
+                Log::Warning(
+                    Format("Card {0} is not on the robot of player {1}: nothing doubled", card, event->PlayerLocalID),
+                    s_LogTag());
                 continue;
             }
             board->DoubleSRRQuantity(card);
@@ -197,14 +216,16 @@ void AddSRRResourceToCardPlayerAction::HandleGameActionEvent(const GameActionEve
 void ChooseSRRCardPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        ChooseSRRCardAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        ChooseSRRCardAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto* action = Orvo::PoolManager::Acquire<ChooseSRRCardPlayerAction>();
             action->Init(args);
             action->ActionPriority = definition.ActionPriority;
             return action;
         });
     CardComponentFactories::RegisterPlayerAction(
-        AddSRRResourceToCardAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        AddSRRResourceToCardAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto* action = Orvo::PoolManager::Acquire<AddSRRResourceToCardPlayerAction>();
             action->Init(args);
             action->ActionPriority = definition.ActionPriority;

@@ -28,8 +28,10 @@ int SellCardsPlayerAction::GetSellPrice() const
     const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
     IPlayerLiveState* live = m_Service ? m_Service->GetLiveState() : nullptr;
     if (!dataSet) return 0;
-    const QV_StandardProjectDataSet* projects = live ? dataSet->GetStandardProjectDataSet(live->GetBoardType()) : nullptr;
-    const QV_StandardProjectDataInfo* sell = projects ? projects->GetStandardProjectDataInfoByType(EStandardProject::SellPatents) : nullptr;
+    const QV_StandardProjectDataSet* projects =
+        live ? dataSet->GetStandardProjectDataSet(live->GetBoardType()) : nullptr;
+    const QV_StandardProjectDataInfo* sell =
+        projects ? projects->GetStandardProjectDataInfoByType(EStandardProject::SellPatents) : nullptr;
     // A board without its own sell entry sells at the data set's price.
     return sell ? sell->Price : dataSet->SellPatentCost;
 }
@@ -49,7 +51,8 @@ std::vector<int> SellCardsPlayerAction::GetUnplayableHandCards() const
 
 bool SellCardsPlayerAction::EvaluateCanPlayActionSpecific()
 {
-    if (!m_Service || !m_Service->IsPlayerAI(OwnerPlayerID()) || m_Service->IsSeatDecidedElsewhere(OwnerPlayerID())) return true;
+    if (!m_Service || !m_Service->IsPlayerAI(OwnerPlayerID()) || m_Service->IsSeatDecidedElsewhere(OwnerPlayerID()))
+        return true;
     return !GetUnplayableHandCards().empty();
 }
 
@@ -68,7 +71,8 @@ float SellCardsPlayerAction::EvaluateAIValueSpecific()
     event->Cards->insert(event->Cards->end(), cards.begin(), cards.end());
     AIPlayerDynamicValues* values = PlayerDynamicValues();
     if (!values || !m_Service) return 0.f;
-    return values->GetStandardProjectValue(EStandardProject::SellPatents, *m_Service) * static_cast<float>(cards.size());
+    return values->GetStandardProjectValue(EStandardProject::SellPatents, *m_Service) *
+           static_cast<float>(cards.size());
 }
 
 bool SellCardsPlayerAction::AskUserForInput(PlayerActionCallback callback)
@@ -80,7 +84,8 @@ bool SellCardsPlayerAction::AskUserForInput(PlayerActionCallback callback)
     const bool fromProject = IsDirectParentOfType<StandardProjectPlayerAction>() &&
                              static_cast<StandardProjectPlayerAction*>(ParentAction())->StandardProjectType() ==
                                  EStandardProject::SellPatents;
-    views->RequestCardsToSell(OwnerPlayerID(), fromProject, [this](const std::vector<int>& cards) { OnCardsSelected(cards); });
+    views->RequestCardsToSell(OwnerPlayerID(), fromProject,
+                              [this](const std::vector<int>& cards) { OnCardsSelected(cards); });
     return true;
 }
 
@@ -112,7 +117,8 @@ void SellCardsPlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
     const int income = GetSellPrice() * static_cast<int>(cards.size());
     board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(income);
     HudActionSequence sequence(ViewsOf(m_Service).ScoreView, !ShouldSkipAnimation());
-    sequence.AppendHandCardsChange(event->PlayerLocalID, -static_cast<int>(cards.size()), static_cast<int>(board->HandCards.size()));
+    sequence.AppendHandCardsChange(event->PlayerLocalID, -static_cast<int>(cards.size()),
+                                   static_cast<int>(board->HandCards.size()));
     sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, income);
     sequence.Play(std::move(callback));
 }

@@ -16,7 +16,10 @@ public:
     // The hand cards whose requirements can never be met any more, in hand order: the only cards an AI sells.
     std::vector<int> GetUnplayableHandCards() const;
 
-    bool RequireInputToCompleteAction(const GameActionEvent& event) override { return !event.Cards || event.Cards->empty(); }
+    bool RequireInputToCompleteAction(const GameActionEvent& event) override
+    {
+        return !event.Cards || event.Cards->empty();
+    }
     bool AskUserForInput(PlayerActionCallback callback) override;
     // The sell page's answer: the cards the player marked.
     void OnCardsSelected(const std::vector<int>& cards);

@@ -25,8 +25,9 @@ void SpendConvertedResourcesPlayerAction::InitConversion(const PlayerActionCreat
                                                          PlayerAction* child)
 {
     BaseModifyResourceQuantityPlayerAction::Init(
-        args, ResourceActionParameters(resource, false, ECardTarget::Self, 0, EResourceType::None, ECardResourceTarget::ThisCard,
-                                       ETagType::None, ERulesException::None, std::nullopt, false));
+        args, ResourceActionParameters(resource, false, ECardTarget::Self, 0, EResourceType::None,
+                                       ECardResourceTarget::ThisCard, ETagType::None, ERulesException::None,
+                                       std::nullopt, false));
     AddChildAction(child);
 }
 
@@ -37,8 +38,9 @@ GameActionEventPtr SpendConvertedResourcesPlayerAction::CreateActionEventSpecifi
     return event;
 }
 
-void SpendConvertedResourcesPlayerAction::HandleConversion(const GameActionEventPtr& event, PlayerActionCallback callback,
-                                                           const char* what, engine::Event<int> ActionEvents::*done)
+void SpendConvertedResourcesPlayerAction::HandleConversion(const GameActionEventPtr& event,
+                                                           PlayerActionCallback callback, const char* what,
+                                                           engine::Event<int> ActionEvents::*done)
 {
     if (IsActionLogOn()) LogInfoAction("Player " + std::to_string(event->PlayerLocalID) + what);
     SetEndOfPlayCallback(std::move(callback));
@@ -52,21 +54,23 @@ void SpendConvertedResourcesPlayerAction::RegisterFactories()
 {
     // A creator set before (a tool's or a test's own) stands.
     if (!PlayerActionFactory::HasConversionCreator(EResourceType::Heat))
-        PlayerActionFactory::SetConversionCreator(EResourceType::Heat, [](const PlayerActionCreationArgs& args, int) -> PlayerAction* {
-            auto* action = Orvo::PoolManager::Acquire<HeatConversionPlayerAction>();
-            action->Init(args);
+        PlayerActionFactory::SetConversionCreator(
+            EResourceType::Heat, [](const PlayerActionCreationArgs& args, int) -> PlayerAction* {
+                auto* action = Orvo::PoolManager::Acquire<HeatConversionPlayerAction>();
+                action->Init(args);
+                return action;
+            });
+    if (PlayerActionFactory::HasConversionCreator(EResourceType::Plant)) return;
+    PlayerActionFactory::SetConversionCreator(
+        EResourceType::Plant, [](const PlayerActionCreationArgs& args, int tileId) -> PlayerAction* {
+            auto* action = Orvo::PoolManager::Acquire<PlantConversionPlayerAction>();
+            if (tileId >= 0) {
+                action->Init(args, tileId);
+            } else {
+                action->Init(args);
+            }
             return action;
         });
-    if (PlayerActionFactory::HasConversionCreator(EResourceType::Plant)) return;
-    PlayerActionFactory::SetConversionCreator(EResourceType::Plant, [](const PlayerActionCreationArgs& args, int tileId) -> PlayerAction* {
-        auto* action = Orvo::PoolManager::Acquire<PlantConversionPlayerAction>();
-        if (tileId >= 0) {
-            action->Init(args, tileId);
-        } else {
-            action->Init(args);
-        }
-        return action;
-    });
 }
 
 // --- HeatConversionPlayerAction ---
@@ -93,7 +97,8 @@ float HeatConversionPlayerAction::EvaluateAIValueSpecific()
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     if (data && data->TemperatureLevel && data->TemperatureLevel->HasReachedMaxValue()) return -1.0f;
     const AIPlayerDynamicValues* weights = PlayerDynamicValues();
-    return BaseModifyResourceQuantityPlayerAction::EvaluateAIValueSpecific() + (weights ? weights->HeatConvertionBaseValue : 0.0f);
+    return BaseModifyResourceQuantityPlayerAction::EvaluateAIValueSpecific() +
+           (weights ? weights->HeatConvertionBaseValue : 0.0f);
 }
 
 // --- PlantConversionPlayerAction ---
@@ -125,5 +130,6 @@ void PlantConversionPlayerAction::HandleGameActionEvent(const GameActionEventPtr
 float PlantConversionPlayerAction::EvaluateAIValueSpecific()
 {
     const AIPlayerDynamicValues* weights = PlayerDynamicValues();
-    return (weights ? weights->PlantConvertionBaseValue : 0.0f) + BaseModifyResourceQuantityPlayerAction::EvaluateAIValueSpecific();
+    return (weights ? weights->PlantConvertionBaseValue : 0.0f) +
+           BaseModifyResourceQuantityPlayerAction::EvaluateAIValueSpecific();
 }

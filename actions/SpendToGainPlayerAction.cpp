@@ -6,7 +6,8 @@
 #include "model/QV_PlayerBoardData.h"
 
 template <typename List>
-void SpendToGainPlayerAction::AddChildren(const PlayerActionCreationArgs& args, const List& definitions, bool makeMandatory)
+void SpendToGainPlayerAction::AddChildren(const PlayerActionCreationArgs& args, const List& definitions,
+                                          bool makeMandatory)
 {
     for (const auto& definition : definitions) {
         if (!definition) continue;
@@ -53,7 +54,8 @@ bool SpendToGainPlayerAction::EvaluateCanPlayActionSpecific()
 void SpendToGainPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        SpendToGainAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        SpendToGainAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto& spend = static_cast<SpendToGainAction&>(definition);
             auto* action = Orvo::PoolManager::Acquire<SpendToGainPlayerAction>();
             action->Init(args, spend.SpendingActions, spend.ResultingActions, spend.IsVOTRA);

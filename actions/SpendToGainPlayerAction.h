@@ -9,15 +9,19 @@ class SpendToGainPlayerAction : public PlayerAction {
 public:
     using PlayerAction::Init;
     // The spending children are made mandatory; the resulting ones keep the flag they were made with.
-    void Init(const PlayerActionCreationArgs& args, const CardActionList& spendingActions, const CardActionList& resultingActions,
-              bool isVOTRA);
-    void Init(const PlayerActionCreationArgs& args, const CardEffectList& spendingEffects, const CardEffectList& resultingEffects);
+    void Init(const PlayerActionCreationArgs& args, const CardActionList& spendingActions,
+              const CardActionList& resultingActions, bool isVOTRA);
+    void Init(const PlayerActionCreationArgs& args, const CardEffectList& spendingEffects,
+              const CardEffectList& resultingEffects);
     void Reset() override;
     std::string ClassName() const override { return "SpendToGainPlayerAction"; }
 
     bool IsVOTRA() const { return m_IsVOTRA; }
 
-    void HandleGameActionEvent(const GameActionEventPtr& /*event*/, PlayerActionCallback callback) override { callback(); }
+    void HandleGameActionEvent(const GameActionEventPtr& /*event*/, PlayerActionCallback callback) override
+    {
+        callback();
+    }
 
     // The card-component factory of the spend-to-gain definitions.
     static void RegisterFactories();

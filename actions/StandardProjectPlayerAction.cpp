@@ -194,7 +194,8 @@ bool StandardProjectPlayerAction::EvaluateCanPlayActionSpecific()
     const int price = GetStandardProjectCost();
     const int money = board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->Quantity();
     // A tile child on a costly slot needs that much more.
-    return board->CanPayCost(price + ComputeChildTileSlotCosts(*this, price, money), EResourceType::MegaCredit, nullptr);
+    return board->CanPayCost(price + ComputeChildTileSlotCosts(*this, price, money), EResourceType::MegaCredit,
+                             nullptr);
 }
 
 GameActionEventPtr StandardProjectPlayerAction::CreateActionEventSpecific()
@@ -211,7 +212,8 @@ float StandardProjectPlayerAction::EvaluateAIValueSpecific()
     float value = values->GetStandardProjectValue(m_StandardProjectType, *m_Service);
     if (m_StandardProjectType == EStandardProject::PowerPlant) {
         QV_PlayerBoardData* board = PlayerBoardData();
-        const int energy = board ? board->ResourceBank->GetResourceByType(EResourceType::Energy)->ProductionQuantity : 0;
+        const int energy =
+            board ? board->ResourceBank->GetResourceByType(EResourceType::Energy)->ProductionQuantity : 0;
         value -= values->PowerPlantDecrementValue * static_cast<float>(energy);
     }
     return value;
@@ -238,7 +240,8 @@ void StandardProjectPlayerAction::HandleGameActionEvent(const GameActionEventPtr
     const auto project = static_cast<EStandardProject>(event->StandardProjectType);
     board->AddToUsedStandardProjects(project);
     const Payment payment = ComputePayment(HeatInPayment(*event));
-    HudActionSequence sequence(ViewsOf(m_Service).ScoreView, m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
+    HudActionSequence sequence(ViewsOf(m_Service).ScoreView,
+                               m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
     if (payment.Heat > 0) {
         board->ResourceBank->GetResourceByType(EResourceType::Heat)->IncrementQuantityValue(-payment.Heat);
         sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::Heat, -payment.Heat);
@@ -272,12 +275,14 @@ std::string StandardProjectPlayerAction::GetStandardProjectName() const
 std::string StandardProjectPlayerAction::GetPlayerLogString(const GameActionEvent& event) const
 {
     std::string text = GetStandardProjectName();
-    if (m_StandardProjectType == EStandardProject::PlaceHestrel && event.SubActionEvents && !event.SubActionEvents->empty()) {
+    if (m_StandardProjectType == EStandardProject::PlaceHestrel && event.SubActionEvents &&
+        !event.SubActionEvents->empty()) {
         const GameActionEventPtr& first = event.SubActionEvents->front();
         const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
         if (first && first->ChosenCards && !first->ChosenCards->empty() && dataSet && dataSet->HestrelsTiles) {
             // The build event records the tile's type, not its card id.
-            if (const QV_HestrelsTileData* tile = dataSet->HestrelsTiles->GetCardByType(static_cast<EHestrelType>(first->ChosenCards->front())))
+            if (const QV_HestrelsTileData* tile =
+                    dataSet->HestrelsTiles->GetCardByType(static_cast<EHestrelType>(first->ChosenCards->front())))
                 text += " ( " + tile->GetLocalizedName(false) + " ) ";
         }
     }

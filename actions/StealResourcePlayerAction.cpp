@@ -26,7 +26,8 @@ void StealResourcePlayerAction::Init(const PlayerActionCreationArgs& args, const
     m_ActionTarget = parameters.Target;
     m_Quantity = parameters.Value;
     if (m_Quantity > 0) {
-        Log::Error(Format("Quantity of stealed resource should be negative. (since we are stealing resources) for card id {0} set it to negative",
+        Log::Error(Format("Quantity of stealed resource should be negative. (since we are stealing resources) for card "
+                          "id {0} set it to negative",
                           CardID()),
                    s_LogTag());
         m_Quantity = -m_Quantity;
@@ -164,7 +165,8 @@ GameActionEventPtr StealResourcePlayerAction::CreateActionEventSpecific()
 void StealResourcePlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
 {
     const int target = event->TargetPlayerLocalID;
-    if (target == NO_STEAL_PLAYER_ID || target == NO_TARGET_PLAYER_ID || !event->ResourceInfo || event->ResourceInfo->Quantity == 0) {
+    if (target == NO_STEAL_PLAYER_ID || target == NO_TARGET_PLAYER_ID || !event->ResourceInfo ||
+        event->ResourceInfo->Quantity == 0) {
         callback();
         return;
     }
@@ -173,25 +175,27 @@ void StealResourcePlayerAction::HandleGameActionEvent(const GameActionEventPtr& 
     const auto type = static_cast<EResourceType>(event->ResourceInfo->ResourceType);
     const bool production = event->ResourceInfo->IsProdResource;
     const int before = victim ? CurrentAmount(*victim) : 0;
-    BaseModifyResourceQuantityPlayerAction::HandleGameActionEvent(event, [this, event, victim, before, type, production, target, callback] {
-        QV_PlayerBoardData* thief = PlayerBoardData();
-        if (thief) {
-            RemovedResourceData removed;
-            removed.Resource = type;
-            removed.IsProdResource = production;
-            removed.RemovedFromEnemy = target != OwnerPlayerID();
-            thief->ResourceRemovedThisGeneration.push_back(removed);
-        }
-        // The thief gains what the victim actually lost; the neutral opponent has no stock and always gives.
-        const int lost = target == NEUTRAL_PLAYER_ID ? std::abs(event->ResourceInfo->Quantity)
-                         : victim                    ? before - CurrentAmount(*victim)
-                                                     : 0;
-        if (event->KeepStolenResource && thief && lost > 0) {
-            AddResourceToPlayer(*thief, type, lost, production, 0);
-            if (m_Service) m_Service->Events().OnIncreaseResourceAction.Raise(OwnerPlayerID(), type, production, lost);
-        }
-        callback();
-    });
+    BaseModifyResourceQuantityPlayerAction::HandleGameActionEvent(
+        event, [this, event, victim, before, type, production, target, callback] {
+            QV_PlayerBoardData* thief = PlayerBoardData();
+            if (thief) {
+                RemovedResourceData removed;
+                removed.Resource = type;
+                removed.IsProdResource = production;
+                removed.RemovedFromEnemy = target != OwnerPlayerID();
+                thief->ResourceRemovedThisGeneration.push_back(removed);
+            }
+            // The thief gains what the victim actually lost; the neutral opponent has no stock and always gives.
+            const int lost = target == NEUTRAL_PLAYER_ID ? std::abs(event->ResourceInfo->Quantity)
+                             : victim                    ? before - CurrentAmount(*victim)
+                                                         : 0;
+            if (event->KeepStolenResource && thief && lost > 0) {
+                AddResourceToPlayer(*thief, type, lost, production, 0);
+                if (m_Service)
+                    m_Service->Events().OnIncreaseResourceAction.Raise(OwnerPlayerID(), type, production, lost);
+            }
+            callback();
+        });
 }
 
 float StealResourcePlayerAction::EvaluateAIValueSpecific()
@@ -205,7 +209,8 @@ float StealResourcePlayerAction::EvaluateAIValueSpecific()
     AIPlayerDynamicValues* values = PlayerDynamicValues();
     if (!values) return 0.0f;
     if (!IsKeepResource) return values->GetStealResourceValue(IsProduction());
-    return (values->GetResourceValueByType(ResourceType(), false) * 0.5f + values->GetResourceValueByType(ResourceType(), IsProduction())) *
+    return (values->GetResourceValueByType(ResourceType(), false) * 0.5f +
+            values->GetResourceValueByType(ResourceType(), IsProduction())) *
            static_cast<float>(std::abs(m_Quantity));
 }
 
@@ -271,7 +276,8 @@ void StealResourcePlayerAction::ClearSteal()
 void StealResourcePlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        StealResourceAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        StealResourceAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto& steal = static_cast<StealResourceAction&>(definition);
             auto* action = Orvo::PoolManager::Acquire<StealResourcePlayerAction>();
             action->Init(args, steal.BuildParameters(), steal.KeepResource, false);

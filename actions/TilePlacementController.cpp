@@ -10,7 +10,8 @@
 #include "foundation/EnumInfo.h"
 #include "model/QV_GameData.h"
 
-TilePlacementController::Slots TilePlacementController::GetTilesByRule(ETilePlacementRules rule, const QV_GameData& gameData,
+TilePlacementController::Slots TilePlacementController::GetTilesByRule(ETilePlacementRules rule,
+                                                                       const QV_GameData& gameData,
                                                                        EGridTileType placedTileType) const
 {
     const QV_GameBoardData* board = gameData.BoardData.get();
@@ -18,7 +19,8 @@ TilePlacementController::Slots TilePlacementController::GetTilesByRule(ETilePlac
 
     std::vector<int> forced;
     ITilePlacementGame* game = ViewsOf(m_Service).TilePlacementGame;
-    if (game && game->IsTutorialActive() && game->GetForcedTilePositions(forced)) return board->GetGridElementsByID(forced);
+    if (game && game->IsTutorialActive() && game->GetForcedTilePositions(forced))
+        return board->GetGridElementsByID(forced);
 
     const int value = static_cast<int>(rule);
     if (value < 0 || value > static_cast<int>(ETilePlacementRules::AdjacentToNoCity)) {
@@ -28,10 +30,13 @@ TilePlacementController::Slots TilePlacementController::GetTilesByRule(ETilePlac
     }
 
     Slots slots = board->GetAvailableSlotsByRule(rule, m_PlayerID, placedTileType);
-    const bool defaultBranch = rule == ETilePlacementRules::AnywhereButVeyricRules || rule == ETilePlacementRules::AnywhereButWater;
+    const bool defaultBranch =
+        rule == ETilePlacementRules::AnywhereButVeyricRules || rule == ETilePlacementRules::AnywhereButWater;
     if (defaultBranch && placedTileType == EGridTileType::ReservedForPlayer) {
         slots.erase(std::remove_if(slots.begin(), slots.end(),
-                                   [](QV_GridSlotTileData* s) { return s->IsPlacementOfType(EGridTileType::ReservedForOrdalune); }),
+                                   [](QV_GridSlotTileData* s) {
+                                       return s->IsPlacementOfType(EGridTileType::ReservedForOrdalune);
+                                   }),
                     slots.end());
     }
 
@@ -43,7 +48,8 @@ TilePlacementController::Slots TilePlacementController::GetTilesByRule(ETilePlac
     return slots;
 }
 
-TilePlacementController::Slots TilePlacementController::HighlightTiles(ETilePlacementRules rule, EGridTileType tileType) const
+TilePlacementController::Slots TilePlacementController::HighlightTiles(ETilePlacementRules rule,
+                                                                       EGridTileType tileType) const
 {
     QV_GameData* live = m_Service ? m_Service->GetGameData() : nullptr;
     if (!live) return {};

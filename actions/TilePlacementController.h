@@ -17,8 +17,7 @@ public:
     // Without an action the affordability filter is skipped.
     TilePlacementController(int playerId, IActionContext* service, PlaceTilePlayerAction* action)
         : m_PlayerID(playerId), m_Service(service), m_PlaceTilePlayerAction(action)
-    {
-    }
+    {}
 
     int PlayerID() const { return m_PlayerID; }
     // The slots of the data's board, in board order; every neighbour test uses that board.

@@ -57,7 +57,8 @@ public:
     virtual void PlaySequence(TileAnimationSequence sequence) = 0;
     // A one-button pop-up with a localized text.
     virtual void ShowMessage(const std::string& key) = 0;
-    virtual void PushResourcePayment(const TileResourcePaymentRequest& request, std::function<void(int, int)> onPaid) = 0;
+    virtual void PushResourcePayment(const TileResourcePaymentRequest& request,
+                                     std::function<void(int, int)> onPaid) = 0;
 };
 
 // A touch released over the game: over the interface, a drag, and the board slot under it (-1: no slot).
@@ -86,7 +87,8 @@ public:
 class TilePlacementServices {
 public:
     // What one player's passive effects would grant for an action (summed per resource).
-    static ResourceMap PassiveGrantsForAction(const QV_PlayerBoardData& board, PlayerAction* action, bool onOrdaluneMarker);
+    static ResourceMap PassiveGrantsForAction(const QV_PlayerBoardData& board, PlayerAction* action,
+                                              bool onOrdaluneMarker);
     // Raised by the input layer when a touch ends.
     static engine::Event<const TileTouchData&>& OnTouchUpTrigger();
     // Plays the sequence on the game's board view, or every step at once without one.

@@ -27,7 +27,8 @@ GameActionEventPtr CopyOfEvent(const GameActionEventPtr& event)
 void TradeWithHestrelPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        TradeWithHestrelAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        TradeWithHestrelAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto* action = Orvo::PoolManager::Acquire<TradeWithHestrelPlayerAction>();
             action->Init(args, static_cast<TradeWithHestrelAction&>(definition));
             action->ActionPriority = definition.ActionPriority;
@@ -84,12 +85,14 @@ void TradeWithHestrelPlayerAction::SetupSubActionEvent(EHestrelType tileType, in
         event->SubActionEvents->push_back(income->GetActionEvent());
     }
     const int current = m_Service->GetCurrentPlayerLocalId();
-    if (HandleHestrelBonusPlayerAction* bonus = HestrelsUtils::GetTradeHestrelBonusForPlayer(*m_Service, tileType, current))
+    if (HandleHestrelBonusPlayerAction* bonus =
+            HestrelsUtils::GetTradeHestrelBonusForPlayer(*m_Service, tileType, current))
         event->SubActionEvents->push_back(CopyOfEvent(bonus->GetActionEvent()));
     if (!HestrelsUtils::GivesOtherOwnersOwnTurn(tileType))
         for (int owner : tile->GetHestrelOwnersIds()) {
             if (owner == current) continue;
-            if (HandleHestrelBonusPlayerAction* bonus = HestrelsUtils::GetTradeHestrelBonusForPlayer(*m_Service, tileType, owner))
+            if (HandleHestrelBonusPlayerAction* bonus =
+                    HestrelsUtils::GetTradeHestrelBonusForPlayer(*m_Service, tileType, owner))
                 event->SubActionEvents->push_back(CopyOfEvent(bonus->GetActionEvent()));
         }
     // Each bonus action plays its copy as its own event: a card it picks by itself at play time (the only one
@@ -155,7 +158,8 @@ void TradeWithHestrelPlayerAction::HandleGameActionEvent(const GameActionEventPt
             record->IncrementQuantityValue(-payment.Quantity);
             if (showChanges)
                 if (IScoreActionView* view = ViewsOf(m_Service).ScoreView)
-                    view->ShowResourceChange(event->PlayerLocalID, static_cast<EResourceType>(payment.ResourceType), -payment.Quantity);
+                    view->ShowResourceChange(event->PlayerLocalID, static_cast<EResourceType>(payment.ResourceType),
+                                             -payment.Quantity);
         }
     }
     if (skip || !page) {
@@ -186,12 +190,17 @@ float TradeWithHestrelPlayerAction::EvaluateAIValueSpecific()
         const int owned = tile->CountOwnedHestrelsByPlayerID(m_OwnerPlayerID);
         for (int m = 0; m <= steps; ++m) {
             QV_CardAction* income = HestrelsUtils::GetTradeActionOfHestrel(*m_Service, tile->HestrelTileType(), m);
-            PlayerAction* action = income ? income->CreatePlayerAction({m_OwnerPlayerID, -static_cast<int>(tile->HestrelTileType()), m_Service}) : nullptr;
+            PlayerAction* action = income
+                                       ? income->CreatePlayerAction(
+                                             {m_OwnerPlayerID, -static_cast<int>(tile->HestrelTileType()), m_Service})
+                                       : nullptr;
             if (!action) continue;
             const float v = action->GetAIValue();
             Orvo::PoolManager::ReleaseAbstract(action);
-            const float score = v * (static_cast<float>(level + m) / 6.f + w->TradeMultiplierPerHestrelOwned * static_cast<float>(owned)) *
-                                w->TradeRawMultiplier;
+            const float score =
+                v *
+                (static_cast<float>(level + m) / 6.f + w->TradeMultiplierPerHestrelOwned * static_cast<float>(owned)) *
+                w->TradeRawMultiplier;
             if (score > best) {
                 best = score;
                 chosen = tile->HestrelTileType();
@@ -216,7 +225,8 @@ float TradeWithHestrelPlayerAction::EvaluateAICostSpecific()
     AIPlayerDynamicValues* w = PlayerDynamicValues();
     const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
     if (!board || !w || !dataSet) return 0.f;
-    const int discount = board->PassiveValues ? board->PassiveValues->GetTotalDiscountOfType<QV_TradeDiscountValue>() : 0;
+    const int discount =
+        board->PassiveValues ? board->PassiveValues->GetTotalDiscountOfType<QV_TradeDiscountValue>() : 0;
     float lowest = std::numeric_limits<float>::max();
     const QV_ResourceConfig* option = nullptr;
     for (const QV_ResourceConfig& cost : dataSet->BaseTradeCosts()) {
@@ -231,6 +241,7 @@ float TradeWithHestrelPlayerAction::EvaluateAICostSpecific()
         }
     }
     if (option)
-        ResourcesHelperMethods::AddOrUpdate(*event->ResourcesToSpend, option->ResourceType, false, option->Quantity - discount);
+        ResourcesHelperMethods::AddOrUpdate(*event->ResourcesToSpend, option->ResourceType, false,
+                                            option->Quantity - discount);
     return lowest;
 }

@@ -23,8 +23,9 @@ PlayerPassiveEffectBank* BankOf(QV_GameData& data, int playerId)
 
 void SortByPriority(std::vector<PlayerAction*>& actions)
 {
-    std::stable_sort(actions.begin(), actions.end(),
-                     [](const PlayerAction* a, const PlayerAction* b) { return a->ActionPriority > b->ActionPriority; });
+    std::stable_sort(actions.begin(), actions.end(), [](const PlayerAction* a, const PlayerAction* b) {
+        return a->ActionPriority > b->ActionPriority;
+    });
 }
 }  // namespace
 
@@ -37,8 +38,11 @@ void TriggeredPassivesRecorder::HandleAllPlayersTriggeredPassives(GameActionEven
             PlayerPassiveEffectBank* bank = BankOf(*data, playerId);
             if (!bank) continue;
             bank->ForEachTriggeredEffects([playerId = playerId](PlayerPassiveEffect& effect) {
-                Log::InfoLazy([&] { return Format("Resetting triggered passive for player {0} ! {1}", playerId, effect.ClassName()); },
-                          PlayerAction::s_LogTag());
+                Log::InfoLazy(
+                    [&] {
+                        return Format("Resetting triggered passive for player {0} ! {1}", playerId, effect.ClassName());
+                    },
+                    PlayerAction::s_LogTag());
                 effect.ResetTrigger();
             });
         }
@@ -64,8 +68,12 @@ void TriggeredPassivesRecorder::HandleAllPlayersTriggeredPassives(GameActionEven
                     return own && own->GetActionID() == action->GetActionID();
                 });
                 if (!matches) continue;
-                Log::InfoLazy([&] { return Format("Handling a triggered passive for player {0} ! {1}", playerId, effect->ClassName()); },
-                          PlayerAction::s_LogTag());
+                Log::InfoLazy(
+                    [&] {
+                        return Format("Handling a triggered passive for player {0} ! {1}", playerId,
+                                      effect->ClassName());
+                    },
+                    PlayerAction::s_LogTag());
                 HandleTriggeredPassives(event, *effect);
                 effect->ResetTrigger();
             }

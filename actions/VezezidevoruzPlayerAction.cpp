@@ -6,7 +6,8 @@
 #include "model/AIPlayerDynamicValues.h"
 
 void VezezidevoruzPlayerAction::Init(const PlayerActionCreationArgs& args, const ResourceActionParameters& parameters,
-                                     ETagType tagRequirement, float resourceTypeBonusValue, float tagRequirementBonusValue)
+                                     ETagType tagRequirement, float resourceTypeBonusValue,
+                                     float tagRequirementBonusValue)
 {
     ModifyResourceQuantityPlayerAction::Init(args, parameters);
     IsMandatory = true;
@@ -53,7 +54,8 @@ GameActionEventPtr VezezidevoruzPlayerAction::CreateActionEventSpecific()
 void VezezidevoruzPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
-        VezezidevoruzAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
+        VezezidevoruzAction::StaticClassName,
+        [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto& vezezidevoruz = static_cast<VezezidevoruzAction&>(definition);
             ResourceActionParameters parameters = vezezidevoruz.BuildParameters();
             parameters.Target = ECardTarget::Self;

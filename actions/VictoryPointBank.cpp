@@ -39,10 +39,12 @@ int CountTiles(const QV_GameData& data, ECardTarget target, const std::vector<in
 {
     if (!data.BoardData) return 0;
     int count = 0;
-    for (const QV_GridSlotTileData* slot : data.BoardData->GetPlacedTiles(GridTileTypeHelper::GetDerivedTileTypes(type))) {
+    for (const QV_GridSlotTileData* slot :
+         data.BoardData->GetPlacedTiles(GridTileTypeHelper::GetDerivedTileTypes(type))) {
         if (!slot->PlacedTile()) continue;
         const int owner = slot->PlacedTile()->OwnerID;
-        if (target == ECardTarget::Everyone || std::find(players.begin(), players.end(), owner) != players.end()) ++count;
+        if (target == ECardTarget::Everyone || std::find(players.begin(), players.end(), owner) != players.end())
+            ++count;
     }
     return count;
 }
@@ -53,13 +55,15 @@ int CountAdjacent(const QV_GameData& data, EGridTileType centre, const std::vect
     if (!data.BoardData) return 0;
     int count = 0;
     for (const QV_GridSlotTileData* slot : data.BoardData->GetPlacedTiles(centre))
-        count += static_cast<int>(data.BoardData->GetTileSlotsInRange(slot->Infos->TileID, neighbours, 1, false).size());
+        count +=
+            static_cast<int>(data.BoardData->GetTileSlotsInRange(slot->Infos->TileID, neighbours, 1, false).size());
     return count;
 }
 
 }  // namespace
 
-int VictoryPointCalculator::CalculateQuantityByHestrelsOnBoard(const QV_GameData& data, ECardTarget target, int playerId)
+int VictoryPointCalculator::CalculateQuantityByHestrelsOnBoard(const QV_GameData& data, ECardTarget target,
+                                                               int playerId)
 {
     if (!data.HestrelsTiles) {
         Log::Error("Invalid hestrels Tile in CalculateQuantityByHestrelsOnBoard");
@@ -72,13 +76,14 @@ int VictoryPointCalculator::CalculateQuantityByHestrelsOnBoard(const QV_GameData
     case ECardTarget::Opponents: return all - data.HestrelsTiles->CountOwnedHestrelsByPlayerID(playerId);
     default:
         Log::Error(Orvo::Format("Unhandled ECardTarget value: {0} in {1}", static_cast<int>(target),
-                          "CalculateQuantityByHestrelsOnBoard"));
+                                "CalculateQuantityByHestrelsOnBoard"));
         return 0;
     }
 }
 
 int VictoryPointCalculator::CalculateVictoryPoints(const QV_GameData& data, int playerId, int cardId,
-                                                   const IncreaseVictoryPointEffect& rule, const QV_GameDataSet& dataSet)
+                                                   const IncreaseVictoryPointEffect& rule,
+                                                   const QV_GameDataSet& dataSet)
 {
     const QV_CardData* card = dataSet.GetCardById(cardId);
     const QV_PlayerBoardData* board = data.GetPlayerBoardData(playerId);
@@ -92,11 +97,13 @@ int VictoryPointCalculator::CalculateVictoryPoints(const QV_GameData& data, int 
                                                           rule.TileAmount);
     case ECardVPEffect::ByCardResource: {
         if (!board || !board->m_ResourcesOnCards.count(cardId)) {
-            Log::Error("ResourcesOnCards key not found for card: " + (card ? card->GetLocalizedName(false) : std::to_string(cardId)));
+            Log::Error("ResourcesOnCards key not found for card: " +
+                       (card ? card->GetLocalizedName(false) : std::to_string(cardId)));
             return 0;
         }
         const EResourceType held = card ? card->HeldResource : EResourceType::None;
-        return IncreaseVictoryPointEffect::CountPerAmount(board->CountResourceOnCard(cardId, held), rule.CardResourceAmount) *
+        return IncreaseVictoryPointEffect::CountPerAmount(board->CountResourceOnCard(cardId, held),
+                                                          rule.CardResourceAmount) *
                rule.Value;
     }
     case ECardVPEffect::ByCapital:
@@ -104,7 +111,8 @@ int VictoryPointCalculator::CalculateVictoryPoints(const QV_GameData& data, int 
     case ECardVPEffect::ByCommercialDistrict:
         return CountAdjacent(data, EGridTileType::CommercialDistrict, GridTileTypeHelper::CityTileTypes());
     case ECardVPEffect::MustHaveAtLeastXResourcesOnCard:
-        return board && board->CountResourceOnCard(cardId, rule.ResourceType) >= rule.CardResourceAmount ? rule.Value : 0;
+        return board && board->CountResourceOnCard(cardId, rule.ResourceType) >= rule.CardResourceAmount ? rule.Value
+                                                                                                         : 0;
     case ECardVPEffect::ByHestrel:
         return IncreaseVictoryPointEffect::CountPerAmount(
             CalculateQuantityByHestrelsOnBoard(data, rule.VPEffectTarget, playerId), rule.HestrelAmount);
@@ -112,8 +120,8 @@ int VictoryPointCalculator::CalculateVictoryPoints(const QV_GameData& data, int 
     }
 }
 
-void VictoryPointBank::AddVictoryPointEffect(IActionContext& service, std::shared_ptr<const IncreaseVictoryPointEffect> rule,
-                                             int cardId)
+void VictoryPointBank::AddVictoryPointEffect(IActionContext& service,
+                                             std::shared_ptr<const IncreaseVictoryPointEffect> rule, int cardId)
 {
     if (!rule) return;
     const QV_GameDataSet* dataSet = service.GetGameDataSet();

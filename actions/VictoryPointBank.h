@@ -29,7 +29,9 @@ public:
     // The points to show when the bank's player is the current player and when not.
     using ChangedEvent = engine::Event<int, int>;
 
-    explicit VictoryPointBank(int playerId) : m_PlayerID(playerId), m_OnVictoryPointsChanged(std::make_shared<ChangedEvent>()) {}
+    explicit VictoryPointBank(int playerId)
+        : m_PlayerID(playerId), m_OnVictoryPointsChanged(std::make_shared<ChangedEvent>())
+    {}
 
     // Shared with every copy of the bank.
     ChangedEvent& OnVictoryPointsChanged() const { return *m_OnVictoryPointsChanged; }
@@ -40,7 +42,8 @@ public:
     const RuleMap& RedVictoryPointEffects() const { return m_RedVictoryPointEffects; }
 
     // Stores (or replaces) the card's rule; event cards are kept apart. A Hard AI owner's weights learn the rule.
-    void AddVictoryPointEffect(IActionContext& service, std::shared_ptr<const IncreaseVictoryPointEffect> rule, int cardId);
+    void AddVictoryPointEffect(IActionContext& service, std::shared_ptr<const IncreaseVictoryPointEffect> rule,
+                               int cardId);
     int CalculateVictoryPoints(const QV_GameData& data, const QV_GameDataSet& dataSet) const;
     // Raises the change event with the total on the given game, when the counter changes and someone listens.
     void SetVictoryPoints(int value, const QV_GameData* data, const QV_GameDataSet* dataSet);

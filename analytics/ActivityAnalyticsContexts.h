@@ -41,8 +41,7 @@ class ShopAnalyticsContext : public TimedAnalyticsContext {
 public:
     ShopAnalyticsContext(std::string entryPoint, std::string itemId)
         : ShopSessionId(NewSessionId()), EntryPoint(std::move(entryPoint)), DefaultItemId(std::move(itemId))
-    {
-    }
+    {}
     std::string ShopSessionId, EntryPoint, DefaultItemId;
     bool DidPurchase = false;
 
@@ -74,8 +73,7 @@ class ConnectCorvaneNetAnalyticsContext : public AnalyticsContext {
 public:
     explicit ConnectCorvaneNetAnalyticsContext(std::string connectPath)
         : SigninSessionId(NewSessionId()), ConnectPath(std::move(connectPath))
-    {
-    }
+    {}
     std::string SigninSessionId, ConnectPath;
 };
 
@@ -84,8 +82,7 @@ class ContentDlAnalyticsContext : public TimedAnalyticsContext {
 public:
     explicit ContentDlAnalyticsContext(std::string dlContentId)
         : DlSessionId(NewSessionId()), DlContentId(std::move(dlContentId))
-    {
-    }
+    {}
     std::string DlSessionId, DlContentId;
 
     int DlTime() const { return ActiveSeconds(); }

@@ -47,9 +47,9 @@ private:
 };
 
 // The store key and names of a context class.
-#define SOLWEND_ANALYTICS_CONTEXT(NAME)                                                        \
-public:                                                                                        \
-    static constexpr const char* kShortName = #NAME;                                           \
+#define SOLWEND_ANALYTICS_CONTEXT(NAME)                                                         \
+public:                                                                                         \
+    static constexpr const char* kShortName = #NAME;                                            \
     static std::string FullName() { return std::string("CorvaneNet.Analytics.") + kShortName; } \
     std::string ToString() const override { return FullName(); }
 

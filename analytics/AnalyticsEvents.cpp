@@ -19,8 +19,7 @@ class MissingContextError : public std::runtime_error {
 public:
     explicit MissingContextError(const std::string& context)
         : std::runtime_error("The event needs the context " + context + ", which is not stored")
-    {
-    }
+    {}
 };
 
 template <typename T>
@@ -119,8 +118,7 @@ AnalyticsValue ShopSession(const ShopAnalyticsContext* shop)
 void AnalyticsEvents::LogAppBootEvent(APP_BOOT::launch_method launchMethod, const CustomProperties& custom)
 {
     Guard("APP_BOOT", [&](AnalyticsManager& m) {
-        if (!m.HasContext<ApplicationAnalyticsContext>())
-            m.AddContext(std::make_shared<ApplicationAnalyticsContext>());
+        if (!m.HasContext<ApplicationAnalyticsContext>()) m.AddContext(std::make_shared<ApplicationAnalyticsContext>());
         m.SetUserProperties({});
         Send(m, "APP_BOOT", {{"launch_method", Enum(launchMethod)}}, custom);
     });
@@ -229,8 +227,8 @@ void AnalyticsEvents::LogShopStartEvent(const std::string& entryPoint, const std
     Guard("SHOP_START", [&](AnalyticsManager& m) {
         m.AddContext(std::make_shared<ShopAnalyticsContext>(entryPoint, itemId));
         const ShopAnalyticsContext& c = Require(m.GetContext<ShopAnalyticsContext>());
-        Send(m, "SHOP_START", {{"shop_session_id", c.ShopSessionId}, {"entry_point", c.EntryPoint}, {"item_id", itemId}},
-             custom);
+        Send(m, "SHOP_START",
+             {{"shop_session_id", c.ShopSessionId}, {"entry_point", c.EntryPoint}, {"item_id", itemId}}, custom);
     });
 }
 
@@ -292,15 +290,18 @@ void AnalyticsEvents::LogCreateCorvaneNetAccountEvent(bool isEmailOptIn, const C
     Guard("CREATE_CORVANENET_ACCOUNT", [&](AnalyticsManager& m) {
         const auto& c = Require(m.GetContext<ConnectCorvaneNetAnalyticsContext>());
         Send(m, "CREATE_CORVANENET_ACCOUNT",
-             {{"signin_session_id", c.SigninSessionId}, {"is_email_opt_in", isEmailOptIn}, {"signup_path", c.ConnectPath}},
+             {{"signin_session_id", c.SigninSessionId},
+              {"is_email_opt_in", isEmailOptIn},
+              {"signup_path", c.ConnectPath}},
              custom);
     });
 }
 
 void AnalyticsEvents::LogAchievementUnlockEvent(const std::string& achievementId, const CustomProperties& custom)
 {
-    Guard("ACHIEVEMENT_UNLOCK",
-          [&](AnalyticsManager& m) { Send(m, "ACHIEVEMENT_UNLOCK", {{"achievement_id", achievementId}}, custom); });
+    Guard("ACHIEVEMENT_UNLOCK", [&](AnalyticsManager& m) {
+        Send(m, "ACHIEVEMENT_UNLOCK", {{"achievement_id", achievementId}}, custom);
+    });
 }
 
 void AnalyticsEvents::LogScreenDisplayEvent(const std::string& name, const CustomProperties& custom)
@@ -308,8 +309,7 @@ void AnalyticsEvents::LogScreenDisplayEvent(const std::string& name, const Custo
     Guard("SCREEN_DISPLAY", [&](AnalyticsManager& m) {
         if (m.HasContext<ScreenDisplayAnalyticsContext>())
             m.GetContext<ScreenDisplayAnalyticsContext>()->SetScreenCurrent(name);
-        else
-            m.AddContext(std::make_shared<ScreenDisplayAnalyticsContext>(name));
+        else m.AddContext(std::make_shared<ScreenDisplayAnalyticsContext>(name));
         const auto& c = Require(m.GetContext<ScreenDisplayAnalyticsContext>());
         Send(m, "SCREEN_DISPLAY", {{"name", c.ScreenCurrent()}}, custom);
     });
@@ -480,9 +480,8 @@ void AnalyticsEvents::LogTableStopEvent(const std::string& endReason, int player
 void AnalyticsEvents::LogConnectCorvaneNetStartEvent(const std::string& connectPath, const CustomProperties& custom)
 {
     (void)custom;
-    Guard("CONNECT_CORVANENET_START", [&](AnalyticsManager& m) {
-        m.AddContext(std::make_shared<ConnectCorvaneNetAnalyticsContext>(connectPath));
-    });
+    Guard("CONNECT_CORVANENET_START",
+          [&](AnalyticsManager& m) { m.AddContext(std::make_shared<ConnectCorvaneNetAnalyticsContext>(connectPath)); });
 }
 
 void AnalyticsEvents::LogConnectCorvaneNetStopEvent(bool isSigninComplete, const std::string& lastError,

@@ -22,8 +22,8 @@ Orvo::ConsoleVariable<std::string> AnalyticsHttpsService::Preferences::PinPublic
     "", Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Analytics.AnalyticsHttpsService", "PinPublicKey"),
     "Public key the analytics address is pinned to (hex of its DER form)");
 
-AnalyticsHttpsService::Settings AnalyticsHttpsService::ResolveSettings(const std::optional<std::string>& commandLineAddress,
-                                                                   const std::optional<std::string>& commandLineKey)
+AnalyticsHttpsService::Settings AnalyticsHttpsService::ResolveSettings(
+    const std::optional<std::string>& commandLineAddress, const std::optional<std::string>& commandLineKey)
 {
     auto pick = [](const std::optional<std::string>& given, const char* variable, const std::string& setting) {
         if (given && !given->empty()) return *given;
@@ -105,8 +105,7 @@ void AnalyticsHttpsService::Enqueue(std::string body)
 bool AnalyticsHttpsService::Flush(double seconds)
 {
     std::unique_lock<std::mutex> lock(m_Lock);
-    return m_Idle.wait_for(lock, std::chrono::duration<double>(seconds),
-                           [this] { return m_Queue.empty() && !m_Busy; });
+    return m_Idle.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return m_Queue.empty() && !m_Busy; });
 }
 
 int AnalyticsHttpsService::SentCount() const
@@ -123,10 +122,9 @@ int AnalyticsHttpsService::FailedCount() const
 
 void AnalyticsHttpsService::Run()
 {
-    auto verifier = m_Settings.PinPublicKey.empty()
-                        ? nullptr
-                        : std::make_shared<CorvaneNet::Network::CertificateVerifier>(
-                              std::vector<std::string>{m_Settings.PinPublicKey});
+    auto verifier = m_Settings.PinPublicKey.empty() ? nullptr
+                                                    : std::make_shared<CorvaneNet::Network::CertificateVerifier>(
+                                                          std::vector<std::string>{m_Settings.PinPublicKey});
     std::unique_lock<std::mutex> lock(m_Lock);
     while (true) {
         m_Wake.wait(lock, [this] { return m_Stop || !m_Queue.empty(); });
@@ -149,9 +147,9 @@ void AnalyticsHttpsService::Run()
             const auto result = request.Perform();
             sent = !result.ConnectionError && result.StatusCode >= 200 && result.StatusCode < 300;
             if (!sent)
-                Orvo::Log::Warning(Orvo::Format("Analytics: an item was not delivered ({0} {1})", result.StatusCode,
-                                                result.Error),
-                                   GameLogTags::Analytics);
+                Orvo::Log::Warning(
+                    Orvo::Format("Analytics: an item was not delivered ({0} {1})", result.StatusCode, result.Error),
+                    GameLogTags::Analytics);
         }
         lock.lock();
         if (attempted) ++(sent ? m_Sent : m_Failed);

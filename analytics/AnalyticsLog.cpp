@@ -53,16 +53,49 @@ const std::map<std::string, std::vector<std::string>>& StandardProperties()
         {"APP_BOOT", {"launch_method"}},
         {"TUTORIAL_STEP",
          {"tutorial_version", "step_id", "step_sequence_number", "step_status", "time_on_step", "is_tuto_complete"}},
-        {"MATCH_START",
-         {"match_session_id", "lobby_session_id", "mode", "map_id", "activated_dlc", "player_count_human",
-          "player_count_ai", "player_playorder", "launch_method", "player_clock_sec", "difficulty", "is_online",
-          "is_tutorial", "is_asynchronous", "is_private", "is_ranked", "is_observable", "obs_access",
-          "obs_show_hidden_info", "is_observer"}},
+        {"MATCH_START", {"match_session_id",
+                         "lobby_session_id",
+                         "mode",
+                         "map_id",
+                         "activated_dlc",
+                         "player_count_human",
+                         "player_count_ai",
+                         "player_playorder",
+                         "launch_method",
+                         "player_clock_sec",
+                         "difficulty",
+                         "is_online",
+                         "is_tutorial",
+                         "is_asynchronous",
+                         "is_private",
+                         "is_ranked",
+                         "is_observable",
+                         "obs_access",
+                         "obs_show_hidden_info",
+                         "is_observer"}},
         {"MATCH_STOP",
-         {"match_session_id", "mode", "map_id", "activated_dlc", "player_count_human", "player_count_ai",
-          "player_playorder", "time_active_sec", "end_reason", "player_result", "player_clock_sec", "difficulty",
-          "is_online", "is_tutorial", "is_asynchronous", "is_private", "is_ranked", "is_observable", "obs_access",
-          "obs_show_hidden_info", "is_observer", "turn_count"}},
+         {"match_session_id",
+          "mode",
+          "map_id",
+          "activated_dlc",
+          "player_count_human",
+          "player_count_ai",
+          "player_playorder",
+          "time_active_sec",
+          "end_reason",
+          "player_result",
+          "player_clock_sec",
+          "difficulty",
+          "is_online",
+          "is_tutorial",
+          "is_asynchronous",
+          "is_private",
+          "is_ranked",
+          "is_observable",
+          "obs_access",
+          "obs_show_hidden_info",
+          "is_observer",
+          "turn_count"}},
         {"SHOP_START", {"shop_session_id", "entry_point", "item_id"}},
         {"SHOP_STOP", {"shop_session_id", "did_purchase", "time_active_sec"}},
         {"SHOP_ITEM_VIEW", {"shop_session_id", "item_id", "item_price", "item_currency", "is_default_item"}},
@@ -84,7 +117,8 @@ const std::map<std::string, std::vector<std::string>>& StandardProperties()
           "product_type"}},
         {"CUSTOMER_SUPPORT_DISPLAYED", {"open_path", "error_message"}},
         {"LOBBY_START", lobby},
-        {"LOBBY_STOP", [] {
+        {"LOBBY_STOP",
+         [] {
              auto l = lobby;
              l.push_back("time_active_sec");
              l.push_back("end_reason");
@@ -114,14 +148,41 @@ const std::map<std::string, std::vector<std::string>>& StandardProperties()
 
 const std::vector<std::string>& AnalyticsLog::Item::HeaderNames()
 {
-    static const std::vector<std::string> names = {
-        "api_key",          "event",           "user_id",        "device_id",         "event_type",
-        "time",             "event_properties", "user_properties", "app_version",      "platform",
-        "os_name",          "os_version",      "device_model",   "language",          "ip",
-        "event_id",         "session_id",      "version_build_number", "app_boot_session_id", "backend_platform",
-        "backend_user_id",  "ua_platform",     "ua_user_id",     "ua_channel",        "push_platform",
-        "push_user_id",     "user_id_first_party", "client_local_time", "first_party", "screen_resolution",
-        "connection_type",  "tarvel_sdk_version", "karma",       "elo_rating",        "ab_test_group"};
+    static const std::vector<std::string> names = {"api_key",
+                                                   "event",
+                                                   "user_id",
+                                                   "device_id",
+                                                   "event_type",
+                                                   "time",
+                                                   "event_properties",
+                                                   "user_properties",
+                                                   "app_version",
+                                                   "platform",
+                                                   "os_name",
+                                                   "os_version",
+                                                   "device_model",
+                                                   "language",
+                                                   "ip",
+                                                   "event_id",
+                                                   "session_id",
+                                                   "version_build_number",
+                                                   "app_boot_session_id",
+                                                   "backend_platform",
+                                                   "backend_user_id",
+                                                   "ua_platform",
+                                                   "ua_user_id",
+                                                   "ua_channel",
+                                                   "push_platform",
+                                                   "push_user_id",
+                                                   "user_id_first_party",
+                                                   "client_local_time",
+                                                   "first_party",
+                                                   "screen_resolution",
+                                                   "connection_type",
+                                                   "tarvel_sdk_version",
+                                                   "karma",
+                                                   "elo_rating",
+                                                   "ab_test_group"};
     return names;
 }
 
@@ -169,8 +230,8 @@ std::shared_ptr<AnalyticsLog::Item> AnalyticsLog::Item::CreateErrorItem(const st
     return item;
 }
 
-AnalyticsLog::Item::PropertyType AnalyticsLog::Item::TypeForPropertyOfEvent(
-    const std::string& property, const std::optional<std::string>& eventType)
+AnalyticsLog::Item::PropertyType AnalyticsLog::Item::TypeForPropertyOfEvent(const std::string& property,
+                                                                            const std::optional<std::string>& eventType)
 {
     const auto& headers = HeaderNames();
     if (std::find(headers.begin(), headers.end(), property) != headers.end()) return PropertyType::Header;
@@ -236,8 +297,7 @@ std::string AnalyticsLog::PrettyPrint(const Item& item)
 {
     std::string out;
     if (item.Severity == Orvo::Log::Verbosity::WARNING) out += "[WARNING] ";
-    if (item.Severity == Orvo::Log::Verbosity::ERROR || item.Severity == Orvo::Log::Verbosity::FATAL)
-        out += "[ERROR] ";
+    if (item.Severity == Orvo::Log::Verbosity::ERROR || item.Severity == Orvo::Log::Verbosity::FATAL) out += "[ERROR] ";
     out += item.EventType;
     if (item.Properties)
         for (const auto& [key, value] : *item.Properties) out += "\n[ " + key + " = " + ToText(value) + " ]";

@@ -38,16 +38,15 @@ AnalyticsProperties& AnalyticsManager::_EventProperties()
         AnalyticsProperties p;
         p.Set("screen_resolution", Orvo::Format("{0}*{1}", engine::Screen::Width(), engine::Screen::Height()));
         const auto reach = WebChecker::Reachability();
-        p.Set("connection_type", reach == WebChecker::NetworkReachability::ReachableViaLocalAreaNetwork
-                                     ? "local_area_network"
-                                 : reach == WebChecker::NetworkReachability::ReachableViaCarrierDataNetwork
-                                     ? "carrier_data_network"
-                                     : "no_connection");
+        p.Set("connection_type",
+              reach == WebChecker::NetworkReachability::ReachableViaLocalAreaNetwork     ? "local_area_network"
+              : reach == WebChecker::NetworkReachability::ReachableViaCarrierDataNetwork ? "carrier_data_network"
+                                                                                         : "no_connection");
         p.Set("tarvel_sdk_version", engine::Application::GetVersion());
-        for (const char* key : {"version_build_number", "app_boot_session_id", "client_local_time",
-                                "backend_platform", "backend_user_id", "ua_platform", "ua_user_id", "ua_channel",
-                                "push_platform", "push_user_id", "first_party", "user_id_first_party",
-                                "ab_test_group", "karma", "elo_rating"})
+        for (const char* key :
+             {"version_build_number", "app_boot_session_id", "client_local_time", "backend_platform", "backend_user_id",
+              "ua_platform", "ua_user_id", "ua_channel", "push_platform", "push_user_id", "first_party",
+              "user_id_first_party", "ab_test_group", "karma", "elo_rating"})
             p.Set(key, std::monostate{});
         _eventProperties = std::move(p);
     }

@@ -5,9 +5,9 @@ namespace CorvaneNet::Analytics {
 const char* ToString(APP_BOOT::launch_method v)
 {
     switch (v) {
-        case APP_BOOT::launch_method::boot: return "boot";
-        case APP_BOOT::launch_method::resume: return "resume";
-        case APP_BOOT::launch_method::notification: return "notification";
+    case APP_BOOT::launch_method::boot: return "boot";
+    case APP_BOOT::launch_method::resume: return "resume";
+    case APP_BOOT::launch_method::notification: return "notification";
     }
     return "";
 }
@@ -15,9 +15,9 @@ const char* ToString(APP_BOOT::launch_method v)
 const char* ToString(TUTORIAL_STEP::step_status v)
 {
     switch (v) {
-        case TUTORIAL_STEP::step_status::completed: return "completed";
-        case TUTORIAL_STEP::step_status::failed: return "failed";
-        case TUTORIAL_STEP::step_status::quit: return "quit";
+    case TUTORIAL_STEP::step_status::completed: return "completed";
+    case TUTORIAL_STEP::step_status::failed: return "failed";
+    case TUTORIAL_STEP::step_status::quit: return "quit";
     }
     return "";
 }
@@ -35,9 +35,9 @@ const char* ToString(TABLE_START::obs_access v)
 const char* ToString(MATCH_STOP::player_result v)
 {
     switch (v) {
-        case MATCH_STOP::player_result::victory: return "victory";
-        case MATCH_STOP::player_result::defeat: return "defeat";
-        case MATCH_STOP::player_result::draw: return "draw";
+    case MATCH_STOP::player_result::victory: return "victory";
+    case MATCH_STOP::player_result::defeat: return "defeat";
+    case MATCH_STOP::player_result::draw: return "draw";
     }
     return "";
 }
@@ -45,9 +45,9 @@ const char* ToString(MATCH_STOP::player_result v)
 const char* ToString(CROSSPROMO_OPENED::crosspromo_type v)
 {
     switch (v) {
-        case CROSSPROMO_OPENED::crosspromo_type::more_games: return "more_games";
-        case CROSSPROMO_OPENED::crosspromo_type::interstitial: return "interstitial";
-        case CROSSPROMO_OPENED::crosspromo_type::banner: return "banner";
+    case CROSSPROMO_OPENED::crosspromo_type::more_games: return "more_games";
+    case CROSSPROMO_OPENED::crosspromo_type::interstitial: return "interstitial";
+    case CROSSPROMO_OPENED::crosspromo_type::banner: return "banner";
     }
     return "";
 }
@@ -55,10 +55,10 @@ const char* ToString(CROSSPROMO_OPENED::crosspromo_type v)
 const char* ToString(CROSSPROMO_REDIRECTED::more_game_category v)
 {
     switch (v) {
-        case CROSSPROMO_REDIRECTED::more_game_category::featured: return "featured";
-        case CROSSPROMO_REDIRECTED::more_game_category::family: return "family";
-        case CROSSPROMO_REDIRECTED::more_game_category::advanced: return "advanced";
-        case CROSSPROMO_REDIRECTED::more_game_category::tabletop: return "tabletop";
+    case CROSSPROMO_REDIRECTED::more_game_category::featured: return "featured";
+    case CROSSPROMO_REDIRECTED::more_game_category::family: return "family";
+    case CROSSPROMO_REDIRECTED::more_game_category::advanced: return "advanced";
+    case CROSSPROMO_REDIRECTED::more_game_category::tabletop: return "tabletop";
     }
     return "";
 }
@@ -71,9 +71,9 @@ const char* ToString(CROSSPROMO_REDIRECTED::product_type v)
 const char* ToString(CONTENT_DL_STOP::dl_end_reason v)
 {
     switch (v) {
-        case CONTENT_DL_STOP::dl_end_reason::completed: return "completed";
-        case CONTENT_DL_STOP::dl_end_reason::aborted_by_user: return "aborted_by_user";
-        case CONTENT_DL_STOP::dl_end_reason::network_issue: return "network_issue";
+    case CONTENT_DL_STOP::dl_end_reason::completed: return "completed";
+    case CONTENT_DL_STOP::dl_end_reason::aborted_by_user: return "aborted_by_user";
+    case CONTENT_DL_STOP::dl_end_reason::network_issue: return "network_issue";
     }
     return "";
 }
@@ -81,9 +81,9 @@ const char* ToString(CONTENT_DL_STOP::dl_end_reason v)
 const char* ToString(HEADER::connection_type v)
 {
     switch (v) {
-        case HEADER::connection_type::carrier_data_network: return "carrier_data_network";
-        case HEADER::connection_type::local_area_network: return "local_area_network";
-        case HEADER::connection_type::no_connection: return "no_connection";
+    case HEADER::connection_type::carrier_data_network: return "carrier_data_network";
+    case HEADER::connection_type::local_area_network: return "local_area_network";
+    case HEADER::connection_type::no_connection: return "no_connection";
     }
     return "";
 }

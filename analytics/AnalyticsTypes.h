@@ -27,7 +27,7 @@ enum class crosspromo_type { more_games = 0, interstitial = 1, banner = 2 };
 namespace CROSSPROMO_REDIRECTED {
 enum class more_game_category { featured = 0, family = 1, advanced = 2, tabletop = 3 };
 enum class product_type { digital = 0, boardgame = 1 };
-}
+}  // namespace CROSSPROMO_REDIRECTED
 namespace CONTENT_DL_STOP {
 enum class dl_end_reason { completed = 0, aborted_by_user = 1, network_issue = 2 };
 }

@@ -19,7 +19,8 @@ struct AnalyticsEnum {
 };
 
 // None (std::monostate), text, 32- or 64-bit integer, float, flag or enumeration member.
-using AnalyticsValue = std::variant<std::monostate, std::string, std::int32_t, std::int64_t, float, bool, AnalyticsEnum>;
+using AnalyticsValue =
+    std::variant<std::monostate, std::string, std::int32_t, std::int64_t, float, bool, AnalyticsEnum>;
 
 // The one text form of a value (none gives an empty text).
 std::string ToText(const AnalyticsValue& value);

@@ -14,8 +14,7 @@ class CrossPromoAnalyticsContext : public AnalyticsContext {
 public:
     explicit CrossPromoAnalyticsContext(std::string crossPromoType)
         : CrossPromoSessionId(NewSessionId()), CrossPromoType(std::move(crossPromoType)), _startScreenTime(Now())
-    {
-    }
+    {}
 
     std::string CrossPromoSessionId;
     std::string CrossPromoType;

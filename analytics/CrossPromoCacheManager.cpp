@@ -58,11 +58,11 @@ std::string Hex(const std::string& text)
 const char* KindName(CrossPromoCacheManager::EPicture kind)
 {
     switch (kind) {
-        case CrossPromoCacheManager::EPicture::Banner: return "banner";
-        case CrossPromoCacheManager::EPicture::Icon: return "icon";
-        case CrossPromoCacheManager::EPicture::Tile: return "tile";
-        case CrossPromoCacheManager::EPicture::Image: return "image";
-        case CrossPromoCacheManager::EPicture::Award: return "award";
+    case CrossPromoCacheManager::EPicture::Banner: return "banner";
+    case CrossPromoCacheManager::EPicture::Icon: return "icon";
+    case CrossPromoCacheManager::EPicture::Tile: return "tile";
+    case CrossPromoCacheManager::EPicture::Image: return "image";
+    case CrossPromoCacheManager::EPicture::Award: return "award";
     }
     return "";
 }
@@ -123,13 +123,15 @@ std::optional<std::vector<ShowcaseProduct>> CachedGroup(const std::string& group
 }
 
 template <typename Callback, typename Value>
-void Call(const engine::WeakRef<const engine::Object>& owner, bool hasOwner, const Callback& callback, const Value& value)
+void Call(const engine::WeakRef<const engine::Object>& owner, bool hasOwner, const Callback& callback,
+          const Value& value)
 {
     if (hasOwner && !owner.Get()) return;
     if (callback) callback(value);
 }
 
-void CallCannot(const engine::WeakRef<const engine::Object>& owner, bool hasOwner, const CrossPromoCacheManager::CannotLoad& c)
+void CallCannot(const engine::WeakRef<const engine::Object>& owner, bool hasOwner,
+                const CrossPromoCacheManager::CannotLoad& c)
 {
     if (hasOwner && !owner.Get()) return;
     if (c) c();
@@ -173,10 +175,7 @@ void Cancel(int kind)
     Slot(kind).reset();
 }
 
-std::string LanguageCode()
-{
-    return Settings().LanguageCode ? Settings().LanguageCode() : std::string();
-}
+std::string LanguageCode() { return Settings().LanguageCode ? Settings().LanguageCode() : std::string(); }
 
 }  // namespace
 
@@ -184,8 +183,9 @@ Orvo::ConsoleVariable<std::string> CrossPromoCacheManager::Preferences::ImageHos
     "", Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.CrossPromo.CrossPromoCacheManager", "ImageHosts"),
     "Hosts showcase pictures may come from (https://host[:port], ';'-separated)");
 
-void CrossPromoCacheManager::Configure(Network::OAuthGate* gate, Channel channel, std::function<std::string()> languageCode,
-                                       std::vector<std::string> imageHosts, std::vector<std::string> imagePinnedKeys)
+void CrossPromoCacheManager::Configure(Network::OAuthGate* gate, Channel channel,
+                                       std::function<std::string()> languageCode, std::vector<std::string> imageHosts,
+                                       std::vector<std::string> imagePinnedKeys)
 {
     Settings() = Config{gate, channel, std::move(languageCode)};
     TextureLoader::AllowedHosts() = std::move(imageHosts);
@@ -203,7 +203,8 @@ void CrossPromoCacheManager::Reset()
 
 std::string CrossPromoCacheManager::_BasePath()
 {
-    return (fs::path(engine::Application::GetPersistentDataPath()) / "CorvaneDigital" / "CrossPromo" / "Cache").string();
+    return (fs::path(engine::Application::GetPersistentDataPath()) / "CorvaneDigital" / "CrossPromo" / "Cache")
+        .string();
 }
 
 std::string CrossPromoCacheManager::ProductPath(int productId)
@@ -240,22 +241,27 @@ std::optional<std::vector<ShowcaseProduct>> CrossPromoCacheManager::CachedInters
     return CachedGroup(GroupName(std::nullopt, true));
 }
 
-std::optional<std::vector<ShowcaseProduct>> CrossPromoCacheManager::CachedMoreGames(std::optional<GameProductTag> filter)
+std::optional<std::vector<ShowcaseProduct>> CrossPromoCacheManager::CachedMoreGames(
+    std::optional<GameProductTag> filter)
 {
     return CachedGroup(GroupName(filter, false));
 }
 
-void CrossPromoCacheManager::LoadBanner(ProductCallback onSuccess, CannotLoad onCannotLoadBanner, const engine::Object* owner)
+void CrossPromoCacheManager::LoadBanner(ProductCallback onSuccess, CannotLoad onCannotLoadBanner,
+                                        const engine::Object* owner)
 {
     if (Slot(kBanner)) return;
     std::shared_ptr<ShowcaseProductGetBannerEndpoint> endpoint;
-    if (Settings().Gate) endpoint = std::make_shared<ShowcaseProductGetBannerEndpoint>(Settings().ChannelValue, LanguageCode(), Settings().Gate);
-    RunRequest(kBanner, endpoint, std::move(onSuccess), std::move(onCannotLoadBanner), owner, [] { return CachedBanner(); },
-               [](const ShowcaseProduct& product) {
-                   const std::string path = (fs::path(_BasePath()) / "banner.json").string();
-                   if (!FreshResourceInCache(path)) WriteFile(path, product.ToJson());
-                   SaveProductInCache(product);
-               });
+    if (Settings().Gate)
+        endpoint = std::make_shared<ShowcaseProductGetBannerEndpoint>(Settings().ChannelValue, LanguageCode(),
+                                                                      Settings().Gate);
+    RunRequest(
+        kBanner, endpoint, std::move(onSuccess), std::move(onCannotLoadBanner), owner, [] { return CachedBanner(); },
+        [](const ShowcaseProduct& product) {
+            const std::string path = (fs::path(_BasePath()) / "banner.json").string();
+            if (!FreshResourceInCache(path)) WriteFile(path, product.ToJson());
+            SaveProductInCache(product);
+        });
 }
 
 void CrossPromoCacheManager::CancelLoadBanner() { Cancel(kBanner); }
@@ -266,10 +272,12 @@ void CrossPromoCacheManager::LoadInterstitial(ListCallback onSuccess, CannotLoad
     if (Slot(kInterstitial)) return;
     std::shared_ptr<ShowcaseProductGetInterstitialEndpoint> endpoint;
     if (Settings().Gate)
-        endpoint = std::make_shared<ShowcaseProductGetInterstitialEndpoint>(Settings().ChannelValue, LanguageCode(), Settings().Gate);
-    RunRequest(kInterstitial, endpoint, std::move(onSuccess), std::move(onCannotLoadInterstitial), owner,
-               [] { return CachedInterstitial(); },
-               [](const std::vector<ShowcaseProduct>& products) { SaveGroupProductInCache(products, "interstitial"); });
+        endpoint = std::make_shared<ShowcaseProductGetInterstitialEndpoint>(Settings().ChannelValue, LanguageCode(),
+                                                                            Settings().Gate);
+    RunRequest(
+        kInterstitial, endpoint, std::move(onSuccess), std::move(onCannotLoadInterstitial), owner,
+        [] { return CachedInterstitial(); },
+        [](const std::vector<ShowcaseProduct>& products) { SaveGroupProductInCache(products, "interstitial"); });
 }
 
 void CrossPromoCacheManager::CancelLoadInterstitial() { Cancel(kInterstitial); }
@@ -280,14 +288,15 @@ void CrossPromoCacheManager::LoadMoreGame(std::optional<GameProductTag> filter, 
     if (Slot(kGames)) return;
     std::shared_ptr<ShowcaseProductGetGameEndpoint> endpoint;
     if (Settings().Gate)
-        endpoint = filter ? std::make_shared<ShowcaseProductGetGameEndpoint>(Settings().ChannelValue, LanguageCode(), *filter,
-                                                                            Settings().Gate)
+        endpoint = filter ? std::make_shared<ShowcaseProductGetGameEndpoint>(Settings().ChannelValue, LanguageCode(),
+                                                                             *filter, Settings().Gate)
                           : std::make_shared<ShowcaseProductGetGameEndpoint>(Settings().ChannelValue, LanguageCode(),
-                                                                            Settings().Gate);
+                                                                             Settings().Gate);
     const std::string group = GroupName(filter, false);
-    RunRequest(kGames, endpoint, std::move(onSuccess), std::move(onCannotLoadMoreGames), owner,
-               [filter] { return CachedMoreGames(filter); },
-               [group](const std::vector<ShowcaseProduct>& products) { SaveGroupProductInCache(products, group); });
+    RunRequest(
+        kGames, endpoint, std::move(onSuccess), std::move(onCannotLoadMoreGames), owner,
+        [filter] { return CachedMoreGames(filter); },
+        [group](const std::vector<ShowcaseProduct>& products) { SaveGroupProductInCache(products, group); });
 }
 
 void CrossPromoCacheManager::CancelLoadMoreGame() { Cancel(kGames); }
@@ -330,7 +339,8 @@ engine::Task CrossPromoCacheManager::LoadTexture(std::string url, std::string ca
 {
     bool loaded = false;
     if (FreshResourceInCache(cachePath)) {
-        co_await TextureLoader::LoadTexture(cachePath, image, [&loaded](bool ok, std::vector<std::uint8_t>) { loaded = ok; });
+        co_await TextureLoader::LoadTexture(cachePath, image,
+                                            [&loaded](bool ok, std::vector<std::uint8_t>) { loaded = ok; });
         if (afterLoading) afterLoading(loaded);
         co_return;
     }
@@ -350,7 +360,8 @@ engine::Task CrossPromoCacheManager::LoadTexture(std::string url, std::string ca
     // Offline, or the host answers nothing: the picture kept from an earlier download still shows.
     std::error_code ec;
     if (fs::exists(cachePath, ec)) {
-        co_await TextureLoader::LoadTexture(cachePath, image, [&loaded](bool ok, std::vector<std::uint8_t>) { loaded = ok; });
+        co_await TextureLoader::LoadTexture(cachePath, image,
+                                            [&loaded](bool ok, std::vector<std::uint8_t>) { loaded = ok; });
     }
     if (afterLoading) afterLoading(loaded);
 }

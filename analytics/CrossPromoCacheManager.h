@@ -57,7 +57,8 @@ public:
     // List requests. A second request of a kind while one is in flight is dropped and none of its callbacks
     // runs. When the service cannot be reached or refuses, the last list kept in the cache is served; only
     // without one does the cannot-load callback run. owner: the callbacks run only while it lives.
-    static void LoadBanner(ProductCallback onSuccess, CannotLoad onCannotLoadBanner, const engine::Object* owner = nullptr);
+    static void LoadBanner(ProductCallback onSuccess, CannotLoad onCannotLoadBanner,
+                           const engine::Object* owner = nullptr);
     static void CancelLoadBanner();
     static void LoadInterstitial(ListCallback onSuccess, CannotLoad onCannotLoadInterstitial,
                                  const engine::Object* owner = nullptr);
@@ -67,10 +68,12 @@ public:
     static void CancelLoadMoreGame();
 
     // Picture loads: tasks the calling component runs (they end with it). afterLoading gets true on success.
-    static engine::Task LoadBannerImage(const ShowcaseProduct& product, engine::Graphic* image, AfterLoading afterLoading);
+    static engine::Task LoadBannerImage(const ShowcaseProduct& product, engine::Graphic* image,
+                                        AfterLoading afterLoading);
     static engine::Task LoadProductTileImage(const ShowcaseProduct& product, engine::Graphic* image,
                                              AfterLoading afterLoading);
-    static engine::Task LoadProductIcon(const ShowcaseProduct& product, engine::Graphic* image, AfterLoading afterLoading);
+    static engine::Task LoadProductIcon(const ShowcaseProduct& product, engine::Graphic* image,
+                                        AfterLoading afterLoading);
     static engine::Task LoadProductImage(const ShowcaseProduct& product, const std::string& url, engine::Graphic* image,
                                          AfterLoading afterLoading);
     static engine::Task LoadProductAward(const ShowcaseProduct& product, const std::string& url, engine::Graphic* image,

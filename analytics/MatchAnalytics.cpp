@@ -19,14 +19,14 @@ namespace {
 const char* LaunchMethodName(ELaunchMethod method)
 {
     switch (method) {
-        case ELaunchMethod::create: return "create";
-        case ELaunchMethod::join: return "join";
-        case ELaunchMethod::resume: return "resume";
-        case ELaunchMethod::matchmaking: return "matchmaking";
-        case ELaunchMethod::inviteSent: return "inviteSent";
-        case ELaunchMethod::inviteReceived: return "inviteReceived";
-        case ELaunchMethod::previousMap: return "previousMap";
-        case ELaunchMethod::restart: return "restart";
+    case ELaunchMethod::create: return "create";
+    case ELaunchMethod::join: return "join";
+    case ELaunchMethod::resume: return "resume";
+    case ELaunchMethod::matchmaking: return "matchmaking";
+    case ELaunchMethod::inviteSent: return "inviteSent";
+    case ELaunchMethod::inviteReceived: return "inviteReceived";
+    case ELaunchMethod::previousMap: return "previousMap";
+    case ELaunchMethod::restart: return "restart";
     }
     return "";
 }
@@ -81,7 +81,8 @@ void MatchAnalytics::ListenTo(QV_Game* game)
     if (m_Watched.lock() == events) return;
     if (m_StopPhases) std::exchange(m_StopPhases, nullptr)();
     m_Watched = events;
-    m_StopPhases = SubscribeToGameEvent(events, &FlowEvents::PhaseStart, [this](QV_Phase* phase) { OnPhaseStart(phase); });
+    m_StopPhases =
+        SubscribeToGameEvent(events, &FlowEvents::PhaseStart, [this](QV_Phase* phase) { OnPhaseStart(phase); });
 }
 
 void MatchAnalytics::Update()

@@ -16,8 +16,16 @@ public:
     virtual void Init() = 0;
     virtual void UnlockAchievement(const std::string& achievementId, const OptionalPlayerId& ident) = 0;
     virtual void ReportProgress(const std::string& achievementId, float progress, const OptionalPlayerId& ident) = 0;
-    virtual std::string FormatId(const std::string& baseId, bool forProgress) { (void)forProgress; return baseId; }
-    virtual void CheckAchievement(const std::string& achievementId, const OptionalPlayerId& ident) { (void)achievementId; (void)ident; }
+    virtual std::string FormatId(const std::string& baseId, bool forProgress)
+    {
+        (void)forProgress;
+        return baseId;
+    }
+    virtual void CheckAchievement(const std::string& achievementId, const OptionalPlayerId& ident)
+    {
+        (void)achievementId;
+        (void)ident;
+    }
 };
 
 class AchievementManagerNull : public AchievementManager {
@@ -68,10 +76,10 @@ protected:
     const char* PlatformName() const override { return "Steam"; }
 };
 
-#define ORVO_UNBOUND_ACHIEVEMENTS(NAME)                                             \
-    class AchievementManager##NAME : public AchievementManagerUnbound {              \
-    protected:                                                                       \
-        const char* PlatformName() const override { return #NAME; }                  \
+#define ORVO_UNBOUND_ACHIEVEMENTS(NAME)                                 \
+    class AchievementManager##NAME : public AchievementManagerUnbound { \
+    protected:                                                          \
+        const char* PlatformName() const override { return #NAME; }     \
     };
 ORVO_UNBOUND_ACHIEVEMENTS(Android)
 ORVO_UNBOUND_ACHIEVEMENTS(Epic)

@@ -26,7 +26,8 @@ public:
 // A named bone of an animated object: found by name below the object.
 class Bone : public ScriptableConfig {
 public:
-    explicit Bone(std::string boneName = {}) {
+    explicit Bone(std::string boneName = {})
+    {
         SetName(std::move(boneName));
         OnValidate();
     }
@@ -48,8 +49,14 @@ public:
     static constexpr const char* FOOTSTEP_EVENT_TYPE = "Step";
     using Handler = Relays::Relay<engine::GameObject*, const engine::AnimationEvent&>::Listener;
 
-    static void RegisterSoundHandler(const Handler& handler, bool isRegister) { Register(SOUND_EVENT_TYPE, handler, isRegister); }
-    static void RegisterFootStepHandler(const Handler& handler, bool isRegister) { Register(FOOTSTEP_EVENT_TYPE, handler, isRegister); }
+    static void RegisterSoundHandler(const Handler& handler, bool isRegister)
+    {
+        Register(SOUND_EVENT_TYPE, handler, isRegister);
+    }
+    static void RegisterFootStepHandler(const Handler& handler, bool isRegister)
+    {
+        Register(FOOTSTEP_EVENT_TYPE, handler, isRegister);
+    }
 
     void Sound(const engine::AnimationEvent& evt);
     void Step(const engine::AnimationEvent& evt);
@@ -61,7 +68,8 @@ public:
 private:
     static void Register(const std::string& type, const Handler& handler, bool isRegister);
     void BuiltIn(const std::string& type, const engine::AnimationEvent& evt);
-    static std::map<std::string, std::unique_ptr<Relays::Relay<engine::GameObject*, const engine::AnimationEvent&>>>& Types();
+    static std::map<std::string, std::unique_ptr<Relays::Relay<engine::GameObject*, const engine::AnimationEvent&>>>&
+    Types();
 };
 
 }  // namespace Orvo

@@ -37,12 +37,12 @@ protected:
     using Item::Item;
 };
 
-#define ORVO_ANIMATOR_PARAM(NAME, KIND)                                                          \
-    class NAME final : public Param {                                                            \
-    public:                                                                                      \
-        explicit NAME(const std::string& name, bool optional = false) : Param(name, optional) {} \
+#define ORVO_ANIMATOR_PARAM(NAME, KIND)                                                            \
+    class NAME final : public Param {                                                              \
+    public:                                                                                        \
+        explicit NAME(const std::string& name, bool optional = false) : Param(name, optional) {}   \
         explicit NAME(std::int32_t nameHash, bool optional = false) : Param(nameHash, optional) {} \
-        Type GetType() const override { return Type::KIND; }                                     \
+        Type GetType() const override { return Type::KIND; }                                       \
     };
 ORVO_ANIMATOR_PARAM(FloatParam, Float)
 ORVO_ANIMATOR_PARAM(IntegerParam, Int)

@@ -4,7 +4,8 @@
 
 namespace Orvo {
 
-bool AnimatorExtensions::IsAnimPlaying(const engine::Animator* animator, int tagHash, int layerIndex) {
+bool AnimatorExtensions::IsAnimPlaying(const engine::Animator* animator, int tagHash, int layerIndex)
+{
     if (!animator || layerIndex != 0) return false;
     const engine::Animator::StateInfo state = animator->GetCurrentAnimatorStateInfo();
     const bool inTransition = animator->IsInTransition();
@@ -14,40 +15,51 @@ bool AnimatorExtensions::IsAnimPlaying(const engine::Animator* animator, int tag
     return false;
 }
 
-bool AnimatorExtensions::CanPlayAnimations(const engine::Animator* animator) {
+bool AnimatorExtensions::CanPlayAnimations(const engine::Animator* animator)
+{
     if (!animator || !animator->IsAlive()) return false;
     const engine::GameObject* object = animator->GetGameObject();
     return object && object->IsActiveInHierarchy();
 }
 
-void AnimatorExtensions::TrySetBool(engine::Animator* animator, const std::string& name, bool value) {
+void AnimatorExtensions::TrySetBool(engine::Animator* animator, const std::string& name, bool value)
+{
     if (CanPlayAnimations(animator)) animator->SetBool(name, value);
 }
-void AnimatorExtensions::TrySetBool(engine::Animator* animator, int id, bool value) {
+void AnimatorExtensions::TrySetBool(engine::Animator* animator, int id, bool value)
+{
     if (CanPlayAnimations(animator)) animator->SetBool(animator->ParameterName(id), value);
 }
-void AnimatorExtensions::TrySetTrigger(engine::Animator* animator, const std::string& name) {
+void AnimatorExtensions::TrySetTrigger(engine::Animator* animator, const std::string& name)
+{
     if (CanPlayAnimations(animator)) animator->SetTrigger(name);
 }
-void AnimatorExtensions::TrySetTrigger(engine::Animator* animator, int id) {
+void AnimatorExtensions::TrySetTrigger(engine::Animator* animator, int id)
+{
     if (CanPlayAnimations(animator)) animator->SetTrigger(animator->ParameterName(id));
 }
-void AnimatorExtensions::TryResetTrigger(engine::Animator* animator, const std::string& name) {
+void AnimatorExtensions::TryResetTrigger(engine::Animator* animator, const std::string& name)
+{
     if (CanPlayAnimations(animator)) animator->ResetTrigger(name);
 }
-void AnimatorExtensions::TryResetTrigger(engine::Animator* animator, int id) {
+void AnimatorExtensions::TryResetTrigger(engine::Animator* animator, int id)
+{
     if (CanPlayAnimations(animator)) animator->ResetTrigger(animator->ParameterName(id));
 }
-void AnimatorExtensions::TrySetFloat(engine::Animator* animator, const std::string& name, float value) {
+void AnimatorExtensions::TrySetFloat(engine::Animator* animator, const std::string& name, float value)
+{
     if (CanPlayAnimations(animator)) animator->SetFloat(name, value);
 }
-void AnimatorExtensions::TrySetFloat(engine::Animator* animator, int id, float value) {
+void AnimatorExtensions::TrySetFloat(engine::Animator* animator, int id, float value)
+{
     if (CanPlayAnimations(animator)) animator->SetFloat(animator->ParameterName(id), value);
 }
-void AnimatorExtensions::TrySetInteger(engine::Animator* animator, const std::string& name, int value) {
+void AnimatorExtensions::TrySetInteger(engine::Animator* animator, const std::string& name, int value)
+{
     if (CanPlayAnimations(animator)) animator->SetInteger(name, value);
 }
-void AnimatorExtensions::TrySetInteger(engine::Animator* animator, int id, int value) {
+void AnimatorExtensions::TrySetInteger(engine::Animator* animator, int id, int value)
+{
     if (CanPlayAnimations(animator)) animator->SetInteger(animator->ParameterName(id), value);
 }
 

@@ -12,14 +12,16 @@ namespace {
 using Type = engine::AnimatorControllerParameter::Type;
 }
 
-AnimatorHandleBase::AnimatorHandleBase(const std::vector<std::int32_t>& stateHashes, engine::Animator* animator) {
+AnimatorHandleBase::AnimatorHandleBase(const std::vector<std::int32_t>& stateHashes, engine::Animator* animator)
+{
     for (std::int32_t hash : stateHashes) m_states.emplace(hash, std::make_unique<StateInfo>());
     SetAnimator(animator);
 }
 
 AnimatorHandleBase::~AnimatorHandleBase() { CollectBehaviours(false); }
 
-void AnimatorHandleBase::SetAnimator(engine::Animator* animator) {
+void AnimatorHandleBase::SetAnimator(engine::Animator* animator)
+{
     if (animator == m_animator.Get()) {
         if (!animator) m_animator = {};
         return;
@@ -38,7 +40,8 @@ void AnimatorHandleBase::SetAnimator(engine::Animator* animator) {
     m_AnimEventHandler = engine::WeakRef<AnimEventHandler>(handler);
 }
 
-void AnimatorHandleBase::CollectBehaviours(bool doRegister) {
+void AnimatorHandleBase::CollectBehaviours(bool doRegister)
+{
     const StateAnimEvent::Listener onEvent(this, &AnimatorHandleBase::OnStateEvent);
     const Relays::Relay<>::Listener onDestroy(this, &AnimatorHandleBase::OnBehaviourDestroyed);
     if (!doRegister) {
@@ -67,7 +70,8 @@ void AnimatorHandleBase::CollectBehaviours(bool doRegister) {
 // A behaviour is destroyed with its animator's controller: the handle collects again at its next check.
 void AnimatorHandleBase::OnBehaviourDestroyed() { m_behaviourDestroyed = true; }
 
-void AnimatorHandleBase::CheckBehaviours() {
+void AnimatorHandleBase::CheckBehaviours()
+{
     if (m_collected && !m_behaviourDestroyed &&
         std::all_of(m_behaviours.begin(), m_behaviours.end(), [](const auto& w) { return !w.expired(); }))
         return;
@@ -75,77 +79,96 @@ void AnimatorHandleBase::CheckBehaviours() {
     CollectBehaviours(true);
 }
 
-void AnimatorHandleBase::OnStateEvent(const StateAnimEvent::EventInfo& info) {
+void AnimatorHandleBase::OnStateEvent(const StateAnimEvent::EventInfo& info)
+{
     if (info.Animator != m_animator.Get() || !info.State) return;
     auto it = m_states.find(info.State->NameHash());
     if (it == m_states.end()) return;
     it->second->EventRelay.Dispatch(info.EventType, info.Animator, info.StateInfo, info.LayerIndex);
 }
 
-void AnimatorHandleBase::RegisterStateEventListener(const StateListener& method, const AnimatorData::State& stateTag, bool doRegister) {
+void AnimatorHandleBase::RegisterStateEventListener(const StateListener& method, const AnimatorData::State& stateTag,
+                                                    bool doRegister)
+{
     CheckBehaviours();
     std::unique_ptr<StateInfo>& state = m_states[stateTag.NameHash()];
     if (!state) state = std::make_unique<StateInfo>();
     state->EventRelay.RegisterListener(method, doRegister, false);
 }
 
-bool AnimatorHandleBase::IsPlaying(const AnimatorData::State& state) {
+bool AnimatorHandleBase::IsPlaying(const AnimatorData::State& state)
+{
     CheckBehaviours();
     for (const auto& weak : m_behaviours)
-        if (auto behaviour = weak.lock(); behaviour && behaviour->IsStateTag(state.NameHash()) && behaviour->IsActive()) return true;
+        if (auto behaviour = weak.lock(); behaviour && behaviour->IsStateTag(state.NameHash()) && behaviour->IsActive())
+            return true;
     engine::Animator* animator = m_animator.Get();
     return animator && AnimatorExtensions::IsAnimPlaying(animator, state.NameHash(), 0);
 }
 
-void AnimatorHandleBase::Release() {
+void AnimatorHandleBase::Release()
+{
     CollectBehaviours(false);
     for (auto& [hash, state] : m_states) state->EventRelay.RemoveAll(true, true);
 }
 
-float AnimatorHandleBase::Speed() const {
+float AnimatorHandleBase::Speed() const
+{
     const engine::Animator* a = m_animator.Get();
     return a ? a->speed : 0.f;
 }
-void AnimatorHandleBase::SetSpeed(float speed) {
+void AnimatorHandleBase::SetSpeed(float speed)
+{
     if (engine::Animator* a = m_animator.Get()) a->speed = speed;
 }
-engine::Animator::UpdateMode AnimatorHandleBase::UpdateType() const {
+engine::Animator::UpdateMode AnimatorHandleBase::UpdateType() const
+{
     const engine::Animator* a = m_animator.Get();
     return a ? a->updateMode : engine::Animator::UpdateMode::Normal;
 }
-void AnimatorHandleBase::SetUpdateType(engine::Animator::UpdateMode mode) {
+void AnimatorHandleBase::SetUpdateType(engine::Animator::UpdateMode mode)
+{
     if (engine::Animator* a = m_animator.Get()) a->updateMode = mode;
 }
 
-bool AnimatorHandleBase::GetBool(const AnimatorData::BoolParam& key) const {
+bool AnimatorHandleBase::GetBool(const AnimatorData::BoolParam& key) const
+{
     const engine::Animator* a = m_animator.Get();
     return a && a->GetBool(a->ParameterName(key.NameHash()));
 }
-float AnimatorHandleBase::GetFloat(const AnimatorData::FloatParam& key) const {
+float AnimatorHandleBase::GetFloat(const AnimatorData::FloatParam& key) const
+{
     const engine::Animator* a = m_animator.Get();
     return a ? a->GetFloat(a->ParameterName(key.NameHash())) : 0.f;
 }
-int AnimatorHandleBase::GetInteger(const AnimatorData::IntegerParam& key) const {
+int AnimatorHandleBase::GetInteger(const AnimatorData::IntegerParam& key) const
+{
     const engine::Animator* a = m_animator.Get();
     return a ? a->GetInteger(a->ParameterName(key.NameHash())) : 0;
 }
-void AnimatorHandleBase::SetBool(const AnimatorData::BoolParam& key, bool value) {
+void AnimatorHandleBase::SetBool(const AnimatorData::BoolParam& key, bool value)
+{
     if (engine::Animator* a = m_animator.Get()) a->SetBool(a->ParameterName(key.NameHash()), value);
 }
-void AnimatorHandleBase::SetFloat(const AnimatorData::FloatParam& key, float value) {
+void AnimatorHandleBase::SetFloat(const AnimatorData::FloatParam& key, float value)
+{
     if (engine::Animator* a = m_animator.Get()) a->SetFloat(a->ParameterName(key.NameHash()), value);
 }
-void AnimatorHandleBase::SetInteger(const AnimatorData::IntegerParam& key, int value) {
+void AnimatorHandleBase::SetInteger(const AnimatorData::IntegerParam& key, int value)
+{
     if (engine::Animator* a = m_animator.Get()) a->SetInteger(a->ParameterName(key.NameHash()), value);
 }
-void AnimatorHandleBase::SetTrigger(const AnimatorData::TriggerParam& key) {
+void AnimatorHandleBase::SetTrigger(const AnimatorData::TriggerParam& key)
+{
     if (engine::Animator* a = m_animator.Get()) a->SetTrigger(a->ParameterName(key.NameHash()));
 }
-void AnimatorHandleBase::ResetTrigger(const AnimatorData::TriggerParam& key) {
+void AnimatorHandleBase::ResetTrigger(const AnimatorData::TriggerParam& key)
+{
     if (engine::Animator* a = m_animator.Get()) a->ResetTrigger(a->ParameterName(key.NameHash()));
 }
 
-std::map<int, float> AnimatorHandleBase::SaveParameters() const {
+std::map<int, float> AnimatorHandleBase::SaveParameters() const
+{
     std::map<int, float> values;
     const engine::Animator* a = m_animator.Get();
     if (!a || !a->GetController()) return values;
@@ -162,7 +185,8 @@ std::map<int, float> AnimatorHandleBase::SaveParameters() const {
     return values;
 }
 
-void AnimatorHandleBase::RestoreParameters(const std::map<int, float>& values) {
+void AnimatorHandleBase::RestoreParameters(const std::map<int, float>& values)
+{
     engine::Animator* a = m_animator.Get();
     if (!a || !a->GetController()) return;
     for (const auto& p : a->GetController()->parameters) {
@@ -173,16 +197,15 @@ void AnimatorHandleBase::RestoreParameters(const std::map<int, float>& values) {
         case Type::Int: a->SetInteger(p.name, static_cast<int>(it->second)); break;
         case Type::Bool: a->SetBool(p.name, it->second != 0.f); break;
         case Type::Trigger:
-            if (it->second != 0.f)
-                a->SetTrigger(p.name);
-            else
-                a->ResetTrigger(p.name);
+            if (it->second != 0.f) a->SetTrigger(p.name);
+            else a->ResetTrigger(p.name);
             break;
         }
     }
 }
 
-void AnimatorHandleBase::SetController(std::shared_ptr<engine::AnimatorController> controller, bool keepParameters) {
+void AnimatorHandleBase::SetController(std::shared_ptr<engine::AnimatorController> controller, bool keepParameters)
+{
     engine::Animator* a = m_animator.Get();
     if (!a) return;
     std::map<int, float> saved;
@@ -205,7 +228,8 @@ void AnimatorHandleBase::SetController(std::shared_ptr<engine::AnimatorControlle
     if (keepParameters) RestoreParameters(saved);
 }
 
-void AnimatorHandleBase::ApplyOverrides(const std::vector<ClipPair>& overrides) {
+void AnimatorHandleBase::ApplyOverrides(const std::vector<ClipPair>& overrides)
+{
     engine::Animator* a = m_animator.Get();
     if (!a) return;
     if (!m_overrideController) {
@@ -218,11 +242,13 @@ void AnimatorHandleBase::ApplyOverrides(const std::vector<ClipPair>& overrides) 
     m_overrideController->ApplyOverrides(overrides);
 }
 
-void AnimatorHandleBase::GetOverrides(std::vector<ClipPair>& overrides) const {
+void AnimatorHandleBase::GetOverrides(std::vector<ClipPair>& overrides) const
+{
     overrides.clear();
     const engine::Animator* a = m_animator.Get();
     if (!a) return;
-    if (auto current = std::dynamic_pointer_cast<engine::AnimatorOverrideController>(a->GetController())) current->GetOverrides(overrides);
+    if (auto current = std::dynamic_pointer_cast<engine::AnimatorOverrideController>(a->GetController()))
+        current->GetOverrides(overrides);
 }
 
 }  // namespace Orvo

@@ -22,7 +22,8 @@ class AnimEventHandler;
 
 class IAnimatorHandle {
 public:
-    using StateListener = Relays::Relay<StateAnimEvent::Event, engine::Animator*, const engine::AnimatorStateInfo&, int>::Listener;
+    using StateListener =
+        Relays::Relay<StateAnimEvent::Event, engine::Animator*, const engine::AnimatorStateInfo&, int>::Listener;
     using ClipPair = engine::AnimatorOverrideController::ClipPair;
 
     virtual ~IAnimatorHandle() = default;
@@ -46,7 +47,8 @@ public:
     virtual void SetController(std::shared_ptr<engine::AnimatorController> controller, bool keepParameters) = 0;
     virtual void ApplyOverrides(const std::vector<ClipPair>& overrides) = 0;
     virtual void GetOverrides(std::vector<ClipPair>& overrides) const = 0;
-    virtual void RegisterStateEventListener(const StateListener& method, const AnimatorData::State& stateTag, bool doRegister) = 0;
+    virtual void RegisterStateEventListener(const StateListener& method, const AnimatorData::State& stateTag,
+                                            bool doRegister) = 0;
 };
 
 // The handle's work; AnimatorHandle<...> only names the state keys it starts with.
@@ -79,7 +81,8 @@ public:
     void SetController(std::shared_ptr<engine::AnimatorController> controller, bool keepParameters) override;
     void ApplyOverrides(const std::vector<ClipPair>& overrides) override;
     void GetOverrides(std::vector<ClipPair>& overrides) const override;
-    void RegisterStateEventListener(const StateListener& method, const AnimatorData::State& stateTag, bool doRegister) override;
+    void RegisterStateEventListener(const StateListener& method, const AnimatorData::State& stateTag,
+                                    bool doRegister) override;
 
 private:
     struct StateInfo {
@@ -110,7 +113,8 @@ public:
     explicit AnimatorHandle(engine::Animator* animator) : AnimatorHandleBase(StateHashes(), animator) {}
 
 private:
-    static std::vector<std::int32_t> StateHashes() {
+    static std::vector<std::int32_t> StateHashes()
+    {
         std::vector<std::int32_t> hashes;
         if (auto members = AEnum::GetEnums<STATE>())
             for (const AEnum::Info& info : *members) hashes.push_back(AEnum::ToInt(info.Enum));

@@ -14,10 +14,12 @@ public:
     AnimatorParam m_param;
     std::int32_t Param() const { return m_param.NameHash(); }
 
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) override {
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) override
+    {
         if (m_behaviour == Behaviour::ENTER) SetValue(animator);
     }
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&, int) override {
+    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&, int) override
+    {
         if (m_behaviour == Behaviour::EXIT) SetValue(animator);
     }
 

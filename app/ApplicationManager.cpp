@@ -22,7 +22,8 @@ Fennick::Variables::AnimationSpeedVariableList ApplicationManager::DefaultAnimat
     Fennick::Variables::AnimationSpeedVariableList list;
     list.Add(std::make_shared<AnimationSpeedVariable>("Normal", AnimationSpeedConfig{1.f, EAnimationSkipType::None}));
     list.Add(std::make_shared<AnimationSpeedVariable>("Fast", AnimationSpeedConfig{2.f, EAnimationSkipType::None}));
-    list.Add(std::make_shared<AnimationSpeedVariable>("SkipOpponents", AnimationSpeedConfig{2.f, EAnimationSkipType::Opponents}));
+    list.Add(std::make_shared<AnimationSpeedVariable>("SkipOpponents",
+                                                      AnimationSpeedConfig{2.f, EAnimationSkipType::Opponents}));
     list.Add(std::make_shared<AnimationSpeedVariable>("SkipAll", AnimationSpeedConfig{4.f, EAnimationSkipType::All}));
     return list;
 }
@@ -66,9 +67,11 @@ void ApplicationManager::LoadConfiguration()
     // that fails), so a fresh configuration never destroys the user's old one.
     std::unique_ptr<BaseConfiguration> loaded = SaveManager::Load<BaseConfiguration>(CONFIGURATION_FILE_NAME);
     if (!loaded && existed)
-        Orvo::Log::Error(Orvo::Format("Configuration deserialization threw an error, Configuration will be reset. Error : {0}",
-                                      std::string("the file could not be read; it is kept under Saves/Unreadable, or left in place when it could not be moved")),
-                         Orvo::GameLogTags::CoreApplication);
+        Orvo::Log::Error(
+            Orvo::Format("Configuration deserialization threw an error, Configuration will be reset. Error : {0}",
+                         std::string("the file could not be read; it is kept under Saves/Unreadable, or left in place "
+                                     "when it could not be moved")),
+            Orvo::GameLogTags::CoreApplication);
     if (loaded) {
         if (!loaded->AchievementProgression.empty()) loaded->AchievementProgression.clear();
         m_Configuration = std::move(loaded);
@@ -136,14 +139,16 @@ void ApplicationManager::CleanGameToIgnore(const std::vector<std::int64_t>& aGam
 float ApplicationManager::FeedbackDurationScaler(float aInput)
 {
     ApplicationManager* manager = Instance();
-    if (!manager || !manager->m_Configuration || !manager->m_Configuration->Settings.AnimationSpeedFactor) return aInput;
+    if (!manager || !manager->m_Configuration || !manager->m_Configuration->Settings.AnimationSpeedFactor)
+        return aInput;
     return aInput / manager->m_Configuration->Settings.AnimationSpeedFactor->Value.speed;
 }
 
 float ApplicationManager::FeedbackAnimatorScaler(float aInput)
 {
     ApplicationManager* manager = Instance();
-    if (!manager || !manager->m_Configuration || !manager->m_Configuration->Settings.AnimationSpeedFactor) return aInput;
+    if (!manager || !manager->m_Configuration || !manager->m_Configuration->Settings.AnimationSpeedFactor)
+        return aInput;
     return aInput * manager->m_Configuration->Settings.AnimationSpeedFactor->Value.speed;
 }
 
@@ -183,7 +188,8 @@ bool Check(const void* args, const char* kind)
 
 void ApplicationManager::OnSoundVolumeChange(const Fennick::SaveModule::SliderSettingsChangedArgs* args)
 {
-    if (Check(args, "SliderSettingsChangedArgs")) AudioInterface::ChangeCategoryVolume(AudioInterface::SFX, args->NewValue);
+    if (Check(args, "SliderSettingsChangedArgs"))
+        AudioInterface::ChangeCategoryVolume(AudioInterface::SFX, args->NewValue);
 }
 
 void ApplicationManager::OnSoundVolumeChangeWhenRelease(const Fennick::SaveModule::SliderSettingsChangedArgs* args)
@@ -196,7 +202,8 @@ void ApplicationManager::OnSoundVolumeChangeWhenRelease(const Fennick::SaveModul
 
 void ApplicationManager::OnMusicVolumeChange(const Fennick::SaveModule::SliderSettingsChangedArgs* args)
 {
-    if (Check(args, "SliderSettingsChangedArgs")) AudioInterface::ChangeCategoryVolume(AudioInterface::Music, args->NewValue);
+    if (Check(args, "SliderSettingsChangedArgs"))
+        AudioInterface::ChangeCategoryVolume(AudioInterface::Music, args->NewValue);
 }
 
 void ApplicationManager::OnMusicVolumeChangeWhenRelease(const Fennick::SaveModule::SliderSettingsChangedArgs* args)

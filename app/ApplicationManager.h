@@ -41,10 +41,19 @@ public:
     // This build's online version number, and the checker of the newest one (placed with the manager's template).
     Fennick::VersionModule::OnlineVersion OnlineVersion;
     // The online version number of the running program (0 while no manager is placed).
-    static std::int32_t LocalOnlineVersion() { return IsInstanced() ? Instance()->OnlineVersion.OnlineApplicationVersion : 0; }
+    static std::int32_t LocalOnlineVersion()
+    {
+        return IsInstanced() ? Instance()->OnlineVersion.OnlineApplicationVersion : 0;
+    }
     Fennick::VersionModule::OnlineVersionChecker* OnlineVersionChecker() const { return m_OnlineVersionChecker; }
-    void SetOnlineVersionChecker(Fennick::VersionModule::OnlineVersionChecker* checker) { m_OnlineVersionChecker = checker; }
-    void SetConfiguration(std::unique_ptr<BaseConfiguration> configuration) { m_Configuration = std::move(configuration); }
+    void SetOnlineVersionChecker(Fennick::VersionModule::OnlineVersionChecker* checker)
+    {
+        m_OnlineVersionChecker = checker;
+    }
+    void SetConfiguration(std::unique_ptr<BaseConfiguration> configuration)
+    {
+        m_Configuration = std::move(configuration);
+    }
     const Fennick::Variables::AnimationSpeedVariableList& AnimationSpeedList() const { return m_AnimationSpeedList; }
 
     // Templates of the singletons the manager makes (designer data of its template).
@@ -69,7 +78,8 @@ public:
     // the one read at load; nothing when there is neither (a missing or unread file is never replaced by an empty
     // list).
     void SaveAchievements();
-    static inline std::function<const std::vector<Fennick::SaveModule::AchievementProgression>*()> AchievementProgressSource;
+    static inline std::function<const std::vector<Fennick::SaveModule::AchievementProgression>*()>
+        AchievementProgressSource;
     void AddGameToIgnore(std::int64_t aGameId);
     void CleanGameToIgnore(const std::vector<std::int64_t>& aGameId);
 

@@ -10,11 +10,13 @@
 
 namespace CorvaneNet::Foundation {
 
-void AsyncCoroutine::RecursivelyMoveNext(engine::Task& task) {
+void AsyncCoroutine::RecursivelyMoveNext(engine::Task& task)
+{
     while (!task.IsDone()) task.Step();
 }
 
-engine::Task AsyncCoroutine::Start(std::function<void()> work, std::string) {
+engine::Task AsyncCoroutine::Start(std::function<void()> work, std::string)
+{
     auto done = std::make_shared<std::atomic<bool>>(false);
     std::thread([work = std::move(work), done] {
         try {

@@ -22,7 +22,8 @@ public:
 template <typename T>
 class BaseSetting : public IBaseSetting {
 public:
-    explicit BaseSetting(std::string name, T defaultValue = T{}) : _name(std::move(name)), _defaultValue(defaultValue) {}
+    explicit BaseSetting(std::string name, T defaultValue = T{}) : _name(std::move(name)), _defaultValue(defaultValue)
+    {}
 
     engine::Event<T, T> OnValueChanged;
 
@@ -47,7 +48,10 @@ public:
         KeyValueStore::Save();
         if (old != _defaultValue) OnValueChanged.Raise(old, _defaultValue);
     }
-    std::string ToString() const override { return Orvo::Format("{0}={1} (default:{2})", _name, Value(), _defaultValue); }
+    std::string ToString() const override
+    {
+        return Orvo::Format("{0}={1} (default:{2})", _name, Value(), _defaultValue);
+    }
 
 protected:
     virtual T _ReadValue() const = 0;
@@ -119,9 +123,9 @@ public:
 
 // Designer data of the Android push notifications; nothing at run time reads it.
 struct PushNotificationManagerData {
-    std::vector<std::string> KeyToTransfer{"YOUR_TURN_ACTION", "YT_INVITE_ACTION", "YT_ROBOT_ACTION",
-                                           "INVITATION_ACTION", "GAME_OVER_ACTION", "YOUR_TURN",
-                                           "YOUR_TURN_INVITE", "YOUR_TURN_ROBOT", "CONFIRM_INVITATION", "GAME_OVER"};
+    std::vector<std::string> KeyToTransfer{
+        "YOUR_TURN_ACTION", "YT_INVITE_ACTION", "YT_ROBOT_ACTION", "INVITATION_ACTION",  "GAME_OVER_ACTION",
+        "YOUR_TURN",        "YOUR_TURN_INVITE", "YOUR_TURN_ROBOT", "CONFIRM_INVITATION", "GAME_OVER"};
     std::vector<std::string> SupportedLanguages{"en_US"};
     bool UpdateAndroidManifest = true;
     std::string ChannelID = "SOLWEND_TURNS";

@@ -22,12 +22,14 @@ std::vector<std::shared_ptr<engine::Task>> CoreApplication::s_Held;
 
 CoreApplication::CoreApplication() : _mainThread(std::this_thread::get_id()) {}
 
-CoreApplication::~CoreApplication() {
+CoreApplication::~CoreApplication()
+{
     CoreApplication* self = this;
     s_Instance.compare_exchange_strong(self, nullptr);
 }
 
-CoreApplication* CoreApplication::Instance() {
+CoreApplication* CoreApplication::Instance()
+{
     if (!HasInstance()) {
         Orvo::Log::Error("Missing CoreApplication Instance");
         return nullptr;
@@ -35,17 +37,20 @@ CoreApplication* CoreApplication::Instance() {
     return s_Instance.load();
 }
 
-bool CoreApplication::HasInstance() {
+bool CoreApplication::HasInstance()
+{
     CoreApplication* root = s_Instance.load();
     return root && root->IsAlive();
 }
 
-bool CoreApplication::IsMainThreadWithInstance() {
+bool CoreApplication::IsMainThreadWithInstance()
+{
     CoreApplication* root = s_Instance.load();
     return root && root->IsMainThread() && root->IsAlive();
 }
 
-void CoreApplication::ExecuteCoroutine(engine::Task routine, bool preferablyOnMainThread) {
+void CoreApplication::ExecuteCoroutine(engine::Task routine, bool preferablyOnMainThread)
+{
     (void)preferablyOnMainThread;
     if (IsMainThreadWithInstance()) {
         s_Instance.load()->StartCoroutine(std::move(routine));
@@ -66,28 +71,33 @@ void CoreApplication::ExecuteCoroutine(engine::Task routine, bool preferablyOnMa
     s_Held.push_back(std::move(held));
 }
 
-std::size_t CoreApplication::HeldRoutineCount() {
+std::size_t CoreApplication::HeldRoutineCount()
+{
     std::lock_guard<std::mutex> lock(s_HeldMutex);
     return s_Held.size();
 }
 
-std::unordered_map<std::string, std::function<std::shared_ptr<void>()>>& CoreApplication::Resources() {
+std::unordered_map<std::string, std::function<std::shared_ptr<void>()>>& CoreApplication::Resources()
+{
     static std::unordered_map<std::string, std::function<std::shared_ptr<void>()>> resources;
     return resources;
 }
 
-void CoreApplication::AtFirstFrame(std::function<void()> call) {
+void CoreApplication::AtFirstFrame(std::function<void()> call)
+{
     if (!call) return;
     if (m_HadFirstFrame) call();
     else m_FirstFrame.push_back(std::move(call));
 }
 
-NotificationCenter& CoreApplication::GetNotificationCenter() {
+NotificationCenter& CoreApplication::GetNotificationCenter()
+{
     if (!m_NotificationCenter) m_NotificationCenter = std::make_unique<NotificationCenter>();
     return *m_NotificationCenter;
 }
 
-void CoreApplication::Awake() {
+void CoreApplication::Awake()
+{
     // Under a holder the root lives as long as the holder does.
     if (!GetGameObject()->GetParent()) engine::Object::DontDestroyOnLoad(GetGameObject());
     if (!HasInstance()) {
@@ -97,7 +107,8 @@ void CoreApplication::Awake() {
     if (s_Instance.load() != this) engine::Object::Destroy(GetGameObject());
 }
 
-void CoreApplication::RunStage(Stage stage) {
+void CoreApplication::RunStage(Stage stage)
+{
     engine::GameObject& object = *GetGameObject();
     for (const ServiceLookup& lookup : Lookups[static_cast<int>(stage)]) {
         if (stage == Stage::Online && lookup.Name == "ScalableServerManager" && !UseScalableServer) continue;
@@ -107,7 +118,8 @@ void CoreApplication::RunStage(Stage stage) {
     }
 }
 
-void CoreApplication::Initialize() {
+void CoreApplication::Initialize()
+{
     Orvo::Log::Info(std::string("Initialization SDK Version : ") + kSdkVersion, Orvo::GameLogTags::CoreApplication);
     s_Instance = this;
     s_IsQuitting = false;
@@ -134,12 +146,14 @@ void CoreApplication::Initialize() {
         Orvo::Log::Error("Missing PlatformManager component", Orvo::GameLogTags::CoreApplication);
     RunStage(Stage::Platform);
     if (!Data) {
-        Orvo::Log::Warning("Core Application Data not provided -> Fall back to default", Orvo::GameLogTags::CoreApplication);
+        Orvo::Log::Warning("Core Application Data not provided -> Fall back to default",
+                           Orvo::GameLogTags::CoreApplication);
         std::string why;
         Data = CoreApplicationData::LoadResource(CoreApplicationData::kDefaultAssetName, &why);
         if (!Data) {
-            Orvo::Log::Error("The default core application data could not be read (" + why + "); the built-in values apply",
-                             Orvo::GameLogTags::CoreApplication);
+            Orvo::Log::Error(
+                "The default core application data could not be read (" + why + "); the built-in values apply",
+                Orvo::GameLogTags::CoreApplication);
             Data = CoreApplicationData{};
         }
     }
@@ -156,7 +170,8 @@ void CoreApplication::Initialize() {
     Orvo::Log::Debug(std::string("Initialized ") + kSdkVersion);
 }
 
-void CoreApplication::Start() {
+void CoreApplication::Start()
+{
     _mainThread = std::this_thread::get_id();
     m_HadFirstFrame = true;
     auto calls = std::move(m_FirstFrame);
@@ -165,7 +180,8 @@ void CoreApplication::Start() {
     StartHeld();
 }
 
-void CoreApplication::StartHeld() {
+void CoreApplication::StartHeld()
+{
     std::vector<std::shared_ptr<engine::Task>> held;
     {
         std::lock_guard<std::mutex> lock(s_HeldMutex);
@@ -174,7 +190,8 @@ void CoreApplication::StartHeld() {
     for (auto& task : held) StartCoroutine(std::move(*task));
 }
 
-void CoreApplication::Update() {
+void CoreApplication::Update()
+{
     if (s_Instance.load() != this) return;
     StartHeld();
     if (!m_Preferences) return;
@@ -182,7 +199,8 @@ void CoreApplication::Update() {
     m_Preferences->UpdateInterfaceOrientation();
 }
 
-void CoreApplication::OnDestroy() {
+void CoreApplication::OnDestroy()
+{
     if (m_QuitToken) engine::Application::Quitting().Unsubscribe(m_QuitToken);
     m_QuitToken = {};
     if (s_Instance.load() != this) return;

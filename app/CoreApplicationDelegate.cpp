@@ -159,7 +159,8 @@ engine::Task CoreApplicationDelegate::ShareFiles()
     }
     if (NativeShare) NativeShare(files);
     else
-        for (const std::string& file : files) Orvo::Log::Info("Log file to share: " + file, Orvo::GameLogTags::CoreApplication);
+        for (const std::string& file : files)
+            Orvo::Log::Info("Log file to share: " + file, Orvo::GameLogTags::CoreApplication);
     Orvo::Log::Info("Log files shared", Orvo::GameLogTags::CoreApplication);
 }
 

@@ -13,57 +13,67 @@ std::mutex s_instanceLock;
 EventManager* s_instance = nullptr;
 }  // namespace
 
-EventManager::EventManager() {
+EventManager::EventManager()
+{
     std::lock_guard<std::mutex> lock(s_instanceLock);
     if (!s_instance) s_instance = this;
 }
 
-EventManager::~EventManager() {
+EventManager::~EventManager()
+{
     DetachFromFrameLoop();
     std::lock_guard<std::mutex> lock(s_instanceLock);
     if (s_instance == this) s_instance = nullptr;
 }
 
-void EventManager::AttachToFrameLoop() {
+void EventManager::AttachToFrameLoop()
+{
     if (m_FrameHook) return;
     m_FrameHook = engine::Engine::AddHook(engine::LoopPhase::Update, [this] { Update(); });
 }
 
-void EventManager::DetachFromFrameLoop() {
+void EventManager::DetachFromFrameLoop()
+{
     if (!m_FrameHook) return;
     engine::Engine::RemoveHook(engine::LoopPhase::Update, *m_FrameHook);
     m_FrameHook.reset();
 }
 
-EventManager* EventManager::Instance() {
+EventManager* EventManager::Instance()
+{
     std::lock_guard<std::mutex> lock(s_instanceLock);
     return s_instance;
 }
 
-bool EventManager::QueueOnInstance(std::function<void()> action) {
+bool EventManager::QueueOnInstance(std::function<void()> action)
+{
     std::lock_guard<std::mutex> lock(s_instanceLock);
     if (!s_instance) return false;
     s_instance->QueueEvent(std::move(action));
     return true;
 }
 
-void EventManager::QueueEvent(std::function<void()> action) {
+void EventManager::QueueEvent(std::function<void()> action)
+{
     if (!action) return;
     std::string name = action.target_type().name();
     Append(Entry{std::move(action), std::move(name), {}});
 }
 
-void EventManager::Append(Entry entry) {
+void EventManager::Append(Entry entry)
+{
     std::lock_guard<std::mutex> lock(_queueLock);
     _queuedEvents.push_back(std::move(entry));
 }
 
-std::size_t EventManager::PendingCount() const {
+std::size_t EventManager::PendingCount() const
+{
     std::lock_guard<std::mutex> lock(_queueLock);
     return _queuedEvents.size() + _executingEvents.size();
 }
 
-void EventManager::Update() {
+void EventManager::Update()
+{
     {
         std::lock_guard<std::mutex> lock(_queueLock);
         while (!_queuedEvents.empty()) {

@@ -23,12 +23,14 @@ public:
     // Callable from any thread; the call runs at the next drain on the main thread. An empty callable is ignored.
     void QueueEvent(std::function<void()> action);
     template <typename T>
-    void QueueEvent(std::function<void(T)> action, T value) {
+    void QueueEvent(std::function<void(T)> action, T value)
+    {
         if (!action) return;
         Append(Entry{[action = std::move(action), value]() { action(value); }, action.target_type().name(), {}});
     }
     template <typename T1, typename T2>
-    void QueueEvent(std::function<void(T1, T2)> action, T1 value1, T2 value2) {
+    void QueueEvent(std::function<void(T1, T2)> action, T1 value1, T2 value2)
+    {
         if (!action) return;
         std::string description = DescribeValue(value1) + DescribeValue(value2);
         Append(Entry{[action = std::move(action), value1, value2]() { action(value1, value2); },
@@ -58,11 +60,13 @@ private:
     void Append(Entry entry);
 
     template <typename T>
-    static std::string DescribeValue(const T& value) {
+    static std::string DescribeValue(const T& value)
+    {
         return TextOf(value) + "(" + typeid(T).name() + "), ";
     }
     template <typename T>
-    static std::string TextOf(const T& value) {
+    static std::string TextOf(const T& value)
+    {
         if constexpr (std::is_arithmetic_v<T>) return std::to_string(value);
         else if constexpr (std::is_convertible_v<T, std::string>) return std::string(value);
         else return "?";

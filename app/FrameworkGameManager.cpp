@@ -13,7 +13,8 @@ void GameMode::Awake()
 {
     SetEnabled(false);
     m_stateMachine = std::make_unique<HsmState::Machine>(
-        GetGameObject(), [](const std::string& message) { return message; }, [this]() -> const engine::Object* { return this; });
+        GetGameObject(), [](const std::string& message) { return message; },
+        [this]() -> const engine::Object* { return this; });
     m_stateMachine->SetLogTag(LogTags::GameState);
 }
 

@@ -27,14 +27,23 @@ public:
     Relays::IRelayLink<engine::Object*, HsmState*, HsmState*>& GameStateRelay();
     class GameState* CurrentGameState() const;
     template <typename T>
-    T* GetGameState() const { return dynamic_cast<T*>(CurrentGameState()); }
+    T* GetGameState() const
+    {
+        return dynamic_cast<T*>(CurrentGameState());
+    }
     class GameState* FindStateInStack(const HsmState::Type* type) const;
     template <typename T>
-    T* FindStateInStack() const { return dynamic_cast<T*>(FindStateInStack(HsmState::TypeOf<T>())); }
+    T* FindStateInStack() const
+    {
+        return dynamic_cast<T*>(FindStateInStack(HsmState::TypeOf<T>()));
+    }
     void ProcessMessage(HsmMessage* message);
     void RequestGameState(const HsmState::Type* type, HsmState::InitParam* param);
     template <typename T>
-    void RequestGameState(HsmState::InitParam* param) { RequestGameState(HsmState::TypeOf<T>(), param); }
+    void RequestGameState(HsmState::InitParam* param)
+    {
+        RequestGameState(HsmState::TypeOf<T>(), param);
+    }
 
     InitParam* Param() const { return m_param; }
     // Releases the current parameter to its pool when the new one differs.
@@ -64,7 +73,10 @@ public:
     // Binds the state to the game mode of the machine's owner; false when the owner has none.
     bool Init(InitParam* param) override;
     template <typename T>
-    T* GetGameMode() const { return dynamic_cast<T*>(m_owner); }
+    T* GetGameMode() const
+    {
+        return dynamic_cast<T*>(m_owner);
+    }
     GameMode* Owner() const { return m_owner; }
 
 protected:
@@ -79,7 +91,10 @@ public:
     // Destroys the live mode and makes an inactive-component instance of the template (none clears).
     void SetGameMode(GameMode* modeTemplate);
     template <typename T>
-    T* GetGameMode() const { return dynamic_cast<T*>(m_gameMode.Get()); }
+    T* GetGameMode() const
+    {
+        return dynamic_cast<T*>(m_gameMode.Get());
+    }
     Relays::IRelayLink<GameMode*>& GameModeRelay() { return m_gameModeRelay; }
     SceneLoader& GetSceneLoader() { return *m_sceneLoader; }
     ISceneDesc* StartScene() const { return m_startScene; }

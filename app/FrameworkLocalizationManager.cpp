@@ -91,7 +91,8 @@ void ExpandEmbeddedKeys(LocalizationData::Table& table)
     for (const std::string& key : EncapsulatedLocIds()) {
         auto it = table.find(key);
         if (it == table.end()) {
-            Log::Error("Try to find a Loc Key " + key + " to compute the encapsulation but the loc key is not available");
+            Log::Error("Try to find a Loc Key " + key +
+                       " to compute the encapsulation but the loc key is not available");
             continue;
         }
         std::smatch match;
@@ -505,7 +506,8 @@ void LocalizedText::OnEnable()
 {
     if (m_translateOnEnable) Reload();
     if (LocalizationManager* manager = LocalizationManager::Instance())
-        manager->RegisterListener(this, [this](LocalizationManager::LocEvent) { Reload(); }, true);
+        manager->RegisterListener(
+            this, [this](LocalizationManager::LocEvent) { Reload(); }, true);
 }
 
 void LocalizedText::OnDisable()
@@ -526,7 +528,8 @@ void ForceUpperCaseText::Start()
 
 void ForceUpperCaseText::OnDestroy()
 {
-    if (m_textComponent && m_token != 0 && engine::IsLive(m_textComponent)) m_textComponent->TextChanged().Unsubscribe(m_token);
+    if (m_textComponent && m_token != 0 && engine::IsLive(m_textComponent))
+        m_textComponent->TextChanged().Unsubscribe(m_token);
     m_token = 0;
 }
 

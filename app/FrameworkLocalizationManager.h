@@ -57,7 +57,8 @@ public:
     using Table = std::map<std::string, std::string, detail::IgnoreCaseLess>;
     LocalizationData() = default;
     LocalizationData(Table lines, std::vector<std::string> allKeys)
-        : m_persistentLines(std::move(lines)), m_allKeys(std::move(allKeys)) {}
+        : m_persistentLines(std::move(lines)), m_allKeys(std::move(allKeys))
+    {}
 
     // Reads key=text lines into table and keys (the first line of a key wins the table).
     static void Parse(const std::string& text, Table& table, std::vector<std::string>& keys);

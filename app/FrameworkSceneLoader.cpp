@@ -73,10 +73,7 @@ engine::Scene SceneField::LoadedScene() const
 
 bool SceneField::IsLoaded() const { return LoadedScene().IsValid(); }
 
-bool SceneField::Equals(const engine::Scene& scene) const
-{
-    return scene.IsValid() && LoadedScene() == scene;
-}
+bool SceneField::Equals(const engine::Scene& scene) const { return scene.IsValid() && LoadedScene() == scene; }
 
 std::shared_ptr<engine::AsyncOperation> SceneField::LoadSceneAsync(engine::LoadSceneMode mode, bool activateOnLoad,
                                                                    int priority)
@@ -92,10 +89,11 @@ std::shared_ptr<engine::AsyncOperation> SceneField::LoadSceneAsync(engine::LoadS
     operation->SetAllowSceneActivation(activateOnLoad);
     operation->SetPriority(priority);
     m_operation = operation;
-    operation->OnCompleted([this, name, op = std::weak_ptr<engine::AsyncOperation>(operation)](engine::AsyncOperation&) {
-        if (m_operation != op.lock()) return;
-        m_sceneHandle = engine::SceneManager::GetSceneByName(name).GetHandle();
-    });
+    operation->OnCompleted(
+        [this, name, op = std::weak_ptr<engine::AsyncOperation>(operation)](engine::AsyncOperation&) {
+            if (m_operation != op.lock()) return;
+            m_sceneHandle = engine::SceneManager::GetSceneByName(name).GetHandle();
+        });
     // The scene is released when it is unloaded, by this field or by a single load of another scene.
     m_unloadToken = engine::SceneManager::SceneUnloaded().Subscribe([this](engine::Scene scene) {
         if (m_sceneHandle != 0 && scene.GetHandle() == m_sceneHandle) OnSceneUnloaded();

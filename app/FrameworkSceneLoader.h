@@ -58,7 +58,8 @@ public:
     std::shared_ptr<engine::AsyncOperation> UnloadSceneAsync();
 
     // Equal asset keys; an empty reference equals nothing.
-    friend bool operator==(const SceneField& a, const SceneField& b) {
+    friend bool operator==(const SceneField& a, const SceneField& b)
+    {
         return !a.m_asset.empty() && a.m_asset == b.m_asset;
     }
     bool Equals(const engine::Scene& scene) const;

@@ -6,14 +6,16 @@
 
 namespace Orvo {
 
-void FriendManager::InitFriendList(const OptionalPlayerId& playerId, const Callback& callback) {
+void FriendManager::InitFriendList(const OptionalPlayerId& playerId, const Callback& callback)
+{
     if (m_isUpdatingFriendList && m_playerHandle && m_playerHandle->Ident() != playerId) AbortFriendListUpdate();
     PlayerManager* players = PlayerManager::Instance();
     m_playerHandle = players ? players->GetPlayer<PlayerHandle>(playerId) : nullptr;
     UpdateFriendList(callback);
 }
 
-void FriendManager::UpdateFriendList(const Callback& callback) {
+void FriendManager::UpdateFriendList(const Callback& callback)
+{
     const double now = engine::Time::GetTime();
     if (m_timeLastUpdate != 0.0 && now - m_timeLastUpdate < m_timeBetweenCall) {
         if (callback) callback(true);
@@ -30,12 +32,14 @@ void FriendManager::UpdateFriendList(const Callback& callback) {
     });
 }
 
-void FriendManager::PlatformUpdateFriendList(std::function<void(bool)> completion) {
+void FriendManager::PlatformUpdateFriendList(std::function<void(bool)> completion)
+{
     Log::Error("This FriendManager doesn't have a PlatformUpdateFriendList implementation.");
     completion(false);
 }
 
-void FriendManager::OnFriendListUpdated(bool success) {
+void FriendManager::OnFriendListUpdated(bool success)
+{
     if (success) {
         if (!m_friendsIdList || m_friendsIdList->size() != m_friendInfosList.size()) {
             m_friendsIdList.emplace(m_friendInfosList.size());
@@ -54,19 +58,22 @@ void FriendManager::OnFriendListUpdated(bool success) {
 }
 
 // A refresh still running for another player never reports: its completion is ignored.
-void FriendManager::AbortFriendListUpdate() {
+void FriendManager::AbortFriendListUpdate()
+{
     ++m_refreshGeneration;
     m_timeLastUpdate = 0.0;
     m_isUpdatingFriendList = false;
 }
 
-std::optional<std::string> FriendManager::GetNicknameFromId(const std::string& id) const {
+std::optional<std::string> FriendManager::GetNicknameFromId(const std::string& id) const
+{
     for (const FriendInfo& f : m_friendInfosList)
         if (f.Id == id) return f.NickName;
     return std::nullopt;
 }
 
-std::optional<std::string> FriendManager::GetIdFromNickname(const std::string& nickname) const {
+std::optional<std::string> FriendManager::GetIdFromNickname(const std::string& nickname) const
+{
     for (const FriendInfo& f : m_friendInfosList)
         if (f.NickName == nickname) return f.Id;
     return std::nullopt;

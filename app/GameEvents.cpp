@@ -13,9 +13,15 @@ void GameEvent::Walk(Call&& call)
     }
 }
 
-void GameEvent::Raise() { Walk([](GameEventListener* l) { l->OnEventRaised(); }); }
+void GameEvent::Raise()
+{
+    Walk([](GameEventListener* l) { l->OnEventRaised(); });
+}
 
-void GameEvent::Raise(engine::Object* sender) { Walk([&](GameEventListener* l) { l->OnEventRaised(sender); }); }
+void GameEvent::Raise(engine::Object* sender)
+{
+    Walk([&](GameEventListener* l) { l->OnEventRaised(sender); });
+}
 
 void GameEvent::Raise(engine::Object* sender, engine::Object* args)
 {

@@ -47,8 +47,14 @@ public:
     std::function<void(engine::Object*)> ResponseSender;
     std::function<void(engine::Object*, engine::Object*)> ResponseSenderArgs;
 
-    void OnEventRaised() { if (Response) Response(); }
-    void OnEventRaised(engine::Object* sender) { if (ResponseSender) ResponseSender(sender); }
+    void OnEventRaised()
+    {
+        if (Response) Response();
+    }
+    void OnEventRaised(engine::Object* sender)
+    {
+        if (ResponseSender) ResponseSender(sender);
+    }
     void OnEventRaised(engine::Object* sender, engine::Object* args)
     {
         if (ResponseSenderArgs) ResponseSenderArgs(sender, args);

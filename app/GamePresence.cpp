@@ -7,11 +7,13 @@
 
 namespace Orvo {
 
-const RichPresenceKey* GamePresenceSettings::GetAt(int index) const {
+const RichPresenceKey* GamePresenceSettings::GetAt(int index) const
+{
     return index == MainMenu ? &m_mainMenu : index == Playing ? &m_playing : nullptr;
 }
 
-void GamePresenceTracker::Track() {
+void GamePresenceTracker::Track()
+{
     RichPresenceManager* presence = RichPresenceManager::Instance();
     if (!presence || !Settings) return;
     GameManager* games = GameManager::Instance();

@@ -29,7 +29,8 @@ public:
     // Seconds of scaled time after which the new value is written without the animation's report.
     float m_timeout = 2.f;
 
-    void AnimateValue(VALUE_TYPE oldValue, VALUE_TYPE newValue, std::function<void()> onValueUpdated = {}) {
+    void AnimateValue(VALUE_TYPE oldValue, VALUE_TYPE newValue, std::function<void()> onValueUpdated = {})
+    {
         if (!IsActiveAndEnabled()) {
             detail::LogAnimatedValueDisabled(this);
             return;
@@ -52,12 +53,12 @@ public:
         animator->SetTrigger(trigger);
         if (TimeManager* time = TimeManager::Instance())
             time->AddTimeDelegate(TimeoutDelegate(), m_timeout, true, false, "GenericAnimatedValue.OnTimeout");
-        else
-            detail::LogAnimatedValueNoTimeManager(this);
+        else detail::LogAnimatedValueNoTimeManager(this);
     }
 
     // Called by the animation's event at the point where the new value is to appear.
-    void OnAnimFinished() {
+    void OnAnimFinished()
+    {
         SetValue(m_newValue);
         RemoveTimeouts();
         if (m_onValueUpdated) {
@@ -67,13 +68,15 @@ public:
         }
     }
 
-    void OnAnimationEvent(const engine::AnimationEvent& e) override {
+    void OnAnimationEvent(const engine::AnimationEvent& e) override
+    {
         if (e.functionName == "OnAnimFinished") OnAnimFinished();
     }
 
     void SetAnimator(engine::Animator* animator) { m_animator = engine::WeakRef<engine::Animator>(animator); }
     // The animator set, else the one on this object (looked up when first needed).
-    engine::Animator* Animator() {
+    engine::Animator* Animator()
+    {
         if (!m_animator) {
             engine::GameObject* object = GetGameObject();
             if (object) m_animator = engine::WeakRef<engine::Animator>(object->GetComponent<engine::Animator>());
@@ -91,7 +94,8 @@ protected:
 
     // A disabled view ends its animation with the last value. One that never got a request keeps what it
     // shows: writing the type's default would blank a counter that was only ever set directly.
-    void OnDisable() override {
+    void OnDisable() override
+    {
         if (!m_hasRequest) return;
         OnAnimFinished();
     }
@@ -99,17 +103,17 @@ protected:
 private:
     TimeManager::Action TimeoutDelegate() { return TimeManager::Action(this, &GenericAnimatedValue::OnTimeout); }
 
-    void OnTimeout() {
+    void OnTimeout()
+    {
         detail::LogAnimatedValueTimeout(this);
         OnAnimFinished();
         RemoveTimeouts();
     }
 
-    void RemoveTimeouts() {
-        if (TimeManager* time = TimeManager::Instance())
-            time->RemoveTimeDelegates(TimeoutDelegate());
-        else
-            detail::LogAnimatedValueNoTimeManager(this);
+    void RemoveTimeouts()
+    {
+        if (TimeManager* time = TimeManager::Instance()) time->RemoveTimeDelegates(TimeoutDelegate());
+        else detail::LogAnimatedValueNoTimeManager(this);
     }
 
     std::function<void()> m_onValueUpdated;

@@ -57,7 +57,8 @@ void PostProcessQualitySettings::SetQualityLevel(int level)
 void PostProcessQualitySettings::ApplyToPostProcessLayer(PostProcessLayer& layer) const
 {
     const int level = GraphicsQuality::CurrentLevel();
-    if (level < 0 || level >= static_cast<int>(Qualities.size()) || Qualities[static_cast<std::size_t>(level)].Profile.empty()) {
+    if (level < 0 || level >= static_cast<int>(Qualities.size()) ||
+        Qualities[static_cast<std::size_t>(level)].Profile.empty()) {
         layer.SetEnabled(false);
         return;
     }
@@ -102,7 +103,8 @@ void GraphicQualityPanel::Start()
 void GraphicQualityPanel::OnEnable()
 {
     if (!m_LanguageToken)
-        m_LanguageToken = LocalizationInterface::OnLanguageChanged().Subscribe([this](const std::string&) { RefreshLabel(); });
+        m_LanguageToken =
+            LocalizationInterface::OnLanguageChanged().Subscribe([this](const std::string&) { RefreshLabel(); });
 }
 
 void GraphicQualityPanel::OnDisable()
@@ -114,7 +116,8 @@ void GraphicQualityPanel::OnDisable()
 void GraphicQualityPanel::RefreshLabel()
 {
     if (_label)
-        _label->SetText(LocalizationInterface::GetLocalizedText(QualityLevelNames()[static_cast<std::size_t>(_currentQualityIndex)]));
+        _label->SetText(LocalizationInterface::GetLocalizedText(
+            QualityLevelNames()[static_cast<std::size_t>(_currentQualityIndex)]));
 }
 
 void GraphicQualityPanel::SetQuality(int index)

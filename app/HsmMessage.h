@@ -16,8 +16,7 @@ public:
     HsmMessage() = default;
     HsmMessage(MessageOptions options, ResultDelegate resultCallback)
         : m_options(options), m_resultCallback(std::move(resultCallback))
-    {
-    }
+    {}
     ~HsmMessage() override = default;
 
     MessageOptions Options() const { return m_options; }
@@ -32,7 +31,10 @@ public:
 
     // Takes a message of type T from its pool.
     template <typename T>
-    static T* Acquire() { return PoolManager::Acquire<T>(); }
+    static T* Acquire()
+    {
+        return PoolManager::Acquire<T>();
+    }
     static void ReleaseToPool(HsmMessage* message) { PoolManager::ReleaseAbstract(message); }
 
 protected:

@@ -78,10 +78,7 @@ bool HsmState::IsActive() const { return m_controller && m_controller->GetMachin
 
 engine::Object* HsmState::Owner() const { return m_controller ? m_controller->GetMachine()->Owner() : nullptr; }
 
-HsmState* HsmState::CurrentState() const
-{
-    return m_controller ? m_controller->GetMachine()->CurrentState() : nullptr;
-}
+HsmState* HsmState::CurrentState() const { return m_controller ? m_controller->GetMachine()->CurrentState() : nullptr; }
 
 bool HsmState::IsStateInStack(const Type* type) const
 {
@@ -152,10 +149,11 @@ void HsmState::FriendProxy::RemoveState(HsmState* request) { m_machine->RemoveSt
 // ---- Machine
 
 HsmState::Machine::Machine(engine::Object* owner, LogFormatterDelegate logFormatter, LogContextDelegate logContext)
-    : m_logTag(&LogTags::HSM), m_owner(owner), m_logFormatter(std::move(logFormatter)),
+    : m_logTag(&LogTags::HSM),
+      m_owner(owner),
+      m_logFormatter(std::move(logFormatter)),
       m_logContext(std::move(logContext))
-{
-}
+{}
 
 HsmState::Machine::~Machine()
 {
@@ -208,8 +206,9 @@ HsmState* HsmState::Machine::FindStateInStack(const Type* state) const
 
 std::string HsmState::Machine::BuildLogText(const std::string& message) const
 {
-    std::string text = m_logFormatter ? m_logFormatter(message)
-                                      : Format("[{0}] {1}", m_owner ? m_owner->GetName() : std::string("None"), message);
+    std::string text = m_logFormatter
+                           ? m_logFormatter(message)
+                           : Format("[{0}] {1}", m_owner ? m_owner->GetName() : std::string("None"), message);
     if (!m_stackedStates.empty()) {
         text += "\nStacked States:";
         for (std::size_t i = 0; i < m_stackedStates.size(); ++i)

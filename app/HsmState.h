@@ -78,15 +78,24 @@ public:
 
     void ChangeState(const Type* state, InitParam* param);
     template <typename T>
-    void ChangeState(InitParam* param) { ChangeState(TypeOf<T>(), param); }
+    void ChangeState(InitParam* param)
+    {
+        ChangeState(TypeOf<T>(), param);
+    }
     void ChangeState(HsmMessageState* message);
     void PushState(const Type* state, InitParam* param);
     template <typename T>
-    void PushState(InitParam* param) { PushState(TypeOf<T>(), param); }
+    void PushState(InitParam* param)
+    {
+        PushState(TypeOf<T>(), param);
+    }
     void PushState(HsmMessageState* message);
     void SwitchRootState(const Type* state, InitParam* param);
     template <typename T>
-    void SwitchRootState(InitParam* param) { SwitchRootState(TypeOf<T>(), param); }
+    void SwitchRootState(InitParam* param)
+    {
+        SwitchRootState(TypeOf<T>(), param);
+    }
     void SwitchRootState(HsmMessageState* message);
     void RemoveState();
     void SetController(FriendProxy* controller) { m_controller = controller; }
@@ -151,7 +160,10 @@ public:
     void Clear();
     void SwitchRootState(const Type* state, InitParam* param);
     template <typename T>
-    void SwitchRootState(InitParam* param) { SwitchRootState(TypeOf<T>(), param); }
+    void SwitchRootState(InitParam* param)
+    {
+        SwitchRootState(TypeOf<T>(), param);
+    }
     // Routes the message and returns it to its pool.
     void ProcessMessage(HsmMessage* message);
     void Update(float deltaTime);
@@ -159,7 +171,10 @@ public:
     void OnDrawGizmosSelected();
     bool IsStateInStack(const Type* state) const { return FindStateInStack(state) != nullptr; }
     template <typename T>
-    bool IsStateInStack() const { return IsStateInStack(TypeOf<T>()); }
+    bool IsStateInStack() const
+    {
+        return IsStateInStack(TypeOf<T>());
+    }
     int CountStateInStack(const Type* state) const;
     HsmState* FindStateInStack(const Type* state) const;
 
@@ -215,17 +230,16 @@ private:
 template <typename T>
 const HsmState::Type* HsmState::TypeOf()
 {
-    static const Type type{
-        [] {
-            std::string n = DemangledTypeName(typeid(T));
-            auto pos = n.rfind("::");
-            return pos == std::string::npos ? n : n.substr(pos + 2);
-        }(),
-        [](bool pooled) -> HsmState* {
-            if (pooled) return PoolManager::Acquire<T>();
-            return new T();
-        },
-        [](const HsmState& s) { return dynamic_cast<const T*>(&s) != nullptr; }};
+    static const Type type{[] {
+                               std::string n = DemangledTypeName(typeid(T));
+                               auto pos = n.rfind("::");
+                               return pos == std::string::npos ? n : n.substr(pos + 2);
+                           }(),
+                           [](bool pooled) -> HsmState* {
+                               if (pooled) return PoolManager::Acquire<T>();
+                               return new T();
+                           },
+                           [](const HsmState& s) { return dynamic_cast<const T*>(&s) != nullptr; }};
     return &type;
 }
 

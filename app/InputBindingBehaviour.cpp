@@ -4,7 +4,8 @@ namespace {
 constexpr EKeyState kAllKeyStates[] = {EKeyState::Down, EKeyState::Hold, EKeyState::Up};
 }
 
-bool InputBindingBehaviour::Fires(const InputBinding& binding) {
+bool InputBindingBehaviour::Fires(const InputBinding& binding)
+{
     for (EKeyState state : kAllKeyStates) {
         if (!HasKeyState(binding.TriggerKeyState, state)) continue;
         for (const InputShortcutRef& shortcut : binding.ShortcutList) {
@@ -16,7 +17,8 @@ bool InputBindingBehaviour::Fires(const InputBinding& binding) {
     return false;
 }
 
-void InputBindingBehaviour::ProcessBindings() {
+void InputBindingBehaviour::ProcessBindings()
+{
     // Index loop: an action may change the list (a page closing its bindings).
     for (std::size_t i = 0; i < m_BindingList.size(); ++i) {
         if (!Fires(m_BindingList[i])) continue;

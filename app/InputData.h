@@ -32,7 +32,8 @@ struct InputData {
 
     // Clears the touch, the flags, the durations and both positions; keeps TouchID, DeltaPosition and
     // TouchedObjects.
-    void Reset() {
+    void Reset()
+    {
         Touch = {};
         HasTouch = false;
         HasBeenHeld = HasBeenDragged = HasStartedOverUI = IsOverUI = false;

@@ -15,18 +15,21 @@ namespace {
 float Length(engine::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 // Approximate equality to zero: relative tolerance 1e-6, absolute tolerance eight float epsilons.
-bool ApproximatelyZero(float value) {
+bool ApproximatelyZero(float value)
+{
     return std::fabs(value) <= std::max(1e-6f * std::fabs(value), 8.f * std::numeric_limits<float>::epsilon());
 }
 
 }  // namespace
 
-float InputManager::dpi() {
+float InputManager::dpi()
+{
     const float reported = engine::Screen::Dpi();
     return reported == 0.f ? 90.f : reported;
 }
 
-void InputManager::Awake() {
+void InputManager::Awake()
+{
     Singleton<InputManager>::Awake();
     if (Instance() != this) return;
     if (engine::EventSystem* events = engine::EventSystem::GetCurrent()) {
@@ -43,46 +46,50 @@ void InputManager::Awake() {
     }
 }
 
-float InputManager::GetMaxTouchedDuration() const {
+float InputManager::GetMaxTouchedDuration() const
+{
     float longest = 0.f;
     for (const auto& [id, entry] : touches) longest = std::max(longest, entry.TouchDuration);
     return longest;
 }
 
-bool InputManager::IsOverUI(int pointerId) const {
+bool InputManager::IsOverUI(int pointerId) const
+{
     engine::EventSystem* events = engine::EventSystem::GetCurrent();
     if (!events) return false;
     auto it = touches.find(pointerId);
-    const engine::Vector2 at = pointerId == -1 || it == touches.end() ? engine::Input::MousePosition()
-                                                                      : it->second.CurrentPosition;
+    const engine::Vector2 at =
+        pointerId == -1 || it == touches.end() ? engine::Input::MousePosition() : it->second.CurrentPosition;
     return IsTouchOverUI(at);
 }
 
-bool InputManager::IsTouchOverUI(engine::Vector2 position) const {
+bool InputManager::IsTouchOverUI(engine::Vector2 position) const
+{
     QV_StandaloneInputModule* module = standardInputModule.Get();
     std::vector<engine::RaycastResult> hits;
-    if (module)
-        hits = module->RaycastAt(position);
-    else
-        engine::EventSystem::RaycastAll(position, hits);
+    if (module) hits = module->RaycastAt(position);
+    else engine::EventSystem::RaycastAll(position, hits);
     for (const engine::RaycastResult& hit : hits)
         if (engine::IsLive(hit.gameObject) && IsInUILayers(hit.gameObject)) return true;
     return false;
 }
 
-std::vector<engine::WeakRef<engine::GameObject>> InputManager::FindTouchedObjects(engine::Vector2 position) const {
+std::vector<engine::WeakRef<engine::GameObject>> InputManager::FindTouchedObjects(engine::Vector2 position) const
+{
     std::vector<engine::RaycastResult> hits;
     engine::EventSystem::RaycastAll(position, hits);
     std::vector<engine::WeakRef<engine::GameObject>> found;
     for (const engine::RaycastResult& hit : hits) {
         if (!engine::IsLive(hit.gameObject) || IsInUILayers(hit.gameObject)) continue;
-        const bool known = std::any_of(found.begin(), found.end(), [&](const auto& o) { return o.Get() == hit.gameObject; });
+        const bool known =
+            std::any_of(found.begin(), found.end(), [&](const auto& o) { return o.Get() == hit.gameObject; });
         if (!known) found.emplace_back(hit.gameObject);
     }
     return found;
 }
 
-void InputManager::Tick() {
+void InputManager::Tick()
+{
     if (m_LastFrame == engine::Time::GetFrameCount()) return;
     m_LastFrame = engine::Time::GetFrameCount();
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnAndroidBackButtonClick.Raise();
@@ -93,10 +100,8 @@ void InputManager::Tick() {
     AnalysePinch();
     if (m_TouchCount <= 0) return;
     m_DragCount = static_cast<float>(m_Drag.size());
-    if (m_OnMouseTouch)
-        m_SingleTouchPosition = engine::Input::MousePosition();
-    else if (engine::Input::TouchCount() > 0)
-        m_SingleTouchPosition = engine::Input::GetTouch(0).position;
+    if (m_OnMouseTouch) m_SingleTouchPosition = engine::Input::MousePosition();
+    else if (engine::Input::TouchCount() > 0) m_SingleTouchPosition = engine::Input::GetTouch(0).position;
     Notify(m_TouchDown, OnTouchDownTrigger, m_TouchDownIds, m_OnTouchDown);
     Notify(m_TapReleased, OnTapTrigger, m_TapIds, m_OnTap);
     Notify(m_TouchUp, OnTouchUpTrigger, m_TouchUpIds, m_OnTouchUp);
@@ -107,7 +112,8 @@ void InputManager::Tick() {
 
 // A released pointer keeps its state through its frame's notifications and is reset here, at the start of
 // the next frame, the mouse as the fingers: touch-up listeners read whether it dragged or began on a button.
-void InputManager::ResetVariables() {
+void InputManager::ResetVariables()
+{
     for (int id : m_LastTouchUp)
         if (auto it = touches.find(id); it != touches.end()) it->second.Reset();
     m_LastTouchUp.clear();
@@ -116,7 +122,8 @@ void InputManager::ResetVariables() {
     m_OnMouseTouch = false;
 }
 
-void InputManager::Notify(std::vector<int>& ids, Listener& listener, std::vector<int>& fingerIds, bool& flag) {
+void InputManager::Notify(std::vector<int>& ids, Listener& listener, std::vector<int>& fingerIds, bool& flag)
+{
     if (ids.empty()) return;
     fingerIds = ids;
     if (&ids == &m_TouchUp) m_LastTouchUp = ids;
@@ -127,7 +134,8 @@ void InputManager::Notify(std::vector<int>& ids, Listener& listener, std::vector
     flag = true;
 }
 
-void InputManager::AnalyseTouches() {
+void InputManager::AnalyseTouches()
+{
     const float dt = engine::Time::GetDeltaTime();
     for (int i = 0; i < engine::Input::TouchCount(); ++i) {
         const engine::Touch touch = engine::Input::GetTouch(i);
@@ -145,7 +153,8 @@ void InputManager::AnalyseTouches() {
             const engine::Vector2 delta = touch.position - entry.CurrentPosition;
             const bool stationary = touch.phase == engine::TouchPhase::Stationary;
             const bool moved = touch.phase == engine::TouchPhase::Moved;
-            const bool dragging = (stationary && entry.HasBeenDragged) || (moved && Length(delta) > MaxMagnitudeDragDelta);
+            const bool dragging =
+                (stationary && entry.HasBeenDragged) || (moved && Length(delta) > MaxMagnitudeDragDelta);
             if (dragging) {
                 entry.HasBeenDragged = true;
                 entry.TouchDragDuration += dt;
@@ -184,7 +193,8 @@ void InputManager::AnalyseTouches() {
     }
 }
 
-void InputManager::AnalyseMouse() {
+void InputManager::AnalyseMouse()
+{
     const float dt = engine::Time::GetDeltaTime();
     const engine::Vector2 mouse = engine::Input::MousePosition();
     InputData& entry = Entry(-1);
@@ -226,7 +236,8 @@ void InputManager::AnalyseMouse() {
     m_PreviousMousePosition = mouse;
 }
 
-void InputManager::TouchPinch(bool withMouse) {
+void InputManager::TouchPinch(bool withMouse)
+{
     m_PinchDelta = 0.f;
     if (m_Drag.empty()) return;
     const std::size_t n = m_Drag.size();
@@ -235,10 +246,8 @@ void InputManager::TouchPinch(bool withMouse) {
     for (std::size_t i = 0; i < n; ++i) {
         const int id = m_Drag[i];
         const int next = m_Drag[(i + 1) % n];
-        if (id != -1)
-            m_DragVector = m_DragVector + touches[id].Touch.deltaPosition;
-        else if (withMouse)
-            m_DragVector = m_DragVector + touches[-1].DeltaPosition;
+        if (id != -1) m_DragVector = m_DragVector + touches[id].Touch.deltaPosition;
+        else if (withMouse) m_DragVector = m_DragVector + touches[-1].DeltaPosition;
         if (id != -1 && next != -1) sum += Length(touches[id].Touch.position - touches[next].Touch.position);
     }
     if (skipDistance) return;
@@ -247,12 +256,14 @@ void InputManager::TouchPinch(bool withMouse) {
     if (static_cast<float>(n) != m_DragCount) m_PinchDelta = 0.f;
 }
 
-void InputManager::WheelPinch() {
+void InputManager::WheelPinch()
+{
     const float axis = engine::Input::MouseScrollDelta().y;
     m_PinchDelta = axis == 0.f ? 0.f : axis * scrollWheelFactor / dpi();
 }
 
-void MouseAndTouchInputManager::AnalysePinch() {
+void MouseAndTouchInputManager::AnalysePinch()
+{
     if (engine::Input::MouseScrollDelta().y != 0.f) {
         WheelPinch();
         return;

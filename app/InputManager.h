@@ -139,7 +139,8 @@ protected:
 class MouseAndTouchInputManager : public InputManager {
 protected:
     void AnalysePinch() override;
-    void AnalyseInputs() override {
+    void AnalyseInputs() override
+    {
         AnalyseTouches();
         AnalyseMouse();
     }

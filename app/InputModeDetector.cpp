@@ -6,14 +6,18 @@
 
 namespace Orvo {
 
-ConsoleVariable<bool> InputModeDetector::Preferences::MouseOnly =
-    PreferencesContainer::CreateVar(false, "Input", "MouseOnly", "Allow only mouse controls on PC (with keyboard shortcuts)");
+ConsoleVariable<bool> InputModeDetector::Preferences::MouseOnly = PreferencesContainer::CreateVar(
+    false, "Input", "MouseOnly", "Allow only mouse controls on PC (with keyboard shortcuts)");
 ConsoleVariable<bool> InputModeDetector::Preferences::GamepadOnly =
     PreferencesContainer::CreateVar(false, "Input", "GamepadOnly", "Allow only gamepad controls on PC");
 
-void InputModeDetector::RefreshListeners() { m_listeners.Dispatch(m_inputMode, m_inputMode, m_deviceName, m_deviceName); }
+void InputModeDetector::RefreshListeners()
+{
+    m_listeners.Dispatch(m_inputMode, m_inputMode, m_deviceName, m_deviceName);
+}
 
-void InputModeDetector::SetMode(InputMode mode, std::string device) {
+void InputModeDetector::SetMode(InputMode mode, std::string device)
+{
     if (mode == m_inputMode && device == m_deviceName) return;
     const InputMode previousMode = m_inputMode;
     std::string previousDevice = std::move(m_deviceName);
@@ -22,7 +26,8 @@ void InputModeDetector::SetMode(InputMode mode, std::string device) {
     m_listeners.Dispatch(previousMode, m_inputMode, previousDevice, m_deviceName);
 }
 
-void InputModeDetector::CheckInputMode() {
+void InputModeDetector::CheckInputMode()
+{
     using engine::Input;
     if (!m_focused && m_shouldIgnoreEventsOnNoFocus && m_shouldIgnoreEventsOnNoFocus()) return;
     bool pad = false;
@@ -45,16 +50,14 @@ void InputModeDetector::CheckInputMode() {
         if (mouseUsed || keyUsed) SetMode(InputMode::MOUSE, "Mouse");
         return;
     }
-    if (pad)
-        SetMode(InputMode::GAMEPAD, "Gamepad");
-    else if (keyUsed)
-        SetMode(InputMode::KEYBOARD, "Keyboard");
-    else if (mouseUsed)
-        SetMode(InputMode::MOUSE, "Mouse");
+    if (pad) SetMode(InputMode::GAMEPAD, "Gamepad");
+    else if (keyUsed) SetMode(InputMode::KEYBOARD, "Keyboard");
+    else if (mouseUsed) SetMode(InputMode::MOUSE, "Mouse");
 }
 
 namespace UIHelpers {
-bool ShouldIgnoreEventsOnNoFocus() {
+bool ShouldIgnoreEventsOnNoFocus()
+{
 #if defined(__linux__) || defined(_WIN32) || defined(__APPLE__)
     return true;
 #else

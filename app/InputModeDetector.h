@@ -28,14 +28,20 @@ public:
     InputMode GetInputMode() const { return m_inputMode; }
     const std::string& DeviceName() const { return m_deviceName; }
     Relays::IRelayLink<InputMode, InputMode, std::string, std::string>& OnInputModeChanged() { return m_listeners; }
-    void RegisterListener(const Listener& callback, bool doRegister) { m_listeners.RegisterListener(callback, doRegister); }
+    void RegisterListener(const Listener& callback, bool doRegister)
+    {
+        m_listeners.RegisterListener(callback, doRegister);
+    }
     // Tells every listener the current mode and device (previous and new alike).
     void RefreshListeners();
     // One detection step (Update does it): the device used this frame, if any, becomes the mode.
     void CheckInputMode();
 
     const std::function<bool()>& ShouldIgnoreEventsOnNoFocus() const { return m_shouldIgnoreEventsOnNoFocus; }
-    void SetShouldIgnoreEventsOnNoFocus(std::function<bool()> predicate) { m_shouldIgnoreEventsOnNoFocus = std::move(predicate); }
+    void SetShouldIgnoreEventsOnNoFocus(std::function<bool()> predicate)
+    {
+        m_shouldIgnoreEventsOnNoFocus = std::move(predicate);
+    }
 
 protected:
     void Update() override { CheckInputMode(); }

@@ -7,7 +7,8 @@
 namespace {
 
 // A controller button that the handheld sends as this key code.
-bool ControllerButtonFor(int keyCode, engine::ControllerButton& button) {
+bool ControllerButtonFor(int keyCode, engine::ControllerButton& button)
+{
     using B = engine::ControllerButton;
     switch (static_cast<ESteamDeckButton>(keyCode)) {
     case ESteamDeckButton::South_A: button = B::A; return true;
@@ -28,23 +29,24 @@ bool ControllerButtonFor(int keyCode, engine::ControllerButton& button) {
 
 }  // namespace
 
-bool InputShortcut::Test(EKeyState state, int keyCode) {
+bool InputShortcut::Test(EKeyState state, int keyCode)
+{
     using engine::Input;
     bool result = false;
     if (keyCode == 323 || keyCode == 324) {
         const int mouse = keyCode - 323;
-        result = state == EKeyState::Down ? Input::GetMouseButtonDown(mouse)
+        result = state == EKeyState::Down   ? Input::GetMouseButtonDown(mouse)
                  : state == EKeyState::Hold ? Input::GetMouseButton(mouse)
                                             : Input::GetMouseButtonUp(mouse);
     } else if (keyCode > 0 && keyCode < static_cast<int>(engine::KeyCode::Count)) {
         const auto key = static_cast<engine::KeyCode>(keyCode);
-        result = state == EKeyState::Down ? Input::GetKeyDown(key)
+        result = state == EKeyState::Down   ? Input::GetKeyDown(key)
                  : state == EKeyState::Hold ? Input::GetKey(key)
                                             : Input::GetKeyUp(key);
     }
     engine::ControllerButton button;
     if (!result && ControllerButtonFor(keyCode, button))
-        result = state == EKeyState::Down ? Input::GetButtonDown(button)
+        result = state == EKeyState::Down   ? Input::GetButtonDown(button)
                  : state == EKeyState::Hold ? Input::GetButton(button)
                                             : Input::GetButtonUp(button);
     return result;
@@ -52,12 +54,14 @@ bool InputShortcut::Test(EKeyState state, int keyCode) {
 
 bool InputShortcutList::Contains(const InputShortcutRef& s) const { return IndexOf(s) >= 0; }
 
-int InputShortcutList::IndexOf(const InputShortcutRef& s) const {
+int InputShortcutList::IndexOf(const InputShortcutRef& s) const
+{
     auto it = std::find(List.begin(), List.end(), s);
     return it == List.end() ? -1 : static_cast<int>(it - List.begin());
 }
 
-bool InputShortcutList::Remove(const InputShortcutRef& s) {
+bool InputShortcutList::Remove(const InputShortcutRef& s)
+{
     auto it = std::find(List.begin(), List.end(), s);
     if (it == List.end()) return false;
     List.erase(it);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-
 enum class EKeyState : std::int32_t { Down = 1, Hold = 2, Up = 4 };
 inline EKeyState operator|(EKeyState a, EKeyState b) { return EKeyState(std::int32_t(a) | std::int32_t(b)); }
 inline bool HasKeyState(EKeyState set, EKeyState state) { return (std::int32_t(set) & std::int32_t(state)) != 0; }
@@ -36,7 +35,8 @@ inline int ToKeyCode(ESteamDeckButton button) { return static_cast<int>(button);
 class InputShortcut {
 public:
     InputShortcut(std::string name, std::vector<int> keys, std::vector<ESteamDeckButton> steamDeckKeys = {})
-        : m_Name(std::move(name)), m_KeyList(std::move(keys)), m_SteamDeckKeyList(std::move(steamDeckKeys)) {}
+        : m_Name(std::move(name)), m_KeyList(std::move(keys)), m_SteamDeckKeyList(std::move(steamDeckKeys))
+    {}
 
     const std::string& Name() const { return m_Name; }
     const std::vector<int>& GetAllKeyCodes() const { return m_KeyList; }

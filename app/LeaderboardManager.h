@@ -28,8 +28,8 @@ public:
     using RowsCallback = std::function<void(const std::vector<LeaderboardRow>&, bool)>;
 
     virtual void Init() = 0;
-    virtual void AddScore(std::uint32_t board, const OptionalPlayerId& playerId, std::uint32_t score, SuccessCallback callback,
-                          std::uint64_t additionalData) = 0;
+    virtual void AddScore(std::uint32_t board, const OptionalPlayerId& playerId, std::uint32_t score,
+                          SuccessCallback callback, std::uint64_t additionalData) = 0;
     virtual void GetUserRanking(std::uint32_t board, const OptionalPlayerId& playerId, RowCallback callback) = 0;
     virtual void GetRankingAround(std::uint32_t board, std::uint32_t aroundCount, const OptionalPlayerId& playerId,
                                   RowsCallback callback) = 0;
@@ -72,10 +72,10 @@ protected:
     const char* PlatformName() const override { return "Steam"; }
 };
 
-#define ORVO_UNBOUND_LEADERBOARDS(NAME)                                           \
-    class LeaderboardManager##NAME : public LeaderboardManagerUnbound {            \
-    protected:                                                                     \
-        const char* PlatformName() const override { return #NAME; }                \
+#define ORVO_UNBOUND_LEADERBOARDS(NAME)                                 \
+    class LeaderboardManager##NAME : public LeaderboardManagerUnbound { \
+    protected:                                                          \
+        const char* PlatformName() const override { return #NAME; }     \
     };
 ORVO_UNBOUND_LEADERBOARDS(Android)
 ORVO_UNBOUND_LEADERBOARDS(IOS)

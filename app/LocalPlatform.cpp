@@ -12,7 +12,9 @@ namespace Orvo {
 
 // ---- Player handle
 
-DesktopPlayerHandle::DesktopPlayerHandle(OptionalPlayerId ident, PlayerPrefsUserSystem& users) : PlayerHandle(ident), m_users(users) {
+DesktopPlayerHandle::DesktopPlayerHandle(OptionalPlayerId ident, PlayerPrefsUserSystem& users)
+    : PlayerHandle(ident), m_users(users)
+{
     m_signInToken = m_users.OnSignInComplete.Subscribe([this](std::int32_t result, UserId id) {
         if (result == static_cast<std::int32_t>(SignInResult::SignedIn) && m_controller.Value != InvalidControllerValue)
             ConnectUser(id, m_controller);
@@ -21,35 +23,39 @@ DesktopPlayerHandle::DesktopPlayerHandle(OptionalPlayerId ident, PlayerPrefsUser
 
 DesktopPlayerHandle::~DesktopPlayerHandle() { m_users.OnSignInComplete.Unsubscribe(m_signInToken); }
 
-std::string DesktopPlayerHandle::GetOnlineId() {
+std::string DesktopPlayerHandle::GetOnlineId()
+{
     IUser* user = m_users.FindUserById(m_user);
     return user ? user->OnlineID() : std::string();
 }
 
-void DesktopPlayerHandle::SetEnabled(bool value, const void* owner) {
-    if (value)
-        m_disablers.erase(owner);
-    else
-        m_disablers.insert(owner);
+void DesktopPlayerHandle::SetEnabled(bool value, const void* owner)
+{
+    if (value) m_disablers.erase(owner);
+    else m_disablers.insert(owner);
 }
 
 void DesktopPlayerHandle::Init() { TryOpenDefaultUser(); }
 
-void DesktopPlayerHandle::CheckUserPrivileges(std::function<void(UserAccountErrorType)> callback, UserPrivileges) {
+void DesktopPlayerHandle::CheckUserPrivileges(std::function<void(UserAccountErrorType)> callback, UserPrivileges)
+{
     if (callback) callback(IsOpen() ? UserAccountErrorType::None : UserAccountErrorType::UserNotLoggedIn);
 }
 
-bool DesktopPlayerHandle::TryOpenDefaultUser() {
+bool DesktopPlayerHandle::TryOpenDefaultUser()
+{
     IUser* current = m_users.GetAppCurrentUser();
     if (current && current->IsSignedIn()) ConnectUser(current->Id(), m_controller);
     return IsOpen();
 }
 
-void DesktopPlayerHandle::SetAsDefaultUser() {
+void DesktopPlayerHandle::SetAsDefaultUser()
+{
     if (m_user != PlayerHandle::InvalidUserId) m_users.SetAppCurrentUser(m_user);
 }
 
-void DesktopPlayerHandle::ConnectUser(UserId userId, ControllerId controllerId) {
+void DesktopPlayerHandle::ConnectUser(UserId userId, ControllerId controllerId)
+{
     IUser* user = m_users.FindUserById(userId);
     if (!user) return;
     m_users.SignInUser(userId);
@@ -60,7 +66,8 @@ void DesktopPlayerHandle::ConnectUser(UserId userId, ControllerId controllerId) 
     if (SignInComplete) SignInComplete(userId, controllerId);
 }
 
-void DesktopPlayerHandle::DisconnectUser() {
+void DesktopPlayerHandle::DisconnectUser()
+{
     if (m_user == PlayerHandle::InvalidUserId) return;
     if (UserDisconnecting) UserDisconnecting(this);
     m_users.SignOutUser(m_user);
@@ -69,23 +76,27 @@ void DesktopPlayerHandle::DisconnectUser() {
     if (UserDisconnected) UserDisconnected(this);
 }
 
-void DesktopPlayerHandle::ShowSignInUI(ControllerId controllerId) {
+void DesktopPlayerHandle::ShowSignInUI(ControllerId controllerId)
+{
     m_controller = controllerId;
     m_users.RequestSignIn(controllerId.Value);
 }
 
 bool DesktopPlayerHandle::IsOpen() { return IsSignedIn(m_user); }
 
-bool DesktopPlayerHandle::IsSignedIn(UserId id) {
+bool DesktopPlayerHandle::IsSignedIn(UserId id)
+{
     IUser* user = m_users.FindUserById(id);
     return user && user->IsSignedIn();
 }
 
 UserId DesktopPlayerHandle::GetUserForController(ControllerId) { return m_user; }
 
-std::string LocalUserKey(const OptionalPlayerId& ident) {
+std::string LocalUserKey(const OptionalPlayerId& ident)
+{
     if (PlayerManager* players = PlayerManager::Instance())
-        if (auto* handle = players->GetPlayer<DesktopPlayerHandle>(ident); handle && handle->IsOpen()) return handle->GetOnlineId();
+        if (auto* handle = players->GetPlayer<DesktopPlayerHandle>(ident); handle && handle->IsOpen())
+            return handle->GetOnlineId();
     IUser* current = PlayerPrefsUserSystem::Load()->GetAppCurrentUser();
     return current ? current->OnlineID() : std::string("device");
 }
@@ -94,8 +105,10 @@ std::string LocalUserKey(const OptionalPlayerId& ident) {
 
 void AchievementManagerLocal::Init() { Save(); }
 
-void AchievementManagerLocal::UnlockAchievement(const std::string& achievementId, const OptionalPlayerId& ident) {
-    LocalPlatformSave::AchievementState& state = Save().Achievements[LocalUserKey(ident)][FormatId(achievementId, false)];
+void AchievementManagerLocal::UnlockAchievement(const std::string& achievementId, const OptionalPlayerId& ident)
+{
+    LocalPlatformSave::AchievementState& state =
+        Save().Achievements[LocalUserKey(ident)][FormatId(achievementId, false)];
     if (state.Unlocked) return;
     state.Unlocked = true;
     state.Progress = 1.f;
@@ -103,15 +116,19 @@ void AchievementManagerLocal::UnlockAchievement(const std::string& achievementId
     Save().Write();
 }
 
-void AchievementManagerLocal::ReportProgress(const std::string& achievementId, float progress, const OptionalPlayerId& ident) {
-    LocalPlatformSave::AchievementState& state = Save().Achievements[LocalUserKey(ident)][FormatId(achievementId, true)];
+void AchievementManagerLocal::ReportProgress(const std::string& achievementId, float progress,
+                                             const OptionalPlayerId& ident)
+{
+    LocalPlatformSave::AchievementState& state =
+        Save().Achievements[LocalUserKey(ident)][FormatId(achievementId, true)];
     const float clamped = std::clamp(progress, 0.f, 1.f);
     if (state.Unlocked || clamped <= state.Progress) return;
     state.Progress = clamped;
     Save().Write();
 }
 
-bool AchievementManagerLocal::IsUnlocked(const std::string& achievementId, const OptionalPlayerId& ident) {
+bool AchievementManagerLocal::IsUnlocked(const std::string& achievementId, const OptionalPlayerId& ident)
+{
     const auto& users = Save().Achievements;
     auto user = users.find(LocalUserKey(ident));
     if (user == users.end()) return false;
@@ -119,7 +136,8 @@ bool AchievementManagerLocal::IsUnlocked(const std::string& achievementId, const
     return it != user->second.end() && it->second.Unlocked;
 }
 
-float AchievementManagerLocal::Progress(const std::string& achievementId, const OptionalPlayerId& ident) {
+float AchievementManagerLocal::Progress(const std::string& achievementId, const OptionalPlayerId& ident)
+{
     const auto& users = Save().Achievements;
     auto user = users.find(LocalUserKey(ident));
     if (user == users.end()) return 0.f;
@@ -131,17 +149,20 @@ float AchievementManagerLocal::Progress(const std::string& achievementId, const 
 
 void LeaderboardManagerLocal::Init() { Save(); }
 
-std::vector<LeaderboardManager::LeaderboardRow> LeaderboardManagerLocal::Ranked(std::uint32_t board) {
+std::vector<LeaderboardManager::LeaderboardRow> LeaderboardManagerLocal::Ranked(std::uint32_t board)
+{
     std::vector<LocalPlatformSave::ScoreRow> rows = Save().Boards[std::to_string(board)];
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.Score > b.Score; });
     std::vector<LeaderboardRow> ranked;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        ranked.push_back({rows[i].Name, rows[i].UserId, static_cast<std::uint32_t>(i + 1), rows[i].Score, rows[i].AdditionalData});
+        ranked.push_back(
+            {rows[i].Name, rows[i].UserId, static_cast<std::uint32_t>(i + 1), rows[i].Score, rows[i].AdditionalData});
     return ranked;
 }
 
 void LeaderboardManagerLocal::AddScore(std::uint32_t board, const OptionalPlayerId& playerId, std::uint32_t score,
-                                       SuccessCallback callback, std::uint64_t additionalData) {
+                                       SuccessCallback callback, std::uint64_t additionalData)
+{
     const std::string user = LocalUserKey(playerId);
     IUser* known = PlayerPrefsUserSystem::Load()->GetAppCurrentUser();
     std::vector<LocalPlatformSave::ScoreRow>& rows = Save().Boards[std::to_string(board)];
@@ -157,7 +178,9 @@ void LeaderboardManagerLocal::AddScore(std::uint32_t board, const OptionalPlayer
     if (callback) callback(ok);
 }
 
-void LeaderboardManagerLocal::GetUserRanking(std::uint32_t board, const OptionalPlayerId& playerId, RowCallback callback) {
+void LeaderboardManagerLocal::GetUserRanking(std::uint32_t board, const OptionalPlayerId& playerId,
+                                             RowCallback callback)
+{
     const std::string user = LocalUserKey(playerId);
     for (const LeaderboardRow& row : Ranked(board))
         if (row.playerUniqueId == user) {
@@ -167,11 +190,13 @@ void LeaderboardManagerLocal::GetUserRanking(std::uint32_t board, const Optional
     if (callback) callback(LeaderboardRow{}, false);
 }
 
-void LeaderboardManagerLocal::GetRankingAround(std::uint32_t board, std::uint32_t aroundCount, const OptionalPlayerId& playerId,
-                                               RowsCallback callback) {
+void LeaderboardManagerLocal::GetRankingAround(std::uint32_t board, std::uint32_t aroundCount,
+                                               const OptionalPlayerId& playerId, RowsCallback callback)
+{
     const std::vector<LeaderboardRow> ranked = Ranked(board);
     const std::string user = LocalUserKey(playerId);
-    auto it = std::find_if(ranked.begin(), ranked.end(), [&](const LeaderboardRow& r) { return r.playerUniqueId == user; });
+    auto it =
+        std::find_if(ranked.begin(), ranked.end(), [&](const LeaderboardRow& r) { return r.playerUniqueId == user; });
     if (it == ranked.end()) {
         if (callback) callback({}, false);
         return;
@@ -179,34 +204,43 @@ void LeaderboardManagerLocal::GetRankingAround(std::uint32_t board, std::uint32_
     const std::size_t at = static_cast<std::size_t>(it - ranked.begin());
     const std::size_t from = at > aroundCount ? at - aroundCount : 0;
     const std::size_t to = std::min(ranked.size(), at + aroundCount + 1);
-    if (callback) callback(std::vector<LeaderboardRow>(ranked.begin() + static_cast<std::ptrdiff_t>(from), ranked.begin() + static_cast<std::ptrdiff_t>(to)), true);
+    if (callback)
+        callback(std::vector<LeaderboardRow>(ranked.begin() + static_cast<std::ptrdiff_t>(from),
+                                             ranked.begin() + static_cast<std::ptrdiff_t>(to)),
+                 true);
 }
 
-void LeaderboardManagerLocal::GetTopWorldRanking(std::uint32_t board, std::uint32_t count, const OptionalPlayerId&, RowsCallback callback) {
+void LeaderboardManagerLocal::GetTopWorldRanking(std::uint32_t board, std::uint32_t count, const OptionalPlayerId&,
+                                                 RowsCallback callback)
+{
     std::vector<LeaderboardRow> ranked = Ranked(board);
     if (ranked.size() > count) ranked.resize(count);
     if (callback) callback(ranked, true);
 }
 
 void LeaderboardManagerLocal::GetBottomWorldRanking(std::uint32_t board, std::uint32_t count, const OptionalPlayerId&,
-                                                    RowsCallback callback) {
+                                                    RowsCallback callback)
+{
     std::vector<LeaderboardRow> ranked = Ranked(board);
     if (ranked.size() > count) ranked.erase(ranked.begin(), ranked.end() - static_cast<std::ptrdiff_t>(count));
     if (callback) callback(ranked, true);
 }
 
-void LeaderboardManagerLocal::GetFriendsRanking(std::uint32_t, const OptionalPlayerId&, RowsCallback callback) {
+void LeaderboardManagerLocal::GetFriendsRanking(std::uint32_t, const OptionalPlayerId&, RowsCallback callback)
+{
     if (callback) callback({}, true);
 }
 
 // ---- Rich presence
 
-std::string RichPresenceManagerLocal::PublishedLine(std::int32_t player) const {
+std::string RichPresenceManagerLocal::PublishedLine(std::int32_t player) const
+{
     auto it = m_published.find(player);
     return it == m_published.end() ? std::string() : it->second;
 }
 
-void RichPresenceManagerLocal::UpdatePresence(PresenceData& data) {
+void RichPresenceManagerLocal::UpdatePresence(PresenceData& data)
+{
     if (!data.Started) return;
     // A new language (the first one included, once the texts are loaded) renders every line again.
     const std::string language = Translation ? std::string() : LocalizationInterface::Language();
@@ -220,12 +254,14 @@ void RichPresenceManagerLocal::UpdatePresence(PresenceData& data) {
     Log::Info("Rich presence of player " + std::to_string(data.Player.Value) + ": " + published);
 }
 
-void RichPresenceManagerLocal::OnStartPresence(PresenceData& data) {
+void RichPresenceManagerLocal::OnStartPresence(PresenceData& data)
+{
     data.Changed = true;
     Log::Info("Rich presence of player " + std::to_string(data.Player.Value) + " started");
 }
 
-void RichPresenceManagerLocal::OnStopPresence(PresenceData& data) {
+void RichPresenceManagerLocal::OnStopPresence(PresenceData& data)
+{
     m_published.erase(data.Player.Value);
     m_indexes.erase(data.Player.Value);
     m_counts.erase(data.Player.Value);
@@ -235,7 +271,8 @@ void RichPresenceManagerLocal::OnStopPresence(PresenceData& data) {
 
 // ---- The platform object
 
-engine::GameObject* LocalPlatform::Build() {
+engine::GameObject* LocalPlatform::Build()
+{
     LocalPlatformSave::Reload();
     engine::GameObject* object = engine::GameObject::Create("LocalPlatform");
     object->AddComponent<PlayerManager>();
@@ -255,8 +292,10 @@ engine::GameObject* LocalPlatform::Build() {
     return object;
 }
 
-void LocalPlatform::OnDestroy() {
-    if (PlayerManager* players = PlayerManager::Instance(); players && m_player) players->RegisterPlayer(m_player.get(), false);
+void LocalPlatform::OnDestroy()
+{
+    if (PlayerManager* players = PlayerManager::Instance(); players && m_player)
+        players->RegisterPlayer(m_player.get(), false);
 }
 
 }  // namespace Orvo

@@ -79,7 +79,8 @@ public:
     void GetUserRanking(std::uint32_t board, const OptionalPlayerId& playerId, RowCallback callback) override;
     void GetRankingAround(std::uint32_t board, std::uint32_t aroundCount, const OptionalPlayerId& playerId,
                           RowsCallback callback) override;
-    void GetTopWorldRanking(std::uint32_t board, std::uint32_t count, const OptionalPlayerId& playerId, RowsCallback callback) override;
+    void GetTopWorldRanking(std::uint32_t board, std::uint32_t count, const OptionalPlayerId& playerId,
+                            RowsCallback callback) override;
     void GetBottomWorldRanking(std::uint32_t board, std::uint32_t count, const OptionalPlayerId& playerId,
                                RowsCallback callback) override;
     // The device's users have no friends list: an empty ranking.

@@ -5,12 +5,14 @@ namespace Orvo {
 using Fennick::SaveModule::Json;
 using Fennick::SaveModule::JsonIn;
 
-void LocalPlatformSave::WriteJson(Json& out) const {
+void LocalPlatformSave::WriteJson(Json& out) const
+{
     BaseSave::WriteJson(out);
     Json users = Json::object();
     for (const auto& [user, list] : Achievements) {
         Json entries = Json::object();
-        for (const auto& [id, state] : list) entries[id] = Json{{"Unlocked", state.Unlocked}, {"Progress", state.Progress}};
+        for (const auto& [id, state] : list)
+            entries[id] = Json{{"Unlocked", state.Unlocked}, {"Progress", state.Progress}};
         users[user] = std::move(entries);
     }
     out["Achievements"] = std::move(users);
@@ -18,13 +20,15 @@ void LocalPlatformSave::WriteJson(Json& out) const {
     for (const auto& [board, rows] : Boards) {
         Json list = Json::array();
         for (const ScoreRow& r : rows)
-            list.push_back(Json{{"UserId", r.UserId}, {"Name", r.Name}, {"Score", r.Score}, {"AdditionalData", r.AdditionalData}});
+            list.push_back(
+                Json{{"UserId", r.UserId}, {"Name", r.Name}, {"Score", r.Score}, {"AdditionalData", r.AdditionalData}});
         boards[board] = std::move(list);
     }
     out["Boards"] = std::move(boards);
 }
 
-void LocalPlatformSave::ReadJson(JsonIn& in) {
+void LocalPlatformSave::ReadJson(JsonIn& in)
+{
     BaseSave::ReadJson(in);
     if (const Json* users = in.Find("Achievements"); users && in.Ok()) {
         if (!users->is_object()) {
@@ -60,7 +64,8 @@ void LocalPlatformSave::ReadJson(JsonIn& in) {
             for (const Json& row : rows) {
                 ScoreRow r;
                 if (!row.is_object() || !JsonIn::Read(row.value("UserId", Json("")), r.UserId) ||
-                    !JsonIn::Read(row.value("Name", Json("")), r.Name) || !JsonIn::Read(row.value("Score", Json(0)), r.Score) ||
+                    !JsonIn::Read(row.value("Name", Json("")), r.Name) ||
+                    !JsonIn::Read(row.value("Score", Json(0)), r.Score) ||
                     !JsonIn::Read(row.value("AdditionalData", Json(0)), r.AdditionalData)) {
                     in.Fail("a score row has the wrong kind");
                     return;
@@ -71,7 +76,8 @@ void LocalPlatformSave::ReadJson(JsonIn& in) {
     }
 }
 
-LocalPlatformSave& LocalPlatformSave::Current() {
+LocalPlatformSave& LocalPlatformSave::Current()
+{
     if (!s_current) {
         // A first run has no file yet: that is no warning.
         if (Fennick::SaveModule::SaveManager::DoesSaveFileExists<LocalPlatformSave>(SAVE_NAME))

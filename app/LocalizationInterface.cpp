@@ -37,7 +37,10 @@ void LocalizationInterface::Init(std::shared_ptr<LocalizationSettings> settings)
 }
 
 const std::shared_ptr<LocalizationSettings>& LocalizationInterface::Settings() { return SettingsSlot(); }
-void LocalizationInterface::SetSettings(std::shared_ptr<LocalizationSettings> settings) { SettingsSlot() = std::move(settings); }
+void LocalizationInterface::SetSettings(std::shared_ptr<LocalizationSettings> settings)
+{
+    SettingsSlot() = std::move(settings);
+}
 
 std::string LocalizationInterface::Language() { return LocalizationPackage::Instance().CurrentLanguage(); }
 

@@ -105,7 +105,8 @@ void LocalizationPackage::AddTexts(const std::string& language, const std::map<s
 {
     auto& table = m_Tables[language];
     for (const auto& [key, text] : texts) table[key] = text;
-    if (std::find(m_Languages.begin(), m_Languages.end(), language) == m_Languages.end()) m_Languages.push_back(language);
+    if (std::find(m_Languages.begin(), m_Languages.end(), language) == m_Languages.end())
+        m_Languages.push_back(language);
     if (m_Current.empty()) m_Current = language;
 }
 

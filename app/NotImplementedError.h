@@ -9,7 +9,8 @@ namespace Orvo {
 class NotImplementedError : public std::logic_error {
 public:
     explicit NotImplementedError(const std::string& operation)
-        : std::logic_error(operation + " is not implemented on this platform") {}
+        : std::logic_error(operation + " is not implemented on this platform")
+    {}
 };
 
 }  // namespace Orvo

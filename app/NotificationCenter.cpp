@@ -6,14 +6,16 @@ namespace CorvaneNet::Foundation {
 
 namespace {
 template <typename List, typename Item>
-void EraseOne(List& list, const Item& item) {
+void EraseOne(List& list, const Item& item)
+{
     auto it = std::find(list.begin(), list.end(), item);
     if (it != list.end()) list.erase(it);
 }
 }  // namespace
 
 void NotificationCenter::AddObserver(const void* observer, const std::string& notificationName,
-                                     NotificationHandler handler, const void* subject) {
+                                     NotificationHandler handler, const void* subject)
+{
     NotificationEntry& entry = _notificationNameToEntry[notificationName];
     auto invoker = std::make_shared<NotificationInvoker>(
         NotificationInvoker{notificationName, subject, observer, std::move(handler)});
@@ -22,7 +24,8 @@ void NotificationCenter::AddObserver(const void* observer, const std::string& no
     _observerToInvokers[observer].push_back(invoker);
 }
 
-void NotificationCenter::RemoveFromEntry(const std::shared_ptr<NotificationInvoker>& invoker) {
+void NotificationCenter::RemoveFromEntry(const std::shared_ptr<NotificationInvoker>& invoker)
+{
     auto entryIt = _notificationNameToEntry.find(invoker->NotificationName);
     if (entryIt == _notificationNameToEntry.end()) return;
     NotificationEntry& entry = entryIt->second;
@@ -38,15 +41,16 @@ void NotificationCenter::RemoveFromEntry(const std::shared_ptr<NotificationInvok
     if (entry.Empty()) _notificationNameToEntry.erase(entryIt);
 }
 
-void NotificationCenter::RemoveObserver(const void* observer) {
+void NotificationCenter::RemoveObserver(const void* observer)
+{
     auto it = _observerToInvokers.find(observer);
     if (it == _observerToInvokers.end()) return;
     for (const auto& invoker : it->second) RemoveFromEntry(invoker);
     _observerToInvokers.erase(it);
 }
 
-void NotificationCenter::RemoveObserver(const void* observer, const std::string& notificationName,
-                                        const void* subject) {
+void NotificationCenter::RemoveObserver(const void* observer, const std::string& notificationName, const void* subject)
+{
     auto it = _observerToInvokers.find(observer);
     if (it == _observerToInvokers.end()) return;
     InvokerList removed;
@@ -60,13 +64,15 @@ void NotificationCenter::RemoveObserver(const void* observer, const std::string&
     if (it->second.empty()) _observerToInvokers.erase(it);
 }
 
-void NotificationCenter::RemoveAllObservers() {
+void NotificationCenter::RemoveAllObservers()
+{
     _notificationNameToEntry.clear();
     _observerToInvokers.clear();
 }
 
 bool NotificationCenter::HasObserver(const void* observer, const std::string& notificationName,
-                                     const void* subject) const {
+                                     const void* subject) const
+{
     auto it = _observerToInvokers.find(observer);
     if (it == _observerToInvokers.end()) return false;
     for (const auto& invoker : it->second) {
@@ -75,7 +81,8 @@ bool NotificationCenter::HasObserver(const void* observer, const std::string& no
     return false;
 }
 
-void NotificationCenter::PostNotification(const Notification& notification) {
+void NotificationCenter::PostNotification(const Notification& notification)
+{
     auto entryIt = _notificationNameToEntry.find(notification.Name);
     if (entryIt == _notificationNameToEntry.end()) return;
     InvokerList subjectInvokers;
@@ -91,7 +98,8 @@ void NotificationCenter::PostNotification(const Notification& notification) {
         if (invoker->Handler) invoker->Handler(notification);
 }
 
-void NotificationCenter::PostNotification(const std::string& notificationName, const void* subject) {
+void NotificationCenter::PostNotification(const std::string& notificationName, const void* subject)
+{
     PostNotification(Notification(notificationName, subject));
 }
 

@@ -7,8 +7,9 @@
 
 namespace Orvo {
 
-ConsoleVariable<SaveManager::EReturnCode> SaveManager::Preferences::ForceSaveError = PreferencesContainer::CreateVar(
-    SaveManager::EReturnCode::OK, SaveManager::Preferences::GROUP, "ForceSaveError", "Force a specific type of save error");
+ConsoleVariable<SaveManager::EReturnCode> SaveManager::Preferences::ForceSaveError =
+    PreferencesContainer::CreateVar(SaveManager::EReturnCode::OK, SaveManager::Preferences::GROUP, "ForceSaveError",
+                                    "Force a specific type of save error");
 
 const std::shared_ptr<const SaveManager::BaseResponse>& SaveManager::BaseResponse::Shared(EReturnCode code)
 {
@@ -50,8 +51,7 @@ SaveManager::LoadResponse::LoadResponse(EReturnCode code, std::vector<std::uint8
 SaveManager::LoadResponse::LoadResponse(EReturnCode code, std::vector<std::uint8_t> data, std::int32_t size,
                                         std::shared_ptr<PlatformErrorInfoBase> info)
     : BaseResponse(code, std::move(info)), Data(std::move(data)), DataSize(size)
-{
-}
+{}
 
 SaveManager::LoadResponse::LoadResponse(EReturnCode code, std::string filename, std::vector<std::uint8_t> data,
                                         std::int32_t size, std::shared_ptr<PlatformErrorInfoBase> info)

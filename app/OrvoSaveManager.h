@@ -45,11 +45,9 @@ public:
             SAVE_TOO_BIG = 7,
             TOO_MANY_SAVE = 8,
         };
-        explicit BaseResponse(EReturnCode code = EReturnCode::OK,
-                              std::shared_ptr<PlatformErrorInfoBase> info = nullptr)
+        explicit BaseResponse(EReturnCode code = EReturnCode::OK, std::shared_ptr<PlatformErrorInfoBase> info = nullptr)
             : ReturnCode(code), PlatformErrorInfo(std::move(info))
-        {
-        }
+        {}
         virtual ~BaseResponse() = default;
         EReturnCode ReturnCode;
         std::shared_ptr<PlatformErrorInfoBase> PlatformErrorInfo;
@@ -121,8 +119,7 @@ public:
         };
         SaveRequest(std::string filename, std::vector<std::uint8_t> data, Callback callback)
             : BaseRequest(std::move(callback)), Filename(std::move(filename)), Data(std::move(data))
-        {
-        }
+        {}
         SaveRequest(std::string filename, std::vector<std::uint8_t> data, std::int32_t size, Callback callback)
             : SaveRequest(std::move(filename), std::move(data), std::move(callback))
         {
@@ -165,8 +162,7 @@ public:
         using Response = LoadResponse;
         LoadRequest(std::string filename, Callback callback)
             : BaseRequest(std::move(callback)), Filename(std::move(filename))
-        {
-        }
+        {}
         std::string Filename;
         std::vector<std::string> BlobNames;
         std::vector<std::uint8_t> Buffer;
@@ -177,8 +173,7 @@ public:
     public:
         DeleteRequest(std::string filename, Callback callback)
             : BaseRequest(std::move(callback)), Filename(std::move(filename))
-        {
-        }
+        {}
         std::string Filename;
     };
 
@@ -207,8 +202,8 @@ public:
     virtual void Delete(DeleteRequest& request) = 0;
 };
 
-ORVO_ENUM(SaveManager::BaseResponse::EReturnCode, OK, GENERIC_ERROR, LOAD_GENERIC_ERROR, SAVE_GENERIC_ERROR, FILE_NOT_FOUND,
-          FILE_CORRUPTED, DISK_FULL, SAVE_TOO_BIG, TOO_MANY_SAVE)
+ORVO_ENUM(SaveManager::BaseResponse::EReturnCode, OK, GENERIC_ERROR, LOAD_GENERIC_ERROR, SAVE_GENERIC_ERROR,
+          FILE_NOT_FOUND, FILE_CORRUPTED, DISK_FULL, SAVE_TOO_BIG, TOO_MANY_SAVE)
 // The member's name, as the console shows a value of the code.
 inline std::string ToString(SaveManager::EReturnCode code) { return EnumInfo<SaveManager::EReturnCode>::GetName(code); }
 

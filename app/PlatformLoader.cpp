@@ -4,7 +4,8 @@
 
 namespace Orvo {
 
-bool PlatformLoader::GetCurrentPlatform(PlatformType& platform) {
+bool PlatformLoader::GetCurrentPlatform(PlatformType& platform)
+{
 #if defined(__ANDROID__)
     platform = PlatformType::ANDROID;
     return true;
@@ -17,11 +18,13 @@ bool PlatformLoader::GetCurrentPlatform(PlatformType& platform) {
 #endif
 }
 
-void PlatformLoader::Awake() {
+void PlatformLoader::Awake()
+{
     if (m_loadAtAwake) Load();
 }
 
-void PlatformLoader::Load() {
+void PlatformLoader::Load()
+{
     PlatformType platform;
     if (!GetCurrentPlatform(platform)) {
         Log::Error("Fail to get current platform");

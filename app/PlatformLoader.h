@@ -15,8 +15,21 @@ namespace Orvo {
 class PlatformLoader : public engine::MonoBehaviour {
 public:
     enum class PlatformType : std::int32_t {
-        STANDALONE = 0, STEAM = 1, GOG = 2, EPIC = 3, STOVE = 4, WEGAME = 5, SWITCH = 6, PS4 = 7, XBOXONE = 8,
-        SCARLETT = 9, IOS = 10, ANDROID = 11, EDITOR_CONSOLE = 12, PS5 = 13, MICROSOFT_STORE = 14,
+        STANDALONE = 0,
+        STEAM = 1,
+        GOG = 2,
+        EPIC = 3,
+        STOVE = 4,
+        WEGAME = 5,
+        SWITCH = 6,
+        PS4 = 7,
+        XBOXONE = 8,
+        SCARLETT = 9,
+        IOS = 10,
+        ANDROID = 11,
+        EDITOR_CONSOLE = 12,
+        PS5 = 13,
+        MICROSOFT_STORE = 14,
     };
     // Builds a platform's object at the scene root.
     using PlatformTemplate = std::function<engine::GameObject*()>;
@@ -41,7 +54,7 @@ private:
     static inline PlatformType s_CurrentPlatform = PlatformType::STANDALONE;
 };
 
-ORVO_ENUM(PlatformLoader::PlatformType, STANDALONE, STEAM, GOG, EPIC, STOVE, WEGAME, SWITCH, PS4, XBOXONE, SCARLETT, IOS,
-          ANDROID, EDITOR_CONSOLE, PS5, MICROSOFT_STORE)
+ORVO_ENUM(PlatformLoader::PlatformType, STANDALONE, STEAM, GOG, EPIC, STOVE, WEGAME, SWITCH, PS4, XBOXONE, SCARLETT,
+          IOS, ANDROID, EDITOR_CONSOLE, PS5, MICROSOFT_STORE)
 
 }  // namespace Orvo

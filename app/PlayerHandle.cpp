@@ -6,7 +6,8 @@ namespace Orvo {
 
 void PlayerHandle::Init() { throw NotImplementedError("PlayerHandle.Init"); }
 void PlayerHandle::SetEnabled(bool, const void*) { throw NotImplementedError("PlayerHandle.SetEnabled"); }
-void PlayerHandle::CheckUserPrivileges(std::function<void(UserAccountErrorType)>, UserPrivileges) {
+void PlayerHandle::CheckUserPrivileges(std::function<void(UserAccountErrorType)>, UserPrivileges)
+{
     throw NotImplementedError("PlayerHandle.CheckUserPrivileges");
 }
 void PlayerHandle::Update(float) { throw NotImplementedError("PlayerHandle.Update"); }

@@ -34,10 +34,25 @@ class PlayerHandle;
 
 class BasePlayerHandle {
 public:
-    enum class UserPrivileges : std::int32_t { None = 0, CanUseOnlineFeature = 1, HasOnlineMembership = 2, ChatRestriction = 4, UGCRestriction = 8 };
+    enum class UserPrivileges : std::int32_t {
+        None = 0,
+        CanUseOnlineFeature = 1,
+        HasOnlineMembership = 2,
+        ChatRestriction = 4,
+        UGCRestriction = 8
+    };
     enum class UserAccountErrorType : std::int32_t {
-        None = 0, RequireSystemUpdate = 1, RequirePatch = 2, AccountTypeFailure = 4, AgeRestriction = 8, UserNotFound = 16,
-        UserNotLoggedIn = 32, ChatRestriction = 64, UGCRestriction = 128, OnlinePlayRestricted = 256, GenericFailure = 512,
+        None = 0,
+        RequireSystemUpdate = 1,
+        RequirePatch = 2,
+        AccountTypeFailure = 4,
+        AgeRestriction = 8,
+        UserNotFound = 16,
+        UserNotLoggedIn = 32,
+        ChatRestriction = 64,
+        UGCRestriction = 128,
+        OnlinePlayRestricted = 256,
+        GenericFailure = 512,
     };
 
     explicit BasePlayerHandle(OptionalPlayerId ident) : m_Ident(ident) {}
@@ -51,7 +66,8 @@ public:
     virtual std::string GetOnlineId() = 0;
     virtual void SetEnabled(bool value, const void* owner) = 0;
     virtual void Init() = 0;
-    virtual void CheckUserPrivileges(std::function<void(UserAccountErrorType)> userPrivilegeCallback, UserPrivileges privilegesToCheck) = 0;
+    virtual void CheckUserPrivileges(std::function<void(UserAccountErrorType)> userPrivilegeCallback,
+                                     UserPrivileges privilegesToCheck) = 0;
     virtual bool TryOpenDefaultUser() = 0;
     virtual void SetAsDefaultUser() = 0;
     virtual void ConnectUser(UserId userId, ControllerId controllerId) = 0;

@@ -17,7 +17,8 @@ public:
 
     // The first handle whose id equals the id, when it is a T.
     template <typename T>
-    T* GetPlayer(const OptionalPlayerId& id) const {
+    T* GetPlayer(const OptionalPlayerId& id) const
+    {
         for (PlayerHandle* handle : m_players)
             if (handle->Ident() == id) return dynamic_cast<T*>(handle);
         return nullptr;

@@ -7,12 +7,14 @@
 
 namespace Orvo {
 
-void PlayerPrefsUserData::Reset() {
+void PlayerPrefsUserData::Reset()
+{
     Users.clear();
     AppCurrentUserId = -1;
 }
 
-void PlayerPrefsUserData::Load() {
+void PlayerPrefsUserData::Load()
+{
     Reset();
     if (!engine::PlayerPrefs::HasKey(PlayerPrefsKey)) return;
     const std::string text = engine::PlayerPrefs::GetString(PlayerPrefsKey);
@@ -47,7 +49,8 @@ void PlayerPrefsUserData::Load() {
     for (PlayerPrefsUser& user : Users) user.Load();
 }
 
-std::string PlayerPrefsUserData::ToJson() const {
+std::string PlayerPrefsUserData::ToJson() const
+{
     nlohmann::ordered_json users = nlohmann::ordered_json::array();
     for (const PlayerPrefsUser& user : Users) {
         nlohmann::ordered_json u;
@@ -61,12 +64,14 @@ std::string PlayerPrefsUserData::ToJson() const {
     return record.dump();
 }
 
-void PlayerPrefsUserData::Save() const {
+void PlayerPrefsUserData::Save() const
+{
     engine::PlayerPrefs::SetString(PlayerPrefsKey, ToJson());
     engine::PlayerPrefs::Save();
 }
 
-PlayerPrefsUserSystem* PlayerPrefsUserSystem::Load(const std::string& storageKey) {
+PlayerPrefsUserSystem* PlayerPrefsUserSystem::Load(const std::string& storageKey)
+{
     if (!s_instance) s_instance.reset(new PlayerPrefsUserSystem());
     s_instance->LoadKey(storageKey);
     return s_instance.get();
@@ -74,7 +79,8 @@ PlayerPrefsUserSystem* PlayerPrefsUserSystem::Load(const std::string& storageKey
 
 void PlayerPrefsUserSystem::Unload() { s_instance.reset(); }
 
-void PlayerPrefsUserSystem::LoadKey(const std::string& key) {
+void PlayerPrefsUserSystem::LoadKey(const std::string& key)
+{
     if (m_data) {
         if (key.empty() || key == m_data->PlayerPrefsKey) return;
         m_data.reset();
@@ -87,13 +93,12 @@ void PlayerPrefsUserSystem::LoadKey(const std::string& key) {
         m_users[stored.Id()] = std::make_unique<PlayerPrefsUser>(stored.Id(), stored.m_Name);
     }
     m_appCurentUserId = UserId(m_data->AppCurrentUserId);
-    if (PlayerPrefsUser* current = Find(m_appCurentUserId))
-        current->SetIsSignedIn(true);
-    else
-        m_appCurentUserId = INVALID_USERID;
+    if (PlayerPrefsUser* current = Find(m_appCurentUserId)) current->SetIsSignedIn(true);
+    else m_appCurentUserId = INVALID_USERID;
 }
 
-void PlayerPrefsUserSystem::Save() {
+void PlayerPrefsUserSystem::Save()
+{
     if (!m_data) return;
     m_data->Users.clear();
     for (const auto& [id, user] : m_users) m_data->Users.push_back(*user);
@@ -101,12 +106,14 @@ void PlayerPrefsUserSystem::Save() {
     m_data->Save();
 }
 
-PlayerPrefsUser* PlayerPrefsUserSystem::Find(UserId id) {
+PlayerPrefsUser* PlayerPrefsUserSystem::Find(UserId id)
+{
     auto it = m_users.find(id);
     return it == m_users.end() ? nullptr : it->second.get();
 }
 
-std::vector<IUser*> PlayerPrefsUserSystem::Users() {
+std::vector<IUser*> PlayerPrefsUserSystem::Users()
+{
     std::vector<IUser*> users;
     for (auto& [id, user] : m_users) users.push_back(user.get());
     return users;
@@ -114,14 +121,16 @@ std::vector<IUser*> PlayerPrefsUserSystem::Users() {
 
 IUser* PlayerPrefsUserSystem::FindUserById(UserId id) { return Find(id); }
 
-void PlayerPrefsUserSystem::SetAppCurrentUser(UserId id) {
+void PlayerPrefsUserSystem::SetAppCurrentUser(UserId id)
+{
     const UserId next = Find(id) ? id : INVALID_USERID;
     if (next == m_appCurentUserId) return;
     m_appCurentUserId = next;
     OnAppCurrentUserChanged.Raise();
 }
 
-bool PlayerPrefsUserSystem::RequestSignIn(std::uint64_t controllerId) {
+bool PlayerPrefsUserSystem::RequestSignIn(std::uint64_t controllerId)
+{
     if (IsSignInRequested) return false;
     SignInControllerId = controllerId;
     IsSignInRequested = true;
@@ -129,7 +138,8 @@ bool PlayerPrefsUserSystem::RequestSignIn(std::uint64_t controllerId) {
     return true;
 }
 
-void PlayerPrefsUserSystem::OnUserSelected(UserId userId, std::uint64_t) {
+void PlayerPrefsUserSystem::OnUserSelected(UserId userId, std::uint64_t)
+{
     if (!IsSignInRequested) return;
     IsSignInRequested = false;
     SignInControllerId = InvalidControllerValue;
@@ -144,22 +154,24 @@ void PlayerPrefsUserSystem::OnUserSelected(UserId userId, std::uint64_t) {
     OnSignInComplete.Raise(static_cast<std::int32_t>(result), userId);
 }
 
-bool PlayerPrefsUserSystem::RequestDefaultSignIn(std::uint64_t) {
+bool PlayerPrefsUserSystem::RequestDefaultSignIn(std::uint64_t)
+{
     IUser* current = GetAppCurrentUser();
     if (current && current->IsSignedIn())
         OnSignInComplete.Raise(static_cast<std::int32_t>(SignInResult::SignedIn), current->Id());
-    else
-        OnSignInComplete.Raise(static_cast<std::int32_t>(SignInResult::NoUserChosen), INVALID_USERID);
+    else OnSignInComplete.Raise(static_cast<std::int32_t>(SignInResult::NoUserChosen), INVALID_USERID);
     return true;
 }
 
-void PlayerPrefsUserSystem::AddUser(UserId id, const std::string& name) {
+void PlayerPrefsUserSystem::AddUser(UserId id, const std::string& name)
+{
     if (id == INVALID_USERID || Find(id)) return;
     m_users[id] = std::make_unique<PlayerPrefsUser>(id, name);
     OnUsersChanged.Raise(id, true);
 }
 
-void PlayerPrefsUserSystem::RemoveUser(UserId id) {
+void PlayerPrefsUserSystem::RemoveUser(UserId id)
+{
     if (id == INVALID_USERID || !Find(id)) return;
     SignOutUser(id);
     if (id == m_appCurentUserId) SetAppCurrentUser(INVALID_USERID);
@@ -167,35 +179,37 @@ void PlayerPrefsUserSystem::RemoveUser(UserId id) {
     OnUsersChanged.Raise(id, false);
 }
 
-void PlayerPrefsUserSystem::SignInUser(UserId id) {
+void PlayerPrefsUserSystem::SignInUser(UserId id)
+{
     PlayerPrefsUser* user = id == INVALID_USERID ? nullptr : Find(id);
     if (!user || user->IsSignedIn()) return;
     user->SetIsSignedIn(true);
     OnUserSignIn.Raise(id);
 }
 
-void PlayerPrefsUserSystem::SignOutUser(UserId id) {
+void PlayerPrefsUserSystem::SignOutUser(UserId id)
+{
     PlayerPrefsUser* user = id == INVALID_USERID ? nullptr : Find(id);
     if (!user || !user->IsSignedIn()) return;
     user->SetIsSignedIn(false);
     OnUserSignOut.Raise(id);
 }
 
-void PlayerPrefsUserSystem::SetUserName(UserId id, const std::string& name) {
+void PlayerPrefsUserSystem::SetUserName(UserId id, const std::string& name)
+{
     PlayerPrefsUser* user = id == INVALID_USERID ? nullptr : Find(id);
     if (!user || user->GameDisplayName() == name) return;
     user->SetGameDisplayName(name);
     OnDisplayInfoChanged.Raise(id);
 }
 
-void PlayerPrefsUserSystem::SetUserSignedIn(UserId id, bool signedIn) {
+void PlayerPrefsUserSystem::SetUserSignedIn(UserId id, bool signedIn)
+{
     PlayerPrefsUser* user = id == INVALID_USERID ? nullptr : Find(id);
     if (!user || user->IsSignedIn() == signedIn) return;
     user->SetIsSignedIn(signedIn);
-    if (signedIn)
-        OnUserSignIn.Raise(id);
-    else
-        OnUserSignOut.Raise(id);
+    if (signedIn) OnUserSignIn.Raise(id);
+    else OnUserSignOut.Raise(id);
 }
 
 }  // namespace Orvo

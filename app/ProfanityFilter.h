@@ -58,9 +58,11 @@ public:
     void ActivityAvailability(AvailableMode mode, const std::vector<std::string>& activities,
                               const std::vector<std::string>& unavailableActivities);
     void ActivityStart(const std::string& activityId, const std::string& zoneId, const std::vector<float>& mapPosition,
-                       const std::string& primaryActor, const std::vector<std::string>& secondaryActors, std::int32_t difficultySetting,
-                       const std::vector<std::string>& equippedMechanics, const std::vector<Property>& additionalProps);
-    void ActivityEnd(const std::string& activityId, ActivityOutcome outcome, const std::vector<Property>& additionalProps);
+                       const std::string& primaryActor, const std::vector<std::string>& secondaryActors,
+                       std::int32_t difficultySetting, const std::vector<std::string>& equippedMechanics,
+                       const std::vector<Property>& additionalProps);
+    void ActivityEnd(const std::string& activityId, ActivityOutcome outcome,
+                     const std::vector<Property>& additionalProps);
     void ActivityResume(const std::string& activityId, const std::vector<std::string>& inProgressTasks,
                         const std::vector<std::string>& completedTasks);
     void ActivityTerminate();

@@ -21,14 +21,15 @@ const InputShortcutRef& Back()
 const InputShortcutRef& Confirm()
 {
     static const InputShortcutRef s =
-        Make("Shortcut_Confirm", {Code(engine::KeyCode::Return), Code(engine::KeyCode::KeypadEnter)}, {ESteamDeckButton::South_A});
+        Make("Shortcut_Confirm", {Code(engine::KeyCode::Return), Code(engine::KeyCode::KeypadEnter)},
+             {ESteamDeckButton::South_A});
     return s;
 }
 
 const InputShortcutRef& NextTab()
 {
-    static const InputShortcutRef s =
-        Make("Shortcut_NextTab", {Code(engine::KeyCode::Tab), Code(engine::KeyCode::PageDown)}, {ESteamDeckButton::Start});
+    static const InputShortcutRef s = Make(
+        "Shortcut_NextTab", {Code(engine::KeyCode::Tab), Code(engine::KeyCode::PageDown)}, {ESteamDeckButton::Start});
     return s;
 }
 

@@ -5,7 +5,8 @@
 
 namespace Fennick::InputModule {
 
-void QV_StandaloneInputModule::ProcessMouse() {
+void QV_StandaloneInputModule::ProcessMouse()
+{
     if (m_LastPassFrame == engine::Time::GetFrameCount()) return;
     m_LastPassFrame = engine::Time::GetFrameCount();
     const engine::Vector2 mouse = engine::Input::MousePosition();
@@ -22,7 +23,8 @@ void QV_StandaloneInputModule::ProcessMouse() {
     m_Pointer.pointerCurrentRaycast = m_RaycastResults.empty() ? engine::RaycastResult{} : m_RaycastResults.front();
 }
 
-std::vector<engine::RaycastResult> QV_StandaloneInputModule::RaycastAt(engine::Vector2 position) {
+std::vector<engine::RaycastResult> QV_StandaloneInputModule::RaycastAt(engine::Vector2 position)
+{
     ProcessMouse();
     if (position == m_Pointer.position) return m_RaycastResults;
     std::vector<engine::RaycastResult> hits;

@@ -36,7 +36,7 @@ void RestAPIHandler::OnUserDetailsUpdated(const AccountUser* user)
 }
 
 std::shared_ptr<RestAPIHandler::Reply> RestAPIHandler::BeginUserGameData(const std::string& userId,
-                                                                        const Completion& completion)
+                                                                         const Completion& completion)
 {
     std::optional<UserGameData> local = UserGameData::LoadLocal();
     if (local) {
@@ -63,8 +63,9 @@ void RestAPIHandler::EndUserGameData(const Reply& reply, const std::string& user
             std::string error;
             data = UserGameData::FromJsonText(content->second, &error);
             if (data) data->SaveLocal();
-            else Orvo::Log::Warning("RestAPIHandler: the web API's game data is unreadable: " + error,
-                                    Orvo::GameLogTags::RestAPI);
+            else
+                Orvo::Log::Warning("RestAPIHandler: the web API's game data is unreadable: " + error,
+                                   Orvo::GameLogTags::RestAPI);
         }
     }
     if (completion) completion(userId, std::move(data));

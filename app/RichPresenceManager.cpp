@@ -11,11 +11,13 @@ namespace Orvo {
 
 namespace {
 
-std::string Translate(const LocalizationTable* table, const std::string& key) {
+std::string Translate(const LocalizationTable* table, const std::string& key)
+{
     return table && *table ? (*table)(key) : LocalizationInterface::GetLocalizedText(key);
 }
 
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
+bool LessIgnoringCase(const std::string& a, const std::string& b)
+{
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
         return std::tolower(x) < std::tolower(y);
     });
@@ -25,11 +27,14 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
 
 namespace detail {
 
-void SetRichPresenceValue(std::int32_t player, const std::string& name, std::int32_t value, bool force) {
-    if (RichPresenceManager* manager = RichPresenceManager::Instance()) manager->SetParameterValue(player, name, value, force);
+void SetRichPresenceValue(std::int32_t player, const std::string& name, std::int32_t value, bool force)
+{
+    if (RichPresenceManager* manager = RichPresenceManager::Instance())
+        manager->SetParameterValue(player, name, value, force);
 }
 
-std::int32_t GetRichPresenceValue(std::int32_t player, const std::string& name, bool& hasManager) {
+std::int32_t GetRichPresenceValue(std::int32_t player, const std::string& name, bool& hasManager)
+{
     RichPresenceManager* manager = RichPresenceManager::Instance();
     hasManager = manager != nullptr;
     return manager ? manager->GetParameterValueInt(player, name) : INT_MIN;
@@ -37,35 +42,41 @@ std::int32_t GetRichPresenceValue(std::int32_t player, const std::string& name, 
 
 }  // namespace detail
 
-const std::vector<IRichPresenceParameter*>& RichPresenceSettings::GetParameters() {
+const std::vector<IRichPresenceParameter*>& RichPresenceSettings::GetParameters()
+{
     if (!m_parametersList) {
         std::vector<IRichPresenceParameter*> list = DeclareParameters();
         std::erase(list, nullptr);
         std::stable_sort(list.begin(), list.end(),
-                         [](const IRichPresenceParameter* a, const IRichPresenceParameter* b) { return LessIgnoringCase(a->Name(), b->Name()); });
+                         [](const IRichPresenceParameter* a, const IRichPresenceParameter* b) {
+                             return LessIgnoringCase(a->Name(), b->Name());
+                         });
         m_parametersList = std::move(list);
     }
     return *m_parametersList;
 }
 
-ConsoleVariable<bool> RichPresenceManager::Preferences::DebugEnabled =
-    PreferencesContainer::CreateVar(false, "RichPresence", "DebugEnabled", "Enable a debug display of rich presence in the editor");
+ConsoleVariable<bool> RichPresenceManager::Preferences::DebugEnabled = PreferencesContainer::CreateVar(
+    false, "RichPresence", "DebugEnabled", "Enable a debug display of rich presence in the editor");
 
 const RichPresenceParam RichPresenceManager::InvalidParam{};
 
-std::optional<std::string> RichPresenceParam::GetLocalized(const LocalizationTable* table) const {
+std::optional<std::string> RichPresenceParam::GetLocalized(const LocalizationTable* table) const
+{
     if (LocKey) return Translate(table, *LocKey);
     if (IntValue == INT_MIN) return std::nullopt;
     return std::to_string(IntValue);
 }
 
-std::optional<std::string> RichPresenceParam::GetRaw() const {
+std::optional<std::string> RichPresenceParam::GetRaw() const
+{
     if (LocKey) return *LocKey;
     if (IntValue == INT_MIN) return std::nullopt;
     return std::to_string(IntValue);
 }
 
-void RichPresenceManager::BuildTables() {
+void RichPresenceManager::BuildTables()
+{
     if (m_Built) return;
     m_Built = true;
     if (Settings) m_ParameterList = Settings->GetParameters();
@@ -92,38 +103,45 @@ void RichPresenceManager::BuildTables() {
     }
 }
 
-RichPresenceManager::PresenceData RichPresenceManager::CreatePresenceData(std::int32_t player) {
+RichPresenceManager::PresenceData RichPresenceManager::CreatePresenceData(std::int32_t player)
+{
     BuildTables();
     return PresenceData(player, m_ParameterList.size());
 }
 
-RichPresenceManager::PresenceData& RichPresenceManager::GetOrCreatePresenceData(std::int32_t player) {
+RichPresenceManager::PresenceData& RichPresenceManager::GetOrCreatePresenceData(std::int32_t player)
+{
     auto it = m_PlayerInfos.find(player);
     if (it == m_PlayerInfos.end()) it = m_PlayerInfos.emplace(player, CreatePresenceData(player)).first;
     return it->second;
 }
 
-void RichPresenceManager::StartPresence(std::int32_t player) {
+void RichPresenceManager::StartPresence(std::int32_t player)
+{
     PresenceData& data = GetOrCreatePresenceData(player);
     data.Started = true;
     OnStartPresence(data);
 }
 
-void RichPresenceManager::StopPresence(std::int32_t player) {
+void RichPresenceManager::StopPresence(std::int32_t player)
+{
     auto it = m_PlayerInfos.find(player);
     if (it == m_PlayerInfos.end()) return;
     OnStopPresence(it->second);
     m_PlayerInfos.erase(it);
 }
 
-void RichPresenceManager::SetPresence(std::int32_t player, std::int32_t key, bool force) {
+void RichPresenceManager::SetPresence(std::int32_t player, std::int32_t key, bool force)
+{
     PresenceData& data = GetOrCreatePresenceData(player);
     if (key == data.Key && !force) return;
     data.Key = key;
     data.Changed = true;
 }
 
-void RichPresenceManager::SetParameterValue(std::int32_t player, const std::string& name, std::int32_t value, bool force) {
+void RichPresenceManager::SetParameterValue(std::int32_t player, const std::string& name, std::int32_t value,
+                                            bool force)
+{
     BuildTables();
     auto found = m_SourceParameterMap.find(name);
     if (found == m_SourceParameterMap.end()) {
@@ -141,7 +159,8 @@ void RichPresenceManager::SetParameterValue(std::int32_t player, const std::stri
         if (map) {
             auto entry = map->find(value);
             if (entry == map->end()) {
-                Log::Error(Format("Value out of range for localization of RichPresence parameter '{0}': {1}", name, value));
+                Log::Error(
+                    Format("Value out of range for localization of RichPresence parameter '{0}': {1}", name, value));
                 continue;
             }
             key = entry->second;
@@ -150,7 +169,8 @@ void RichPresenceManager::SetParameterValue(std::int32_t player, const std::stri
     }
 }
 
-RichPresenceManager::PresenceParam RichPresenceManager::GetParameterValue(PresenceData& data, const std::string& name) {
+RichPresenceManager::PresenceParam RichPresenceManager::GetParameterValue(PresenceData& data, const std::string& name)
+{
     BuildTables();
     auto it = m_ParameterMap.find(name);
     if (it == m_ParameterMap.end()) {
@@ -160,14 +180,16 @@ RichPresenceManager::PresenceParam RichPresenceManager::GetParameterValue(Presen
     return data.Params[static_cast<std::size_t>(it->second)];
 }
 
-std::int32_t RichPresenceManager::GetParameterValueInt(std::int32_t player, const std::string& name) {
+std::int32_t RichPresenceManager::GetParameterValueInt(std::int32_t player, const std::string& name)
+{
     auto it = m_PlayerInfos.find(player);
     if (it == m_PlayerInfos.end()) return INT_MIN;
     return GetParameterValue(it->second, name).IntValue;
 }
 
 std::optional<std::string> RichPresenceManager::GetParameterValueLocalized(std::int32_t player, const std::string& name,
-                                                                           const LocalizationTable* table) {
+                                                                           const LocalizationTable* table)
+{
     auto it = m_PlayerInfos.find(player);
     if (it != m_PlayerInfos.end())
         if (std::optional<std::string> text = GetParameterValue(it->second, name).GetLocalized(table)) return text;
@@ -175,13 +197,15 @@ std::optional<std::string> RichPresenceManager::GetParameterValueLocalized(std::
     return std::nullopt;
 }
 
-IRichPresenceParameter* RichPresenceManager::GetParameter(const std::string& name) {
+IRichPresenceParameter* RichPresenceManager::GetParameter(const std::string& name)
+{
     BuildTables();
     auto it = m_ParameterMap.find(name);
     return it == m_ParameterMap.end() ? nullptr : m_ParameterList[static_cast<std::size_t>(it->second)];
 }
 
-std::string RichPresenceManager::GetLocalized(PresenceData& data, const LocalizationTable* table) {
+std::string RichPresenceManager::GetLocalized(PresenceData& data, const LocalizationTable* table)
+{
     BuildTables();
     const RichPresenceKey* key = Settings && data.Key >= 0 ? Settings->GetAt(data.Key) : nullptr;
     if (!key) return {};
@@ -199,7 +223,8 @@ std::string RichPresenceManager::GetLocalized(PresenceData& data, const Localiza
     return FormatArgs(format, args);
 }
 
-bool RichPresenceManager::CheckChanged(PresenceData& data, int& count, std::vector<int>& indexes) {
+bool RichPresenceManager::CheckChanged(PresenceData& data, int& count, std::vector<int>& indexes)
+{
     BuildTables();
     if (indexes.empty()) indexes.assign(m_ParameterList.size(), 0);
     if (data.Changed) {
@@ -216,11 +241,13 @@ bool RichPresenceManager::CheckChanged(PresenceData& data, int& count, std::vect
         return true;
     }
     bool any = false;
-    for (int i = 0; i < count && i < static_cast<int>(indexes.size()); ++i) any = data.CheckChangedParameter(indexes[static_cast<std::size_t>(i)]) || any;
+    for (int i = 0; i < count && i < static_cast<int>(indexes.size()); ++i)
+        any = data.CheckChangedParameter(indexes[static_cast<std::size_t>(i)]) || any;
     return any;
 }
 
-void RichPresenceManager::Tick() {
+void RichPresenceManager::Tick()
+{
     for (auto& [player, data] : m_PlayerInfos) UpdatePresence(data);
 }
 

@@ -38,7 +38,8 @@ struct RichPresenceData {
     bool Changed = false;
     std::vector<RichPresenceParam> Params;
     explicit RichPresenceData(std::int32_t player, std::size_t count) : Player(player), Params(count) {}
-    bool CheckChangedParameter(int index) {
+    bool CheckChangedParameter(int index)
+    {
         const bool changed = Params[static_cast<std::size_t>(index)].Changed;
         Params[static_cast<std::size_t>(index)].Changed = false;
         return changed;

@@ -38,13 +38,18 @@ std::int32_t GetRichPresenceValue(std::int32_t player, const std::string& name, 
 
 class RichPresenceInteger final : public IRichPresenceParameter {
 public:
-    RichPresenceInteger(std::string name, std::int32_t defaultValue) : m_Name(std::move(name)), m_Default(defaultValue) {}
+    RichPresenceInteger(std::string name, std::int32_t defaultValue) : m_Name(std::move(name)), m_Default(defaultValue)
+    {}
     const std::string& Name() const override { return m_Name; }
     std::int32_t Default() const { return m_Default; }
     IRichPresenceParameter* Source() const override { return nullptr; }
     const std::map<std::int32_t, std::string>* GetLocalizationMap() const override { return nullptr; }
-    void SetValue(std::int32_t player, std::int32_t value, bool force = false) { detail::SetRichPresenceValue(player, m_Name, value, force); }
-    std::int32_t GetValue(std::int32_t player) const {
+    void SetValue(std::int32_t player, std::int32_t value, bool force = false)
+    {
+        detail::SetRichPresenceValue(player, m_Name, value, force);
+    }
+    std::int32_t GetValue(std::int32_t player) const
+    {
         bool manager = false;
         const std::int32_t v = detail::GetRichPresenceValue(player, m_Name, manager);
         return v == INT_MIN ? m_Default : v;
@@ -60,15 +65,18 @@ template <typename T>
 class RichPresenceEnum final : public IRichPresenceParameter {
 public:
     RichPresenceEnum(std::string name, T defaultValue)
-        : m_Name(name.empty() ? EnumInfo<T>::TypeName() : std::move(name)), m_Default(defaultValue) {}
+        : m_Name(name.empty() ? EnumInfo<T>::TypeName() : std::move(name)), m_Default(defaultValue)
+    {}
     const std::string& Name() const override { return m_Name; }
     T Default() const { return m_Default; }
     IRichPresenceParameter* Source() const override { return nullptr; }
     const std::map<std::int32_t, std::string>* GetLocalizationMap() const override { return nullptr; }
-    void SetValue(std::int32_t player, T value, bool force = false) {
+    void SetValue(std::int32_t player, T value, bool force = false)
+    {
         detail::SetRichPresenceValue(player, m_Name, static_cast<std::int32_t>(value), force);
     }
-    T GetValue(std::int32_t player) const {
+    T GetValue(std::int32_t player) const
+    {
         bool manager = false;
         const std::int32_t v = detail::GetRichPresenceValue(player, m_Name, manager);
         if (!manager || v == INT_MIN || !EnumInfo<T>::IsDefined(static_cast<T>(v))) return m_Default;
@@ -85,8 +93,10 @@ private:
 template <typename T>
 class RichPresenceLocalizedEnum final : public IRichPresenceParameter {
 public:
-    RichPresenceLocalizedEnum(RichPresenceEnum<T>& source, std::string name = {}, std::optional<std::string> prefix = std::nullopt)
-        : m_Name(name.empty() ? EnumInfo<T>::TypeName() : std::move(name)), m_Source(&source) {
+    RichPresenceLocalizedEnum(RichPresenceEnum<T>& source, std::string name = {},
+                              std::optional<std::string> prefix = std::nullopt)
+        : m_Name(name.empty() ? EnumInfo<T>::TypeName() : std::move(name)), m_Source(&source)
+    {
         InitLocalizationMap(prefix);
     }
     const std::string& Name() const override { return m_Name; }
@@ -95,12 +105,14 @@ public:
     void Reset(std::int32_t player) override { m_Source->Reset(player); }
 
 private:
-    void InitLocalizationMap(const std::optional<std::string>& prefix) {
+    void InitLocalizationMap(const std::optional<std::string>& prefix)
+    {
         const std::string key = prefix ? *prefix : m_Name + "_";
         auto& shared = s_allLocalizationMaps[key];
         if (!shared) {
             shared = std::make_shared<std::map<std::int32_t, std::string>>();
-            for (T value : EnumInfo<T>::Values()) (*shared)[static_cast<std::int32_t>(value)] = key + EnumInfo<T>::GetName(value);
+            for (T value : EnumInfo<T>::Values())
+                (*shared)[static_cast<std::int32_t>(value)] = key + EnumInfo<T>::GetName(value);
         }
         m_localizationMap = shared;
     }

@@ -116,8 +116,8 @@ SaveBlobContainerArchive::SaveBlobContainerArchive(std::string path, SaveBlobOpe
         return;
     }
     ::close(fresh);
-    m_writer = std::make_unique<std::fstream>(m_writePath, std::ios::binary | std::ios::in | std::ios::out |
-                                                               std::ios::trunc);
+    m_writer =
+        std::make_unique<std::fstream>(m_writePath, std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc);
     if (*m_writer) {
         WriteInt(*m_writer, HEADER_FOURCC);
         WriteInt(*m_writer, HEADER_VERSION);

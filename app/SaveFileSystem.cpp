@@ -46,8 +46,7 @@ std::optional<SaveHeader::Version> SaveHeader::GetVersion() const
 
 void SaveHeader::Update(const SaveContainer& container, Flags flags)
 {
-    m_date = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                 std::chrono::system_clock::now().time_since_epoch())
+    m_date = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
                  .count() /
              100;
     SetVersion(container.CurrentVersion());
@@ -248,7 +247,8 @@ bool SaveFileSystem::CompressTo(MemoryStream& source, MemoryStream& destination)
 {
     std::string_view input = source.Read(source.Length());
     z_stream z{};
-    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
     z.avail_in = static_cast<uInt>(input.size());
     char out[16384];

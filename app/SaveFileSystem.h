@@ -22,7 +22,10 @@ public:
     struct GameVersion {
         static constexpr const char* SerializedTypeName = "Orvo.SaveHeader.GameVersion";
         std::optional<std::string> m_string;
-        static void DescribeLayout(ByteConverter::Layout<GameVersion>& l) { l.Member("m_string", &GameVersion::m_string); }
+        static void DescribeLayout(ByteConverter::Layout<GameVersion>& l)
+        {
+            l.Member("m_string", &GameVersion::m_string);
+        }
     };
     struct Flags {
         static constexpr const char* SerializedTypeName = "Orvo.SaveHeader.Flags";
@@ -54,7 +57,10 @@ public:
     bool HasFlag(std::int32_t flag) const { return m_flags.HasFlag(flag); }
     // None when the version text is none or not a version.
     std::optional<Version> GetVersion() const;
-    void SetVersion(const std::optional<Version>& v) { m_version.m_string = v ? std::optional(v->ToString()) : std::nullopt; }
+    void SetVersion(const std::optional<Version>& v)
+    {
+        m_version.m_string = v ? std::optional(v->ToString()) : std::nullopt;
+    }
     // Stamps the header for a save: now, the container's version, the flags.
     virtual void Update(const SaveContainer& container, Flags flags);
     virtual void Reset();

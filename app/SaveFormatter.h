@@ -232,10 +232,7 @@ struct ByteConverter::Codec<engine::Vector2, void> {
 };
 template <>
 struct ByteConverter::Codec<engine::Vector3, void> {
-    static void Write(Writer& w, const engine::Vector3& v)
-    {
-        Codec<Orvo::Vector3Surrogate>::Write(w, {v.x, v.y, v.z});
-    }
+    static void Write(Writer& w, const engine::Vector3& v) { Codec<Orvo::Vector3Surrogate>::Write(w, {v.x, v.y, v.z}); }
     static bool Read(Reader& r, engine::Vector3& v)
     {
         Orvo::Vector3Surrogate s;
@@ -288,7 +285,10 @@ struct ByteConverter::Codec<Orvo::Quaternion, void> {
 };
 template <>
 struct ByteConverter::Codec<Orvo::Vector4, void> {
-    static void Write(Writer& w, const Orvo::Vector4& v) { Codec<Orvo::Vector4Surrogate>::Write(w, {v.x, v.y, v.z, v.w}); }
+    static void Write(Writer& w, const Orvo::Vector4& v)
+    {
+        Codec<Orvo::Vector4Surrogate>::Write(w, {v.x, v.y, v.z, v.w});
+    }
     static bool Read(Reader& r, Orvo::Vector4& v)
     {
         Orvo::Vector4Surrogate s;

@@ -84,13 +84,15 @@ void SceneTransitionManager::PreLoadScene(const std::string& sceneName)
 void SceneTransitionManager::StartFadeOut()
 {
     _fadingDirection = 1;
-    _fadingAlpha = _transitionType == TransitionType::FadeOut || _transitionType == TransitionType::FadeOutIn ? 0.f : 1.f;
+    _fadingAlpha =
+        _transitionType == TransitionType::FadeOut || _transitionType == TransitionType::FadeOutIn ? 0.f : 1.f;
 }
 
 void SceneTransitionManager::StartFadeIn()
 {
     _fadingDirection = -1;
-    _fadingAlpha = _transitionType == TransitionType::FadeIn || _transitionType == TransitionType::FadeOutIn ? 1.f : 0.f;
+    _fadingAlpha =
+        _transitionType == TransitionType::FadeIn || _transitionType == TransitionType::FadeOutIn ? 1.f : 0.f;
 }
 
 void SceneTransitionManager::PauseFade()
@@ -178,7 +180,8 @@ engine::Task SceneTransitionManager::LoadRoutine(std::string sceneName, bool all
     engine::Scene loaded;
     for (int i = 0; i < engine::SceneManager::GetSceneCount(); ++i) {
         engine::Scene candidate = engine::SceneManager::GetSceneAt(i);
-        if (candidate.GetName() == sceneName && !(candidate == engine::SceneManager::GetActiveScene())) loaded = candidate;
+        if (candidate.GetName() == sceneName && !(candidate == engine::SceneManager::GetActiveScene()))
+            loaded = candidate;
     }
     if (!loaded.IsValid()) {
         Orvo::Log::Error("Scene not found during loading");

@@ -4,11 +4,13 @@
 
 #include "app/ShortcutDisablerManager.h"
 
-void ShortcutsDisabler::OnEnable() {
+void ShortcutsDisabler::OnEnable()
+{
     if (m_DoDisableOnEnable) DisableShortcuts();
 }
 
-void ShortcutsDisabler::DisableShortcuts() {
+void ShortcutsDisabler::DisableShortcuts()
+{
     if (m_DisabledShortcuts) return;
     ShortcutDisablerManager* manager = ShortcutDisablerManager::Instance();
     std::vector<InputShortcutRef> disabled;
@@ -24,7 +26,8 @@ void ShortcutsDisabler::DisableShortcuts() {
         for (const InputShortcutRef& shortcut : disabled) manager->DisableShortcut(shortcut, this);
 }
 
-void ShortcutsDisabler::RevertDisableShortcuts() {
+void ShortcutsDisabler::RevertDisableShortcuts()
+{
     if (!m_DisabledShortcuts) return;
     if (ShortcutDisablerManager* manager = ShortcutDisablerManager::Instance())
         for (const InputShortcutRef& shortcut : *m_DisabledShortcuts) manager->RevertDisableShortcut(shortcut, this);

@@ -35,8 +35,7 @@ class WaitUntilParam final : public engine::YieldInstruction {
 public:
     WaitUntilParam(T param, std::function<bool(const T&)> predicate)
         : m_Param(std::move(param)), m_Predicate(std::move(predicate))
-    {
-    }
+    {}
     bool KeepWaiting() const override { return !m_Predicate(m_Param); }
 
 private:

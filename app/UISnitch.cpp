@@ -12,7 +12,8 @@ std::string AssetExtensions::GetScenePath(const engine::GameObject* object)
 {
     if (!engine::IsLive(object)) return {};
     std::string path = object->GetName();
-    for (const engine::GameObject* up = object->GetParent(); up; up = up->GetParent()) path = up->GetName() + "/" + path;
+    for (const engine::GameObject* up = object->GetParent(); up; up = up->GetParent())
+        path = up->GetName() + "/" + path;
     return path;
 }
 

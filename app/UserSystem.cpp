@@ -2,7 +2,8 @@
 
 namespace Orvo {
 
-bool UserSystemNull::RequestSignIn(std::uint64_t) {
+bool UserSystemNull::RequestSignIn(std::uint64_t)
+{
     OnSignInComplete.Raise(static_cast<std::int32_t>(SignInResult::SignedIn), m_defaultUser->Id());
     return true;
 }

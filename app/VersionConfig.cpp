@@ -102,7 +102,8 @@ std::string VersionConfig::GetVersionStrWithConfiguration(const RuntimeConfig& c
 
 std::string VersionConfig::GetVersionStrWithNetwork(RuntimeConfig::ScalableServerEnvironment environment) const
 {
-    return Orvo::Format("{0}.{1}-{2}*", GetVersionStr(), _Version.CodeVersion, std::string(RuntimeConfig::ToString(environment)));
+    return Orvo::Format("{0}.{1}-{2}*", GetVersionStr(), _Version.CodeVersion,
+                        std::string(RuntimeConfig::ToString(environment)));
 }
 
 std::string VersionConfig::ReadVersionNumberFromFile(const std::string& plateform)
@@ -118,7 +119,8 @@ std::string VersionConfig::ReadVersionNumberFromFile(const std::string& platefor
     std::istringstream in(text);
     std::string line;
     while (in && std::getline(in, line))
-        if (line.find(plateform) != std::string::npos) return line.size() > plateform.size() ? line.substr(plateform.size()) : "";
+        if (line.find(plateform) != std::string::npos)
+            return line.size() > plateform.size() ? line.substr(plateform.size()) : "";
     return {};
 }
 
@@ -237,7 +239,8 @@ void OnlineVersionChecker::DecriptJson(const std::string& text)
     std::string error;
     auto json = engine::ParseJson(text, &error);
     if (json.is_discarded() || !json.is_object()) {
-        Orvo::Log::Warning("OnlineVersionChecker: the version file is not a JSON object" + (error.empty() ? std::string() : ": " + error));
+        Orvo::Log::Warning("OnlineVersionChecker: the version file is not a JSON object" +
+                           (error.empty() ? std::string() : ": " + error));
         return;
     }
     const char* kind = RuntimeConfig::ToString(Runtime.CurrentConfiguration().configurationType);

@@ -6,25 +6,30 @@
 
 namespace Orvo {
 
-void VirtualKeyboardInput::Awake() {
+void VirtualKeyboardInput::Awake()
+{
     m_inputField = engine::WeakRef<engine::InputField>(GetGameObject()->GetComponent<engine::InputField>());
 }
 
-void VirtualKeyboardInput::OnDestroy() {
+void VirtualKeyboardInput::OnDestroy()
+{
     if (s_shown == this) s_shown = nullptr;
 }
 
-void VirtualKeyboardInput::SendOnSubmit(const std::string& text) {
+void VirtualKeyboardInput::SendOnSubmit(const std::string& text)
+{
     Log::Info("[VK] SendOnSubmit.");
     m_OnSubmit.Raise(text);
 }
 
-void VirtualKeyboardInput::SendOnEndEdit() {
+void VirtualKeyboardInput::SendOnEndEdit()
+{
     Log::Info("[VK] SendOnEndEdit.");
     m_OnEndEdit.Raise();
 }
 
-void VirtualKeyboardInput::StaticUpdate() {
+void VirtualKeyboardInput::StaticUpdate()
+{
     if (!s_initialized) return;
     s_lastFrame = engine::Time::GetFrameCount();
 }

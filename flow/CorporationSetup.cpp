@@ -29,7 +29,8 @@ QV_PlayerBoardData* CorporationSetup::Board(int playerLocalId) const
 const QV_CorporationData* CorporationSetup::Corporation(const QV_PlayerBoardData& board) const
 {
     const QV_GameDataSet* dataSet = m_Service.GetGameDataSet();
-    return dataSet && dataSet->CorporationDataSet ? dataSet->CorporationDataSet->GetCardByType(board.Corporation) : nullptr;
+    return dataSet && dataSet->CorporationDataSet ? dataSet->CorporationDataSet->GetCardByType(board.Corporation)
+                                                  : nullptr;
 }
 
 void CorporationSetup::InstallPassiveEffects(int playerLocalId)

@@ -63,9 +63,13 @@ void SaveEventState::Begin(IServiceProvider* provider)
         const auto& base = state->Base();
         if (!base->Events || !Contains(*base->Events, event.get())) {
             if (auto* change = dynamic_cast<PlayerChange*>(event.get())) TimeHandOver(*state, *change);
-            Orvo::Log::InfoLazy([&] { return Orvo::Format("ID :  {0} PlayerLocalID:  {1}  ProxyPlayerID: {2} Time:  {3}", state->EventsCount(),
-                                         event->GetPlayerLocalID(), event->GetProxyPlayerLocalID(), event->GetTime()); },
-                            Orvo::GameLogTags::GameState);
+            Orvo::Log::InfoLazy(
+                [&] {
+                    return Orvo::Format("ID :  {0} PlayerLocalID:  {1}  ProxyPlayerID: {2} Time:  {3}",
+                                        state->EventsCount(), event->GetPlayerLocalID(), event->GetProxyPlayerLocalID(),
+                                        event->GetTime());
+                },
+                Orvo::GameLogTags::GameState);
             state->SaveEvent(event);
             context->UpdateLocalSaveGameState();
         }
@@ -116,7 +120,7 @@ std::shared_ptr<IEvent> SetPendingEventToHandleState::GetPendingEventToHandle(Ga
 }
 
 std::shared_ptr<IEvent> SetUnhandledPendingEventToHandleState::GetPendingEventToHandle(GameState& state,
-                                                                                      const EventHistory* history)
+                                                                                       const EventHistory* history)
 {
     std::shared_ptr<IEvent> event = SetPendingEventToHandleState::GetPendingEventToHandle(state, history);
     while (event && history && history->HasEventWithStatus(*event, EventHistory::EStatus::Handled))
@@ -210,7 +214,8 @@ void ApplyStashedGameDataState::Begin(IServiceProvider* provider)
     GameState* state = context->FlowGame().GetGameState();
     if (!context->FlowGame().IsOnline() && !context->FlowGame().IsSoloModeGame() && state &&
         state->CurrentEventIndex != stash->GameStateEventIndex + 1)
-        if (IFlowSeat* seat = context->GetSeat(context->FlowGame().GetCurrentPlayerLocalId())) seat->EndTurnReplayPopup();
+        if (IFlowSeat* seat = context->GetSeat(context->FlowGame().GetCurrentPlayerLocalId()))
+            seat->EndTurnReplayPopup();
     if (state) {
         if (state->Base() && state->Base()->Events) {
             auto& events = *state->Base()->Events;
@@ -227,7 +232,8 @@ void ApplyStashedGameDataState::Begin(IServiceProvider* provider)
     context->ForceSetGameData(std::move(data));
     context->StatesPresenter().RedrawBoardBasedOnGameData();
     if (stash->RNGService)
-        if (RandomGeneratorService* random = provider->GetRandomGeneratorService()) random->DeepCopy(*stash->RNGService);
+        if (RandomGeneratorService* random = provider->GetRandomGeneratorService())
+            random->DeepCopy(*stash->RNGService);
     context->FlowGame().GameFlowEvents().StashedGameDataApplied.Raise(*stash);
 }
 

@@ -28,7 +28,8 @@ namespace {
 
 constexpr int kTradeWithHestrelActionType = 45;
 
-bool AtMax(const std::unique_ptr<QV_GlobalParameterGameData>& parameter) {
+bool AtMax(const std::unique_ptr<QV_GlobalParameterGameData>& parameter)
+{
     return parameter && parameter->HasReachedMaxValue();
 }
 
@@ -36,13 +37,15 @@ int LastOf(const std::vector<int>& order) { return order.empty() ? -1 : order.ba
 
 }  // namespace
 
-void UFlowGameCondition::Begin(IServiceProvider* provider) {
+void UFlowGameCondition::Begin(IServiceProvider* provider)
+{
     m_Provider = provider;
     m_Game = FlowGameOf(provider);
     OnBegin();
 }
 
-void UFlowGameCondition::End() {
+void UFlowGameCondition::End()
+{
     OnEnd();
     m_Provider = nullptr;
     m_Game = nullptr;
@@ -52,7 +55,8 @@ QV_GameData* UFlowGameCondition::GameData() const { return m_Game ? m_Game->GetG
 
 // ---- phase ends ----
 
-bool EndInitializationPhaseCondition::IsSatisfied() {
+bool EndInitializationPhaseCondition::IsSatisfied()
+{
     if (!m_Game || !m_Game->InitializationComplete()) return false;
     if (!m_Game->IsCustomGame()) return true;
     SimpleStateMachine* root = m_Game->GetRootStateMachine();
@@ -60,13 +64,15 @@ bool EndInitializationPhaseCondition::IsSatisfied() {
     return phase && phase->HasFinishedPlayingCardActions;
 }
 
-bool EndProductionPhaseCondition::IsSatisfied() {
+bool EndProductionPhaseCondition::IsSatisfied()
+{
     if (!m_Game) return false;
     auto* phase = dynamic_cast<ProductionPhase*>(m_Game->GetDeepestCurrentState());
     return phase && phase->PlayerReadyCount >= static_cast<int>(m_Game->GetPlayersLocalIDs().size());
 }
 
-void EndPlayerOrderPhaseCondition::OnBegin() {
+void EndPlayerOrderPhaseCondition::OnBegin()
+{
     if (m_Game) m_StartingPhasePlayerOrder = m_Game->GetGenerationPlayerOrder();
     if (m_StopPhaseStart) std::exchange(m_StopPhaseStart, nullptr)();
     if (m_Game)
@@ -75,30 +81,35 @@ void EndPlayerOrderPhaseCondition::OnBegin() {
         });
 }
 
-void EndPlayerOrderPhaseCondition::OnEnd() {
+void EndPlayerOrderPhaseCondition::OnEnd()
+{
     if (m_StopPhaseStart) std::exchange(m_StopPhaseStart, nullptr)();
     m_StartingPhasePlayerOrder.clear();
 }
 
-bool EndPlayerOrderPhaseCondition::IsSatisfied() {
+bool EndPlayerOrderPhaseCondition::IsSatisfied()
+{
     if (!m_Game) return false;
     const std::vector<int> order = m_Game->GetGenerationPlayerOrder();
     if (order.empty() || m_StartingPhasePlayerOrder.empty()) return false;
     return order.front() != m_StartingPhasePlayerOrder.front();
 }
 
-bool EndSolarPhaseCondition::IsSatisfied() {
+bool EndSolarPhaseCondition::IsSatisfied()
+{
     if (!m_Game) return false;
     for (const auto& [extension, done] : m_Game->SolarPhasesComplete())
         if (!done) return false;
     return true;
 }
 
-bool EndGiveRedereEffectPhaseCondition::IsSatisfied() {
+bool EndGiveRedereEffectPhaseCondition::IsSatisfied()
+{
     return m_Game && m_Game->GiveRedereEffectPhaseHandledComplete();
 }
 
-void EndEndGamePhaseCondition::OnBegin() {
+void EndEndGamePhaseCondition::OnBegin()
+{
     SimpleStateMachine* root = m_Game ? m_Game->GetRootStateMachine() : nullptr;
     m_EndGamePhase = root ? root->GetState<EndGamePhase>() : nullptr;
 }
@@ -109,55 +120,64 @@ bool EndEndGamePhaseCondition::IsSatisfied() { return m_EndGamePhase && m_EndGam
 
 bool AmIAllowedToPlayCondition::IsSatisfied() { return m_Game && m_Game->AmIAllowedToPlay(); }
 
-bool CanIncreaseGlobalParameter::IsSatisfied() {
+bool CanIncreaseGlobalParameter::IsSatisfied()
+{
     QV_GameData* data = GameData();
     if (!data) return false;
     if (!(AtMax(data->OceanLevel) && AtMax(data->OxygenLevel) && AtMax(data->TemperatureLevel))) return true;
     return m_Game->UseDrovia() && data->DroviaScaleLevel && !data->DroviaScaleLevel->HasReachedMaxValue();
 }
 
-bool CheckGameVariant::IsSatisfied() {
+bool CheckGameVariant::IsSatisfied()
+{
     return m_Game && m_VariantToCheck != EGameVariant::Any && m_Game->GetVariantType() == m_VariantToCheck;
 }
 
 bool CheckIfExtensionIsUsedCondition::IsSatisfied() { return m_Game && m_Game->IsExtensionUsed(m_ExtensionToCheck); }
 
-bool GenerationNumberCondition::IsSatisfied() {
+bool GenerationNumberCondition::IsSatisfied()
+{
     QV_GameData* data = GameData();
     return data && data->GenerationLevel == m_GenerationNumberRequired;
 }
 
-void HasEnoughCardsToResearch::OnBegin() {
+void HasEnoughCardsToResearch::OnBegin()
+{
     m_PlayerCount = m_Game ? static_cast<int>(m_Game->GetPlayersLocalIDs().size()) : 0;
 }
 
-bool HasEnoughCardsToResearch::IsSatisfied() {
+bool HasEnoughCardsToResearch::IsSatisfied()
+{
     QV_GameData* data = GameData();
     return data && data->CountRemaningActionCard() >= m_CardCountToDraw * m_PlayerCount;
 }
 
-bool IsEverySeatDecidedElsewhere(IFlowGame* game) {
+bool IsEverySeatDecidedElsewhere(IFlowGame* game)
+{
     IActionContext* context = game ? game->GetActionContext() : nullptr;
     if (!context) return false;
     const std::vector<int> seats = game->GetPlayersLocalIDs();
-    return !seats.empty() &&
-           std::all_of(seats.begin(), seats.end(), [context](int seat) { return context->IsSeatDecidedElsewhere(seat); });
+    return !seats.empty() && std::all_of(seats.begin(), seats.end(),
+                                         [context](int seat) { return context->IsSeatDecidedElsewhere(seat); });
 }
 
 bool IsTableWatchedOnlyCondition::IsSatisfied() { return IsEverySeatDecidedElsewhere(m_Game); }
 
-bool HasPendingEventCondition::IsSatisfied() {
+bool HasPendingEventCondition::IsSatisfied()
+{
     GameState* state = m_Game ? m_Game->GetGameState() : nullptr;
     return !state || state->HasPendingEvent();
 }
 
-bool HasSaveEventCondition::IsSatisfied() {
+bool HasSaveEventCondition::IsSatisfied()
+{
     EventProvider* provider = m_Provider ? m_Provider->GetEventProvider() : nullptr;
     return provider && provider->CurrentEvent &&
            (static_cast<int>(provider->CurrentStatus) & static_cast<int>(EventProvider::EStatus::ToSave)) != 0;
 }
 
-bool HasSimultaneousTurnBufferedEvent::IsSatisfied() {
+bool HasSimultaneousTurnBufferedEvent::IsSatisfied()
+{
     SimultaneousTurnBuffer* buffer = m_Provider ? m_Provider->GetSimultaneousTurnBuffer() : nullptr;
     if (!m_Game || !buffer) return false;
     const int player = m_Game->AmIAllowedToPlay() ? m_Game->GetCurrentPlayerLocalId() : m_Game->GetServerMyLocalId();
@@ -165,13 +185,15 @@ bool HasSimultaneousTurnBufferedEvent::IsSatisfied() {
     return it != buffer->BufferedEvent.end() && it->second != nullptr;
 }
 
-bool HasRederePublicEffect::IsSatisfied() {
+bool HasRederePublicEffect::IsSatisfied()
+{
     if (!m_Game) return false;
     const int current = m_Game->GetCurrentPlayerLocalId();
     return current != -1 && m_Game->HasRederePublicEffect(current);
 }
 
-bool HasStashedGameData::IsSatisfied() {
+bool HasStashedGameData::IsSatisfied()
+{
     StashGameDataService* stash = m_Provider ? m_Provider->GetStashGameDataService() : nullptr;
     return stash && stash->CurrentStash != nullptr;
 }
@@ -180,7 +202,8 @@ void IsCalloutFinished::OnBegin() { m_Callout = m_Game ? m_Game->GetPresenter() 
 
 bool IsCalloutFinished::IsSatisfied() { return !m_Callout || !m_Callout->HasCallout(); }
 
-bool IsCurrentPlayerOpponent::IsSatisfied() {
+bool IsCurrentPlayerOpponent::IsSatisfied()
+{
     return m_Game && m_Game->IsPlayerOpponent(m_Game->GetCurrentPlayerLocalId());
 }
 
@@ -188,25 +211,30 @@ bool IsCustomGame::IsSatisfied() { return m_Game && m_Game->IsCustomGame(); }
 
 bool IsDraft::IsSatisfied() { return m_Game && m_Game->IsDraftUsed(); }
 
-void IsExtensionSolarPhaseCompletedCondition::OnBegin() {
+void IsExtensionSolarPhaseCompletedCondition::OnBegin()
+{
     if (m_ExtensionToCheck == EGameExtension::None) {
         Orvo::Log::Error(
-            "The given extension to check is not defined m_ExtensionToCheck in  IsExtensionSolarPhaseCompletedCondition !");
+            "The given extension to check is not defined m_ExtensionToCheck in  "
+            "IsExtensionSolarPhaseCompletedCondition !");
         return;
     }
     if (m_Game && !m_Game->SolarPhasesComplete().contains(m_ExtensionToCheck))
         Orvo::Log::Error(Orvo::Format("The given extension isn't defined {0} : {1} in {2} !", "m_ExtensionToCheck",
-                                      Orvo::EnumInfo<EGameExtension>::GetName(m_ExtensionToCheck), "SolarPhasesComplete"));
+                                      Orvo::EnumInfo<EGameExtension>::GetName(m_ExtensionToCheck),
+                                      "SolarPhasesComplete"));
 }
 
-bool IsExtensionSolarPhaseCompletedCondition::IsSatisfied() {
+bool IsExtensionSolarPhaseCompletedCondition::IsSatisfied()
+{
     if (!m_Game) return false;
     auto& steps = m_Game->SolarPhasesComplete();
     auto it = steps.find(m_ExtensionToCheck);
     return it != steps.end() && it->second;
 }
 
-bool IsLastPlayerCondition::IsSatisfied() {
+bool IsLastPlayerCondition::IsSatisfied()
+{
     return m_Game && m_Game->GetCurrentPlayerLocalId() == LastOf(m_Game->GetGenerationPlayerOrder());
 }
 
@@ -214,18 +242,21 @@ bool IsOnline::IsSatisfied() { return m_Game && m_Game->IsOnline(); }
 
 bool IsPassAndPlay::IsSatisfied() { return m_Game && m_Game->IsPassAndPlayGame(); }
 
-bool IsPendingEventOpponentCondition::IsSatisfied() {
+bool IsPendingEventOpponentCondition::IsSatisfied()
+{
     GameState* state = m_Game ? m_Game->GetGameState() : nullptr;
     std::shared_ptr<IEvent> next = state ? state->GetNextEvent() : nullptr;
     return next && next->GetPlayerLocalID() != m_Game->GetMyPlayerLocalId();
 }
 
-void IsPlayerOrderPhaseReadyToHandleCondition::OnBegin() {
+void IsPlayerOrderPhaseReadyToHandleCondition::OnBegin()
+{
     SimpleStateMachine* root = m_Game ? m_Game->GetRootStateMachine() : nullptr;
     m_PlayerOrderPhase = root ? root->GetState<PlayerOrderPhase>() : nullptr;
 }
 
-bool IsPlayerOrderPhaseReadyToHandleCondition::IsSatisfied() {
+bool IsPlayerOrderPhaseReadyToHandleCondition::IsSatisfied()
+{
     return m_PlayerOrderPhase && m_PlayerOrderPhase->ReadyForPlayerChangeEvent();
 }
 
@@ -233,7 +264,8 @@ void IsPlayerWaitToReplay::OnBegin() { m_Player = m_Game ? m_Game->GetCurrentPla
 
 bool IsPlayerWaitToReplay::IsSatisfied() { return m_Game && !m_Game->IsPlayerWaitingToReplay(m_Player); }
 
-bool IsPlayingAfterRedere::IsSatisfied() {
+bool IsPlayingAfterRedere::IsSatisfied()
+{
     QV_GameData* data = GameData();
     if (!data) return false;
     const int current = m_Game->GetCurrentPlayerLocalId();
@@ -246,12 +278,14 @@ bool IsPlayingAfterRedere::IsSatisfied() {
     return false;
 }
 
-bool IsProvidedEventPlayerChange::IsSatisfied() {
+bool IsProvidedEventPlayerChange::IsSatisfied()
+{
     EventProvider* provider = m_Provider ? m_Provider->GetEventProvider() : nullptr;
     return provider && dynamic_cast<PlayerChange*>(provider->CurrentEvent.get()) != nullptr;
 }
 
-bool IsRedereUsedCondition::IsSatisfied() {
+bool IsRedereUsedCondition::IsSatisfied()
+{
     QV_GameData* data = GameData();
     if (!data) return false;
     const int boards = static_cast<int>(data->PlayerBoardData.size());
@@ -266,17 +300,20 @@ bool IsUsedOndrelPhase::IsSatisfied() { return m_Game && m_Game->UseOndrelPhase(
 
 bool IsUsedSolarPhase::IsSatisfied() { return m_Game && (m_Game->UseDroviaSolarPhase() || m_Game->UseHestrels()); }
 
-void IsWorldGovernement::OnBegin() {
+void IsWorldGovernement::OnBegin()
+{
     const std::vector<int> order = m_Game ? m_Game->GetGenerationPlayerOrder() : std::vector<int>{};
     m_WorldGovernmentPlayer = order.empty() ? -1 : order.front();
 }
 
-bool IsWorldGovernement::IsSatisfied() {
+bool IsWorldGovernement::IsSatisfied()
+{
     return m_Game && m_WorldGovernmentPlayer != -1 && m_Game->GetCurrentPlayerLocalId() == m_WorldGovernmentPlayer &&
            m_Game->AmIAllowedToPlay();
 }
 
-bool LastTurnCondition::IsSatisfied() {
+bool LastTurnCondition::IsSatisfied()
+{
     QV_GameData* data = GameData();
     if (!data) return false;
     if (m_Game->IsSoloModeGame())
@@ -284,16 +321,19 @@ bool LastTurnCondition::IsSatisfied() {
     return data->IsFullyTerraformed();
 }
 
-bool ReorderAfterSolarPhaseCondition::IsSatisfied() {
+bool ReorderAfterSolarPhaseCondition::IsSatisfied()
+{
     return m_Game && m_Game->GetCurrentPlayerLocalId() == LastOf(m_Game->GetGenerationPlayerOrder());
 }
 
-bool SoloLastTurnCondition::IsSatisfied() {
+bool SoloLastTurnCondition::IsSatisfied()
+{
     QV_GameData* data = GameData();
     return data && data->GenerationLevel >= m_LastGenerationNumber;
 }
 
-bool NeedSubActionHandlingCondition::IsSatisfied() {
+bool NeedSubActionHandlingCondition::IsSatisfied()
+{
     if (!m_Game || !m_Provider) return false;
     EventProvider* provider = m_Provider->GetEventProvider();
     EventHistory* history = m_Provider->GetEventHistory();
@@ -315,7 +355,8 @@ bool NeedSubActionHandlingCondition::IsSatisfied() {
     const bool result = subAction && pending != current;
 
     auto* action = dynamic_cast<GameActionEvent*>(provider->CurrentEvent.get());
-    if (action && action->ActionType == kTradeWithHestrelActionType && action->ChosenCards && !action->ChosenCards->empty()) {
+    if (action && action->ActionType == kTradeWithHestrelActionType && action->ChosenCards &&
+        !action->ChosenCards->empty()) {
         const auto tile = static_cast<EHestrelType>(action->ChosenCards->front());
         if (tile == EHestrelType::Dovidudud || tile == EHestrelType::Nyssal || tile == EHestrelType::Harvek) {
             const QV_HestrelsTile* live = data->HestrelsTiles ? (*data->HestrelsTiles)[tile] : nullptr;
@@ -331,19 +372,22 @@ bool NeedSubActionHandlingCondition::IsSatisfied() {
 }
 
 template <typename TEvent>
-void HasLocalPlayerPlayed<TEvent>::OnBegin() {
+void HasLocalPlayerPlayed<TEvent>::OnBegin()
+{
     m_EventHistory = m_Provider ? m_Provider->GetEventHistory() : nullptr;
     _GameData = GameData();
     _MyPlayerID = m_Game ? m_Game->GetMyPlayerLocalId() : -1;
 }
 
 template <typename TEvent>
-bool HasLocalPlayerPlayed<TEvent>::IsEventValid(const TEvent& event) {
+bool HasLocalPlayerPlayed<TEvent>::IsEventValid(const TEvent& event)
+{
     return event.PlayerLocalID == _MyPlayerID;
 }
 
 template <typename TEvent>
-bool HasLocalPlayerPlayed<TEvent>::IsSatisfied() {
+bool HasLocalPlayerPlayed<TEvent>::IsSatisfied()
+{
     if (!m_EventHistory || !_GameData) return false;
     auto events = m_EventHistory->template GetGenerationEventHistory<TEvent>(_GameData->GenerationLevel);
     if (!events || events->empty()) return false;
@@ -356,16 +400,19 @@ template class HasLocalPlayerPlayed<DraftCardEvent>;
 template class HasLocalPlayerPlayed<StartingCardEvent>;
 template class HasLocalPlayerPlayed<SelectResearchCardsEvent>;
 
-void HasLocalPlayedDraftCardEvent::OnBegin() {
+void HasLocalPlayedDraftCardEvent::OnBegin()
+{
     HasLocalPlayerPlayed<DraftCardEvent>::OnBegin();
     m_LocalPlayerBoardData = _GameData ? _GameData->GetPlayerBoardData(_MyPlayerID) : nullptr;
 }
 
-bool HasLocalPlayedDraftCardEvent::IsEventValid(const DraftCardEvent& event) {
+bool HasLocalPlayedDraftCardEvent::IsEventValid(const DraftCardEvent& event)
+{
     if (!HasLocalPlayerPlayed<DraftCardEvent>::IsEventValid(event)) return false;
     if (!m_LocalPlayerBoardData || !event.AvailableCards) return false;
     const std::vector<int> empty;
-    const std::vector<int>& offered = m_LocalPlayerBoardData->AvailableCards ? *m_LocalPlayerBoardData->AvailableCards : empty;
+    const std::vector<int>& offered =
+        m_LocalPlayerBoardData->AvailableCards ? *m_LocalPlayerBoardData->AvailableCards : empty;
     if (event.AvailableCards->size() != offered.size() + 1) return false;
     for (int card : offered)
         if (!event.AvailableCards->Contains(card)) return false;

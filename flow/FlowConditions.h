@@ -90,11 +90,11 @@ private:
 
 // ---- the vocabulary ----
 
-#define SOLWEND_FLOW_CONDITION(Name)                   \
-    class Name : public UFlowGameCondition {           \
-        SOLWEND_CONTENT_CLASS(Name)                    \
-    public:                                            \
-        bool IsSatisfied() override;                   \
+#define SOLWEND_FLOW_CONDITION(Name)         \
+    class Name : public UFlowGameCondition { \
+        SOLWEND_CONTENT_CLASS(Name)          \
+    public:                                  \
+        bool IsSatisfied() override;         \
     };
 
 SOLWEND_FLOW_CONDITION(AmIAllowedToPlayCondition)

@@ -16,7 +16,8 @@
 
 namespace {
 
-void RegisterEngineClasses(ContentRegistry& r) {
+void RegisterEngineClasses(ContentRegistry& r)
+{
     r.Class<USerializableState>(true)
         .Describe("A state of the game-flow graph; a file of its own, named by its file unless `name` is given.")
         .Field("name", &USerializableState::name);
@@ -30,14 +31,16 @@ void RegisterEngineClasses(ContentRegistry& r) {
         .Field("AllowedPreviousStates", &USerializableStateTransition::AllowedPreviousStates);
     r.Class<USerializableStateMachine>(true, "USerializableState");
     r.Class<SimpleStateMachine>(true, "USerializableStateMachine")
-        .Describe("A machine of states: the first of `States` is the start state; `Transitions` are tried in list "
-                  "order, one per step; `AdditionalConditions` live as long as the machine.")
+        .Describe(
+            "A machine of states: the first of `States` is the start state; `Transitions` are tried in list "
+            "order, one per step; `AdditionalConditions` live as long as the machine.")
         .Field("States", &SimpleStateMachine::States)
         .Field("Transitions", &SimpleStateMachine::Transitions)
         .Field("AdditionalConditions", &SimpleStateMachine::AdditionalConditions);
     r.Class<SimpleState>(true, "USerializableState").Describe("A waiting state with no behaviour of its own.");
     r.Class<UnionState>(true, "USerializableState")
-        .Describe("Runs `States` side by side: entering, each step and leaving are passed on to each of them in list order.")
+        .Describe(
+            "Runs `States` side by side: entering, each step and leaving are passed on to each of them in list order.")
         .Field("States", &UnionState::States);
 
     r.Class<SimpleStateTransition>(false, "USerializableStateTransition")
@@ -50,8 +53,9 @@ void RegisterEngineClasses(ContentRegistry& r) {
         .Field("IfState", &IfElseTransition::IfState)
         .Field("ElseState", &IfElseTransition::ElseState);
     r.Class<OnlineDependantTransition>(false, "USerializableStateTransition")
-        .Describe("Online games go to `IsOnlineState` when `OnlineConditions` hold; offline games to "
-                  "`IsOfflineState` when `Conditions` hold.")
+        .Describe(
+            "Online games go to `IsOnlineState` when `OnlineConditions` hold; offline games to "
+            "`IsOfflineState` when `Conditions` hold.")
         .Field("IsOnlineState", &OnlineDependantTransition::IsOnlineState)
         .Field("IsOfflineState", &OnlineDependantTransition::IsOfflineState)
         .Field("OnlineConditions", &OnlineDependantTransition::OnlineConditions);
@@ -67,7 +71,8 @@ void RegisterEngineClasses(ContentRegistry& r) {
         .Required("Condition", &NotCondition::Condition);
 }
 
-void RegisterGameMachines(ContentRegistry& r) {
+void RegisterGameMachines(ContentRegistry& r)
+{
     r.Class<QV_StateMachine>(true, "SimpleStateMachine")
         .Describe("A machine of the game: serves the game's services to its states and stands still while paused.");
     r.Class<QV_Phase>(true, "QV_StateMachine")
@@ -75,11 +80,13 @@ void RegisterGameMachines(ContentRegistry& r) {
         .Field("m_PhaseID", &QV_Phase::m_PhaseID);
     r.Class<ActionPhase>(true, "QV_Phase").Describe("The action phase of a generation.");
     r.Class<InitializationPhase>(true, "USerializableState")
-        .Describe("The first state of a game: action banks, starting ratings, a solo game's neutral tiles and a "
-                  "custom set-up with the effects of its cards in play.");
+        .Describe(
+            "The first state of a game: action banks, starting ratings, a solo game's neutral tiles and a "
+            "custom set-up with the effects of its cards in play.");
     r.Class<ProductionPhase>(true, "QV_Phase")
-        .Describe("Every seat's production in generation order (`m_ChangePlayerCalloutDuration`: seconds of each "
-                  "seat's callout).")
+        .Describe(
+            "Every seat's production in generation order (`m_ChangePlayerCalloutDuration`: seconds of each "
+            "seat's callout).")
         .Field("m_ChangePlayerCalloutDuration", &ProductionPhase::m_ChangePlayerCalloutDuration);
     r.Class<PlayerOrderPhase>(true, "QV_Phase").Describe("The change of generation and its presentation.");
     r.Class<SolarPhase>(true, "QV_Phase").Describe("The solar phase: registers the extension steps in use.");
@@ -93,21 +100,25 @@ void RegisterGameMachines(ContentRegistry& r) {
 }
 
 template <typename T>
-void Condition(ContentRegistry& r, const char* description) {
+void Condition(ContentRegistry& r, const char* description)
+{
     r.Class<T>(false, "USerializableCondition").Describe(description);
 }
 
 // A multi-turn phase end; `m_RequiredStatus` is the flags every seat must reach.
 template <typename T>
-ContentClassBuilder<T> MultiTurn(ContentRegistry& r, const char* description) {
+ContentClassBuilder<T> MultiTurn(ContentRegistry& r, const char* description)
+{
     auto builder = r.Class<T>(false, "USerializableCondition");
     builder.Describe(description).Field("m_RequiredStatus", &T::m_RequiredStatus);
     return builder;
 }
 
-void RegisterConditions(ContentRegistry& r) {
-    Condition<EndInitializationPhaseCondition>(r, "The running game's initialization is complete (and, in a custom "
-                                                  "game, the set-up's cards have been played).");
+void RegisterConditions(ContentRegistry& r)
+{
+    Condition<EndInitializationPhaseCondition>(r,
+                                               "The running game's initialization is complete (and, in a custom "
+                                               "game, the set-up's cards have been played).");
     Condition<EndProductionPhaseCondition>(r, "The current production phase has counted every seat.");
     Condition<EndPlayerOrderPhaseCondition>(r, "The generation's first seat changed since the last phase start.");
     Condition<EndSolarPhaseCondition>(r, "Every registered solar-phase step is done.");
@@ -115,8 +126,9 @@ void RegisterConditions(ContentRegistry& r) {
     Condition<EndEndGamePhaseCondition>(r, "The end-game presentation is over.");
     Condition<ActionEndTurnEventCondition>(r, "The provided event is an end of turn, of any kind.");
     MultiTurn<EndActionPhaseCondition>(r, "Every seat has passed.");
-    MultiTurn<EndDraftPhaseCondition>(r, "Every seat's draft selection is full (as many cards as "
-                                         "`m_InitAvailableCardsState` deals).")
+    MultiTurn<EndDraftPhaseCondition>(r,
+                                      "Every seat's draft selection is full (as many cards as "
+                                      "`m_InitAvailableCardsState` deals).")
         .Field("m_InitAvailableCardsState", &EndDraftPhaseCondition::m_InitAvailableCardsState);
     MultiTurn<EndSubDraftPhaseCondition>(r, "Every seat has picked in this draft round.");
     MultiTurn<EndResearchPhaseCondition>(r, "Every seat has selected its research.");
@@ -166,8 +178,9 @@ void RegisterConditions(ContentRegistry& r) {
     Condition<IsUsedSolarPhase>(r, "The game has a solar phase.");
     Condition<IsWorldGovernement>(r, "The current player is the generation's first and may play.");
     r.Class<LastTurnCondition>(false, "USerializableCondition")
-        .Describe("The last generation: in a solo game `LastGenInSolo` (`LastGenInSoloWithOndrel` with the Ondrel "
-                  "phase) reached, otherwise oceans, temperature and oxygen at their maximum.")
+        .Describe(
+            "The last generation: in a solo game `LastGenInSolo` (`LastGenInSoloWithOndrel` with the Ondrel "
+            "phase) reached, otherwise oceans, temperature and oxygen at their maximum.")
         .Field("LastGenInSolo", &LastTurnCondition::LastGenInSolo)
         .Field("LastGenInSoloWithOndrel", &LastTurnCondition::LastGenInSoloWithOndrel);
     Condition<NeedSubActionHandlingCondition>(r, "Another seat still has to answer a sub-action.");
@@ -182,7 +195,8 @@ void RegisterConditions(ContentRegistry& r) {
 
 }  // namespace
 
-void RegisterFlowContent(ContentRegistry& registry) {
+void RegisterFlowContent(ContentRegistry& registry)
+{
     RegisterModelContent(registry);
     if (registry.FindClass("SimpleStateMachine")) return;
     RegisterEngineClasses(registry);

@@ -39,7 +39,8 @@ std::vector<int> IFlowStateContext::GetPlayerColorOrder(int playerCount) const
         if (static_cast<int>(dealt.size()) == playerCount) return dealt;
     }
     std::vector<int> order;
-    for (int i = 0; i < playerCount; ++i) order.push_back(static_cast<int>(QV_PlayerBoardData::GetPlayerColorTypeAt(i)));
+    for (int i = 0; i < playerCount; ++i)
+        order.push_back(static_cast<int>(QV_PlayerBoardData::GetPlayerColorTypeAt(i)));
     return order;
 }
 

@@ -40,7 +40,7 @@ public:
     EFlowAgentKind PlayingAgentKind(int playingPlayerLocalId) const
     {
         return playingPlayerLocalId != LocalID() && AgentKind() == EFlowAgentKind::Human ? EFlowAgentKind::AI
-                                                                                          : AgentKind();
+                                                                                         : AgentKind();
     }
     bool IsAI() const { return AgentKind() == EFlowAgentKind::AI; }
     bool IsHuman() const { return AgentKind() == EFlowAgentKind::Human; }

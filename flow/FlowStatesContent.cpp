@@ -32,8 +32,9 @@ void RegisterFlowStatesContent(ContentRegistry& registry)
 
     // Set-up take-backs.
     State<HandlePlayerAsksState>(registry, "QV_StateMachine")
-        .Describe("Runs the requested seat's opening choices in steps (corporation, solo Hestrel tiles, Ondrel cards, "
-                  "starting cards) and steps back to erase an earlier choice.");
+        .Describe(
+            "Runs the requested seat's opening choices in steps (corporation, solo Hestrel tiles, Ondrel cards, "
+            "starting cards) and steps back to erase an earlier choice.");
     Nested<CheckPlayerAsksStep>(registry, "USerializableCondition")
         .Describe("The take-back machine's current step is `m_PlayerAsksStateToCheck`.")
         .Field("m_PlayerAsksStateToCheck", &CheckPlayerAsksStep::m_PlayerAsksStateToCheck);
@@ -69,11 +70,13 @@ void RegisterFlowStatesContent(ContentRegistry& registry)
 
     // Player-request machines and requests.
     State<CurrentPlayerRequestState>(registry, "QV_StateMachine")
-        .Describe("Asks the requests inside it of the current player when this device plays for an absent "
-                  "opponent, else of this device's seat.");
+        .Describe(
+            "Asks the requests inside it of the current player when this device plays for an absent "
+            "opponent, else of this device's seat.");
     State<LocalPlayerRequestState>(registry, "QV_StateMachine")
         .Describe("Asks the requests inside it of this device's seat.");
-    State<RequestGameActionEventState>(registry, "QV_StateMachine").Describe("Asks the seat for an action of its turn.");
+    State<RequestGameActionEventState>(registry, "QV_StateMachine")
+        .Describe("Asks the seat for an action of its turn.");
     State<RequestOndrelActionEventState>(registry, "QV_StateMachine")
         .Describe("Asks the seat for an Ondrel card to play or discard.");
     State<RequestGiveRedereEffectInputState>(registry, "QV_StateMachine")
@@ -107,7 +110,8 @@ void RegisterFlowStatesContent(ContentRegistry& registry)
     registry.Class<HandleEventState>(true, "USerializableState")
         .Describe("Base of the states that apply one kind of event.");
     State<HandleGameActionEventState>(registry, "HandleEventState").Describe("Plays a game action and its reactions.");
-    State<HandlePlayerChangeState>(registry, "HandleEventState").Describe("Makes the hand-over's seat the current player.");
+    State<HandlePlayerChangeState>(registry, "HandleEventState")
+        .Describe("Makes the hand-over's seat the current player.");
     State<PlayerOrderHandlePlayerChangeState>(registry, "HandleEventState")
         .Describe("The hand-over that closes the player-order phase: the generation order changes.");
     State<HandleDraftCardEventState>(registry, "HandleEventState").Describe("Keeps a draft pick.");
@@ -121,14 +125,20 @@ void RegisterFlowStatesContent(ContentRegistry& registry)
     State<HandleStartingCorporationEventState>(registry, "HandleEventState").Describe("Sets up a chosen corporation.");
     State<HandleSoloStartingCorporationEventState>(registry, "HandleEventState")
         .Describe("Sets up a chosen corporation in a solo flow.");
-    State<HandleSelectOndrelCardsEventState>(registry, "HandleEventState").Describe("Puts the kept Ondrel cards in hand.");
-    State<HandleSelectHestrelsTilesEventState>(registry, "HandleEventState").Describe("Puts the chosen Hestrel tiles in play.");
+    State<HandleSelectOndrelCardsEventState>(registry, "HandleEventState")
+        .Describe("Puts the kept Ondrel cards in hand.");
+    State<HandleSelectHestrelsTilesEventState>(registry, "HandleEventState")
+        .Describe("Puts the chosen Hestrel tiles in play.");
     State<HandleStartingCardEventState>(registry, "HandleEventState")
         .Describe("Handles an opening choice through one handler per part; unset handlers are made on first use.")
-        .Field("m_HandleStartingCorporationEventState", &HandleStartingCardEventState::m_HandleStartingCorporationEventState)
-        .Field("m_HandleSelectOndrelCardsEventState", &HandleStartingCardEventState::m_HandleSelectOndrelCardsEventState)
-        .Field("m_HandleSelectResearchCardsEventState", &HandleStartingCardEventState::m_HandleSelectResearchCardsEventState)
-        .Field("m_HandleSelectHestrelsTilesEventState", &HandleStartingCardEventState::m_HandleSelectHestrelsTilesEventState);
+        .Field("m_HandleStartingCorporationEventState",
+               &HandleStartingCardEventState::m_HandleStartingCorporationEventState)
+        .Field("m_HandleSelectOndrelCardsEventState",
+               &HandleStartingCardEventState::m_HandleSelectOndrelCardsEventState)
+        .Field("m_HandleSelectResearchCardsEventState",
+               &HandleStartingCardEventState::m_HandleSelectResearchCardsEventState)
+        .Field("m_HandleSelectHestrelsTilesEventState",
+               &HandleStartingCardEventState::m_HandleSelectHestrelsTilesEventState);
 
     // Bookkeeping.
     State<SaveEventState>(registry, "USerializableState").Describe("Appends the provided event to the log and saves.");
@@ -144,7 +154,8 @@ void RegisterFlowStatesContent(ContentRegistry& registry)
         .Describe("Adds `m_StatusToSet` to the provided event's status.")
         .Field("m_StatusToSet", &SetProvidedEventStatusState::m_StatusToSet);
     State<ResetProvidedEventState>(registry, "USerializableState").Describe("Clears the provided event.");
-    State<ReorderState>(registry, "USerializableState").Describe("Provides the hand-over to the next seat, to be saved.");
+    State<ReorderState>(registry, "USerializableState")
+        .Describe("Provides the hand-over to the next seat, to be saved.");
     State<ReplayState>(registry, "QV_StateMachine").Describe("A machine during which the game replays.");
     State<StashGameDataState>(registry, "USerializableState").Describe("Stashes the game for a take-back.");
     State<ApplyStashedGameDataState>(registry, "USerializableState").Describe("Takes the game back to the stash.");
@@ -173,17 +184,20 @@ void RegisterFlowStatesContent(ContentRegistry& registry)
 
     // Set-up and draft.
     State<InitAvailableCardsState>(registry, "USerializableState")
-        .Describe("Deals each seat its offered cards: the starting hand, or a generation's research with "
-                  "`m_isDrawingForNewGen`.")
+        .Describe(
+            "Deals each seat its offered cards: the starting hand, or a generation's research with "
+            "`m_isDrawingForNewGen`.")
         .Field("m_isDrawingForNewGen", &InitAvailableCardsState::m_isDrawingForNewGen);
     State<InitAvailableCorporationsState>(registry, "USerializableState")
         .Describe("Deals each seat its offered corporations.")
         .Field("m_CorporationCountToDraw", &InitAvailableCorporationsState::m_CorporationCountToDraw)
-        .Field("m_CorporationCountToDrawExtandedStart", &InitAvailableCorporationsState::m_CorporationCountToDrawExtandedStart);
+        .Field("m_CorporationCountToDrawExtandedStart",
+               &InitAvailableCorporationsState::m_CorporationCountToDrawExtandedStart);
     State<InitAvailableOndrelCardsState>(registry, "USerializableState")
         .Describe("Deals each seat its offered Ondrel opening cards.")
         .Field("m_OndrelCardsCountToDraw", &InitAvailableOndrelCardsState::m_OndrelCardsCountToDraw)
-        .Field("m_OndrelCardsCountToDrawExtandedStart", &InitAvailableOndrelCardsState::m_OndrelCardsCountToDrawExtandedStart);
+        .Field("m_OndrelCardsCountToDrawExtandedStart",
+               &InitAvailableOndrelCardsState::m_OndrelCardsCountToDrawExtandedStart);
     State<InitDraftCardState>(registry, "USerializableState").Describe("Empties each seat's draft selection.");
     State<RotateRemainingDraftCardsState>(registry, "USerializableState")
         .Describe("Passes the cards still offered to the next seat.");
@@ -195,7 +209,8 @@ void RegisterFlowStatesContent(ContentRegistry& registry)
         .Describe("Installs each seat's chosen corporation.");
     State<GiveRedereEffectState>(registry, "USerializableState")
         .Describe("Gives the current player the Redere public effect.");
-    State<EndGiveRedereEffectState>(registry, "USerializableState").Describe("Hands the Redere phase to the next seat.");
+    State<EndGiveRedereEffectState>(registry, "USerializableState")
+        .Describe("Hands the Redere phase to the next seat.");
     State<LastPlayerHandleGiveRedereEffectState>(registry, "USerializableState")
         .Describe("Marks the Redere phase done after the generation's last seat.");
     State<DroviaSolarPhaseCalloutState>(registry, "USerializableState").Describe("Starts the solar-phase callout.");

@@ -77,8 +77,8 @@ void SeatPlayers(QV_GameInfo& table, const GameSetup& setup)
     table.SetNextPlayers(table.GetPlayersLocalIDs());
 }
 
-bool SeatOnlineTable(QV_GameInfo& table, const GameConfigurationData& record, const std::vector<quillory::Player>& players,
-                     int mySeat, EAILevel level, bool autoplay)
+bool SeatOnlineTable(QV_GameInfo& table, const GameConfigurationData& record,
+                     const std::vector<quillory::Player>& players, int mySeat, EAILevel level, bool autoplay)
 {
     if (!QV_GameInfo::GetGameInfoData(record)) return false;
     EnsureLog(table);

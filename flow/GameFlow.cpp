@@ -56,7 +56,8 @@ void GameFlow::Update()
 void GameFlow::CheckForLoadingIndex()
 {
     if (!m_IsReloadingGame) return;
-    if (m_EventProvider && (m_EventProvider->CurrentStatus & EventProvider::EStatus::ToHandle) != EventProvider::EStatus::None) {
+    if (m_EventProvider &&
+        (m_EventProvider->CurrentStatus & EventProvider::EStatus::ToHandle) != EventProvider::EStatus::None) {
         return;
     }
     if (m_GameInfo && m_GameInfo->GameState && m_GameInfo->GameState->CurrentEventIndex < m_ReloadIndex) return;
@@ -136,7 +137,8 @@ void GameFlow::SetIsReloadingGame(bool value)
     if (m_IsReloadingGame == value) return;
     m_IsReloadingGame = value;
     if (!value) {
-        Orvo::Log::Info("------------------- Finish Reloading game -------------------", Orvo::GameLogTags::GeneralWorkflow);
+        Orvo::Log::Info("------------------- Finish Reloading game -------------------",
+                        Orvo::GameLogTags::GeneralWorkflow);
         m_Events->GameReloadingDone.Raise();
     }
 }

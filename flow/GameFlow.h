@@ -30,8 +30,7 @@ public:
     // without a game) when a replay begins or stops and a reload ends.
     explicit GameFlow(const GameViews* views = nullptr, std::shared_ptr<FlowEvents> events = nullptr)
         : m_Views(views), m_Events(events ? std::move(events) : std::make_shared<FlowEvents>())
-    {
-    }
+    {}
     FlowEvents& Events() { return *m_Events; }
 
     bool IsPaused = false;

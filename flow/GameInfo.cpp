@@ -72,7 +72,8 @@ bool Player::IsMe() const
         // of this device is the one the connection holds for the table.
         IServerConnectionHandler* handler = IServerConnectionHandler::Instance();
         const GameInfo* served = handler ? handler->GameInfo() : nullptr;
-        if (served == m_Table && handler->MyLocalId() > 0) return m_Table->GetLocalIDWithPlayer(this) == handler->MyLocalId();
+        if (served == m_Table && handler->MyLocalId() > 0)
+            return m_Table->GetLocalIDWithPlayer(this) == handler->MyLocalId();
         return true;
     }
     const quillory::Player* me = ConnectedRecord();
@@ -102,8 +103,8 @@ std::string Player::GetClockString(const std::optional<GameClock>& clock, EClock
         char Unit;
     };
     std::vector<Part> parts;
-    const bool withWeeks = type == EClockStringType::WeekDayHourMinSecThreeHighest ||
-                           type == EClockStringType::WeekDayHourSecTwoHighest;
+    const bool withWeeks =
+        type == EClockStringType::WeekDayHourMinSecThreeHighest || type == EClockStringType::WeekDayHourSecTwoHighest;
     if (withWeeks) {
         parts = {{days / 7, 'W'}, {days % 7, 'D'}, {hours, 'H'}, {minutes, 'M'}, {seconds, 'S'}};
     } else if (type == EClockStringType::HourMinSec) {
@@ -131,9 +132,7 @@ std::string Player::GetClockString(const std::optional<GameClock>& clock, EClock
     case EClockStringType::HourMinSec:
         for (const Part& p : shown) text += twoDigits(p) + " ";
         break;
-    case EClockStringType::DayHourMinSecHighest:
-        text = std::to_string(shown.front().Value) + shown.front().Unit;
-        break;
+    case EClockStringType::DayHourMinSecHighest: text = std::to_string(shown.front().Value) + shown.front().Unit; break;
     }
     return text;
 }
@@ -209,9 +208,9 @@ Player* GameInfo::AddPlayer(std::unique_ptr<Player> player, int position, EAgent
 {
     if (!player) return nullptr;
     if (position < 1 || position > m_MaxPlayerCount) {
-        Orvo::Log::Error(Orvo::Format("No seat at position {0}: a table holds at most {1} players.", position,
-                                      m_MaxPlayerCount),
-                         Orvo::GameLogTags::GameWorkflow);
+        Orvo::Log::Error(
+            Orvo::Format("No seat at position {0}: a table holds at most {1} players.", position, m_MaxPlayerCount),
+            Orvo::GameLogTags::GameWorkflow);
         return nullptr;
     }
     player->m_Table = this;
@@ -224,12 +223,9 @@ Player* GameInfo::AddPlayer(std::unique_ptr<Player> player, int position, EAgent
 std::unique_ptr<BaseAgent> GameInfo::CreateAgent(Player* player, EAgentType agentType)
 {
     switch (agentType) {
-    case EAgentType::Human:
-        return std::make_unique<HumanAgent>(player);
-    case EAgentType::AI:
-        return std::make_unique<AiAgent>(player);
-    default:
-        return nullptr;
+    case EAgentType::Human: return std::make_unique<HumanAgent>(player);
+    case EAgentType::AI: return std::make_unique<AiAgent>(player);
+    default: return nullptr;
     }
 }
 
@@ -375,8 +371,8 @@ void GameInfo::LoadGame(const StatusReport& report, IServerConnectionHandler& /*
     }
     for (const quillory::Player& record : report.players) {
         const bool robot = record.w_w_w_id < 1;
-        CreatePlayer(record, robot ? EAgentType::AI : EAgentType::Human,
-                     robot ? EPresence::inGame : EPresence::absent, "");
+        CreatePlayer(record, robot ? EAgentType::AI : EAgentType::Human, robot ? EPresence::inGame : EPresence::absent,
+                     "");
     }
     SetNextPlayers(report.nextPlayerIds);
 }
@@ -430,10 +426,14 @@ void GameInfo::UpdateUserAllowedToPlay()
     } else {
         UserAllowedToPlayLocalID = CurrentPlayerLocalId();
     }
-    Orvo::Log::InfoLazy([&] { return Orvo::Format("The player allowed to play has changed: CurrentPlayerLocalId: {0} "
-                                 "UserAllowedToPlayLocalID: {1}",
-                                 CurrentPlayerLocalId(), UserAllowedToPlayLocalID); },
-                    Orvo::GameLogTags::GameWorkflow);
+    Orvo::Log::InfoLazy(
+        [&] {
+            return Orvo::Format(
+                "The player allowed to play has changed: CurrentPlayerLocalId: {0} "
+                "UserAllowedToPlayLocalID: {1}",
+                CurrentPlayerLocalId(), UserAllowedToPlayLocalID);
+        },
+        Orvo::GameLogTags::GameWorkflow);
 }
 
 int GameInfo::GetOnlineProxyForCurrentPlayer() const
@@ -500,7 +500,8 @@ void GameInfo::RemoveResumingSynchronousPlayer(int id)
 
 void GameInfo::ClearResumingSynchronousPlayers()
 {
-    while (!m_ResumingSynchronousPlayers.empty()) RemoveResumingSynchronousPlayer(*m_ResumingSynchronousPlayers.begin());
+    while (!m_ResumingSynchronousPlayers.empty())
+        RemoveResumingSynchronousPlayer(*m_ResumingSynchronousPlayers.begin());
 }
 
 void GameInfo::RefreshReplacedPlayers(const StatusReport& report)

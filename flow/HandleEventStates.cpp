@@ -61,20 +61,22 @@ void HandleGameActionEventState::OnActionEventEnded(const std::shared_ptr<GameAc
         return;
     }
     if (event->GameActionID)
-        if (PlayerAction* root = PlayerAction::GetPlayerActionByPathID(*event->GameActionID, event->PlayerLocalID, _GameData))
+        if (PlayerAction* root =
+                PlayerAction::GetPlayerActionByPathID(*event->GameActionID, event->PlayerLocalID, _GameData))
             root->ResetTriggeredChildActions(true);
     auto finish = [this, event] {
         const EPhase phase = _Context ? _Context->GetCurrentPhase() : EPhase::None;
-        Orvo::Log::InfoLazy([&] { return Orvo::Format("{0} Phase has finished handling event of type: {1}", Orvo::EnumInfo<EPhase>::GetName(phase),
-                                     event->ActionType); },
-                        Orvo::GameLogTags::HandlingEvent);
+        Orvo::Log::InfoLazy(
+            [&] {
+                return Orvo::Format("{0} Phase has finished handling event of type: {1}",
+                                    Orvo::EnumInfo<EPhase>::GetName(phase), event->ActionType);
+            },
+            Orvo::GameLogTags::HandlingEvent);
         UpdateEventStatus();
         TellOtherPlayerHasPlayed(*event);
     };
-    if (_Context)
-        _Context->StatesPresenter().OnActionDone(*event, finish);
-    else
-        finish();
+    if (_Context) _Context->StatesPresenter().OnActionDone(*event, finish);
+    else finish();
 }
 
 void HandleGameActionEventState::TellOtherPlayerHasPlayed(const GameActionEvent& event)
@@ -124,10 +126,8 @@ void PlayerOrderHandlePlayerChangeState::HandleEvent(const std::shared_ptr<Playe
             _Context->StatesPresenter().ShowPopupYesOnly(title, text, [this, next] { ChangePlayerToNextPlayer(next); });
         };
     }
-    if (_Context)
-        _Context->StatesPresenter().TriggerReorderAnimation(continuation);
-    else
-        continuation();
+    if (_Context) _Context->StatesPresenter().TriggerReorderAnimation(continuation);
+    else continuation();
 }
 
 void PlayerOrderHandlePlayerChangeState::ChangePlayerToNextPlayer(int playerLocalId)
@@ -175,7 +175,8 @@ void HandleSelectResearchCardsEventState::HandleEvent(const std::shared_ptr<Sele
     const QV_GameDataSet* dataSet = _Game->GetGameDataSet();
     IActionContext* service = _Game->GetActionContext();
     if (HasToPay(*board) && dataSet && service) {
-        change = -dataSet->GetCardPurchaseCostForPlayer(*service, event->PlayerLocalID) * static_cast<int>(selected.size());
+        change =
+            -dataSet->GetCardPurchaseCostForPlayer(*service, event->PlayerLocalID) * static_cast<int>(selected.size());
         if (QV_PlayerResourceData* money = Money(board)) money->IncrementQuantityValue(change, true);
     }
     std::vector<int> rest;
@@ -235,7 +236,8 @@ void HandleGiveRedereEffectEventState::HandleEvent(const std::shared_ptr<GameAct
                                                 ? dataSet->CorporationDataSet->GetCardByType(board->Corporation)
                                                 : nullptr;
     if (board && corporation) {
-        const int microbes = static_cast<int>(std::count(corporation->Tags.begin(), corporation->Tags.end(), ETagType::Microbe));
+        const int microbes =
+            static_cast<int>(std::count(corporation->Tags.begin(), corporation->Tags.end(), ETagType::Microbe));
         if (event->TargetChildActionID == 0) {
             AddCardResource(_Game ? _Game->GetActionContext() : nullptr, *board, -static_cast<int>(board->Corporation),
                             EResourceType::Microbe, microbes);
@@ -266,8 +268,10 @@ void HandleDroviaSolarPhaseEventState::HandleEvent(const std::shared_ptr<SolarPh
     if (GameActionEventPlayer* player = _Game->GetEventPlayer())
         if (player->CurrentlyHandledAction()) acting = player->CurrentlyHandledAction()->PlayerLocalID;
     IFlowSeat* actingSeat = _Context ? _Context->GetSeat(acting) : nullptr;
-    m_ShouldSkipAnimations = m_IsReloadingGame || _Game->ShouldSkipAnimation(actingSeat ? actingSeat->IsOpponent() : true);
-    if (_EventProvider) _EventProvider->SetCurrentProvidedEvent(_EventProvider->CurrentEvent, EventProvider::EStatus::ToHandle);
+    m_ShouldSkipAnimations =
+        m_IsReloadingGame || _Game->ShouldSkipAnimation(actingSeat ? actingSeat->IsOpponent() : true);
+    if (_EventProvider)
+        _EventProvider->SetCurrentProvidedEvent(_EventProvider->CurrentEvent, EventProvider::EStatus::ToHandle);
 
     auto* temperature = _GameData->GetGlobalParameterData(EGlobalParameter::TemperatureLevel);
     auto* oxygen = _GameData->GetGlobalParameterData(EGlobalParameter::OxygenLevel);
@@ -285,17 +289,10 @@ void HandleDroviaSolarPhaseEventState::HandleEvent(const std::shared_ptr<SolarPh
             temperatureBranch();
         }
         break;
-    case EGlobalParameter::TemperatureLevel:
-        temperatureBranch();
-        break;
-    case EGlobalParameter::OceanLevel:
-        PlaceSolarPhaseOcean(*event, false);
-        break;
-    case EGlobalParameter::DroviaScale:
-        presenter.RefreshGlobalParameters(!m_ShouldSkipAnimations);
-        break;
-    default:
-        break;
+    case EGlobalParameter::TemperatureLevel: temperatureBranch(); break;
+    case EGlobalParameter::OceanLevel: PlaceSolarPhaseOcean(*event, false); break;
+    case EGlobalParameter::DroviaScale: presenter.RefreshGlobalParameters(!m_ShouldSkipAnimations); break;
+    default: break;
     }
     if (_Context) _Context->PlaySolarPhaseTriggeredEffects(parameter);
     if (!m_ShouldSkipAnimations) presenter.PlaySound("SFX_INGAME_GPINCREASE");

@@ -52,9 +52,12 @@ public:
             return;
         }
         if (typed) {
-            Orvo::Log::InfoLazy([&] { return Orvo::Format("Handling event of type {0} :\n\t{1}", TypeNameOf(),
-                                         HandleEventStateDetail::LogText(_Game, *current)); },
-                            Orvo::GameLogTags::HandlingEvent);
+            Orvo::Log::InfoLazy(
+                [&] {
+                    return Orvo::Format("Handling event of type {0} :\n\t{1}", TypeNameOf(),
+                                        HandleEventStateDetail::LogText(_Game, *current));
+                },
+                Orvo::GameLogTags::HandlingEvent);
             HandleEvent(typed);
             Orvo::Log::Info("Handled last event", Orvo::GameLogTags::HandlingEvent);
         } else {
@@ -69,7 +72,8 @@ public:
 
     virtual void InitializeData(IServiceProvider* provider)
     {
-        Orvo::Log::InfoLazy([&] { return Orvo::Format("InitializeData {0}", GetName()); }, Orvo::GameLogTags::HandlingEvent);
+        Orvo::Log::InfoLazy([&] { return Orvo::Format("InitializeData {0}", GetName()); },
+                            Orvo::GameLogTags::HandlingEvent);
         _EventProvider = provider ? provider->GetEventProvider() : nullptr;
         m_HandledEventHistory = provider ? provider->GetEventHistory() : nullptr;
         _Game = FlowGameOf(provider);
@@ -93,7 +97,8 @@ public:
         if (!_EventProvider) return;
         auto typed = std::dynamic_pointer_cast<TEvent>(_EventProvider->CurrentEvent);
         if (!typed) return;
-        Orvo::Log::InfoLazy([&] { return Orvo::Format("UpdateEventStatus {0}", GetName()); }, Orvo::GameLogTags::HandlingEvent);
+        Orvo::Log::InfoLazy([&] { return Orvo::Format("UpdateEventStatus {0}", GetName()); },
+                            Orvo::GameLogTags::HandlingEvent);
         _EventProvider->CurrentStatus = _EventProvider->CurrentStatus & ~EventProvider::EStatus::ToHandle;
         if (m_HandledEventHistory)
             m_HandledEventHistory->RegisterHandledEvent(typed, HandleEventStateDetail::CurrentGeneration(_GameData));

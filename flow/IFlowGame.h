@@ -44,14 +44,16 @@ class IFlowPresenter {
 public:
     virtual ~IFlowPresenter() = default;
     // Calls the routine after the given seconds of game time (a timed sequence).
-    virtual void Delay(float seconds, std::function<void()> routine) {
+    virtual void Delay(float seconds, std::function<void()> routine)
+    {
         (void)seconds;
         routine();
     }
     // A centred callout (localized text key, format argument or empty, seconds, the colour of a seat or -1, sound
     // id or empty); done runs when it is gone.
     virtual void ShowCallout(const std::string& textKey, const std::string& argument, float seconds, int colourSeat,
-                             const std::string& sound, std::function<void()> done) {
+                             const std::string& sound, std::function<void()> done)
+    {
         (void)textKey, (void)argument, (void)seconds, (void)colourSeat, (void)sound;
         if (done) done();
     }
@@ -69,19 +71,22 @@ public:
     virtual void RefreshGenerationCounter(bool playEffect) { (void)playEffect; }
     // One seat's production on screen (tray indicator, energy to heat, rating income, counters); done runs at
     // its end. The phase has already changed the model.
-    virtual void AnimateProduction(int playerLocalId, std::function<void()> done) {
+    virtual void AnimateProduction(int playerLocalId, std::function<void()> done)
+    {
         (void)playerLocalId;
         done();
     }
     // The results page with the final scores.
     virtual void PushResultPage() {}
     // The planet camera zooms out and locks its zoom; false when there is no camera (done is then not called).
-    virtual bool ZoomOutCamera(float seconds, std::function<void()> done) {
+    virtual bool ZoomOutCamera(float seconds, std::function<void()> done)
+    {
         (void)seconds, (void)done;
         return false;
     }
     // The hestrel board's solar-phase animation for a seat.
-    virtual void AnimateHestrelsSolarPhase(int playerLocalId, std::function<void()> done) {
+    virtual void AnimateHestrelsSolarPhase(int playerLocalId, std::function<void()> done)
+    {
         (void)playerLocalId;
         done();
     }

@@ -28,23 +28,27 @@ namespace {
 constexpr int kSoloStartingRating = 14;
 constexpr int kStartingRating = 20;
 
-bool IsExcludedNeutralSlot(const QV_GridSlotTileData* slot) {
+bool IsExcludedNeutralSlot(const QV_GridSlotTileData* slot)
+{
     const auto& bonuses = slot->Infos->Bonuses;
     return slot->LocationName() == EGridTileLocationName::VeyricCity ||
            std::find(bonuses.begin(), bonuses.end(), EBonusType::Cost) != bonuses.end();
 }
 
-bool IsLandSlot(const QV_GridSlotTileData* slot) {
+bool IsLandSlot(const QV_GridSlotTileData* slot)
+{
     const auto& land = GridTileTypeHelper::LandSlotTypes();
     return std::find(land.begin(), land.end(), slot->TileType()) != land.end();
 }
 
-const QV_CustomPlayer* CustomPlayerOf(const QV_CustomSetupData& setup, int playerLocalId) {
+const QV_CustomPlayer* CustomPlayerOf(const QV_CustomSetupData& setup, int playerLocalId)
+{
     if (playerLocalId < 1 || playerLocalId > static_cast<int>(setup.CustomPlayers.size())) return nullptr;
     return &setup.CustomPlayers[static_cast<std::size_t>(playerLocalId - 1)];
 }
 
-PlayerAction* FindCardAction(QV_PlayerBoardData& board, int cardId) {
+PlayerAction* FindCardAction(QV_PlayerBoardData& board, int cardId)
+{
     auto* bank = dynamic_cast<PlayerActionBank*>(board.PlayerActionBank.get());
     if (!bank) return nullptr;
     for (PlayerAction* action : bank->AvailableActions)
@@ -54,7 +58,8 @@ PlayerAction* FindCardAction(QV_PlayerBoardData& board, int cardId) {
 
 }  // namespace
 
-void InitializationPhase::Begin(IServiceProvider* provider) {
+void InitializationPhase::Begin(IServiceProvider* provider)
+{
     IFlowGame* game = FlowGameOf(provider);
     if (!game || !game->GetGameData()) {
         Orvo::Log::Error("InitializationPhase begun without a running game", Orvo::GameLogTags::InitializationPhase);
@@ -79,10 +84,8 @@ void InitializationPhase::Begin(IServiceProvider* provider) {
     for (int player : game->GetPlayersLocalIDs()) {
         // The running game's seats carry the count; a bare game takes it through its own hook.
         auto* context = game->GetFlowStateContext();
-        if (IFlowSeat* seat = context ? context->GetSeat(player) : nullptr)
-            seat->SetNbActionsLeft(1);
-        else
-            game->SetNbActionsLeft(player, 1);
+        if (IFlowSeat* seat = context ? context->GetSeat(player) : nullptr) seat->SetNbActionsLeft(1);
+        else game->SetNbActionsLeft(player, 1);
     }
 
     if (game->IsCustomGame()) {
@@ -93,7 +96,8 @@ void InitializationPhase::Begin(IServiceProvider* provider) {
     }
 }
 
-void InitializationPhase::End() {
+void InitializationPhase::End()
+{
     m_CustomSetupData = nullptr;
     m_AlreadyPlayedCardPlayerActions.clear();
     HasFinishedPlayingCardActions = false;
@@ -103,7 +107,8 @@ void InitializationPhase::End() {
     m_GameData = nullptr;
 }
 
-void InitializationPhase::PlaceSoloNeutralTiles() {
+void InitializationPhase::PlaceSoloNeutralTiles()
+{
     // Every draw comes from the synchronized generator, so a reload or a peer rebuilds the same board.
     RandomGeneratorService* generator = m_Provider ? m_Provider->GetRandomGeneratorService() : nullptr;
     QV_GameBoardData* board = m_GameData->BoardData.get();
@@ -144,14 +149,16 @@ void InitializationPhase::PlaceSoloNeutralTiles() {
     }
 }
 
-void InitializationPhase::PlaceTile(EGridTileType type, QV_GridSlotTileData* slot) {
+void InitializationPhase::PlaceTile(EGridTileType type, QV_GridSlotTileData* slot)
+{
     if (!slot || (type != EGridTileType::City && type != EGridTileType::Greenery)) return;
     if (m_Game)
         if (IFlowPresenter* presenter = m_Game->GetPresenter()) presenter->ShowNeutralTile(slot->TileID(), type);
     slot->PlaceTile(std::make_unique<QV_GridTileData>(type, -1));
 }
 
-void InitializationPhase::InitializeCustomSetup() {
+void InitializationPhase::InitializeCustomSetup()
+{
     Orvo::Log::Debug("InitializeCustomSetup");
     const QV_CustomSetupData& setup = *m_CustomSetupData;
     IGameModelContext* context = m_Game->GetModelContext();
@@ -161,8 +168,8 @@ void InitializationPhase::InitializeCustomSetup() {
     if (m_GameData->TemperatureLevel) m_GameData->TemperatureLevel->SetValue(setup.TemperatureLevel, true, context);
     if (m_GameData->DroviaScaleLevel) m_GameData->DroviaScaleLevel->SetValue(setup.DroviaScaleLevel, true, context);
     if (m_GameData->OceanLevel && m_GameData->BoardData)
-        m_GameData->OceanLevel->SetValue(static_cast<int>(m_GameData->BoardData->GetPlacedTiles(EGridTileType::Ocean).size()),
-                                         true, context);
+        m_GameData->OceanLevel->SetValue(
+            static_cast<int>(m_GameData->BoardData->GetPlacedTiles(EGridTileType::Ocean).size()), true, context);
     m_GameData->GenerationLevel = setup.GenerationLevel;
     if (IFlowPresenter* presenter = m_Game->GetPresenter()) {
         presenter->RefreshGlobalParameters();
@@ -174,7 +181,8 @@ void InitializationPhase::InitializeCustomSetup() {
     for (const auto& [player, board] : boards) {
         const QV_CustomPlayer* custom = CustomPlayerOf(setup, player);
         if (!custom || !context) continue;
-        Orvo::Log::InfoLazy([&, player = player] { return Orvo::Format("Set Player {0} custom Custom cards", player); }, Orvo::GameLogTags::CustomSetup);
+        Orvo::Log::InfoLazy([&, player = player] { return Orvo::Format("Set Player {0} custom Custom cards", player); },
+                            Orvo::GameLogTags::CustomSetup);
         board->AddCardsToHand(custom->CardIDs, *context);
         board->AddCardsToHand(custom->PlayedCardIDs, *context);
         for (int card : custom->PlayedCardIDs)
@@ -183,7 +191,9 @@ void InitializationPhase::InitializeCustomSetup() {
     for (const auto& [player, board] : boards) {
         const QV_CustomPlayer* custom = CustomPlayerOf(setup, player);
         if (!custom || !context) continue;
-        Orvo::Log::InfoLazy([&, player = player] { return Orvo::Format("Set Player {0} custom ondrel phase cards", player); }, Orvo::GameLogTags::CustomSetup);
+        Orvo::Log::InfoLazy(
+            [&, player = player] { return Orvo::Format("Set Player {0} custom ondrel phase cards", player); },
+            Orvo::GameLogTags::CustomSetup);
         board->SetOndrelCardsToHand(custom->OndrelPhaseCardsPlayedIDs, false, *context);
         board->CreateActionsFromOndrelCardsInHand(*context);
         for (int card : custom->OndrelPhaseCardsPlayedIDs)
@@ -192,13 +202,17 @@ void InitializationPhase::InitializeCustomSetup() {
     for (const auto& [player, board] : boards) {
         const QV_CustomPlayer* custom = CustomPlayerOf(setup, player);
         if (!custom) continue;
-        Orvo::Log::InfoLazy([&, player = player] { return Orvo::Format("Set Player {0} custom Vovavedavuro rating", player); }, Orvo::GameLogTags::CustomSetup);
+        Orvo::Log::InfoLazy(
+            [&, player = player] { return Orvo::Format("Set Player {0} custom Vovavedavuro rating", player); },
+            Orvo::GameLogTags::CustomSetup);
         board->SetVovavedavuroRating(custom->VovavedavuroRating, context);
     }
     for (const auto& [player, board] : boards) {
         const QV_CustomPlayer* custom = CustomPlayerOf(setup, player);
         if (!custom) continue;
-        Orvo::Log::InfoLazy([&, player = player] { return Orvo::Format("Set Player {0} custom Victory Points", player); }, Orvo::GameLogTags::CustomSetup);
+        Orvo::Log::InfoLazy(
+            [&, player = player] { return Orvo::Format("Set Player {0} custom Victory Points", player); },
+            Orvo::GameLogTags::CustomSetup);
         if (auto* points = dynamic_cast<VictoryPointBank*>(board->VictoryPointBank.get()))
             points->SetVictoryPoints(custom->VictoryPoints, m_GameData, m_Game->GetGameDataSet());
     }
@@ -206,25 +220,30 @@ void InitializationPhase::InitializeCustomSetup() {
     PlayNextCardAction();
 }
 
-void InitializationPhase::SetupCustomPlayerResources(const QV_CustomSetupData& setup, QV_PlayerBoardData& board) {
+void InitializationPhase::SetupCustomPlayerResources(const QV_CustomSetupData& setup, QV_PlayerBoardData& board)
+{
     const QV_CustomPlayer* custom = CustomPlayerOf(setup, board.PlayerLocalID);
     if (!custom || !board.ResourceBank) return;
     Orvo::Log::InfoLazy([&] { return Orvo::Format("Set Player {0} custom player resources", board.PlayerLocalID); },
-                    Orvo::GameLogTags::CustomSetup);
+                        Orvo::GameLogTags::CustomSetup);
     for (const auto& [type, amount] : custom->GetResourceDictionary())
         if (auto* record = board.ResourceBank->GetResourceByType(type)) record->IncrementQuantityValue(amount, true);
     for (const auto& [type, amount] : custom->GetProductionResourceDictionary())
-        if (auto* record = board.ResourceBank->GetResourceByType(type)) record->IncrementProductionQuantityValue(amount, true);
+        if (auto* record = board.ResourceBank->GetResourceByType(type))
+            record->IncrementProductionQuantityValue(amount, true);
 }
 
-void InitializationPhase::SetupCustomPlayerTags(const QV_CustomSetupData& setup, QV_PlayerBoardData& board) {
+void InitializationPhase::SetupCustomPlayerTags(const QV_CustomSetupData& setup, QV_PlayerBoardData& board)
+{
     const QV_CustomPlayer* custom = CustomPlayerOf(setup, board.PlayerLocalID);
     if (!custom || !board.TagBank) return;
-    Orvo::Log::InfoLazy([&] { return Orvo::Format("Set Player {0} custom player tags", board.PlayerLocalID); }, Orvo::GameLogTags::CustomSetup);
+    Orvo::Log::InfoLazy([&] { return Orvo::Format("Set Player {0} custom player tags", board.PlayerLocalID); },
+                        Orvo::GameLogTags::CustomSetup);
     for (const auto& tag : custom->TagQuantities) board.TagBank->IncreaseTagQuantity(tag.TagType, tag.Quantity);
 }
 
-void InitializationPhase::PlayNextCardAction() {
+void InitializationPhase::PlayNextCardAction()
+{
     if (!m_Game) return;
     GameActionEventPlayer* player = m_Game->GetEventPlayer();
     if (m_AlreadyPlayedCardPlayerActions.empty() || !player) {

@@ -61,7 +61,8 @@ bool NeedCommitCondition::IsSatisfied()
     StatusReport* report = ReportOf(serverConnectionHandler, gameInfo);
     if (report && report->activePlayer == me && report->turnId != me) {
         if (gameInfo->IsPlayerReplaced(report->turnId)) {
-            Orvo::Log::InfoLazy([&] { return std::to_string(me) + " will commit for AI"; }, Orvo::GameLogTags::GameWorkflow);
+            Orvo::Log::InfoLazy([&] { return std::to_string(me) + " will commit for AI"; },
+                                Orvo::GameLogTags::GameWorkflow);
             return true;
         }
         return sync->needCommit;
@@ -94,10 +95,12 @@ void CommitActionToServer::Update()
         if (!isTryingToCommit) SendActionToServer();
         return;
     }
-    Orvo::Log::DebugLazy([&] { return Orvo::Format("Waiting to be allowed to commit actions. ActingID:{0}; TurnID:{1}; ActivePlayerID:{2}; "
-                                  "commiting player:{3} ",
-                                  acting, report->turnId, report->activePlayer,
-                                  gameInfo->FlowGame().GetCurrentPlayerLocalId()); });
+    Orvo::Log::DebugLazy([&] {
+        return Orvo::Format(
+            "Waiting to be allowed to commit actions. ActingID:{0}; TurnID:{1}; ActivePlayerID:{2}; "
+            "commiting player:{3} ",
+            acting, report->turnId, report->activePlayer, gameInfo->FlowGame().GetCurrentPlayerLocalId());
+    });
     report->activePlayer = acting;
 }
 
@@ -107,8 +110,8 @@ std::vector<std::int32_t> CommitActionToServer::GetNextPlayers(const EventProvid
     auto change = provider ? std::dynamic_pointer_cast<PlayerChange>(provider->CurrentEvent) : nullptr;
     if (!change) return next;
     if (std::find(next.begin(), next.end(), change->PlayerLocalID) == next.end()) {
-        Orvo::Log::Warning(Orvo::Format("The item \"{0}\" isn't present in this list. Rearrange did nothing.",
-                                        change->PlayerLocalID));
+        Orvo::Log::Warning(
+            Orvo::Format("The item \"{0}\" isn't present in this list. Rearrange did nothing.", change->PlayerLocalID));
         return next;
     }
     while (next.front() != change->PlayerLocalID) std::rotate(next.begin(), next.begin() + 1, next.end());
@@ -128,12 +131,15 @@ void CommitActionToServer::SendActionToServer()
     request.NextPlayerIds = GetNextPlayers(eventProvider, log);
     request.TurnIndex = serverConnectionHandler->TurnIndex();
     std::ostringstream players;
-    for (std::size_t i = 0; i < request.NextPlayerIds.size(); ++i) players << (i ? "," : "") << request.NextPlayerIds[i];
-    Orvo::Log::DebugLazy([&] { return std::string("Committing player action.\n") +
-                     Orvo::Format("ActingPlayer (game.TurnId): {0}.\n", report ? report->turnId : -1) +
-                     Orvo::Format("CommittingPlayer (CurrentEvent.ProxyPlayerLocalID): {0}\n", request.LocalPlayerId) +
-                     Orvo::Format("Server.TurnIndex: {0}\n", request.TurnIndex ? std::to_string(*request.TurnIndex) : "") +
-                     "Next Players: " + players.str(); });
+    for (std::size_t i = 0; i < request.NextPlayerIds.size(); ++i)
+        players << (i ? "," : "") << request.NextPlayerIds[i];
+    Orvo::Log::DebugLazy([&] {
+        return std::string("Committing player action.\n") +
+               Orvo::Format("ActingPlayer (game.TurnId): {0}.\n", report ? report->turnId : -1) +
+               Orvo::Format("CommittingPlayer (CurrentEvent.ProxyPlayerLocalID): {0}\n", request.LocalPlayerId) +
+               Orvo::Format("Server.TurnIndex: {0}\n", request.TurnIndex ? std::to_string(*request.TurnIndex) : "") +
+               "Next Players: " + players.str();
+    });
     request.NextState = serverConnectionHandler->SerializeEventLog(log);
     const std::string summary = state->StateSummary.SerializeAsString();
     request.Summary.assign(summary.begin(), summary.end());
@@ -150,7 +156,8 @@ void CommitActionToServer::OnCommitted(const CommitOutcome& outcome)
     switch (outcome.Kind) {
     case CommitOutcome::EKind::Failed:
         sync->errorCode = outcome.ErrorCode;
-        Orvo::Log::InfoLazy([&] { return "Commit has failed : " + std::to_string(outcome.ErrorCode); }, Orvo::GameLogTags::GameWorkflow);
+        Orvo::Log::InfoLazy([&] { return "Commit has failed : " + std::to_string(outcome.ErrorCode); },
+                            Orvo::GameLogTags::GameWorkflow);
         break;
     case CommitOutcome::EKind::Superseded:
         // A resynchronisation report overtook the commit: nothing is known to be on the server, so the game
@@ -226,8 +233,9 @@ void ErrorCommitState::Begin(IServiceProvider* provider)
                 info = Orvo::Format("PlayerLocalID : {0} -- ProxyPlayerLocalID : {1} -- Time : {2}",
                                     events->CurrentEvent->GetPlayerLocalID(),
                                     events->CurrentEvent->GetProxyPlayerLocalID(), events->CurrentEvent->GetTime());
-            Orvo::Log::Error("Commit has failed with error code : " + std::to_string(code) + " // Current event info -> " + info,
-                             Orvo::GameLogTags::GameWorkflow);
+            Orvo::Log::Error(
+                "Commit has failed with error code : " + std::to_string(code) + " // Current event info -> " + info,
+                Orvo::GameLogTags::GameWorkflow);
             context->QuitGameToMenu();
         });
 }

@@ -44,16 +44,20 @@ void OnlineGameSynchronizer::AttachListeners()
     if (m_Attached) return;
     m_Attached = true;
     if (serverConnectionHandler) {
-        m_ListToken = serverConnectionHandler->StartedGameListReceived.Subscribe([this] { OnStartedGameListReceived(); });
+        m_ListToken =
+            serverConnectionHandler->StartedGameListReceived.Subscribe([this] { OnStartedGameListReceived(); });
         m_ReplacedToken = serverConnectionHandler->PlayerReplaced.Subscribe(
-            [this](std::int64_t game, std::int32_t player, EPlayerStatus status) { OnPlayerReplaced(game, player, status); });
+            [this](std::int64_t game, std::int32_t player, EPlayerStatus status) {
+                OnPlayerReplaced(game, player, status);
+            });
         m_AuthToken = serverConnectionHandler->Authenticated.Subscribe([this] { SetNeedSynchronisation(); });
         m_HeartbeatToken = serverConnectionHandler->HeartbeatStateDidChange.Subscribe(
             [this](EHeartbeatState state) { HeartbeatStateDidChange(state); });
     }
     std::shared_ptr<FlowEvents> events = SynchronizedGameEvents;
     if (!events)
-        if (GameManager* manager = GameManager::Instance(); manager && manager->Game()) events = manager->Game()->FlowEventsHandle();
+        if (GameManager* manager = GameManager::Instance(); manager && manager->Game())
+            events = manager->Game()->FlowEventsHandle();
     m_StopReload = SubscribeToGameEvent(events, &FlowEvents::GameReloadingDone, [this] { SetNeedSynchronisation(); });
 }
 
@@ -92,9 +96,9 @@ void OnlineGameSynchronizer::OnDisconnectedFromServer()
     SetNeedSynchronisation();
     IOnlineAlertPresenter* presenter = IOnlineAlertPresenter::Instance();
     if (!presenter || !presenter->CanShowAlert()) return;
-    m_NotConnectedAlert = presenter->ShowAlert("", QV_Localization::GetLocalizedText("Menus/Connecting"),
-                                               QV_Localization::GetLocalizedText("Standard.Alert.Back"),
-                                               [this] { QuitGame(); });
+    m_NotConnectedAlert =
+        presenter->ShowAlert("", QV_Localization::GetLocalizedText("Menus/Connecting"),
+                             QV_Localization::GetLocalizedText("Standard.Alert.Back"), [this] { QuitGame(); });
 }
 
 void OnlineGameSynchronizer::SetNeedSynchronisation()

@@ -24,10 +24,24 @@ enum class EPlayerStatus : std::int32_t { Reserved = 0, Timeout = 1, Forfeit = 2
 
 // The server's error codes.
 enum class ErrorCode : std::int32_t {
-    NoError = 0, NotYourTurn = 1, UnknownPlayer = 2, UnknownGame = 3, MaintenanceMode = 4, TooManyOffers = 5,
-    UnknownDeviceToken = 6, YouForfeited = 7, YouRanOutOfTime = 8, YouLeft = 9, PlayerAlreadyInLobby = 10,
-    NotYourInvitation = 11, InvitationDenied = 13, BadRequest = 14, WrongState = 15, DuplicateSession = 16,
-    PlayerNotInLobby = 17, IndexConflict = 18,
+    NoError = 0,
+    NotYourTurn = 1,
+    UnknownPlayer = 2,
+    UnknownGame = 3,
+    MaintenanceMode = 4,
+    TooManyOffers = 5,
+    UnknownDeviceToken = 6,
+    YouForfeited = 7,
+    YouRanOutOfTime = 8,
+    YouLeft = 9,
+    PlayerAlreadyInLobby = 10,
+    NotYourInvitation = 11,
+    InvitationDenied = 13,
+    BadRequest = 14,
+    WrongState = 15,
+    DuplicateSession = 16,
+    PlayerNotInLobby = 17,
+    IndexConflict = 18,
 };
 
 enum class EHeartbeatState : std::int32_t { Failure = -1, Disabled = 0, Unstable = 1, Stable = 2 };
@@ -175,7 +189,8 @@ public:
     virtual std::optional<std::int32_t> TurnIndex() const = 0;
     virtual std::vector<std::uint8_t> SerializeEventLog(const GameStateBase& log) = 0;
     // Sends the commit; the completion runs once.
-    virtual void CommitAction(const CommitActionRequest& request, std::function<void(const CommitOutcome&)> completion) = 0;
+    virtual void CommitAction(const CommitActionRequest& request,
+                              std::function<void(const CommitOutcome&)> completion) = 0;
     // The clock of a seat of the current online table as the server last sent it, counted down since; none when
     // the seat has no clock (offline, or before the server's first answer).
     const GameClock* GetPlayerClock(std::int32_t seat);

@@ -181,7 +181,8 @@ void OnlineSeatPlay::Update()
     if (ReachedEnd()) {
         if (m_MySeat > 0 && LocalEvents() > m_ServerEvents) {
             std::vector<int> others = m_Game.GameInfo->GetPlayersLocalIDs();
-            others.erase(std::remove_if(others.begin(), others.end(), [this](int seat) { return PlaysSeat(seat); }), others.end());
+            others.erase(std::remove_if(others.begin(), others.end(), [this](int seat) { return PlaysSeat(seat); }),
+                         others.end());
             Commit(others.empty() ? m_MySeat : others.front());
             m_Waiting = true;
             return;
@@ -203,7 +204,8 @@ void OnlineSeatPlay::Update()
         // Moving between seats this client plays, the moves so far go to the server, whose turn moves with them
         // (and so does the clock of the seat it waits for).
         const StatusReport* report = m_Link.FindStartedGame(m_GameId);
-        if (!m_TakenSeats.empty() && report && report->activePlayer != seat && LocalEvents() > m_ServerEvents) Commit(seat);
+        if (!m_TakenSeats.empty() && report && report->activePlayer != seat && LocalEvents() > m_ServerEvents)
+            Commit(seat);
         return;
     }
     m_Waiting = true;

@@ -1,7 +1,8 @@
 // Plays one seat of an online table. Every client runs the same flow in seat order; the local seat's decisions
 // come from its agent, every other seat's decisions from the event log the server pushes: when the flow asks such
-// a seat and the server's log holds its decision, the phase takes it as a pending event in place of an answer. Whenever the flow asks another seat while local moves are not yet on the
-// server, the whole log goes to the server as one commit that hands the turn to that seat.
+// a seat and the server's log holds its decision, the phase takes it as a pending event in place of an answer. Whenever
+// the flow asks another seat while local moves are not yet on the server, the whole log goes to the server as one
+// commit that hands the turn to that seat.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,8 @@ public:
     // The seats in ranking order: more points first, then more credits.
     using Winners = std::vector<FinalSeat>;
 
-    OnlineSeatPlay(QV_Game& game, Fennick::CorvaneModule::IServerConnectionHandler& link, std::int64_t gameId, int mySeat);
+    OnlineSeatPlay(QV_Game& game, Fennick::CorvaneModule::IServerConnectionHandler& link, std::int64_t gameId,
+                   int mySeat);
 
     // One step, each frame after the game's own update.
     void Update();

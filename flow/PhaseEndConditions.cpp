@@ -20,19 +20,22 @@ constexpr int kTurnEndPassOndrel = 2;
 }  // namespace
 
 template <typename TEvent>
-void EndMultiTurnPhaseCondition<TEvent>::Begin(IServiceProvider* provider) {
+void EndMultiTurnPhaseCondition<TEvent>::Begin(IServiceProvider* provider)
+{
     InitializeData(provider);
     AttachListeners();
 }
 
 template <typename TEvent>
-void EndMultiTurnPhaseCondition<TEvent>::End() {
+void EndMultiTurnPhaseCondition<TEvent>::End()
+{
     DetachListeners();
     CleanData();
 }
 
 template <typename TEvent>
-void EndMultiTurnPhaseCondition<TEvent>::InitializeData(IServiceProvider* provider) {
+void EndMultiTurnPhaseCondition<TEvent>::InitializeData(IServiceProvider* provider)
+{
     IFlowGame* game = FlowGameOf(provider);
     m_PlayerIDs = game ? game->GetPlayersLocalIDs() : std::vector<int>{};
     m_PlayersEndPhaseEventStatus.clear();
@@ -42,7 +45,8 @@ void EndMultiTurnPhaseCondition<TEvent>::InitializeData(IServiceProvider* provid
 }
 
 template <typename TEvent>
-void EndMultiTurnPhaseCondition<TEvent>::CleanData() {
+void EndMultiTurnPhaseCondition<TEvent>::CleanData()
+{
     m_PlayerIDs.clear();
     m_PlayersEndPhaseEventStatus.clear();
     m_GameState = nullptr;
@@ -50,27 +54,34 @@ void EndMultiTurnPhaseCondition<TEvent>::CleanData() {
 }
 
 template <typename TEvent>
-void EndMultiTurnPhaseCondition<TEvent>::AttachListeners() {
+void EndMultiTurnPhaseCondition<TEvent>::AttachListeners()
+{
     DetachListeners();
     const std::shared_ptr<FlowEvents>& events = m_Events;
-    m_Unsubscribers.push_back(SubscribeToGameEvent(events, &FlowEvents::PhaseEnd, [this](QV_Phase* phase) { OnPhaseEnd(phase); }));
-    m_Unsubscribers.push_back(SubscribeToFlowEvent(events, [](FlowEvents& of) -> auto& { return of.GameStateEventHandled<PlayerChange>(); },
+    m_Unsubscribers.push_back(
+        SubscribeToGameEvent(events, &FlowEvents::PhaseEnd, [this](QV_Phase* phase) { OnPhaseEnd(phase); }));
+    m_Unsubscribers.push_back(SubscribeToFlowEvent(
+        events, [](FlowEvents & of) -> auto& { return of.GameStateEventHandled<PlayerChange>(); },
         [this](const std::shared_ptr<PlayerChange>& change) { OnPlayerChangeHandled(change); }));
-    m_Unsubscribers.push_back(SubscribeToGameEvent(events, &FlowEvents::StashedGameDataApplied,
-        [this](const StashedGameData& stash) { OnStashedGameDataApplied(stash); }));
-    m_Unsubscribers.push_back(SubscribeToFlowEvent(events, [](FlowEvents& of) -> auto& { return of.GameStateEventHandled<TEvent>(); },
+    m_Unsubscribers.push_back(
+        SubscribeToGameEvent(events, &FlowEvents::StashedGameDataApplied,
+                             [this](const StashedGameData& stash) { OnStashedGameDataApplied(stash); }));
+    m_Unsubscribers.push_back(SubscribeToFlowEvent(
+        events, [](FlowEvents & of) -> auto& { return of.GameStateEventHandled<TEvent>(); },
         [this](const std::shared_ptr<TEvent>& event) { OnGenericEventHandled(event); }));
 }
 
 template <typename TEvent>
-void EndMultiTurnPhaseCondition<TEvent>::DetachListeners() {
+void EndMultiTurnPhaseCondition<TEvent>::DetachListeners()
+{
     std::vector<std::function<void()>> unsubscribers = std::move(m_Unsubscribers);
     m_Unsubscribers.clear();
     for (const auto& unsubscribe : unsubscribers) unsubscribe();
 }
 
 template <typename TEvent>
-bool EndMultiTurnPhaseCondition<TEvent>::IsSatisfied() {
+bool EndMultiTurnPhaseCondition<TEvent>::IsSatisfied()
+{
     const int required = static_cast<int>(m_RequiredStatus);
     for (const auto& [player, status] : m_PlayersEndPhaseEventStatus)
         if ((status & required) != required) return false;
@@ -78,35 +89,41 @@ bool EndMultiTurnPhaseCondition<TEvent>::IsSatisfied() {
 }
 
 template <typename TEvent>
-int EndMultiTurnPhaseCondition<TEvent>::StatusOf(int playerLocalId) const {
+int EndMultiTurnPhaseCondition<TEvent>::StatusOf(int playerLocalId) const
+{
     auto it = m_PlayersEndPhaseEventStatus.find(playerLocalId);
     return it == m_PlayersEndPhaseEventStatus.end() ? 0 : it->second;
 }
 
 template <typename TEvent>
-void EndMultiTurnPhaseCondition<TEvent>::Add(int player, EStatus flag) {
+void EndMultiTurnPhaseCondition<TEvent>::Add(int player, EStatus flag)
+{
     auto it = m_PlayersEndPhaseEventStatus.find(player);
     if (it != m_PlayersEndPhaseEventStatus.end()) it->second |= static_cast<int>(flag);
 }
 
 template <typename TEvent>
-void EndMultiTurnPhaseCondition<TEvent>::Remove(int player, EStatus flag) {
+void EndMultiTurnPhaseCondition<TEvent>::Remove(int player, EStatus flag)
+{
     auto it = m_PlayersEndPhaseEventStatus.find(player);
     if (it != m_PlayersEndPhaseEventStatus.end()) it->second &= ~static_cast<int>(flag);
 }
 
 template <typename TEvent>
-void EndMultiTurnPhaseCondition<TEvent>::OnPhaseEnd(QV_Phase*) {
+void EndMultiTurnPhaseCondition<TEvent>::OnPhaseEnd(QV_Phase*)
+{
     for (auto& [player, status] : m_PlayersEndPhaseEventStatus) status = static_cast<int>(EStatus::None);
 }
 
 template <typename TEvent>
-void EndMultiTurnPhaseCondition<TEvent>::OnGenericEventHandled(const std::shared_ptr<TEvent>& event) {
+void EndMultiTurnPhaseCondition<TEvent>::OnGenericEventHandled(const std::shared_ptr<TEvent>& event)
+{
     if (event && IsEndPhaseEvent(*event)) Add(event->GetPlayerLocalID(), EStatus::HasSentGenericEvent);
 }
 
 template <typename TEvent>
-void EndMultiTurnPhaseCondition<TEvent>::OnPlayerChangeHandled(const std::shared_ptr<PlayerChange>& change) {
+void EndMultiTurnPhaseCondition<TEvent>::OnPlayerChangeHandled(const std::shared_ptr<PlayerChange>& change)
+{
     if (!change) return;
     const int player = change->LastPlayingPlayerLocalID;
     if (!(StatusOf(player) & static_cast<int>(EStatus::HasSentGenericEvent))) return;
@@ -114,7 +131,8 @@ void EndMultiTurnPhaseCondition<TEvent>::OnPlayerChangeHandled(const std::shared
 }
 
 template <typename TEvent>
-void EndMultiTurnPhaseCondition<TEvent>::OnStashedGameDataApplied(const StashedGameData& stash) {
+void EndMultiTurnPhaseCondition<TEvent>::OnStashedGameDataApplied(const StashedGameData& stash)
+{
     if (!m_GameState || !m_GameState->Base() || !m_GameState->Base()->Events) return;
     const auto& events = *m_GameState->Base()->Events;
     for (std::size_t i = static_cast<std::size_t>(std::max(stash.GameStateEventIndex, 0)); i < events.size(); ++i) {
@@ -133,41 +151,48 @@ template class EndMultiTurnPhaseCondition<SelectResearchCardsEvent>;
 template class EndMultiTurnPhaseCondition<StartingCardEvent>;
 template class EndMultiTurnPhaseCondition<FinalPlantConversionEvent>;
 
-bool EndActionPhaseCondition::IsEndPhaseEvent(const GameActionEvent& event) {
+bool EndActionPhaseCondition::IsEndPhaseEvent(const GameActionEvent& event)
+{
     return event.ActionType == kEndTurnActionType &&
            (event.TurnEndType == kTurnEndPass || event.TurnEndType == kTurnEndPassOndrel);
 }
 
-bool EndDraftPhaseCondition::IsEndPhaseEvent(const DraftCardEvent& event) {
+bool EndDraftPhaseCondition::IsEndPhaseEvent(const DraftCardEvent& event)
+{
     if (!m_InitAvailableCardsState || !event.SelectedCards) return false;
     return static_cast<int>(event.SelectedCards->size()) == m_InitAvailableCardsState->CardCountToDraw();
 }
 
 template <typename TEvent>
-void EndTurnEventCondition<TEvent>::Begin(IServiceProvider* provider) {
+void EndTurnEventCondition<TEvent>::Begin(IServiceProvider* provider)
+{
     _EventProvider = provider ? provider->GetEventProvider() : nullptr;
 }
 
 template <typename TEvent>
-bool EndTurnEventCondition<TEvent>::IsSatisfied() {
+bool EndTurnEventCondition<TEvent>::IsSatisfied()
+{
     auto* event = _EventProvider ? dynamic_cast<TEvent*>(_EventProvider->CurrentEvent.get()) : nullptr;
     return event && IsEndTurnEvent(*event);
 }
 
 template class EndTurnEventCondition<GameActionEvent>;
 
-bool ActionEndTurnEventCondition::IsEndTurnEvent(const GameActionEvent& event) {
+bool ActionEndTurnEventCondition::IsEndTurnEvent(const GameActionEvent& event)
+{
     return event.ActionType == kEndTurnActionType;
 }
 
-bool CheckProvidedEventStatusCondition::IsSatisfied() {
+bool CheckProvidedEventStatusCondition::IsSatisfied()
+{
     EventProvider* provider = m_Provider ? m_Provider->GetEventProvider() : nullptr;
     if (!provider || !provider->CurrentEvent) return false;
     const int required = static_cast<int>(m_StatusToCheck);
     return (static_cast<int>(provider->CurrentStatus) & required) == required;
 }
 
-void IsPlayerSetupPassiveEffectDoneCondition::OnBegin() {
+void IsPlayerSetupPassiveEffectDoneCondition::OnBegin()
+{
     SimpleStateMachine* root = m_Game ? m_Game->GetRootStateMachine() : nullptr;
     m_State = root ? root->GetState<PlayerSetupCorporationPassiveEffectsState>() : nullptr;
     if (!m_State)
@@ -175,6 +200,7 @@ void IsPlayerSetupPassiveEffectDoneCondition::OnBegin() {
                          Orvo::GameLogTags::StateMachine);
 }
 
-bool IsPlayerSetupPassiveEffectDoneCondition::IsSatisfied() {
+bool IsPlayerSetupPassiveEffectDoneCondition::IsSatisfied()
+{
     return m_State && m_State->HasFinishedHandlePassiveEffects();
 }

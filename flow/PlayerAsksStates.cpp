@@ -73,8 +73,8 @@ void HandlePlayerAsksState::InitializeData(IServiceProvider* provider)
     m_CurrentGameFlow = m_Game;
     m_RequestedPlayerID = RequestedPlayerOf(provider);
     if (m_AllPlayerAsksSteps.empty()) {
-        Orvo::Log::Error(Orvo::Format("{0} is Null or Empty for {1} : {2}", "m_AllPlayerAsksSteps", "m_RequestedPlayerID",
-                                      m_RequestedPlayerID));
+        Orvo::Log::Error(Orvo::Format("{0} is Null or Empty for {1} : {2}", "m_AllPlayerAsksSteps",
+                                      "m_RequestedPlayerID", m_RequestedPlayerID));
         return;
     }
     m_ActiveSteps.clear();
@@ -128,15 +128,16 @@ std::string HandlePlayerAsksState::GetBackLocalizationKey(const HandlePlayerAsks
     case EPlayerAsksState::OndrelCards: return "Board/OndrelChange";
     case EPlayerAsksState::ResearchCards: return {};
     }
-    Orvo::Log::Error(Orvo::Format("The player asks state is not handle for now : {0}",
-                                  static_cast<int>(state->PreviousAskState())));
+    Orvo::Log::Error(
+        Orvo::Format("The player asks state is not handle for now : {0}", static_cast<int>(state->PreviousAskState())));
     return {};
 }
 
 void HandlePlayerAsksState::GoToNextState()
 {
     if (m_currentStateIndex + 1 >= ActiveStepCount()) {
-        Orvo::Log::Error("Attempted to advance beyond the last available state. No further states should be triggered.");
+        Orvo::Log::Error(
+            "Attempted to advance beyond the last available state. No further states should be triggered.");
         return;
     }
     m_PreviousAskState = m_ActiveSteps[m_currentStateIndex]->State();
@@ -185,10 +186,7 @@ void RequestedBoardCondition::OnBegin()
     m_Board = data ? data->GetPlayerBoardData(player) : nullptr;
 }
 
-bool HasPlayerRevertedCorporation::IsSatisfied()
-{
-    return m_Board && m_Board->Corporation == ECorporationType::None;
-}
+bool HasPlayerRevertedCorporation::IsSatisfied() { return m_Board && m_Board->Corporation == ECorporationType::None; }
 
 bool HasPlayerRevertedOndrelCards::IsSatisfied() { return m_Board && m_Board->HandOndrelCards.empty(); }
 

@@ -10,7 +10,8 @@
 
 namespace {
 
-IFlowPresenter& PresenterOf(IFlowGame* game) {
+IFlowPresenter& PresenterOf(IFlowGame* game)
+{
     static IFlowPresenter s_None;
     IFlowPresenter* presenter = game ? game->GetPresenter() : nullptr;
     return presenter ? *presenter : s_None;
@@ -18,7 +19,8 @@ IFlowPresenter& PresenterOf(IFlowGame* game) {
 
 }  // namespace
 
-void ProductionPhase::InitializeData(IServiceProvider* provider) {
+void ProductionPhase::InitializeData(IServiceProvider* provider)
+{
     QV_StateMachine::InitializeData(provider);
     IFlowPresenter& presenter = PresenterOf(m_Game);
     m_PreviousHudFunctionalities = presenter.HasFunctionalitiesEnabled();
@@ -32,7 +34,8 @@ void ProductionPhase::InitializeData(IServiceProvider* provider) {
         for (int player : m_Game->GetGenerationPlayerOrder()) m_PlayerProductionIncreased[player] = false;
 }
 
-void ProductionPhase::BeginState(IServiceProvider* provider) {
+void ProductionPhase::BeginState(IServiceProvider* provider)
+{
     QV_Phase::BeginState(provider);
     IFlowPresenter& presenter = PresenterOf(m_Game);
     if (!m_Game || m_Game->IsReloadingGame() || m_Game->ShouldSkipAnimation(true)) {
@@ -47,7 +50,8 @@ void ProductionPhase::BeginState(IServiceProvider* provider) {
     presenter.ResetPlayerTabs();
 }
 
-void ProductionPhase::Update() {
+void ProductionPhase::Update()
+{
     if (CannotUpdate() || !m_Game) return;
     const std::vector<int> order = m_Game->GetGenerationPlayerOrder();
     if (!m_ReadyForProductionAnimation || m_HandlingPlayerProductionPhase ||
@@ -61,9 +65,11 @@ void ProductionPhase::Update() {
     HandlePlayerProduction(player);
 }
 
-void ProductionPhase::HandlePlayerProduction(int playerLocalId) {
+void ProductionPhase::HandlePlayerProduction(int playerLocalId)
+{
     m_HandlingPlayerProductionPhase = true;
-    QV_PlayerBoardData* board = m_Game->GetGameData() ? m_Game->GetGameData()->GetPlayerBoardData(playerLocalId) : nullptr;
+    QV_PlayerBoardData* board =
+        m_Game->GetGameData() ? m_Game->GetGameData()->GetPlayerBoardData(playerLocalId) : nullptr;
     auto done = [this, playerLocalId] {
         m_PlayerProductionIncreased[playerLocalId] = true;
         m_HandlingPlayerProductionPhase = false;
@@ -100,14 +106,16 @@ void ProductionPhase::HandlePlayerProduction(int playerLocalId) {
     }
 }
 
-void ProductionPhase::EndState() {
+void ProductionPhase::EndState()
+{
     IFlowPresenter& presenter = PresenterOf(m_Game);
     if (!(m_Game && m_Game->DoAutomaticallySwitchToCurrentPlayer())) presenter.SetPlayerTray(m_PreviousPlayerIDTray);
     presenter.SetHasFunctionalitiesEnabled(m_PreviousHudFunctionalities);
     QV_Phase::EndState();
 }
 
-void ProductionPhase::CleanData() {
+void ProductionPhase::CleanData()
+{
     QV_StateMachine::CleanData();
     m_HandlingPlayerProductionPhase = false;
     m_PlayerProductionIncreased.clear();
@@ -117,17 +125,20 @@ void ProductionPhase::CleanData() {
     m_PreviousHudFunctionalities = true;
 }
 
-void PlayerOrderPhase::InitializeData(IServiceProvider* provider) {
+void PlayerOrderPhase::InitializeData(IServiceProvider* provider)
+{
     QV_StateMachine::InitializeData(provider);
     m_ReadyForPlayerChangeEvent = false;
 }
 
-void PlayerOrderPhase::CleanData() {
+void PlayerOrderPhase::CleanData()
+{
     QV_StateMachine::CleanData();
     m_ReadyForPlayerChangeEvent = false;
 }
 
-void PlayerOrderPhase::BeginState(IServiceProvider* provider) {
+void PlayerOrderPhase::BeginState(IServiceProvider* provider)
+{
     QV_Phase::BeginState(provider);
     const bool reloading = !m_Game || m_Game->IsReloadingGame();
     const bool animate = !reloading && !m_Game->ShouldSkipAnimation(false);
@@ -151,7 +162,8 @@ void PlayerOrderPhase::BeginState(IServiceProvider* provider) {
     });
 }
 
-void PlayerOrderPhase::ChangeGeneration() {
+void PlayerOrderPhase::ChangeGeneration()
+{
     QV_GameData* data = m_Game ? m_Game->GetGameData() : nullptr;
     if (!data) return;
     data->IncrementGenerationLevel(1);

@@ -64,7 +64,6 @@ bool IsCardPlayAction(PlayerAction* action)
 
 }  // namespace
 
-
 QV_AIAgent::QV_AIAgent(Player* owner) : AiAgent(owner) {}
 
 QV_Player* QV_AIAgent::Seat() const { return dynamic_cast<QV_Player*>(Owner); }
@@ -105,12 +104,14 @@ std::vector<PlayerAction*> QV_AIAgent::GetActionsAllowedToPlay() const
     const bool soloPerson = game && game->IsSoloModeGame() && StandsForPerson();
     for (PlayerAction* action : bank->AvailableActions) {
         if (!action || action->RefusedInGeneration() == generation) continue;
-        if (soloPerson && (dynamic_cast<MilestonePlayerAction*>(action) || dynamic_cast<AwardPlayerAction*>(action))) continue;
+        if (soloPerson && (dynamic_cast<MilestonePlayerAction*>(action) || dynamic_cast<AwardPlayerAction*>(action)))
+            continue;
         if (limited) {
             if (auto* milestone = dynamic_cast<MilestonePlayerAction*>(action);
                 milestone && !TutorialLimits::AllowsMilestone(milestone->MilestoneType()))
                 continue;
-            if (auto* award = dynamic_cast<AwardPlayerAction*>(action); award && !TutorialLimits::AllowsAward(award->AwardType()))
+            if (auto* award = dynamic_cast<AwardPlayerAction*>(action);
+                award && !TutorialLimits::AllowsAward(award->AwardType()))
                 continue;
         }
         if (action->CanPlayAction(true)) allowed.push_back(action);
@@ -200,7 +201,8 @@ int QV_AIAgent::EvaluateCardBuyingLimit() const
     int money = board->ResourceBank->MegaCredits()->Quantity();
     if (board->Corporation == ECorporationType::Ziduzu) money += board->ResourceBank->Heat()->Quantity();
     if (HasPlayed(*board, BUILDING_COST_CARD_ID) && game->GetGameData()->BoardData) {
-        money += static_cast<int>(game->GetGameData()->BoardData->GetPlacedTiles(GridTileTypeHelper::CityTileTypes()).size());
+        money += static_cast<int>(
+            game->GetGameData()->BoardData->GetPlacedTiles(GridTileTypeHelper::CityTileTypes()).size());
     }
     if (HasPlayed(*board, STEEL_BONUS_CARD_ID) && board->ResourceBank->Steel()->Quantity() >= 1) money += 5;
 
@@ -252,7 +254,8 @@ void QV_AIAgent::SelectCorporation(std::vector<ECorporationType>& offered, Corpo
     }
     if (game && game->DebugCheatCorporations && position >= 0) {
         const auto& cheats = *game->DebugCheatCorporations;
-        if (position < static_cast<int>(cheats.size()) && cheats[static_cast<std::size_t>(position)] != ECorporationType::None) {
+        if (position < static_cast<int>(cheats.size()) &&
+            cheats[static_cast<std::size_t>(position)] != ECorporationType::None) {
             choice = cheats[static_cast<std::size_t>(position)];
         }
     }
@@ -286,8 +289,7 @@ void QV_AIAgent::SelectOndrelCardsToKeep(std::vector<int> offered, CardsSelected
         ReleaseCandidates(candidates);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     if (callback) callback(kept);
 }
@@ -357,8 +359,7 @@ void QV_AIAgent::SelectCardsToKeep(std::vector<int> offered, CardsSelectedCallba
         ReleaseCandidates(candidates);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     if (callback) callback(kept);
 }
@@ -448,8 +449,8 @@ PlayerAction* QV_AIAgent::GetTradeSubAction()
         change->ActionType != static_cast<std::int32_t>(EActionType::TradeWithHestrel)) {
         return nullptr;
     }
-    return HestrelsUtils::GetTradeHestrelBonusForPlayer(game->ActionContext(), static_cast<EHestrelType>(change->IntData),
-                                                       game->GameInfo->CurrentPlayerLocalId());
+    return HestrelsUtils::GetTradeHestrelBonusForPlayer(
+        game->ActionContext(), static_cast<EHestrelType>(change->IntData), game->GameInfo->CurrentPlayerLocalId());
 }
 
 void QV_AIAgent::SelectAction(ActionSelectedCallback callback)
@@ -541,14 +542,17 @@ void QV_AIAgent::SelectSolarPhaseGlobalParameter(GlobalParameterSelectedCallback
     // The game's local generator: not kept in step between devices, yet the same for the same seed and choices.
     RandomGeneratorService* random = game ? game->GetRandomGeneratorService() : nullptr;
     if (!m_AvailableGlobalParameterDuringSolarPhase.empty() && random) {
-        const int index = random->LocalRandom.Next(0, static_cast<int>(m_AvailableGlobalParameterDuringSolarPhase.size()));
+        const int index =
+            random->LocalRandom.Next(0, static_cast<int>(m_AvailableGlobalParameterDuringSolarPhase.size()));
         choice = m_AvailableGlobalParameterDuringSolarPhase[static_cast<std::size_t>(index)];
     }
     m_AvailableGlobalParameterDuringSolarPhase.clear();
 
     std::string title;
     switch (choice) {
-    case EGlobalParameter::TemperatureLevel: title = QV_Localization::GetLocalizedText("Tooltip/Temperature_title"); break;
+    case EGlobalParameter::TemperatureLevel:
+        title = QV_Localization::GetLocalizedText("Tooltip/Temperature_title");
+        break;
     case EGlobalParameter::OxygenLevel: title = QV_Localization::GetLocalizedText("Tooltip/Oxygen_title"); break;
     case EGlobalParameter::OceanLevel: title = QV_Localization::GetLocalizedText("Tooltip/Oceans_title"); break;
     case EGlobalParameter::DroviaScale: title = QV_Localization::GetLocalizedText("Tooltip/Drovia_scale_title"); break;
@@ -569,7 +573,8 @@ void QV_AIAgent::SelectSolarPhaseGlobalParameter(GlobalParameterSelectedCallback
 
 void QV_AIAgent::HandleLastPlantConversion()
 {
-    Orvo::Log::Error("HandleLastPlantConversion is not supported by the AI agent: its final conversion ends with "
-                     "its SelectPlantConversion answer.",
-                     Orvo::LogTags::Code);
+    Orvo::Log::Error(
+        "HandleLastPlantConversion is not supported by the AI agent: its final conversion ends with "
+        "its SelectPlantConversion answer.",
+        Orvo::LogTags::Code);
 }

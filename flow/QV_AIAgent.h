@@ -35,7 +35,6 @@ public:
     // in a tutorial game it keeps to the tutorial's limits, as a human seat's own AI does.
     bool PlaysAsPerson = false;
 
-
     void SetAILevel(EAILevel level) { AILevel = level; }
     QV_Player* Seat() const;
     PlayerAction* SelectedAction() const { return m_SelectedAction; }

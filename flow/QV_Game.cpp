@@ -75,7 +75,10 @@ const QV_CustomSetupData* QV_GameModelContext::GetCustomSetup() const
 {
     return m_Game.GameInfo ? m_Game.GameInfo->CustomSetupData() : nullptr;
 }
-int* QV_GameModelContext::GetCorporationDrawnCounter() { return GetCustomSetup() ? &m_CorporationDrawnCounter : nullptr; }
+int* QV_GameModelContext::GetCorporationDrawnCounter()
+{
+    return GetCustomSetup() ? &m_CorporationDrawnCounter : nullptr;
+}
 
 // The game ---------------------------------------------------------------------------------------------------
 
@@ -103,7 +106,8 @@ void ClearCurrentGameOf(const QV_Game* game)
 }
 }  // namespace
 
-QV_Game::QV_Game() : m_GameFlow(std::make_unique<::GameFlow>(&m_Views, FlowEventsHandle())), m_Handle(std::make_shared<QV_Game*>(this))
+QV_Game::QV_Game()
+    : m_GameFlow(std::make_unique<::GameFlow>(&m_Views, FlowEventsHandle())), m_Handle(std::make_shared<QV_Game*>(this))
 {
     m_SolarPhasesComplete[EGameExtension::Drovia] = true;
     m_SolarPhasesComplete[EGameExtension::Hestrels] = true;
@@ -144,7 +148,8 @@ void QV_Game::InitializeServices()
     m_EventProvider = std::make_unique<EventProvider>();
     m_SimultaneousTurnBuffer = std::make_unique<SimultaneousTurnBuffer>();
     m_StashGameDataService = std::make_unique<StashGameDataService>();
-    m_RequestedPlayerToPlay = std::make_unique<RequestedPlayerService>(GameInfo ? GameInfo->CurrentPlayerLocalId() : -1);
+    m_RequestedPlayerToPlay =
+        std::make_unique<RequestedPlayerService>(GameInfo ? GameInfo->CurrentPlayerLocalId() : -1);
     m_OnlineSynchronizationService = std::make_unique<OnlineSynchronizationService>();
     m_OnlineSynchronizationService->waitingForPussycat = false;
     m_OnlineSynchronizationService->IsActionSynchronized = true;
@@ -176,7 +181,9 @@ void QV_Game::Begin()
             }
         }
     }
-    if (GameInfo) Orvo::Log::InfoLazy([&] { return "Created new Game : \n" + GameInfo->ToString(); }, Orvo::GameLogTags::CoreApplication);
+    if (GameInfo)
+        Orvo::Log::InfoLazy([&] { return "Created new Game : \n" + GameInfo->ToString(); },
+                            Orvo::GameLogTags::CoreApplication);
     // A game begun without a manager (tests, tools) has no designer event to raise.
     if (GameManager* manager = GameManager::Instance()) {
         if (manager->StartNewGame) {
@@ -235,7 +242,8 @@ void QV_Game::OnInitializeGameFinished()
     Orvo::Log::Info("Attempting to Hide Loading Page", Orvo::GameLogTags::CoreApplication);
     StartGameMusic();
     IQV_GamePresenter* presenter = IQV_GamePresenter::Instance();
-    if (presenter && GameInfo && GameInfo->BoardType != EBoardType::Oskarel) presenter->AskForMapTutorial(GameInfo->BoardType);
+    if (presenter && GameInfo && GameInfo->BoardType != EBoardType::Oskarel)
+        presenter->AskForMapTutorial(GameInfo->BoardType);
 }
 
 void QV_Game::ResumeTasks()
@@ -299,7 +307,7 @@ void QV_Game::CreateGameData()
         for (auto& [id, board] : m_GameData->PlayerBoardData) {
             board->SetVovavedavuroRating(variant->StartingVovavedavuroRating, &m_ModelContext);
             board->ResourceBank->SetAllStartingProductionResourceValue(variant->InitialProductionLevel,
-                                                                        &GameInfo->Settings());
+                                                                       &GameInfo->Settings());
         }
     }
     OnCreateGameData.Raise();
@@ -316,8 +324,8 @@ void QV_Game::SetupProjectCards()
     const GameVariantDataInfo* variant = GameInfo->GameVariantInfo;
     if (variant) decks = variant->CardDecksUsed;
     decks.insert(decks.end(), GameInfo->ExtensionActionCards.begin(), GameInfo->ExtensionActionCards.end());
-    m_GameData->SetActionCards(DataSet()->DeckMap().GetUsedDecks(decks), variant ? &variant->CardsToAvoidInDeck : nullptr,
-                             m_ModelContext);
+    m_GameData->SetActionCards(DataSet()->DeckMap().GetUsedDecks(decks),
+                               variant ? &variant->CardsToAvoidInDeck : nullptr, m_ModelContext);
 }
 
 void QV_Game::SetupCorporations()
@@ -332,7 +340,7 @@ void QV_Game::SetupCorporations()
         }
     }
     m_GameData->SetCorporations(DataSet()->DeckMap().GetUsedCorporationDecks(decks), highlighted,
-                              GameInfo->ShuffleCorporations, m_ModelContext);
+                                GameInfo->ShuffleCorporations, m_ModelContext);
 }
 
 void QV_Game::SetupOndrel()
@@ -341,7 +349,8 @@ void QV_Game::SetupOndrel()
     const bool ondrelCorporations =
         std::find(corporations.begin(), corporations.end(), ECorporationDeckId::Ondrel) != corporations.end();
     if (!GameInfo->UseOndrelPhase && !ondrelCorporations) return;
-    m_GameData->SetOndrelCards(DataSet()->DeckMap().GetUsedOndrelDecks({ECardDeckId::OndrelPhaseBaseDeck}), m_ModelContext);
+    m_GameData->SetOndrelCards(DataSet()->DeckMap().GetUsedOndrelDecks({ECardDeckId::OndrelPhaseBaseDeck}),
+                               m_ModelContext);
 }
 
 void QV_Game::SetupHestrels()
@@ -360,14 +369,16 @@ void QV_Game::SetupHestrels()
 
     const QV_CustomSetupData* developer = DeveloperSetup;
     if (developer && !developer->InitialTopDeckHestrels.empty()) {
-        for (auto it = developer->InitialTopDeckHestrels.rbegin(); it != developer->InitialTopDeckHestrels.rend(); ++it) {
+        for (auto it = developer->InitialTopDeckHestrels.rbegin(); it != developer->InitialTopDeckHestrels.rend();
+             ++it) {
             types.erase(std::remove(types.begin(), types.end(), *it), types.end());
             types.insert(types.begin(), *it);
         }
     }
     std::vector<const QV_HestrelsTileData*> taken;
     for (int i = 0; i < count && i < static_cast<int>(types.size()); ++i) {
-        if (const QV_HestrelsTileData* tile = dataSet->HestrelsTiles->GetCardById(-static_cast<int>(types[static_cast<std::size_t>(i)]))) {
+        if (const QV_HestrelsTileData* tile =
+                dataSet->HestrelsTiles->GetCardById(-static_cast<int>(types[static_cast<std::size_t>(i)]))) {
             taken.push_back(tile);
         }
     }
@@ -426,9 +437,10 @@ bool QV_Game::QuitStep()
             return false;
         }
         if (!m_OnlineSynchronizationService->IsActionSynchronized) {
-            Orvo::Log::Warning("Leaving the game before its last action was committed: it is resynchronized on the "
-                               "next load.",
-                               Orvo::GameLogTags::GameWorkflow);
+            Orvo::Log::Warning(
+                "Leaving the game before its last action was committed: it is resynchronized on the "
+                "next load.",
+                Orvo::GameLogTags::GameWorkflow);
         }
     }
     FinishQuit();
@@ -458,7 +470,8 @@ void QV_Game::FinishQuit()
             }
         }
     } else if (task.Forfeit && GameInfo && GameInfo->LocalGameSave) {
-        if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance()) saves->RemoveLocalGame(GameInfo->LocalGameSave);
+        if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance())
+            saves->RemoveLocalGame(GameInfo->LocalGameSave);
     }
     OnGameLeft.Raise();
     if (handler) {
@@ -475,7 +488,8 @@ void QV_Game::FinishQuit()
     if (task.AfterQuit) task.AfterQuit();
 }
 
-void QV_Game::QuitGameIfHasAnErrorAtLoad(bool condition, bool forfeit, const Orvo::LogTag& tag, const std::string& message)
+void QV_Game::QuitGameIfHasAnErrorAtLoad(bool condition, bool forfeit, const Orvo::LogTag& tag,
+                                         const std::string& message)
 {
     if (!condition) return;
     Orvo::Log::Error(message, tag);
@@ -596,7 +610,10 @@ std::vector<int> QV_Game::GetGenerationPlayerOrder() const
     return GameInfo ? GameInfo->GenerationPlayerOrder : std::vector<int>{};
 }
 
-std::vector<int> QV_Game::GetPlayersLocalIDs() const { return GameInfo ? GameInfo->GetPlayersLocalIDs() : std::vector<int>{}; }
+std::vector<int> QV_Game::GetPlayersLocalIDs() const
+{
+    return GameInfo ? GameInfo->GetPlayersLocalIDs() : std::vector<int>{};
+}
 
 int QV_Game::GetCurrentPlayerLocalId() const { return GameInfo ? GameInfo->CurrentPlayerLocalId() : -1; }
 
@@ -627,14 +644,20 @@ EGameVariant QV_Game::GetVariantType() const
     return GameInfo && GameInfo->GameVariantInfo ? GameInfo->GameVariantInfo->VariantType : EGameVariant::BaseGame;
 }
 
-bool QV_Game::IsExtensionUsed(EGameExtension extension) const { return GameInfo && GameInfo->IsExtensionUsed(extension); }
+bool QV_Game::IsExtensionUsed(EGameExtension extension) const
+{
+    return GameInfo && GameInfo->IsExtensionUsed(extension);
+}
 bool QV_Game::UseOndrelPhase() const { return GameInfo && GameInfo->UseOndrelPhase; }
 bool QV_Game::UseDrovia() const { return GameInfo && GameInfo->UseDrovia; }
 bool QV_Game::UseDroviaSolarPhase() const { return GameInfo && GameInfo->UseDroviaSolarPhase; }
 bool QV_Game::UseHestrels() const { return GameInfo && GameInfo->UseHestrels; }
 bool QV_Game::IsDraftUsed() const { return GameInfo && GameInfo->IsDraftUsed; }
 bool QV_Game::IsPassAndPlayGame() const { return GameInfo && GameInfo->IsPassAndPlayGame(); }
-const QV_CustomSetupData* QV_Game::GetCustomSetupData() const { return GameInfo ? GameInfo->CustomSetupData() : nullptr; }
+const QV_CustomSetupData* QV_Game::GetCustomSetupData() const
+{
+    return GameInfo ? GameInfo->CustomSetupData() : nullptr;
+}
 ::GameState* QV_Game::GetGameState() { return GameInfo ? GameInfo->GameState.get() : nullptr; }
 
 bool QV_Game::ShouldSkipAnimation(bool forOpponent) const
@@ -663,11 +686,15 @@ void QV_Game::SetPaused(bool paused)
     }
 }
 
-bool QV_Game::HasRederePublicEffect(int playerLocalId) const { return m_CorporationSetup.HasRederePublicEffect(playerLocalId); }
+bool QV_Game::HasRederePublicEffect(int playerLocalId) const
+{
+    return m_CorporationSetup.HasRederePublicEffect(playerLocalId);
+}
 
 void QV_Game::SetNbActionsLeft(int playerLocalId, int value)
 {
-    if (QV_Player* player = GameInfo ? GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr) player->SetNbActionsLeft(value);
+    if (QV_Player* player = GameInfo ? GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr)
+        player->SetNbActionsLeft(value);
 }
 
 void QV_Game::SetVictoryPoints(int playerLocalId, int points)

@@ -87,7 +87,10 @@ void QV_GameFlowContext::SetIsReplay(bool replay)
     if (m_Game.GetGameFlow()) m_Game.GetGameFlow()->SetIsReplay(replay);
 }
 
-EPhase QV_GameFlowContext::GetCurrentPhase() { return m_Game.GetGameFlow() ? m_Game.GetGameFlow()->CurrentPhase() : EPhase::None; }
+EPhase QV_GameFlowContext::GetCurrentPhase()
+{
+    return m_Game.GetGameFlow() ? m_Game.GetGameFlow()->CurrentPhase() : EPhase::None;
+}
 
 void QV_GameFlowContext::ResetAllPlayerActionCachedValues()
 {
@@ -135,7 +138,8 @@ void QV_GameFlowContext::PlaceSolarPhaseOcean(int /*playerLocalId*/, int tileId)
     QV_GameData* data = m_Game.GetGameData();
     QV_GridSlotTileData* slot = data && data->BoardData ? data->BoardData->GetGridElementByID(tileId) : nullptr;
     if (!slot) {
-        Orvo::Log::Error("The solar phase's ocean has no slot " + std::to_string(tileId), Orvo::GameLogTags::BoardDatas);
+        Orvo::Log::Error("The solar phase's ocean has no slot " + std::to_string(tileId),
+                         Orvo::GameLogTags::BoardDatas);
         return;
     }
     slot->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::Ocean, QV_Player::NEUTRAL_PLAYER_ID));
@@ -148,7 +152,8 @@ void QV_GameFlowContext::AskOceanSlot(int playerLocalId, std::function<void(int)
         return;
     }
     QV_GameData* data = m_Game.GetGameData();
-    const auto slots = data && data->BoardData ? data->BoardData->GetAvailableOceanSlots(false) : QV_GameBoardData::Slots{};
+    const auto slots =
+        data && data->BoardData ? data->BoardData->GetAvailableOceanSlots(false) : QV_GameBoardData::Slots{};
     if (done) done(slots.empty() ? -1 : slots.front()->TileID());
 }
 
@@ -192,7 +197,8 @@ void QV_GameFlowContext::RegisterHestrelsAndActions(const std::vector<int>& hest
 void QV_GameFlowContext::SetupCustomPlayer(int playerLocalId)
 {
     const QV_CustomSetupData* setup = m_Game.GetCustomSetupData();
-    QV_PlayerBoardData* board = m_Game.GetGameData() ? m_Game.GetGameData()->GetPlayerBoardData(playerLocalId) : nullptr;
+    QV_PlayerBoardData* board =
+        m_Game.GetGameData() ? m_Game.GetGameData()->GetPlayerBoardData(playerLocalId) : nullptr;
     if (!setup || !board) return;
     InitializationPhase::SetupCustomPlayerTags(*setup, *board);
     InitializationPhase::SetupCustomPlayerResources(*setup, *board);

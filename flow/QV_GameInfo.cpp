@@ -24,7 +24,6 @@
 using namespace Fennick::CorvaneModule;
 using Fennick::SaveModule::OnlineGameParameters;
 
-
 // The settings view ------------------------------------------------------------------------------------------
 
 EBoardType QV_GameSettingsView::GetBoardType() const { return m_Info.BoardType; }
@@ -44,7 +43,10 @@ bool QV_GameSettingsView::IsOnline() const { return m_Info.IsOnline; }
 bool QV_GameSettingsView::UseTR63() const { return m_Info.UseTR63; }
 bool QV_GameSettingsView::UseDrovia() const { return m_Info.UseDrovia; }
 bool QV_GameSettingsView::UseHestrels() const { return m_Info.UseHestrels; }
-bool QV_GameSettingsView::IsVovavedavuroRateReached(int rating) const { return m_Info.IsVovavedavuroRateReached(rating); }
+bool QV_GameSettingsView::IsVovavedavuroRateReached(int rating) const
+{
+    return m_Info.IsVovavedavuroRateReached(rating);
+}
 int QV_GameSettingsView::GetCurrentPlayerLocalId() const { return m_Info.CurrentPlayerLocalId(); }
 bool QV_GameSettingsView::IsExtensionUsed(EGameExtension extension) const { return m_Info.IsExtensionUsed(extension); }
 bool QV_GameSettingsView::TryGetPlayerName(int playerLocalId, std::string& name) const
@@ -69,13 +71,14 @@ QV_GameInfo::QV_GameInfo(const QV_GameDataSet* dataSet) : m_GameDataSet(dataSet)
     QV_GameInfo::Reset();
 }
 
-QV_GameInfo::QV_GameInfo(const QV_GameDataSet* dataSet, std::shared_ptr<Fennick::SaveModule::LocalGameSave> save) : QV_GameInfo(dataSet)
+QV_GameInfo::QV_GameInfo(const QV_GameDataSet* dataSet, std::shared_ptr<Fennick::SaveModule::LocalGameSave> save)
+    : QV_GameInfo(dataSet)
 {
     if (!save) return;
     GameID = save->GameID;
     for (const auto& entry : save->Players) {
-        Fennick::CorvaneModule::Player* player =
-            CreatePlayer(std::nullopt, entry.PlayerLocalID, static_cast<EAgentType>(entry.m_AgentType), EPresence::inGame, "");
+        Fennick::CorvaneModule::Player* player = CreatePlayer(
+            std::nullopt, entry.PlayerLocalID, static_cast<EAgentType>(entry.m_AgentType), EPresence::inGame, "");
         QV_AIAgent* ai = player ? dynamic_cast<QV_AIAgent*>(player->Agent()) : nullptr;
         if (ai) ai->SetAILevel(static_cast<EAILevel>(entry.m_AILevel));
     }
@@ -155,7 +158,8 @@ Fennick::CorvaneModule::Player* QV_GameInfo::CreatePlayer(std::optional<quillory
     return AddPlayer(NewPlayer(std::move(record), presence, std::move(name)), position, agentType);
 }
 
-const Fennick::CorvaneModule::GameClock* Fennick::CorvaneModule::IServerConnectionHandler::GetPlayerClock(std::int32_t seat)
+const Fennick::CorvaneModule::GameClock* Fennick::CorvaneModule::IServerConnectionHandler::GetPlayerClock(
+    std::int32_t seat)
 {
     ::QV_GameInfo* table = GameInfo();
     Player* player = table ? table->GetPlayerWithLocalId(seat) : nullptr;
@@ -176,12 +180,9 @@ std::unique_ptr<BaseAgent> QV_GameInfo::CreateAgent(Fennick::CorvaneModule::Play
         return std::make_unique<QV_AIAgent>(player);
     }
     switch (agentType) {
-    case EAgentType::AI:
-        return std::make_unique<QV_AIAgent>(player);
-    case EAgentType::Human:
-        return std::make_unique<QV_HumanAgent>(player);
-    default:
-        return nullptr;
+    case EAgentType::AI: return std::make_unique<QV_AIAgent>(player);
+    case EAgentType::Human: return std::make_unique<QV_HumanAgent>(player);
+    default: return nullptr;
     }
 }
 
@@ -223,21 +224,13 @@ bool QV_GameInfo::IsSoloModeGame() const
 bool QV_GameInfo::IsExtensionUsed(EGameExtension extension) const
 {
     switch (extension) {
-    case EGameExtension::Ondrel:
-        return UseOndrelPhase;
-    case EGameExtension::Tolvane:
-        return BoardType == EBoardType::Tolvane;
-    case EGameExtension::Drovia:
-        return UseDrovia;
-    case EGameExtension::Brennic:
-        return UseBrennic;
-    case EGameExtension::TrevanPromoPack:
-        return UseTrevanPromoPack;
-    case EGameExtension::Hestrels:
-        return UseHestrels;
-    case EGameExtension::None:
-        Orvo::Log::Error("No extension selected in IsExtensionUsed");
-        return false;
+    case EGameExtension::Ondrel: return UseOndrelPhase;
+    case EGameExtension::Tolvane: return BoardType == EBoardType::Tolvane;
+    case EGameExtension::Drovia: return UseDrovia;
+    case EGameExtension::Brennic: return UseBrennic;
+    case EGameExtension::TrevanPromoPack: return UseTrevanPromoPack;
+    case EGameExtension::Hestrels: return UseHestrels;
+    case EGameExtension::None: Orvo::Log::Error("No extension selected in IsExtensionUsed"); return false;
     }
     Orvo::Log::Error("Unhandled extension in IsExtensionUsed");
     return false;
@@ -354,24 +347,21 @@ std::string QV_GameInfo::GetHighestAILevel() const
 {
     EAILevel highest = EAILevel::None;
     for (QV_Player* player : QVPlayers()) {
-        if (player->IsAI() && static_cast<int>(player->AILevel()) > static_cast<int>(highest)) highest = player->AILevel();
+        if (player->IsAI() && static_cast<int>(player->AILevel()) > static_cast<int>(highest))
+            highest = player->AILevel();
     }
     switch (highest) {
-    case EAILevel::Easy:
-        return "easy";
-    case EAILevel::Medium:
-        return "medium";
-    case EAILevel::Hard:
-        return "hard";
-    default:
-        return "none";
+    case EAILevel::Easy: return "easy";
+    case EAILevel::Medium: return "medium";
+    case EAILevel::Hard: return "hard";
+    default: return "none";
     }
 }
 
 void QV_GameInfo::ChangePlayerToNextPlayer(int nextId)
 {
     Orvo::Log::InfoLazy([&] { return Orvo::Format("Cycle players, New first player is player {0}", nextId); },
-                    Orvo::GameLogTags::GameWorkflow);
+                        Orvo::GameLogTags::GameWorkflow);
     GameState->CyclePlayers(nextId);
     const auto& base = GameState->Base();
     std::vector<int> order;
@@ -469,18 +459,19 @@ std::string QV_GameInfo::ToString() const
       << "\nIsRanked: " << b(IsRanked) << "\n# Data\n";
     s << "Variant: "
       << Orvo::EnumInfo<EGameVariant>::GetName(GameVariantInfo ? GameVariantInfo->VariantType : EGameVariant::BaseGame)
-      << "\nOndrel Phase: " << b(UseOndrelPhase) << "\nTR63: " << b(UseTR63) << "\nUse Extended Rule: "
-      << b(UseExtendedStart) << "\nDroviaNext: " << b(UseDrovia) << "\nTrevanPromoPack: " << b(UseTrevanPromoPack)
-      << "\nBrennic: " << b(UseBrennic) << "\nDroviaSolarPhase: " << b(UseDroviaSolarPhase)
-      << "\nHestrelsSolarPhase: " << b(UseHestrels) << "\nHestrels: " << b(UseHestrels)
-      << "\nBoardType: " << Orvo::EnumInfo<EBoardType>::GetName(BoardType)
+      << "\nOndrel Phase: " << b(UseOndrelPhase) << "\nTR63: " << b(UseTR63)
+      << "\nUse Extended Rule: " << b(UseExtendedStart) << "\nDroviaNext: " << b(UseDrovia)
+      << "\nTrevanPromoPack: " << b(UseTrevanPromoPack) << "\nBrennic: " << b(UseBrennic)
+      << "\nDroviaSolarPhase: " << b(UseDroviaSolarPhase) << "\nHestrelsSolarPhase: " << b(UseHestrels)
+      << "\nHestrels: " << b(UseHestrels) << "\nBoardType: " << Orvo::EnumInfo<EBoardType>::GetName(BoardType)
       << "\nBeginner Corp: " << b(UseBeginnerCorporation) << "\n";
     s << "Extension Cards: ";
     if (ExtensionActionCards.empty()) s << "None";
     for (ECardDeckId deck : ExtensionActionCards) s << Orvo::EnumInfo<ECardDeckId>::GetName(deck) << " ";
     s << "\nExtension Corp: ";
     if (ExtensionCorporationCards.empty()) s << "None";
-    for (ECorporationDeckId deck : ExtensionCorporationCards) s << Orvo::EnumInfo<ECorporationDeckId>::GetName(deck) << " ";
+    for (ECorporationDeckId deck : ExtensionCorporationCards)
+        s << Orvo::EnumInfo<ECorporationDeckId>::GetName(deck) << " ";
     s << "\nCorp Separate Draw: " << b(CorporationCardsDrawType > 0) << "\n";
 
     GameManager* manager = GameManager::Instance();
@@ -491,7 +482,8 @@ std::string QV_GameInfo::ToString() const
         for (EGlobalParameter parameter : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel,
                                            EGlobalParameter::OceanLevel, EGlobalParameter::DroviaScale}) {
             if (const auto* value = data->GetGlobalParameterData(parameter)) {
-                s << Orvo::Format("{0}: {1}", Orvo::EnumInfo<EGlobalParameter>::GetName(parameter), value->Value) << "\n";
+                s << Orvo::Format("{0}: {1}", Orvo::EnumInfo<EGlobalParameter>::GetName(parameter), value->Value)
+                  << "\n";
             }
         }
     }
@@ -499,8 +491,9 @@ std::string QV_GameInfo::ToString() const
     for (const auto& [position, seat] : _Players) {
         auto* player = dynamic_cast<QV_Player*>(seat.get());
         if (!player) continue;
-        s << "Player " << position << "\nName: " << player->Name() << "\nAgentType: " << (player->IsAI() ? "AI" : "Human")
-          << "\nAILevel: " << (player->IsAI() ? Orvo::EnumInfo<EAILevel>::GetName(player->AILevel()) : std::string("None"))
+        s << "Player " << position << "\nName: " << player->Name()
+          << "\nAgentType: " << (player->IsAI() ? "AI" : "Human") << "\nAILevel: "
+          << (player->IsAI() ? Orvo::EnumInfo<EAILevel>::GetName(player->AILevel()) : std::string("None"))
           << "\nIsMe: " << b(player->IsMe()) << "\n";
         const QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(GetLocalIDWithPlayer(player)) : nullptr;
         if (board) {
@@ -514,8 +507,8 @@ std::string QV_GameInfo::ToString() const
     }
     s << "# Setup\n";
     if (const QV_CustomSetupData* setup = CustomSetupData()) {
-        s << "Is player replaced by AI: " << b(s_DebugReplaceHumansByAI) << "\nIs player order shuffled: "
-          << b(setup->ShufflePlayers) << "\nInitial Top Corporation Deck:\n";
+        s << "Is player replaced by AI: " << b(s_DebugReplaceHumansByAI)
+          << "\nIs player order shuffled: " << b(setup->ShufflePlayers) << "\nInitial Top Corporation Deck:\n";
         for (std::size_t i = 0; i < setup->InitialTopDeckCorporations.size(); ++i) {
             s << "\tPlayer " << (i + 1) << ":" << static_cast<int>(setup->InitialTopDeckCorporations[i]) << "\n";
         }
@@ -536,7 +529,7 @@ QV_GameInfo::QV_GameInfoData QV_GameInfo::ToGameInfoData(const QV_GameInfo& sett
     QV_GameInfoData record;
     record.GameSeed = settings.GameSeed;
     record.GameVariant = static_cast<std::int32_t>(settings.GameVariantInfo ? settings.GameVariantInfo->VariantType
-                                                                             : EGameVariant::BaseGame);
+                                                                            : EGameVariant::BaseGame);
     record.UseOndrelPhase = settings.UseOndrelPhase;
     record.UseDrovia = settings.UseDrovia;
     record.UseDroviaSolarPhase = settings.UseDroviaSolarPhase;
@@ -546,7 +539,8 @@ QV_GameInfo::QV_GameInfoData QV_GameInfo::ToGameInfoData(const QV_GameInfo& sett
     record.UseHestrels = settings.UseHestrels;
     record.BoardType = static_cast<std::int32_t>(settings.BoardType);
     record.ExtensionActionCards.emplace();
-    for (ECardDeckId deck : settings.ExtensionActionCards) record.ExtensionActionCards->push_back(static_cast<std::int32_t>(deck));
+    for (ECardDeckId deck : settings.ExtensionActionCards)
+        record.ExtensionActionCards->push_back(static_cast<std::int32_t>(deck));
     record.ExtensionCorporationCards.emplace();
     for (ECorporationDeckId deck : settings.ExtensionCorporationCards) {
         record.ExtensionCorporationCards->push_back(static_cast<std::int32_t>(deck));
@@ -589,7 +583,8 @@ bool QV_GameInfo::SetGameInfoByData(const GameConfigurationData& data)
     BoardType = static_cast<EBoardType>(record->BoardType);
     if (record->ExtensionActionCards) {
         ExtensionActionCards.clear();
-        for (std::int32_t deck : *record->ExtensionActionCards) ExtensionActionCards.push_back(static_cast<ECardDeckId>(deck));
+        for (std::int32_t deck : *record->ExtensionActionCards)
+            ExtensionActionCards.push_back(static_cast<ECardDeckId>(deck));
     }
     if (record->ExtensionCorporationCards) {
         ExtensionCorporationCards.clear();
@@ -619,11 +614,26 @@ bool QV_GameInfo::QV_GameInfoData::HaveContent(EGameExtension extension) const
     int actionDeck = 0;
     int corporationDeck = 0;
     switch (extension) {
-    case EGameExtension::Ondrel: actionDeck = 3; corporationDeck = 6; break;
-    case EGameExtension::Drovia: actionDeck = 4; corporationDeck = 7; break;
-    case EGameExtension::Brennic: actionDeck = 5; corporationDeck = 8; break;
-    case EGameExtension::TrevanPromoPack: actionDeck = 6; corporationDeck = 9; break;
-    case EGameExtension::Hestrels: actionDeck = 8; corporationDeck = 10; break;
+    case EGameExtension::Ondrel:
+        actionDeck = 3;
+        corporationDeck = 6;
+        break;
+    case EGameExtension::Drovia:
+        actionDeck = 4;
+        corporationDeck = 7;
+        break;
+    case EGameExtension::Brennic:
+        actionDeck = 5;
+        corporationDeck = 8;
+        break;
+    case EGameExtension::TrevanPromoPack:
+        actionDeck = 6;
+        corporationDeck = 9;
+        break;
+    case EGameExtension::Hestrels:
+        actionDeck = 8;
+        corporationDeck = 10;
+        break;
     default: break;
     }
     auto holds = [](const std::optional<std::vector<std::int32_t>>& list, int deck) {
@@ -637,19 +647,12 @@ bool QV_GameInfo::QV_GameInfoData::HaveContent(EGameExtension extension) const
 bool QV_GameInfo::QV_GameInfoData::UsesExtension(EGameExtension extension) const
 {
     switch (extension) {
-    case EGameExtension::Ondrel:
-        return UseOndrelPhase || UseTR63;
-    case EGameExtension::Tolvane:
-        return BoardType != 0;
-    case EGameExtension::Drovia:
-        return UseDrovia;
-    case EGameExtension::Brennic:
-        return UseBrennic || HaveContent(extension);
-    case EGameExtension::TrevanPromoPack:
-        return UseTrevanPromoPack || HaveContent(extension);
-    case EGameExtension::Hestrels:
-        return UseHestrels;
-    default:
-        return false;
+    case EGameExtension::Ondrel: return UseOndrelPhase || UseTR63;
+    case EGameExtension::Tolvane: return BoardType != 0;
+    case EGameExtension::Drovia: return UseDrovia;
+    case EGameExtension::Brennic: return UseBrennic || HaveContent(extension);
+    case EGameExtension::TrevanPromoPack: return UseTrevanPromoPack || HaveContent(extension);
+    case EGameExtension::Hestrels: return UseHestrels;
+    default: return false;
     }
 }

@@ -27,7 +27,13 @@ struct LocalGameSettings;
 }  // namespace Fennick::SaveModule
 
 enum class ELaunchMethod : std::int32_t {
-    create = 0, join = 1, resume = 2, matchmaking = 3, inviteSent = 4, inviteReceived = 5, previousMap = 6,
+    create = 0,
+    join = 1,
+    resume = 2,
+    matchmaking = 3,
+    inviteSent = 4,
+    inviteReceived = 5,
+    previousMap = 6,
     restart = 7,
 };
 
@@ -86,7 +92,10 @@ public:
         static void DescribeLayout(L& layout);
 
         bool UseHestrelsSolarPhase() const { return UseHestrels; }
-        bool HasCorporateEraVariant() const { return GameVariant == static_cast<std::int32_t>(EGameVariant::CorporateEra); }
+        bool HasCorporateEraVariant() const
+        {
+            return GameVariant == static_cast<std::int32_t>(EGameVariant::CorporateEra);
+        }
         bool HaveContent(EGameExtension extension) const;
         bool HasAnyOndrelExtensionContent() const { return UseTR63 || HaveContent(EGameExtension::Ondrel); }
         bool UsesExtension(EGameExtension extension) const;

@@ -81,8 +81,9 @@ std::optional<Record> DecodeOwnFormat(const std::string& bytes)
     std::uint64_t members = 0;
     if (!reader.Raw(magic) || !reader.Byte(tag) || !reader.Text(typeName) || !reader.Varint(members) ||
         members != static_cast<std::uint64_t>(Record::MemberCount)) {
-        Orvo::Log::Error(Orvo::Format("The settings record holds {0} of its {1} members.", members, Record::MemberCount),
-                         Orvo::GameLogTags::Serialization);
+        Orvo::Log::Error(
+            Orvo::Format("The settings record holds {0} of its {1} members.", members, Record::MemberCount),
+            Orvo::GameLogTags::Serialization);
         return std::nullopt;
     }
     return record;
@@ -110,7 +111,8 @@ std::string QV_GameInfo::EncodeGameInfoData(const QV_GameInfoData& record)
 
 std::optional<QV_GameInfo::QV_GameInfoData> QV_GameInfo::DecodeGameInfoData(const std::string& bytes)
 {
-    if (std::string_view(bytes).substr(0, sizeof ByteConverter::Magic) == std::string_view(ByteConverter::Magic, sizeof ByteConverter::Magic))
+    if (std::string_view(bytes).substr(0, sizeof ByteConverter::Magic) ==
+        std::string_view(ByteConverter::Magic, sizeof ByteConverter::Magic))
         return DecodeOwnFormat(bytes);
     BinaryObjectRecord::Layout layout;
     for (const MemberField& field : RecordFields()) layout.emplace_back(field.Name, field.Kind);

@@ -58,7 +58,8 @@ PlayerAction* Achievement(QV_PlayerBoardData* board, EAchievementCategory catego
 
 std::string Upper(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 
@@ -76,7 +77,8 @@ int CheckIncreaseGlobalParametersInChildrens(PlayerAction* action)
     if (auto* increase = dynamic_cast<IncreaseGlobalParameterPlayerAction*>(action)) {
         return static_cast<int>(increase->GetParameterType());
     }
-    if (dynamic_cast<PlaceOceanTilePlayerAction*>(action) != nullptr) return static_cast<int>(EGlobalParameter::OceanLevel);
+    if (dynamic_cast<PlaceOceanTilePlayerAction*>(action) != nullptr)
+        return static_cast<int>(EGlobalParameter::OceanLevel);
     for (PlayerAction* child : action->ChildActions()) {
         const int found = CheckIncreaseGlobalParametersInChildrens(child);
         if (found != -1) return found;
@@ -87,9 +89,10 @@ int CheckIncreaseGlobalParametersInChildrens(PlayerAction* action)
 bool IsSpendToGain(const PlayerAction* action) { return action && action->ClassName() == "SpendToGainPlayerAction"; }
 }  // namespace
 
-
 QV_HumanAgent::QV_HumanAgent(Player* owner)
-    : HumanAgent(owner), m_AIAgent(std::make_unique<QV_AIAgent>(owner)), m_Handle(std::make_shared<QV_HumanAgent*>(this))
+    : HumanAgent(owner),
+      m_AIAgent(std::make_unique<QV_AIAgent>(owner)),
+      m_Handle(std::make_shared<QV_HumanAgent*>(this))
 {
     m_AIAgent->SetAILevel(EAILevel::Hard);
 }
@@ -267,9 +270,9 @@ void QV_HumanAgent::SelectAction(ActionSelectedCallback callback)
     ResourcesToSpend.clear();
     m_OnActionSelected = std::move(callback);
     if (IFlowPresenter* hud = Hud()) {
-        for (EHudPageElements element : {EHudPageElements::PlayerTray, EHudPageElements::PlayerTabs,
-                                         EHudPageElements::ActionButtons, EHudPageElements::GlobalParameters,
-                                         EHudPageElements::Deck}) {
+        for (EHudPageElements element :
+             {EHudPageElements::PlayerTray, EHudPageElements::PlayerTabs, EHudPageElements::ActionButtons,
+              EHudPageElements::GlobalParameters, EHudPageElements::Deck}) {
             hud->ShowHudElement(element, true);
         }
     }
@@ -277,8 +280,8 @@ void QV_HumanAgent::SelectAction(ActionSelectedCallback callback)
     if (HandleSubAction()) return;
     QV_Game* game = CurrentGame();
     auto* seat = dynamic_cast<QV_Player*>(Owner);
-    if (game && seat && !game->ActionContext().IsTutorialActive() && !game->IsSoloModeGame() && seat->NbActionsLeft() < 1 &&
-        pages->DoAutomaticallyEndTurn()) {
+    if (game && seat && !game->ActionContext().IsTutorialActive() && !game->IsSoloModeGame() &&
+        seat->NbActionsLeft() < 1 && pages->DoAutomaticallyEndTurn()) {
         RaiseEndTurn();
     }
 }
@@ -293,7 +296,8 @@ bool QV_HumanAgent::HandleForcedAction()
     board->ForcedCorporationActions.erase(board->ForcedCorporationActions.begin());
     if (game->IsSoloModeGame() && board->Corporation == ECorporationType::Vudiv) {
         if (!game->IsReloadingGame()) {
-            pages->ShowPopup("Menus/Confirm", Localized("GameMessage/ForcedActionImpossible"), EPopupIcon::None, nullptr);
+            pages->ShowPopup("Menus/Confirm", Localized("GameMessage/ForcedActionImpossible"), EPopupIcon::None,
+                             nullptr);
         }
         return false;
     }
@@ -309,11 +313,11 @@ void QV_HumanAgent::HandlePlayForcedAction(PlayerAction* action)
     if (!game || !board || !pages || game->ActionContext().IsTutorialActive()) return;
     const bool playable = action && action->CanPlayAction();
     const std::string corporation = Orvo::EnumInfo<ECorporationType>::GetName(board->Corporation);
-    const std::string text = Localized(playable ? "GameMessage/ForcedActionConfirm" : "GameMessage/ForcedActionImpossible") +
-                             " " + "\n" +
-                             Localized((playable ? "GameMessage/ForcedAction" : "GameMessage/ForcedActionImpossible") +
-                                       corporation);
-    const EPopupIcon icon = board->Corporation == ECorporationType::OskarelRepublic ? EPopupIcon::CityTile : EPopupIcon::None;
+    const std::string text =
+        Localized(playable ? "GameMessage/ForcedActionConfirm" : "GameMessage/ForcedActionImpossible") + " " + "\n" +
+        Localized((playable ? "GameMessage/ForcedAction" : "GameMessage/ForcedActionImpossible") + corporation);
+    const EPopupIcon icon =
+        board->Corporation == ECorporationType::OskarelRepublic ? EPopupIcon::CityTile : EPopupIcon::None;
     pages->ShowPopup("Menus/Confirm", text, icon, [this, action, playable] {
         if (playable) AnswerLater(action);
     });
@@ -329,8 +333,8 @@ bool QV_HumanAgent::HandleSubAction()
         change->ActionType != static_cast<std::int32_t>(EActionType::TradeWithHestrel)) {
         return false;
     }
-    PlayerAction* bonus =
-        HestrelsUtils::GetTradeHestrelBonusForPlayer(game->ActionContext(), static_cast<EHestrelType>(change->IntData), change->PlayerLocalID);
+    PlayerAction* bonus = HestrelsUtils::GetTradeHestrelBonusForPlayer(
+        game->ActionContext(), static_cast<EHestrelType>(change->IntData), change->PlayerLocalID);
     AnswerLater(bonus);
     return true;
 }
@@ -373,7 +377,8 @@ void QV_HumanAgent::SelectOndrelAction(ActionSelectedCallback callback)
 
 // The user's choices ------------------------------------------------------------------------------------------
 
-void QV_HumanAgent::HandleSelectStandardProjectSelection(EStandardProject project, int heatToSpend, EHestrelType hestrel)
+void QV_HumanAgent::HandleSelectStandardProjectSelection(EStandardProject project, int heatToSpend,
+                                                         EHestrelType hestrel)
 {
     IHumanAgentPresenter* pages = Pages();
     QV_PlayerBoardData* board = Board();
@@ -381,8 +386,8 @@ void QV_HumanAgent::HandleSelectStandardProjectSelection(EStandardProject projec
     auto* bank = dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get());
     StandardProjectPlayerAction* action = bank ? bank->GetStandardProjectPlayerAction(project) : nullptr;
     if (!action) {
-        Orvo::Log::Error(Orvo::Format("No standard project {0} for player {1}", Orvo::EnumInfo<EStandardProject>::GetName(project),
-                                      LocalId()),
+        Orvo::Log::Error(Orvo::Format("No standard project {0} for player {1}",
+                                      Orvo::EnumInfo<EStandardProject>::GetName(project), LocalId()),
                          Orvo::GameLogTags::PlayerAction);
         return;
     }
@@ -404,16 +409,18 @@ void QV_HumanAgent::HandleSelectStandardProjectSelection(EStandardProject projec
             if (build) {
                 build->SetChosenHestrelToGameEvent(hestrel);
             } else {
-                Orvo::Log::Error("Standard Project type is PlaceHestrel but first child action isn't a BuildHestrelPlayerAction!",
-                                 Orvo::GameLogTags::PlayerAction);
+                Orvo::Log::Error(
+                    "Standard Project type is PlaceHestrel but first child action isn't a BuildHestrelPlayerAction!",
+                    Orvo::GameLogTags::PlayerAction);
             }
         }
         InvokeSelectActionCallback(action);
     };
     QV_Game* game = CurrentGame();
-    const bool overcharge = (project == EStandardProject::AirScrapping && IsAtMax(game, EGlobalParameter::DroviaScale)) ||
-                            (project == EStandardProject::Aquifer && IsAtMax(game, EGlobalParameter::OceanLevel)) ||
-                            (project == EStandardProject::Asteroid && IsAtMax(game, EGlobalParameter::TemperatureLevel));
+    const bool overcharge =
+        (project == EStandardProject::AirScrapping && IsAtMax(game, EGlobalParameter::DroviaScale)) ||
+        (project == EStandardProject::Aquifer && IsAtMax(game, EGlobalParameter::OceanLevel)) ||
+        (project == EStandardProject::Asteroid && IsAtMax(game, EGlobalParameter::TemperatureLevel));
     if (overcharge) {
         pages->ShowYesNo("Menus/Confirm", Localized("Popup/OverchargeWarning"), EPopupIcon::None, yes, nullptr);
         return;
@@ -423,9 +430,18 @@ void QV_HumanAgent::HandleSelectStandardProjectSelection(EStandardProject projec
     switch (project) {
     case EStandardProject::PowerPlant: key = "GameMessage/StandardProjectPowerPlant"; break;
     case EStandardProject::Asteroid: key = "GameMessage/StandardProjectAsteroid"; break;
-    case EStandardProject::Aquifer: key = "GameMessage/StandardProjectAquifer"; icon = EPopupIcon::OceanTile; break;
-    case EStandardProject::Greenery: key = "GameMessage/StandardProjectGreenery"; icon = EPopupIcon::GreeneryTile; break;
-    case EStandardProject::City: key = "GameMessage/StandardProjectCity"; icon = EPopupIcon::CityTile; break;
+    case EStandardProject::Aquifer:
+        key = "GameMessage/StandardProjectAquifer";
+        icon = EPopupIcon::OceanTile;
+        break;
+    case EStandardProject::Greenery:
+        key = "GameMessage/StandardProjectGreenery";
+        icon = EPopupIcon::GreeneryTile;
+        break;
+    case EStandardProject::City:
+        key = "GameMessage/StandardProjectCity";
+        icon = EPopupIcon::CityTile;
+        break;
     case EStandardProject::BufferGas: key = "GameMessage/StandardProjectBufferGas"; break;
     case EStandardProject::AirScrapping: key = "GameMessage/StandardProjectAirScrapping"; break;
     case EStandardProject::PlaceHestrel: key = "GameMessage/StandardProjectPlaceHestrel"; break;
@@ -460,23 +476,26 @@ void QV_HumanAgent::HandleSelectAwardSelection(int type, int heatToSpend)
     QV_Game* game = CurrentGame();
     PlayerAction* action = Achievement(Board(), EAchievementCategory::Award, type);
     if (!game || !action) return;
-    ConfirmAchievementPurchase(action,
-                               Orvo::Format(Localized("GameMessage/BuyAward"),
-                                            AchievementUtility::GetAwardLocalizedName(static_cast<EAwardType>(type),
-                                                                                      game->GetModelContext())),
-                               heatToSpend);
+    ConfirmAchievementPurchase(
+        action,
+        Orvo::Format(Localized("GameMessage/BuyAward"),
+                     AchievementUtility::GetAwardLocalizedName(static_cast<EAwardType>(type), game->GetModelContext())),
+        heatToSpend);
 }
 
 void QV_HumanAgent::ConfirmAchievementPurchase(PlayerAction* action, const std::string& text, int heatToSpend)
 {
     IHumanAgentPresenter* pages = Pages();
     if (!pages) return;
-    ShowOptional(*pages, text, EPopupIcon::None, [this, action, heatToSpend] {
-        if (IHumanAgentPresenter* current = Pages()) current->PopPage(EHumanAgentPage::ActionPopup);
-        DisableHud();
-        RecordResourceToSpend(action, EResourceType::Heat, heatToSpend);
-        InvokeSelectActionCallback(action);
-    }, nullptr);
+    ShowOptional(
+        *pages, text, EPopupIcon::None,
+        [this, action, heatToSpend] {
+            if (IHumanAgentPresenter* current = Pages()) current->PopPage(EHumanAgentPage::ActionPopup);
+            DisableHud();
+            RecordResourceToSpend(action, EResourceType::Heat, heatToSpend);
+            InvokeSelectActionCallback(action);
+        },
+        nullptr);
 }
 
 void QV_HumanAgent::HandleSelectConversionSelection(EResourceType resource)
@@ -488,8 +507,8 @@ void QV_HumanAgent::HandleSelectConversionSelection(EResourceType resource)
     if (!pages || !bank || !game) return;
     PlayerAction* action = bank->GetConversionPlayerAction(resource);
     if (!action) {
-        Orvo::Log::Error(Orvo::Format("No conversion of {0} for player {1}", Orvo::EnumInfo<EResourceType>::GetName(resource),
-                                      LocalId()),
+        Orvo::Log::Error(Orvo::Format("No conversion of {0} for player {1}",
+                                      Orvo::EnumInfo<EResourceType>::GetName(resource), LocalId()),
                          Orvo::GameLogTags::PlayerAction);
         return;
     }
@@ -504,10 +523,12 @@ void QV_HumanAgent::HandleSelectConversionSelection(EResourceType resource)
     std::string text;
     EPopupIcon icon = EPopupIcon::None;
     if (resource == EResourceType::Plant) {
-        text = Orvo::Format(Localized("GameMessage/ConversionPlant"), game->GetPlayerConversionCost(LocalId(), resource));
+        text =
+            Orvo::Format(Localized("GameMessage/ConversionPlant"), game->GetPlayerConversionCost(LocalId(), resource));
         icon = EPopupIcon::GreeneryTile;
     } else if (resource == EResourceType::Heat) {
-        text = Orvo::Format(Localized("GameMessage/ConversionHeat"), game->GetPlayerConversionCost(LocalId(), resource));
+        text =
+            Orvo::Format(Localized("GameMessage/ConversionHeat"), game->GetPlayerConversionCost(LocalId(), resource));
     }
     ShowOptional(*pages, text, icon, yes, nullptr);
 }
@@ -527,9 +548,10 @@ void QV_HumanAgent::HandlePlayCard(int cardId, const std::map<EResourceType, int
     }
     const QV_GameDataSet* dataSet = game->DataSet();
     const QV_CardData* card = dataSet ? dataSet->GetCardById(cardId) : nullptr;
-    const std::string text = Orvo::Format(Localized("GameMessage/CardPlayConfirm"), card ? card->GetLocalizedName(false) : "");
-    const bool ondrel = std::find(board->HandOndrelCards.begin(), board->HandOndrelCards.end(), cardId) !=
-                        board->HandOndrelCards.end();
+    const std::string text =
+        Orvo::Format(Localized("GameMessage/CardPlayConfirm"), card ? card->GetLocalizedName(false) : "");
+    const bool ondrel =
+        std::find(board->HandOndrelCards.begin(), board->HandOndrelCards.end(), cardId) != board->HandOndrelCards.end();
     auto yes = [this, action, resourcesToConvert] {
         if (IHumanAgentPresenter* current = Pages()) {
             current->PopPage(EHumanAgentPage::ExpandPlayerCardsPage);
@@ -555,7 +577,8 @@ void QV_HumanAgent::HandlePlayCard(int cardId, const std::map<EResourceType, int
     HandleOvercharge(action, true, yes, no, text);
 }
 
-void QV_HumanAgent::HandlePlayBlueCardAction(PlayerAction* cardAction, const std::map<EResourceType, int>& resourcesToConvert,
+void QV_HumanAgent::HandlePlayBlueCardAction(PlayerAction* cardAction,
+                                             const std::map<EResourceType, int>& resourcesToConvert,
                                              int cardIdToTakeResourcesFrom, bool confirmation)
 {
     if (!cardAction) return;
@@ -567,7 +590,8 @@ void QV_HumanAgent::HandlePlayBlueCardAction(PlayerAction* cardAction, const std
             RecordResourceToSpend(first, type, amount);
             if (IsCardResource(type) && cardIdToTakeResourcesFrom != 0) {
                 if (!event->Cards) event->Cards.emplace();
-                if (std::find(event->Cards->begin(), event->Cards->end(), cardIdToTakeResourcesFrom) == event->Cards->end()) {
+                if (std::find(event->Cards->begin(), event->Cards->end(), cardIdToTakeResourcesFrom) ==
+                    event->Cards->end()) {
                     event->Cards->push_back(cardIdToTakeResourcesFrom);
                 }
             }
@@ -637,7 +661,8 @@ void QV_HumanAgent::SelectCorporation(std::vector<ECorporationType>& offered, Co
         return;
     }
     if (pages->IsPageOpen(EHumanAgentPage::CorporationSelectionPopup)) return;
-    pages->PushCorporationSelection(offered, [this](ECorporationType corporation) { HandleCorporationSelected(corporation); });
+    pages->PushCorporationSelection(offered,
+                                    [this](ECorporationType corporation) { HandleCorporationSelected(corporation); });
 }
 
 void QV_HumanAgent::HandleCorporationSelected(ECorporationType corporation)
@@ -749,8 +774,9 @@ void QV_HumanAgent::SelectDraftCard(DraftCardEvent& event, int countToSelect)
     }
     m_DraftCardEvent = &event;
     ClearSelectedCards();
-    const std::vector<int> available = event.AvailableCards ? std::vector<int>(event.AvailableCards->begin(), event.AvailableCards->end())
-                                                            : std::vector<int>{};
+    const std::vector<int> available =
+        event.AvailableCards ? std::vector<int>(event.AvailableCards->begin(), event.AvailableCards->end())
+                             : std::vector<int>{};
     if (available.size() == 1) {
         AddSelectedCard(available.front());
         OnDraftCardSelected();
@@ -766,8 +792,10 @@ void QV_HumanAgent::SelectDraftCard(DraftCardEvent& event, int countToSelect)
     parameters.OnCardsSelectedCallback = [this] { OnDraftCardSelected(); };
     parameters.PlayerBoardData = Board();
     parameters.Agent = this;
-    parameters.CardPurchaseCost = dataSet && game ? dataSet->GetCardPurchaseCostForPlayer(game->ActionContext(), LocalId()) : 0;
-    if (event.SelectedCards) parameters.SelectedDraftCards.assign(event.SelectedCards->begin(), event.SelectedCards->end());
+    parameters.CardPurchaseCost =
+        dataSet && game ? dataSet->GetCardPurchaseCostForPlayer(game->ActionContext(), LocalId()) : 0;
+    if (event.SelectedCards)
+        parameters.SelectedDraftCards.assign(event.SelectedCards->begin(), event.SelectedCards->end());
     pages->PushCardSelectionPage(parameters);
 }
 
@@ -803,7 +831,8 @@ void QV_HumanAgent::SelectPlantConversion(TilesSelectedCallback callback)
     if (!pages) {
         // The tiles are handed over when the seat closes the conversion.
         m_OnPlantConversionSelected = std::move(callback);
-        m_AIAgent->SelectPlantConversion([this](const std::vector<int>& tiles) { m_FinalConvertionSelectedTileIDs = tiles; });
+        m_AIAgent->SelectPlantConversion(
+            [this](const std::vector<int>& tiles) { m_FinalConvertionSelectedTileIDs = tiles; });
         HandleLastPlantConversion();
         return;
     }

@@ -26,7 +26,6 @@
 
 using namespace Fennick::CorvaneModule;
 
-
 QV_Game* QV_Player::Game() const
 {
     const std::shared_ptr<QV_Game*> game = m_Game.lock();
@@ -58,8 +57,7 @@ void QV_Player::RaiseEndTurn(void* sender, const EndTurnArgs& args)
 
 QV_Player::QV_Player(std::optional<quillory::Player> record, EPresence presence, std::string name)
     : Player(std::move(record), presence, std::move(name))
-{
-}
+{}
 
 QV_Player::~QV_Player() { Dispose(true); }
 
@@ -67,7 +65,7 @@ void QV_Player::SetFinalPlantConversionCompleted(bool value)
 {
     m_FinalPlantConversionCompleted = value;
     Orvo::Log::InfoLazy([&] { return "FinalPlantConversion finshed for player " + std::to_string(LocalID()); },
-                    Orvo::GameLogTags::GameWorkflow);
+                        Orvo::GameLogTags::GameWorkflow);
 }
 
 void QV_Player::SetNbActionsLeft(int value)
@@ -122,7 +120,8 @@ ISolwendAgent* QV_Player::AskAgent(int playingPlayerLocalId)
     PlayingAgent = GetPlayingAgent(playingPlayerLocalId);
     auto* agent = dynamic_cast<ISolwendAgent*>(PlayingAgent);
     if (!agent) {
-        Orvo::Log::Error(Orvo::Format("Player {0} has no agent to decide.", LocalID()), Orvo::GameLogTags::GameWorkflow);
+        Orvo::Log::Error(Orvo::Format("Player {0} has no agent to decide.", LocalID()),
+                         Orvo::GameLogTags::GameWorkflow);
     }
     return agent;
 }
@@ -180,16 +179,17 @@ void QV_Player::SelectAction(int playingPlayerLocalId)
     ISolwendAgent* agent = AskAgent(playingPlayerLocalId);
     if (!agent) return;
     agent->SelectAction([this](PlayerAction* action) { AnswerWithAction(action); });
-    if (QV_Game* game = Game()) game->GameFlowEvents().PlayerStartActionPhase.Raise(this, PlayerStartActionPhaseArgs{this});
+    if (QV_Game* game = Game())
+        game->GameFlowEvents().PlayerStartActionPhase.Raise(this, PlayerStartActionPhaseArgs{this});
 }
 
 void QV_Player::SelectDraftCard(int countToSelect)
 {
     auto* draft = GetEventProvider() ? dynamic_cast<DraftCardEvent*>(GetEventProvider()->CurrentEvent.get()) : nullptr;
     if (!draft) {
-        Orvo::Log::Error(Orvo::Format("Can't select draft card if the current provided event isn't a {0}",
-                                      "DraftCardEvent"),
-                         Orvo::LogTags::Code);
+        Orvo::Log::Error(
+            Orvo::Format("Can't select draft card if the current provided event isn't a {0}", "DraftCardEvent"),
+            Orvo::LogTags::Code);
         return;
     }
     if (ISolwendAgent* agent = AskAgent(draft->ProxyPlayerLocalID)) agent->SelectDraftCard(*draft, countToSelect);
@@ -205,12 +205,14 @@ void QV_Player::RequestLastPlantConversion(int playingPlayerLocalId)
 void QV_Player::SelectSolarPhaseGlobalParameter(bool useHelperAI, std::function<void(int)> callback)
 {
     PlayingAgent = useHelperAI && AIAgent() ? AIAgent() : Agent();
-    if (auto* agent = dynamic_cast<ISolwendAgent*>(PlayingAgent)) agent->SelectSolarPhaseGlobalParameter(std::move(callback));
+    if (auto* agent = dynamic_cast<ISolwendAgent*>(PlayingAgent))
+        agent->SelectSolarPhaseGlobalParameter(std::move(callback));
 }
 
 GameActionEventPtr QV_Player::CreateLastPlantConversionAction(const std::vector<int>& tileIds)
 {
-    QV_PlayerBoardData* board = Game() && Game()->GetGameData() ? Game()->GetGameData()->GetPlayerBoardData(LocalID()) : nullptr;
+    QV_PlayerBoardData* board =
+        Game() && Game()->GetGameData() ? Game()->GetGameData()->GetPlayerBoardData(LocalID()) : nullptr;
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     if (!bank) {
         Orvo::Log::Error(Orvo::Format("Player {0}: no action bank for the final plant conversion.", LocalID()),
@@ -233,7 +235,8 @@ GameActionEventPtr QV_Player::CreateLastPlantConversionAction(const std::vector<
 
 void QV_Player::OnCorporationSelected(ECorporationType corporation)
 {
-    auto* event = GetEventProvider() ? dynamic_cast<StartingCorporationEvent*>(GetEventProvider()->CurrentEvent.get()) : nullptr;
+    auto* event =
+        GetEventProvider() ? dynamic_cast<StartingCorporationEvent*>(GetEventProvider()->CurrentEvent.get()) : nullptr;
     if (!event) {
         Orvo::Log::Error("OnCorporationSelected needs a provided StartingCorporationEvent.", Orvo::LogTags::Code);
         return;
@@ -266,8 +269,8 @@ void QV_Player::OnCardsSelected(const std::vector<int>& cards)
 
 void QV_Player::OnLastPlantConvertionSelected(const std::vector<int>& tiles)
 {
-    auto* event = GetEventProvider() ? dynamic_cast<FinalPlantConversionEvent*>(GetEventProvider()->CurrentEvent.get())
-                                  : nullptr;
+    auto* event =
+        GetEventProvider() ? dynamic_cast<FinalPlantConversionEvent*>(GetEventProvider()->CurrentEvent.get()) : nullptr;
     if (!event) {
         Orvo::Log::Error("OnLastPlantConvertionSelected needs a provided FinalPlantConversionEvent.",
                          Orvo::LogTags::Code);
@@ -309,12 +312,17 @@ std::string ActionSelection::ToString() const
 
 void QV_Player::HandleSelectActionSelection(EActionType type, const ActionSelection& selection)
 {
-    Orvo::Log::InfoLazy([&] { return "HandleSelectActionSelection(" + std::string(::ToString(type)) + ", " + selection.ToString() + ")"; },
-                    Orvo::GameLogTags::PlayerAction);
-    if (!GetEventProvider() || dynamic_cast<GameActionEvent*>(GetEventProvider()->CurrentEvent.get()) == nullptr) return;
+    Orvo::Log::InfoLazy(
+        [&] {
+            return "HandleSelectActionSelection(" + std::string(::ToString(type)) + ", " + selection.ToString() + ")";
+        },
+        Orvo::GameLogTags::PlayerAction);
+    if (!GetEventProvider() || dynamic_cast<GameActionEvent*>(GetEventProvider()->CurrentEvent.get()) == nullptr)
+        return;
     QV_HumanAgent* human = nullptr;
     if (!TryGetAgentAsHuman(human)) {
-        Orvo::Log::Error("In HandleSelectActionSelection agent isn't an QV_HumanAgent", Orvo::GameLogTags::PlayerAction);
+        Orvo::Log::Error("In HandleSelectActionSelection agent isn't an QV_HumanAgent",
+                         Orvo::GameLogTags::PlayerAction);
         return;
     }
     auto at = [&selection](std::size_t index) { return index < selection.Ints.size() ? selection.Ints[index] : 0; };
@@ -325,15 +333,9 @@ void QV_Player::HandleSelectActionSelection(EActionType type, const ActionSelect
     case EActionType::Milestone:
         human->HandleSelectAchievementSelection(EAchievementCategory::Milestone, at(0), at(1));
         break;
-    case EActionType::Award:
-        human->HandleSelectAchievementSelection(EAchievementCategory::Award, at(0), at(1));
-        break;
-    case EActionType::Conversion:
-        human->HandleSelectConversionSelection(static_cast<EResourceType>(at(0)));
-        break;
-    case EActionType::PlayCard:
-        human->HandlePlayCard(selection.CardId, selection.ResourcesToConvert);
-        break;
+    case EActionType::Award: human->HandleSelectAchievementSelection(EAchievementCategory::Award, at(0), at(1)); break;
+    case EActionType::Conversion: human->HandleSelectConversionSelection(static_cast<EResourceType>(at(0))); break;
+    case EActionType::PlayCard: human->HandlePlayCard(selection.CardId, selection.ResourcesToConvert); break;
     case EActionType::BlueCard:
         human->HandlePlayBlueCardAction(selection.CardAction, selection.ResourcesToConvert, 0, true);
         break;
@@ -345,11 +347,13 @@ void QV_Player::HandleSelectActionSelection(EActionType type, const ActionSelect
 
 void QV_Player::ConvertPlantOnTile(int tileId, std::function<void()> done)
 {
-    QV_PlayerBoardData* board = Game() && Game()->GetGameData() ? Game()->GetGameData()->GetPlayerBoardData(LocalID()) : nullptr;
+    QV_PlayerBoardData* board =
+        Game() && Game()->GetGameData() ? Game()->GetGameData()->GetPlayerBoardData(LocalID()) : nullptr;
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     GameActionEventPlayer* player = Game() ? Game()->GetGameActionEventPlayer() : nullptr;
     PlayerAction* action = bank && player ? PlayerActionFactory::CreateConversionPlayerAction(
-                                                PlayerActionCreationArgs{LocalID(), 0, ActionContextOf(Game())}, EResourceType::Plant, tileId)
+                                                PlayerActionCreationArgs{LocalID(), 0, ActionContextOf(Game())},
+                                                EResourceType::Plant, tileId)
                                           : nullptr;
     if (!action) {
         Orvo::Log::Error(Orvo::Format("Player {0}: no plant conversion to play on tile {1}.", LocalID(), tileId),
@@ -379,7 +383,8 @@ void QV_Player::OnEndTurn(void* /*sender*/, const EndTurnArgs& args)
 {
     if (args.Player != this || !GetEventProvider() || !GetEventProvider()->CurrentEvent) return;
     IEvent* current = GetEventProvider()->CurrentEvent.get();
-    QV_PlayerBoardData* board = Game() && Game()->GetGameData() ? Game()->GetGameData()->GetPlayerBoardData(LocalID()) : nullptr;
+    QV_PlayerBoardData* board =
+        Game() && Game()->GetGameData() ? Game()->GetGameData()->GetPlayerBoardData(LocalID()) : nullptr;
 
     if (dynamic_cast<GameActionEvent*>(current) != nullptr) {
         auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
@@ -390,15 +395,15 @@ void QV_Player::OnEndTurn(void* /*sender*/, const EndTurnArgs& args)
     if (dynamic_cast<FinalPlantConversionEvent*>(current) != nullptr) {
         auto* agent = dynamic_cast<ISolwendAgent*>(Agent());
         if (!agent) return;
-        const int plants =
-            board ? board->ResourceBank->GetResourceByType(EResourceType::Plant)->Quantity() : 0;
+        const int plants = board ? board->ResourceBank->GetResourceByType(EResourceType::Plant)->Quantity() : 0;
         const int cost = Game() ? Game()->GetPlayerConversionCost(LocalID(), EResourceType::Plant) : 0;
         const bool hasSlot = board && Game()->GetGameData()->BoardData &&
                              !Game()->GetGameData()->BoardData->GetAvailableGreenerySlots(LocalID()).empty();
         IQV_PlayerPresenter* presenter = Presenter();
         if (plants > cost && hasSlot && presenter) {
-            presenter->ShowYesNo("Menus/Confirm", "GameMessage/EndPlantConversionConfirm",
-                                 [agent] { agent->HandleLastPlantConversion(); }, [] {});
+            presenter->ShowYesNo(
+                "Menus/Confirm", "GameMessage/EndPlantConversionConfirm",
+                [agent] { agent->HandleLastPlantConversion(); }, [] {});
         } else {
             agent->HandleLastPlantConversion();
         }

@@ -4,12 +4,14 @@
 #include "model/ContentDatabase.h"
 #include "model/Game.h"
 
-IFlowGame* FlowGameOf(IServiceProvider* provider) {
+IFlowGame* FlowGameOf(IServiceProvider* provider)
+{
     if (!provider) return nullptr;
     return dynamic_cast<IFlowGame*>(provider->GetCurrentGame());
 }
 
-void QV_StateMachine::InitializeData(IServiceProvider* provider) {
+void QV_StateMachine::InitializeData(IServiceProvider* provider)
+{
     if (provider) {
         _RandomService = provider->GetRandomGeneratorService();
         _EventHistory = provider->GetEventHistory();
@@ -24,7 +26,8 @@ void QV_StateMachine::InitializeData(IServiceProvider* provider) {
     ServiceProvider = this;
 }
 
-void QV_StateMachine::CleanData() {
+void QV_StateMachine::CleanData()
+{
     SimpleStateMachine::CleanData();
     m_CurrentGame = nullptr;
     m_Game = nullptr;
@@ -37,34 +40,40 @@ void QV_StateMachine::CleanData() {
     _OnlineSynchronizationService = nullptr;
 }
 
-std::shared_ptr<QV_StateMachine> QV_StateMachine::ReadCopy() const {
+std::shared_ptr<QV_StateMachine> QV_StateMachine::ReadCopy() const
+{
     if (!Sources || ContentPath.empty()) return nullptr;
     std::shared_ptr<ContentDatabase> database = ContentDatabase::ReadAgain(Sources);
     return database ? database->Find<QV_StateMachine>(ContentPath) : nullptr;
 }
 
-std::shared_ptr<FlowEvents> QV_StateMachine::FlowEventsOfGame() const {
+std::shared_ptr<FlowEvents> QV_StateMachine::FlowEventsOfGame() const
+{
     return m_Game ? m_Game->FlowEventsHandle() : nullptr;
 }
 
 bool QV_StateMachine::CannotUpdate() const { return m_Game && m_Game->IsPaused(); }
 
-void QV_StateMachine::Update() {
+void QV_StateMachine::Update()
+{
     if (CannotUpdate()) return;
     SimpleStateMachine::Update();
 }
 
-void QV_Phase::BeginState(IServiceProvider* provider) {
+void QV_Phase::BeginState(IServiceProvider* provider)
+{
     QV_StateMachine::BeginState(provider);
     if (m_Game) m_Game->GameFlowEvents().PhaseStart.Raise(this);
 }
 
-void QV_Phase::EndState() {
+void QV_Phase::EndState()
+{
     QV_StateMachine::EndState();
     if (m_Game) m_Game->GameFlowEvents().PhaseEnd.Raise(this);
 }
 
-EPhase PhaseOf(const IState* state) {
+EPhase PhaseOf(const IState* state)
+{
     if (const auto* phase = dynamic_cast<const QV_Phase*>(state)) return phase->PhaseID();
     return EPhase::None;
 }

@@ -55,7 +55,6 @@ protected:
 class QV_Phase : public QV_StateMachine {
     SOLWEND_CONTENT_CLASS(QV_Phase)
 public:
-
     EPhase m_PhaseID = EPhase::None;
     EPhase PhaseID() const { return m_PhaseID; }
 

@@ -92,7 +92,8 @@ bool PlayerChangeInputDoneCondition::EverySeatDecidedElsewhere() const { return 
 
 bool PlayerChangeInputDoneCondition::IsEventValid(const PlayerChange& event)
 {
-    return InputDoneCondition::IsEventValid(event) && event.LastPlayingPlayerLocalID != -1 && !EverySeatDecidedElsewhere();
+    return InputDoneCondition::IsEventValid(event) && event.LastPlayingPlayerLocalID != -1 &&
+           !EverySeatDecidedElsewhere();
 }
 
 bool SelectHestrelsTilesEventInputDoneCondition::IsEventValid(const SelectHestrelsTilesEvent& event)

@@ -49,7 +49,8 @@ public:
         if (provider) provider->CurrentStatus = provider->CurrentStatus & ~EventProvider::EStatus::ToInput;
         if (EventHistory* history = GetEventHistory())
             history->RegisterRequestedEvent(input, RequestInputStateDetail::CurrentGeneration(this));
-        if (const std::shared_ptr<FlowEvents> events = FlowEventsOfGame()) events->template PlayerInputSent<TInput>().Raise(input);
+        if (const std::shared_ptr<FlowEvents> events = FlowEventsOfGame())
+            events->template PlayerInputSent<TInput>().Raise(input);
     }
 
     void BeginState(IServiceProvider* provider) override
@@ -73,10 +74,7 @@ public:
     }
 
 protected:
-    static bool HasFlag(EventProvider::EStatus status, EventProvider::EStatus flag)
-    {
-        return (status & flag) == flag;
-    }
+    static bool HasFlag(EventProvider::EStatus status, EventProvider::EStatus flag) { return (status & flag) == flag; }
     // The event provider's current event as the request's kind; none when it is another.
     std::shared_ptr<TInput> CurrentInput()
     {

@@ -194,7 +194,8 @@ void RequestGiveRedereEffectInputState::RequestInput()
     if (asAI) {
         // The two rewards by the seat's own weights: the microbes on the corporation, or twice as many credits.
         const AIPlayerDynamicValues* values = board->PlayerDynamicValues.get();
-        const float microbeValue = values ? values->GetResourceValueByType(EResourceType::Microbe, false) * microbes : 0.f;
+        const float microbeValue =
+            values ? values->GetResourceValueByType(EResourceType::Microbe, false) * microbes : 0.f;
         const float moneyValue =
             values ? values->GetResourceValueByType(EResourceType::MegaCredit, false) * 2.f * microbes : 0.f;
         toSave(microbeValue <= moneyValue ? 1 : 0);
@@ -233,8 +234,7 @@ void RequestActionPlayerChangeState::BeginState(IServiceProvider* provider)
         const ContentClass* cls = ContentRegistry::Instance().FindClass("LastTurnCondition");
         std::shared_ptr<ContentObject> object = cls && cls->Create ? cls->Create() : nullptr;
         m_StandardLastTurnCondition = std::dynamic_pointer_cast<USerializableCondition>(object);
-        if (m_StandardLastTurnCondition)
-            m_StandardLastTurnCondition->Begin(this);
+        if (m_StandardLastTurnCondition) m_StandardLastTurnCondition->Begin(this);
         else
             Orvo::Log::Error("RequestActionPlayerChangeState: no LastTurnCondition class is registered",
                              Orvo::GameLogTags::StateMachine);
@@ -252,15 +252,18 @@ void RequestActionPlayerChangeState::EndState()
 int RequestActionPlayerChangeState::GetNextPlayerLocalID(const std::vector<int>& nextPlayers, int previousPlayerID)
 {
     IFlowGame* game = FlowGameOf(this);
-    if (nextPlayers.empty() || !game) return RequestPlayerChangeState::GetNextPlayerLocalID(nextPlayers, previousPlayerID);
+    if (nextPlayers.empty() || !game)
+        return RequestPlayerChangeState::GetNextPlayerLocalID(nextPlayers, previousPlayerID);
     IFlowStateContext* context = CurrentContext();
     const EPhase phase = context ? context->GetCurrentPhase() : EPhase::None;
     const int passType = phase == EPhase::Ondrel ? kPassOndrel : kPass;
     std::set<int> passed;
     if (EventHistory* history = GetEventHistory()) {
-        if (auto actions = history->GetGenerationEventHistory<GameActionEvent>(RequestInputStateDetail::CurrentGeneration(this)))
+        if (auto actions =
+                history->GetGenerationEventHistory<GameActionEvent>(RequestInputStateDetail::CurrentGeneration(this)))
             for (const auto& action : *actions)
-                if (action->ActionType == kEndTurn && action->TurnEndType == passType) passed.insert(action->PlayerLocalID);
+                if (action->ActionType == kEndTurn && action->TurnEndType == passType)
+                    passed.insert(action->PlayerLocalID);
     }
     if (nextPlayers.size() == passed.size()) {
         const std::vector<int> order = game->GetGenerationPlayerOrder();
@@ -299,10 +302,8 @@ std::shared_ptr<PlayerChange> RequestPlayerChangeSubActionState::GetDefaultInput
             change->SubAction = true;
             change->ActionType = last->ActionType;
             change->IntData = last->IntData;
-            if (remaining.empty())
-                change->NextPlayers.reset();
-            else
-                change->NextPlayers = remaining;
+            if (remaining.empty()) change->NextPlayers.reset();
+            else change->NextPlayers = remaining;
             return change;
         }
     }
@@ -310,7 +311,8 @@ std::shared_ptr<PlayerChange> RequestPlayerChangeSubActionState::GetDefaultInput
     std::shared_ptr<IEvent> newest = all && !all->empty() ? all->back() : nullptr;
     auto action = std::dynamic_pointer_cast<GameActionEvent>(newest);
     if (!action) {
-        Orvo::Log::Error("HandleHestrelBonusState.Begin no GameActionEvent in History!", Orvo::GameLogTags::StateMachine);
+        Orvo::Log::Error("HandleHestrelBonusState.Begin no GameActionEvent in History!",
+                         Orvo::GameLogTags::StateMachine);
         return nullptr;
     }
     if (action->ActionType != kTradeWithHestrel || !action->ChosenCards || action->ChosenCards->empty()) return nullptr;
@@ -378,7 +380,7 @@ void RequestDraftCardEventState::CleanData()
 // ---- thin requests ----
 
 std::shared_ptr<FinalPlantConversionEvent> RequestFinalPlantConversionEventState::GetDefaultInput(int aPlayerID,
-                                                                                                 int aProxyPlayerID)
+                                                                                                  int aProxyPlayerID)
 {
     return std::make_shared<FinalPlantConversionEvent>(aPlayerID, aProxyPlayerID);
 }
@@ -386,11 +388,12 @@ std::shared_ptr<FinalPlantConversionEvent> RequestFinalPlantConversionEventState
 void RequestFinalPlantConversionEventState::RequestInput()
 {
     auto input = CurrentInput();
-    if (IFlowSeat* seat = input ? Seat(input->PlayerLocalID) : nullptr) seat->RequestLastPlantConversion(input->ProxyPlayerLocalID);
+    if (IFlowSeat* seat = input ? Seat(input->PlayerLocalID) : nullptr)
+        seat->RequestLastPlantConversion(input->ProxyPlayerLocalID);
 }
 
 std::shared_ptr<SelectOndrelCardsEvent> RequestSelectOndrelCardsEventState::GetDefaultInput(int aPlayerID,
-                                                                                           int aProxyPlayerID)
+                                                                                            int aProxyPlayerID)
 {
     return std::make_shared<SelectOndrelCardsEvent>(aPlayerID, aProxyPlayerID);
 }
@@ -404,7 +407,7 @@ void RequestSelectOndrelCardsEventState::RequestInput()
 }
 
 std::shared_ptr<SelectResearchCardsEvent> RequestSelectResearchCardsEventState::GetDefaultInput(int aPlayerID,
-                                                                                               int aProxyPlayerID)
+                                                                                                int aProxyPlayerID)
 {
     return std::make_shared<SelectResearchCardsEvent>(aPlayerID, aProxyPlayerID);
 }
@@ -418,7 +421,7 @@ void RequestSelectResearchCardsEventState::RequestInput()
 }
 
 std::shared_ptr<StartingCorporationEvent> RequestStartingCorporationEventState::GetDefaultInput(int aPlayerID,
-                                                                                               int aProxyPlayerID)
+                                                                                                int aProxyPlayerID)
 {
     return std::make_shared<StartingCorporationEvent>(aPlayerID, aProxyPlayerID);
 }
@@ -428,13 +431,14 @@ void RequestStartingCorporationEventState::RequestInput()
     auto input = CurrentInput();
     IFlowSeat* seat = input ? Seat(input->GetPlayerLocalID()) : nullptr;
     QV_PlayerBoardData* board = input ? Board(input->GetPlayerLocalID()) : nullptr;
-    if (seat && board) seat->SelectCorporation(ListOrEmpty(board->AvailableCorporations), input->GetProxyPlayerLocalID());
+    if (seat && board)
+        seat->SelectCorporation(ListOrEmpty(board->AvailableCorporations), input->GetProxyPlayerLocalID());
 }
 
 // ---- Hestrel tiles ----
 
 std::shared_ptr<SelectHestrelsTilesEvent> RequestSelectHestrelsTilesEventState::GetDefaultInput(int aPlayerID,
-                                                                                               int aProxyPlayerID)
+                                                                                                int aProxyPlayerID)
 {
     m_PlayerID = aPlayerID;
     return std::make_shared<SelectHestrelsTilesEvent>(aPlayerID, aProxyPlayerID);
@@ -458,10 +462,9 @@ void RequestSelectHestrelsTilesEventState::RequestInput()
     std::vector<EHestrelType> offered;
     for (const auto* definition : unused)
         if (definition) offered.push_back(definition->HestrelType());
-    context->StatesPresenter().OpenHestrelsSelection(m_PlayerID, offered, m_AmountHestrelsTilesToSelect,
-                                                     [this](const std::vector<EHestrelType>& selected) {
-                                                         OnSelectionDone(selected);
-                                                     });
+    context->StatesPresenter().OpenHestrelsSelection(
+        m_PlayerID, offered, m_AmountHestrelsTilesToSelect,
+        [this](const std::vector<EHestrelType>& selected) { OnSelectionDone(selected); });
 }
 
 void RequestSelectHestrelsTilesEventState::OnSelectionDone(const std::vector<EHestrelType>& selected)
@@ -501,10 +504,10 @@ void RequestStartingCardEventState::BeginState(IServiceProvider* provider)
             if (sent) OnPartSent(*sent);
         }));
     };
-    listen([](FlowEvents& of) -> auto& { return of.PlayerInputSent<SelectResearchCardsEvent>(); });
-    listen([](FlowEvents& of) -> auto& { return of.PlayerInputSent<SelectOndrelCardsEvent>(); });
-    listen([](FlowEvents& of) -> auto& { return of.PlayerInputSent<StartingCorporationEvent>(); });
-    listen([](FlowEvents& of) -> auto& { return of.PlayerInputSent<SelectHestrelsTilesEvent>(); });
+    listen([](FlowEvents & of) -> auto& { return of.PlayerInputSent<SelectResearchCardsEvent>(); });
+    listen([](FlowEvents & of) -> auto& { return of.PlayerInputSent<SelectOndrelCardsEvent>(); });
+    listen([](FlowEvents & of) -> auto& { return of.PlayerInputSent<StartingCorporationEvent>(); });
+    listen([](FlowEvents & of) -> auto& { return of.PlayerInputSent<SelectHestrelsTilesEvent>(); });
 }
 
 void RequestStartingCardEventState::OnPartSent(const IEvent& sent)
@@ -564,21 +567,17 @@ void RequestDroviaSolarPhaseInputState::RequestInput()
     if (!chooser) return;
     const bool useHelperAI = chooser->LocalID() != context->FlowGame().GetMyPlayerLocalId() && chooser->IsHuman();
     const bool askedTheAI = useHelperAI || chooser->IsAI();
-    chooser->SelectSolarPhaseGlobalParameter(useHelperAI,
-                                             [this, askedTheAI](int parameter) { OnParameterSelected(parameter, askedTheAI); });
+    chooser->SelectSolarPhaseGlobalParameter(
+        useHelperAI, [this, askedTheAI](int parameter) { OnParameterSelected(parameter, askedTheAI); });
 }
 
 bool RequestDroviaSolarPhaseInputState::IsOceanNeeded(int parameter, int temperature, int oxygen, bool oceansBelowMax)
 {
     switch (static_cast<EGlobalParameter>(parameter)) {
-    case EGlobalParameter::OceanLevel:
-        return true;
-    case EGlobalParameter::TemperatureLevel:
-        return temperature == -2 && oceansBelowMax;
-    case EGlobalParameter::OxygenLevel:
-        return oxygen == 7 && temperature == -2 && oceansBelowMax;
-    default:
-        return false;
+    case EGlobalParameter::OceanLevel: return true;
+    case EGlobalParameter::TemperatureLevel: return temperature == -2 && oceansBelowMax;
+    case EGlobalParameter::OxygenLevel: return oxygen == 7 && temperature == -2 && oceansBelowMax;
+    default: return false;
     }
 }
 
@@ -602,7 +601,8 @@ void RequestDroviaSolarPhaseInputState::OnParameterSelected(int parameter, bool 
             for (const auto* slot : data->BoardData->GetAvailableOceanSlots(false)) free.push_back(slot->TileID());
         RandomGeneratorService* random = GetRandomGeneratorService();
         if (!free.empty())
-            event->TileID = free[random ? static_cast<std::size_t>(random->LocalRandom.Next(static_cast<int>(free.size()))) : 0];
+            event->TileID =
+                free[random ? static_cast<std::size_t>(random->LocalRandom.Next(static_cast<int>(free.size()))) : 0];
         return;
     }
     context->AskOceanSlot(event->PlayerLocalID, [event](int tileId) { event->TileID = tileId; });

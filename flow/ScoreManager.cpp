@@ -15,7 +15,6 @@
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 
-
 namespace {
 const std::vector<std::pair<int, int>> kNoEntries;
 }  // namespace
@@ -24,12 +23,12 @@ ScoreManager::ScoreManager(QV_Game& game) : ScoreManager(*game.GetModelContext()
 
 ScoreManager::ScoreManager(IGameModelContext& context, const QV_GameInfo* gameInfo, IScoreAchievements* achievements)
     : m_Context(&context), m_GameData(context.GetGameData()), m_GameInfo(gameInfo), m_Achievements(achievements)
-{
-}
+{}
 
 const std::vector<PlayerScoreData>& ScoreManager::GetPlayerScores()
 {
-    if (!m_CachedPlayerScores) m_CachedPlayerScores = std::make_unique<std::vector<PlayerScoreData>>(CalculateAllPlayersScore());
+    if (!m_CachedPlayerScores)
+        m_CachedPlayerScores = std::make_unique<std::vector<PlayerScoreData>>(CalculateAllPlayersScore());
     return *m_CachedPlayerScores;
 }
 
@@ -132,7 +131,8 @@ int ScoreManager::CalculateCitiesScore(int playerId, PlayerScoreData& /*score*/,
     entries.clear();
     for (QV_GridSlotTileData* city : board.GetPlacedTiles(playerId, GridTileTypeHelper::CityTileTypes())) {
         const int tileId = city->TileID();
-        const int greeneries = static_cast<int>(board.GetTileSlotsInRange(tileId, EGridTileType::Greenery, 1, false).size());
+        const int greeneries =
+            static_cast<int>(board.GetTileSlotsInRange(tileId, EGridTileType::Greenery, 1, false).size());
         entries.emplace_back(tileId, greeneries);
         total += greeneries;
     }
@@ -154,7 +154,8 @@ int ScoreManager::CalculateGreeneriesScore(int playerId, PlayerScoreData& /*scor
 PlayerScoreData ScoreManager::CalculatePlayerScore(const QV_PlayerBoardData& board)
 {
     const int id = board.PlayerLocalID;
-    Orvo::Log::InfoLazy([&] { return "CalculatePlayerScore of player : " + std::to_string(id); }, Orvo::GameLogTags::GameState);
+    Orvo::Log::InfoLazy([&] { return "CalculatePlayerScore of player : " + std::to_string(id); },
+                        Orvo::GameLogTags::GameState);
     PlayerScoreData score(id);
     score.VovavedavuroScore = board.VovavedavuroRating;
     score.Credits = board.ResourceBank ? board.ResourceBank->MegaCredits()->Quantity() : 0;

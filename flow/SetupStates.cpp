@@ -91,10 +91,12 @@ void InitAvailableCardsState::Begin(IServiceProvider* provider)
     }
     if (context->FlowGame().IsOnline()) {
         // The deck order is hidden information: online only its size is logged.
-        Orvo::Log::DebugLazy([&] { return "Deck Order: [" + std::to_string(data->ActionCardsDeck.size()) + " cards]"; });
+        Orvo::Log::DebugLazy(
+            [&] { return "Deck Order: [" + std::to_string(data->ActionCardsDeck.size()) + " cards]"; });
     } else {
         std::ostringstream deck;
-        for (std::size_t i = 0; i < data->ActionCardsDeck.size(); ++i) deck << (i ? ", " : "") << data->ActionCardsDeck[i];
+        for (std::size_t i = 0; i < data->ActionCardsDeck.size(); ++i)
+            deck << (i ? ", " : "") << data->ActionCardsDeck[i];
         Orvo::Log::DebugLazy([&] { return "Deck Order: [" + deck.str() + "]"; });
     }
     for (int player : order)
@@ -116,13 +118,13 @@ void InitAvailableCorporationsState::Begin(IServiceProvider* provider)
 }
 
 std::vector<ECorporationType> InitAvailableCorporationsState::GetAvailableCorporations(QV_GameData& data,
-                                                                                      IFlowStateContext& context)
+                                                                                       IFlowStateContext& context)
 {
     IGameModelContext* model = context.FlowGame().GetModelContext();
     std::vector<ECorporationType> drawn;
     if (model)
-        drawn = data.DrawCorporations(m_UseExtandedStart ? m_CorporationCountToDrawExtandedStart : m_CorporationCountToDraw,
-                                      *model);
+        drawn = data.DrawCorporations(
+            m_UseExtandedStart ? m_CorporationCountToDrawExtandedStart : m_CorporationCountToDraw, *model);
     if (m_UseBeginnerCorporation) drawn.insert(drawn.begin(), ECorporationType::Beginner);
     return drawn;
 }
@@ -156,7 +158,8 @@ void InitDraftCardState::Begin(IServiceProvider* provider)
     IFlowStateContext* context = IFlowStateContext::Of(provider);
     if (!context) return;
     for (int player : context->FlowGame().GetGenerationPlayerOrder())
-        if (QV_PlayerBoardData* board = Board(context, player)) board->SetSelectedDraftCards(std::make_unique<std::set<int>>());
+        if (QV_PlayerBoardData* board = Board(context, player))
+            board->SetSelectedDraftCards(std::make_unique<std::set<int>>());
 }
 
 void RotateRemainingDraftCardsState::Begin(IServiceProvider* provider)
@@ -217,7 +220,8 @@ void SetupColorState::Begin(IServiceProvider* provider)
     const int boards = static_cast<int>(data->PlayerBoardData.size());
     const std::vector<int> order = context->GetPlayerColorOrder(boards);
     for (int i = 0; i < boards && i < static_cast<int>(order.size()); ++i)
-        if (QV_PlayerBoardData* board = data->GetPlayerBoardData(i + 1)) board->SetPlayerColor(static_cast<EPlayerColor>(order[static_cast<std::size_t>(i)]));
+        if (QV_PlayerBoardData* board = data->GetPlayerBoardData(i + 1))
+            board->SetPlayerColor(static_cast<EPlayerColor>(order[static_cast<std::size_t>(i)]));
 }
 
 // ---- corporations ----
@@ -254,8 +258,7 @@ void PlayerSetupCorporationPassiveEffectsState::SetupPassiveEffectsForPlayer(int
     m_CurrentGame->InstallCorporationPassiveEffects(playerLocalId);
 
     if (board->TagBank) {
-        if (definition->Tags.empty())
-            board->TagBank->IncreaseTagQuantity(ETagType::None, 1);
+        if (definition->Tags.empty()) board->TagBank->IncreaseTagQuantity(ETagType::None, 1);
         else
             for (ETagType tag : definition->Tags) board->TagBank->IncreaseTagQuantity(tag, 1);
     }
@@ -276,7 +279,8 @@ void PlayerSetupCorporationPassiveEffectsState::SetupPassiveEffectsForPlayer(int
     IFlowSeat* seat = m_CurrentGame->GetSeat(playerLocalId);
     if (seat && seat->AILevel() == EAILevel::Hard && board->PlayerDynamicValues)
         for (const auto& bonus : definition->ResourceAIBonuses)
-            board->PlayerDynamicValues->IncrementResourceValue(bonus.ResourceType, bonus.IsProduction, bonus.BonusValue);
+            board->PlayerDynamicValues->IncrementResourceValue(bonus.ResourceType, bonus.IsProduction,
+                                                               bonus.BonusValue);
 }
 
 // ---- Redere ----
@@ -301,8 +305,8 @@ void EndGiveRedereEffectState::Begin(IServiceProvider* provider)
 {
     IFlowGame* game = FlowGameOf(provider);
     if (!game) return;
-    ReorderState::ProvideHandOver(provider,
-                                  GetNextPlayerLocalID(ReorderState::LogNextPlayers(provider), game->GetCurrentPlayerLocalId()));
+    ReorderState::ProvideHandOver(
+        provider, GetNextPlayerLocalID(ReorderState::LogNextPlayers(provider), game->GetCurrentPlayerLocalId()));
     if (OnlineSynchronizationService* sync = provider->GetOnlineSynchronization()) sync->Desynchronize();
 }
 
@@ -338,8 +342,8 @@ void EndDroviaSolarPhaseState::Begin(IServiceProvider* provider)
 {
     IFlowGame* game = FlowGameOf(provider);
     if (!game || game->IsSoloModeGame()) return;
-    ReorderState::ProvideHandOver(provider,
-                                  GetNextPlayerLocalID(ReorderState::LogNextPlayers(provider), game->GetCurrentPlayerLocalId()));
+    ReorderState::ProvideHandOver(
+        provider, GetNextPlayerLocalID(ReorderState::LogNextPlayers(provider), game->GetCurrentPlayerLocalId()));
     if (OnlineSynchronizationService* sync = provider->GetOnlineSynchronization()) sync->Desynchronize();
 }
 
@@ -349,5 +353,6 @@ void DisplayPopupState::Begin(IServiceProvider* provider)
     if (!context) return;
     context->SetPaused(true);
     IFlowStatesPresenter& presenter = context->StatesPresenter();
-    presenter.ShowPopupYesOnly("", presenter.GetLocalizedText(m_LocalizationKey), [context] { context->SetPaused(false); });
+    presenter.ShowPopupYesOnly("", presenter.GetLocalizedText(m_LocalizationKey),
+                               [context] { context->SetPaused(false); });
 }

@@ -6,7 +6,8 @@
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 
-std::string UNamedFlowObject::GetName() const {
+std::string UNamedFlowObject::GetName() const
+{
     if (!name.empty()) return name;
     if (!ContentPath.empty()) {
         std::string stem = ContentPath;
@@ -18,23 +19,24 @@ std::string UNamedFlowObject::GetName() const {
     return ClassName();
 }
 
-bool USerializableStateTransition::IsAllowedFrom(const IState* state) const {
+bool USerializableStateTransition::IsAllowedFrom(const IState* state) const
+{
     if (!state) return false;
     for (const auto& allowed : AllowedPreviousStates)
         if (allowed && static_cast<const IState*>(allowed.get()) == state) return true;
     return false;
 }
 
-std::string StateName(const IState* state) {
+std::string StateName(const IState* state)
+{
     if (const auto* named = dynamic_cast<const UNamedFlowObject*>(state)) return named->GetName();
     return "null";
 }
 
-USerializableState* SimpleStateMachine::StartState() const {
-    return States.empty() ? nullptr : States.front().get();
-}
+USerializableState* SimpleStateMachine::StartState() const { return States.empty() ? nullptr : States.front().get(); }
 
-void SimpleStateMachine::Begin(IServiceProvider* provider) {
+void SimpleStateMachine::Begin(IServiceProvider* provider)
+{
     if (m_IsStarted) return;
     InitializeData(provider);
     BeginState(ServiceProvider);
@@ -43,13 +45,15 @@ void SimpleStateMachine::Begin(IServiceProvider* provider) {
     m_IsStarted = true;
 }
 
-void SimpleStateMachine::Update() {
+void SimpleStateMachine::Update()
+{
     if (!m_IsStarted) return;
     TryToTransition();
     if (m_CurrentState) m_CurrentState->Update();
 }
 
-void SimpleStateMachine::End() {
+void SimpleStateMachine::End()
+{
     if (!m_IsStarted) return;
     m_IsStarted = false;
     SetCurrentState(nullptr);
@@ -58,29 +62,34 @@ void SimpleStateMachine::End() {
     CleanData();
 }
 
-void SimpleStateMachine::SetCurrentState(IState* state) {
+void SimpleStateMachine::SetCurrentState(IState* state)
+{
     if (state == m_CurrentState) return;
     if (auto* current = dynamic_cast<IServiceUser*>(m_CurrentState)) current->End();
     m_CurrentState = state;
     if (state) {
         Orvo::Log::InfoLazy([&] { return Orvo::Format("{0} enters {1} state.", GetName(), StateName(state)); },
-                        Orvo::GameLogTags::StateMachine);
+                            Orvo::GameLogTags::StateMachine);
         if (auto* user = dynamic_cast<IServiceUser*>(state)) user->Begin(ServiceProvider);
     }
     m_CurrentStateChangedEvent.Raise(this);
     if (IFlowGame* game = FlowGameOf(ServiceProvider)) game->GameFlowEvents().StateChanged.Raise();
 }
 
-bool SimpleStateMachine::TryToTransition() {
+bool SimpleStateMachine::TryToTransition()
+{
     for (const auto& transition : Transitions) {
         if (!transition) {
             Orvo::Log::Error("Transi is null in " + GetName());
             continue;
         }
         if (transition->IsAllowedFrom(m_CurrentState) && transition->CanTransitionToNextState(m_CurrentState)) {
-            Orvo::Log::InfoLazy([&] { return Orvo::Format("Transition {0} used from {1} to {2}", transition->GetName(),
-                                         StateName(m_CurrentState), StateName(transition->GetNextState())); },
-                            Orvo::GameLogTags::StateMachine);
+            Orvo::Log::InfoLazy(
+                [&] {
+                    return Orvo::Format("Transition {0} used from {1} to {2}", transition->GetName(),
+                                        StateName(m_CurrentState), StateName(transition->GetNextState()));
+                },
+                Orvo::GameLogTags::StateMachine);
             transition->TransitionToNextState(this);
             return true;
         }
@@ -90,7 +99,8 @@ bool SimpleStateMachine::TryToTransition() {
 
 void SimpleStateMachine::InitializeData(IServiceProvider* provider) { ServiceProvider = provider; }
 
-void SimpleStateMachine::CleanData() {
+void SimpleStateMachine::CleanData()
+{
     EndSubComponents();
     ServiceProvider = nullptr;
 }
@@ -98,7 +108,8 @@ void SimpleStateMachine::CleanData() {
 void SimpleStateMachine::BeginState(IServiceProvider*) {}
 void SimpleStateMachine::EndState() {}
 
-void SimpleStateMachine::BeginSubComponents() {
+void SimpleStateMachine::BeginSubComponents()
+{
     for (const auto& transition : Transitions) {
         if (!transition) {
             Orvo::Log::Error("Transition is null in " + GetName());
@@ -115,7 +126,8 @@ void SimpleStateMachine::BeginSubComponents() {
     }
 }
 
-void SimpleStateMachine::EndSubComponents() {
+void SimpleStateMachine::EndSubComponents()
+{
     for (const auto& condition : AdditionalConditions) {
         if (!condition) {
             Orvo::Log::Error("Additional condition is null in " + GetName());
@@ -132,13 +144,15 @@ void SimpleStateMachine::EndSubComponents() {
     }
 }
 
-USerializableState* SimpleStateMachine::FindState(const std::function<bool(USerializableState*)>& accept) {
+USerializableState* SimpleStateMachine::FindState(const std::function<bool(USerializableState*)>& accept)
+{
     std::vector<const SimpleStateMachine*> path;
     return FindStateOnPath(accept, path);
 }
 
 USerializableState* SimpleStateMachine::FindStateOnPath(const std::function<bool(USerializableState*)>& accept,
-                                                        std::vector<const SimpleStateMachine*>& path) {
+                                                        std::vector<const SimpleStateMachine*>& path)
+{
     if (accept(this)) return this;
     path.push_back(this);
     USerializableState* result = nullptr;
@@ -161,8 +175,8 @@ USerializableState* SimpleStateMachine::FindStateOnPath(const std::function<bool
     return result;
 }
 
-USerializableCondition* SimpleStateMachine::FindCondition(
-    const std::function<bool(USerializableCondition*)>& accept) {
+USerializableCondition* SimpleStateMachine::FindCondition(const std::function<bool(USerializableCondition*)>& accept)
+{
     for (const auto& transition : Transitions) {
         if (!transition) continue;
         for (const auto& condition : transition->Conditions)

@@ -12,7 +12,6 @@
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 
-
 namespace {
 
 bool IsStartingCardProvided(EventProvider* provider)
@@ -37,7 +36,8 @@ void HandleStartingCorporationEventState::HandleEvent(const std::shared_ptr<Star
 {
     EventToHandle = event;
     const bool fromStartingCard = IsStartingCardProvided(_EventProvider);
-    SetupStartingCorporation(static_cast<ECorporationType>(event->Corporation), event->GetPlayerLocalID(), fromStartingCard);
+    SetupStartingCorporation(static_cast<ECorporationType>(event->Corporation), event->GetPlayerLocalID(),
+                             fromStartingCard);
     if (!fromStartingCard && _Context) _Context->TryGoToNextTakeBackStep();
     HandleFinished();
 }
@@ -61,10 +61,13 @@ void HandleStartingCorporationEventState::SetupStartingCorporation(ECorporationT
             money->IncrementQuantityValue(definition->StartMCAction->Parameters.Value, true);
     // The OskarelRepublic solo production bonus is granted by the corporation set-up state alone, whichever
     // device handles this event and however the corporation was chosen.
-    if (IActionContext* context = _Game->GetActionContext()) context->Events().OnCorporationSet.Raise(playerLocalId, corporation);
+    if (IActionContext* context = _Game->GetActionContext())
+        context->Events().OnCorporationSet.Raise(playerLocalId, corporation);
     if (IFlowSeat* seat = _Context ? _Context->GetSeat(playerLocalId) : nullptr)
         if (seat->IsHuman()) seat->ClearSelectedCards();
-    Orvo::Log::DebugLazy([&] { return "Corporation is set to " + std::string(definition ? definition->GetLocalizedName(false) : "none"); });
+    Orvo::Log::DebugLazy([&] {
+        return "Corporation is set to " + std::string(definition ? definition->GetLocalizedName(false) : "none");
+    });
 }
 
 void HandleStartingCorporationEventState::HandleFinished()
@@ -85,7 +88,8 @@ void HandleSelectOndrelCardsEventState::HandleEvent(const std::shared_ptr<Select
     QV_PlayerBoardData* board = _GameData ? _GameData->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
     IGameModelContext* model = _Game ? _Game->GetModelContext() : nullptr;
     if (!board || !model) return;
-    board->SetOndrelCardsToHand(event->SelectedOndrelCards ? *event->SelectedOndrelCards : std::vector<int>{}, false, *model);
+    board->SetOndrelCardsToHand(event->SelectedOndrelCards ? *event->SelectedOndrelCards : std::vector<int>{}, false,
+                                *model);
     if (IsStartingCardProvided(_EventProvider)) {
         board->CreateActionsFromOndrelCardsInHand(*model);
         return;
@@ -100,14 +104,15 @@ void HandleSelectHestrelsTilesEventState::HandleEvent(const std::shared_ptr<Sele
     const QV_GameDataSet* dataSet = _Game ? _Game->GetGameDataSet() : nullptr;
     if (!_GameData || !dataSet) return;
     if (!_GameData->HestrelsTiles)
-        _GameData->HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(std::vector<const QV_HestrelsTileData*>{}, dataSet,
-                                                                             _Game->GetCustomSetupData());
+        _GameData->HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(std::vector<const QV_HestrelsTileData*>{},
+                                                                              dataSet, _Game->GetCustomSetupData());
     HestrelsUtils::RemoveHestrelsActions(*_GameData);
     _GameData->HestrelsTiles->Clear();
     const std::vector<int> selected = event->SelectedHestrelsTiles ? *event->SelectedHestrelsTiles : std::vector<int>{};
     for (int type : selected)
         if (const QV_HestrelsTileData* definition =
-                dataSet->HestrelsTiles ? dataSet->HestrelsTiles->GetCardByType(static_cast<EHestrelType>(type)) : nullptr)
+                dataSet->HestrelsTiles ? dataSet->HestrelsTiles->GetCardByType(static_cast<EHestrelType>(type))
+                                       : nullptr)
             _GameData->HestrelsTiles->AddNewHestrel(*definition);
     if (IsStartingCardProvided(_EventProvider)) {
         if (_Context) _Context->RegisterHestrelsAndActions(selected);
@@ -143,7 +148,8 @@ void HandleStartingCardEventState::InitializeData(IServiceProvider* provider)
     make(m_HandleSelectResearchCardsEventState, "/HandleResearchFromHandleStartingCard");
     if (UsesOndrel()) make(m_HandleSelectOndrelCardsEventState, "/HandleSelectOndrelFromHandleStartingCard");
     make(m_HandleStartingCorporationEventState, "/HandleStartingCorporationFromHandleStartingCard");
-    if (UsesSoloHestrels()) make(m_HandleSelectHestrelsTilesEventState, "/HandleSelectHestrelsTilesFromHandleStartingCard");
+    if (UsesSoloHestrels())
+        make(m_HandleSelectHestrelsTilesEventState, "/HandleSelectHestrelsTilesFromHandleStartingCard");
 }
 
 void HandleStartingCardEventState::CleanData()
@@ -172,7 +178,8 @@ void HandleStartingCardEventState::ResetHandleState()
 
 void HandleStartingCardEventState::HandleEvent(const std::shared_ptr<StartingCardEvent>& event)
 {
-    if (_EventProvider) _EventProvider->CurrentStatus = _EventProvider->CurrentStatus | EventProvider::EStatus::ToHandle;
+    if (_EventProvider)
+        _EventProvider->CurrentStatus = _EventProvider->CurrentStatus | EventProvider::EStatus::ToHandle;
     if (_Context) _Context->StatesPresenter().ShowPlayerTrayAndTabs(true);
     m_Index = m_Count;
     Orvo::Log::DebugLazy([&] { return "Begin Handle event cards " + GetName() + " " + EventsText(_Game); });

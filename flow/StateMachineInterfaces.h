@@ -44,7 +44,8 @@ public:
 
     // The first state of type T in the hierarchy (this machine first, then depth first in list order).
     template <typename T>
-    T* GetState(const std::function<bool(T*)>& predicate = {}) {
+    T* GetState(const std::function<bool(T*)>& predicate = {})
+    {
         USerializableState* found = FindState([&predicate](USerializableState* state) {
             T* typed = dynamic_cast<T*>(state);
             return typed && (!predicate || predicate(typed));
@@ -53,7 +54,8 @@ public:
     }
     // The first condition of type T among the machine's own transitions, then its additional conditions.
     template <typename T>
-    T* GetCondition() {
+    T* GetCondition()
+    {
         USerializableCondition* found =
             FindCondition([](USerializableCondition* condition) { return dynamic_cast<T*>(condition) != nullptr; });
         return dynamic_cast<T*>(found);

@@ -4,7 +4,8 @@
 #include "foundation/Log.h"
 #include "model/IServiceProvider.h"
 
-void SimpleStateTransition::Begin(IServiceProvider* provider) {
+void SimpleStateTransition::Begin(IServiceProvider* provider)
+{
     for (const auto& condition : Conditions) {
         if (!condition) {
             Orvo::Log::Error("Condition is null in " + GetName());
@@ -14,7 +15,8 @@ void SimpleStateTransition::Begin(IServiceProvider* provider) {
     }
 }
 
-void SimpleStateTransition::End() {
+void SimpleStateTransition::End()
+{
     for (const auto& condition : Conditions) {
         if (!condition) {
             Orvo::Log::Error("Condition is null in " + GetName());
@@ -24,34 +26,40 @@ void SimpleStateTransition::End() {
     }
 }
 
-bool SimpleStateTransition::CanTransitionToNextState(IState*) {
+bool SimpleStateTransition::CanTransitionToNextState(IState*)
+{
     bool all = true;
     for (const auto& condition : Conditions)
         if (condition && !condition->IsSatisfied()) all = false;
     return all;
 }
 
-void SimpleStateTransition::TransitionToNextState(IStateMachine* machine) {
+void SimpleStateTransition::TransitionToNextState(IStateMachine* machine)
+{
     if (machine) machine->SetCurrentState(m_NextState.get());
 }
 
-bool FromSpecificStateTransition::CanTransitionToNextState(IState* currentState) {
+bool FromSpecificStateTransition::CanTransitionToNextState(IState* currentState)
+{
     if (!IsAllowedFrom(currentState)) return false;
     return SimpleStateTransition::CanTransitionToNextState(currentState);
 }
 
-void IfElseTransition::Begin(IServiceProvider* provider) {
+void IfElseTransition::Begin(IServiceProvider* provider)
+{
     for (const auto& condition : Conditions)
         if (condition) condition->Begin(provider);
 }
 
-void IfElseTransition::End() {
+void IfElseTransition::End()
+{
     for (const auto& condition : Conditions)
         if (condition) condition->End();
     m_NextState = nullptr;
 }
 
-bool IfElseTransition::CanTransitionToNextState(IState*) {
+bool IfElseTransition::CanTransitionToNextState(IState*)
+{
     bool all = true;
     for (const auto& condition : Conditions) {
         if (condition && !condition->IsSatisfied()) {
@@ -63,13 +71,15 @@ bool IfElseTransition::CanTransitionToNextState(IState*) {
     return true;
 }
 
-void IfElseTransition::TransitionToNextState(IStateMachine* machine) {
+void IfElseTransition::TransitionToNextState(IStateMachine* machine)
+{
     if (machine) machine->SetCurrentState(m_NextState);
 }
 
 bool OnlineDependantTransition::IsOnlineGame() const { return m_GameInfo && m_GameInfo->IsOnline(); }
 
-void OnlineDependantTransition::Begin(IServiceProvider* provider) {
+void OnlineDependantTransition::Begin(IServiceProvider* provider)
+{
     m_GameInfo = FlowGameOf(provider);
     if (IsOnlineGame()) {
         for (const auto& condition : OnlineConditions)
@@ -82,7 +92,8 @@ void OnlineDependantTransition::Begin(IServiceProvider* provider) {
     }
 }
 
-void OnlineDependantTransition::End() {
+void OnlineDependantTransition::End()
+{
     if (!m_GameInfo) return;
     for (const auto& condition : IsOnlineGame() ? OnlineConditions : Conditions)
         if (condition) condition->End();
@@ -90,7 +101,8 @@ void OnlineDependantTransition::End() {
     m_GameInfo = nullptr;
 }
 
-bool OnlineDependantTransition::CanTransitionToNextState(IState*) {
+bool OnlineDependantTransition::CanTransitionToNextState(IState*)
+{
     bool online = IsOnlineGame();
     if (!(online ? IsOnlineState : IsOfflineState)) return false;
     for (const auto& condition : online ? OnlineConditions : Conditions)
@@ -98,6 +110,7 @@ bool OnlineDependantTransition::CanTransitionToNextState(IState*) {
     return true;
 }
 
-void OnlineDependantTransition::TransitionToNextState(IStateMachine* machine) {
+void OnlineDependantTransition::TransitionToNextState(IStateMachine* machine)
+{
     if (machine && m_NextState) machine->SetCurrentState(m_NextState);
 }

@@ -11,7 +11,8 @@ const Table<EBoardType>& Maps()
 
 const Table<EAILevel>& Levels()
 {
-    static const Table<EAILevel> table{{"Easy", EAILevel::Easy}, {"Medium", EAILevel::Medium}, {"Hard", EAILevel::Hard}};
+    static const Table<EAILevel> table{
+        {"Easy", EAILevel::Easy}, {"Medium", EAILevel::Medium}, {"Hard", EAILevel::Hard}};
     return table;
 }
 

@@ -25,20 +25,41 @@ public:
     using mapped_type = VALUE;
 
     ADictionary() = default;
-    explicit ADictionary(int capacity) {
-        if (capacity > 0) { m_entries.reserve(std::size_t(capacity)); m_index.reserve(std::size_t(capacity)); }
+    explicit ADictionary(int capacity)
+    {
+        if (capacity > 0) {
+            m_entries.reserve(std::size_t(capacity));
+            m_index.reserve(std::size_t(capacity));
+        }
     }
-    ADictionary(std::initializer_list<Entry> entries) { for (const Entry& e : entries) (*this)[e.first] = e.second; }
-    explicit ADictionary(const IReadDictionary<KEY, VALUE>& other) {
+    ADictionary(std::initializer_list<Entry> entries)
+    {
+        for (const Entry& e : entries) (*this)[e.first] = e.second;
+    }
+    explicit ADictionary(const IReadDictionary<KEY, VALUE>& other)
+    {
         for (auto [k, v] : other) (*this)[k] = v;
     }
-    ADictionary(const ADictionary& o) : IReadDictionary<KEY, VALUE>(), IObject(), m_entries(o.m_entries), m_index(o.m_index) {}
+    ADictionary(const ADictionary& o)
+        : IReadDictionary<KEY, VALUE>(), IObject(), m_entries(o.m_entries), m_index(o.m_index)
+    {}
     ADictionary(ADictionary&& o) noexcept : m_entries(std::move(o.m_entries)), m_index(std::move(o.m_index)) {}
-    ADictionary& operator=(const ADictionary& o) { m_entries = o.m_entries; m_index = o.m_index; return *this; }
-    ADictionary& operator=(ADictionary&& o) noexcept { m_entries = std::move(o.m_entries); m_index = std::move(o.m_index); return *this; }
+    ADictionary& operator=(const ADictionary& o)
+    {
+        m_entries = o.m_entries;
+        m_index = o.m_index;
+        return *this;
+    }
+    ADictionary& operator=(ADictionary&& o) noexcept
+    {
+        m_entries = std::move(o.m_entries);
+        m_index = std::move(o.m_index);
+        return *this;
+    }
 
     // The value of key, inserted with the default value first when absent.
-    VALUE& operator[](const KEY& key) {
+    VALUE& operator[](const KEY& key)
+    {
         auto it = m_index.find(key);
         if (it != m_index.end()) return m_entries[std::size_t(it->second)].second;
         m_index.emplace(key, static_cast<int>(m_entries.size()));
@@ -46,7 +67,8 @@ public:
         return m_entries.back().second;
     }
     // Inserts; an existing key changes nothing and gives false.
-    bool Add(const KEY& key, const VALUE& value) {
+    bool Add(const KEY& key, const VALUE& value)
+    {
         if (m_index.find(key) != m_index.end()) return false;
         m_index.emplace(key, static_cast<int>(m_entries.size()));
         m_entries.emplace_back(key, value);
@@ -54,7 +76,8 @@ public:
     }
     bool TryAdd(const KEY& key, const VALUE& value) { return Add(key, value); }
     void Set(const KEY& key, const VALUE& value) { (*this)[key] = value; }
-    bool Remove(const KEY& key) {
+    bool Remove(const KEY& key)
+    {
         auto it = m_index.find(key);
         if (it == m_index.end()) return false;
         const int pos = it->second;
@@ -63,14 +86,20 @@ public:
         for (int i = pos; i < static_cast<int>(m_entries.size()); ++i) m_index[m_entries[std::size_t(i)].first] = i;
         return true;
     }
-    void Clear() { m_entries.clear(); m_index.clear(); }
+    void Clear()
+    {
+        m_entries.clear();
+        m_index.clear();
+    }
 
     // Pointer to the value of key, or null.
-    VALUE* Find(const KEY& key) {
+    VALUE* Find(const KEY& key)
+    {
         auto it = m_index.find(key);
         return it == m_index.end() ? nullptr : &m_entries[std::size_t(it->second)].second;
     }
-    const VALUE* Find(const KEY& key) const {
+    const VALUE* Find(const KEY& key) const
+    {
         auto it = m_index.find(key);
         return it == m_index.end() ? nullptr : &m_entries[std::size_t(it->second)].second;
     }
@@ -78,22 +107,28 @@ public:
     int Count() const override { return static_cast<int>(m_entries.size()); }
     std::size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
-    const VALUE& At(const KEY& key) const override {
+    const VALUE& At(const KEY& key) const override
+    {
         if (const VALUE* v = Find(key)) return *v;
         Log::Error("ADictionary: the given key was not present in the dictionary");
         static const VALUE s_default{};
         return s_default;
     }
     bool ContainsKey(const KEY& key) const override { return m_index.find(key) != m_index.end(); }
-    bool ContainsValue(const VALUE& value) const override {
+    bool ContainsValue(const VALUE& value) const override
+    {
         if constexpr (std::equality_comparable<VALUE>) {
             for (const Entry& e : m_entries)
                 if (e.second == value) return true;
         }
         return false;
     }
-    bool TryGetValue(const KEY& key, VALUE& value) const override {
-        if (const VALUE* v = Find(key)) { value = *v; return true; }
+    bool TryGetValue(const KEY& key, VALUE& value) const override
+    {
+        if (const VALUE* v = Find(key)) {
+            value = *v;
+            return true;
+        }
         value = VALUE{};
         return false;
     }
@@ -108,7 +143,8 @@ public:
     const_iterator begin() const { return m_entries.begin(); }
     const_iterator end() const { return m_entries.end(); }
 
-    bool operator==(const ADictionary& o) const {
+    bool operator==(const ADictionary& o) const
+    {
         if (Count() != o.Count()) return false;
         for (const Entry& e : m_entries) {
             const VALUE* v = o.Find(e.first);

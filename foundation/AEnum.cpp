@@ -23,36 +23,44 @@ struct Registry {
     std::map<std::type_index, ClassDecl> classes;
     std::map<std::type_index, std::shared_ptr<const AList<AEnum::Info>>> infos;
 };
-Registry& GetRegistry() {
+Registry& GetRegistry()
+{
     static Registry* r = new Registry();
     return *r;
 }
-std::string ShortClassName(const std::type_info& type) {
+std::string ShortClassName(const std::type_info& type)
+{
     std::string name = DemangledTypeName(type);
     const std::size_t pos = name.rfind("::");
     return pos == std::string::npos ? name : name.substr(pos + 2);
 }
 }  // namespace
 
-std::string AEnum::Info::ToString() const {
+std::string AEnum::Info::ToString() const
+{
     return Format("[{0}:{1}({2})]", Enum ? ShortClassName(typeid(*Enum)) : std::string(), Name, AEnum::ToInt(Enum));
 }
 
 AEnum::~AEnum() { GetRegistry().infos.clear(); }
 
-void AEnum::DeclareClass(std::type_index cls, std::optional<std::type_index> base) {
+void AEnum::DeclareClass(std::type_index cls, std::optional<std::type_index> base)
+{
     GetRegistry().classes[cls].base = base;
 }
 
-void AEnum::DeclareField(std::type_index declaringClass, std::type_index fieldType, std::string name, const AEnum* value) {
+void AEnum::DeclareField(std::type_index declaringClass, std::type_index fieldType, std::string name,
+                         const AEnum* value)
+{
     GetRegistry().classes[declaringClass].fields.push_back(Field{std::move(name), fieldType, {value}});
 }
 
-void AEnum::DeclareArrayField(std::type_index declaringClass, std::string name, std::vector<const AEnum*> elements) {
+void AEnum::DeclareArrayField(std::type_index declaringClass, std::string name, std::vector<const AEnum*> elements)
+{
     GetRegistry().classes[declaringClass].fields.push_back(Field{std::move(name), std::nullopt, std::move(elements)});
 }
 
-bool AEnum::IsSameOrDerived(std::type_index cls, std::type_index base) {
+bool AEnum::IsSameOrDerived(std::type_index cls, std::type_index base)
+{
     const Registry& r = GetRegistry();
     std::optional<std::type_index> current = cls;
     while (current) {
@@ -64,14 +72,16 @@ bool AEnum::IsSameOrDerived(std::type_index cls, std::type_index base) {
     return false;
 }
 
-bool AEnum::IsInConflictWith(const AEnum& other) const {
+bool AEnum::IsInConflictWith(const AEnum& other) const
+{
     if (GetMode() != Mode::UNIQUE && other.GetMode() != Mode::UNIQUE) return false;
     if (m_value != other.m_value) return false;
     const std::type_index a = typeid(*this), b = typeid(other);
     return IsSameOrDerived(a, b) || IsSameOrDerived(b, a);
 }
 
-std::shared_ptr<const AList<AEnum::Info>> AEnum::GetEnums(std::type_index enumType) {
+std::shared_ptr<const AList<AEnum::Info>> AEnum::GetEnums(std::type_index enumType)
+{
     Registry& r = GetRegistry();
     auto cached = r.infos.find(enumType);
     if (cached != r.infos.end()) return cached->second;

@@ -47,11 +47,15 @@ public:
     // The members declared for a class and its bases, sorted by value; the same list until the cache empties.
     static std::shared_ptr<const AList<Info>> GetEnums(std::type_index enumType);
     template <typename T>
-    static std::shared_ptr<const AList<Info>> GetEnums() { return GetEnums(typeid(T)); }
+    static std::shared_ptr<const AList<Info>> GetEnums()
+    {
+        return GetEnums(typeid(T));
+    }
 
     // An ordinary enumeration's largest member value plus one (0 without non-negative members).
     template <typename E>
-    static int ComputeArrayLengthFromValues() {
+    static int ComputeArrayLengthFromValues()
+    {
         std::int32_t max = -1;
         for (E v : EnumInfo<E>::Values()) max = std::max(max, static_cast<std::int32_t>(v));
         return max + 1;
@@ -60,12 +64,14 @@ public:
     // Registration of what a class declares, in declaration order.
     static void DeclareClass(std::type_index cls, std::optional<std::type_index> base);
     template <typename C, typename Base = void>
-    static void DeclareClass() {
+    static void DeclareClass()
+    {
         if constexpr (std::is_void_v<Base>) DeclareClass(typeid(C), std::nullopt);
         else DeclareClass(typeid(C), std::type_index(typeid(Base)));
     }
     // A static field of declaringClass whose declared type is fieldType.
-    static void DeclareField(std::type_index declaringClass, std::type_index fieldType, std::string name, const AEnum* value);
+    static void DeclareField(std::type_index declaringClass, std::type_index fieldType, std::string name,
+                             const AEnum* value);
     // A static array field: its elements are listed as name_0, name_1, ...
     static void DeclareArrayField(std::type_index declaringClass, std::string name, std::vector<const AEnum*> elements);
     // Whether cls is base or derives from it, by the declared classes.

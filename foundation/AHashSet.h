@@ -23,28 +23,50 @@ public:
 
     AHashSet() = default;
     explicit AHashSet(int capacity) { Reserve(capacity); }
-    AHashSet(std::initializer_list<T> items) { for (const T& i : items) Add(i); }
-    explicit AHashSet(const IReadHashSet<T>& other) { for (const T& i : other) Add(i); }
+    AHashSet(std::initializer_list<T> items)
+    {
+        for (const T& i : items) Add(i);
+    }
+    explicit AHashSet(const IReadHashSet<T>& other)
+    {
+        for (const T& i : other) Add(i);
+    }
     template <typename It>
-    AHashSet(It first, It last) { for (; first != last; ++first) Add(*first); }
+    AHashSet(It first, It last)
+    {
+        for (; first != last; ++first) Add(*first);
+    }
     AHashSet(const AHashSet& o) : IReadHashSet<T>(), IObject(), m_items(o.m_items), m_index(o.m_index) {}
     AHashSet(AHashSet&& o) noexcept : m_items(std::move(o.m_items)), m_index(std::move(o.m_index)) {}
-    AHashSet& operator=(const AHashSet& o) { m_items = o.m_items; m_index = o.m_index; return *this; }
-    AHashSet& operator=(AHashSet&& o) noexcept { m_items = std::move(o.m_items); m_index = std::move(o.m_index); return *this; }
+    AHashSet& operator=(const AHashSet& o)
+    {
+        m_items = o.m_items;
+        m_index = o.m_index;
+        return *this;
+    }
+    AHashSet& operator=(AHashSet&& o) noexcept
+    {
+        m_items = std::move(o.m_items);
+        m_index = std::move(o.m_index);
+        return *this;
+    }
 
-    static const IReadHashSet<T>& Empty() {
+    static const IReadHashSet<T>& Empty()
+    {
         static const AHashSet* empty = new AHashSet();
         return *empty;
     }
 
     // Adds the item when absent; whether it was added.
-    bool Add(const T& item) {
+    bool Add(const T& item)
+    {
         if (m_index.find(item) != m_index.end()) return false;
         m_index.emplace(item, static_cast<int>(m_items.size()));
         m_items.push_back(item);
         return true;
     }
-    bool Remove(const T& item) {
+    bool Remove(const T& item)
+    {
         auto it = m_index.find(item);
         if (it == m_index.end()) return false;
         const int pos = it->second;
@@ -55,17 +77,24 @@ public:
     }
     // Removes every item for which the predicate holds; how many were removed.
     template <typename Pred>
-    int RemoveWhere(Pred pred) {
+    int RemoveWhere(Pred pred)
+    {
         std::vector<T> kept;
         kept.reserve(m_items.size());
-        for (T& i : m_items) if (!pred(static_cast<const T&>(i))) kept.push_back(std::move(i));
+        for (T& i : m_items)
+            if (!pred(static_cast<const T&>(i))) kept.push_back(std::move(i));
         const int removed = static_cast<int>(m_items.size() - kept.size());
         m_items = std::move(kept);
         Reindex();
         return removed;
     }
-    void Clear() { m_items.clear(); m_index.clear(); }
-    void Reserve(int capacity) {
+    void Clear()
+    {
+        m_items.clear();
+        m_index.clear();
+    }
+    void Reserve(int capacity)
+    {
         if (capacity <= 0) return;
         m_items.reserve(static_cast<std::size_t>(capacity));
         m_index.reserve(static_cast<std::size_t>(capacity));
@@ -75,7 +104,10 @@ public:
     std::size_t size() const { return m_items.size(); }
     bool empty() const { return m_items.empty(); }
     bool Contains(const T& value) const override { return m_index.find(value) != m_index.end(); }
-    void CopyTo(T* array, int index) const override { for (const T& i : m_items) array[index++] = i; }
+    void CopyTo(T* array, int index) const override
+    {
+        for (const T& i : m_items) array[index++] = i;
+    }
     T Peek() const override { return m_items.empty() ? T{} : m_items.front(); }
     const T& ItemAt(int position) const override { return m_items[static_cast<std::size_t>(position)]; }
     const std::vector<T>& Items() const { return m_items; }
@@ -83,13 +115,26 @@ public:
     const_iterator begin() const { return m_items.begin(); }
     const_iterator end() const { return m_items.end(); }
 
-    void UnionWith(const std::vector<T>& list) { for (const T& i : list) Add(i); }
-    void UnionWith(const AHashSet& set) { for (const T& i : set.m_items) Add(i); }
-    void UnionWith(const IReadHashSet<T>& set) { for (const T& i : set) Add(i); }
-    void UnionWith(const IReadList<T>& list) { for (const T& i : list) Add(i); }
+    void UnionWith(const std::vector<T>& list)
+    {
+        for (const T& i : list) Add(i);
+    }
+    void UnionWith(const AHashSet& set)
+    {
+        for (const T& i : set.m_items) Add(i);
+    }
+    void UnionWith(const IReadHashSet<T>& set)
+    {
+        for (const T& i : set) Add(i);
+    }
+    void UnionWith(const IReadList<T>& list)
+    {
+        for (const T& i : list) Add(i);
+    }
 
     template <typename T2, typename Comparer>
-    T Find(Comparer comparer, const T2& valueToCompare) const {
+    T Find(Comparer comparer, const T2& valueToCompare) const
+    {
         for (const T& item : m_items)
             if (comparer(item, valueToCompare)) return item;
         return T{};
@@ -97,7 +142,8 @@ public:
 
     // Any pair (x of this set, y of other) equal by comparer (default equality, not by lookup).
     template <typename Other>
-    bool ContainsAnyOf(const Other* other, const std::function<bool(const T&, const T&)>& comparer = {}) const {
+    bool ContainsAnyOf(const Other* other, const std::function<bool(const T&, const T&)>& comparer = {}) const
+    {
         if (!other) return false;
         for (const auto& y : *other)
             for (const T& x : m_items) {
@@ -106,9 +152,11 @@ public:
         return false;
     }
 
-    bool operator==(const AHashSet& o) const {
+    bool operator==(const AHashSet& o) const
+    {
         if (Count() != o.Count()) return false;
-        for (const T& i : m_items) if (!o.Contains(i)) return false;
+        for (const T& i : m_items)
+            if (!o.Contains(i)) return false;
         return true;
     }
 
@@ -116,7 +164,8 @@ public:
     void Release() { PoolManager::Release(this); }
 
 private:
-    void Reindex() {
+    void Reindex()
+    {
         m_index.clear();
         for (int i = 0; i < static_cast<int>(m_items.size()); ++i) m_index.emplace(m_items[i], i);
     }

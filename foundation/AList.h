@@ -19,28 +19,43 @@ class AList : public std::vector<T>, public IReadList<T>, public IObject {
 
 public:
     static constexpr bool IsPooledList = true;
-    using typename Base::iterator;
     using typename Base::const_iterator;
+    using typename Base::iterator;
 
     AList() = default;
     // An empty list with room for capacity items.
     explicit AList(int capacity) { Base::reserve(static_cast<std::size_t>(std::max(capacity, 0))); }
     AList(std::initializer_list<T> items) : Base(items) {}
-    explicit AList(const IReadList<T>& other) {
+    explicit AList(const IReadList<T>& other)
+    {
         Base::reserve(static_cast<std::size_t>(other.Count()));
         for (const T& item : other) Base::push_back(item);
     }
     template <typename It>
-    AList(It first, It last) : Base(first, last) {}
+    AList(It first, It last) : Base(first, last)
+    {}
     explicit AList(const std::vector<T>& items) : Base(items) {}
     AList(const AList& other) : Base(other), IReadList<T>(), IObject() {}
     AList(AList&& other) noexcept : Base(std::move(other)) {}
-    AList& operator=(const AList& other) { Base::operator=(other); return *this; }
-    AList& operator=(AList&& other) noexcept { Base::operator=(std::move(other)); return *this; }
-    AList& operator=(std::initializer_list<T> items) { Base::operator=(items); return *this; }
+    AList& operator=(const AList& other)
+    {
+        Base::operator=(other);
+        return *this;
+    }
+    AList& operator=(AList&& other) noexcept
+    {
+        Base::operator=(std::move(other));
+        return *this;
+    }
+    AList& operator=(std::initializer_list<T> items)
+    {
+        Base::operator=(items);
+        return *this;
+    }
 
     // The one shared empty list of this element type; never changed nor released.
-    static const IReadList<T>& Empty() {
+    static const IReadList<T>& Empty()
+    {
         static const AList* empty = new AList();
         return *empty;
     }
@@ -53,7 +68,8 @@ public:
     int Count() const override { return static_cast<int>(Base::size()); }
     int Capacity() const { return static_cast<int>(Base::capacity()); }
     // Raises the storage to at least capacity, or shrinks it down to max(capacity, Count()).
-    void SetCapacity(int capacity) {
+    void SetCapacity(int capacity)
+    {
         if (capacity > Capacity()) {
             Base::reserve(static_cast<std::size_t>(capacity));
         } else if (capacity < Capacity()) {
@@ -70,48 +86,57 @@ public:
     void Insert(int index, const T& item) { Base::insert(Base::begin() + index, item); }
     void RemoveAt(int index) { Base::erase(Base::begin() + index); }
     // Removes the first equal item; whether there was one.
-    bool Remove(const T& item) {
+    bool Remove(const T& item)
+    {
         auto it = std::find(Base::begin(), Base::end(), item);
         if (it == Base::end()) return false;
         Base::erase(it);
         return true;
     }
 
-    void AddRange(const std::vector<T>& list) {
+    void AddRange(const std::vector<T>& list)
+    {
         ReserveFor(list.size());
         for (const T& item : list) Base::push_back(item);
     }
-    void AddRange(const IReadList<T>& list) {
+    void AddRange(const IReadList<T>& list)
+    {
         ReserveFor(static_cast<std::size_t>(list.Count()));
         for (const T& item : list) Base::push_back(item);
     }
-    void AddRange(const IReadHashSet<T>& set) {
+    void AddRange(const IReadHashSet<T>& set)
+    {
         ReserveFor(static_cast<std::size_t>(set.Count()));
         for (const T& item : set) Base::push_back(item);
     }
     template <typename Range>
-    void AddRange(const Range& range) {
+    void AddRange(const Range& range)
+    {
         for (const auto& item : range) Base::push_back(item);
     }
 
-    bool AddUnique(const T& item) {
+    bool AddUnique(const T& item)
+    {
         if (Contains(item)) return false;
         Base::push_back(item);
         return true;
     }
 
     bool Contains(const T& value) const override { return IndexOf(value) >= 0; }
-    void CopyTo(T* array, int index) const override {
+    void CopyTo(T* array, int index) const override
+    {
         for (const T& item : *this) array[index++] = item;
     }
-    int IndexOf(const T& value) const override {
+    int IndexOf(const T& value) const override
+    {
         if constexpr (std::equality_comparable<T>) {
             for (int i = 0; i < Count(); ++i)
                 if ((*this)[i] == value) return i;
         }
         return -1;
     }
-    int LastIndexOf(const T& value) const override {
+    int LastIndexOf(const T& value) const override
+    {
         if constexpr (std::equality_comparable<T>) {
             for (int i = Count() - 1; i >= 0; --i)
                 if ((*this)[i] == value) return i;
@@ -122,7 +147,8 @@ public:
 
     // Any pair (x of this list, y of other) equal by comparer (default equality), outer loop over other.
     template <typename Other>
-    bool ContainsAnyOf(const Other* other, const std::function<bool(const T&, const T&)>& comparer = {}) const {
+    bool ContainsAnyOf(const Other* other, const std::function<bool(const T&, const T&)>& comparer = {}) const
+    {
         if (!other) return false;
         for (const auto& y : *other)
             for (const T& x : *this) {
@@ -136,7 +162,8 @@ public:
     void Release() { PoolManager::Release(this); }
 
 private:
-    void ReserveFor(std::size_t extra) {
+    void ReserveFor(std::size_t extra)
+    {
         const std::size_t needed = Base::size() + extra;
         if (Base::capacity() < needed) {
             const std::size_t doubled = Base::capacity() * 2;
@@ -146,14 +173,14 @@ private:
 };
 
 template <typename T>
-AList<T>* PoolManager::AcquireListWithCapacity(int capacity, SearchMode mode) {
+AList<T>* PoolManager::AcquireListWithCapacity(int capacity, SearchMode mode)
+{
     std::lock_guard<std::recursive_mutex> guard(Lock());
     Pool<AList<T>>& pool = Pool<AList<T>>::Instance();
     AList<T>* list;
     if (mode == SearchMode::BEST || (mode == SearchMode::DEFAULT && s_searchForBestList))
         list = pool.AcquireNoLock(FindBestWithCapacity(pool.PeekList(), capacity));
-    else
-        list = pool.AcquireNoLock();
+    else list = pool.AcquireNoLock();
     if (list->Capacity() < capacity) {
         if (s_logListGrowth >= 1 && capacity >= s_logListGrowth) LogGrowth(TypeName<T>(), list->Capacity(), capacity);
         list->SetCapacity(capacity);
@@ -162,7 +189,8 @@ AList<T>* PoolManager::AcquireListWithCapacity(int capacity, SearchMode mode) {
 }
 
 template <typename T>
-AList<T*>* PoolManager::AcquireListWithCapacity(int capacity, bool prefill, SearchMode mode) {
+AList<T*>* PoolManager::AcquireListWithCapacity(int capacity, bool prefill, SearchMode mode)
+{
     std::lock_guard<std::recursive_mutex> guard(Lock());
     AList<T*>* list = AcquireListWithCapacity<T*>(capacity, mode);
     if (prefill) {
@@ -174,7 +202,8 @@ AList<T*>* PoolManager::AcquireListWithCapacity(int capacity, bool prefill, Sear
 }
 
 template <typename T>
-void PoolManager::ReleaseListAndContent(AList<T*>*& list) {
+void PoolManager::ReleaseListAndContent(AList<T*>*& list)
+{
     std::lock_guard<std::recursive_mutex> guard(Lock());
     Pool<T>& pool = Pool<T>::Instance();
     for (T* item : *list) pool.ReleaseNoLock(item);

@@ -7,7 +7,8 @@
 namespace Orvo {
 namespace {
 // Which passes a component class takes part in, looked up once per class. The row order is UPDATE_INFOS'.
-std::map<std::type_index, std::array<bool, 3>>& MethodsByType() {
+std::map<std::type_index, std::array<bool, 3>>& MethodsByType()
+{
     static std::map<std::type_index, std::array<bool, 3>> s_methodsByType;
     return s_methodsByType;
 }
@@ -19,28 +20,31 @@ const std::array<AMonoBehaviour::UpdateInfo, 3> AMonoBehaviour::UPDATE_INFOS = {
     {UpdateMode::FIXED, "AFixedUpdate"},
 }};
 
-void AMonoBehaviour::OnEnable() {
+void AMonoBehaviour::OnEnable()
+{
     if (AutoUpdateRegistration()) RegisterUpdate(true);
 }
 
 void AMonoBehaviour::OnDisable() { RegisterUpdate(false); }
 
-UpdateManager::Callback AMonoBehaviour::MakeCallback(std::size_t row) {
+UpdateManager::Callback AMonoBehaviour::MakeCallback(std::size_t row)
+{
     switch (row) {
-        case 0:
-            if (auto* p = dynamic_cast<IAUpdate*>(this)) return {p, &IAUpdate::AUpdate};
-            break;
-        case 1:
-            if (auto* p = dynamic_cast<IALateUpdate*>(this)) return {p, &IALateUpdate::ALateUpdate};
-            break;
-        case 2:
-            if (auto* p = dynamic_cast<IAFixedUpdate*>(this)) return {p, &IAFixedUpdate::AFixedUpdate};
-            break;
+    case 0:
+        if (auto* p = dynamic_cast<IAUpdate*>(this)) return {p, &IAUpdate::AUpdate};
+        break;
+    case 1:
+        if (auto* p = dynamic_cast<IALateUpdate*>(this)) return {p, &IALateUpdate::ALateUpdate};
+        break;
+    case 2:
+        if (auto* p = dynamic_cast<IAFixedUpdate*>(this)) return {p, &IAFixedUpdate::AFixedUpdate};
+        break;
     }
     return {};
 }
 
-void AMonoBehaviour::RegisterUpdate(bool doRegister) {
+void AMonoBehaviour::RegisterUpdate(bool doRegister)
+{
     if (!doRegister && !m_updatesByMode) return;
     auto& cache = MethodsByType();
     auto found = cache.find(std::type_index(typeid(*this)));

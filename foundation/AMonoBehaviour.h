@@ -43,7 +43,8 @@ public:
 
 protected:
     AMonoBehaviour() = default;
-    AMonoBehaviour& operator=(const AMonoBehaviour& other) {
+    AMonoBehaviour& operator=(const AMonoBehaviour& other)
+    {
         engine::MonoBehaviour::operator=(other);
         return *this;  // the bound callbacks belong to each instance
     }

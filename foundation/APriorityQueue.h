@@ -17,11 +17,13 @@ public:
 
     int Count() const { return static_cast<int>(m_data.size()); }
     int Capacity() const { return static_cast<int>(m_data.capacity()); }
-    void SetCapacity(int capacity) {
+    void SetCapacity(int capacity)
+    {
         if (capacity > 0) m_data.reserve(std::size_t(capacity));
     }
 
-    void Enqueue(const T& item) {
+    void Enqueue(const T& item)
+    {
         m_data.push_back(item);
         int c = Count() - 1;
         while (c > 0) {
@@ -32,7 +34,8 @@ public:
         }
     }
     // The queue must not be empty.
-    T Dequeue() {
+    T Dequeue()
+    {
         T result = m_data[0];
         m_data[0] = m_data.back();
         m_data.pop_back();
@@ -51,7 +54,8 @@ public:
     const T& Peek() const { return m_data[0]; }
     void Clear() { m_data.clear(); }
     void Reset() override { m_data.clear(); }
-    bool IsConsistent() const {
+    bool IsConsistent() const
+    {
         for (int p = 0; p < Count(); ++p) {
             const int l = 2 * p + 1, r = 2 * p + 2;
             if (l < Count() && Compare(m_data[std::size_t(p)], m_data[std::size_t(l)]) > 0) return false;
@@ -59,7 +63,8 @@ public:
         }
         return true;
     }
-    std::string ToString() const {
+    std::string ToString() const
+    {
         std::string text;
         for (const T& item : m_data) text += EnumerableExtensions::ItemText(item) + " ";
         return text + "count = " + std::to_string(Count());
@@ -73,7 +78,8 @@ private:
 };
 
 template <typename T>
-APriorityQueue<T>* PoolManager::AcquirePriorityQueueWithCapacity(int capacity) {
+APriorityQueue<T>* PoolManager::AcquirePriorityQueueWithCapacity(int capacity)
+{
     std::lock_guard<std::recursive_mutex> guard(Lock());
     APriorityQueue<T>* queue = Pool<APriorityQueue<T>>::Instance().AcquireNoLock();
     if (queue->Capacity() < capacity) queue->SetCapacity(capacity);

@@ -10,7 +10,8 @@ class AWrapper : public IObject {
 public:
     T Value{};
 
-    static AWrapper* Create(const T& value) {
+    static AWrapper* Create(const T& value)
+    {
         AWrapper* w = PoolManager::Acquire<AWrapper>();
         w->Value = value;
         return w;

@@ -34,7 +34,8 @@ public:
         help += " (" + std::to_string(min) + " to " + std::to_string(max) + ", default " + std::to_string(target) + ")";
         return Option(spellings, {std::move(valueName)}, std::move(help), [&target, min, max](const auto& values) {
             long long number = 0;
-            std::string problem = ParseInteger(values[0], static_cast<long long>(min), static_cast<long long>(max), number);
+            std::string problem =
+                ParseInteger(values[0], static_cast<long long>(min), static_cast<long long>(max), number);
             if (problem.empty()) target = static_cast<T>(number);
             return problem;
         });
@@ -63,7 +64,8 @@ public:
                           std::vector<T> list;
                           for (const std::string& item : SplitList(values[0])) {
                               T value{};
-                              if (std::string problem = MatchChoice(item, choices, value); !problem.empty()) return problem;
+                              if (std::string problem = MatchChoice(item, choices, value); !problem.empty())
+                                  return problem;
                               list.push_back(value);
                           }
                           if (list.empty()) return std::string("needs at least one name");

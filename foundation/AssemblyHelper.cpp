@@ -12,20 +12,24 @@ struct Registry {
     std::vector<std::unique_ptr<TypeDescriptor>> owned;
     std::vector<const TypeDescriptor*> ordered;
     std::map<std::type_index, TypeDescriptor*> byType;
-    std::array<std::unique_ptr<std::map<AssemblyHelper::TypeRequestKey, std::unique_ptr<AList<const TypeDescriptor*>>>>, 5>
+    std::array<std::unique_ptr<std::map<AssemblyHelper::TypeRequestKey, std::unique_ptr<AList<const TypeDescriptor*>>>>,
+               5>
         cachedRequests;
     std::map<AssemblyHelper::TypeRequestKey, std::unique_ptr<AList<AssemblyHelper::TypeItem>>> typeItemsByType;
 };
-Registry& R() {
+Registry& R()
+{
     static Registry r;
     return r;
 }
 
 // Culture-aware ordering of names: letters compared without case first, then as written.
-bool NameLess(const std::string& a, const std::string& b) {
+bool NameLess(const std::string& a, const std::string& b)
+{
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const int x = std::tolower(static_cast<unsigned char>(a[i])), y = std::tolower(static_cast<unsigned char>(b[i]));
+        const int x = std::tolower(static_cast<unsigned char>(a[i])),
+                  y = std::tolower(static_cast<unsigned char>(b[i]));
         if (x != y) return x < y;
     }
     if (a.size() != b.size()) return a.size() < b.size();
@@ -33,12 +37,14 @@ bool NameLess(const std::string& a, const std::string& b) {
 }
 
 template <typename... T>
-bool IsOneOf(std::type_index t) {
+bool IsOneOf(std::type_index t)
+{
     return ((t == std::type_index(typeid(T)) || t == std::type_index(typeid(std::optional<T>))) || ...);
 }
 }  // namespace
 
-void AssemblyHelper::Register(TypeDescriptor descriptor) {
+void AssemblyHelper::Register(TypeDescriptor descriptor)
+{
     Registry& r = R();
     auto it = r.byType.find(descriptor.Type);
     if (it != r.byType.end()) {
@@ -54,14 +60,16 @@ void AssemblyHelper::Register(TypeDescriptor descriptor) {
                      [](const TypeDescriptor* a, const TypeDescriptor* b) { return a->Module < b->Module; });
 }
 
-const TypeDescriptor* AssemblyHelper::Find(std::type_index type) {
+const TypeDescriptor* AssemblyHelper::Find(std::type_index type)
+{
     auto it = R().byType.find(type);
     return it == R().byType.end() ? nullptr : it->second;
 }
 
 const std::vector<const TypeDescriptor*>& AssemblyHelper::AllTypes() { return R().ordered; }
 
-bool AssemblyHelper::IsAssignableTo(const TypeDescriptor& candidate, std::type_index target) {
+bool AssemblyHelper::IsAssignableTo(const TypeDescriptor& candidate, std::type_index target)
+{
     for (const TypeDescriptor* t = &candidate; t; t = t->BaseType ? Find(*t->BaseType) : nullptr) {
         if (t->Type == target) return true;
         if (IsTypeAssignableFromInterfaceType(*t, target)) return true;
@@ -69,29 +77,34 @@ bool AssemblyHelper::IsAssignableTo(const TypeDescriptor& candidate, std::type_i
     return false;
 }
 
-bool AssemblyHelper::IsTypeAssignableFromInterfaceType(const TypeDescriptor& type, std::type_index interfaceType) {
+bool AssemblyHelper::IsTypeAssignableFromInterfaceType(const TypeDescriptor& type, std::type_index interfaceType)
+{
     // The interfaces a type implements include those of its bases and those its interfaces extend.
     for (const TypeDescriptor* t = &type; t; t = t->BaseType ? Find(*t->BaseType) : nullptr)
         for (std::type_index i : t->Interfaces) {
             if (i == interfaceType) return true;
-            if (const TypeDescriptor* id = Find(i); id && IsTypeAssignableFromInterfaceType(*id, interfaceType)) return true;
+            if (const TypeDescriptor* id = Find(i); id && IsTypeAssignableFromInterfaceType(*id, interfaceType))
+                return true;
         }
     return false;
 }
 
-bool AssemblyHelper::IsTypeAssignableFromGenericType(const TypeDescriptor& type, std::type_index genericType) {
+bool AssemblyHelper::IsTypeAssignableFromGenericType(const TypeDescriptor& type, std::type_index genericType)
+{
     for (const TypeDescriptor* t = &type; t; t = t->BaseType ? Find(*t->BaseType) : nullptr)
         if (t->GenericDefinition && *t->GenericDefinition == genericType) return true;
     return false;
 }
 
-bool AssemblyHelper::IsTypeContainsAttribute(const TypeDescriptor& type, std::type_index attributeType) {
+bool AssemblyHelper::IsTypeContainsAttribute(const TypeDescriptor& type, std::type_index attributeType)
+{
     for (const TypeDescriptor* t = &type; t; t = t->BaseType ? Find(*t->BaseType) : nullptr)
         if (std::find(t->Attributes.begin(), t->Attributes.end(), attributeType) != t->Attributes.end()) return true;
     return false;
 }
 
-const IReadList<const TypeDescriptor*>& AssemblyHelper::FindTypes(ERequest request, std::type_index type) {
+const IReadList<const TypeDescriptor*>& AssemblyHelper::FindTypes(ERequest request, std::type_index type)
+{
     Registry& r = R();
     const int slot = static_cast<int>(request);
     if (slot < 0 || slot >= 5) return AList<const TypeDescriptor*>::Empty();
@@ -103,15 +116,17 @@ const IReadList<const TypeDescriptor*>& AssemblyHelper::FindTypes(ERequest reque
     for (const TypeDescriptor* t : r.ordered) {
         bool accept = false;
         switch (request) {
-            case ERequest::ALL_INHERIT_TYPES: accept = IsAssignableTo(*t, type); break;
-            case ERequest::CONCRETE_INHERIT_TYPES: accept = !t->IsAbstract && !t->IsInterface && IsAssignableTo(*t, type); break;
-            case ERequest::CONCRETE_INHERIT_INTERFACE_TYPE:
-                accept = !t->IsAbstract && !t->IsInterface && IsTypeAssignableFromInterfaceType(*t, type);
-                break;
-            case ERequest::CONCRETE_INHERIT_GENERIC_TYPE:
-                accept = !t->IsAbstract && !t->IsInterface && IsTypeAssignableFromGenericType(*t, type);
-                break;
-            case ERequest::ATTRIBUTE_TYPE: accept = IsTypeContainsAttribute(*t, type); break;
+        case ERequest::ALL_INHERIT_TYPES: accept = IsAssignableTo(*t, type); break;
+        case ERequest::CONCRETE_INHERIT_TYPES:
+            accept = !t->IsAbstract && !t->IsInterface && IsAssignableTo(*t, type);
+            break;
+        case ERequest::CONCRETE_INHERIT_INTERFACE_TYPE:
+            accept = !t->IsAbstract && !t->IsInterface && IsTypeAssignableFromInterfaceType(*t, type);
+            break;
+        case ERequest::CONCRETE_INHERIT_GENERIC_TYPE:
+            accept = !t->IsAbstract && !t->IsInterface && IsTypeAssignableFromGenericType(*t, type);
+            break;
+        case ERequest::ATTRIBUTE_TYPE: accept = IsTypeContainsAttribute(*t, type); break;
         }
         if (accept) list->push_back(t);
     }
@@ -121,31 +136,36 @@ const IReadList<const TypeDescriptor*>& AssemblyHelper::FindTypes(ERequest reque
     return *stored;
 }
 
-const IReadList<AssemblyHelper::TypeItem>& AssemblyHelper::FindTypeItems(std::type_index baseType, bool concreteOnly) {
+const IReadList<AssemblyHelper::TypeItem>& AssemblyHelper::FindTypeItems(std::type_index baseType, bool concreteOnly)
+{
     Registry& r = R();
     const TypeRequestKey key{baseType, concreteOnly ? ERequest::CONCRETE_INHERIT_TYPES : ERequest::ALL_INHERIT_TYPES};
     if (auto it = r.typeItemsByType.find(key); it != r.typeItemsByType.end()) return *it->second;
     auto& list = r.typeItemsByType[key];
     list = std::make_unique<AList<TypeItem>>();
     for (const TypeDescriptor* t : FindTypes(key.Request, baseType)) list->push_back(TypeItem(t->Name, t));
-    std::stable_sort(list->begin(), list->end(), [](const TypeItem& a, const TypeItem& b) { return NameLess(a.Name(), b.Name()); });
+    std::stable_sort(list->begin(), list->end(),
+                     [](const TypeItem& a, const TypeItem& b) { return NameLess(a.Name(), b.Name()); });
     return *list;
 }
 
-AList<AssemblyHelper::TypeItem>* AssemblyHelper::FindTypeItems(std::type_index baseType, const std::string& firstItem) {
+AList<AssemblyHelper::TypeItem>* AssemblyHelper::FindTypeItems(std::type_index baseType, const std::string& firstItem)
+{
     auto* list = PoolManager::Acquire<AList<TypeItem>>();
     list->push_back(TypeItem(firstItem, nullptr));
     for (const TypeItem& item : FindTypeItems(baseType, true)) list->push_back(item);
     return list;
 }
 
-void AssemblyHelper::TypeItem::ReplaceName(AList<TypeItem>& typeItems, int index, std::string name) {
+void AssemblyHelper::TypeItem::ReplaceName(AList<TypeItem>& typeItems, int index, std::string name)
+{
     if (index < 0 || index >= static_cast<int>(typeItems.size())) return;
     typeItems[static_cast<std::size_t>(index)] = typeItems[static_cast<std::size_t>(index)].Clone(std::move(name));
 }
 
 void AssemblyHelper::TypeItem::ReplaceNames(AList<TypeItem>& typeItems, const std::string& oldString,
-                                            const std::string& newString) {
+                                            const std::string& newString)
+{
     AList<TypeItem> replaced;
     for (const TypeItem& item : typeItems) {
         std::string name = item.Name();
@@ -157,7 +177,8 @@ void AssemblyHelper::TypeItem::ReplaceNames(AList<TypeItem>& typeItems, const st
     typeItems = std::move(replaced);
 }
 
-void AssemblyHelper::Clear() {
+void AssemblyHelper::Clear()
+{
     Registry& r = R();
     r.cachedRequests = {};
     r.typeItemsByType.clear();
@@ -166,14 +187,16 @@ void AssemblyHelper::Clear() {
     r.owned.clear();
 }
 
-bool TypeExtension::IsNumericType(std::type_index t) {
+bool TypeExtension::IsNumericType(std::type_index t)
+{
     return IsOneOf<std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t, std::uint32_t, std::int64_t,
                    std::uint64_t, long long, unsigned long long, float, double, long double>(t);
 }
 
 bool TypeExtension::IsDecimal(std::type_index t) { return IsOneOf<float, double, long double>(t); }
 
-std::any TypeExtension::GetDefault(std::type_index t) {
+std::any TypeExtension::GetDefault(std::type_index t)
+{
     if (t == typeid(bool)) return false;
     if (t == typeid(char)) return '\0';
     if (t == typeid(std::int32_t)) return std::int32_t(0);
@@ -184,7 +207,8 @@ std::any TypeExtension::GetDefault(std::type_index t) {
     return {};
 }
 
-std::vector<const TypeDescriptor*> TypeExtension::GetAllSubTypes(std::type_index aType) {
+std::vector<const TypeDescriptor*> TypeExtension::GetAllSubTypes(std::type_index aType)
+{
     std::vector<const TypeDescriptor*> out;
     const TypeDescriptor* self = AssemblyHelper::Find(aType);
     if (!self) return out;
@@ -195,8 +219,10 @@ std::vector<const TypeDescriptor*> TypeExtension::GetAllSubTypes(std::type_index
     return out;
 }
 
-const TypeDescriptor* TypeExtension::GetFieldBaseRecursive(std::type_index aSelf, const std::string& aName) {
-    for (const TypeDescriptor* t = AssemblyHelper::Find(aSelf); t; t = t->BaseType ? AssemblyHelper::Find(*t->BaseType) : nullptr)
+const TypeDescriptor* TypeExtension::GetFieldBaseRecursive(std::type_index aSelf, const std::string& aName)
+{
+    for (const TypeDescriptor* t = AssemblyHelper::Find(aSelf); t;
+         t = t->BaseType ? AssemblyHelper::Find(*t->BaseType) : nullptr)
         if (std::find(t->Fields.begin(), t->Fields.end(), aName) != t->Fields.end()) return t;
     return nullptr;
 }

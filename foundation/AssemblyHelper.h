@@ -31,9 +31,9 @@ struct TypeDescriptor {
     std::optional<std::type_index> GenericDefinition;  // for a specialisation of a generic type
     std::vector<std::type_index> Attributes;           // carried by the type itself (inherited along its bases)
     std::vector<std::type_index> NestedTypes;
-    std::vector<std::string> Fields;                   // the fields the type itself declares
-    std::function<std::any()> Default;                 // a value type's all-zero value
-    int Module = 0;                                    // the module (library) that declares the type
+    std::vector<std::string> Fields;    // the fields the type itself declares
+    std::function<std::any()> Default;  // a value type's all-zero value
+    int Module = 0;                     // the module (library) that declares the type
 };
 
 class AssemblyHelper {
@@ -51,9 +51,7 @@ public:
         std::type_index Type;
         ERequest Request;
         bool operator==(const TypeRequestKey&) const = default;
-        bool operator<(const TypeRequestKey& o) const {
-            return Type != o.Type ? Type < o.Type : Request < o.Request;
-        }
+        bool operator<(const TypeRequestKey& o) const { return Type != o.Type ? Type < o.Type : Request < o.Request; }
     };
 
     class TypeItem {
@@ -65,7 +63,8 @@ public:
         TypeItem Clone(std::string name) const { return TypeItem(std::move(name), m_type); }
         bool operator==(const TypeItem& o) const { return m_type == o.m_type && m_name == o.m_name; }
         static void ReplaceName(AList<TypeItem>& typeItems, int index, std::string name);
-        static void ReplaceNames(AList<TypeItem>& typeItems, const std::string& oldString, const std::string& newString);
+        static void ReplaceNames(AList<TypeItem>& typeItems, const std::string& oldString,
+                                 const std::string& newString);
 
     private:
         const TypeDescriptor* m_type = nullptr;
@@ -79,13 +78,15 @@ public:
     static const std::vector<const TypeDescriptor*>& AllTypes();
 
     static const IReadList<const TypeDescriptor*>& FindTypes(ERequest request, std::type_index type);
-    static const IReadList<const TypeDescriptor*>& FindConcreteInheritTypes(std::type_index type) {
+    static const IReadList<const TypeDescriptor*>& FindConcreteInheritTypes(std::type_index type)
+    {
         return FindTypes(ERequest::CONCRETE_INHERIT_TYPES, type);
     }
     static const IReadList<TypeItem>& FindTypeItems(std::type_index baseType, bool concreteOnly);
     // A new list (the caller releases it to its pool): a first item without type, then the concrete types.
     static AList<TypeItem>* FindTypeItems(std::type_index baseType, const std::string& firstItem);
-    static AList<TypeItem>* FindTypeItems(std::type_index baseType, const char* firstItem) {
+    static AList<TypeItem>* FindTypeItems(std::type_index baseType, const char* firstItem)
+    {
         return FindTypeItems(baseType, std::string(firstItem));
     }
 

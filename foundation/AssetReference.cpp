@@ -7,8 +7,8 @@
 
 namespace Orvo {
 
-AsyncOperationHandle AssetReference::PlainLoadSceneAsync(engine::LoadSceneMode mode, bool activateOnLoad,
-                                                         int priority) {
+AsyncOperationHandle AssetReference::PlainLoadSceneAsync(engine::LoadSceneMode mode, bool activateOnLoad, int priority)
+{
     if (m_Handle.IsValid()) return m_Handle;
     const std::string path = engine::Assets::PathOfKey(m_AssetGUID);
     const std::string sceneName = std::filesystem::path(path).stem().string();
@@ -24,7 +24,8 @@ AsyncOperationHandle AssetReference::PlainLoadSceneAsync(engine::LoadSceneMode m
 }
 
 AsyncOperationHandle AssetReference::PlainInstantiateAsync(engine::Transform* parent, bool instantiateInWorldSpace,
-                                                           const engine::Vector3* position, const float* rotation) {
+                                                           const engine::Vector3* position, const float* rotation)
+{
     AsyncOperationHandle load = AssetOperations::LoadAssetAsync<engine::Template>(m_AssetGUID);
     engine::WeakRef<engine::Transform> parentRef(parent);
     std::optional<engine::Vector3> pos = position ? std::optional<engine::Vector3>(*position) : std::nullopt;
@@ -50,11 +51,13 @@ AsyncOperationHandle AssetReference::PlainInstantiateAsync(engine::Transform* pa
     });
 }
 
-Guid AssetReferenceExtensions::ToGuid(const AssetReference& reference) {
+Guid AssetReferenceExtensions::ToGuid(const AssetReference& reference)
+{
     return GuidExtensions::ParseAssetGuid(reference.AssetGUID());
 }
 
-AssetReference AssetReferenceExtensions::ToAssetReference(const Guid& guid) {
+AssetReference AssetReferenceExtensions::ToAssetReference(const Guid& guid)
+{
     return AssetReference(guid.IsEmpty() ? std::string() : GuidExtensions::ToAssetGuid(guid));
 }
 

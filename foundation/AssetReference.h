@@ -31,7 +31,8 @@ public:
     const AsyncOperationHandle& PlainOperationHandle() const { return m_Handle; }
 
     template <typename TObject>
-    AsyncOperationHandle PlainLoadAssetAsync() {
+    AsyncOperationHandle PlainLoadAssetAsync()
+    {
         if (m_Handle.IsValid()) return m_Handle;
         m_Handle = AssetOperations::LoadAssetAsync<TObject>(m_AssetGUID);
         return m_Handle;
@@ -43,10 +44,12 @@ public:
                                                const engine::Vector3* position = nullptr,
                                                const float* rotation = nullptr);
     // The loaded asset (none while not loaded).
-    std::shared_ptr<engine::Asset> PlainAsset() const {
+    std::shared_ptr<engine::Asset> PlainAsset() const
+    {
         return m_Handle.IsDone() ? m_Handle.AssetResult<engine::Asset>() : nullptr;
     }
-    void PlainReleaseAsset() {
+    void PlainReleaseAsset()
+    {
         if (m_Handle.IsValid()) m_Handle.Release();
         m_Handle = AsyncOperationHandle();
     }
@@ -73,21 +76,23 @@ public:
 namespace detail {
 // The manager's registration of an operation (none when no manager exists).
 void NotifyResourceManagerOperation(const AsyncOperationHandle& handle);
-}
+}  // namespace detail
 
 template <typename T>
 class AAssetReference : public AssetReference, public IAAssetReference {
 public:
     AAssetReference() = default;
     explicit AAssetReference(std::string guid) : AssetReference(std::move(guid)) {}
-    explicit AAssetReference(const AssetReference& other) : AssetReference(other.AssetGUID()) {
+    explicit AAssetReference(const AssetReference& other) : AssetReference(other.AssetGUID())
+    {
         SetSubObjectName(other.SubObjectName());
     }
 
     const std::string& GetAssetGUID() const override { return AssetGUID(); }
 
     // The loaded asset as a T (none when it is of another type or not loaded).
-    T* Asset() {
+    T* Asset()
+    {
         if (IsLoaded()) {
             m_asset = PlainOperationHandle().template AssetResult<T>();
             return m_asset.get();
@@ -96,11 +101,13 @@ public:
         return nullptr;
     }
     bool IsDone() const { return PlainOperationHandle().IsDone(); }
-    bool IsLoading() const override {
+    bool IsLoading() const override
+    {
         const auto& h = OperationHandle();
         return !AssetGUID().empty() && h.IsValid() && !h.IsDone();
     }
-    bool IsLoaded() const override {
+    bool IsLoaded() const override
+    {
         const auto h = OperationHandle();
         return h.IsValid() && h.IsDone();
     }
@@ -108,21 +115,25 @@ public:
     AsyncOperationHandle OperationHandle() const override { return PlainOperationHandle(); }
 
     template <typename TObject = T>
-    AsyncOperationHandle LoadAssetAsync() {
+    AsyncOperationHandle LoadAssetAsync()
+    {
         return NotifyOperation(PlainLoadAssetAsync<TObject>());
     }
     AsyncOperationHandle LoadSceneAsync(engine::LoadSceneMode loadMode = engine::LoadSceneMode::Single,
-                                        bool activateOnLoad = true, int priority = 100) {
+                                        bool activateOnLoad = true, int priority = 100)
+    {
         return NotifyOperation(PlainLoadSceneAsync(loadMode, activateOnLoad, priority));
     }
     // Not reported to the manager.
     AsyncOperationHandle LoadDefaultAssetAsync() override { return PlainLoadAssetAsync<T>(); }
-    void ReleaseAsset() override {
+    void ReleaseAsset() override
+    {
         m_asset.reset();
         PlainReleaseAsset();
     }
 
-    static AsyncOperationHandle NotifyOperation(const AsyncOperationHandle& handle) {
+    static AsyncOperationHandle NotifyOperation(const AsyncOperationHandle& handle)
+    {
         detail::NotifyResourceManagerOperation(handle);
         return handle;
     }
@@ -139,16 +150,19 @@ public:
     ComponentReference() = default;
     explicit ComponentReference(std::string guid) : Base(std::move(guid)) {}
 
-    TComponent* Asset() {
+    TComponent* Asset()
+    {
         if (!m_component && Base::IsLoaded())
             if (engine::Template* t = Base::Asset(); t && t->GetRoot())
                 m_component = t->GetRoot()->template GetComponent<TComponent>();
         return m_component;
     }
-    AsyncOperationHandle OperationHandle() const override {
+    AsyncOperationHandle OperationHandle() const override
+    {
         return m_componentOperationHandle.IsValid() ? m_componentOperationHandle : Base::OperationHandle();
     }
-    AsyncOperationHandle LoadAssetAsync() {
+    AsyncOperationHandle LoadAssetAsync()
+    {
         AsyncOperationHandle templateLoad = Base::template LoadAssetAsync<engine::Template>();
         AsyncOperationHandle chained =
             AssetOperations::CreateChainOperation(templateLoad, [](const AsyncOperationHandle& h) {
@@ -162,24 +176,29 @@ public:
     AsyncOperationHandle LoadDefaultAssetAsync() override { return LoadAssetAsync(); }
 
     // Instantiations are not reported nor stored.
-    AsyncOperationHandle InstantiateAsync(engine::Vector3 position, float rotation, engine::Transform* parent = nullptr) {
+    AsyncOperationHandle InstantiateAsync(engine::Vector3 position, float rotation, engine::Transform* parent = nullptr)
+    {
         return Chain(PlainInstantiateAsync(parent, true, &position, &rotation));
     }
-    AsyncOperationHandle InstantiateAsync(engine::Transform* parent = nullptr, bool instantiateInWorldSpace = false) {
+    AsyncOperationHandle InstantiateAsync(engine::Transform* parent = nullptr, bool instantiateInWorldSpace = false)
+    {
         return Chain(PlainInstantiateAsync(parent, instantiateInWorldSpace));
     }
 
-    static AsyncOperationHandle GameObjectReady(engine::GameObject* object) {
+    static AsyncOperationHandle GameObjectReady(engine::GameObject* object)
+    {
         TComponent* c = object ? object->GetComponent<TComponent>() : nullptr;
         return AssetOperations::CreateCompletedOperation(nullptr, c, "");
     }
-    static bool ValidateAsset(const engine::Object* object) {
+    static bool ValidateAsset(const engine::Object* object)
+    {
         auto* go = dynamic_cast<const engine::GameObject*>(object);
         return go && go->GetComponent<TComponent>() != nullptr;
     }
     static bool ValidateAsset(const std::string& /*path*/) { return false; }
 
-    void ReleaseAsset() override {
+    void ReleaseAsset() override
+    {
         Base::ReleaseAsset();
         m_component = nullptr;
         if (m_componentOperationHandle.IsValid()) m_componentOperationHandle.Release();
@@ -187,7 +206,8 @@ public:
     }
 
 private:
-    static AsyncOperationHandle Chain(const AsyncOperationHandle& instantiation) {
+    static AsyncOperationHandle Chain(const AsyncOperationHandle& instantiation)
+    {
         return AssetOperations::CreateChainOperation(instantiation, [](const AsyncOperationHandle& h) {
             return GameObjectReady(h.Result<engine::GameObject>());
         });
@@ -204,13 +224,15 @@ public:
     static bool IsSet(const AssetReference* reference) { return reference && !reference->AssetGUID().empty(); }
     // Releases the reference's asset when it has a valid handle.
     template <typename R>
-    static bool TryReleaseAsset(R* reference) {
+    static bool TryReleaseAsset(R* reference)
+    {
         if (!reference || reference->AssetGUID().empty() || !reference->OperationHandle().IsValid()) return false;
         reference->ReleaseAsset();
         return true;
     }
     template <typename R>
-    static bool TryLoadAssetAsync(R* reference) {
+    static bool TryLoadAssetAsync(R* reference)
+    {
         if (!IsSet(reference)) return false;
         reference->LoadAssetAsync();
         return true;
@@ -232,7 +254,8 @@ public:
     bool IsValid() const { return m_guid && !m_guid->empty(); }
     void CopyFrom(const ResourceGuid& other) { m_guid = other.m_guid; }
     bool Equals(const ResourceGuid* other) const { return other && m_guid == other->m_guid; }
-    bool Equals(const std::optional<std::string>& text) const {
+    bool Equals(const std::optional<std::string>& text) const
+    {
         if (!IsValid()) return !text || text->empty();
         return text && *text == *m_guid;
     }
@@ -254,11 +277,13 @@ public:
     explicit ResourceInstance(T* resource = nullptr) : m_resource(resource) {}
     virtual T* Resource() const { return m_resource; }
     T* Instance() const { return m_instance.Get(); }
-    void Instantiate(engine::Transform* parent) {
+    void Instantiate(engine::Transform* parent)
+    {
         if (m_instance || !Resource()) return;
         m_instance = engine::Instantiate(*Resource(), parent);
     }
-    void Destroy() {
+    void Destroy()
+    {
         if (T* i = m_instance.Get()) engine::Object::Destroy(i);
         m_instance.Reset();
     }

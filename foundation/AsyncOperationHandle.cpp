@@ -5,7 +5,8 @@ namespace Orvo {
 namespace {
 const std::string s_empty;
 
-void Complete(const std::shared_ptr<detail::OperationState>& state) {
+void Complete(const std::shared_ptr<detail::OperationState>& state)
+{
     if (state->Done || state->Destroyed) return;
     if (state->Finish) state->Finish(*state);
     state->Done = true;
@@ -19,28 +20,33 @@ void Complete(const std::shared_ptr<detail::OperationState>& state) {
 const std::string& AsyncOperationHandle::DebugName() const { return m_state ? m_state->DebugName : s_empty; }
 const std::string& AsyncOperationHandle::OperationException() const { return m_state ? m_state->Error : s_empty; }
 
-void AsyncOperationHandle::OnCompleted(std::function<void(const AsyncOperationHandle&)> callback) const {
+void AsyncOperationHandle::OnCompleted(std::function<void(const AsyncOperationHandle&)> callback) const
+{
     if (!IsValid() || !callback) return;
     if (m_state->Done) callback(*this);
     else m_state->Completed.push_back(std::move(callback));
 }
 
-void AsyncOperationHandle::OnDestroyed(std::function<void(const AsyncOperationHandle&)> callback) const {
+void AsyncOperationHandle::OnDestroyed(std::function<void(const AsyncOperationHandle&)> callback) const
+{
     if (IsValid() && callback) m_state->DestroyedCallbacks.push_back(std::move(callback));
 }
 
-void AsyncOperationHandle::WaitForCompletion() const {
+void AsyncOperationHandle::WaitForCompletion() const
+{
     if (!IsValid() || m_state->Done) return;
     if (m_state->Operation) m_state->Operation->WaitForCompletion();
     Complete(m_state);
 }
 
-AsyncOperationHandle AsyncOperationHandle::Acquire() const {
+AsyncOperationHandle AsyncOperationHandle::Acquire() const
+{
     if (IsValid()) ++m_state->RefCount;
     return *this;
 }
 
-void AsyncOperationHandle::Release() const {
+void AsyncOperationHandle::Release() const
+{
     if (!IsValid()) return;
     if (--m_state->RefCount > 0) return;
     auto state = m_state;
@@ -57,7 +63,8 @@ void AsyncOperationHandle::Release() const {
 }
 
 AsyncOperationHandle AssetOperations::CreateCompletedOperation(std::shared_ptr<engine::Asset> asset,
-                                                               engine::Object* object, std::string error) {
+                                                               engine::Object* object, std::string error)
+{
     auto state = std::make_shared<detail::OperationState>();
     state->Asset = std::move(asset);
     state->Object = engine::WeakRef<engine::Object>(object);
@@ -68,7 +75,8 @@ AsyncOperationHandle AssetOperations::CreateCompletedOperation(std::shared_ptr<e
 }
 
 AsyncOperationHandle AssetOperations::CreateChainOperation(
-    const AsyncOperationHandle& first, std::function<AsyncOperationHandle(const AsyncOperationHandle&)> next) {
+    const AsyncOperationHandle& first, std::function<AsyncOperationHandle(const AsyncOperationHandle&)> next)
+{
     auto state = std::make_shared<detail::OperationState>();
     state->DebugName = "ChainOperation(" + first.DebugName() + ")";
     AsyncOperationHandle chained(state);
@@ -98,8 +106,8 @@ AsyncOperationHandle AssetOperations::CreateChainOperation(
 }
 
 AsyncOperationHandle AssetOperations::Track(const std::shared_ptr<engine::AsyncOperation>& operation,
-                                            std::string debugName,
-                                            std::function<void(detail::OperationState&)> finish) {
+                                            std::string debugName, std::function<void(detail::OperationState&)> finish)
+{
     auto state = std::make_shared<detail::OperationState>();
     state->Operation = operation;
     state->Finish = std::move(finish);

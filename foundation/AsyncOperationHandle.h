@@ -20,14 +20,14 @@ class AsyncOperationHandle;
 namespace detail {
 struct OperationState {
     std::shared_ptr<engine::AsyncOperation> Operation;  // what completes it; none for completed ones
-    std::function<void(OperationState&)> Finish;         // fills the result when the operation completes
+    std::function<void(OperationState&)> Finish;        // fills the result when the operation completes
     bool Done = false;
     bool Destroyed = false;
     int RefCount = 1;
     int Version = 0;
     std::string DebugName;
-    std::shared_ptr<engine::Asset> Asset;     // an asset result
-    engine::WeakRef<engine::Object> Object;   // an object result (a component, an instance)
+    std::shared_ptr<engine::Asset> Asset;    // an asset result
+    engine::WeakRef<engine::Object> Object;  // an object result (a component, an instance)
     std::string Error;
     std::shared_ptr<OperationState> FirstStep;  // a chained operation keeps its first step alive
     std::vector<std::function<void(const AsyncOperationHandle&)>> Completed;
@@ -39,7 +39,8 @@ class AsyncOperationHandle {
 public:
     AsyncOperationHandle() = default;
     explicit AsyncOperationHandle(std::shared_ptr<detail::OperationState> state)
-        : m_state(std::move(state)), m_version(m_state ? m_state->Version : 0) {}
+        : m_state(std::move(state)), m_version(m_state ? m_state->Version : 0)
+    {}
 
     bool IsValid() const { return m_state && !m_state->Destroyed && m_state->Version == m_version; }
     bool IsDone() const { return IsValid() && m_state->Done; }
@@ -48,7 +49,8 @@ public:
 
     // The result as an asset or engine object of type T; nullptr while loading or of another type.
     template <typename T>
-    T* Result() const {
+    T* Result() const
+    {
         if (!IsDone()) return nullptr;
         if constexpr (std::is_base_of_v<engine::Asset, T>) {
             if (auto* a = dynamic_cast<T*>(m_state->Asset.get())) return a;
@@ -56,7 +58,8 @@ public:
         return dynamic_cast<T*>(m_state->Object.Get());
     }
     template <typename T>
-    std::shared_ptr<T> AssetResult() const {
+    std::shared_ptr<T> AssetResult() const
+    {
         return IsDone() ? std::dynamic_pointer_cast<T>(m_state->Asset) : nullptr;
     }
 
@@ -72,7 +75,8 @@ public:
     // Gives this holder's share back; the last one destroys the operation.
     void Release() const;
 
-    friend bool operator==(const AsyncOperationHandle& a, const AsyncOperationHandle& b) {
+    friend bool operator==(const AsyncOperationHandle& a, const AsyncOperationHandle& b)
+    {
         return a.m_state == b.m_state && a.m_version == b.m_version;
     }
     std::size_t Hash() const { return std::hash<const void*>()(m_state.get()) ^ static_cast<std::size_t>(m_version); }
@@ -95,7 +99,8 @@ class AssetOperations {
 public:
     // A load of the asset stored under key, read as T (an engine::Asset type).
     template <typename T>
-    static AsyncOperationHandle LoadAssetAsync(const std::string& key) {
+    static AsyncOperationHandle LoadAssetAsync(const std::string& key)
+    {
         auto request = engine::Assets::LoadByKeyAsync<T>(key);
         return Track(request, key, [request](detail::OperationState& s) { s.Asset = request->GetResult(); });
     }
@@ -104,8 +109,7 @@ public:
                                                          std::string error = {});
     // A second step run when first completes; its handle's result is the final result.
     static AsyncOperationHandle CreateChainOperation(
-        const AsyncOperationHandle& first,
-        std::function<AsyncOperationHandle(const AsyncOperationHandle&)> next);
+        const AsyncOperationHandle& first, std::function<AsyncOperationHandle(const AsyncOperationHandle&)> next);
     // Wraps an engine operation; finish fills the result when it completes.
     static AsyncOperationHandle Track(const std::shared_ptr<engine::AsyncOperation>& operation, std::string debugName,
                                       std::function<void(detail::OperationState&)> finish);

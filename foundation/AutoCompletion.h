@@ -23,12 +23,13 @@ public:
 namespace detail {
 // The candidates that contain paramValue (case ignored), or all of them for an empty value.
 AutoCompleteResult Filter(const std::vector<std::string>& candidates, const std::string& paramValue);
-}
+}  // namespace detail
 
 class CustomGenerator : public ResultGenerator {
 public:
     explicit CustomGenerator(ConsoleCommand::ConsoleAutoCompleteFunction function) : m_function(std::move(function)) {}
-    AutoCompleteResult Generate(const std::string& v, const std::string& i) override {
+    AutoCompleteResult Generate(const std::string& v, const std::string& i) override
+    {
         return m_function ? m_function(v, i) : AutoCompleteResult();
     }
 
@@ -38,17 +39,22 @@ private:
 
 class BoolGenerator : public ResultGenerator {
 public:
-    static const std::vector<std::string>& BOOL_NAMES() {
+    static const std::vector<std::string>& BOOL_NAMES()
+    {
         static const std::vector<std::string> names{"True", "False"};
         return names;
     }
-    AutoCompleteResult Generate(const std::string& v, const std::string&) override { return detail::Filter(BOOL_NAMES(), v); }
+    AutoCompleteResult Generate(const std::string& v, const std::string&) override
+    {
+        return detail::Filter(BOOL_NAMES(), v);
+    }
 };
 
 template <typename T>
 class EnumGenerator : public ResultGenerator {
 public:
-    AutoCompleteResult Generate(const std::string& v, const std::string&) override {
+    AutoCompleteResult Generate(const std::string& v, const std::string&) override
+    {
         return detail::Filter(EnumInfo<T>::Names(), v);
     }
 };
@@ -57,15 +63,20 @@ public:
 class AssetGenerator : public ResultGenerator {
 public:
     using FilterDelegate = std::function<bool(const std::string& resourcePath)>;
-    AssetGenerator(std::string extension, std::vector<std::string> includeFolders = {}, FilterDelegate filterCallback = {},
-                   bool fullPath = false)
-        : m_extension(std::move(extension)), m_includeFolders(std::move(includeFolders)),
-          m_filterCallback(std::move(filterCallback)), m_fullPath(fullPath) {}
+    AssetGenerator(std::string extension, std::vector<std::string> includeFolders = {},
+                   FilterDelegate filterCallback = {}, bool fullPath = false)
+        : m_extension(std::move(extension)),
+          m_includeFolders(std::move(includeFolders)),
+          m_filterCallback(std::move(filterCallback)),
+          m_fullPath(fullPath)
+    {}
 
-    AutoCompleteResult Generate(const std::string& paramValue, const std::string&) override {
+    AutoCompleteResult Generate(const std::string& paramValue, const std::string&) override
+    {
         return FindFiles(paramValue, m_extension, m_includeFolders, m_filterCallback, m_fullPath);
     }
-    std::string GetCompletePath(const std::string& paramValue) const {
+    std::string GetCompletePath(const std::string& paramValue) const
+    {
         return GetCompletePath(paramValue, m_extension, m_includeFolders, m_filterCallback);
     }
 
@@ -92,13 +103,18 @@ public:
     static constexpr const char* PREFAB_EXTENSION = ".json";
 
     AutoCompletion() = default;
-    AutoCompletion(std::shared_ptr<ResultGenerator> generator, int paramIndex) { Add(std::move(generator), paramIndex); }
-    AutoCompletion(std::shared_ptr<ResultGenerator> generator, const std::string& optionalKey) {
+    AutoCompletion(std::shared_ptr<ResultGenerator> generator, int paramIndex)
+    {
+        Add(std::move(generator), paramIndex);
+    }
+    AutoCompletion(std::shared_ptr<ResultGenerator> generator, const std::string& optionalKey)
+    {
         Add(std::move(generator), optionalKey);
     }
 
     // A designation registered twice is logged and keeps its first generator.
-    AutoCompletion& Add(std::shared_ptr<ResultGenerator> generator, int paramIndex) {
+    AutoCompletion& Add(std::shared_ptr<ResultGenerator> generator, int paramIndex)
+    {
         return Add(std::move(generator), std::to_string(paramIndex));
     }
     AutoCompletion& Add(std::shared_ptr<ResultGenerator> generator, const std::string& optionalKey);

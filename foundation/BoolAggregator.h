@@ -9,19 +9,23 @@ class BoolAggregator : public IObject {
 public:
     enum class EBehaviour : std::int32_t { OR = 0, AND = 1 };
 
-    static void Acquire(BoolAggregator*& instance, EBehaviour behaviour) {
+    static void Acquire(BoolAggregator*& instance, EBehaviour behaviour)
+    {
         PoolManager::Acquire(instance);
         instance->Setup(behaviour);
     }
-    static void Acquire(BoolAggregator*& instance, EBehaviour behaviour, bool initialValue) {
+    static void Acquire(BoolAggregator*& instance, EBehaviour behaviour, bool initialValue)
+    {
         PoolManager::Acquire(instance);
         instance->Setup(behaviour, initialValue);
     }
-    static ObjectScope<BoolAggregator> AcquireScope(BoolAggregator*& instance, EBehaviour behaviour) {
+    static ObjectScope<BoolAggregator> AcquireScope(BoolAggregator*& instance, EBehaviour behaviour)
+    {
         Acquire(instance, behaviour);
         return ObjectScope<BoolAggregator>(instance);
     }
-    static ObjectScope<BoolAggregator> AcquireScope(BoolAggregator*& instance, EBehaviour behaviour, bool initialValue) {
+    static ObjectScope<BoolAggregator> AcquireScope(BoolAggregator*& instance, EBehaviour behaviour, bool initialValue)
+    {
         Acquire(instance, behaviour, initialValue);
         return ObjectScope<BoolAggregator>(instance);
     }
@@ -29,14 +33,16 @@ public:
 
     // Starts at the neutral element: false for OR, true for AND.
     void Setup(EBehaviour behaviour) { Setup(behaviour, behaviour == EBehaviour::AND); }
-    void Setup(EBehaviour behaviour, bool initialValue) {
+    void Setup(EBehaviour behaviour, bool initialValue)
+    {
         m_behaviour = behaviour;
         m_value = initialValue;
     }
     void Add(bool vote) { m_value = m_behaviour == EBehaviour::OR ? (m_value || vote) : (m_value && vote); }
     bool Value() const { return m_value; }
     EBehaviour Behaviour() const { return m_behaviour; }
-    void Reset() override {
+    void Reset() override
+    {
         m_value = false;
         m_behaviour = EBehaviour::OR;
     }

@@ -17,21 +17,25 @@ public:
 
     void Copy(const CachedValue& aCachedValue) { *this = aCachedValue; }
     // Runs the setter when unset and a setter is present.
-    void SetValue() {
+    void SetValue()
+    {
         if (!IsSet && m_ValueSetter) {
             Value = m_ValueSetter();
             IsSet = true;
         }
     }
-    const TValue& GetSetValue() {
+    const TValue& GetSetValue()
+    {
         if (!IsSet) SetValue();
         return Value;
     }
-    void ForceSetValue(TValue aValue) {
+    void ForceSetValue(TValue aValue)
+    {
         Value = std::move(aValue);
         IsSet = true;
     }
-    void Reset() {
+    void Reset()
+    {
         IsSet = false;
         Value = TValue{};
     }

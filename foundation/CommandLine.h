@@ -27,16 +27,19 @@ public:
     static void SetArguments(std::vector<std::string> arguments);
     static void SetArguments(int argc, const char* const* argv);
 
-    static bool HasParameter(std::string_view param) {
+    static bool HasParameter(std::string_view param)
+    {
         std::string ignored;
         return GetValue(ignored, param);
     }
     template <typename T>
-    static bool GetValue(T& value, std::string_view param) {
+    static bool GetValue(T& value, std::string_view param)
+    {
         return FindValue(value, param, 0, Arguments()) != INVALID_INDEX;
     }
     template <typename T>
-    static std::vector<T> GetValues(std::string_view param, std::vector<T>* buffer = nullptr) {
+    static std::vector<T> GetValues(std::string_view param, std::vector<T>* buffer = nullptr)
+    {
         std::vector<T> local;
         std::vector<T>& out = buffer ? *buffer : local;
         out.clear();
@@ -55,7 +58,8 @@ public:
 
 private:
     template <typename T>
-    static int FindValue(T& value, std::string_view param, int startIndex, const std::vector<std::string>& args) {
+    static int FindValue(T& value, std::string_view param, int startIndex, const std::vector<std::string>& args)
+    {
         value = T{};
         if (startIndex >= static_cast<int>(args.size())) return INVALID_INDEX;
         const std::string flag = "-" + std::string(param);
@@ -89,17 +93,20 @@ public:
     };
 
     static void Check(bool, const engine::Object* = nullptr) {}
-    static void Check(bool condition, StringDelegate infoMethod, const engine::Object* context = nullptr) {
+    static void Check(bool condition, StringDelegate infoMethod, const engine::Object* context = nullptr)
+    {
         if (!condition && infoMethod) ProceedAssertion(std::string(ASSERT_PREFIX) + infoMethod(), context, nullptr);
     }
     static void Check(bool condition, std::string_view info, const engine::Object* context = nullptr,
-                      const LogTag* tag = nullptr) {
+                      const LogTag* tag = nullptr)
+    {
         if (!condition) ProceedAssertion(std::string(ASSERT_PREFIX) + std::string(info), context, tag);
     }
     static void CheckSlow(bool, const engine::Object* = nullptr) {}
     static void CheckSlow(bool, StringDelegate, const engine::Object* = nullptr) {}
     static void CheckSlow(bool, std::string_view, const engine::Object* = nullptr) {}
-    static void UnreachableCode(const engine::Object* context = nullptr) {
+    static void UnreachableCode(const engine::Object* context = nullptr)
+    {
         ProceedAssertion(std::string(ASSERT_PREFIX) + "unreachable code", context, nullptr);
     }
     static void IsTrue(bool) {}
@@ -115,7 +122,8 @@ public:
     static std::string FormatMessage(std::string_view message);
     static void LogMessage(std::string_view message);
     template <typename V>
-    static void LogStat(std::string_view statKey, const V& statValue) {
+    static void LogStat(std::string_view statKey, const V& statValue)
+    {
         Info(Format("##teamcity[buildStatisticValue key='{0}' value='{1}']", statKey, statValue));
     }
     static void LogProgressStart(std::string_view message);

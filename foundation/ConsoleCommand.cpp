@@ -10,7 +10,8 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 }  // namespace
 
-int CompareOrdinalIgnoreCase(std::string_view a, std::string_view b) {
+int CompareOrdinalIgnoreCase(std::string_view a, std::string_view b)
+{
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         const unsigned char x = static_cast<unsigned char>(Upper(a[i])), y = static_cast<unsigned char>(Upper(b[i]));
@@ -19,7 +20,8 @@ int CompareOrdinalIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix)
+{
     return text.size() >= prefix.size() && CompareOrdinalIgnoreCase(text.substr(0, prefix.size()), prefix) == 0;
 }
 }  // namespace detail
@@ -33,17 +35,20 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return detail::C
 
 ConsoleCommand::AutoCompleteResult::AutoCompleteResult(std::shared_ptr<const std::vector<std::string>> list,
                                                        int lowerBound, int upperBound)
-    : m_lowerBound(lowerBound), m_upperBound(upperBound), m_list(std::move(list)) {
+    : m_lowerBound(lowerBound), m_upperBound(upperBound), m_list(std::move(list))
+{
     const int last = m_list ? static_cast<int>(m_list->size()) - 1 : -1;
     if (m_upperBound > last) m_upperBound = last;
 }
 
-const ConsoleCommand::AutoCompleteResult& ConsoleCommand::AUTO_COMPLETE_NO_RESULT() {
+const ConsoleCommand::AutoCompleteResult& ConsoleCommand::AUTO_COMPLETE_NO_RESULT()
+{
     static const AutoCompleteResult empty;
     return empty;
 }
 
-std::string ConsoleCommand::AutoCompleteResult::CommonBase() const {
+std::string ConsoleCommand::AutoCompleteResult::CommonBase() const
+{
     if (!IsValid() || !m_list) return {};
     const std::string& first = (*m_list)[static_cast<std::size_t>(m_lowerBound)];
     const std::string& last = (*m_list)[static_cast<std::size_t>(m_upperBound)];
@@ -52,19 +57,22 @@ std::string ConsoleCommand::AutoCompleteResult::CommonBase() const {
     return first.substr(0, n);
 }
 
-const std::string& ConsoleCommand::AutoCompleteResult::Current() const {
+const std::string& ConsoleCommand::AutoCompleteResult::Current() const
+{
     static const std::string none;
     if (!m_list || m_current < m_lowerBound || m_current > m_upperBound) return none;
     return (*m_list)[static_cast<std::size_t>(m_current)];
 }
 
-bool ConsoleCommand::AutoCompleteResult::MoveNext() {
+bool ConsoleCommand::AutoCompleteResult::MoveNext()
+{
     if (m_current == -1) m_current = m_lowerBound;
     else if (m_current <= m_upperBound) ++m_current;
     return m_list && m_current >= m_lowerBound && m_current <= m_upperBound;
 }
 
-bool ConsoleCommand::AutoCompleteResult::MoveTo(std::string_view key) {
+bool ConsoleCommand::AutoCompleteResult::MoveTo(std::string_view key)
+{
     if (!m_list) return false;
     for (int i = m_lowerBound; i <= m_upperBound; ++i)
         if (EqualsIgnoreCase((*m_list)[static_cast<std::size_t>(i)], key)) {
@@ -74,7 +82,8 @@ bool ConsoleCommand::AutoCompleteResult::MoveTo(std::string_view key) {
     return false;
 }
 
-std::vector<std::string> ConsoleCommand::AutoCompleteResult::Entries() const {
+std::vector<std::string> ConsoleCommand::AutoCompleteResult::Entries() const
+{
     std::vector<std::string> out;
     if (m_list)
         for (int i = m_lowerBound; i <= m_upperBound; ++i) out.push_back((*m_list)[static_cast<std::size_t>(i)]);
@@ -85,25 +94,34 @@ std::vector<std::string> ConsoleCommand::AutoCompleteResult::Entries() const {
 
 ConsoleCommand::Command::Command(std::string name, std::string helpDescription, ConsoleCommandFunction callback,
                                  ConsoleAutoCompleteFunction autocomplete)
-    : Callback(std::move(callback)), AutoComplete(std::move(autocomplete)), ShortHelp(std::move(helpDescription)),
-      Name(std::move(name)) {
+    : Callback(std::move(callback)),
+      AutoComplete(std::move(autocomplete)),
+      ShortHelp(std::move(helpDescription)),
+      Name(std::move(name))
+{
     KeyBasedDescriptions.emplace_back("help");
 }
 
 ConsoleCommand::Command::Command(std::string name, std::string help, std::string shortHelp,
                                  ConsoleCommandFunction callback, ConsoleAutoCompleteFunction autocomplete)
-    : Callback(std::move(callback)), AutoComplete(std::move(autocomplete)), Help(std::move(help)),
-      ShortHelp(std::move(shortHelp)), Name(std::move(name)) {
+    : Callback(std::move(callback)),
+      AutoComplete(std::move(autocomplete)),
+      Help(std::move(help)),
+      ShortHelp(std::move(shortHelp)),
+      Name(std::move(name))
+{
     KeyBasedDescriptions.emplace_back("help");
 }
 
-const ConsoleCommand::Command::KeyBasedDescription* ConsoleCommand::Command::GetDescription(std::string_view key) const {
+const ConsoleCommand::Command::KeyBasedDescription* ConsoleCommand::Command::GetDescription(std::string_view key) const
+{
     for (const auto& d : KeyBasedDescriptions)
         if (d.Key == key) return &d;
     return nullptr;
 }
 
-ConsoleCommand::AutoCompleteResult ConsoleCommand::Command::AutoCompleteFlags(std::string_view paramValue) const {
+ConsoleCommand::AutoCompleteResult ConsoleCommand::Command::AutoCompleteFlags(std::string_view paramValue) const
+{
     const std::string_view partial = paramValue.empty() ? paramValue : paramValue.substr(1);
     auto list = std::make_shared<std::vector<std::string>>();
     for (const auto& d : KeyBasedDescriptions)
@@ -114,7 +132,8 @@ ConsoleCommand::AutoCompleteResult ConsoleCommand::Command::AutoCompleteFlags(st
 
 // ---------------------------------------------------------------- Parameters
 
-ConsoleCommand::Parameters::Parameters(std::string_view line) {
+ConsoleCommand::Parameters::Parameters(std::string_view line)
+{
     int start = 0;
     const int length = static_cast<int>(line.size());
     while (start < length) {
@@ -127,11 +146,13 @@ ConsoleCommand::Parameters::Parameters(std::string_view line) {
 
 void ConsoleCommand::Parameters::WriteLine(const std::string& message) { ConsoleCommand::WriteLine(message); }
 
-bool ConsoleCommand::Parameters::Check(int requiredParameters) const {
+bool ConsoleCommand::Parameters::Check(int requiredParameters) const
+{
     if (requiredParameters < 0) return true;
     const int given = Count() - 1;
     if (given < requiredParameters) {
-        WriteLine(Format("Error: not enough parameters for command. Expected {0} found {1}", requiredParameters, given));
+        WriteLine(
+            Format("Error: not enough parameters for command. Expected {0} found {1}", requiredParameters, given));
         return false;
     }
     if (given > requiredParameters) {
@@ -142,22 +163,26 @@ bool ConsoleCommand::Parameters::Check(int requiredParameters) const {
     return true;
 }
 
-std::string ConsoleCommand::Parameters::GetValue(int index) const {
+std::string ConsoleCommand::Parameters::GetValue(int index) const
+{
     std::string value;
     GetValue<std::string>(index, value);
     return value;
 }
 
-bool ConsoleCommand::Parameters::HasFlag(std::string_view key) const {
+bool ConsoleCommand::Parameters::HasFlag(std::string_view key) const
+{
     return std::find(m_flags.begin(), m_flags.end(), key) != m_flags.end();
 }
 
-bool ConsoleCommand::Parameters::HasOptional(const std::string& key, bool includeMissing) const {
+bool ConsoleCommand::Parameters::HasOptional(const std::string& key, bool includeMissing) const
+{
     if (includeMissing || m_missingOptionalValues.count(key) == 0) return m_optionalValues.count(key) > 0;
     return false;
 }
 
-bool ConsoleCommand::Parameters::ExtractOptionals(const Command& command) {
+bool ConsoleCommand::Parameters::ExtractOptionals(const Command& command)
+{
     std::size_t i = 1;
     while (i < m_values.size()) {
         const std::string value = m_values[i];
@@ -197,11 +222,13 @@ bool ConsoleCommand::Parameters::ExtractOptionals(const Command& command) {
     return true;
 }
 
-bool ConsoleCommand::Parameters::IsFlag(std::string_view text) {
+bool ConsoleCommand::Parameters::IsFlag(std::string_view text)
+{
     return text.size() >= 2 && text[0] == '-' && !(text[1] >= '0' && text[1] <= '9');
 }
 
-int ConsoleCommand::Parameters::EndIndexOf(std::string_view src, int startPos, int endPos) {
+int ConsoleCommand::Parameters::EndIndexOf(std::string_view src, int startPos, int endPos)
+{
     int limit = static_cast<int>(src.size());
     if (endPos >= 0 && endPos < limit) limit = endPos;
     if (startPos < 0 || startPos > limit) return -1;
@@ -218,7 +245,8 @@ int ConsoleCommand::Parameters::EndIndexOf(std::string_view src, int startPos, i
     return limit;
 }
 
-std::optional<std::string> ConsoleCommand::Parameters::Extract(std::string_view src, int startPos, int endPos) {
+std::optional<std::string> ConsoleCommand::Parameters::Extract(std::string_view src, int startPos, int endPos)
+{
     int limit = static_cast<int>(src.size());
     if (endPos >= 0 && endPos < limit) limit = endPos;
     if (startPos < 0 || startPos >= limit) return std::nullopt;
@@ -241,7 +269,8 @@ std::optional<std::string> ConsoleCommand::Parameters::Extract(std::string_view 
     return builder;
 }
 
-std::string ConsoleCommand::Parameters::Escape(const std::optional<std::string>& rawString) {
+std::string ConsoleCommand::Parameters::Escape(const std::optional<std::string>& rawString)
+{
     if (!rawString) return {};
     const std::string& s = *rawString;
     const std::size_t special = s.find_first_of(" \"'");
@@ -257,7 +286,8 @@ std::string ConsoleCommand::Parameters::Escape(const std::optional<std::string>&
     return out;
 }
 
-int ConsoleCommand::Parameters::EscapedIndexOf(const std::optional<std::string>& rawString, int pos) {
+int ConsoleCommand::Parameters::EscapedIndexOf(const std::optional<std::string>& rawString, int pos)
+{
     if (!rawString || pos < 0) return -1;
     const std::string& s = *rawString;
     const int length = static_cast<int>(s.size());
@@ -274,7 +304,8 @@ int ConsoleCommand::Parameters::EscapedIndexOf(const std::optional<std::string>&
 
 // ---------------------------------------------------------------- console
 
-void ConsoleCommand::WriteLine(std::string_view message, Log::Verbosity verbosity) {
+void ConsoleCommand::WriteLine(std::string_view message, Log::Verbosity verbosity)
+{
     Log::Message(verbosity, message, &LogTags::Default, Instance());
 }
 

@@ -67,7 +67,8 @@ public:
         int Count() const { return static_cast<int>(m_values.size()); }
         const std::vector<std::string>& Keys() const { return *m_keys; }
         // False when the key is present already.
-        bool Add(const std::string& key, std::shared_ptr<T> value) {
+        bool Add(const std::string& key, std::shared_ptr<T> value)
+        {
             auto [index, found] = Find(key);
             if (found) return false;
             auto keys = std::make_shared<std::vector<std::string>>(*m_keys);
@@ -76,7 +77,8 @@ public:
             m_values.insert(m_values.begin() + index, std::move(value));
             return true;
         }
-        bool Remove(const std::string& key) {
+        bool Remove(const std::string& key)
+        {
             auto [index, found] = Find(key);
             if (!found) return false;
             auto keys = std::make_shared<std::vector<std::string>>(*m_keys);
@@ -85,7 +87,8 @@ public:
             m_values.erase(m_values.begin() + index);
             return true;
         }
-        bool TryGetValue(const std::string& key, std::shared_ptr<T>& result) const {
+        bool TryGetValue(const std::string& key, std::shared_ptr<T>& result) const
+        {
             auto [index, found] = Find(key);
             result = found ? m_values[static_cast<std::size_t>(index)] : nullptr;
             return found;
@@ -117,7 +120,8 @@ public:
 
     class Parameters;
     using ConsoleCommandFunction = std::function<engine::Task(Parameters&)>;
-    using ConsoleAutoCompleteFunction = std::function<AutoCompleteResult(const std::string& paramValue, const std::string& paramInfo)>;
+    using ConsoleAutoCompleteFunction =
+        std::function<AutoCompleteResult(const std::string& paramValue, const std::string& paramInfo)>;
 
     // ------------------------------------------------------------ commands
 
@@ -129,7 +133,9 @@ public:
             std::string Value;
             bool HasValue = false;
             explicit KeyBasedDescription(std::string key) : Key(std::move(key)) {}
-            KeyBasedDescription(std::string key, std::string value) : Key(std::move(key)), Value(std::move(value)), HasValue(true) {}
+            KeyBasedDescription(std::string key, std::string value)
+                : Key(std::move(key)), Value(std::move(value)), HasValue(true)
+            {}
         };
 
         ConsoleCommandFunction Callback;
@@ -189,7 +195,8 @@ public:
         bool Check(int requiredParameters = -1) const;
         std::string GetValue(int index) const;
         template <typename T>
-        bool GetValue(int index, T& value) const {
+        bool GetValue(int index, T& value) const
+        {
             value = T{};
             T parsed{};
             if (index >= 0 && index < Count() && ParseValue(m_values[static_cast<std::size_t>(index)], parsed)) {
@@ -200,14 +207,16 @@ public:
             return false;
         }
         template <typename T>
-        bool IsValueType(int index) const {
+        bool IsValueType(int index) const
+        {
             T parsed{};
             return index >= 0 && index < Count() && ParseValue(m_values[static_cast<std::size_t>(index)], parsed);
         }
         bool HasFlag(std::string_view key) const;
         bool HasOptional(const std::string& key, bool includeMissing = false) const;
         template <typename T>
-        bool GetOptionalValue(const std::string& key, T& value) const {
+        bool GetOptionalValue(const std::string& key, T& value) const
+        {
             value = T{};
             auto it = m_optionalValues.find(key);
             T parsed{};
@@ -233,7 +242,8 @@ public:
         static void WriteLine(const std::string& message);
         // Enumeration members by name, letter case ignored; other types by their text form.
         template <typename T>
-        static bool ParseValue(std::string_view text, T& parsed) {
+        static bool ParseValue(std::string_view text, T& parsed)
+        {
             if constexpr (std::is_enum_v<T>) return PreferencesEditor::GetEnumValue(text, parsed, true);
             else return TextConversion::TryParse(text, parsed);
         }
@@ -252,19 +262,31 @@ public:
     bool ConsoleIsDisplayed() const { return false; }
 
     template <typename T>
-    bool CreateVariable(std::string_view, const T&, std::string_view, std::function<void(const T&)> = {}) { return true; }
+    bool CreateVariable(std::string_view, const T&, std::string_view, std::function<void(const T&)> = {})
+    {
+        return true;
+    }
     template <typename T>
-    T GetVariable(std::string_view, T defaultValue) const { return defaultValue; }
+    T GetVariable(std::string_view, T defaultValue) const
+    {
+        return defaultValue;
+    }
     template <typename T>
-    void SetVariable(std::string_view, const T&) {}
+    void SetVariable(std::string_view, const T&)
+    {}
     void DestroyVariable(std::string_view) {}
     template <typename T>
-    bool RegisterVariableStateListener(std::string_view, std::function<void(const T&)>, bool) { return false; }
+    bool RegisterVariableStateListener(std::string_view, std::function<void(const T&)>, bool)
+    {
+        return false;
+    }
     void RegisterCommand(std::string_view, ConsoleCommandFunction, std::string_view, std::string_view, bool) {}
     void RegisterCommand(std::string_view, ConsoleCommandFunction, ConsoleAutoCompleteFunction, std::string_view,
-                         std::string_view, bool) {}
+                         std::string_view, bool)
+    {}
     void RemoveCommandIfExists(std::string_view) {}
-    bool CheckCommand(std::unique_ptr<Parameters>& parameters, std::string_view, std::string&) {
+    bool CheckCommand(std::unique_ptr<Parameters>& parameters, std::string_view, std::string&)
+    {
         parameters.reset();
         return true;
     }
@@ -287,7 +309,8 @@ bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 }  // namespace detail
 
 template <typename T>
-std::pair<int, bool> ConsoleCommand::AutoCompleteDictionary<T>::Find(std::string_view key) const {
+std::pair<int, bool> ConsoleCommand::AutoCompleteDictionary<T>::Find(std::string_view key) const
+{
     int lo = 0, hi = Count();
     while (lo < hi) {
         int mid = (lo + hi) / 2;
@@ -299,7 +322,9 @@ std::pair<int, bool> ConsoleCommand::AutoCompleteDictionary<T>::Find(std::string
 }
 
 template <typename T>
-ConsoleCommand::AutoCompleteResult ConsoleCommand::AutoCompleteDictionary<T>::AutoComplete(std::string_view lookup) const {
+ConsoleCommand::AutoCompleteResult ConsoleCommand::AutoCompleteDictionary<T>::AutoComplete(
+    std::string_view lookup) const
+{
     auto [index, found] = Find(lookup);
     (void)found;
     const auto& keys = *m_keys;
@@ -307,12 +332,14 @@ ConsoleCommand::AutoCompleteResult ConsoleCommand::AutoCompleteDictionary<T>::Au
         return AutoCompleteResult(m_keys, 0, -1);
     int lower = index, upper = index;
     while (lower > 0 && detail::StartsWithIgnoreCase(keys[static_cast<std::size_t>(lower - 1)], lookup)) --lower;
-    while (upper + 1 < Count() && detail::StartsWithIgnoreCase(keys[static_cast<std::size_t>(upper + 1)], lookup)) ++upper;
+    while (upper + 1 < Count() && detail::StartsWithIgnoreCase(keys[static_cast<std::size_t>(upper + 1)], lookup))
+        ++upper;
     return AutoCompleteResult(m_keys, lower, upper);
 }
 
 template <typename T, typename G>
-bool ConsoleCommand::AutoCompleteDictionaryWithGrouping<T, G>::Add(const std::string& name, std::shared_ptr<T> value) {
+bool ConsoleCommand::AutoCompleteDictionaryWithGrouping<T, G>::Add(const std::string& name, std::shared_ptr<T> value)
+{
     Base* current = this;
     for (std::size_t dot = name.find('.'); dot != std::string::npos; dot = name.find('.', dot + 1)) {
         const std::string prefix = name.substr(0, dot + 1);
@@ -332,7 +359,8 @@ bool ConsoleCommand::AutoCompleteDictionaryWithGrouping<T, G>::Add(const std::st
 
 template <typename T, typename G>
 const typename ConsoleCommand::AutoCompleteDictionaryWithGrouping<T, G>::Base*
-ConsoleCommand::AutoCompleteDictionaryWithGrouping<T, G>::Innermost(const std::string& name) const {
+ConsoleCommand::AutoCompleteDictionaryWithGrouping<T, G>::Innermost(const std::string& name) const
+{
     const Base* current = this;
     for (std::size_t dot = name.find('.'); dot != std::string::npos; dot = name.find('.', dot + 1)) {
         std::shared_ptr<T> existing;
@@ -346,7 +374,8 @@ ConsoleCommand::AutoCompleteDictionaryWithGrouping<T, G>::Innermost(const std::s
 
 template <typename T, typename G>
 bool ConsoleCommand::AutoCompleteDictionaryWithGrouping<T, G>::TryGetValue(const std::string& name,
-                                                                           std::shared_ptr<T>& result) const {
+                                                                           std::shared_ptr<T>& result) const
+{
     const Base* inner = Innermost(name);
     if (!inner) {
         result = nullptr;
@@ -357,14 +386,16 @@ bool ConsoleCommand::AutoCompleteDictionaryWithGrouping<T, G>::TryGetValue(const
 
 template <typename T, typename G>
 ConsoleCommand::AutoCompleteResult ConsoleCommand::AutoCompleteDictionaryWithGrouping<T, G>::AutoComplete(
-    const std::string& name) const {
+    const std::string& name) const
+{
     const Base* inner = Innermost(name);
     return inner ? inner->Base::AutoComplete(name) : AutoCompleteResult();
 }
 
 template <typename T, typename G>
 bool ConsoleCommand::AutoCompleteDictionaryWithGrouping<T, G>::RemoveFrom(AutoCompleteDictionaryWithGrouping& dict,
-                                                                          const std::string& name, std::size_t from) {
+                                                                          const std::string& name, std::size_t from)
+{
     const std::size_t dot = name.find('.', from);
     if (dot == std::string::npos) return dict.Base::Remove(name);
     const std::string prefix = name.substr(0, dot + 1);

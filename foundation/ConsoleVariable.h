@@ -28,7 +28,8 @@ std::vector<IConsoleVariable*>& ConsoleVariableRegistry();
 void LogValueChange(const std::string& name, const std::string& valueText);
 
 template <typename T>
-std::string ConsoleValueText(const T& v) {
+std::string ConsoleValueText(const T& v)
+{
     if constexpr (std::is_same_v<T, bool>) {
         return v ? "True" : "False";
     } else if constexpr (std::is_enum_v<T>) {
@@ -48,14 +49,22 @@ public:
 
     // The change callback is accepted and dropped: values are re-read where they are used.
     ConsoleVariable(T defaultValue, std::string name, std::string description, ChangeCallback = {}, bool hidden = false)
-        : m_Name(std::move(name)), m_Description(std::move(description)), m_DefaultValue(defaultValue),
-          m_Value(defaultValue), m_Hidden(hidden) {
+        : m_Name(std::move(name)),
+          m_Description(std::move(description)),
+          m_DefaultValue(defaultValue),
+          m_Value(defaultValue),
+          m_Hidden(hidden)
+    {
         detail::ConsoleVariableRegistry().push_back(this);
     }
-    ~ConsoleVariable() override {
+    ~ConsoleVariable() override
+    {
         auto& reg = detail::ConsoleVariableRegistry();
         for (auto it = reg.begin(); it != reg.end(); ++it)
-            if (*it == this) { reg.erase(it); break; }
+            if (*it == this) {
+                reg.erase(it);
+                break;
+            }
     }
     ConsoleVariable(const ConsoleVariable&) = delete;
     ConsoleVariable& operator=(const ConsoleVariable&) = delete;
@@ -68,7 +77,8 @@ public:
     void Destroy() override {}
 
     // The only way to change the value; logs "{0} set to {1}" even when the value is unchanged.
-    void SetRuntimeValue(const T& value) {
+    void SetRuntimeValue(const T& value)
+    {
         m_Value = value;
         detail::LogValueChange(m_Name, detail::ConsoleValueText(m_Value));
     }
@@ -104,13 +114,15 @@ public:
 class PreferencesEditor {
 public:
     template <typename T>
-    static T GetValue(std::string_view /*name*/, T defaultValue) {
+    static T GetValue(std::string_view /*name*/, T defaultValue)
+    {
         return defaultValue;
     }
     // The member of T named enumStr (letter case ignored when asked) is written to value; false, value unchanged,
     // when no member has that name.
     template <typename T>
-    static bool GetEnumValue(std::string_view enumStr, T& value, bool ignoreCase) {
+    static bool GetEnumValue(std::string_view enumStr, T& value, bool ignoreCase)
+    {
         static_assert(std::is_enum_v<T>);
         if constexpr (TextConversion::detail::RegisteredEnum<T>) {
             const auto& names = EnumInfo<T>::Names();
@@ -140,15 +152,19 @@ public:
     // callback is dropped.
     template <typename T>
     static ConsoleVariable<T> CreateVar(T defaultValue, std::string_view group, std::string_view fieldName,
-                                        std::string desc = {}, typename ConsoleVariable<T>::ChangeCallback callback = {}) {
-        return ConsoleVariable<T>(std::move(defaultValue), GetVarName(group, fieldName), std::move(desc), std::move(callback));
+                                        std::string desc = {},
+                                        typename ConsoleVariable<T>::ChangeCallback callback = {})
+    {
+        return ConsoleVariable<T>(std::move(defaultValue), GetVarName(group, fieldName), std::move(desc),
+                                  std::move(callback));
     }
     template <typename T>
-    static ConsoleVariable<T> CreateVarForType(T defaultValue, std::string_view qualifiedTypeName, std::string_view fieldName,
-                                               std::string desc = {},
-                                               typename ConsoleVariable<T>::ChangeCallback callback = {}) {
-        return ConsoleVariable<T>(std::move(defaultValue), GetVarNameForType(qualifiedTypeName, fieldName), std::move(desc),
-                                  std::move(callback));
+    static ConsoleVariable<T> CreateVarForType(T defaultValue, std::string_view qualifiedTypeName,
+                                               std::string_view fieldName, std::string desc = {},
+                                               typename ConsoleVariable<T>::ChangeCallback callback = {})
+    {
+        return ConsoleVariable<T>(std::move(defaultValue), GetVarNameForType(qualifiedTypeName, fieldName),
+                                  std::move(desc), std::move(callback));
     }
     // Every declared variable sorted by name (with includeHidden, the hidden ones skipped), built once and kept
     // while no variable is declared or destroyed; later calls return the same list whatever their flag.

@@ -9,12 +9,14 @@ namespace Orvo {
 
 namespace {
 // Names compared as the culture-aware comparison orders them: letters without case first.
-bool NameLess(const IConsoleVariable* a, const IConsoleVariable* b) {
+bool NameLess(const IConsoleVariable* a, const IConsoleVariable* b)
+{
     const std::string& x = a->Name();
     const std::string& y = b->Name();
     const std::size_t n = std::min(x.size(), y.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const int cx = std::tolower(static_cast<unsigned char>(x[i])), cy = std::tolower(static_cast<unsigned char>(y[i]));
+        const int cx = std::tolower(static_cast<unsigned char>(x[i])),
+                  cy = std::tolower(static_cast<unsigned char>(y[i]));
         if (cx != cy) return cx < cy;
     }
     if (x.size() != y.size()) return x.size() < y.size();
@@ -28,7 +30,8 @@ struct Cache {
 };
 }  // namespace
 
-const IReadList<IConsoleVariable*>& PreferencesContainer::GetVariables(bool includeHidden) {
+const IReadList<IConsoleVariable*>& PreferencesContainer::GetVariables(bool includeHidden)
+{
     static Cache cache;
     const auto& registry = detail::ConsoleVariableRegistry();
     // A variable declared or destroyed since the list was built makes it stale: it is built again rather

@@ -12,9 +12,11 @@ class CopyExtensions {
 public:
     // dst is emptied, then holds src's items (or pairs) in src's order; items are shared.
     template <typename Dst, typename Src>
-    static void Copy(Dst& dst, const Src& src) {
+    static void Copy(Dst& dst, const Src& src)
+    {
         Clear(dst);
-        if constexpr (requires { typename Src::mapped_type; } || requires { src.begin()->second; }) {
+        if constexpr (
+            requires { typename Src::mapped_type; } || requires { src.begin()->second; }) {
             for (const auto& entry : src) Store(dst, entry.first, entry.second);
         } else {
             if constexpr (requires { dst.reserve(std::size_t{}); }) dst.reserve(std::size(src));
@@ -24,7 +26,8 @@ public:
 
     // dst is emptied, then holds a copy of each of src's items (or values under their keys).
     template <typename Dst, typename Src>
-    static void DeepCopy(Dst& dst, const Src& src) {
+    static void DeepCopy(Dst& dst, const Src& src)
+    {
         Clear(dst);
         if constexpr (requires { src.begin()->second; }) {
             for (const auto& entry : src) Store(dst, entry.first, CopyItem(entry.second));
@@ -35,7 +38,8 @@ public:
 
     // A copy of one record through its own Copy (null stays null, logged).
     template <typename P>
-    static P CopyItem(const P& item) {
+    static P CopyItem(const P& item)
+    {
         if constexpr (requires { item.get(); }) {
             using T = typename P::element_type;
             if (!item) {
@@ -56,17 +60,20 @@ public:
 
 private:
     template <typename C>
-    static void Clear(C& c) {
+    static void Clear(C& c)
+    {
         if constexpr (requires { c.clear(); }) c.clear();
         else c.Clear();
     }
     template <typename C, typename T>
-    static void Append(C& c, T&& item) {
+    static void Append(C& c, T&& item)
+    {
         if constexpr (requires { c.push_back(std::forward<T>(item)); }) c.push_back(std::forward<T>(item));
         else c.Add(std::forward<T>(item));
     }
     template <typename D, typename K, typename V>
-    static void Store(D& d, const K& key, V&& value) {
+    static void Store(D& d, const K& key, V&& value)
+    {
         d[key] = std::forward<V>(value);
     }
 };

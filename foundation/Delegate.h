@@ -19,14 +19,16 @@ public:
     Delegate() = default;
 
     // A free function (or a lambda without captures).
-    Delegate(Function fn) {  // NOLINT: implicit on purpose, like a method group
+    Delegate(Function fn)
+    {  // NOLINT: implicit on purpose, like a method group
         if (!fn) return;
         std::memcpy(m_Method, &fn, sizeof fn);
         m_Invoke = &InvokeFree;
     }
 
     template <typename C>
-    Delegate(C* object, void (C::*method)(Args...)) {
+    Delegate(C* object, void (C::*method)(Args...))
+    {
         static_assert(sizeof method <= sizeof m_Method, "member function pointer too large");
         if (!object || !method) return;
         m_Object = object;
@@ -35,7 +37,8 @@ public:
     }
 
     template <typename C>
-    Delegate(const C* object, void (C::*method)(Args...) const) {
+    Delegate(const C* object, void (C::*method)(Args...) const)
+    {
         static_assert(sizeof method <= sizeof m_Method, "member function pointer too large");
         if (!object || !method) return;
         m_Object = const_cast<C*>(object);
@@ -45,9 +48,10 @@ public:
 
     // A callable with state. Copies of the returned delegate are equal to one another; a delegate built
     // anew from the same callable is not, so keep the delegate to remove it later.
-    template <typename F, std::enable_if_t<std::is_invocable_v<F&, Args...> &&
-                                               !std::is_convertible_v<F, Function>, int> = 0>
-    static Delegate FromCallable(F callable) {
+    template <typename F,
+              std::enable_if_t<std::is_invocable_v<F&, Args...> && !std::is_convertible_v<F, Function>, int> = 0>
+    static Delegate FromCallable(F callable)
+    {
         Delegate d;
         d.m_Callable = std::make_shared<std::function<void(Args...)>>(std::move(callable));
         d.m_Object = d.m_Callable.get();
@@ -55,13 +59,15 @@ public:
         return d;
     }
 
-    void operator()(Args... args) const {
+    void operator()(Args... args) const
+    {
         if (m_Invoke) m_Invoke(*this, std::forward<Args>(args)...);
     }
 
     explicit operator bool() const { return m_Invoke != nullptr; }
 
-    friend bool operator==(const Delegate& a, const Delegate& b) {
+    friend bool operator==(const Delegate& a, const Delegate& b)
+    {
         return a.m_Invoke == b.m_Invoke && a.m_Object == b.m_Object &&
                std::memcmp(a.m_Method, b.m_Method, sizeof a.m_Method) == 0;
     }
@@ -70,14 +76,16 @@ public:
 private:
     using Invoker = void (*)(const Delegate&, Args...);
 
-    static void InvokeFree(const Delegate& d, Args... args) {
+    static void InvokeFree(const Delegate& d, Args... args)
+    {
         Function fn;
         std::memcpy(&fn, d.m_Method, sizeof fn);
         fn(std::forward<Args>(args)...);
     }
 
     template <typename C, typename M>
-    static void InvokeMember(const Delegate& d, Args... args) {
+    static void InvokeMember(const Delegate& d, Args... args)
+    {
         M method;
         std::memcpy(&method, d.m_Method, sizeof method);
         (static_cast<C*>(d.m_Object)->*method)(std::forward<Args>(args)...);

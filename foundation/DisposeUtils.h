@@ -12,7 +12,8 @@ class DisposeUtils {
 public:
     // One item (a missing one does nothing).
     template <typename T>
-    static void DisposeResource(T& item) {
+    static void DisposeResource(T& item)
+    {
         if constexpr (std::is_pointer_v<T> || requires { item.get(); }) {
             if (!item) return;
             DisposeOne(*item);
@@ -22,15 +23,19 @@ public:
     }
     // Each item of a sequence, or the items of each sequence of a sequence, in order.
     template <typename Seq>
-    static void DisposeResources(Seq& sequence) {
+    static void DisposeResources(Seq& sequence)
+    {
         for (auto& item : sequence) {
-            if constexpr (requires { item.begin(); } && !requires { item.Dispose(); }) DisposeResources(item);
+            if constexpr (
+                requires { item.begin(); } && !requires { item.Dispose(); })
+                DisposeResources(item);
             else DisposeResource(item);
         }
     }
     // Every key first, then every value.
     template <typename Dict>
-    static void DisposeDictionary(Dict& dictionary) {
+    static void DisposeDictionary(Dict& dictionary)
+    {
         for (auto& entry : dictionary) {
             auto key = entry.first;
             DisposeResource(key);
@@ -40,7 +45,8 @@ public:
 
 private:
     template <typename T>
-    static void DisposeOne(T& item) {
+    static void DisposeOne(T& item)
+    {
         try {
             item.Dispose();
         } catch (const std::exception& failure) {

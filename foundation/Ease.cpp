@@ -21,7 +21,8 @@ float ElasticOutF(float t) { return std::pow(2.f, -10.f * t) * std::sin((t - 0.0
 float ElasticInF(float t) { return 1.f - ElasticOutF(1.f - t); }
 
 template <float (*In)(float), float (*Out)(float)>
-float InOut(float t) {
+float InOut(float t)
+{
     return t <= 0.5f ? In(2.f * t) * 0.5f : Out(2.f * t - 1.f) * 0.5f + 0.5f;
 }
 }  // namespace
@@ -38,7 +39,9 @@ const Easer Ease::BackOut = BackOutF;
 const Easer Ease::BackInOut = InOut<BackInF, BackOutF>;
 const Easer Ease::ExpoIn = ExpoInF;
 const Easer Ease::ExpoOut = ExpoOutF;
-const Easer Ease::ExpoInOut = [](float t) { return t < 0.5f ? ExpoInF(2.f * t) * 0.5f : ExpoOutF(2.f * t - 1.f) * 0.5f + 0.5f; };
+const Easer Ease::ExpoInOut = [](float t) {
+    return t < 0.5f ? ExpoInF(2.f * t) * 0.5f : ExpoOutF(2.f * t - 1.f) * 0.5f + 0.5f;
+};
 const Easer Ease::SineIn = [](float t) { return 1.f - std::cos(t * kHalfPi); };
 const Easer Ease::SineOut = [](float t) { return std::sin(t * kHalfPi); };
 const Easer Ease::SineInOut = [](float t) { return 0.5f - std::cos(t * kPi) * 0.5f; };
@@ -46,9 +49,10 @@ const Easer Ease::ElasticIn = ElasticInF;
 const Easer Ease::ElasticOut = ElasticOutF;
 const Easer Ease::ElasticInOut = InOut<ElasticInF, ElasticOutF>;
 
-const Easer& Ease::FromType(EaseType type) {
-    static const Easer* table[] = {&Linear, &QuadIn, &QuadOut, &QuadInOut, &CubeIn, &CubeOut, &CubeInOut,
-                                   &BackIn, &BackOut, &BackInOut, &ExpoIn, &ExpoOut, &ExpoInOut, &SineIn,
+const Easer& Ease::FromType(EaseType type)
+{
+    static const Easer* table[] = {&Linear,  &QuadIn,    &QuadOut,   &QuadInOut,  &CubeIn,      &CubeOut,   &CubeInOut,
+                                   &BackIn,  &BackOut,   &BackInOut, &ExpoIn,     &ExpoOut,     &ExpoInOut, &SineIn,
                                    &SineOut, &SineInOut, &ElasticIn, &ElasticOut, &ElasticInOut};
     const int i = static_cast<int>(type);
     return (i < 0 || i > 18) ? Linear : *table[i];

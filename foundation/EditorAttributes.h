@@ -40,15 +40,24 @@ struct PercentageAttribute : PropertyAttribute {
     float FieldSize;
     PercentageAttribute(float min, float max, Scale scale = Scale::Unit, bool clamp = true, bool round = true,
                         bool editable = true, std::string suffix = "%", float fieldSize = 48)
-        : Min(min), Max(max), Suffix(std::move(suffix)), EditableValue(editable), ScaleValue(scale), ClampValue(clamp),
-          RoundValue(round), FieldSize(fieldSize) {}
+        : Min(min),
+          Max(max),
+          Suffix(std::move(suffix)),
+          EditableValue(editable),
+          ScaleValue(scale),
+          ClampValue(clamp),
+          RoundValue(round),
+          FieldSize(fieldSize)
+    {}
 };
 
 struct PickableComponentAttribute : PropertyAttribute {
     bool AllowSceneObjects;
     std::optional<std::type_index> TargetType;
-    explicit PickableComponentAttribute(bool allowSceneObjects, std::optional<std::type_index> targetType = std::nullopt)
-        : AllowSceneObjects(allowSceneObjects), TargetType(targetType) {}
+    explicit PickableComponentAttribute(bool allowSceneObjects,
+                                        std::optional<std::type_index> targetType = std::nullopt)
+        : AllowSceneObjects(allowSceneObjects), TargetType(targetType)
+    {}
 };
 
 struct ResourcePickerAttribute : PropertyAttribute {
@@ -76,7 +85,9 @@ struct FilePathAttribute : PathAttribute {
     FilePathAttribute() = default;
     explicit FilePathAttribute(std::string a_extensions) : extensions(std::move(a_extensions)) {}
     explicit FilePathAttribute(PathType a_type) : PathAttribute(a_type) {}
-    FilePathAttribute(PathType a_type, std::string a_extensions) : PathAttribute(a_type), extensions(std::move(a_extensions)) {}
+    FilePathAttribute(PathType a_type, std::string a_extensions)
+        : PathAttribute(a_type), extensions(std::move(a_extensions))
+    {}
 };
 
 struct FolderPathAttribute : PathAttribute {
@@ -100,20 +111,27 @@ struct ScriptableChildrenAttribute : PropertyAttribute {
     EDrawOption DrawOptions = EDrawOption::DEFAULT;
     std::vector<std::type_index> CategoryOrganization;
 
-    ScriptableChildrenAttribute(std::vector<std::type_index> handledTypes, EDrawOption drawOptions = EDrawOption::DEFAULT,
+    ScriptableChildrenAttribute(std::vector<std::type_index> handledTypes,
+                                EDrawOption drawOptions = EDrawOption::DEFAULT,
                                 std::vector<std::type_index> categoryOrganization = {})
-        : HandledTypes(std::move(handledTypes)), DrawOptions(drawOptions), CategoryOrganization(std::move(categoryOrganization)) {}
+        : HandledTypes(std::move(handledTypes)),
+          DrawOptions(drawOptions),
+          CategoryOrganization(std::move(categoryOrganization))
+    {}
     explicit ScriptableChildrenAttribute(std::optional<std::type_index> handledType = std::nullopt,
                                          EDrawOption drawOptions = EDrawOption::DEFAULT,
                                          std::optional<std::type_index> categoryOrganization = std::nullopt)
-        : DrawOptions(drawOptions) {
+        : DrawOptions(drawOptions)
+    {
         if (handledType) HandledTypes.push_back(*handledType);
         if (categoryOrganization) CategoryOrganization.push_back(*categoryOrganization);
     }
 };
 
 struct ScriptableChildrenAttributeExtension {
-    static bool HasFlag(const ScriptableChildrenAttribute::EDrawOption& options, ScriptableChildrenAttribute::EDrawOption flags) {
+    static bool HasFlag(const ScriptableChildrenAttribute::EDrawOption& options,
+                        ScriptableChildrenAttribute::EDrawOption flags)
+    {
         return (static_cast<std::int32_t>(options) & static_cast<std::int32_t>(flags)) != 0;
     }
 };
@@ -127,7 +145,8 @@ struct DataAssetEntryCategoryAttribute : PropertyAttribute {
 struct DrawDataAssetAttribute : PropertyAttribute {
     std::optional<std::type_index> ElementType;
     DrawDataAssetAttribute(std::type_index aElementType, bool isDataAsset)
-        : ElementType(isDataAsset ? std::optional<std::type_index>(aElementType) : std::nullopt) {}
+        : ElementType(isDataAsset ? std::optional<std::type_index>(aElementType) : std::nullopt)
+    {}
     template <typename T>
     static DrawDataAssetAttribute Of();
 };
@@ -137,6 +156,7 @@ struct DrawDataAssetAttribute : PropertyAttribute {
 #include "engine/core/Asset.h"
 
 template <typename T>
-Orvo::DrawDataAssetAttribute Orvo::DrawDataAssetAttribute::Of() {
+Orvo::DrawDataAssetAttribute Orvo::DrawDataAssetAttribute::Of()
+{
     return DrawDataAssetAttribute(typeid(T), std::is_base_of_v<engine::Asset, T>);
 }

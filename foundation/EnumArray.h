@@ -24,19 +24,28 @@ public:
 template <typename ENUM, typename CLASS>
 class EnumArray : public EnumArrayBase {
 public:
-    EnumArray() : IsEnumFlagged(EnumInfo<ENUM>::IsFlags()), m_length(EnumInfo<ENUM>::Count()),
-                  m_internalArray(new CLASS[std::size_t(m_length)]()) {}
-    explicit EnumArray(const CLASS& defaultValue) : EnumArray() {
+    EnumArray()
+        : IsEnumFlagged(EnumInfo<ENUM>::IsFlags()),
+          m_length(EnumInfo<ENUM>::Count()),
+          m_internalArray(new CLASS[std::size_t(m_length)]())
+    {}
+    explicit EnumArray(const CLASS& defaultValue) : EnumArray()
+    {
         for (int i = 0; i < m_length; ++i) m_internalArray[std::size_t(i)] = defaultValue;
     }
     // Slots filled from (value, item) pairs in order; stops at the first key that has no slot.
     EnumArray(std::initializer_list<std::pair<ENUM, CLASS>> collection) : EnumArray() { SetFromPairs(collection); }
-    EnumArray(const EnumArray& other) : EnumArrayBase(), IsEnumFlagged(other.IsEnumFlagged), m_length(other.m_length),
-                                        m_internalArray(new CLASS[std::size_t(other.m_length)]()) {
+    EnumArray(const EnumArray& other)
+        : EnumArrayBase(),
+          IsEnumFlagged(other.IsEnumFlagged),
+          m_length(other.m_length),
+          m_internalArray(new CLASS[std::size_t(other.m_length)]())
+    {
         for (int i = 0; i < m_length; ++i) m_internalArray[std::size_t(i)] = other.m_internalArray[std::size_t(i)];
         m_names = other.m_names;
     }
-    EnumArray& operator=(const EnumArray& other) {
+    EnumArray& operator=(const EnumArray& other)
+    {
         if (this != &other) {
             EnumArray copy(other);
             std::swap(m_length, copy.m_length);
@@ -53,7 +62,8 @@ public:
     std::span<CLASS> RawArray() { return {m_internalArray.get(), std::size_t(m_length)}; }
     std::span<const CLASS> RawArray() const { return {m_internalArray.get(), std::size_t(m_length)}; }
     // Replaces the slots with stored ones (deserialization), taking their length.
-    void SetRawArray(const std::vector<CLASS>& slots) {
+    void SetRawArray(const std::vector<CLASS>& slots)
+    {
         m_length = static_cast<int>(slots.size());
         m_internalArray.reset(new CLASS[slots.size()]());
         for (std::size_t i = 0; i < slots.size(); ++i) m_internalArray[i] = slots[i];
@@ -73,7 +83,8 @@ public:
     bool HasSlot(ENUM a_enum) const { return IsValidIndex(ConvertEnumToIndex(a_enum)); }
 
     // Plain enumerations: the value itself. Flag sets: the number of the highest set bit (0 has no slot).
-    virtual int ConvertEnumToIndex(ENUM a_enum) const {
+    virtual int ConvertEnumToIndex(ENUM a_enum) const
+    {
         const std::int32_t v = EnumInfo<ENUM>::ConvertToInt(a_enum);
         if (!IsEnumFlagged) return v;
         if (v <= 0) return INT32_MIN;
@@ -82,7 +93,8 @@ public:
         return bit;
     }
     void CheckEnum() const {}
-    static bool IsValidEnum() {
+    static bool IsValidEnum()
+    {
         const auto& values = EnumInfo<ENUM>::Values();
         for (std::size_t i = 0; i < values.size(); ++i)
             for (std::size_t j = i + 1; j < values.size(); ++j)
@@ -94,12 +106,14 @@ public:
     class Enumerator {
     public:
         explicit Enumerator(const EnumArray* array) : m_array(array) {}
-        bool MoveNext() {
+        bool MoveNext()
+        {
             if (m_idx < m_array->Length()) ++m_idx;
             return m_idx < m_array->Length();
         }
         // Before the first step or after the end, logged as an error and the default value.
-        std::pair<int, CLASS> Current() const {
+        std::pair<int, CLASS> Current() const
+        {
             if (m_idx < 0 || m_idx >= m_array->Length()) {
                 Log::Error("EnumArray.Enumerator: no current element");
                 return {m_idx, CLASS{}};
@@ -119,7 +133,8 @@ public:
 
 protected:
     // Subclasses that replace ConvertEnumToIndex fill from pairs in their own constructor with this.
-    bool SetFromPairs(std::initializer_list<std::pair<ENUM, CLASS>> collection) {
+    bool SetFromPairs(std::initializer_list<std::pair<ENUM, CLASS>> collection)
+    {
         for (const auto& pair : collection) {
             const int index = ConvertEnumToIndex(pair.first);
             if (!IsValidIndex(index)) {
@@ -134,17 +149,20 @@ protected:
     bool IsEnumFlagged;
 
 private:
-    CLASS& Slot(int index) {
+    CLASS& Slot(int index)
+    {
         if (IsValidIndex(index)) return m_internalArray[std::size_t(index)];
         throw std::out_of_range(ReportOutOfRange(index));
     }
-    const CLASS& ReadSlot(int index) const {
+    const CLASS& ReadSlot(int index) const
+    {
         if (IsValidIndex(index)) return m_internalArray[std::size_t(index)];
         ReportOutOfRange(index);
         static const CLASS s_default{};
         return s_default;
     }
-    std::string ReportOutOfRange(int index) const {
+    std::string ReportOutOfRange(int index) const
+    {
         std::string text = Format("EnumArray<{0}>: index {1} is out of range (length {2})", EnumInfo<ENUM>::TypeName(),
                                   index, m_length);
         Log::Error(text);

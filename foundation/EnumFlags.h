@@ -23,7 +23,8 @@ public:
     const std::string& EnumType() const override { return EnumInfo<TEnum>::TypeName(); }
     std::vector<TEnum>& EnumList() { return m_enumList; }
     const std::vector<TEnum>& EnumList() const { return m_enumList; }
-    bool HasEnumValueInList(TEnum enumValue) const {
+    bool HasEnumValueInList(TEnum enumValue) const
+    {
         for (TEnum v : m_enumList)
             if (EnumInfo<TEnum>::ConvertToInt(v) == EnumInfo<TEnum>::ConvertToInt(enumValue)) return true;
         return false;

@@ -4,7 +4,8 @@
 
 namespace Orvo::detail {
 
-std::vector<std::string> SplitEnumNames(std::string_view names) {
+std::vector<std::string> SplitEnumNames(std::string_view names)
+{
     std::vector<std::string> result;
     std::size_t start = 0;
     while (start <= names.size()) {
@@ -19,7 +20,8 @@ std::vector<std::string> SplitEnumNames(std::string_view names) {
     return result;
 }
 
-std::string ShortTypeName(std::string_view qualified) {
+std::string ShortTypeName(std::string_view qualified)
+{
     const std::size_t pos = qualified.rfind("::");
     return std::string(pos == std::string_view::npos ? qualified : qualified.substr(pos + 2));
 }

@@ -34,7 +34,8 @@ std::vector<std::string> SplitEnumNames(std::string_view names);
 std::string ShortTypeName(std::string_view qualified);
 
 template <typename E>
-EnumTable<E> BuildEnumTable(const char* typeName, bool flags, const char* names, std::initializer_list<E> values) {
+EnumTable<E> BuildEnumTable(const char* typeName, bool flags, const char* names, std::initializer_list<E> values)
+{
     EnumTable<E> table;
     table.TypeName = ShortTypeName(typeName);
     table.IsFlags = flags;
@@ -67,20 +68,23 @@ public:
     static bool IsFlags() { return Table().IsFlags; }
     static const std::string& TypeName() { return Table().TypeName; }
 
-    static bool IsDefined(E value) {
+    static bool IsDefined(E value)
+    {
         for (E v : Values())
             if (v == value) return true;
         return false;
     }
     // The name of the first member with that value; the number as text when none has it.
-    static std::string GetName(E value) {
+    static std::string GetName(E value)
+    {
         const auto& values = Values();
         for (std::size_t i = 0; i < values.size(); ++i)
             if (values[i] == value) return Names()[i];
         return std::to_string(ConvertToInt(value));
     }
     // The member of that exact (case-sensitive) name.
-    static std::optional<E> Parse(std::string_view name) {
+    static std::optional<E> Parse(std::string_view name)
+    {
         const auto& names = Names();
         for (std::size_t i = 0; i < names.size(); ++i)
             if (names[i] == name) return Values()[i];
@@ -89,12 +93,14 @@ public:
 
     // Attaches a marker record to a member (registered explicitly at start-up).
     template <typename M>
-    static void AddMarker(E value, M marker) {
+    static void AddMarker(E value, M marker)
+    {
         Table().Markers[GetName(value)].emplace_back(std::move(marker));
     }
     // The first marker of kind M on the member, or null.
     template <typename M>
-    static const M* GetMarker(E value) {
+    static const M* GetMarker(E value)
+    {
         auto it = Table().Markers.find(GetName(value));
         if (it == Table().Markers.end()) return nullptr;
         for (const std::any& a : it->second)
@@ -107,11 +113,13 @@ public:
 
 }  // namespace Orvo
 
-#define ORVO_ENUM_TABLE_IMPL(E, FLAGS, ...)                                                                       \
-    [[maybe_unused]] inline const ::Orvo::EnumTable<E>& OrvoEnumTable(E*) {                                     \
-        using enum E;                                                                                           \
-        static const ::Orvo::EnumTable<E> table = ::Orvo::detail::BuildEnumTable<E>(#E, FLAGS, #__VA_ARGS__, {__VA_ARGS__}); \
-        return table;                                                                                           \
+#define ORVO_ENUM_TABLE_IMPL(E, FLAGS, ...)                                            \
+    [[maybe_unused]] inline const ::Orvo::EnumTable<E>& OrvoEnumTable(E*)              \
+    {                                                                                  \
+        using enum E;                                                                  \
+        static const ::Orvo::EnumTable<E> table =                                      \
+            ::Orvo::detail::BuildEnumTable<E>(#E, FLAGS, #__VA_ARGS__, {__VA_ARGS__}); \
+        return table;                                                                  \
     }
 
 // Registers an enumeration; place it in the enumeration's innermost enclosing namespace.
@@ -120,11 +128,11 @@ public:
 #define ORVO_FLAGS_ENUM(E, ...) ORVO_ENUM_TABLE_IMPL(E, true, __VA_ARGS__)
 
 // Bitwise operators for a flag enumeration.
-#define ORVO_ENUM_FLAG_OPERATORS(E)                                                                             \
-    inline constexpr E operator|(E a, E b) { return E(std::int32_t(a) | std::int32_t(b)); }                    \
-    inline constexpr E operator&(E a, E b) { return E(std::int32_t(a) & std::int32_t(b)); }                    \
-    inline constexpr E operator^(E a, E b) { return E(std::int32_t(a) ^ std::int32_t(b)); }                    \
-    inline constexpr E operator~(E a) { return E(~std::int32_t(a)); }                                          \
-    inline constexpr E& operator|=(E& a, E b) { return a = a | b; }                                             \
-    inline constexpr E& operator&=(E& a, E b) { return a = a & b; }                                             \
+#define ORVO_ENUM_FLAG_OPERATORS(E)                                                         \
+    inline constexpr E operator|(E a, E b) { return E(std::int32_t(a) | std::int32_t(b)); } \
+    inline constexpr E operator&(E a, E b) { return E(std::int32_t(a) & std::int32_t(b)); } \
+    inline constexpr E operator^(E a, E b) { return E(std::int32_t(a) ^ std::int32_t(b)); } \
+    inline constexpr E operator~(E a) { return E(~std::int32_t(a)); }                       \
+    inline constexpr E& operator|=(E& a, E b) { return a = a | b; }                         \
+    inline constexpr E& operator&=(E& a, E b) { return a = a & b; }                         \
     inline constexpr E& operator^=(E& a, E b) { return a = a ^ b; }

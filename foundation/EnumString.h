@@ -24,24 +24,28 @@ public:
     explicit EnumString(std::string name) : m_name(std::move(name)) {}
 
     // Resolved from the stored name on the first read.
-    ENUM Value() {
+    ENUM Value()
+    {
         if (!m_isDeserialized) Deserialize();
         return m_enum;
     }
     // A written value counts as resolved (a later first read keeps it) and records its member name.
-    void SetValue(ENUM value) {
+    void SetValue(ENUM value)
+    {
         m_enum = value;
         m_isDeserialized = true;
         if (EnumInfo<ENUM>::IsDefined(value)) m_name = EnumInfo<ENUM>::GetName(value);
     }
     const std::string& Name() const { return m_name; }
     // The stored name, as read from data; the next read resolves it again.
-    void SetName(std::string name) {
+    void SetName(std::string name)
+    {
         m_name = std::move(name);
         m_isDeserialized = false;
     }
 
-    void Deserialize() {
+    void Deserialize()
+    {
         m_isDeserialized = true;
         if (m_name.empty()) {
             m_enum = ENUM(0);

@@ -8,11 +8,11 @@ namespace Orvo {
 
 namespace fs = std::filesystem;
 
-FileConsoleVariable::FileConsoleVariable(std::string defaultValue, std::string name, std::string description, std::string_view,
-                                         std::string_view, ChangeCallback callback)
-    : ConsoleVariable<std::string>(std::move(defaultValue), std::move(name), std::move(description), std::move(callback))
-{
-}
+FileConsoleVariable::FileConsoleVariable(std::string defaultValue, std::string name, std::string description,
+                                         std::string_view, std::string_view, ChangeCallback callback)
+    : ConsoleVariable<std::string>(std::move(defaultValue), std::move(name), std::move(description),
+                                   std::move(callback))
+{}
 
 std::string FileConsoleVariable::Path() const { return GetFullPath(Value()); }
 

@@ -11,8 +11,8 @@ namespace Orvo {
 class FileConsoleVariable : public ConsoleVariable<std::string> {
 public:
     // The folder and extension a file picker would offer are accepted and not used.
-    FileConsoleVariable(std::string defaultValue, std::string name, std::string description, std::string_view folder = {},
-                        std::string_view extension = {}, ChangeCallback callback = {});
+    FileConsoleVariable(std::string defaultValue, std::string name, std::string description,
+                        std::string_view folder = {}, std::string_view extension = {}, ChangeCallback callback = {});
 
     // The value joined to the content folder.
     std::string Path() const;

@@ -7,11 +7,11 @@ namespace Orvo {
 
 class Flags {
 public:
-#define ORVO_FLAGS_FOR(T)                                                                          \
-    static T Set(T source, T flags) { return T(source | flags); }                                 \
-    static T Unset(T source, T flags) { return T(source & ~flags); }                              \
-    static T Toggle(T source, T flags) { return T(source ^ flags); }                              \
-    static bool IsSet(T source, T flags) { return T(source & flags) == flags; }                   \
+#define ORVO_FLAGS_FOR(T)                                                       \
+    static T Set(T source, T flags) { return T(source | flags); }               \
+    static T Unset(T source, T flags) { return T(source & ~flags); }            \
+    static T Toggle(T source, T flags) { return T(source ^ flags); }            \
+    static bool IsSet(T source, T flags) { return T(source & flags) == flags; } \
     static bool HasAny(T source, T flags) { return T(source & flags) != 0; }
     ORVO_FLAGS_FOR(std::int32_t)
     ORVO_FLAGS_FOR(std::int16_t)

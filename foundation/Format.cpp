@@ -7,7 +7,8 @@
 namespace Orvo {
 namespace {
 
-std::string GroupDigits(const std::string& digits) {
+std::string GroupDigits(const std::string& digits)
+{
     std::string out;
     int n = static_cast<int>(digits.size());
     for (int i = 0; i < n; ++i) {
@@ -18,7 +19,8 @@ std::string GroupDigits(const std::string& digits) {
     return out;
 }
 
-std::string FixedDigits(double v, int decimals, bool group) {
+std::string FixedDigits(double v, int decimals, bool group)
+{
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
     char buf[512];
@@ -37,21 +39,21 @@ std::string FixedDigits(double v, int decimals, bool group) {
     return out;
 }
 
-double AsReal(const FormatArg& a) {
+double AsReal(const FormatArg& a)
+{
     switch (a.ArgKind) {
-        case FormatArg::Kind::Int: return static_cast<double>(a.Int);
-        case FormatArg::Kind::UInt: return static_cast<double>(a.UInt);
-        case FormatArg::Kind::Real: return a.Real;
-        case FormatArg::Kind::Bool: return a.Bool ? 1.0 : 0.0;
-        default: return 0.0;
+    case FormatArg::Kind::Int: return static_cast<double>(a.Int);
+    case FormatArg::Kind::UInt: return static_cast<double>(a.UInt);
+    case FormatArg::Kind::Real: return a.Real;
+    case FormatArg::Kind::Bool: return a.Bool ? 1.0 : 0.0;
+    default: return 0.0;
     }
 }
 
-bool IsIntegral(const FormatArg& a) {
-    return a.ArgKind == FormatArg::Kind::Int || a.ArgKind == FormatArg::Kind::UInt;
-}
+bool IsIntegral(const FormatArg& a) { return a.ArgKind == FormatArg::Kind::Int || a.ArgKind == FormatArg::Kind::UInt; }
 
-std::string ApplySpec(const FormatArg& a, std::string_view spec) {
+std::string ApplySpec(const FormatArg& a, std::string_view spec)
+{
     if (spec.empty() || a.ArgKind == FormatArg::Kind::Text || a.ArgKind == FormatArg::Kind::Bool) return ToText(a);
     char kind = spec[0];
     int precision = -1;
@@ -62,52 +64,59 @@ std::string ApplySpec(const FormatArg& a, std::string_view spec) {
         precision = p;
     }
     switch (kind) {
-        case 'n': case 'N': return FixedDigits(AsReal(a), precision < 0 ? 2 : precision, true);
-        case 'f': case 'F': return FixedDigits(AsReal(a), precision < 0 ? 2 : precision, false);
-        case 'p': case 'P': return FixedDigits(AsReal(a) * 100.0, precision < 0 ? 2 : precision, true) + " %";
-        case 'd': case 'D': {
-            if (!IsIntegral(a)) return ToText(a);
-            std::string digits = a.ArgKind == FormatArg::Kind::Int ? std::to_string(a.Int < 0 ? -a.Int : a.Int)
-                                                                    : std::to_string(a.UInt);
-            while (precision > 0 && static_cast<int>(digits.size()) < precision) digits.insert(digits.begin(), '0');
-            return (a.ArgKind == FormatArg::Kind::Int && a.Int < 0 ? "-" : "") + digits;
-        }
-        case 'x': case 'X': {
-            if (!IsIntegral(a)) return ToText(a);
-            char buf[32];
-            std::uint64_t u = a.ArgKind == FormatArg::Kind::Int ? static_cast<std::uint64_t>(a.Int) : a.UInt;
-            if (a.ArgKind == FormatArg::Kind::Int && a.Int >= INT32_MIN && a.Int <= INT32_MAX)
-                u = static_cast<std::uint32_t>(a.Int);
-            std::snprintf(buf, sizeof buf, kind == 'x' ? "%llx" : "%llX", static_cast<unsigned long long>(u));
-            std::string s(buf);
-            while (precision > 0 && static_cast<int>(s.size()) < precision) s.insert(s.begin(), '0');
-            return s;
-        }
-        default: return ToText(a);
+    case 'n':
+    case 'N': return FixedDigits(AsReal(a), precision < 0 ? 2 : precision, true);
+    case 'f':
+    case 'F': return FixedDigits(AsReal(a), precision < 0 ? 2 : precision, false);
+    case 'p':
+    case 'P': return FixedDigits(AsReal(a) * 100.0, precision < 0 ? 2 : precision, true) + " %";
+    case 'd':
+    case 'D': {
+        if (!IsIntegral(a)) return ToText(a);
+        std::string digits =
+            a.ArgKind == FormatArg::Kind::Int ? std::to_string(a.Int < 0 ? -a.Int : a.Int) : std::to_string(a.UInt);
+        while (precision > 0 && static_cast<int>(digits.size()) < precision) digits.insert(digits.begin(), '0');
+        return (a.ArgKind == FormatArg::Kind::Int && a.Int < 0 ? "-" : "") + digits;
+    }
+    case 'x':
+    case 'X': {
+        if (!IsIntegral(a)) return ToText(a);
+        char buf[32];
+        std::uint64_t u = a.ArgKind == FormatArg::Kind::Int ? static_cast<std::uint64_t>(a.Int) : a.UInt;
+        if (a.ArgKind == FormatArg::Kind::Int && a.Int >= INT32_MIN && a.Int <= INT32_MAX)
+            u = static_cast<std::uint32_t>(a.Int);
+        std::snprintf(buf, sizeof buf, kind == 'x' ? "%llx" : "%llX", static_cast<unsigned long long>(u));
+        std::string s(buf);
+        while (precision > 0 && static_cast<int>(s.size()) < precision) s.insert(s.begin(), '0');
+        return s;
+    }
+    default: return ToText(a);
     }
 }
 
 }  // namespace
 
-std::string ToText(const FormatArg& a) {
+std::string ToText(const FormatArg& a)
+{
     switch (a.ArgKind) {
-        case FormatArg::Kind::Text: return a.Text;
-        case FormatArg::Kind::Bool: return a.Bool ? "True" : "False";
-        case FormatArg::Kind::Int: return std::to_string(a.Int);
-        case FormatArg::Kind::UInt: return std::to_string(a.UInt);
-        case FormatArg::Kind::Real: {
-            if (std::isnan(a.Real)) return "NaN";
-            if (std::isinf(a.Real)) return a.Real > 0 ? "Infinity" : "-Infinity";
-            char buf[64];
-            auto res = a.SinglePrecision ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(a.Real))
-                                         : std::to_chars(buf, buf + sizeof buf, a.Real);
-            return std::string(buf, res.ptr);
-        }
+    case FormatArg::Kind::Text: return a.Text;
+    case FormatArg::Kind::Bool: return a.Bool ? "True" : "False";
+    case FormatArg::Kind::Int: return std::to_string(a.Int);
+    case FormatArg::Kind::UInt: return std::to_string(a.UInt);
+    case FormatArg::Kind::Real: {
+        if (std::isnan(a.Real)) return "NaN";
+        if (std::isinf(a.Real)) return a.Real > 0 ? "Infinity" : "-Infinity";
+        char buf[64];
+        auto res = a.SinglePrecision ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(a.Real))
+                                     : std::to_chars(buf, buf + sizeof buf, a.Real);
+        return std::string(buf, res.ptr);
+    }
     }
     return {};
 }
 
-std::string FormatArgs(std::string_view format, const std::vector<FormatArg>& args) {
+std::string FormatArgs(std::string_view format, const std::vector<FormatArg>& args)
+{
     std::string out;
     out.reserve(format.size() + 16);
     for (std::size_t i = 0; i < format.size(); ++i) {

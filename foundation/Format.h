@@ -26,13 +26,18 @@ struct FormatArg {
     FormatArg(bool b) : ArgKind(Kind::Bool), Bool(b) {}
     FormatArg(double d) : ArgKind(Kind::Real), Real(d) {}
     FormatArg(float f) : ArgKind(Kind::Real), Real(static_cast<double>(f)), SinglePrecision(true) {}
-    template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>, int> = 0>
-    FormatArg(T v) : ArgKind(Kind::Int), Int(v) {}
-    template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>, int> = 0>
-    FormatArg(T v) : ArgKind(Kind::UInt), UInt(v) {}
+    template <typename T,
+              std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>, int> = 0>
+    FormatArg(T v) : ArgKind(Kind::Int), Int(v)
+    {}
+    template <typename T,
+              std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>, int> = 0>
+    FormatArg(T v) : ArgKind(Kind::UInt), UInt(v)
+    {}
     // Enumerations format as their number; name-formatting belongs to the enumeration helpers.
     template <typename T, std::enable_if_t<std::is_enum_v<T>, int> = 0>
-    FormatArg(T v) : ArgKind(Kind::Int), Int(static_cast<std::int64_t>(v)) {}
+    FormatArg(T v) : ArgKind(Kind::Int), Int(static_cast<std::int64_t>(v))
+    {}
 };
 
 // Formats with invariant (English) number conventions. A malformed format or a missing
@@ -40,7 +45,8 @@ struct FormatArg {
 std::string FormatArgs(std::string_view format, const std::vector<FormatArg>& args);
 
 template <typename... Args>
-std::string Format(std::string_view format, const Args&... args) {
+std::string Format(std::string_view format, const Args&... args)
+{
     return FormatArgs(format, std::vector<FormatArg>{FormatArg(args)...});
 }
 

@@ -6,7 +6,8 @@
 
 namespace Orvo {
 
-void RegisterFoundationTypes() {
+void RegisterFoundationTypes()
+{
     engine::TypeRegistry::RegisterComponent<UpdateManager>("Orvo.UpdateManager");
     engine::TypeRegistry::RegisterComponent<Log>("Orvo.Log");
 }

@@ -14,7 +14,8 @@
 namespace Orvo {
 
 namespace {
-bool IsHttps(const std::string& url) {
+bool IsHttps(const std::string& url)
+{
     static const std::string scheme = "https://";
     if (url.size() <= scheme.size()) return false;
     for (std::size_t i = 0; i < scheme.size(); ++i)
@@ -22,22 +23,24 @@ bool IsHttps(const std::string& url) {
     return true;
 }
 
-std::string PlatformName(engine::RuntimePlatform p) {
+std::string PlatformName(engine::RuntimePlatform p)
+{
     switch (p) {
-        case engine::RuntimePlatform::OSXEditor: return "OSXEditor";
-        case engine::RuntimePlatform::OSXPlayer: return "OSXPlayer";
-        case engine::RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
-        case engine::RuntimePlatform::WindowsEditor: return "WindowsEditor";
-        case engine::RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
-        case engine::RuntimePlatform::Android: return "Android";
-        case engine::RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
-        case engine::RuntimePlatform::LinuxEditor: return "LinuxEditor";
+    case engine::RuntimePlatform::OSXEditor: return "OSXEditor";
+    case engine::RuntimePlatform::OSXPlayer: return "OSXPlayer";
+    case engine::RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
+    case engine::RuntimePlatform::WindowsEditor: return "WindowsEditor";
+    case engine::RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+    case engine::RuntimePlatform::Android: return "Android";
+    case engine::RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
+    case engine::RuntimePlatform::LinuxEditor: return "LinuxEditor";
     }
     return "Unknown";
 }
 
 // The system language by name, from the locale settings of the environment.
-std::string SystemLanguage() {
+std::string SystemLanguage()
+{
     const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     std::string code;
     for (const char* v : vars)
@@ -63,29 +66,34 @@ std::string SystemLanguage() {
 // A libcurl request on its own thread; only HTTPS is accepted, redirects included.
 class CurlRequest final : public PendingRequest {
 public:
-    explicit CurlRequest(AnalyticsRequest request) : m_request(std::move(request)) {
+    explicit CurlRequest(AnalyticsRequest request) : m_request(std::move(request))
+    {
         m_thread = std::thread([this] { Run(); });
     }
-    ~CurlRequest() override {
+    ~CurlRequest() override
+    {
         Abort();
         if (m_thread.joinable()) m_thread.join();
     }
     void Abort() override { m_abort = true; }
 
 private:
-    static int Progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    static int Progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
         return static_cast<CurlRequest*>(self)->m_abort.load() ? 1 : 0;
     }
     static size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
 
-    void Run() {
+    void Run()
+    {
         CURL* curl = curl_easy_init();
         if (!curl) {
             Complete("curl initialisation failed");
             return;
         }
         curl_slist* headers = nullptr;
-        for (const auto& [name, value] : m_request.Headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        for (const auto& [name, value] : m_request.Headers)
+            headers = curl_slist_append(headers, (name + ": " + value).c_str());
         curl_easy_setopt(curl, CURLOPT_URL, m_request.Url.c_str());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
         curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
@@ -118,22 +126,26 @@ private:
 
 class CurlSender final : public IAnalyticsSender {
 public:
-    CurlSender() {
+    CurlSender()
+    {
         static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
         (void)initialised;
     }
-    std::shared_ptr<PendingRequest> Send(const AnalyticsRequest& request) override {
+    std::shared_ptr<PendingRequest> Send(const AnalyticsRequest& request) override
+    {
         return std::make_shared<CurlRequest>(request);
     }
 };
 }  // namespace
 
-std::string PendingRequest::Error() const {
+std::string PendingRequest::Error() const
+{
     std::lock_guard<std::mutex> lock(m_lock);
     return m_error;
 }
 
-void PendingRequest::Complete(std::string error) {
+void PendingRequest::Complete(std::string error)
+{
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_error = std::move(error);
@@ -143,7 +155,8 @@ void PendingRequest::Complete(std::string error) {
 
 std::shared_ptr<IAnalyticsSender> CreateHttpsSender() { return std::make_shared<CurlSender>(); }
 
-nlohmann::json GameAnalyticsBase::UserProperties::ToJson() const {
+nlohmann::json GameAnalyticsBase::UserProperties::ToJson() const
+{
     auto text = [](const std::optional<std::string>& v) { return v ? nlohmann::json(*v) : nlohmann::json(); };
     return {{"userId", text(userId)},
             {"appVersion", text(appVersion)},
@@ -159,12 +172,14 @@ nlohmann::json GameAnalyticsBase::UserProperties::ToJson() const {
             {"userName", text(userName)}};
 }
 
-std::int64_t GameAnalyticsBase::GenerateTimestamp() {
+std::int64_t GameAnalyticsBase::GenerateTimestamp()
+{
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void GameAnalyticsBase::GenerateUserProperties(UserProperties*& properties) {
+void GameAnalyticsBase::GenerateUserProperties(UserProperties*& properties)
+{
     if (!properties) return;
     const SystemInfo& info = SystemInfo::Current();
     properties->userId = info.DeviceUniqueIdentifier;
@@ -186,13 +201,15 @@ void GameAnalyticsBase::GenerateUserProperties(UserProperties*& properties) {
     properties->userName.reset();
 }
 
-void GameAnalyticsBase::PostEvent(IEvent* event) {
+void GameAnalyticsBase::PostEvent(IEvent* event)
+{
     if (!event || !m_events) return;
     m_events->push_back(event);
     Log::Info("sent event of type : " + event->GetEventType(), LogTags::Analytics, this);
 }
 
-void GameAnalyticsBase::Awake() {
+void GameAnalyticsBase::Awake()
+{
     Singleton<GameAnalyticsBase>::Awake();
     if (!IsAlive() || Instance() != this) return;
     m_sessionId = GenerateTimestamp();
@@ -203,7 +220,8 @@ void GameAnalyticsBase::Awake() {
     m_postRequestsRoutine = StartCoroutine(PostRequestsRoutine());
 }
 
-void GameAnalyticsBase::OnDestroy() {
+void GameAnalyticsBase::OnDestroy()
+{
     Singleton<GameAnalyticsBase>::OnDestroy();
     if (m_events) {
         for (IEvent* e : *m_events) e->ReleaseToPool();
@@ -218,21 +236,21 @@ void GameAnalyticsBase::OnDestroy() {
     }
 }
 
-engine::Task GameAnalyticsBase::PostRequestsRoutine() {
+engine::Task GameAnalyticsBase::PostRequestsRoutine()
+{
     for (;;) {
         for (int i = WaitingEvents() - 1; i >= 0; --i) {
             IEvent* event = (*m_events)[static_cast<std::size_t>(i)];
             if (IsHttps(m_postUrl)) {
-                AnalyticsRequest request{REQUEST_POST, m_postUrl, {{REQUEST_HEADER_NAME, REQUEST_HEADER_VALUE}},
-                                         event->ToJson().dump()};
+                AnalyticsRequest request{
+                    REQUEST_POST, m_postUrl, {{REQUEST_HEADER_NAME, REQUEST_HEADER_VALUE}}, event->ToJson().dump()};
                 postRequest = m_sender ? m_sender->Send(request) : nullptr;
                 if (postRequest) {
                     std::shared_ptr<PendingRequest> pending = postRequest;
                     // A named predicate: gcc 12 destroys a closure made inside a co_await expression twice.
                     const auto done = [pending] { return pending->IsDone(); };
                     co_await engine::WaitUntil(done);
-                    if (std::string error = pending->Error(); !error.empty())
-                        Log::Warning(error, GetGameObject());
+                    if (std::string error = pending->Error(); !error.empty()) Log::Warning(error, GetGameObject());
                 }
                 postRequest.reset();
             } else {
@@ -246,14 +264,16 @@ engine::Task GameAnalyticsBase::PostRequestsRoutine() {
     }
 }
 
-const ObjectIndexer* IndexManager::FindByGameObject(const engine::GameObject* object) const {
+const ObjectIndexer* IndexManager::FindByGameObject(const engine::GameObject* object) const
+{
     if (!object) return nullptr;
     for (const ObjectIndexer& o : m_sceneObjects)
         if (const engine::GameObject* g = o.m_obj.Get(); g && g->GetInstanceID() == object->GetInstanceID()) return &o;
     return nullptr;
 }
 
-const ObjectIndexer* IndexManager::FindByID(int id) const {
+const ObjectIndexer* IndexManager::FindByID(int id) const
+{
     for (const ObjectIndexer& o : m_sceneObjects)
         if (o.m_id == id) return &o;
     return nullptr;

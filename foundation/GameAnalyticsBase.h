@@ -100,11 +100,13 @@ public:
         Event(const Event&) = delete;
         Event& operator=(const Event&) = delete;
         // The properties in hand belong to the event: one deleted (with its pool, or unpooled) takes them along.
-        ~Event() override {
+        ~Event() override
+        {
             delete GameProperties;
             delete EventProperties;
         }
-        void Reset() override {
+        void Reset() override
+        {
             EventType.clear();
             CollectionName.clear();
             Time = 0;
@@ -114,7 +116,8 @@ public:
             GameProperties = PoolManager::Acquire<T>();
             EventProperties = PoolManager::Acquire<U>();
         }
-        nlohmann::json ToJson() const override {
+        nlohmann::json ToJson() const override
+        {
             return {{"UserProperties", m_UserProperties ? m_UserProperties->ToJson() : nlohmann::json()},
                     {"GameProperties", GameProperties->ToJson()},
                     {"EventProperties", EventProperties->ToJson()},
@@ -128,7 +131,8 @@ public:
     };
 
     GameAnalyticsBase() = default;
-    GameAnalyticsBase& operator=(const GameAnalyticsBase& other) {
+    GameAnalyticsBase& operator=(const GameAnalyticsBase& other)
+    {
         Singleton<GameAnalyticsBase>::operator=(other);
         m_versionBuild = other.m_versionBuild;
         m_postUrl = other.m_postUrl;
@@ -136,7 +140,8 @@ public:
     }
 
     template <typename T, typename U>
-    static Event<T, U>* CreateEvent(const std::string& eventType, const std::string& collectionName) {
+    static Event<T, U>* CreateEvent(const std::string& eventType, const std::string& collectionName)
+    {
         auto* e = PoolManager::Acquire<Event<T, U>>();
         GameAnalyticsBase* live = Instance();
         e->m_UserProperties = live ? live->m_userProperties : nullptr;
@@ -154,7 +159,8 @@ public:
     void SetPostUrl(std::string url) { m_postUrl = std::move(url); }
     void SetSender(std::shared_ptr<IAnalyticsSender> sender) { m_sender = std::move(sender); }
     // The screen size reported in the user properties; the display layer keeps it current.
-    static void SetScreenSize(int width, int height) {
+    static void SetScreenSize(int width, int height)
+    {
         s_screenWidth = width;
         s_screenHeight = height;
     }
@@ -217,7 +223,8 @@ struct LightMapsParameters {
     float m_sdResolution = 0.f;
     LightMapsParameters() = default;
     LightMapsParameters(float a, int b, float c, int d)
-        : m_hdBakeResolution(b), m_hdResolution(a), m_sdBakeResolution(d), m_sdResolution(c) {}
+        : m_hdBakeResolution(b), m_hdResolution(a), m_sdBakeResolution(d), m_sdResolution(c)
+    {}
 };
 
 struct ObjectIndexer {

@@ -15,11 +15,15 @@ class EnumerableExtensions {
 public:
     // The same items in the same order: the top stays on top.
     template <typename T, typename C>
-    static std::stack<T, C> Clone(const std::stack<T, C>& aSelf) { return aSelf; }
+    static std::stack<T, C> Clone(const std::stack<T, C>& aSelf)
+    {
+        return aSelf;
+    }
 
     // Items' texts joined by ", " (inline) or line breaks.
     template <typename Seq>
-    static std::string Print(const Seq& aSelf, bool aInline = true) {
+    static std::string Print(const Seq& aSelf, bool aInline = true)
+    {
         std::string text;
         bool first = true;
         for (const auto& item : aSelf) {
@@ -32,10 +36,14 @@ public:
 
     // Rotates the list until aItemToMove comes first; an absent item is logged and changes nothing.
     template <typename T>
-    static void Rearrange(std::vector<T>& aSelf, const T& aItemToMove) {
+    static void Rearrange(std::vector<T>& aSelf, const T& aItemToMove)
+    {
         bool present = false;
         for (const T& item : aSelf)
-            if (item == aItemToMove) { present = true; break; }
+            if (item == aItemToMove) {
+                present = true;
+                break;
+            }
         if (!present) {
             Orvo::Log::Warning(Orvo::Format("The item \"{0}\" isn't present in this list. Rearrange did nothing.",
                                             ListExtension::ItemText(aItemToMove)));

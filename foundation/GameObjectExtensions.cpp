@@ -5,7 +5,8 @@
 namespace Orvo {
 
 bool GameObjectExtensions::IsAncestorOf(const engine::GameObject* candidateAncestor,
-                                        const engine::GameObject* candidateDescendant, bool strict) {
+                                        const engine::GameObject* candidateDescendant, bool strict)
+{
     if (!engine::IsLive(candidateAncestor) || !engine::IsLive(candidateDescendant)) return false;
     const engine::GameObject* o = strict ? candidateDescendant->GetParent() : candidateDescendant;
     for (; o; o = o->GetParent())
@@ -13,7 +14,8 @@ bool GameObjectExtensions::IsAncestorOf(const engine::GameObject* candidateAnces
     return false;
 }
 
-std::string GameObjectExtensions::GetNameRecursive(const engine::GameObject& object, char splitter) {
+std::string GameObjectExtensions::GetNameRecursive(const engine::GameObject& object, char splitter)
+{
     std::string name = object.GetName();
     const std::string split(1, splitter);
     for (const engine::GameObject* p = object.GetParent(); p; p = p->GetParent())
@@ -21,7 +23,8 @@ std::string GameObjectExtensions::GetNameRecursive(const engine::GameObject& obj
     return name;
 }
 
-void GameObjectExtensions::SetLayerInHierarchy(engine::GameObject* a_root, int a_layer) {
+void GameObjectExtensions::SetLayerInHierarchy(engine::GameObject* a_root, int a_layer)
+{
     if (!engine::IsLive(a_root)) return;
     a_root->SetLayer(a_layer);
     for (std::size_t i = 0; i < a_root->GetChildCount(); ++i) SetLayerInHierarchy(a_root->GetChild(i), a_layer);

@@ -20,12 +20,14 @@ public:
 
     // The first T on the object's parent or above, never on the object itself.
     template <typename T>
-    static T* GetComponentOnlyInParents(const engine::Component& reference) {
+    static T* GetComponentOnlyInParents(const engine::Component& reference)
+    {
         engine::GameObject* parent = reference.GetGameObject()->GetParent();
         return parent ? parent->GetComponentInParent<T>() : nullptr;
     }
     template <typename T>
-    static std::vector<T*> GetComponentsOnlyInParents(const engine::Component& reference, bool includeInactive = false) {
+    static std::vector<T*> GetComponentsOnlyInParents(const engine::Component& reference, bool includeInactive = false)
+    {
         std::vector<T*> out;
         if (engine::GameObject* parent = reference.GetGameObject()->GetParent())
             parent->GetComponentsInParent(out, includeInactive);

@@ -32,7 +32,8 @@ public:
 class GameObjectStateUtils {
 public:
     // Tells every helper of the loaded scenes that lighting is about to be computed, or has been.
-    static void ApplyLightmapFix(bool preLighting) {
+    static void ApplyLightmapFix(bool preLighting)
+    {
         std::vector<LightmapFixHelper*> helpers;
         engine::FindObjectsOfType(helpers, true);
         for (LightmapFixHelper* h : helpers) {

@@ -16,7 +16,8 @@ public:
 
     // Copies the template under aParent (a root when nullptr) with a zero local placement; the copy's T.
     template <typename T>
-    static T* InstantiateAndParent(const engine::GameObject& aGameObject, engine::Transform* aParent) {
+    static T* InstantiateAndParent(const engine::GameObject& aGameObject, engine::Transform* aParent)
+    {
         engine::GameObject* copy = engine::Instantiate(aGameObject, nullptr);
         SetParentToLocalZero(*copy->GetTransform(), aParent);
         return copy->GetComponent<T>();
@@ -30,9 +31,13 @@ public:
     static engine::Transform* FindFirstChildWithTag(engine::Transform& aTransform, std::string_view aTag);
 
     template <typename T>
-    static bool HasComponent(const engine::GameObject& aSource) { return aSource.GetComponent<T>() != nullptr; }
+    static bool HasComponent(const engine::GameObject& aSource)
+    {
+        return aSource.GetComponent<T>() != nullptr;
+    }
     template <typename T>
-    static T* GetOrAddComponent(engine::GameObject& aSource) {
+    static T* GetOrAddComponent(engine::GameObject& aSource)
+    {
         if (!HasComponent<T>(aSource)) aSource.AddComponent<T>();
         return aSource.GetComponent<T>();
     }
@@ -40,7 +45,8 @@ public:
     // Replaces a layout of kind T on container by one of kind U with the same margins, spacing,
     // alignment and switches; nothing when a U is already there; a U with defaults when there is no T.
     template <typename T, typename U>
-    static void SwapHorizontalAndVerticalLayoutGroups(engine::GameObject& container) {
+    static void SwapHorizontalAndVerticalLayoutGroups(engine::GameObject& container)
+    {
         if (container.GetComponent<U>()) return;
         T* old = container.GetComponent<T>();
         bool found = old != nullptr;

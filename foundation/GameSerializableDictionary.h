@@ -26,7 +26,8 @@ public:
 protected:
     SerializableDictionaryBase() = default;
     SerializableDictionaryBase(std::string aKeyName, std::string aValueName, std::string aNewKeyName)
-        : keyName(std::move(aKeyName)), valueName(std::move(aValueName)), newKeyName(std::move(aNewKeyName)) {}
+        : keyName(std::move(aKeyName)), valueName(std::move(aValueName)), newKeyName(std::move(aNewKeyName))
+    {}
 };
 
 template <typename TKey, typename TValue>
@@ -39,7 +40,8 @@ public:
     std::optional<std::vector<TValue>> values;
 
     // Reading through an absent map is logged as an error and gives the default value.
-    const TValue& At(const TKey& key) const {
+    const TValue& At(const TKey& key) const
+    {
         if (!dict) {
             Orvo::Log::Error("SerializableDictionary: the dictionary is not created");
             static const TValue s_default{};
@@ -52,14 +54,16 @@ public:
     const Map& Values() { return Dict(); }
     bool ContainsKey(const TKey& key) const { return dict && dict->ContainsKey(key); }
     // An existing key is logged as an error and changes nothing.
-    bool Add(const TKey& key, const TValue& value) {
+    bool Add(const TKey& key, const TValue& value)
+    {
         if (Dict().Add(key, value)) return true;
         Orvo::Log::Error("SerializableDictionary: an item with the same key has already been added");
         return false;
     }
     bool Add(const std::pair<TKey, TValue>& pair) { return Add(pair.first, pair.second); }
     bool Remove(const TKey& key) { return dict && dict->Remove(key); }
-    bool TryGetValue(const TKey& key, TValue& value) const {
+    bool TryGetValue(const TKey& key, TValue& value) const
+    {
         if (!dict) {
             value = TValue{};
             return false;
@@ -68,25 +72,32 @@ public:
     }
     int Count() const { return dict ? dict->Count() : 0; }
     bool IsReadOnly() const { return false; }
-    void Clear() { if (dict) dict->Clear(); }
+    void Clear()
+    {
+        if (dict) dict->Clear();
+    }
     void Reset() { Clear(); }
-    bool Contains(const std::pair<TKey, TValue>& pair) const {
+    bool Contains(const std::pair<TKey, TValue>& pair) const
+    {
         const TValue* v = dict ? dict->Find(pair.first) : nullptr;
         return v && *v == pair.second;
     }
     // Only when the key is present with an equal value.
     bool Remove(const std::pair<TKey, TValue>& pair) { return Contains(pair) && dict->Remove(pair.first); }
-    void CopyTo(std::pair<TKey, TValue>* array, int arrayIndex) const {
+    void CopyTo(std::pair<TKey, TValue>* array, int arrayIndex) const
+    {
         if (!dict) return;
         for (const auto& e : *dict) array[arrayIndex++] = e;
     }
     template <typename Action>
-    void ForEach(Action action) const {
+    void ForEach(Action action) const
+    {
         if (!dict) return;
         for (const auto& e : *dict) action(e);
     }
     template <typename Match>
-    void RemoveAll(Match match) {
+    void RemoveAll(Match match)
+    {
         if (!dict) return;
         Map kept;
         for (const auto& e : *dict)
@@ -97,7 +108,8 @@ public:
     typename Map::iterator end() { return Dict().end(); }
     bool HasDictionary() const { return dict != nullptr; }
 
-    void OnBeforeSerialize() {
+    void OnBeforeSerialize()
+    {
         if (!dict) {
             keys.reset();
             values.reset();
@@ -110,7 +122,8 @@ public:
             values->push_back(e.second);
         }
     }
-    void OnAfterDeserialize() {
+    void OnAfterDeserialize()
+    {
         if (!keys || !values) return;
         dict = std::make_unique<Map>(static_cast<int>(keys->size()));
         for (std::size_t i = 0; i < keys->size(); ++i) {
@@ -123,16 +136,19 @@ public:
             (*dict)[(*keys)[i]] = i < values->size() ? (*values)[i] : TValue{};
         }
     }
-    void SetDictionary(std::vector<TKey> newKeys, std::vector<TValue> newValues) {
+    void SetDictionary(std::vector<TKey> newKeys, std::vector<TValue> newValues)
+    {
         keys = std::move(newKeys);
         values = std::move(newValues);
         OnAfterDeserialize();
     }
-    std::vector<std::any> GetSerilizableObject() {
+    std::vector<std::any> GetSerilizableObject()
+    {
         OnBeforeSerialize();
         return {keys ? std::any(*keys) : std::any(), values ? std::any(*values) : std::any()};
     }
-    bool SetSerilizableObject(const std::vector<std::any>& data) {
+    bool SetSerilizableObject(const std::vector<std::any>& data)
+    {
         if (data.size() < 2) return false;
         const auto* k = std::any_cast<std::vector<TKey>>(&data[0]);
         const auto* v = std::any_cast<std::vector<TValue>>(&data[1]);
@@ -145,9 +161,14 @@ protected:
     using SerializableDictionaryBase::SerializableDictionaryBase;
     AbstractSerializableDictionary() = default;
     AbstractSerializableDictionary(const AbstractSerializableDictionary& o)
-        : SerializableDictionaryBase(o), newKey(o.newKey), keys(o.keys), values(o.values),
-          dict(o.dict ? std::make_unique<Map>(*o.dict) : nullptr) {}
-    AbstractSerializableDictionary& operator=(const AbstractSerializableDictionary& o) {
+        : SerializableDictionaryBase(o),
+          newKey(o.newKey),
+          keys(o.keys),
+          values(o.values),
+          dict(o.dict ? std::make_unique<Map>(*o.dict) : nullptr)
+    {}
+    AbstractSerializableDictionary& operator=(const AbstractSerializableDictionary& o)
+    {
         SerializableDictionaryBase::operator=(o);
         newKey = o.newKey;
         keys = o.keys;
@@ -157,7 +178,8 @@ protected:
     }
 
 private:
-    Map& Dict() {
+    Map& Dict()
+    {
         if (!dict) dict = std::make_unique<Map>();
         return *dict;
     }
@@ -167,8 +189,10 @@ private:
 template <typename TKey, typename TValue>
 class SerializableDictionary : public AbstractSerializableDictionary<TKey, TValue> {
 public:
-    SerializableDictionary(std::string keyName = "Key", std::string valueName = "Value", std::string newKeyName = "New Key")
-        : AbstractSerializableDictionary<TKey, TValue>(std::move(keyName), std::move(valueName), std::move(newKeyName)) {}
+    SerializableDictionary(std::string keyName = "Key", std::string valueName = "Value",
+                           std::string newKeyName = "New Key")
+        : AbstractSerializableDictionary<TKey, TValue>(std::move(keyName), std::move(valueName), std::move(newKeyName))
+    {}
 };
 
 template <typename TKey, typename TValue>
@@ -176,7 +200,8 @@ class SerializableObjectDictionary : public AbstractSerializableDictionary<TKey,
 public:
     SerializableObjectDictionary(std::string keyName = "Key", std::string valueName = "Value",
                                  std::string newKeyName = "New Key")
-        : AbstractSerializableDictionary<TKey, TValue>(std::move(keyName), std::move(valueName), std::move(newKeyName)) {
+        : AbstractSerializableDictionary<TKey, TValue>(std::move(keyName), std::move(valueName), std::move(newKeyName))
+    {
         this->drawSelection = true;
     }
 };

@@ -15,12 +15,36 @@ namespace Orvo {
 
 class GizmosUtility : public engine::MonoBehaviour {
 public:
-    struct SphereRequest { Vector3 Center; float Radius = 0.f; Orvo::Color Color; };
-    struct LineRequest { Vector3 Start; Vector3 End; Orvo::Color Color; };
-    struct CubeRequest { Vector3 Center; Vector3 Size; Orvo::Color Color; };
-    struct WireCubeRequest { Vector3 Center; Vector3 Size; Orvo::Color Color; };
-    struct ArrowRequest { Vector3 Position; Vector3 Direction; Vector3 Scale; Orvo::Color Color; };
-    struct LabelRequest { Vector3 Position; std::string Text; };
+    struct SphereRequest {
+        Vector3 Center;
+        float Radius = 0.f;
+        Orvo::Color Color;
+    };
+    struct LineRequest {
+        Vector3 Start;
+        Vector3 End;
+        Orvo::Color Color;
+    };
+    struct CubeRequest {
+        Vector3 Center;
+        Vector3 Size;
+        Orvo::Color Color;
+    };
+    struct WireCubeRequest {
+        Vector3 Center;
+        Vector3 Size;
+        Orvo::Color Color;
+    };
+    struct ArrowRequest {
+        Vector3 Position;
+        Vector3 Direction;
+        Vector3 Scale;
+        Orvo::Color Color;
+    };
+    struct LabelRequest {
+        Vector3 Position;
+        std::string Text;
+    };
 
     struct Requests {
         std::vector<LineRequest> Lines;
@@ -44,7 +68,8 @@ public:
     static int ClientId() { return Instance()->m_clientId; }
     static int RenderId() { return (ClientId() + 1) % static_cast<int>(std::tuple_size_v<decltype(m_requests)>); }
     const Requests& ClientRequests() const { return m_requests[static_cast<std::size_t>(m_clientId)]; }
-    const Requests& RenderRequests() const {
+    const Requests& RenderRequests() const
+    {
         return m_requests[static_cast<std::size_t>((m_clientId + 1) % static_cast<int>(m_requests.size()))];
     }
 

@@ -5,7 +5,8 @@
 namespace Orvo {
 
 namespace {
-int HexValue(char c) {
+int HexValue(char c)
+{
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -13,7 +14,8 @@ int HexValue(char c) {
 }
 }  // namespace
 
-std::string Guid::ToString(std::string_view format) const {
+std::string Guid::ToString(std::string_view format) const
+{
     static const char* digits = "0123456789abcdef";
     const bool hyphens = !(format == "N" || format == "n");
     std::string text;
@@ -25,7 +27,8 @@ std::string Guid::ToString(std::string_view format) const {
     return text;
 }
 
-std::optional<Guid> Guid::ParseExact(std::string_view text, std::string_view format) {
+std::optional<Guid> Guid::ParseExact(std::string_view text, std::string_view format)
+{
     const bool hyphens = !(format == "N" || format == "n");
     if (text.size() != (hyphens ? 36u : 32u)) return std::nullopt;
     Guid g;
@@ -43,12 +46,14 @@ std::optional<Guid> Guid::ParseExact(std::string_view text, std::string_view for
     return g;
 }
 
-std::optional<Guid> Guid::Parse(std::string_view text) {
+std::optional<Guid> Guid::Parse(std::string_view text)
+{
     if (auto g = ParseExact(text, "N")) return g;
     return ParseExact(text, "D");
 }
 
-Guid Guid::NewGuid() {
+Guid Guid::NewGuid()
+{
     static RandomGenerator generator;
     Guid g;
     for (std::size_t i = 0; i < 16; i += 4) {

@@ -11,10 +11,15 @@ public:
     class Iterator {
     public:
         Iterator(const IReadDictionary* dict, int index) : m_dict(dict), m_index(index) {}
-        std::pair<const KEY&, const VALUE&> operator*() const {
+        std::pair<const KEY&, const VALUE&> operator*() const
+        {
             return {m_dict->KeyAt(m_index), m_dict->ValueAt(m_index)};
         }
-        Iterator& operator++() { ++m_index; return *this; }
+        Iterator& operator++()
+        {
+            ++m_index;
+            return *this;
+        }
         bool operator==(const Iterator& o) const { return m_index == o.m_index; }
         bool operator!=(const Iterator& o) const { return m_index != o.m_index; }
 
@@ -30,10 +35,16 @@ public:
         class It {
         public:
             It(const IReadDictionary* d, int i) : m_d(d), m_i(i) {}
-            decltype(auto) operator*() const {
-                if constexpr (Keys) return m_d->KeyAt(m_i); else return m_d->ValueAt(m_i);
+            decltype(auto) operator*() const
+            {
+                if constexpr (Keys) return m_d->KeyAt(m_i);
+                else return m_d->ValueAt(m_i);
             }
-            It& operator++() { ++m_i; return *this; }
+            It& operator++()
+            {
+                ++m_i;
+                return *this;
+            }
             bool operator!=(const It& o) const { return m_i != o.m_i; }
             bool operator==(const It& o) const { return m_i == o.m_i; }
 

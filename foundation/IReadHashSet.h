@@ -13,7 +13,11 @@ public:
         Iterator(const IReadHashSet* set, int index) : m_set(set), m_index(index) {}
         const T& operator*() const { return m_set->ItemAt(m_index); }
         const T* operator->() const { return &m_set->ItemAt(m_index); }
-        Iterator& operator++() { ++m_index; return *this; }
+        Iterator& operator++()
+        {
+            ++m_index;
+            return *this;
+        }
         bool operator==(const Iterator& o) const { return m_index == o.m_index; }
         bool operator!=(const Iterator& o) const { return m_index != o.m_index; }
 
@@ -36,7 +40,8 @@ public:
 
     // The first item for which comparer(item, valueToCompare) holds; the default value when none does.
     template <typename T2, typename Comparer>
-    T Find(Comparer comparer, const T2& valueToCompare) const {
+    T Find(Comparer comparer, const T2& valueToCompare) const
+    {
         for (const T& item : *this)
             if (comparer(item, valueToCompare)) return item;
         return T{};

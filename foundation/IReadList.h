@@ -17,7 +17,11 @@ public:
         Iterator(const IReadList* list, int index) : m_list(list), m_index(index) {}
         const T& operator*() const { return (*m_list)[m_index]; }
         const T* operator->() const { return &(*m_list)[m_index]; }
-        Iterator& operator++() { ++m_index; return *this; }
+        Iterator& operator++()
+        {
+            ++m_index;
+            return *this;
+        }
         bool operator==(const Iterator& o) const { return m_index == o.m_index; }
         bool operator!=(const Iterator& o) const { return m_index != o.m_index; }
 
@@ -40,8 +44,8 @@ public:
     Iterator end() const { return Iterator(this, Count()); }
 
     // Same count and item i equal to other's item i for every i (default equality when no comparer).
-    bool IsEqualTo(const IReadList<T>& other,
-                   const std::function<bool(const T&, const T&)>& comparer = {}) const {
+    bool IsEqualTo(const IReadList<T>& other, const std::function<bool(const T&, const T&)>& comparer = {}) const
+    {
         const int n = Count();
         if (n != other.Count()) return false;
         for (int i = 0; i < n; ++i) {

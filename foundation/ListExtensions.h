@@ -27,31 +27,36 @@ public:
 
     // Capacity becomes max(2 x current, capacity) when below; a list of capacity 0 gets exactly capacity.
     template <typename T>
-    static void EnsureCapacity(std::vector<T>& list, int capacity) {
+    static void EnsureCapacity(std::vector<T>& list, int capacity)
+    {
         const std::size_t current = list.capacity();
         if (current >= static_cast<std::size_t>(capacity)) return;
         list.reserve(current == 0 ? std::size_t(capacity) : std::max(current * 2, std::size_t(capacity)));
     }
 
     template <typename T>
-    static void AddRange(std::vector<T>& list, const IReadList<T>& source) {
+    static void AddRange(std::vector<T>& list, const IReadList<T>& source)
+    {
         EnsureCapacity(list, static_cast<int>(list.size()) + source.Count());
         for (const T& item : source) list.push_back(item);
     }
     template <typename T>
-    static void AddRange(std::vector<T>& list, const IReadHashSet<T>& source) {
+    static void AddRange(std::vector<T>& list, const IReadHashSet<T>& source)
+    {
         EnsureCapacity(list, static_cast<int>(list.size()) + source.Count());
         for (const T& item : source) list.push_back(item);
     }
     template <typename T, typename Source>
-    static void AddRangeNoAlloc(std::vector<T>& list, const Source& source) {
+    static void AddRangeNoAlloc(std::vector<T>& list, const Source& source)
+    {
         EnsureCapacity(list, static_cast<int>(list.size() + source.size()));
         for (const auto& item : source) list.push_back(item);
     }
 
     // Appends the native list's items by index; its length is read again before each item.
     template <typename T>
-    static void AddNativeRange(std::vector<T>& list, const NativeList<T>& source) {
+    static void AddNativeRange(std::vector<T>& list, const NativeList<T>& source)
+    {
         EnsureCapacity(list, static_cast<int>(list.size()) + source.Length());
         for (int i = 0; i < source.Length(); ++i) list.push_back(source[i]);
     }
@@ -59,7 +64,8 @@ public:
     // Removes the item at index by moving the last item into its place; the order is not kept. A one-item
     // list loses its item whatever the index; an empty list or an index outside a longer one is logged.
     template <typename T>
-    static void RemoveAtSwapBack(std::vector<T>& list, int index) {
+    static void RemoveAtSwapBack(std::vector<T>& list, int index)
+    {
         if (list.empty() || (list.size() >= 2 && (index < 0 || std::size_t(index) >= list.size()))) {
             Log::Error(Format("RemoveAtSwapBack: index {0} is out of range (count {1})", index, list.size()));
             return;
@@ -69,7 +75,8 @@ public:
     }
 
     template <typename T>
-    static void Resize(std::vector<T>& list, int size, const T& element = T{}) {
+    static void Resize(std::vector<T>& list, int size, const T& element = T{})
+    {
         if (size < 0) {
             Log::Error(Format("Resize: the size {0} is negative", size));
             return;
@@ -85,7 +92,8 @@ public:
 
     // Indexes outside the list are logged and change nothing.
     template <typename L>
-    static void Swap(L& list, int indexA, int indexB) {
+    static void Swap(L& list, int indexA, int indexB)
+    {
         const int n = static_cast<int>(list.size());
         if (indexA < 0 || indexB < 0 || indexA >= n || indexB >= n) {
             Log::Error(Format("Swap: index {0} or {1} is out of range (count {2})", indexA, indexB, n));
@@ -98,7 +106,8 @@ public:
 
     // A random cyclic permutation: position n exchanges with a position drawn in [0, n).
     template <typename L>
-    static void Shuffle(L& list) {
+    static void Shuffle(L& list)
+    {
         int n = static_cast<int>(list.size());
         if (n < 2) return;
         do {
@@ -109,9 +118,10 @@ public:
     }
 
     template <typename L1, typename L2>
-    static bool IsEqualTo(const L1& first, const L2& second,
-                          const std::function<bool(const typename L1::value_type&, const typename L1::value_type&)>&
-                              comparer = {}) {
+    static bool IsEqualTo(
+        const L1& first, const L2& second,
+        const std::function<bool(const typename L1::value_type&, const typename L1::value_type&)>& comparer = {})
+    {
         if (first.size() != second.size()) return false;
         auto a = first.begin();
         auto b = second.begin();
@@ -123,7 +133,8 @@ public:
 
     // The first item with comparer(item, valueToFind); the default value when none.
     template <typename L, typename Comparer, typename V>
-    static typename L::value_type Find(const L& list, Comparer comparer, const V& valueToFind) {
+    static typename L::value_type Find(const L& list, Comparer comparer, const V& valueToFind)
+    {
         for (const auto& item : list)
             if (comparer(item, valueToFind)) return item;
         return typename L::value_type{};
@@ -131,14 +142,16 @@ public:
 
     // Unstable in-place sort by the items' own ordering.
     template <typename T>
-    static void SortNoAlloc(std::vector<T>& list) {
+    static void SortNoAlloc(std::vector<T>& list)
+    {
         SortComparer<T> c;
         std::sort(list.begin(), list.end(), [&](const T& a, const T& b) { return c.Compare(a, b) < 0; });
     }
 
     // Stable in-place merge sort; the temporary halves are borrowed from the pools.
     template <typename T, typename Comparison>
-    static void MergeSort(std::vector<T>& list, Comparison comparison) {
+    static void MergeSort(std::vector<T>& list, Comparison comparison)
+    {
         const int n = static_cast<int>(list.size());
         if (n < 2) return;
         const int h = n / 2;
@@ -153,7 +166,8 @@ public:
         right->Release();
     }
 
-    static RandomGenerator& Random() {
+    static RandomGenerator& Random()
+    {
         static RandomGenerator s_random;
         return s_random;
     }
@@ -161,7 +175,8 @@ public:
 private:
     template <typename T, typename Comparison>
     static void MergeSortMerge(std::vector<T>& list, const std::vector<T>& left, const std::vector<T>& right,
-                               Comparison& comparison) {
+                               Comparison& comparison)
+    {
         std::size_t i = 0, j = 0, k = 0;
         while (i < left.size() && j < right.size()) {
             if (comparison(left[i], right[j]) > 0) list[k] = right[j++];

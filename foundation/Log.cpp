@@ -29,11 +29,18 @@ namespace Orvo {
 
 // A flag set reads as its member names joined by ", " (lowest bit first); a set with bits that no member
 // names reads as its number.
-std::string ToString(LogTeam team) {
+std::string ToString(LogTeam team)
+{
     static const std::pair<LogTeam, const char*> members[] = {
-        {LogTeam::ANYONE, "ANYONE"}, {LogTeam::ANALYTICS, "ANALYTICS"}, {LogTeam::ANIM, "ANIM"},
-        {LogTeam::CODE, "CODE"},     {LogTeam::DESIGN, "DESIGN"},       {LogTeam::TECH_ART, "TECH_ART"},
-        {LogTeam::LOCALIZATION, "LOCALIZATION"}, {LogTeam::GRAPH, "GRAPH"}, {LogTeam::SOUND, "SOUND"},
+        {LogTeam::ANYONE, "ANYONE"},
+        {LogTeam::ANALYTICS, "ANALYTICS"},
+        {LogTeam::ANIM, "ANIM"},
+        {LogTeam::CODE, "CODE"},
+        {LogTeam::DESIGN, "DESIGN"},
+        {LogTeam::TECH_ART, "TECH_ART"},
+        {LogTeam::LOCALIZATION, "LOCALIZATION"},
+        {LogTeam::GRAPH, "GRAPH"},
+        {LogTeam::SOUND, "SOUND"},
         {LogTeam::UI, "UI"},
     };
     auto bits = static_cast<std::uint32_t>(team);
@@ -51,13 +58,14 @@ std::string ToString(LogTeam team) {
     return out;
 }
 
-std::string ToString(Log::Verbosity verbosity) {
+std::string ToString(Log::Verbosity verbosity)
+{
     switch (verbosity) {
-        case Log::Verbosity::DEBUG: return "DEBUG";
-        case Log::Verbosity::INFO: return "INFO";
-        case Log::Verbosity::WARNING: return "WARNING";
-        case Log::Verbosity::ERROR: return "ERROR";
-        case Log::Verbosity::FATAL: return "FATAL";
+    case Log::Verbosity::DEBUG: return "DEBUG";
+    case Log::Verbosity::INFO: return "INFO";
+    case Log::Verbosity::WARNING: return "WARNING";
+    case Log::Verbosity::ERROR: return "ERROR";
+    case Log::Verbosity::FATAL: return "FATAL";
     }
     return std::to_string(static_cast<std::int32_t>(verbosity));
 }
@@ -79,14 +87,19 @@ std::recursive_mutex Log::s_lock;
 std::vector<std::string> Log::s_ignoreKeywords;
 
 LogTag::LogTag(bool defaultValue, std::string tagName, std::string varName, LogTeam who, std::string desc)
-    : ConsoleVariable<bool>(defaultValue, std::move(varName), std::move(desc)), m_TagName(std::move(tagName)),
-      m_Who(who), m_WhoString(ToString(who)) {}
+    : ConsoleVariable<bool>(defaultValue, std::move(varName), std::move(desc)),
+      m_TagName(std::move(tagName)),
+      m_Who(who),
+      m_WhoString(ToString(who))
+{}
 
-std::string LogTags::VariableName(LogTeam team, std::string_view tagName) {
+std::string LogTags::VariableName(LogTeam team, std::string_view tagName)
+{
     return Format("{0}.{1}.{2}", "LogTags", ToString(team), tagName);
 }
 
-#define SW_TAG(table, name, team, on) LogTag table::name(on, #name, LogTags::VariableName(LogTeam::team, #name), LogTeam::team)
+#define SW_TAG(table, name, team, on) \
+    LogTag table::name(on, #name, LogTags::VariableName(LogTeam::team, #name), LogTeam::team)
 SW_TAG(LogTags, Default, ANYONE, true);
 SW_TAG(LogTags, Achievement, DESIGN, true);
 SW_TAG(LogTags, AI, CODE, true);
@@ -148,11 +161,13 @@ SW_TAG(GameLogTags, Firebase, CODE, true);
 #undef SW_TAG
 
 namespace detail {
-std::vector<IConsoleVariable*>& ConsoleVariableRegistry() {
+std::vector<IConsoleVariable*>& ConsoleVariableRegistry()
+{
     static std::vector<IConsoleVariable*> registry;
     return registry;
 }
-void LogValueChange(const std::string& name, const std::string& valueText) {
+void LogValueChange(const std::string& name, const std::string& valueText)
+{
     Log::Info(Format("{0} set to {1}", name, valueText), LogTags::Code);
 }
 }  // namespace detail
@@ -161,8 +176,12 @@ void Log::Debug(std::string_view m, const engine::Object* c) { Message(Verbosity
 void Log::Info(std::string_view m, const engine::Object* c) { Message(Verbosity::INFO, m, &LogTags::Default, c); }
 void Log::Info(std::string_view m, const LogTag& t, const engine::Object* c) { Message(Verbosity::INFO, m, &t, c); }
 void Log::Warning(std::string_view m, const engine::Object* c) { Message(Verbosity::WARNING, m, &LogTags::Default, c); }
-void Log::Warning(std::string_view m, const LogTag& t, const engine::Object* c) { Message(Verbosity::WARNING, m, &t, c); }
-void Log::WarningPerf(std::string_view m, const engine::Object* c) {
+void Log::Warning(std::string_view m, const LogTag& t, const engine::Object* c)
+{
+    Message(Verbosity::WARNING, m, &t, c);
+}
+void Log::WarningPerf(std::string_view m, const engine::Object* c)
+{
     Message(Verbosity::WARNING, m, &LogTags::Performances, c);
 }
 void Log::Error(std::string_view m, const engine::Object* c) { Message(Verbosity::ERROR, m, &LogTags::Default, c); }
@@ -170,11 +189,13 @@ void Log::Error(std::string_view m, const LogTag& t, const engine::Object* c) { 
 void Log::Fatal(std::string_view m, const engine::Object* c) { Message(Verbosity::FATAL, m, &LogTags::Default, c); }
 void Log::Fatal(std::string_view m, const LogTag& t, const engine::Object* c) { Message(Verbosity::FATAL, m, &t, c); }
 
-void Log::LogException(const ExceptionInfo& e, const engine::Object* context) {
+void Log::LogException(const ExceptionInfo& e, const engine::Object* context)
+{
     LogException(e, LogTags::Default, context, Verbosity::FATAL);
 }
 
-void Log::LogException(const ExceptionInfo& e, const LogTag& tag, const engine::Object* context, Verbosity verbosity) {
+void Log::LogException(const ExceptionInfo& e, const LogTag& tag, const engine::Object* context, Verbosity verbosity)
+{
     std::string record = Format(
         "Inner Exception : \n{{\n\t{{ \"Source\", {0}}},\n\t{{ \"type\", {1}}},\n\t{{ \"message\", {2} }},\n\t{{ "
         "\"inner_type\", {3} }},\n\t{{ \"inner_message\", {4} }},\n\t{{ \"stack\", {5} }}\n}}",
@@ -182,18 +203,21 @@ void Log::LogException(const ExceptionInfo& e, const LogTag& tag, const engine::
     Message(verbosity, record, &tag, context);
 }
 
-bool Log::IsDisabled(Verbosity verbosity) {
+bool Log::IsDisabled(Verbosity verbosity)
+{
     int level = static_cast<int>(verbosity);
     if (level < 0 || level > 4) return true;
     return s_disabled[level] || level < static_cast<int>(Preferences::Verbosity.Value());
 }
 
-void Log::SetDisabled(Verbosity verbosity, bool value) {
+void Log::SetDisabled(Verbosity verbosity, bool value)
+{
     int level = static_cast<int>(verbosity);
     if (level >= 0 && level <= 4) s_disabled[level] = value;
 }
 
-void Log::SetupIgnoreKeywords() {
+void Log::SetupIgnoreKeywords()
+{
     s_ignoreKeywords.clear();
     const std::string& all = Preferences::IgnoreKeywords.Value();
     if (all.empty()) return;
@@ -211,7 +235,8 @@ void Log::SetupIgnoreKeywords() {
 
 namespace {
 // A component's name is its object's name.
-const std::string& ContextName(const engine::Object& context) {
+const std::string& ContextName(const engine::Object& context)
+{
     if (auto* component = dynamic_cast<const engine::Component*>(&context); component && component->GetGameObject())
         return component->GetGameObject()->GetName();
     return context.GetName();
@@ -219,7 +244,8 @@ const std::string& ContextName(const engine::Object& context) {
 }  // namespace
 
 std::string Log::FormatMessage(Verbosity verbosity, std::string_view message, const LogTag* tag,
-                               const engine::Object* context) {
+                               const engine::Object* context)
+{
     std::lock_guard<std::recursive_mutex> lock(s_lock);
     s_buffer.clear();
     bool mainThread = ThreadManager::IsInMainThread();
@@ -242,26 +268,31 @@ LogFile* g_LogFile = nullptr;  // lives for the rest of the process; its writer 
 
 }  // namespace
 
-void Log::EnsureLogFile() {
+void Log::EnsureLogFile()
+{
     std::call_once(g_LogFileOnce, [] {
-        g_LogFile = new LogFile(engine::Application::GetPersistentDataPath(), ANDROID_LOG_FILENAME, ANDROID_PREVIOUS_LOG_FILENAME);
+        g_LogFile = new LogFile(engine::Application::GetPersistentDataPath(), ANDROID_LOG_FILENAME,
+                                ANDROID_PREVIOUS_LOG_FILENAME);
         g_LogFile->Subscribe();
         // The repeats of the last line are counted in memory: written when the process ends normally.
         std::atexit([] { g_LogFile->FlushRepeats(); });
     });
 }
 
-const std::string& Log::AndroidLogFilePath() {
+const std::string& Log::AndroidLogFilePath()
+{
     EnsureLogFile();
     return g_LogFile->LogFilePath();
 }
 
-const std::string& Log::AndroidPreviousLogFilePath() {
+const std::string& Log::AndroidPreviousLogFilePath()
+{
     EnsureLogFile();
     return g_LogFile->PreviousLogFilePath();
 }
 
-bool Log::IsEnabled(Verbosity verbosity, const LogTag* tag) {
+bool Log::IsEnabled(Verbosity verbosity, const LogTag* tag)
+{
     EnsureLogFile();
     if (static_cast<int>(verbosity) < 0 || static_cast<int>(verbosity) > 4) return false;
     if (IsDisabled(verbosity)) return false;
@@ -272,7 +303,8 @@ bool Log::IsEnabled(Verbosity verbosity, const LogTag* tag) {
     return true;
 }
 
-void Log::Message(Verbosity verbosity, std::string_view message, const LogTag* tag, const engine::Object* context) {
+void Log::Message(Verbosity verbosity, std::string_view message, const LogTag* tag, const engine::Object* context)
+{
     if (!IsEnabled(verbosity, tag)) return;
     std::string line = FormatMessage(verbosity, message, tag, context);
     for (const auto& keyword : s_ignoreKeywords)
@@ -280,14 +312,15 @@ void Log::Message(Verbosity verbosity, std::string_view message, const LogTag* t
     const engine::Object* ctx = engine::IsLive(context) ? context : nullptr;
     std::lock_guard<std::recursive_mutex> lock(s_lock);
     switch (verbosity) {
-        case Verbosity::DEBUG:
-        case Verbosity::INFO: engine::Debug::Log(line, ctx); break;
-        case Verbosity::WARNING: engine::Debug::LogWarning(line, ctx); break;
-        default: engine::Debug::LogError(line, ctx); break;
+    case Verbosity::DEBUG:
+    case Verbosity::INFO: engine::Debug::Log(line, ctx); break;
+    case Verbosity::WARNING: engine::Debug::LogWarning(line, ctx); break;
+    default: engine::Debug::LogError(line, ctx); break;
     }
 }
 
-void Log::OnEnable() {
+void Log::OnEnable()
+{
     EnsureLogFile();
     if (!m_echoing) {
         m_echoToken = engine::Debug::LogMessageReceivedThreaded().Subscribe(
@@ -310,18 +343,20 @@ void Log::OnEnable() {
     Info(Format("\tSystem specs: {0} - #{1} ({2})", info.ProcessorType, info.ProcessorCount, info.SystemMemoryMB));
     Info(Format("\tDevice specs: {0} {1} [{2}]", info.DeviceName, info.DeviceModel, info.DeviceUniqueIdentifier));
     Info(Format("\tGraphic specs: {0}:{1} - {2}:{3} ({4}MB, Shader Level {5})", info.GraphicsDeviceID,
-                info.GraphicsDeviceName, info.GraphicsDeviceVendorID, info.GraphicsDeviceVendor,
-                info.GraphicsMemoryMB, info.GraphicsShaderLevel));
+                info.GraphicsDeviceName, info.GraphicsDeviceVendorID, info.GraphicsDeviceVendor, info.GraphicsMemoryMB,
+                info.GraphicsShaderLevel));
 }
 
-void Log::OnDisable() {
+void Log::OnDisable()
+{
     if (!m_echoing) return;
     engine::Debug::LogMessageReceivedThreaded().Unsubscribe(m_echoToken);
     m_echoing = false;
 }
 
 // Naming rule: the text after the first '+' (further '+' become '.'), else after the last '.', else empty.
-std::string PreferencesContainer::GetVarNameForType(std::string_view qualified, std::string_view fieldName) {
+std::string PreferencesContainer::GetVarNameForType(std::string_view qualified, std::string_view fieldName)
+{
     std::string group;
     auto plus = qualified.find(CLASS_SEPARATOR_TOKEN);
     if (plus != std::string_view::npos) {
@@ -337,7 +372,8 @@ std::string PreferencesContainer::GetVarNameForType(std::string_view qualified, 
     return GetVarName(group, fieldName);
 }
 
-std::string PreferencesContainer::GetVarName(std::string_view group, std::string_view fieldName) {
+std::string PreferencesContainer::GetVarName(std::string_view group, std::string_view fieldName)
+{
     if (group.empty()) return std::string(fieldName);
     return std::string(group) + GROUP_SEPARATOR_TOKEN + std::string(fieldName);
 }

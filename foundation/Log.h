@@ -52,8 +52,8 @@ public:
     static std::string VariableName(LogTeam team, std::string_view tagName);
 
     static LogTag Default, Achievement, AI, Analytics, Animation, AnimEvent, AutoPlay, Camera, Code, Config, FX,
-        GameState, Graph, Inputs, LevelDesign, Localization, Multiplayer, NetworkEvent, ResourceCoroutine, Save,
-        Sound, HSM, TeamCity, UI, Navigation, Performances;
+        GameState, Graph, Inputs, LevelDesign, Localization, Multiplayer, NetworkEvent, ResourceCoroutine, Save, Sound,
+        HSM, TeamCity, UI, Navigation, Performances;
 };
 
 class GameLogTags : public PreferencesContainer {

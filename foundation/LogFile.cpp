@@ -17,17 +17,19 @@ namespace Orvo {
 namespace {
 
 // A line without the "[12.345]" time stamp the log may put first, so that repeats compare equal.
-std::string_view WithoutTimeStamp(std::string_view text) {
+std::string_view WithoutTimeStamp(std::string_view text)
+{
     if (text.size() < 3 || text[0] != '[') return text;
     std::size_t end = 1;
-    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.' ||
-                                 text[end] == ','))
+    while (end < text.size() &&
+           (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.' || text[end] == ','))
         ++end;
     if (end == 1 || end >= text.size() || text[end] != ']') return text;
     return text.substr(end + 1);
 }
 
-bool WriteAll(int file, const std::string& bytes) {
+bool WriteAll(int file, const std::string& bytes)
+{
     const char* data = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
@@ -44,8 +46,11 @@ bool WriteAll(int file, const std::string& bytes) {
 
 LogFile::LogFile(const std::string& folder, const std::string& fileName, const std::string& previousFileName,
                  std::size_t maxBytes, std::size_t keptBytes)
-    : m_LogFilePath(folder + "/" + fileName), m_PreviousLogFilePath(folder + "/" + previousFileName),
-      m_MaxBytes(maxBytes), m_KeptBytes(std::min(keptBytes, maxBytes)) {
+    : m_LogFilePath(folder + "/" + fileName),
+      m_PreviousLogFilePath(folder + "/" + previousFileName),
+      m_MaxBytes(maxBytes),
+      m_KeptBytes(std::min(keptBytes, maxBytes))
+{
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -55,19 +60,22 @@ LogFile::LogFile(const std::string& folder, const std::string& fileName, const s
     }
 }
 
-LogFile::~LogFile() {
+LogFile::~LogFile()
+{
     if (m_Subscribed) engine::Debug::LogMessageReceived().Unsubscribe(m_Token);
     FlushRepeats();
 }
 
-void LogFile::Subscribe() {
+void LogFile::Subscribe()
+{
     if (m_Subscribed) return;
     m_Token = engine::Debug::LogMessageReceived().Subscribe(
         [this](const std::string& text, const std::string& stack, engine::LogType type) { Append(text, stack, type); });
     m_Subscribed = true;
 }
 
-void LogFile::Append(const std::string& text, const std::string& stackTrace, engine::LogType type) {
+void LogFile::Append(const std::string& text, const std::string& stackTrace, engine::LogType type)
+{
     const std::string_view line = WithoutTimeStamp(text);
     if (type == m_LastType && line == m_LastLine && !line.empty()) {
         ++m_Repeats;
@@ -85,17 +93,19 @@ void LogFile::Append(const std::string& text, const std::string& stackTrace, eng
     Write(record);
 }
 
-void LogFile::FlushRepeats() {
+void LogFile::FlushRepeats()
+{
     if (m_Repeats == 0) return;
     const long long repeats = m_Repeats;
     m_Repeats = 0;
     Write("\u2026 repeated " + std::to_string(repeats) + (repeats == 1 ? " time\n" : " times\n"));
 }
 
-void LogFile::Write(const std::string& record) {
+void LogFile::Write(const std::string& record)
+{
     // Opened for each record, so a log moved or removed meanwhile starts again; written unbuffered in one call.
-    // The log may quote logins and server answers: its owner alone reads it. Only a regular file is written, never through a
-    // link: a FIFO put at its name would hold the program until someone read it.
+    // The log may quote logins and server answers: its owner alone reads it. Only a regular file is written, never
+    // through a link: a FIFO put at its name would hold the program until someone read it.
     const auto open = [this] {
         const int file =
             ::open(m_LogFilePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -132,7 +142,8 @@ void LogFile::Write(const std::string& record) {
 
 // Replaces the file by its last part, from the first line start within the kept bytes, under a note of what was
 // dropped; through a temporary file, so a crash meanwhile leaves the whole old file.
-void LogFile::KeepLastPart(std::size_t size) {
+void LogFile::KeepLastPart(std::size_t size)
+{
     const int in = ::open(m_LogFilePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) return;
     const std::size_t keep = std::min(size, m_KeptBytes);

@@ -4,7 +4,8 @@
 
 namespace Orvo::Threading {
 
-void StepRoutine::promise_type::unhandled_exception() noexcept {
+void StepRoutine::promise_type::unhandled_exception() noexcept
+{
     Clear();
     try {
         std::rethrow_exception(std::current_exception());
@@ -15,12 +16,14 @@ void StepRoutine::promise_type::unhandled_exception() noexcept {
     }
 }
 
-void ManualCoroutine::Init(StepRoutine routine) {
+void ManualCoroutine::Init(StepRoutine routine)
+{
     m_enumerators.clear();
     if (routine.IsValid()) m_enumerators.emplace_back(std::make_shared<StepRoutine>(std::move(routine)));
 }
 
-bool ManualCoroutine::MoveNext() {
+bool ManualCoroutine::MoveNext()
+{
     if (m_enumerators.empty()) return false;
 
     // A routine that yielded a nested routine or a wait: that goes on top and starts in this call.
@@ -29,8 +32,7 @@ bool ManualCoroutine::MoveNext() {
         if (!routine.IsDone()) {
             if (routine.CurrentNested() && routine.CurrentNested().get() != top->get())
                 m_enumerators.emplace_back(routine.CurrentNested());
-            else if (routine.CurrentWait())
-                m_enumerators.emplace_back(routine.CurrentWait());
+            else if (routine.CurrentWait()) m_enumerators.emplace_back(routine.CurrentWait());
         }
     }
 

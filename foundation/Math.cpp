@@ -2,7 +2,8 @@
 
 namespace Orvo {
 
-bool Math::IntersectIntervals(float min1, float max1, float min2, float max2, float& resultMin, float& resultMax) {
+bool Math::IntersectIntervals(float min1, float max1, float min2, float max2, float& resultMin, float& resultMax)
+{
     if (min1 > max1 || min2 > max2) {
         resultMin = std::numeric_limits<float>::infinity();
         resultMax = -std::numeric_limits<float>::infinity();
@@ -14,7 +15,8 @@ bool Math::IntersectIntervals(float min1, float max1, float min2, float max2, fl
 }
 
 bool Math::IntersectIntervals(std::int32_t min1, std::int32_t max1, std::int32_t min2, std::int32_t max2,
-                              std::int32_t& resultMin, std::int32_t& resultMax) {
+                              std::int32_t& resultMin, std::int32_t& resultMax)
+{
     if (min1 > max1 || min2 > max2) {
         resultMin = std::numeric_limits<std::int32_t>::max();
         resultMax = std::numeric_limits<std::int32_t>::min();
@@ -26,7 +28,8 @@ bool Math::IntersectIntervals(std::int32_t min1, std::int32_t max1, std::int32_t
 }
 
 bool Math::LineIntersectionWithBounds_Component(float lineStart, float lineDelta, float boundsMin, float boundsMax,
-                                                float& lambdaMin, float& lambdaMax) {
+                                                float& lambdaMin, float& lambdaMax)
+{
     constexpr float inf = std::numeric_limits<float>::infinity();
     if (std::fabs(lineDelta) < 1e-6f) {
         if (boundsMin - lineStart <= 1e-6f && boundsMax - lineStart >= -1e-6f) {
@@ -52,9 +55,11 @@ bool Math::LineIntersectionWithBounds_Component(float lineStart, float lineDelta
 }
 
 bool Math::LineIntersectionWithBounds(Vector3 lineStart, Vector3 lineDelta, const Bounds& bounds, float& lambdaMin,
-                                      float& lambdaMax) {
+                                      float& lambdaMax)
+{
     const Vector3 min = bounds.Min(), max = bounds.Max();
-    if (!LineIntersectionWithBounds_Component(lineStart.x, lineDelta.x, min.x, max.x, lambdaMin, lambdaMax)) return false;
+    if (!LineIntersectionWithBounds_Component(lineStart.x, lineDelta.x, min.x, max.x, lambdaMin, lambdaMax))
+        return false;
     const float starts[2] = {lineStart.y, lineStart.z};
     const float deltas[2] = {lineDelta.y, lineDelta.z};
     const float mins[2] = {min.y, min.z};
@@ -73,7 +78,8 @@ bool Math::LineIntersectionWithBounds(Vector3 lineStart, Vector3 lineDelta, cons
 }
 
 bool Math::SegmentsIntersection(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, Vector2& intersection,
-                                float& percentageFromP1) {
+                                float& percentageFromP1)
+{
     percentageFromP1 = -1.f;
     intersection = Vector2(0.f, 0.f);
     const Vector2 d = p2 - p1, e = p4 - p3;
@@ -87,7 +93,8 @@ bool Math::SegmentsIntersection(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, 
     return u >= 0.f && u <= 1.f;
 }
 
-float Math::SmoothDamp::Compute(float current, float target, float deltaTime) {
+float Math::SmoothDamp::Compute(float current, float target, float deltaTime)
+{
     const float smoothTime = std::max(0.0001f, m_smoothTime);
     const float omega = 2.f / smoothTime;
     const float x = omega * deltaTime;
@@ -106,14 +113,16 @@ float Math::SmoothDamp::Compute(float current, float target, float deltaTime) {
     return output;
 }
 
-float Math::SmoothDampAngle::Compute(float current, float target, float deltaTime) {
+float Math::SmoothDampAngle::Compute(float current, float target, float deltaTime)
+{
     float delta = target - current;
     delta = std::clamp(delta - 360.f * std::floor(delta / 360.f), 0.f, 360.f);
     if (delta > 180.f) delta -= 360.f;
     return SmoothDamp::Compute(current, current + delta, deltaTime);
 }
 
-Vector3 Math::SmoothDampVector3::Compute(Vector3 current, Vector3 target, float deltaTime) {
+Vector3 Math::SmoothDampVector3::Compute(Vector3 current, Vector3 target, float deltaTime)
+{
     const float smoothTime = std::max(0.0001f, m_smoothTime);
     const float omega = 2.f / smoothTime;
     const float x = omega * deltaTime;

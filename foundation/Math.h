@@ -23,57 +23,83 @@ public:
     static constexpr std::uint32_t HASH_CODE_PRIME_NUMBER_B_UNSIGNED = 23;
 
     // hashA x 23 + hashB, wrapping modulo 2^32.
-    static std::int32_t CombineHash32Together(std::int32_t hashA, std::int32_t hashB) {
+    static std::int32_t CombineHash32Together(std::int32_t hashA, std::int32_t hashB)
+    {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(hashA) * HASH_CODE_PRIME_NUMBER_B_UNSIGNED +
                                          static_cast<std::uint32_t>(hashB));
     }
-    static std::uint32_t CombineHash32Together(std::uint32_t hashA, std::uint32_t hashB) {
+    static std::uint32_t CombineHash32Together(std::uint32_t hashA, std::uint32_t hashB)
+    {
         return hashA * HASH_CODE_PRIME_NUMBER_B_UNSIGNED + hashB;
     }
     static std::int32_t GenerateHashCode(std::int32_t a, std::int32_t b) { return CombineHash32Together(a, b); }
-    static std::int32_t GenerateHashCode(std::int32_t a, std::int32_t b, std::int32_t c) {
+    static std::int32_t GenerateHashCode(std::int32_t a, std::int32_t b, std::int32_t c)
+    {
         return CombineHash32Together(GenerateHashCode(a, b), c);
     }
-    static std::int32_t GenerateHashCode(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
+    static std::int32_t GenerateHashCode(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d)
+    {
         return CombineHash32Together(GenerateHashCode(a, b, c), d);
     }
-    static std::int32_t GenerateHashCode(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e) {
+    static std::int32_t GenerateHashCode(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e)
+    {
         return CombineHash32Together(GenerateHashCode(a, b, c, d), e);
     }
     // A hash code of one object (0 for none), combined from 17.
     template <typename O>
-    static std::int32_t GenerateHashCode(const O& object) { return GenerateObjectHashCode(object); }
+    static std::int32_t GenerateHashCode(const O& object)
+    {
+        return GenerateObjectHashCode(object);
+    }
     // Over one to five objects: from 17, each object's hash combined in order (0 for none).
     template <typename... Objects>
-        requires(sizeof...(Objects) >= 1 && sizeof...(Objects) <= 5)
-    static std::int32_t GenerateObjectHashCode(const Objects&... objects) {
+    requires(sizeof...(Objects) >= 1 && sizeof...(Objects) <= 5) static std::int32_t
+        GenerateObjectHashCode(const Objects&... objects)
+    {
         std::int32_t hash = HASH_CODE_PRIME_NUMBER_A;
         (AddObjectToHashCode(hash, objects), ...);
         return hash;
     }
     template <typename O>
-    static void AddObjectToHashCode(std::int32_t& hash, const O& object) {
+    static void AddObjectToHashCode(std::int32_t& hash, const O& object)
+    {
         hash = CombineHash32Together(hash, ObjectHash(object));
     }
-    static std::int32_t GenerateUniqueID(std::int32_t a, std::int32_t b) {
-        return static_cast<std::int32_t>((static_cast<std::uint32_t>(a) << 16) | (static_cast<std::uint32_t>(b) & 0xFFFFu));
+    static std::int32_t GenerateUniqueID(std::int32_t a, std::int32_t b)
+    {
+        return static_cast<std::int32_t>((static_cast<std::uint32_t>(a) << 16) |
+                                         (static_cast<std::uint32_t>(b) & 0xFFFFu));
     }
 
     template <typename T>
-    static bool IsClamped(T value, T min, T max) { return min <= value && value <= max; }
+    static bool IsClamped(T value, T min, T max)
+    {
+        return min <= value && value <= max;
+    }
     // The equivalent angle in [shift, shift + 360).
-    static float NormalizeAngle(float angle, float shift = 0.f) {
+    static float NormalizeAngle(float angle, float shift = 0.f)
+    {
         return angle + 360.f * std::ceil((shift - angle) / 360.f);
     }
     template <typename T>
-    static T Sqr(T value) { return value * value; }
+    static T Sqr(T value)
+    {
+        return value * value;
+    }
     // Halves go up: -2.5 gives -2.
     static std::int32_t Round(float value) { return static_cast<std::int32_t>(std::floor(value + 0.5f)); }
     template <typename T>
-    static void Swap(T& a, T& b) { std::swap(a, b); }
+    static void Swap(T& a, T& b)
+    {
+        std::swap(a, b);
+    }
     template <typename L>
-    static void Swap(L& list, int index1, int index2) { std::swap(list[index1], list[index2]); }
-    static bool AlmostEquals(float a, float b, float epsilon, float relativeTo = 0.f) {
+    static void Swap(L& list, int index1, int index2)
+    {
+        std::swap(list[index1], list[index2]);
+    }
+    static bool AlmostEquals(float a, float b, float epsilon, float relativeTo = 0.f)
+    {
         if (relativeTo == 0.f) {
             relativeTo = std::max(std::fabs(a), std::fabs(b));
             if (relativeTo == 0.f) relativeTo = 1.f;
@@ -128,7 +154,8 @@ public:
 
 private:
     template <typename O>
-    static std::int32_t ObjectHash(const O& object) {
+    static std::int32_t ObjectHash(const O& object)
+    {
         if constexpr (std::is_same_v<O, std::nullptr_t>) {
             return 0;
         } else if constexpr (std::is_pointer_v<O>) {

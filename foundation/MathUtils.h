@@ -45,7 +45,8 @@ public:
     static std::vector<Vector3> GetBoundsPosList(const std::vector<Bounds>& aColliders);
     static Vector3 GetFarthestPointSegment(const std::vector<Vector3>& aPoint);
     static bool IsInFrustum(const Frustum& aCamera, Vector3 aPos);
-    static bool IsInFrustum(const Frustum& aCamera, const std::vector<Bounds>& aColliders, const std::vector<Vector3>* aPos);
+    static bool IsInFrustum(const Frustum& aCamera, const std::vector<Bounds>& aColliders,
+                            const std::vector<Vector3>* aPos);
     // Appends the colliders' corners to aPointsToFrame (which keeps them).
     static bool IsFramingEverything(const Frustum& aCamera, const std::vector<Bounds>& aCollidersToFrame,
                                     std::vector<Vector3>& aPointsToFrame);

@@ -13,7 +13,8 @@ public:
     using Outer::ContainsKey;
     // The inner map of key, stored empty first when absent.
     Orvo::ADictionary<T2, T3>& operator[](const T1& key) { return Outer::operator[](key); }
-    bool ContainsKey(const T1& key1, const T2& key2) const {
+    bool ContainsKey(const T1& key1, const T2& key2) const
+    {
         const auto* inner = Outer::Find(key1);
         return inner && inner->ContainsKey(key2);
     }

@@ -14,13 +14,15 @@ enum class Allocator : std::int32_t { Invalid = 0, None = 1, Temp = 2, TempJob =
 // Aligned, zero-filled memory by label; every label is served by the process heap.
 class NativeMemory {
 public:
-    static void* Allocate(std::size_t size, std::size_t alignment, Allocator) {
+    static void* Allocate(std::size_t size, std::size_t alignment, Allocator)
+    {
         if (size == 0) size = alignment;
         void* p = ::operator new(size, std::align_val_t(alignment));
         std::memset(p, 0, size);
         return p;
     }
-    static void Free(void* p, std::size_t alignment, Allocator) {
+    static void Free(void* p, std::size_t alignment, Allocator)
+    {
         if (p) ::operator delete(p, std::align_val_t(alignment));
     }
 };
@@ -32,15 +34,20 @@ class NativeList {
 
 public:
     NativeList() = default;
-    NativeList(int capacity, Allocator allocator) : m_block(new Block{allocator}) { SetCapacity(capacity > 0 ? capacity : 1); }
+    NativeList(int capacity, Allocator allocator) : m_block(new Block{allocator})
+    {
+        SetCapacity(capacity > 0 ? capacity : 1);
+    }
 
     bool IsCreated() const { return m_block != nullptr; }
     int Length() const { return m_block->length; }
     int Capacity() const { return m_block->capacity; }
     // Never below the length.
-    void SetCapacity(int capacity) {
+    void SetCapacity(int capacity)
+    {
         if (capacity < m_block->length) capacity = m_block->length;
-        T* data = static_cast<T*>(NativeMemory::Allocate(sizeof(T) * std::size_t(capacity), alignof(T), m_block->allocator));
+        T* data =
+            static_cast<T*>(NativeMemory::Allocate(sizeof(T) * std::size_t(capacity), alignof(T), m_block->allocator));
         if (m_block->data) {
             std::memcpy(data, m_block->data, sizeof(T) * std::size_t(m_block->length));
             NativeMemory::Free(m_block->data, alignof(T), m_block->allocator);
@@ -48,12 +55,15 @@ public:
         m_block->data = data;
         m_block->capacity = capacity;
     }
-    void Add(const T& item) {
+    void Add(const T& item)
+    {
         if (m_block->length == m_block->capacity) SetCapacity(m_block->capacity * 2);
         m_block->data[m_block->length++] = item;
     }
-    void RemoveAt(int index) {
-        std::memmove(m_block->data + index, m_block->data + index + 1, sizeof(T) * std::size_t(m_block->length - index - 1));
+    void RemoveAt(int index)
+    {
+        std::memmove(m_block->data + index, m_block->data + index + 1,
+                     sizeof(T) * std::size_t(m_block->length - index - 1));
         --m_block->length;
     }
     void Clear() { m_block->length = 0; }
@@ -66,7 +76,8 @@ public:
     const T* begin() const { return m_block->data; }
     const T* end() const { return m_block->data + m_block->length; }
 
-    void Dispose() {
+    void Dispose()
+    {
         if (!m_block) return;
         NativeMemory::Free(m_block->data, alignof(T), m_block->allocator);
         delete m_block;

@@ -13,18 +13,21 @@ class NativeListExtension {
 public:
     // The list must not be empty.
     template <typename T>
-    static T PopLast(NativeList<T>& list) {
+    static T PopLast(NativeList<T>& list)
+    {
         T last = list[list.Length() - 1];
         list.RemoveAt(list.Length() - 1);
         return last;
     }
     template <typename T>
-    static void Reverse(NativeList<T>& list) {
+    static void Reverse(NativeList<T>& list)
+    {
         for (int i = 0, j = list.Length() - 1; i < j; ++i, --j) std::swap(list[i], list[j]);
     }
     // The capacity doubles first when exactly one slot is free; an index outside 0 .. length is logged.
     template <typename T>
-    static bool Insert(NativeList<T>& list, int index, const T& item) {
+    static bool Insert(NativeList<T>& list, int index, const T& item)
+    {
         const int n = list.Length();
         if (list.Capacity() == n + 1) list.SetCapacity(2 * list.Capacity());
         if (index == n) {
@@ -41,17 +44,20 @@ public:
         return true;
     }
     template <typename T, typename U, typename Comparer>
-    static int IndexOf(const T* first, int length, const U& value, Comparer comparer) {
+    static int IndexOf(const T* first, int length, const U& value, Comparer comparer)
+    {
         for (int i = 0; i < length; ++i)
             if (comparer.Equals(first[i], value)) return i;
         return -1;
     }
     template <typename T, typename U, typename Comparer>
-    static int IndexOf(const NativeList<T>& list, const U& value, Comparer comparer) {
+    static int IndexOf(const NativeList<T>& list, const U& value, Comparer comparer)
+    {
         return IndexOf(list.GetUnsafePtr(), list.Length(), value, comparer);
     }
     template <typename T, typename U, typename Comparer>
-    static bool Contains(const NativeList<T>& list, const U& value, Comparer comparer) {
+    static bool Contains(const NativeList<T>& list, const U& value, Comparer comparer)
+    {
         return IndexOf(list, value, comparer) != -1;
     }
 };

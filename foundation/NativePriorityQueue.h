@@ -23,14 +23,13 @@ public:
 
     NativePriorityQueue() = default;
     // Made for capacity + 1 entries and sized to capacity + 2, so Capacity reads capacity + 1.
-    NativePriorityQueue(int capacity, Allocator allocator) : m_block(new Block{allocator}) {
-        Resize(capacity + 2);
-    }
+    NativePriorityQueue(int capacity, Allocator allocator) : m_block(new Block{allocator}) { Resize(capacity + 2); }
 
     int Capacity() const { return m_block->size - 1; }
     int Count() const { return m_block->count; }
 
-    void Enqueue(const TElement& item, float priority) {
+    void Enqueue(const TElement& item, float priority)
+    {
         if (m_block->count == Capacity()) GrowCapacity(Capacity() * RESIZE_FACTOR);
         const int i = m_block->count + 1;
         m_block->nodes[i] = item;
@@ -39,7 +38,8 @@ public:
         SiftUp(i);
     }
     // The highest priority first; the queue must not be empty.
-    TElement Dequeue() {
+    TElement Dequeue()
+    {
         TElement result = m_block->nodes[1];
         Swap(1, m_block->count);
         --m_block->count;
@@ -49,12 +49,14 @@ public:
     const TElement& Peek() const { return m_block->nodes[1]; }
     void Clear() { m_block->count = 0; }
     bool Contains(const TElement& item) const { return GetItemIndex(item) > 0; }
-    int GetItemIndex(const TElement& item) const {
+    int GetItemIndex(const TElement& item) const
+    {
         for (int i = 1; i <= m_block->count; ++i)
             if (item == m_block->nodes[i]) return i;
         return 0;
     }
-    void UpdatePriority(const TElement& item, float priority) {
+    void UpdatePriority(const TElement& item, float priority)
+    {
         const int i = GetItemIndex(item);
         if (i == 0) {
             Enqueue(item, priority);
@@ -65,7 +67,8 @@ public:
         if (old < priority) SiftUp(i);
         else if (old > priority) Sink(i);
     }
-    void Dispose() {
+    void Dispose()
+    {
         if (!m_block) return;
         NativeMemory::Free(m_block->nodes, alignof(TElement), m_block->allocator);
         NativeMemory::Free(m_block->priorities, alignof(float), m_block->allocator);
@@ -86,9 +89,12 @@ private:
         int count = 0;
     };
 
-    void Resize(int size) {
-        auto* nodes = static_cast<TElement*>(NativeMemory::Allocate(sizeof(TElement) * std::size_t(size), alignof(TElement), m_block->allocator));
-        auto* priorities = static_cast<float*>(NativeMemory::Allocate(sizeof(float) * std::size_t(size), alignof(float), m_block->allocator));
+    void Resize(int size)
+    {
+        auto* nodes = static_cast<TElement*>(
+            NativeMemory::Allocate(sizeof(TElement) * std::size_t(size), alignof(TElement), m_block->allocator));
+        auto* priorities = static_cast<float*>(
+            NativeMemory::Allocate(sizeof(float) * std::size_t(size), alignof(float), m_block->allocator));
         const int keep = m_block->size < size ? m_block->size : size;
         if (m_block->nodes) {
             std::memcpy(nodes, m_block->nodes, sizeof(TElement) * std::size_t(keep));
@@ -100,11 +106,13 @@ private:
         m_block->priorities = priorities;
         m_block->size = size;
     }
-    void Swap(int i, int j) {
+    void Swap(int i, int j)
+    {
         std::swap(m_block->nodes[i], m_block->nodes[j]);
         std::swap(m_block->priorities[i], m_block->priorities[j]);
     }
-    void SiftUp(int i) {
+    void SiftUp(int i)
+    {
         while (i > 1) {
             const int p = i / 2;
             if (GreaterOrEqual(m_block->priorities[p], m_block->priorities[i])) break;
@@ -112,7 +120,8 @@ private:
             i = p;
         }
     }
-    void Sink(int i) {
+    void Sink(int i)
+    {
         const float* pr = m_block->priorities;
         for (int c = 2 * i; c <= m_block->count; c = 2 * i) {
             if (GreaterOrEqual(pr[i], pr[c]) && (c + 1 > m_block->count || GreaterOrEqual(pr[i], pr[c + 1]))) break;

@@ -6,13 +6,15 @@
 namespace Orvo {
 
 namespace {
-NavMeshUtil::PathQuery& Query() {
+NavMeshUtil::PathQuery& Query()
+{
     static NavMeshUtil::PathQuery query;
     return query;
 }
 float Length(engine::Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 float Distance(engine::Vector3 a, engine::Vector3 b) { return Length(b - a); }
-engine::Vector3 UnitDirection(engine::Vector3 from, engine::Vector3 to) {
+engine::Vector3 UnitDirection(engine::Vector3 from, engine::Vector3 to)
+{
     const float length = Distance(from, to);
     return length > 0.00001f ? (to - from) * (1.f / length) : engine::Vector3::Zero();
 }
@@ -20,29 +22,34 @@ engine::Vector3 UnitDirection(engine::Vector3 from, engine::Vector3 to) {
 
 void NavMeshUtil::SetPathQuery(PathQuery query) { Query() = std::move(query); }
 
-std::shared_ptr<NavMeshPath> NavMeshUtil::GetNavMeshPath(engine::Vector3 aFrom, engine::Vector3 aTo) {
+std::shared_ptr<NavMeshPath> NavMeshUtil::GetNavMeshPath(engine::Vector3 aFrom, engine::Vector3 aTo)
+{
     auto path = std::make_shared<NavMeshPath>();
     if (Query()) Query()(aFrom, aTo, -1, *path);
     return path;
 }
 
-float NavMeshUtil::GetNavMeshPathLength(const NavMeshPath& aPath) {
+float NavMeshUtil::GetNavMeshPathLength(const NavMeshPath& aPath)
+{
     if (aPath.corners.empty()) return -1.f;
     float length = 0.f;
     for (std::size_t i = 1; i < aPath.corners.size(); ++i) length += Distance(aPath.corners[i - 1], aPath.corners[i]);
     return length;
 }
 
-float NavMeshUtil::GetNavMeshDistance(engine::Vector3 aFrom, engine::Vector3 aTo) {
+float NavMeshUtil::GetNavMeshDistance(engine::Vector3 aFrom, engine::Vector3 aTo)
+{
     return GetNavMeshPathLength(*GetNavMeshPath(aFrom, aTo));
 }
 
-bool NavMeshUtil::IsNavMeshCloseTo(engine::Vector3 aFrom, engine::Vector3 aTo, float aDistance) {
+bool NavMeshUtil::IsNavMeshCloseTo(engine::Vector3 aFrom, engine::Vector3 aTo, float aDistance)
+{
     const float length = GetNavMeshDistance(aFrom, aTo);
     return length != -1.f && length <= aDistance;
 }
 
-bool NavMeshUtil::GetNavMeshPos(const NavMeshPath* aPath, float aDistance, engine::Vector3& aPosition) {
+bool NavMeshUtil::GetNavMeshPos(const NavMeshPath* aPath, float aDistance, engine::Vector3& aPosition)
+{
     if (!aPath || aPath->corners.empty()) {
         aPosition = engine::Vector3::Zero();
         return false;
@@ -61,12 +68,14 @@ bool NavMeshUtil::GetNavMeshPos(const NavMeshPath* aPath, float aDistance, engin
     return true;
 }
 
-bool NavMeshUtil::GetNavMeshPos(engine::Vector3 aFrom, engine::Vector3 aTo, float aDistance, engine::Vector3& aPosition) {
+bool NavMeshUtil::GetNavMeshPos(engine::Vector3 aFrom, engine::Vector3 aTo, float aDistance, engine::Vector3& aPosition)
+{
     auto path = GetNavMeshPath(aFrom, aTo);
     return GetNavMeshPos(path.get(), aDistance, aPosition);
 }
 
-engine::Vector3 NavMeshUtil::RemoveNavMeshLength(const NavMeshPath& aPath, float aLength) {
+engine::Vector3 NavMeshUtil::RemoveNavMeshLength(const NavMeshPath& aPath, float aLength)
+{
     if (aPath.corners.empty()) return engine::Vector3::Zero();
     std::vector<engine::Vector3> points = aPath.corners;
     float removed = 0.f;
@@ -84,7 +93,8 @@ engine::Vector3 NavMeshUtil::RemoveNavMeshLength(const NavMeshPath& aPath, float
     return points.back();
 }
 
-const NavMeshPath* NavMeshUtil::GetShortestPath(const std::vector<const NavMeshPath*>& aPaths) {
+const NavMeshPath* NavMeshUtil::GetShortestPath(const std::vector<const NavMeshPath*>& aPaths)
+{
     const NavMeshPath* best = nullptr;
     float bestLength = std::numeric_limits<float>::infinity();
     for (const NavMeshPath* p : aPaths) {

@@ -9,17 +9,20 @@
 
 namespace Orvo {
 
-bool detail::OrdinalIgnoreCaseLess::operator()(const std::string& a, const std::string& b) const {
+bool detail::OrdinalIgnoreCaseLess::operator()(const std::string& a, const std::string& b) const
+{
     return Orvo::detail::CompareOrdinalIgnoreCase(a, b) < 0;
 }
 
-void QualityLevel::SetSettingsDict(const QualitySettingsDict* map) {
+void QualityLevel::SetSettingsDict(const QualitySettingsDict* map)
+{
     if (map == m_SettingsDict) return;
     m_SettingsDict = map;
     Convert();
 }
 
-void QualityLevel::Convert() {
+void QualityLevel::Convert()
+{
     if (!m_SettingsDict) return;
     std::vector<std::shared_ptr<IQualitySettingValue>> values;
     values.reserve(m_Values.size());
@@ -30,18 +33,21 @@ void QualityLevel::Convert() {
     m_RuntimeValues = std::move(values);
 }
 
-void QualityLevel::OnBeforeSerialize() {
+void QualityLevel::OnBeforeSerialize()
+{
     m_Values.clear();
     for (const auto& v : m_RuntimeValues) m_Values.push_back({v->Key, v->StringValue()});
 }
 
-int OrvoQualitySettings::GetQualityLevelByName(const std::string& name) const {
+int OrvoQualitySettings::GetQualityLevelByName(const std::string& name) const
+{
     for (std::size_t i = 0; i < m_QualityLevels.size(); ++i)
         if (Orvo::detail::CompareOrdinalIgnoreCase(m_QualityLevels[i].Name, name) == 0) return static_cast<int>(i);
     return -1;
 }
 
-void OrvoQualitySettings::SetQualityLevel(int level, bool force) {
+void OrvoQualitySettings::SetQualityLevel(int level, bool force)
+{
     if (level < 0 || level >= static_cast<int>(m_QualityLevels.size())) return;
     if (!force && level == m_qualityLevel) return;
     const int previous = m_qualityLevel;
@@ -49,7 +55,8 @@ void OrvoQualitySettings::SetQualityLevel(int level, bool force) {
     ApplyQualityLevel(previous == -1 || force);
 }
 
-void OrvoQualitySettings::ApplyQualityLevel(bool force) {
+void OrvoQualitySettings::ApplyQualityLevel(bool force)
+{
     if (m_qualityLevel < 0 || m_qualityLevel >= static_cast<int>(m_QualityLevels.size())) return;
     const QualitySettingsDict& dict = GetSettingsDict();
     QualityLevel& level = m_QualityLevels[static_cast<std::size_t>(m_qualityLevel)];
@@ -60,7 +67,8 @@ void OrvoQualitySettings::ApplyQualityLevel(bool force) {
     }
 }
 
-const std::vector<IQualitySetting*>& OrvoQualitySettings::GetSettings() {
+const std::vector<IQualitySetting*>& OrvoQualitySettings::GetSettings()
+{
     if (!m_settingsList) {
         std::vector<IQualitySetting*> list;
         for (IQualitySetting* s : DeclaredSettings())
@@ -75,7 +83,8 @@ const std::vector<IQualitySetting*>& OrvoQualitySettings::GetSettings() {
     return *m_settingsList;
 }
 
-const QualitySettingsDict& OrvoQualitySettings::GetSettingsDict() {
+const QualitySettingsDict& OrvoQualitySettings::GetSettingsDict()
+{
     if (!m_settingsDict) {
         QualitySettingsDict dict;
         for (IQualitySetting* s : GetSettings())
@@ -86,22 +95,26 @@ const QualitySettingsDict& OrvoQualitySettings::GetSettingsDict() {
     return *m_settingsDict;
 }
 
-void OrvoQualitySettings::CreateConsoleVariables(const std::optional<std::string>& prefix) {
+void OrvoQualitySettings::CreateConsoleVariables(const std::optional<std::string>& prefix)
+{
     for (IQualitySetting* s : GetSettings()) s->CreateConsoleVariable(prefix);
 }
 
-void OrvoQualitySettings::DestroyConsoleVariables() {
+void OrvoQualitySettings::DestroyConsoleVariables()
+{
     for (IQualitySetting* s : GetSettings()) s->DestroyConsoleVariable();
 }
 
 void OrvoQualitySettings::OnBeforeSerialize() {}
 
-void OrvoQualitySettings::OnAfterDeserialize() {
+void OrvoQualitySettings::OnAfterDeserialize()
+{
     const QualitySettingsDict& dict = GetSettingsDict();
     for (QualityLevel& level : m_QualityLevels) level.SetSettingsDict(&dict);
 }
 
-bool OrvoQualitySettings::FromJson(const nlohmann::json& data) {
+bool OrvoQualitySettings::FromJson(const nlohmann::json& data)
+{
     if (!data.is_object()) return false;
     m_QualityLevels.clear();
     for (const auto& l : data.value("levels", nlohmann::json::array())) {
@@ -115,7 +128,8 @@ bool OrvoQualitySettings::FromJson(const nlohmann::json& data) {
     return true;
 }
 
-nlohmann::json OrvoQualitySettings::ToJson() {
+nlohmann::json OrvoQualitySettings::ToJson()
+{
     OnBeforeSerialize();
     nlohmann::json levels = nlohmann::json::array();
     for (QualityLevel& level : m_QualityLevels) {

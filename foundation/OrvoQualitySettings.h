@@ -45,7 +45,8 @@ public:
     using Callback = Delegate<IQualitySetting*>;
 
     QualitySetting(std::string group, std::string name, T defaultValue, Callback callback = {})
-        : m_name(std::move(name)), m_group(std::move(group)), m_value(defaultValue), m_default(defaultValue) {
+        : m_name(std::move(name)), m_group(std::move(group)), m_value(defaultValue), m_default(defaultValue)
+    {
         if (callback) m_changeCallback.AddListener(callback);
     }
 
@@ -56,19 +57,23 @@ public:
 
     const T& Value() const { return m_value; }
     void SetValue(const T& value) { SetValue(value, false); }
-    void SetValue(const T& value, bool force) {
+    void SetValue(const T& value, bool force)
+    {
         if (!force && value == m_value) return;
         m_value = value;
         m_changeCallback.Dispatch(this);
         if (m_consoleVariableName)
-            if (ConsoleCommand* console = ConsoleCommand::Instance()) console->SetVariable(*m_consoleVariableName, m_value);
+            if (ConsoleCommand* console = ConsoleCommand::Instance())
+                console->SetVariable(*m_consoleVariableName, m_value);
     }
-    bool RegisterChangeCallBack(const Callback& callback, bool doRegister) {
+    bool RegisterChangeCallBack(const Callback& callback, bool doRegister)
+    {
         return m_changeCallback.RegisterListener(callback, doRegister);
     }
 
     static std::string ToString(const T& value) { return TextConversion::ToString(value); }
-    static T FromString(const std::string& text, const T& fallback) {
+    static T FromString(const std::string& text, const T& fallback)
+    {
         T parsed{};
         return TextConversion::TryParse(text, parsed) ? parsed : fallback;
     }
@@ -76,14 +81,16 @@ public:
 
     std::shared_ptr<IQualitySettingValue> DeserializeValue(const std::string& text) const override;
 
-    void CreateConsoleVariable(const std::optional<std::string>& prefix) override {
+    void CreateConsoleVariable(const std::optional<std::string>& prefix) override
+    {
         if (m_consoleVariableName) DestroyConsoleVariable();
         const std::string name = prefix ? *prefix + Key() : Key();
         if (ConsoleCommand* console = ConsoleCommand::Instance())
             console->CreateVariable<T>(name, m_value, "", [this](const T&) { OnConsoleChanged(); });
         m_consoleVariableName = name;
     }
-    void DestroyConsoleVariable() override {
+    void DestroyConsoleVariable() override
+    {
         if (m_consoleVariableName)
             if (ConsoleCommand* console = ConsoleCommand::Instance()) console->DestroyVariable(*m_consoleVariableName);
         m_consoleVariableName.reset();
@@ -91,7 +98,8 @@ public:
 
 private:
     // The console's value changed: taken over without writing the console back.
-    void OnConsoleChanged() {
+    void OnConsoleChanged()
+    {
         ConsoleCommand* console = ConsoleCommand::Instance();
         if (!console || !m_consoleVariableName) return;
         T v = console->GetVariable<T>(*m_consoleVariableName, m_value);
@@ -114,13 +122,15 @@ public:
     QualitySettingValue(std::string key, T value) : IQualitySettingValue(std::move(key)), Value(std::move(value)) {}
     T Value;
     std::string StringValue() const override { return QualitySetting<T>::ToString(Value); }
-    void ApplyTo(IQualitySetting& setting, bool force) const override {
+    void ApplyTo(IQualitySetting& setting, bool force) const override
+    {
         if (auto* typed = dynamic_cast<QualitySetting<T>*>(&setting)) typed->SetValue(Value, force);
     }
 };
 
 template <typename T>
-std::shared_ptr<IQualitySettingValue> QualitySetting<T>::DeserializeValue(const std::string& text) const {
+std::shared_ptr<IQualitySettingValue> QualitySetting<T>::DeserializeValue(const std::string& text) const
+{
     return std::make_shared<QualitySettingValue<T>>(Key(), FromString(text, m_default));
 }
 

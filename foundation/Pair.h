@@ -15,7 +15,8 @@ struct Pair {
     TValue value{};
     Pair() = default;
     Pair(TKey k, TValue v) : key(std::move(k)), value(std::move(v)) {}
-    std::string ToString() const {
+    std::string ToString() const
+    {
         return Format("{0} = {1}", EnumerableExtensions::ItemText(key), EnumerableExtensions::ItemText(value));
     }
     bool operator==(const Pair&) const = default;
@@ -24,7 +25,8 @@ struct Pair {
 class Memory {
 public:
     template <typename T>
-    static void CheckUnmanaged() {
+    static void CheckUnmanaged()
+    {
         static_assert(std::is_trivially_copyable_v<T> && std::is_standard_layout_v<T>, "an unmanaged value type");
     }
 };

@@ -11,57 +11,65 @@ struct Registry {
     std::unordered_map<std::type_index, IPool*> byType;
     std::unordered_map<std::type_index, IPool* (*)()> factories;
 };
-Registry& GetRegistry() {
+Registry& GetRegistry()
+{
     static Registry* registry = new Registry();  // outlives every static pool user
     return *registry;
 }
 }  // namespace
 
-ConsoleVariable<bool> PoolManager::Preferences::Check =
-    PreferencesContainer::CreateVarForType(true, "Orvo.PoolManager", "Check", "Enable the check of errors and bad uses");
-ConsoleVariable<bool> PoolManager::Preferences::Stack =
-    PreferencesContainer::CreateVarForType(false, "Orvo.PoolManager", "Stack", "Allow keeping call stacks to blame bad users");
+ConsoleVariable<bool> PoolManager::Preferences::Check = PreferencesContainer::CreateVarForType(
+    true, "Orvo.PoolManager", "Check", "Enable the check of errors and bad uses");
+ConsoleVariable<bool> PoolManager::Preferences::Stack = PreferencesContainer::CreateVarForType(
+    false, "Orvo.PoolManager", "Stack", "Allow keeping call stacks to blame bad users");
 ConsoleVariable<bool> PoolManager::Preferences::Enabled =
     PreferencesContainer::CreateVarForType(true, "Orvo.PoolManager", "Enabled", "Enable the system");
-ConsoleVariable<bool> PoolManager::Preferences::BestList =
-    PreferencesContainer::CreateVarForType(true, "Orvo.PoolManager", "BestList", "Look for a best fit preallocated list");
-ConsoleVariable<int> PoolManager::Preferences::LogListGrowth =
-    PreferencesContainer::CreateVarForType(0, "Orvo.PoolManager", "LogListGrowth", "Log capacity increases above the threshold when acquiring lists");
+ConsoleVariable<bool> PoolManager::Preferences::BestList = PreferencesContainer::CreateVarForType(
+    true, "Orvo.PoolManager", "BestList", "Look for a best fit preallocated list");
+ConsoleVariable<int> PoolManager::Preferences::LogListGrowth = PreferencesContainer::CreateVarForType(
+    0, "Orvo.PoolManager", "LogListGrowth", "Log capacity increases above the threshold when acquiring lists");
 
-std::recursive_mutex& PoolManager::Lock() {
+std::recursive_mutex& PoolManager::Lock()
+{
     static std::recursive_mutex* lock = new std::recursive_mutex();
     return *lock;
 }
 
-void PoolManager::Register(IPool* pool) {
+void PoolManager::Register(IPool* pool)
+{
     std::lock_guard<std::recursive_mutex> guard(Lock());
     Registry& r = GetRegistry();
     r.ordered.push_back(pool);
     r.byType.emplace(pool->Type(), pool);
 }
 
-void PoolManager::RegisterFactory(std::type_index type, IPool* (*factory)()) {
+void PoolManager::RegisterFactory(std::type_index type, IPool* (*factory)())
+{
     std::lock_guard<std::recursive_mutex> guard(Lock());
     GetRegistry().factories[type] = factory;
 }
 
-std::vector<IPool*> PoolManager::Pools() {
+std::vector<IPool*> PoolManager::Pools()
+{
     std::lock_guard<std::recursive_mutex> guard(Lock());
     return GetRegistry().ordered;
 }
 
-IPool* PoolManager::FindPoolNoLockNoCreate(std::type_index type) {
+IPool* PoolManager::FindPoolNoLockNoCreate(std::type_index type)
+{
     Registry& r = GetRegistry();
     auto it = r.byType.find(type);
     return it == r.byType.end() ? nullptr : it->second;
 }
 
-IPool* PoolManager::FindPoolNoCreate(std::type_index type) {
+IPool* PoolManager::FindPoolNoCreate(std::type_index type)
+{
     std::lock_guard<std::recursive_mutex> guard(Lock());
     return FindPoolNoLockNoCreate(type);
 }
 
-IPool* PoolManager::FindPoolNoLock(std::type_index type) {
+IPool* PoolManager::FindPoolNoLock(std::type_index type)
+{
     if (IPool* pool = FindPoolNoLockNoCreate(type)) return pool;
     Registry& r = GetRegistry();
     auto it = r.factories.find(type);
@@ -69,12 +77,14 @@ IPool* PoolManager::FindPoolNoLock(std::type_index type) {
     return it->second();
 }
 
-IPool* PoolManager::FindPool(std::type_index type) {
+IPool* PoolManager::FindPool(std::type_index type)
+{
     std::lock_guard<std::recursive_mutex> guard(Lock());
     return FindPoolNoLock(type);
 }
 
-void PoolManager::Release(IObject* obj, std::type_index type) {
+void PoolManager::Release(IObject* obj, std::type_index type)
+{
     if (!obj) return;
     std::lock_guard<std::recursive_mutex> guard(Lock());
     if (IPool* pool = FindPoolNoLock(type)) {
@@ -87,25 +97,30 @@ void PoolManager::Release(IObject* obj, std::type_index type) {
     delete obj;
 }
 
-void PoolManager::ReleaseAbstract(IObject* obj) {
+void PoolManager::ReleaseAbstract(IObject* obj)
+{
     if (!obj) return;
     Release(obj, std::type_index(typeid(*obj)));
 }
 
-void PoolManager::Clear(std::type_index type) {
+void PoolManager::Clear(std::type_index type)
+{
     if (IPool* pool = FindPool(type)) pool->Clear();
 }
 
-void PoolManager::Clear() {
+void PoolManager::Clear()
+{
     std::lock_guard<std::recursive_mutex> guard(Lock());
     for (IPool* pool : GetRegistry().ordered) pool->ClearNoLock();
 }
 
-void PoolManager::LogGrowth(const std::string& elementType, int before, int after) {
+void PoolManager::LogGrowth(const std::string& elementType, int before, int after)
+{
     Log::Warning(Format("PoolManager list of {0} growing from {1} to {2}!", elementType, before, after));
 }
 
-std::string PoolManager::UsageReport() {
+std::string PoolManager::UsageReport()
+{
     std::lock_guard<std::recursive_mutex> guard(Lock());
     std::string text;
     text.reserve(16384);
@@ -114,12 +129,14 @@ std::string PoolManager::UsageReport() {
     return text;
 }
 
-void PoolManager::LogUsage() {
+void PoolManager::LogUsage()
+{
     std::lock_guard<std::recursive_mutex> guard(Lock());
     Log::Info(UsageReport());
 }
 
-void PoolManager::Initialize() {
+void PoolManager::Initialize()
+{
     std::lock_guard<std::recursive_mutex> guard(Lock());
     s_checkEnabled = Preferences::Check.Value();
     s_stackEnabled = Preferences::Stack.Value();

@@ -41,11 +41,18 @@ public:
     virtual void LogUsage(std::string& builder) const = 0;
 
     template <typename U>
-    U* Acquire() { return dynamic_cast<U*>(AcquireObject()); }
+    U* Acquire()
+    {
+        return dynamic_cast<U*>(AcquireObject());
+    }
     template <typename U>
     void Release(U*& obj);
     template <typename U>
-    void Release(U*&& obj) { U* copy = obj; Release(copy); }
+    void Release(U*&& obj)
+    {
+        U* copy = obj;
+        Release(copy);
+    }
 };
 
 enum class SearchMode : std::int32_t { DEFAULT = 0, FAST = 1, BEST = 2 };
@@ -74,33 +81,45 @@ public:
     };
 
     template <typename T>
-    static T* Acquire() { return Pool<T>::Instance().Acquire(); }
+    static T* Acquire()
+    {
+        return Pool<T>::Instance().Acquire();
+    }
     template <typename T>
-    static void Acquire(T*& instance) { instance = Acquire<T>(); }
+    static void Acquire(T*& instance)
+    {
+        instance = Acquire<T>();
+    }
     // Acquire into instance, and a scope that releases the object when disposed.
     template <typename T>
     static ObjectScope<T> AcquireScope(T*& instance);
     // An object of the registered concrete type `type`, viewed as T (null when it is no T or unknown).
     template <typename T>
-    static T* Acquire(std::type_index type) {
+    static T* Acquire(std::type_index type)
+    {
         IPool* pool = FindPool(type);
         return pool ? pool->Acquire<T>() : nullptr;
     }
 
     // Null is ignored; otherwise the object goes to the pool of its own exact type. An lvalue is set to null.
     template <typename T>
-    static void Release(T*& obj) {
+    static void Release(T*& obj)
+    {
         ReleaseValue(obj);
         obj = nullptr;
     }
     template <typename T>
-    static void Release(T*&& obj) { ReleaseValue(static_cast<T*>(obj)); }
+    static void Release(T*&& obj)
+    {
+        ReleaseValue(static_cast<T*>(obj));
+    }
     static void ReleaseAbstract(IObject* obj);
     static void Release(IObject* obj, std::type_index type);
 
     // Releases when the value is a pooled object; the variable is set to its default in every case.
     template <typename T>
-    static void TryRelease(T& value) {
+    static void TryRelease(T& value)
+    {
         if constexpr (std::is_pointer_v<T>) {
             using P = std::remove_cv_t<std::remove_pointer_t<T>>;
             if constexpr (std::is_polymorphic_v<P>) {
@@ -113,12 +132,14 @@ public:
     }
 
     template <typename Seq>
-    static void ReleaseAll(const Seq& sequence) {
+    static void ReleaseAll(const Seq& sequence)
+    {
         for (auto* item : sequence)
             if (item) ReleaseValue(item);
     }
     template <typename E>
-    static void ReleaseEnumerable(E*& enumerable) {
+    static void ReleaseEnumerable(E*& enumerable)
+    {
         ReleaseAll(*enumerable);
         Release(enumerable);
     }
@@ -126,12 +147,21 @@ public:
     static void ReleaseListAndContent(AList<T*>*& list);
 
     template <typename T>
-    static void Reserve(int size) { Pool<T>::Instance().Reserve(size); }
+    static void Reserve(int size)
+    {
+        Pool<T>::Instance().Reserve(size);
+    }
     // The type is not used: the pool of T is reserved.
     template <typename T>
-    static void Reserve(int size, std::type_index) { Reserve<T>(size); }
+    static void Reserve(int size, std::type_index)
+    {
+        Reserve<T>(size);
+    }
     template <typename T>
-    static void Clear() { Pool<T>::Instance().Clear(); }
+    static void Clear()
+    {
+        Pool<T>::Instance().Clear();
+    }
     static void Clear(std::type_index type);
     static void Clear();
 
@@ -145,23 +175,29 @@ public:
     // Best fit among free lists (top last): exact fit nearest the top, else the tightest larger,
     // else the largest smaller; -1 when there are none.
     template <typename L>
-    static int FindBestWithCapacity(const std::vector<L*>& free, int capacity) {
+    static int FindBestWithCapacity(const std::vector<L*>& free, int capacity)
+    {
         int bestLarger = -1, bestSmaller = -1;
         int bestLargerCap = 0, bestSmallerCap = 0;
         for (int i = static_cast<int>(free.size()) - 1; i >= 0; --i) {
             const int c = free[i]->Capacity();
             if (c == capacity) return i;
             if (c > capacity) {
-                if (bestLarger < 0 || c < bestLargerCap) { bestLarger = i; bestLargerCap = c; }
+                if (bestLarger < 0 || c < bestLargerCap) {
+                    bestLarger = i;
+                    bestLargerCap = c;
+                }
             } else if (bestSmaller < 0 || c > bestSmallerCap) {
-                bestSmaller = i; bestSmallerCap = c;
+                bestSmaller = i;
+                bestSmallerCap = c;
             }
         }
         return bestLarger >= 0 ? bestLarger : bestSmaller;
     }
 
     template <typename T>
-    static Pool<T>& FindPool() {
+    static Pool<T>& FindPool()
+    {
         std::lock_guard<std::recursive_mutex> guard(Lock());
         return Pool<T>::Instance();
     }
@@ -173,10 +209,14 @@ public:
 
     // Lets pools of T be found and created by type identity alone (release by run-time type, Acquire(type)).
     template <typename T>
-    static void RegisterType() { RegisterFactory(typeid(T), [] { return static_cast<IPool*>(&Pool<T>::Instance()); }); }
+    static void RegisterType()
+    {
+        RegisterFactory(typeid(T), [] { return static_cast<IPool*>(&Pool<T>::Instance()); });
+    }
 
     template <typename T>
-    static void OnDeserialized(T*) {}
+    static void OnDeserialized(T*)
+    {}
     static bool PoolCheckActivated() { return false; }
     static bool CheckEnabled() { return s_checkEnabled; }
     static void SetCheckEnabled(bool value) { s_checkEnabled = value; }
@@ -195,7 +235,8 @@ public:
     static std::vector<IPool*> Pools();
 
     // Test support: set the switches directly.
-    static void SetSwitches(bool poolsEnabled, bool searchForBestList, int logListGrowth) {
+    static void SetSwitches(bool poolsEnabled, bool searchForBestList, int logListGrowth)
+    {
         s_poolsEnabled = poolsEnabled;
         s_searchForBestList = searchForBestList;
         s_logListGrowth = logListGrowth;
@@ -206,7 +247,8 @@ private:
     friend class Pool;
 
     template <typename T>
-    static void ReleaseValue(T* obj) {
+    static void ReleaseValue(T* obj)
+    {
         if (!obj) return;
         using U = std::remove_cv_t<T>;
         U* o = const_cast<U*>(obj);
@@ -235,7 +277,8 @@ class Pool final : public IPool {
     static_assert(std::is_base_of_v<IObject, T>, "pooled types implement IObject");
 
 public:
-    static Pool& Instance() {
+    static Pool& Instance()
+    {
         Pool* p = s_instance.load(std::memory_order_acquire);
         if (p) return *p;
         std::lock_guard<std::recursive_mutex> guard(PoolManager::Lock());
@@ -251,72 +294,88 @@ public:
     std::type_index Type() const override { return m_type; }
     const std::string& TypeNameText() const override { return TypeName<T>(); }
 
-    T* Acquire() {
+    T* Acquire()
+    {
         std::lock_guard<std::recursive_mutex> guard(PoolManager::Lock());
         return AcquireNoLock();
     }
     T* AcquireNoLock() { return m_list.empty() ? CreateObject() : AcquireNoLockNoExpand(); }
-    T* AcquireNoLockNoExpand() {
+    T* AcquireNoLockNoExpand()
+    {
         T* obj = m_list.back();
         m_list.pop_back();
         return obj;
     }
-    T* AcquireNoLock(int index) {
+    T* AcquireNoLock(int index)
+    {
         if (index < 0 || index >= static_cast<int>(m_list.size())) return CreateObject();
         return AcquireNoLockNoExpand(index);
     }
-    T* AcquireNoLockNoExpand(int index) {
+    T* AcquireNoLockNoExpand(int index)
+    {
         T* obj = m_list[index];
         m_list.erase(m_list.begin() + index);
         return obj;
     }
-    static T* CreateObject() {
+    static T* CreateObject()
+    {
         T* obj = new T();
         obj->Reset();
         return obj;
     }
 
-    void Release(T*& obj) {
+    void Release(T*& obj)
+    {
         {
             std::lock_guard<std::recursive_mutex> guard(PoolManager::Lock());
             ReleaseNoLock(obj);
         }
         obj = nullptr;
     }
-    void Release(T*&& obj) { T* copy = obj; Release(copy); }
-    void ReleaseNoLock(T* obj) {
+    void Release(T*&& obj)
+    {
+        T* copy = obj;
+        Release(copy);
+    }
+    void ReleaseNoLock(T* obj)
+    {
         obj->Reset();
         if (PoolManager::s_poolsEnabled) m_list.push_back(obj);
         else delete obj;
     }
 
     IObject* AcquireObject() override { return Acquire(); }
-    void ReleaseObject(IObject* obj) override {
+    void ReleaseObject(IObject* obj) override
+    {
         std::lock_guard<std::recursive_mutex> guard(PoolManager::Lock());
         ReleaseObjectNoLock(obj);
     }
     void ReleaseObjectNoLock(IObject* obj) override { ReleaseNoLock(static_cast<T*>(obj)); }
 
     // Creates objects until `size` are free (pooling enabled only).
-    void Reserve(int size) override {
+    void Reserve(int size) override
+    {
         std::lock_guard<std::recursive_mutex> guard(PoolManager::Lock());
         if (!PoolManager::s_poolsEnabled || static_cast<int>(m_list.size()) >= size) return;
         if (static_cast<int>(m_list.capacity()) < size)
             m_list.reserve(std::max<std::size_t>(static_cast<std::size_t>(size), m_list.capacity() * 2));
         while (static_cast<int>(m_list.size()) < size) m_list.push_back(CreateObject());
     }
-    void Clear() override {
+    void Clear() override
+    {
         std::lock_guard<std::recursive_mutex> guard(PoolManager::Lock());
         ClearNoLock();
     }
-    void ClearNoLock() override {
+    void ClearNoLock() override
+    {
         for (T* obj : m_list) delete obj;
         m_list.clear();
     }
     int FreeCount() const override { return static_cast<int>(m_list.size()); }
     const std::vector<T*>& PeekList() const { return m_list; }
 
-    void LogUsage(std::string& builder) const override {
+    void LogUsage(std::string& builder) const override
+    {
         builder += TypeName<T>();
         builder += ": ";
         builder += std::to_string(m_list.size());
@@ -343,7 +402,8 @@ private:
 };
 
 template <typename U>
-void IPool::Release(U*& obj) {
+void IPool::Release(U*& obj)
+{
     ReleaseObject(static_cast<IObject*>(obj));
     obj = nullptr;
 }
@@ -357,8 +417,12 @@ public:
     ObjectScope(const ObjectScope&) = delete;
     ObjectScope& operator=(const ObjectScope&) = delete;
     ObjectScope(ObjectScope&& o) noexcept : m_value(std::exchange(o.m_value, nullptr)) {}
-    ObjectScope& operator=(ObjectScope&& o) noexcept {
-        if (this != &o) { Dispose(); m_value = std::exchange(o.m_value, nullptr); }
+    ObjectScope& operator=(ObjectScope&& o) noexcept
+    {
+        if (this != &o) {
+            Dispose();
+            m_value = std::exchange(o.m_value, nullptr);
+        }
         return *this;
     }
     ~ObjectScope() { Dispose(); }
@@ -372,7 +436,8 @@ private:
 };
 
 template <typename T>
-ObjectScope<T> PoolManager::AcquireScope(T*& instance) {
+ObjectScope<T> PoolManager::AcquireScope(T*& instance)
+{
     Acquire(instance);
     return ObjectScope<T>(instance);
 }

@@ -14,7 +14,8 @@ namespace Orvo {
 namespace detail {
 // Set by the interface layer: asks for the layout of a rectangle transform to be rebuilt at the end of the
 // frame. Unset, nothing is rebuilt.
-inline std::function<void(engine::Transform*)>& LayoutRebuildRequest() {
+inline std::function<void(engine::Transform*)>& LayoutRebuildRequest()
+{
     static std::function<void(engine::Transform*)> request;
     return request;
 }
@@ -30,16 +31,18 @@ public:
     PREFAB_TYPE* GetResourceUIPrefab() const { return m_ResourceUIPrefab; }
     void SetResourceUIPrefab(PREFAB_TYPE* prefab) { m_ResourceUIPrefab = prefab; }
 
-    virtual void InitResources(const std::vector<PARAM_TYPE>& values) {
+    virtual void InitResources(const std::vector<PARAM_TYPE>& values)
+    {
         ResetInstance();
         for (const PARAM_TYPE& v : values) CreateInstance(v);
     }
     void InitResources(std::initializer_list<PARAM_TYPE> values) { InitResources(std::vector<PARAM_TYPE>(values)); }
 
-    PREFAB_TYPE* CreateInstance(const PARAM_TYPE& value) {
+    PREFAB_TYPE* CreateInstance(const PARAM_TYPE& value)
+    {
         ResourceManager* manager = ResourceManager::Instance();
-        PREFAB_TYPE* item = manager ? manager->AcquireInstance<PREFAB_TYPE>(m_ResourceUIPrefab, GetTransform(), true, true)
-                                    : nullptr;
+        PREFAB_TYPE* item =
+            manager ? manager->AcquireInstance<PREFAB_TYPE>(m_ResourceUIPrefab, GetTransform(), true, true) : nullptr;
         SetupInstance(item, value);
         if (auto& rebuild = detail::LayoutRebuildRequest()) rebuild(GetTransform());
         m_Instances.push_back(item);
@@ -47,7 +50,8 @@ public:
     }
 
     // Gives every item back to its pool, in list order, and empties the list.
-    void ResetInstance() override {
+    void ResetInstance() override
+    {
         if (ResourceManager* manager = ResourceManager::Instance())
             for (PREFAB_TYPE* item : m_Instances) manager->ReleaseInstance(item, ReleaseOption::KEEP);
         m_Instances.clear();
@@ -56,7 +60,8 @@ public:
 protected:
     PrefabListController() = default;
     // A copy keeps the template, not the items the original borrowed.
-    PrefabListController& operator=(const PrefabListController& other) {
+    PrefabListController& operator=(const PrefabListController& other)
+    {
         engine::MonoBehaviour::operator=(other);
         m_ResourceUIPrefab = other.m_ResourceUIPrefab;
         return *this;

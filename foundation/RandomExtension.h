@@ -7,10 +7,12 @@ namespace QVD {
 
 class RandomExtension {
 public:
-    static double NextInRange(SeededRandom& generator, double minimum, double maximum) {
+    static double NextInRange(SeededRandom& generator, double minimum, double maximum)
+    {
         return (maximum - minimum) * generator.NextDouble() + minimum;
     }
-    static float NextInRange(SeededRandom& generator, float minimum, float maximum) {
+    static float NextInRange(SeededRandom& generator, float minimum, float maximum)
+    {
         return (maximum - minimum) * static_cast<float>(generator.NextDouble()) + minimum;
     }
     // A new generator with the same table and cursors; both then draw the same numbers independently.

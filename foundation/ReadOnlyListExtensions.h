@@ -10,7 +10,8 @@ class ReadOnlyListExtensions {
 public:
     // Missing (null) entries are skipped, so a missing value is never found.
     template <typename L, typename V>
-    static bool Contains(const L& list, const V& elementToFind) {
+    static bool Contains(const L& list, const V& elementToFind)
+    {
         for (const auto& entry : list) {
             if constexpr (requires { entry == nullptr; }) {
                 if (entry == nullptr) continue;
@@ -23,14 +24,16 @@ public:
         return false;
     }
     template <typename L, typename V>
-    static int IndexOf(const L& list, const V& elementToFind) {
+    static int IndexOf(const L& list, const V& elementToFind)
+    {
         const int n = static_cast<int>(std::size(list));
         for (int i = 0; i < n; ++i)
             if (list[i] == elementToFind) return i;
         return -1;
     }
     template <typename L1, typename L2>
-    static bool IsEqualTo(const L1& list, const L2& other) {
+    static bool IsEqualTo(const L1& list, const L2& other)
+    {
         const int n = static_cast<int>(std::size(list));
         if (n != static_cast<int>(std::size(other))) return false;
         for (int i = 0; i < n; ++i)

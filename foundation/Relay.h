@@ -43,14 +43,16 @@ template <typename TDelegate>
 class RelayBinding final : public IRelayBinding {
 public:
     RelayBinding(IBaseRelayLink<TDelegate>& relay, TDelegate listener, bool allowDuplicates)
-        : m_relay(&relay), m_listener(std::move(listener)), m_allowDuplicates(allowDuplicates), m_enabled(true) {}
+        : m_relay(&relay), m_listener(std::move(listener)), m_allowDuplicates(allowDuplicates), m_enabled(true)
+    {}
 
     bool Enabled() const override { return m_enabled; }
     bool AllowDuplicates() const override { return m_allowDuplicates; }
     void SetAllowDuplicates(bool value) override { m_allowDuplicates = value; }
     int ListenerCount() const override { return m_relay->ListenerCount(); }
 
-    bool Enable(bool enable) override {
+    bool Enable(bool enable) override
+    {
         if (enable && !m_enabled) {
             if (!m_relay->AddListener(m_listener, m_allowDuplicates)) return false;
             m_enabled = true;
@@ -87,7 +89,8 @@ public:
         DispatchContext Dispatch;
     };
 
-    BaseRelay(int listenersCapacity, int oneTimeListenersCapacity) {
+    BaseRelay(int listenersCapacity, int oneTimeListenersCapacity)
+    {
         m_persistent.Listeners.resize(static_cast<std::size_t>(listenersCapacity > 0 ? listenersCapacity : 0));
         m_once.Listeners.resize(static_cast<std::size_t>(oneTimeListenersCapacity > 0 ? oneTimeListenersCapacity : 0));
     }
@@ -105,29 +108,35 @@ public:
 
     bool Contains(const TDelegate& listener) const override { return IndexOf(m_persistent, listener) >= 0; }
 
-    bool AddListener(const TDelegate& listener, bool allowDuplicates = false) override {
+    bool AddListener(const TDelegate& listener, bool allowDuplicates = false) override
+    {
         return Add(m_persistent, listener, allowDuplicates);
     }
-    bool AddOnce(const TDelegate& listener, bool allowDuplicates = false) override {
+    bool AddOnce(const TDelegate& listener, bool allowDuplicates = false) override
+    {
         return Add(m_once, listener, allowDuplicates);
     }
-    std::unique_ptr<IRelayBinding> BindListener(const TDelegate& listener, bool allowDuplicates = false) override {
+    std::unique_ptr<IRelayBinding> BindListener(const TDelegate& listener, bool allowDuplicates = false) override
+    {
         if (!AddListener(listener, allowDuplicates)) return nullptr;
         return std::make_unique<RelayBinding<TDelegate>>(*this, listener, allowDuplicates);
     }
-    bool RegisterListener(const TDelegate& listener, bool doRegister, bool allowDuplicates = false) override {
+    bool RegisterListener(const TDelegate& listener, bool doRegister, bool allowDuplicates = false) override
+    {
         return doRegister ? AddListener(listener, allowDuplicates) : RemoveListener(listener);
     }
     bool RemoveListener(const TDelegate& listener) override { return Remove(m_persistent, listener); }
     bool RemoveOnce(const TDelegate& listener) override { return Remove(m_once, listener); }
 
     // Clearing a list that is being dispatched ends that list's dispatch.
-    void RemoveAll(bool removePersistentListeners = true, bool removeOneTimeListeners = true) {
+    void RemoveAll(bool removePersistentListeners = true, bool removeOneTimeListeners = true)
+    {
         if (removePersistentListeners) Clear(m_persistent);
         if (removeOneTimeListeners) Clear(m_once);
     }
 
-    void CopyFrom(const BaseRelay& other) {
+    void CopyFrom(const BaseRelay& other)
+    {
         RemoveAll(true, true);
         ReserveListeners(other.m_persistent.Count);
         ReserveOneTimeListeners(other.m_once.Count);
@@ -140,7 +149,8 @@ protected:
     // Each listener is invoked through call(listener). A listener that throws ends the dispatch and the
     // failure reaches the caller; the dispatch levels are unwound either way.
     template <typename Call>
-    void DispatchWith(Call&& call) {
+    void DispatchWith(Call&& call)
+    {
         if (m_persistent.Count > 0) {
             LevelScope scope(m_persistent.Dispatch);
             scope.Index() = m_persistent.Count - 1;
@@ -167,7 +177,8 @@ private:
     // One nesting level of a list's dispatch; popped on every way out.
     class LevelScope {
     public:
-        explicit LevelScope(DispatchContext& ctx) : m_ctx(ctx) {
+        explicit LevelScope(DispatchContext& ctx) : m_ctx(ctx)
+        {
             ++m_ctx.Level;
             if (static_cast<int>(m_ctx.Indexes.size()) < m_ctx.Level + 1)
                 m_ctx.Indexes.resize(static_cast<std::size_t>(m_ctx.Level + 1));
@@ -184,17 +195,21 @@ private:
         int m_level;
     };
 
-    static void Reserve(DelegateData& data, int capacity) {
-        if (capacity > static_cast<int>(data.Listeners.size())) data.Listeners.resize(static_cast<std::size_t>(capacity));
+    static void Reserve(DelegateData& data, int capacity)
+    {
+        if (capacity > static_cast<int>(data.Listeners.size()))
+            data.Listeners.resize(static_cast<std::size_t>(capacity));
     }
 
-    static int IndexOf(const DelegateData& data, const TDelegate& listener) {
+    static int IndexOf(const DelegateData& data, const TDelegate& listener)
+    {
         for (int i = 0; i < data.Count; ++i)
             if (data.Listeners[static_cast<std::size_t>(i)] == listener) return i;
         return -1;
     }
 
-    static bool Add(DelegateData& data, const TDelegate& listener, bool allowDuplicates) {
+    static bool Add(DelegateData& data, const TDelegate& listener, bool allowDuplicates)
+    {
         if (!allowDuplicates && IndexOf(data, listener) >= 0) return false;
         if (data.Count == static_cast<int>(data.Listeners.size()))
             data.Listeners.resize(data.Listeners.empty() ? 1 : data.Listeners.size() * 2);
@@ -203,14 +218,16 @@ private:
         return true;
     }
 
-    static bool Remove(DelegateData& data, const TDelegate& listener) {
+    static bool Remove(DelegateData& data, const TDelegate& listener)
+    {
         int i = IndexOf(data, listener);
         if (i < 0) return false;
         RemoveAt(data, i);
         return true;
     }
 
-    static void RemoveAt(DelegateData& data, int i) {
+    static void RemoveAt(DelegateData& data, int i)
+    {
         --data.Count;
         for (int k = i; k < data.Count; ++k)
             data.Listeners[static_cast<std::size_t>(k)] = std::move(data.Listeners[static_cast<std::size_t>(k + 1)]);
@@ -221,11 +238,13 @@ private:
         }
     }
 
-    static void Clear(DelegateData& data) {
+    static void Clear(DelegateData& data)
+    {
         for (int k = 0; k < data.Count; ++k) data.Listeners[static_cast<std::size_t>(k)] = TDelegate();
         data.Count = 0;
         // Every level's position falls below the first listener: the dispatch in progress ends.
-        for (int level = 0; level <= data.Dispatch.Level; ++level) data.Dispatch.Indexes[static_cast<std::size_t>(level)] = -1;
+        for (int level = 0; level <= data.Dispatch.Level; ++level)
+            data.Dispatch.Indexes[static_cast<std::size_t>(level)] = -1;
     }
 
     DelegateData m_persistent;
@@ -241,16 +260,19 @@ public:
     using Listener = Delegate<Args...>;
 
     explicit Relay(int listenersCapacity = 1, int oneTimeListenersCapacity = 1)
-        : BaseRelay<Listener>(listenersCapacity, oneTimeListenersCapacity) {}
+        : BaseRelay<Listener>(listenersCapacity, oneTimeListenersCapacity)
+    {}
 
-    void Dispatch(Args... args) {
+    void Dispatch(Args... args)
+    {
         this->DispatchWith([&](const Listener& l) { l(args...); });
     }
 
     // As Dispatch, but a listener that throws is handed to onFailure(std::exception_ptr) and the
     // remaining listeners still run.
     template <typename OnFailure>
-    void DispatchGuarded(OnFailure&& onFailure, Args... args) {
+    void DispatchGuarded(OnFailure&& onFailure, Args... args)
+    {
         this->DispatchWith([&](const Listener& l) {
             try {
                 l(args...);

@@ -19,7 +19,8 @@ public:
     // The resource routine whose routine is being advanced; none outside such a step.
     static inline ResourceCoroutine* s_activeCoroutine = nullptr;
 
-    static ResourceCoroutine* Create(const std::string& name, engine::Task routine, std::function<void()> finishCallback);
+    static ResourceCoroutine* Create(const std::string& name, engine::Task routine,
+                                     std::function<void()> finishCallback);
     static void Release(ResourceCoroutine*& coroutine);
 
     bool IsCoroutine(const engine::Coroutine& handle) const { return m_coroutine.IsValid() && m_coroutine == handle; }
@@ -42,7 +43,7 @@ private:
     std::function<void()> m_onFinishCallback;
     int m_index = 0;
     bool m_stopped = false;
-    bool m_running = false;                       // the wrapper's step is on the stack
+    bool m_running = false;                                       // the wrapper's step is on the stack
     std::shared_ptr<bool> m_live = std::make_shared<bool>(true);  // false once released
 };
 

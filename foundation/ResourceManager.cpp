@@ -9,14 +9,16 @@ namespace Orvo {
 namespace {
 const char* const RM = "ResourceManager";
 
-std::int32_t HashText(const std::optional<std::string>& text) {
+std::int32_t HashText(const std::optional<std::string>& text)
+{
     if (!text) return 0;
     // FNV-1a: the same value on every run, unlike std::hash.
     std::uint32_t h = 2166136261u;
     for (unsigned char c : *text) h = (h ^ c) * 16777619u;
     return static_cast<std::int32_t>(h);
 }
-std::int32_t HashGuid(const Guid& g) {
+std::int32_t HashGuid(const Guid& g)
+{
     std::uint32_t h = 0;
     for (int i = 0; i < 16; i += 4)
         h ^= (std::uint32_t(g.Bytes[i]) << 24) | (std::uint32_t(g.Bytes[i + 1]) << 16) |
@@ -27,7 +29,8 @@ std::int32_t Mul397(std::int32_t h) { return static_cast<std::int32_t>(static_ca
 }  // namespace
 
 namespace detail {
-void NotifyResourceManagerOperation(const AsyncOperationHandle& handle) {
+void NotifyResourceManagerOperation(const AsyncOperationHandle& handle)
+{
     if (ResourceManager* manager = ResourceManager::Instance()) manager->NotifyOperation(handle);
 }
 }  // namespace detail
@@ -35,11 +38,13 @@ void NotifyResourceManagerOperation(const AsyncOperationHandle& handle) {
 // ---------------------------------------------------------------- AssetRefKey
 
 AssetRefKey::AssetRefKey(const AssetReference& reference, std::type_index type)
-    : m_assetGuid(GuidExtensions::ParseAssetGuid(reference.AssetGUID())), m_subAssetName(reference.SubObjectName()) {
+    : m_assetGuid(GuidExtensions::ParseAssetGuid(reference.AssetGUID())), m_subAssetName(reference.SubObjectName())
+{
     if (m_subAssetName && !m_subAssetName->empty()) m_subAssetType = type;
 }
 
-std::int32_t AssetRefKey::GetHashCode() const {
+std::int32_t AssetRefKey::GetHashCode() const
+{
     std::int32_t h = HashGuid(m_assetGuid);
     h = Mul397(h) ^ HashText(m_subAssetName);
     h = Mul397(h);
@@ -54,9 +59,11 @@ PoolData::PoolData(engine::Transform* parent, engine::GameObject* prefab, std::s
       m_used(std::make_unique<AHashSet<engine::GameObject*>>()),
       m_parent(parent),
       m_prefab(prefab),
-      m_name(std::move(name)) {}
+      m_name(std::move(name))
+{}
 
-engine::GameObject* PoolData::CreateInstance() {
+engine::GameObject* PoolData::CreateInstance()
+{
     engine::GameObject* prefab = m_prefab.Get();
     engine::Transform* parent = m_parent.Get();
     if (!prefab || !m_pool) return nullptr;
@@ -67,19 +74,22 @@ engine::GameObject* PoolData::CreateInstance() {
     return instance;
 }
 
-void PoolData::CreateContainer() {
+void PoolData::CreateContainer()
+{
     if (m_container.Get()) return;
     engine::GameObject* holder = engine::GameObject::Create(m_name, m_parent.Get());
     holder->SetActive(false);
     m_container = holder->GetTransform();
 }
 
-void PoolData::DestroyContainer() {
+void PoolData::DestroyContainer()
+{
     if (engine::Transform* c = m_container.Get()) engine::Object::Destroy(c->GetGameObject());
     m_container.Reset();
 }
 
-void PoolData::SetParent(engine::GameObject* instance, engine::Transform* parent) {
+void PoolData::SetParent(engine::GameObject* instance, engine::Transform* parent)
+{
     engine::Transform* t = instance->GetTransform();
     t->SetParent(parent, false);
     if (engine::GameObject* prefab = m_prefab.Get()) {
@@ -90,14 +100,16 @@ void PoolData::SetParent(engine::GameObject* instance, engine::Transform* parent
     }
 }
 
-void PoolData::ResetInstance(engine::GameObject* instance) {
+void PoolData::ResetInstance(engine::GameObject* instance)
+{
     auto* list = PoolManager::Acquire<AList<IResetInstance*>>();
     instance->GetComponents<IResetInstance>(*list);
     for (IResetInstance* r : *list) r->ResetInstance();
     PoolManager::Release(list);
 }
 
-engine::GameObject* PoolData::AcquireInstance(bool create, engine::Transform* parent, bool activate) {
+engine::GameObject* PoolData::AcquireInstance(bool create, engine::Transform* parent, bool activate)
+{
     if (!m_pool) return nullptr;
     // Instances destroyed behind the pool's back are dropped rather than handed out.
     m_pool->RemoveWhere([](engine::GameObject* g) { return !engine::IsLive(g); });
@@ -114,7 +126,8 @@ engine::GameObject* PoolData::AcquireInstance(bool create, engine::Transform* pa
     return instance;
 }
 
-bool PoolData::ReleaseInstance(engine::GameObject* instance, ReleaseOption option) {
+bool PoolData::ReleaseInstance(engine::GameObject* instance, ReleaseOption option)
+{
     if (m_used && m_used->Remove(instance)) {
         if (option == ReleaseOption::KEEP && m_pool) {
             CreateContainer();
@@ -130,7 +143,8 @@ bool PoolData::ReleaseInstance(engine::GameObject* instance, ReleaseOption optio
     return option == ReleaseOption::KEEP && IsFree(instance);
 }
 
-engine::Task PoolData::IncreaseSize(std::shared_ptr<PoolData> pool, int size, PoolDelegate callback) {
+engine::Task PoolData::IncreaseSize(std::shared_ptr<PoolData> pool, int size, PoolDelegate callback)
+{
     while (pool->m_pool && pool->m_pool->Count() < size) {
         if (!pool->CreateInstance()) break;
         if (ResourceManager::GameNeedsUpdate()) co_await engine::WaitForFrame();
@@ -138,7 +152,8 @@ engine::Task PoolData::IncreaseSize(std::shared_ptr<PoolData> pool, int size, Po
     if (callback) callback(pool->m_prefab.Get());
 }
 
-bool PoolData::Shrink() {
+bool PoolData::Shrink()
+{
     if (!m_pool || m_pool->Count() == 0) return false;
     for (engine::GameObject* g : *m_pool)
         if (engine::IsLive(g)) engine::Object::Destroy(g);
@@ -146,7 +161,8 @@ bool PoolData::Shrink() {
     return true;
 }
 
-bool PoolData::Detach() {
+bool PoolData::Detach()
+{
     if (!m_pool) return false;
     const bool shrunk = Shrink();
     DestroyContainer();
@@ -156,7 +172,8 @@ bool PoolData::Detach() {
     return shrunk;
 }
 
-void PoolData::Destroy() {
+void PoolData::Destroy()
+{
     DestroyContainer();
     if (m_used) {
         std::vector<engine::GameObject*> used(m_used->begin(), m_used->end());
@@ -176,7 +193,8 @@ void PoolData::Destroy() {
 
 ResourceManager::ResourceManager() = default;
 
-void ResourceManager::Awake() {
+void ResourceManager::Awake()
+{
     Singleton<ResourceManager>::Awake();
     if (!GetGameObject() || !IsAlive()) return;
     engine::WeakRef<ResourceManager> self(this);
@@ -189,17 +207,20 @@ void ResourceManager::Awake() {
 
 void ResourceManager::Start() { s_maxGameDeltaTime = m_maxGameDeltaTime; }
 
-void ResourceManager::Update() {
+void ResourceManager::Update()
+{
     if (m_objectsBeingDestroyedDelay > 0) --m_objectsBeingDestroyedDelay;
     s_timeSinceUpdate = engine::Time::GetRealtimeSinceStartup();
 }
 
-void ResourceManager::OnApplicationQuit() {
+void ResourceManager::OnApplicationQuit()
+{
     Singleton<ResourceManager>::OnApplicationQuit();
     if (engine::GameObject* root = m_root.Get()) root->GetTransform()->SetParent(GetTransform());
 }
 
-void ResourceManager::CreateHierarchy() {
+void ResourceManager::CreateHierarchy()
+{
     engine::GameObject* root = engine::GameObject::Create(ROOT_NAME);
     engine::Object::DontDestroyOnLoad(root);
     engine::GameObject* containers = engine::GameObject::Create(CONTAINER_NAME, root->GetTransform());
@@ -208,23 +229,27 @@ void ResourceManager::CreateHierarchy() {
     m_containers = containers;
 }
 
-std::shared_ptr<PoolData> ResourceManager::GetOrCreatePool(engine::GameObject* prefab) {
+std::shared_ptr<PoolData> ResourceManager::GetOrCreatePool(engine::GameObject* prefab)
+{
     if (!prefab) return nullptr;
     auto it = m_pools.find(prefab);
     if (it != m_pools.end()) return it->second;
     engine::GameObject* containers = m_containers.Get();
-    auto pool = std::make_shared<PoolData>(containers ? containers->GetTransform() : nullptr, prefab, prefab->GetName());
+    auto pool =
+        std::make_shared<PoolData>(containers ? containers->GetTransform() : nullptr, prefab, prefab->GetName());
     m_pools.emplace(prefab, pool);
     return pool;
 }
 
-const PoolData* ResourceManager::FindPool(engine::GameObject* prefab) const {
+const PoolData* ResourceManager::FindPool(engine::GameObject* prefab) const
+{
     auto it = m_pools.find(prefab);
     return it == m_pools.end() ? nullptr : it->second.get();
 }
 
-engine::GameObject* ResourceManager::AcquireInstance(engine::GameObject* prefab, engine::Transform* parent,
-                                                     bool create, bool activate) {
+engine::GameObject* ResourceManager::AcquireInstance(engine::GameObject* prefab, engine::Transform* parent, bool create,
+                                                     bool activate)
+{
     if (!prefab) return nullptr;
     std::shared_ptr<PoolData> pool;
     if (auto it = m_pools.find(prefab); it != m_pools.end()) pool = it->second;
@@ -237,7 +262,8 @@ engine::GameObject* ResourceManager::AcquireInstance(engine::GameObject* prefab,
 }
 
 engine::GameObject* ResourceManager::AcquireInstance(engine::GameObject* prefab, engine::Vector3 position,
-                                                     float rotation, bool create, bool activate) {
+                                                     float rotation, bool create, bool activate)
+{
     engine::GameObject* instance = AcquireInstance(prefab, nullptr, create, false);
     if (instance) {
         instance->GetTransform()->SetPosition(position);
@@ -247,7 +273,8 @@ engine::GameObject* ResourceManager::AcquireInstance(engine::GameObject* prefab,
     return instance;
 }
 
-void ResourceManager::ReleaseInstance(engine::GameObject* instance, ReleaseOption option) {
+void ResourceManager::ReleaseInstance(engine::GameObject* instance, ReleaseOption option)
+{
     if (!engine::IsLive(instance)) return;
     auto it = m_poolsByInstance.find(instance);
     if (it != m_poolsByInstance.end()) {
@@ -259,9 +286,10 @@ void ResourceManager::ReleaseInstance(engine::GameObject* instance, ReleaseOptio
             return;
         }
     }
-    Log::Error("ResourceManager.ReleaseInstance: Attempting to release an instance that has already been released "
-               "or is not managed by the pool.",
-               LogTags::Code);
+    Log::Error(
+        "ResourceManager.ReleaseInstance: Attempting to release an instance that has already been released "
+        "or is not managed by the pool.",
+        LogTags::Code);
     // An instance that already sits free in a pool is left alone: destroying it would leave a dead object in
     // the free set, handed out by a later acquisition.
     for (const auto& [prefab, pool] : m_pools)
@@ -269,23 +297,27 @@ void ResourceManager::ReleaseInstance(engine::GameObject* instance, ReleaseOptio
     engine::Object::Destroy(instance);
 }
 
-void ResourceManager::SetGroup(engine::GameObject* prefab, int group) {
+void ResourceManager::SetGroup(engine::GameObject* prefab, int group)
+{
     std::shared_ptr<PoolData> pool;
     if (auto it = m_pools.find(prefab); it != m_pools.end()) pool = it->second;
     else if (group != 0) pool = GetOrCreatePool(prefab);
     if (pool) pool->Group = group;
 }
 
-void ResourceManager::ShrinkPool(engine::GameObject* prefab) {
+void ResourceManager::ShrinkPool(engine::GameObject* prefab)
+{
     if (auto it = m_pools.find(prefab); it != m_pools.end()) MarkDestroyed(it->second->Shrink());
 }
 
-void ResourceManager::ShrinkGroup(int group) {
+void ResourceManager::ShrinkGroup(int group)
+{
     for (auto& [prefab, pool] : m_pools)
         if (pool->Group == group) MarkDestroyed(pool->Shrink());
 }
 
-void ResourceManager::Shrink(bool destroyUnusedPools) {
+void ResourceManager::Shrink(bool destroyUnusedPools)
+{
     std::vector<engine::GameObject*> dropped;
     dropped.reserve(256);
     for (auto& [prefab, pool] : m_pools) {
@@ -298,41 +330,48 @@ void ResourceManager::Shrink(bool destroyUnusedPools) {
     for (engine::GameObject* p : dropped) m_pools.erase(p);
 }
 
-void ResourceManager::DetachPool(engine::GameObject* prefab) {
+void ResourceManager::DetachPool(engine::GameObject* prefab)
+{
     auto it = m_pools.find(prefab);
     if (it == m_pools.end()) return;
     MarkDestroyed(it->second->Detach());
     m_pools.erase(it);
 }
 
-bool ResourceManager::GameNeedsUpdate() {
+bool ResourceManager::GameNeedsUpdate()
+{
     if (s_maxGameDeltaTime <= 0.f) return false;
     return engine::Time::GetRealtimeSinceStartup() - s_timeSinceUpdate >= static_cast<double>(s_maxGameDeltaTime);
 }
 
 // ---------------------------------------------------------------- loading into pools and cleaning
 
-engine::GameObject* ResourceManager::AcquireInstance(const AssetReference& reference, engine::Transform* parent) {
+engine::GameObject* ResourceManager::AcquireInstance(const AssetReference& reference, engine::Transform* parent)
+{
     engine::Template* t = GetAsset<engine::Template>(reference);
     return t ? AcquireInstance(t->GetRoot(), parent, true, true) : nullptr;
 }
 
-engine::GameObject* ResourceManager::AcquireInstance(const Guid& guid, engine::Transform* parent) {
+engine::GameObject* ResourceManager::AcquireInstance(const Guid& guid, engine::Transform* parent)
+{
     engine::Template* t = GetAsset<engine::Template>(guid);
     return t ? AcquireInstance(t->GetRoot(), parent, true, true) : nullptr;
 }
 
-engine::GameObject* ResourceManager::AcquireInstanceByGuid(const std::string& guidText, engine::Transform* parent) {
+engine::GameObject* ResourceManager::AcquireInstanceByGuid(const std::string& guidText, engine::Transform* parent)
+{
     Guid guid;
     return ParseGuid(guidText, guid) ? AcquireInstance(guid, parent) : nullptr;
 }
 
-engine::Task ResourceManager::Load(engine::GameObject* prefab, int poolSize, PoolDelegate callback) {
+engine::Task ResourceManager::Load(engine::GameObject* prefab, int poolSize, PoolDelegate callback)
+{
     return LoadNamed(prefab, poolSize, std::move(callback), "IncreasePoolSize(GameObject)");
 }
 
 engine::Task ResourceManager::LoadNamed(engine::GameObject* prefab, int poolSize, PoolDelegate callback,
-                                        std::string routineName) {
+                                        std::string routineName)
+{
     std::shared_ptr<PoolData> pool = GetOrCreatePool(prefab);
     if (!pool) co_return;
     ResourceCoroutine* coroutine = nullptr;
@@ -344,7 +383,8 @@ engine::Task ResourceManager::LoadNamed(engine::GameObject* prefab, int poolSize
     co_await engine::WaitUntil(ended);
 }
 
-void ResourceManager::Clean() {
+void ResourceManager::Clean()
+{
     for (const AssetRefKey& key : m_assetOrder)
         if (auto it = m_assetRefs.find(key); it != m_assetRefs.end()) it->second->ReleaseAsset();
     m_assetRefs.clear();
@@ -356,7 +396,8 @@ void ResourceManager::Clean() {
     CreateHierarchy();
 }
 
-engine::Task ResourceManager::CleanRoutine() {
+engine::Task ResourceManager::CleanRoutine()
+{
     while (m_objectsBeingDestroyedDelay != 0) co_await engine::WaitForFrame();
     Clean();
     co_await engine::Assets::UnloadUnusedAssets();
@@ -365,7 +406,8 @@ engine::Task ResourceManager::CleanRoutine() {
 
 // ---------------------------------------------------------------- asset cache
 
-IAAssetReference* ResourceManager::AddToManagedAsset(const Guid& guid) {
+IAAssetReference* ResourceManager::AddToManagedAsset(const Guid& guid)
+{
     AssetRefKey key(guid);
     auto it = m_assetRefs.find(key);
     if (it != m_assetRefs.end()) return it->second.get();
@@ -377,7 +419,8 @@ IAAssetReference* ResourceManager::AddToManagedAsset(const Guid& guid) {
     return raw;
 }
 
-void ResourceManager::UnloadAsset(const AssetRefKey& key) {
+void ResourceManager::UnloadAsset(const AssetRefKey& key)
+{
     auto it = m_assetRefs.find(key);
     if (it == m_assetRefs.end()) return;
     std::unique_ptr<IAAssetReference> reference = std::move(it->second);
@@ -388,7 +431,8 @@ void ResourceManager::UnloadAsset(const AssetRefKey& key) {
 
 // ---------------------------------------------------------------- operations
 
-void ResourceManager::NotifyOperation(const AsyncOperationHandle& handle) {
+void ResourceManager::NotifyOperation(const AsyncOperationHandle& handle)
+{
     if (!handle.IsValid()) {
         Log::Error("An invalid operation can't be registered", LogTags::Code, this);
         return;
@@ -397,7 +441,8 @@ void ResourceManager::NotifyOperation(const AsyncOperationHandle& handle) {
     m_addOperationRelay.Dispatch(handle);
 }
 
-void ResourceManager::RemoveOperation(const AsyncOperationHandle& handle) {
+void ResourceManager::RemoveOperation(const AsyncOperationHandle& handle)
+{
     if (m_activeOperations.Remove(handle)) {
         m_delOperationRelay.Dispatch(handle);
         return;
@@ -405,7 +450,8 @@ void ResourceManager::RemoveOperation(const AsyncOperationHandle& handle) {
     Log::Error("The operation '" + handle.DebugName() + "' is not registered", LogTags::Code, this);
 }
 
-bool ResourceManager::IsRunning() const {
+bool ResourceManager::IsRunning() const
+{
     if (!m_coroutines.empty()) return true;
     for (const AsyncOperationHandle& h : m_activeOperations)
         if (h.IsValid() && !h.IsDone()) return true;
@@ -415,13 +461,15 @@ bool ResourceManager::IsRunning() const {
 // ---------------------------------------------------------------- resource routines
 
 engine::Coroutine ResourceManager::StartCoroutine(const std::string& name, engine::Task routine,
-                                                  std::function<void()> onFinishCallback) {
+                                                  std::function<void()> onFinishCallback)
+{
     ResourceCoroutine* ignored = nullptr;
     return StartCoroutine(ignored, name, std::move(routine), std::move(onFinishCallback));
 }
 
 engine::Coroutine ResourceManager::StartCoroutine(ResourceCoroutine*& coroutine, const std::string& name,
-                                                  engine::Task routine, std::function<void()> onFinishCallback) {
+                                                  engine::Task routine, std::function<void()> onFinishCallback)
+{
     ResourceCoroutine* rc = ResourceCoroutine::Create(name, std::move(routine), std::move(onFinishCallback));
     m_coroutines.insert(rc);
     m_addCoroutineRelay.Dispatch(rc);
@@ -432,7 +480,8 @@ engine::Coroutine ResourceManager::StartCoroutine(ResourceCoroutine*& coroutine,
     return handle;
 }
 
-void ResourceManager::StopCoroutine(const engine::Coroutine& handle) {
+void ResourceManager::StopCoroutine(const engine::Coroutine& handle)
+{
     MonoBehaviour::StopCoroutine(handle);
     for (ResourceCoroutine* rc : m_coroutines)
         if (rc->IsCoroutine(handle)) {
@@ -441,7 +490,8 @@ void ResourceManager::StopCoroutine(const engine::Coroutine& handle) {
         }
 }
 
-void ResourceManager::StopCoroutine(ResourceCoroutine* coroutine) {
+void ResourceManager::StopCoroutine(ResourceCoroutine* coroutine)
+{
     if (!coroutine || m_coroutines.erase(coroutine) == 0) return;
     coroutine->Stop();
     m_delCoroutineRelay.Dispatch(coroutine);
@@ -449,7 +499,8 @@ void ResourceManager::StopCoroutine(ResourceCoroutine* coroutine) {
 }
 
 ResourceCoroutine* ResourceCoroutine::Create(const std::string& name, engine::Task routine,
-                                             std::function<void()> finishCallback) {
+                                             std::function<void()> finishCallback)
+{
     auto* rc = PoolManager::Acquire<ResourceCoroutine>();
     rc->m_onFinishCallback = std::move(finishCallback);
     rc->m_name = name.empty() ? "''" : name;
@@ -460,7 +511,8 @@ ResourceCoroutine* ResourceCoroutine::Create(const std::string& name, engine::Ta
 
 void ResourceCoroutine::Release(ResourceCoroutine*& coroutine) { PoolManager::Release(coroutine); }
 
-engine::Coroutine ResourceCoroutine::Start() {
+engine::Coroutine ResourceCoroutine::Start()
+{
     ResourceManager* manager = ResourceManager::Instance();
     if (!manager) return {};
     std::shared_ptr<bool> live = m_live;
@@ -473,22 +525,25 @@ engine::Coroutine ResourceCoroutine::Start() {
     return handle;
 }
 
-void ResourceCoroutine::Stop() {
+void ResourceCoroutine::Stop()
+{
     m_stopped = true;
     // The wrapper that is running (or has just ended) is not stopped from inside itself.
     if (m_running || !m_coroutine.IsValid()) return;
     if (ResourceManager* manager = ResourceManager::Instance()) manager->MonoBehaviour::StopCoroutine(m_coroutine);
 }
 
-engine::Task ResourceCoroutine::Run() {
+engine::Task ResourceCoroutine::Run()
+{
     std::shared_ptr<bool> live = m_live;
     const bool logging = LogTags::ResourceCoroutine.Value();
     double startTime = 0.0;
     if (logging) {
         ResourceCoroutine* parent = s_activeCoroutine;
-        Log::Info(Format("{0} Started: {1}#{2} by {3}#{4}", "ResourceCoroutine", m_name, m_index,
-                         parent ? parent->m_name : std::string(), parent ? std::to_string(parent->m_index) : std::string()),
-                  LogTags::ResourceCoroutine);
+        Log::Info(
+            Format("{0} Started: {1}#{2} by {3}#{4}", "ResourceCoroutine", m_name, m_index,
+                   parent ? parent->m_name : std::string(), parent ? std::to_string(parent->m_index) : std::string()),
+            LogTags::ResourceCoroutine);
         startTime = engine::Time::GetRealtimeSinceStartup();
     }
     for (;;) {
@@ -513,7 +568,8 @@ engine::Task ResourceCoroutine::Run() {
     if (ResourceManager* manager = ResourceManager::Instance()) manager->StopCoroutine(this);
 }
 
-void ResourceCoroutine::Reset() {
+void ResourceCoroutine::Reset()
+{
     *m_live = false;
     m_live = std::make_shared<bool>(true);
     m_index = 0;
@@ -527,7 +583,8 @@ void ResourceCoroutine::Reset() {
 
 // ---------------------------------------------------------------- load contexts
 
-ResourceManager::LoadContext* ResourceManager::LoadContext::Create() {
+ResourceManager::LoadContext* ResourceManager::LoadContext::Create()
+{
     auto* context = PoolManager::Acquire<LoadContext>();
     if (ResourceManager* m = ResourceManager::Instance()) {
         m->m_addOperationRelay.AddListener(Delegate<AsyncOperationHandle>(context, &LoadContext::OnOperationAdded));
@@ -540,14 +597,16 @@ ResourceManager::LoadContext* ResourceManager::LoadContext::Create() {
 
 void ResourceManager::LoadContext::Release(LoadContext*& context) { PoolManager::Release(context); }
 
-bool ResourceManager::LoadContext::IsLoading() const {
+bool ResourceManager::LoadContext::IsLoading() const
+{
     if (m_coroutines.Count() > 0) return true;
     for (const AsyncOperationHandle& h : m_operations)
         if (h.IsValid() && !h.IsDone()) return true;
     return false;
 }
 
-void ResourceManager::LoadContext::Reset() {
+void ResourceManager::LoadContext::Reset()
+{
     if (ResourceManager* m = ResourceManager::Instance()) {
         m->m_addOperationRelay.RemoveListener(Delegate<AsyncOperationHandle>(this, &LoadContext::OnOperationAdded));
         m->m_delOperationRelay.RemoveListener(Delegate<AsyncOperationHandle>(this, &LoadContext::OnOperationRemoved));
@@ -559,11 +618,13 @@ void ResourceManager::LoadContext::Reset() {
     m_coroutines.Clear();
 }
 
-void ResourceManager::LoadContext::OnOperationAdded(AsyncOperationHandle handle) {
+void ResourceManager::LoadContext::OnOperationAdded(AsyncOperationHandle handle)
+{
     if (!m_freezed) m_operations.Add(handle);
 }
 void ResourceManager::LoadContext::OnOperationRemoved(AsyncOperationHandle handle) { m_operations.Remove(handle); }
-void ResourceManager::LoadContext::OnCoroutineAdded(ResourceCoroutine* coroutine) {
+void ResourceManager::LoadContext::OnCoroutineAdded(ResourceCoroutine* coroutine)
+{
     if (!m_freezed) m_coroutines.Add(coroutine);
 }
 void ResourceManager::LoadContext::OnCoroutineRemoved(ResourceCoroutine* coroutine) { m_coroutines.Remove(coroutine); }

@@ -52,13 +52,17 @@ struct AssetRefKey {
     explicit AssetRefKey(const Guid& guid) : m_assetGuid(guid) {}
     AssetRefKey(const AssetReference& reference, std::type_index type);
 
-    bool operator==(const AssetRefKey& o) const {
+    bool operator==(const AssetRefKey& o) const
+    {
         return m_assetGuid == o.m_assetGuid && m_subAssetName == o.m_subAssetName && m_subAssetType == o.m_subAssetType;
     }
     std::int32_t GetHashCode() const;
 };
 struct AssetRefKeyHash {
-    std::size_t operator()(const AssetRefKey& k) const { return static_cast<std::size_t>(static_cast<std::uint32_t>(k.GetHashCode())); }
+    std::size_t operator()(const AssetRefKey& k) const
+    {
+        return static_cast<std::size_t>(static_cast<std::uint32_t>(k.GetHashCode()));
+    }
 };
 
 class ResourceManager;
@@ -109,7 +113,8 @@ public:
     static constexpr const char* CONTAINER_NAME = "Pool";
 
     ResourceManager();
-    ResourceManager& operator=(const ResourceManager& other) {
+    ResourceManager& operator=(const ResourceManager& other)
+    {
         Singleton<ResourceManager>::operator=(other);
         m_maxGameDeltaTime = other.m_maxGameDeltaTime;
         return *this;
@@ -140,7 +145,8 @@ public:
 
     void ReleaseInstance(engine::GameObject* instance, ReleaseOption option = ReleaseOption::KEEP);
     template <typename T>
-    void ReleaseInstance(T* component, ReleaseOption option = ReleaseOption::KEEP) {
+    void ReleaseInstance(T* component, ReleaseOption option = ReleaseOption::KEEP)
+    {
         if (component) ReleaseInstance(component->GetGameObject(), option);
     }
 
@@ -159,7 +165,8 @@ public:
     // --- Loading into pools and cleaning ---
     engine::Task Load(engine::GameObject* prefab, int poolSize, PoolDelegate callback = {});
     template <typename T>
-    engine::Task Load(T* component, int poolSize, PoolDelegate callback = {}) {
+    engine::Task Load(T* component, int poolSize, PoolDelegate callback = {})
+    {
         return LoadNamed(component ? component->GetGameObject() : nullptr, poolSize, std::move(callback),
                          "IncreasePoolSize(" + detail::SimpleTypeName(typeid(T)) + ")");
     }
@@ -168,42 +175,54 @@ public:
 
     // --- Asset cache ---
     template <typename T>
-    T* GetAsset(const AssetReference& reference) {
+    T* GetAsset(const AssetReference& reference)
+    {
         return Wait(AddToManagedAsset<T>(reference)).template Result<T>();
     }
     template <typename T>
-    T* GetAsset(const Guid& guid) { return Wait(AddToManagedAsset(guid)).template Result<T>(); }
+    T* GetAsset(const Guid& guid)
+    {
+        return Wait(AddToManagedAsset(guid)).template Result<T>();
+    }
     // A text that is not 32 hexadecimal digits is logged and loads nothing.
     template <typename T>
-    T* GetAsset(const std::string& guidText) {
+    T* GetAsset(const std::string& guidText)
+    {
         Guid guid;
         return ParseGuid(guidText, guid) ? GetAsset<T>(guid) : nullptr;
     }
     template <typename T>
-    void GetAssetAsync(const std::string& guidText, std::function<void(const AsyncOperationHandle&)> callback = {}) {
+    void GetAssetAsync(const std::string& guidText, std::function<void(const AsyncOperationHandle&)> callback = {})
+    {
         Guid guid;
         if (ParseGuid(guidText, guid)) GetAssetAsync<T>(guid, std::move(callback));
     }
     template <typename T>
-    void GetAssetAsync(const AssetReference& reference,
-                       std::function<void(const AsyncOperationHandle&)> callback = {}) {
+    void GetAssetAsync(const AssetReference& reference, std::function<void(const AsyncOperationHandle&)> callback = {})
+    {
         OnDone(AddToManagedAsset<T>(reference), std::move(callback));
     }
     template <typename T>
-    void GetAssetAsync(const Guid& guid, std::function<void(const AsyncOperationHandle&)> callback = {}) {
+    void GetAssetAsync(const Guid& guid, std::function<void(const AsyncOperationHandle&)> callback = {})
+    {
         OnDone(AddToManagedAsset(guid), std::move(callback));
     }
     template <typename T>
-    AsyncOperationHandle LoadAssetAsync(const AssetReference& reference) {
+    AsyncOperationHandle LoadAssetAsync(const AssetReference& reference)
+    {
         return AddToManagedAsset<T>(reference)->OperationHandle();
     }
-    void DisposeAsset(const std::string& guidText) {
+    void DisposeAsset(const std::string& guidText)
+    {
         Guid guid;
         if (ParseGuid(guidText, guid)) UnloadAsset(AssetRefKey(guid));
     }
     void DisposeAsset(const Guid& guid) { UnloadAsset(AssetRefKey(guid)); }
     template <typename T>
-    void DisposeAsset(const AssetReference& reference) { UnloadAsset(AssetRefKey(reference, typeid(T))); }
+    void DisposeAsset(const AssetReference& reference)
+    {
+        UnloadAsset(AssetRefKey(reference, typeid(T)));
+    }
     int ManagedAssetCount() const { return static_cast<int>(m_assetRefs.size()); }
 
     // --- Operations and resource routines ---
@@ -217,7 +236,10 @@ public:
                                      std::function<void()> onFinishCallback = {});
     void StopCoroutine(const engine::Coroutine& handle);
     void StopCoroutine(ResourceCoroutine* coroutine);
-    bool HasCoroutine(const ResourceCoroutine* coroutine) const { return m_coroutines.count(const_cast<ResourceCoroutine*>(coroutine)) > 0; }
+    bool HasCoroutine(const ResourceCoroutine* coroutine) const
+    {
+        return m_coroutines.count(const_cast<ResourceCoroutine*>(coroutine)) > 0;
+    }
 
     Relays::IRelayLink<AsyncOperationHandle>& AddOperationRelay() { return m_addOperationRelay; }
     Relays::IRelayLink<AsyncOperationHandle>& DelOperationRelay() { return m_delOperationRelay; }
@@ -267,24 +289,30 @@ private:
     std::shared_ptr<PoolData> GetOrCreatePool(engine::GameObject* prefab);
     engine::Task LoadNamed(engine::GameObject* prefab, int poolSize, PoolDelegate callback, std::string routineName);
     void CreateHierarchy();
-    void MarkDestroyed(bool shrunk) { if (shrunk) m_objectsBeingDestroyedDelay = DESTROY_DELAY; }
+    void MarkDestroyed(bool shrunk)
+    {
+        if (shrunk) m_objectsBeingDestroyedDelay = DESTROY_DELAY;
+    }
 
     template <typename T>
     IAAssetReference* AddToManagedAsset(const AssetReference& reference);
     IAAssetReference* AddToManagedAsset(const Guid& guid);
     void UnloadAsset(const AssetRefKey& key);
     // False (logged) for a text that is not 32 hexadecimal digits.
-    static bool ParseGuid(const std::string& text, Guid& guid) {
+    static bool ParseGuid(const std::string& text, Guid& guid)
+    {
         if (GuidExtensions::TryParseAssetGuid(text, guid)) return true;
         GuidExtensions::ParseAssetGuid(text);
         return false;
     }
-    static AsyncOperationHandle Wait(IAAssetReference* reference) {
+    static AsyncOperationHandle Wait(IAAssetReference* reference)
+    {
         AsyncOperationHandle h = reference->OperationHandle();
         h.WaitForCompletion();
         return h;
     }
-    static void OnDone(IAAssetReference* reference, std::function<void(const AsyncOperationHandle&)> callback) {
+    static void OnDone(IAAssetReference* reference, std::function<void(const AsyncOperationHandle&)> callback)
+    {
         if (callback) reference->OperationHandle().OnCompleted(std::move(callback));
     }
 
@@ -307,7 +335,8 @@ private:
 };
 
 template <typename T>
-T* ResourceManager::AcquireInstance(T* templateComponent, engine::Transform* parent, bool create, bool activate) {
+T* ResourceManager::AcquireInstance(T* templateComponent, engine::Transform* parent, bool create, bool activate)
+{
     if (!templateComponent) {
         Log::Error(Format("{0}: invalid prefab", "ResourceManager"), this);
         return nullptr;
@@ -316,8 +345,8 @@ T* ResourceManager::AcquireInstance(T* templateComponent, engine::Transform* par
     if (!instance) return nullptr;
     T* component = instance->GetComponent<T>();
     if (!component) {
-        Log::Error(Format("{0}: no behaviour '{1}' found in '{2}'", "ResourceManager", detail::SimpleTypeName(typeid(T)),
-                          instance->GetName()),
+        Log::Error(Format("{0}: no behaviour '{1}' found in '{2}'", "ResourceManager",
+                          detail::SimpleTypeName(typeid(T)), instance->GetName()),
                    this);
         ReleaseInstance(instance, create ? ReleaseOption::DESTROY : ReleaseOption::KEEP);
         return nullptr;
@@ -326,12 +355,12 @@ T* ResourceManager::AcquireInstance(T* templateComponent, engine::Transform* par
 }
 
 template <typename T>
-T* ResourceManager::AcquireInstanceOf(engine::GameObject* prefab, engine::Transform* parent, bool create,
-                                      bool activate) {
+T* ResourceManager::AcquireInstanceOf(engine::GameObject* prefab, engine::Transform* parent, bool create, bool activate)
+{
     T* component = prefab ? prefab->GetComponent<T>() : nullptr;
     if (!component) {
-        Log::Error(Format("{0}: no component '{1}' found in prefab '{2}'", "ResourceManager", detail::SimpleTypeName(typeid(T)),
-                          prefab ? prefab->GetName() : std::string("null")),
+        Log::Error(Format("{0}: no component '{1}' found in prefab '{2}'", "ResourceManager",
+                          detail::SimpleTypeName(typeid(T)), prefab ? prefab->GetName() : std::string("null")),
                    this);
         return nullptr;
     }
@@ -339,8 +368,9 @@ T* ResourceManager::AcquireInstanceOf(engine::GameObject* prefab, engine::Transf
 }
 
 template <typename T>
-T* ResourceManager::AcquireInstanceOf(engine::GameObject* prefab, engine::Vector3 position, float rotation,
-                                      bool create, bool activate) {
+T* ResourceManager::AcquireInstanceOf(engine::GameObject* prefab, engine::Vector3 position, float rotation, bool create,
+                                      bool activate)
+{
     T* component = AcquireInstanceOf<T>(prefab, nullptr, create, false);
     if (component) {
         component->GetTransform()->SetPosition(position);
@@ -352,7 +382,8 @@ T* ResourceManager::AcquireInstanceOf(engine::GameObject* prefab, engine::Vector
 
 template <typename T>
 T* ResourceManager::AcquireInstance(T* templateComponent, engine::Transform* parent, engine::Vector3 position,
-                                    float rotation, bool create, bool activate) {
+                                    float rotation, bool create, bool activate)
+{
     T* component = AcquireInstance<T>(templateComponent, parent, create, activate);
     if (component) {
         component->GetTransform()->SetPosition(position);
@@ -362,7 +393,8 @@ T* ResourceManager::AcquireInstance(T* templateComponent, engine::Transform* par
 }
 
 template <typename T>
-IAAssetReference* ResourceManager::AddToManagedAsset(const AssetReference& reference) {
+IAAssetReference* ResourceManager::AddToManagedAsset(const AssetReference& reference)
+{
     AssetRefKey key(reference, typeid(T));
     auto it = m_assetRefs.find(key);
     if (it != m_assetRefs.end()) return it->second.get();

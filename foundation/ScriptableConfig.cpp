@@ -11,31 +11,36 @@ namespace Orvo {
 
 const ConfigId ConfigId::EMPTY{};
 
-std::int32_t ConfigId::GetHashCode() const {
+std::int32_t ConfigId::GetHashCode() const
+{
     std::uint32_t g = 0;
     for (int i = 0; i < 16; i += 4)
         g ^= (std::uint32_t(FileGuid.Bytes[i]) << 24) | (std::uint32_t(FileGuid.Bytes[i + 1]) << 16) |
              (std::uint32_t(FileGuid.Bytes[i + 2]) << 8) | std::uint32_t(FileGuid.Bytes[i + 3]);
     const std::uint64_t l = static_cast<std::uint64_t>(LocalId);
-    const std::int32_t localHash = static_cast<std::int32_t>(static_cast<std::uint32_t>(l) ^ static_cast<std::uint32_t>(l >> 32));
+    const std::int32_t localHash =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(l) ^ static_cast<std::uint32_t>(l >> 32));
     return Math::CombineHash32Together(static_cast<std::int32_t>(g), localHash);
 }
 
 std::string ConfigId::ToString() const { return Format("{0}-{1}", FileGuid.ToString("D"), LocalId); }
 
-void ScriptableConfig::SetupUniqueId() {
+void ScriptableConfig::SetupUniqueId()
+{
     m_uniqueId.FileGuid = Guid{};
     if (m_fileGuid.size() == 32)
         if (auto g = Guid::ParseExact(m_fileGuid, "N")) m_uniqueId.FileGuid = *g;
     m_uniqueId.LocalId = m_localId;
 }
 
-void ScriptableConfig::OnEnable() {
+void ScriptableConfig::OnEnable()
+{
     m_name = GetName();
     SetupUniqueId();
 }
 
-ScriptableConfig* ScriptableConfig::FindConfig(const ConfigId& configId) {
+ScriptableConfig* ScriptableConfig::FindConfig(const ConfigId& configId)
+{
     if (m_uniqueId == configId) return this;
     for (const auto& child : m_children)
         if (auto* config = dynamic_cast<ScriptableConfig*>(child.get()))
@@ -43,7 +48,8 @@ ScriptableConfig* ScriptableConfig::FindConfig(const ConfigId& configId) {
     return nullptr;
 }
 
-bool ScriptableConfig::FromJson(const nlohmann::json& data) {
+bool ScriptableConfig::FromJson(const nlohmann::json& data)
+{
     if (!data.is_object()) return false;
     if (data.contains("name")) SetName(data["name"].get<std::string>());
     m_fileGuid = data.value("fileGuid", std::string());
@@ -59,18 +65,21 @@ bool ScriptableConfig::FromJson(const nlohmann::json& data) {
 
 namespace {
 // Digit order to the structure's layout: the first three groups are little-endian.
-std::array<std::uint8_t, 16> ToLayout(const std::array<std::uint8_t, 16>& b) {
+std::array<std::uint8_t, 16> ToLayout(const std::array<std::uint8_t, 16>& b)
+{
     return {b[3], b[2], b[1], b[0], b[5], b[4], b[7], b[6], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]};
 }
 }  // namespace
 
-void SerializedGuid::OnBeforeSerialize() {
+void SerializedGuid::OnBeforeSerialize()
+{
     if (m_guid.IsEmpty()) m_guid = Guid::NewGuid();
     const auto layout = ToLayout(m_guid.Bytes);
     m_serializedGuid = std::vector<std::uint8_t>(layout.begin(), layout.end());
 }
 
-void SerializedGuid::OnAfterDeserialize() {
+void SerializedGuid::OnAfterDeserialize()
+{
     if (!m_serializedGuid || m_serializedGuid->size() != 16) return;
     std::array<std::uint8_t, 16> stored{};
     std::copy(m_serializedGuid->begin(), m_serializedGuid->end(), stored.begin());
@@ -78,11 +87,13 @@ void SerializedGuid::OnAfterDeserialize() {
 }
 
 void SerializedFieldValidator::CheckNullField(const void* fieldValue, const std::string& fieldName, const LogTag& tag,
-                                              const engine::Object* context) {
+                                              const engine::Object* context)
+{
     if (!fieldValue) Log::Warning(fieldName + " is not set", tag, context);
 }
 
-void SerializedFieldValidator::CheckFields(const engine::Object& root, const LogTag*) {
+void SerializedFieldValidator::CheckFields(const engine::Object& root, const LogTag*)
+{
     auto* fields = dynamic_cast<const ISerializedFields*>(&root);
     if (!fields) return;
     std::set<const void*> visited;
@@ -90,7 +101,8 @@ void SerializedFieldValidator::CheckFields(const engine::Object& root, const Log
 }
 
 void SerializedFieldValidator::CheckFieldsRecursive(const engine::Object& root, const ISerializedFields& target,
-                                                    std::set<const void*>& visited, const std::string& path) {
+                                                    std::set<const void*>& visited, const std::string& path)
+{
     if (!visited.insert(&target).second) return;
     std::vector<Field> fields;
     target.GetSerializedFields(fields);
@@ -109,7 +121,8 @@ void SerializedFieldValidator::CheckFieldsRecursive(const engine::Object& root, 
     }
 }
 
-bool SerializedFieldValidator::CheckField(const engine::Object& root, const std::string& path, const Field& field) {
+bool SerializedFieldValidator::CheckField(const engine::Object& root, const std::string& path, const Field& field)
+{
     if (!field.NotNull) return false;
     if (field.DeclaredEngineObject || field.Kind == Field::ValueKind::AssetReference ||
         field.Kind != Field::ValueKind::Collection)

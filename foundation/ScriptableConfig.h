@@ -37,7 +37,8 @@ public:
     const ConfigId& UniqueId() const { return m_uniqueId; }
     const std::vector<std::shared_ptr<engine::Asset>>& Children() const { return m_children; }
 
-    void SetStoredIdentity(std::string fileGuid, std::int64_t localId) {
+    void SetStoredIdentity(std::string fileGuid, std::int64_t localId)
+    {
         m_fileGuid = std::move(fileGuid);
         m_localId = localId;
     }
@@ -55,7 +56,8 @@ public:
     ScriptableConfig* FindConfig(const ConfigId& configId);
     // Every descendant in pre-order, depth first.
     template <typename T>
-    void ForEachDescendedDataAsset(const std::function<void(engine::Asset&, T&)>& systemAction, T& userData) {
+    void ForEachDescendedDataAsset(const std::function<void(engine::Asset&, T&)>& systemAction, T& userData)
+    {
         for (const auto& child : m_children) {
             if (!child) continue;
             systemAction(*child, userData);
@@ -106,7 +108,7 @@ public:
         struct Element {
             bool IsNull = false;
             const engine::Object* EngineObject = nullptr;  // an engine object entry
-            const ISerializedFields* Value = nullptr;       // an entry of a serializable class
+            const ISerializedFields* Value = nullptr;      // an entry of a serializable class
         };
         enum class ValueKind { None, Single, Collection, AssetReference };
 
@@ -136,7 +138,8 @@ public:
     // The tag argument is not used: warnings carry the tag of each field's marker.
     static void CheckFields(const engine::Object& root, const LogTag* tag = nullptr);
 
-    static bool IsFieldSerialized(const Field& field) {
+    static bool IsFieldSerialized(const Field& field)
+    {
         return !field.NonSerialized && (field.IsPublic || field.HasSerializeField);
     }
     static std::string CreateFieldPath(const std::string& path, const Field& field) { return path + "." + field.Name; }

@@ -8,7 +8,8 @@ namespace QVD {
 
 namespace {
 // Signed 32-bit arithmetic that wraps like two's complement.
-inline std::int32_t Sub(std::int32_t a, std::int32_t b) {
+inline std::int32_t Sub(std::int32_t a, std::int32_t b)
+{
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 }  // namespace
@@ -17,7 +18,8 @@ SeededRandom::SeededRandom() { Seed(Orvo::GlobalRandom::UnpredictableSeed()); }
 
 SeededRandom::SeededRandom(std::int32_t seed) { Seed(seed); }
 
-void SeededRandom::Seed(std::int32_t seed) {
+void SeededRandom::Seed(std::int32_t seed)
+{
     const std::int32_t t = seed == INT32_MIN ? INT32_MAX : (seed < 0 ? -seed : seed);
     std::int32_t mj = Sub(MSEED, t);
     _seedArray[55] = mj;
@@ -40,14 +42,16 @@ void SeededRandom::Seed(std::int32_t seed) {
     _inextp = 21;
 }
 
-std::int32_t SeededRandom::InternalSample() {
+std::int32_t SeededRandom::InternalSample()
+{
     std::int32_t locINext = _inext + 1;
     if (locINext >= 56) locINext = 1;
     std::int32_t locINextp = _inextp + 1;
     if (locINextp >= 56) locINextp = 1;
     std::int32_t retVal = Sub(_seedArray[locINext], _seedArray[locINextp]);
     if (retVal == MBIG) retVal--;
-    if (retVal < 0) retVal = static_cast<std::int32_t>(static_cast<std::uint32_t>(retVal) + static_cast<std::uint32_t>(MBIG));
+    if (retVal < 0)
+        retVal = static_cast<std::int32_t>(static_cast<std::uint32_t>(retVal) + static_cast<std::uint32_t>(MBIG));
     _seedArray[locINext] = retVal;
     _inext = locINext;
     _inextp = locINextp;
@@ -56,7 +60,8 @@ std::int32_t SeededRandom::InternalSample() {
 
 std::int32_t SeededRandom::Next() { return InternalSample(); }
 
-std::int32_t SeededRandom::Next(std::int32_t maxValue) {
+std::int32_t SeededRandom::Next(std::int32_t maxValue)
+{
     if (maxValue < 0) {
         Orvo::Log::Error(Orvo::Format("SeededRandom.Next: maxValue {0} must not be negative", maxValue));
         return 0;
@@ -64,7 +69,8 @@ std::int32_t SeededRandom::Next(std::int32_t maxValue) {
     return static_cast<std::int32_t>(Sample() * maxValue);
 }
 
-std::int32_t SeededRandom::Next(std::int32_t minValue, std::int32_t maxValue) {
+std::int32_t SeededRandom::Next(std::int32_t minValue, std::int32_t maxValue)
+{
     if (minValue > maxValue) {
         Orvo::Log::Error(Orvo::Format("SeededRandom.Next: minValue {0} exceeds maxValue {1}", minValue, maxValue));
         return minValue;

@@ -28,7 +28,8 @@ public:
     const std::array<std::int32_t, 56>& SeedArray() const { return _seedArray; }
     std::int32_t INext() const { return _inext; }
     std::int32_t INextP() const { return _inextp; }
-    void SetState(const std::array<std::int32_t, 56>& seedArray, std::int32_t inext, std::int32_t inextp) {
+    void SetState(const std::array<std::int32_t, 56>& seedArray, std::int32_t inext, std::int32_t inextp)
+    {
         _seedArray = seedArray;
         _inext = inext;
         _inextp = inextp;

@@ -51,13 +51,15 @@ public:
     TValue& operator[](const TKey& key) { return m_dictionary[key]; }
     void Set(const TKey& key, const TValue& value) { m_dictionary[key] = value; }
     // An existing key is logged as an error and changes nothing.
-    bool Add(const TKey& key, const TValue& value) {
+    bool Add(const TKey& key, const TValue& value)
+    {
         if (m_dictionary.Add(key, value)) return true;
         Log::Error("SerializableDictionary: an item with the same key has already been added");
         return false;
     }
     void Clear() { m_dictionary.Clear(); }
-    bool Contains(const std::pair<TKey, TValue>& pair) const {
+    bool Contains(const std::pair<TKey, TValue>& pair) const
+    {
         const TValue* v = m_dictionary.Find(pair.first);
         return v && *v == pair.second;
     }
@@ -69,7 +71,8 @@ public:
     bool TryGetValue(const TKey& key, TValue& value) const override { return m_dictionary.TryGetValue(key, value); }
     const TKey& KeyAt(int position) const override { return m_dictionary.KeyAt(position); }
     const TValue& ValueAt(int position) const override { return m_dictionary.ValueAt(position); }
-    void CopyTo(std::pair<TKey, TValue>* array, int arrayIndex) const {
+    void CopyTo(std::pair<TKey, TValue>* array, int arrayIndex) const
+    {
         for (const auto& e : m_dictionary) array[arrayIndex++] = e;
     }
     auto begin() const { return m_dictionary.begin(); }
@@ -81,13 +84,15 @@ public:
     std::vector<TKey>& StoredKeys() { return m_keys; }
     std::vector<TValue>& StoredValues() { return m_values; }
 
-    virtual void OnBeforeSerialize() {
+    virtual void OnBeforeSerialize()
+    {
         m_keys.clear();
         m_values.clear();
         for (const auto& e : m_dictionary) m_keys.push_back(e.first);
         for (const auto& e : m_dictionary) m_values.push_back(e.second);
     }
-    virtual void OnAfterDeserialize() {
+    virtual void OnAfterDeserialize()
+    {
         m_dictionary = CreateDictionary(static_cast<int>(m_keys.size()));
         for (std::size_t i = 0; i < m_keys.size(); ++i) {
             if (i >= m_values.size()) break;
@@ -108,7 +113,8 @@ private:
 
 // Rectangles side by side over source, one per cut, each cut a percentage of the width.
 template <typename Rect>
-std::vector<Rect> Split(const Rect& source, const std::vector<float>& cuts) {
+std::vector<Rect> Split(const Rect& source, const std::vector<float>& cuts)
+{
     std::vector<Rect> result;
     float x = source.x;
     for (float cut : cuts) {

@@ -10,7 +10,8 @@ namespace Orvo {
 template <typename TKey>
 class SerializableHashSet {
 public:
-    AHashSet<TKey>& HashSet() {
+    AHashSet<TKey>& HashSet()
+    {
         if (m_serializing) OnAfterDeserialize();
         return m_hashSet;
     }
@@ -20,19 +21,22 @@ public:
 
     std::vector<TKey>& StoredKeys() { return m_keys; }
     // Marks the stored list as holding newer contents than the set (data was just read into it).
-    void SetStoredKeys(std::vector<TKey> keys) {
+    void SetStoredKeys(std::vector<TKey> keys)
+    {
         m_keys = std::move(keys);
         m_serializing = true;
     }
 
-    void OnBeforeSerialize() {
+    void OnBeforeSerialize()
+    {
         if (m_serializing) return;
         m_serializing = true;
         m_keys.clear();
         m_keys.reserve(m_hashSet.size());
         for (const TKey& k : m_hashSet) m_keys.push_back(k);
     }
-    void OnAfterDeserialize() {
+    void OnAfterDeserialize()
+    {
         m_hashSet.Clear();
         for (const TKey& k : m_keys) m_hashSet.Add(k);
         m_keys.clear();

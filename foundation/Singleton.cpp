@@ -9,7 +9,8 @@
 
 namespace Orvo::detail {
 
-std::string SimpleTypeName(const std::type_info& type) {
+std::string SimpleTypeName(const std::type_info& type)
+{
     int status = 0;
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
     std::string name = status == 0 && demangled ? demangled : type.name();
@@ -26,15 +27,18 @@ std::string SimpleTypeName(const std::type_info& type) {
     return name.substr(start);
 }
 
-void LogSingletonAwake(const std::string& typeName, const engine::Object* context) {
+void LogSingletonAwake(const std::string& typeName, const engine::Object* context)
+{
     Log::Info(Format("{0}: awake", typeName), LogTags::Code, context);
 }
 
-void LogSingletonDuplicate(const std::string& typeName, const std::string& objectName) {
+void LogSingletonDuplicate(const std::string& typeName, const std::string& objectName)
+{
     Log::Error(Format("{0}: already instanced -> destroying {1}", typeName, objectName));
 }
 
-void LogSingletonDestroy(const std::string& typeName, const engine::Object* context) {
+void LogSingletonDestroy(const std::string& typeName, const engine::Object* context)
+{
     Log::Info(Format("{0}: destroy", typeName), LogTags::Code, context);
 }
 

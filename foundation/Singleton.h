@@ -29,14 +29,16 @@ public:
     static bool IsInstanced() { return s_Instance.Get() != nullptr; }
 
     // Told true when an instance becomes the singleton and false when it is destroyed.
-    static Relays::IRelayLink<bool>& InstantiateRelay() {
+    static Relays::IRelayLink<bool>& InstantiateRelay()
+    {
         if (!m_instantiateRelay) m_instantiateRelay = std::make_unique<Relays::Relay<bool>>(1, 0);
         return *m_instantiateRelay;
     }
 
     // Makes this component the singleton, or removes it as a duplicate. A second call on the live
     // instance changes nothing.
-    void ForceInit() {
+    void ForceInit()
+    {
         if (!IsInstanced()) {
             s_Instance = engine::WeakRef<T>(static_cast<T*>(this));
             engine::GameObject* object = GetGameObject();
@@ -57,13 +59,15 @@ protected:
 
     // Subclasses that override these call the base first.
     void Awake() override { ForceInit(); }
-    void OnDestroy() override {
+    void OnDestroy() override
+    {
         if (s_Instance.Raw() != this) return;
         detail::LogSingletonDestroy(TypeName(), this);
         // Instance stays visible to the relay's listeners, and is cleared on every way out.
         struct DestroyingScope {
             DestroyingScope() { m_destroying = true; }
-            ~DestroyingScope() {
+            ~DestroyingScope()
+            {
                 m_destroying = false;
                 s_Instance.Reset();
             }
@@ -73,7 +77,8 @@ protected:
     void OnApplicationQuit() override {}
 
 private:
-    static const std::string& TypeName() {
+    static const std::string& TypeName()
+    {
         static const std::string name = detail::SimpleTypeName(typeid(T));
         return name;
     }
@@ -84,7 +89,8 @@ private:
         T* Get() const { return ref.Get() ? ref.Get() : (m_destroying ? ref.Raw() : nullptr); }
         T* Raw() const { return ref.Raw(); }
         void Reset() { ref.Reset(); }
-        Handle& operator=(const engine::WeakRef<T>& r) {
+        Handle& operator=(const engine::WeakRef<T>& r)
+        {
             ref = r;
             return *this;
         }

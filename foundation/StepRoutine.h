@@ -25,35 +25,43 @@ public:
         std::shared_ptr<StepRoutine> Nested;
         std::shared_ptr<engine::YieldInstruction> Wait;
 
-        StepRoutine get_return_object() { return StepRoutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        StepRoutine get_return_object()
+        {
+            return StepRoutine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
-        std::suspend_always yield_value(std::nullptr_t) noexcept {
+        std::suspend_always yield_value(std::nullptr_t) noexcept
+        {
             Clear();
             return {};
         }
-        std::suspend_always yield_value(StepRoutine&& nested) {
+        std::suspend_always yield_value(StepRoutine&& nested)
+        {
             Clear();
             Nested = std::make_shared<StepRoutine>(std::move(nested));
             return {};
         }
         template <typename T>
-            requires std::is_base_of_v<engine::YieldInstruction, std::decay_t<T>>
-        std::suspend_always yield_value(T&& instruction) {
+        requires std::is_base_of_v<engine::YieldInstruction, std::decay_t<T>> std::suspend_always yield_value(
+            T&& instruction)
+        {
             Clear();
             Wait = std::make_shared<std::decay_t<T>>(std::forward<T>(instruction));
             return {};
         }
         template <typename T>
-            requires std::is_base_of_v<engine::YieldInstruction, T>
-        std::suspend_always yield_value(const std::shared_ptr<T>& instruction) {
+        requires std::is_base_of_v<engine::YieldInstruction, T> std::suspend_always yield_value(
+            const std::shared_ptr<T>& instruction)
+        {
             Clear();
             Wait = instruction;
             return {};
         }
         void return_void() noexcept { Clear(); }
         void unhandled_exception() noexcept;
-        void Clear() {
+        void Clear()
+        {
             Nested.reset();
             Wait.reset();
         }
@@ -63,7 +71,8 @@ public:
     StepRoutine() = default;
     explicit StepRoutine(Handle h) : m_handle(h) {}
     StepRoutine(StepRoutine&& o) noexcept : m_handle(std::exchange(o.m_handle, {})) {}
-    StepRoutine& operator=(StepRoutine&& o) noexcept {
+    StepRoutine& operator=(StepRoutine&& o) noexcept
+    {
         if (this != &o) {
             Destroy();
             m_handle = std::exchange(o.m_handle, {});
@@ -77,7 +86,8 @@ public:
     bool IsValid() const { return static_cast<bool>(m_handle); }
     bool IsDone() const { return !m_handle || m_handle.done(); }
     // Runs the body to its next yield; whether it has more steps. A failure is logged and ends it.
-    bool MoveNext() {
+    bool MoveNext()
+    {
         if (IsDone()) return false;
         m_handle.resume();
         return !m_handle.done();
@@ -87,7 +97,8 @@ public:
     const std::shared_ptr<engine::YieldInstruction>& CurrentWait() const { return m_handle.promise().Wait; }
 
 private:
-    void Destroy() {
+    void Destroy()
+    {
         if (m_handle) m_handle.destroy();
         m_handle = {};
     }

@@ -9,7 +9,8 @@
 namespace Orvo {
 
 namespace utf8 {
-std::u32string Decode(std::string_view text) {
+std::u32string Decode(std::string_view text)
+{
     std::u32string out;
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -23,7 +24,10 @@ std::u32string Decode(std::string_view text) {
         bool ok = true;
         for (int k = 1; k <= extra; ++k) {
             const auto cc = static_cast<unsigned char>(text[i + std::size_t(k)]);
-            if ((cc & 0xC0) != 0x80) { ok = false; break; }
+            if ((cc & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
             cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok) {
@@ -37,7 +41,8 @@ std::u32string Decode(std::string_view text) {
     return out;
 }
 
-std::string Encode(std::u32string_view text) {
+std::string Encode(std::u32string_view text)
+{
     std::string out;
     for (char32_t cp : text) {
         if (cp < 0x80) {
@@ -65,7 +70,8 @@ char32_t Lower(char32_t c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
 char32_t Upper(char32_t c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-std::string_view Trim(std::string_view t) {
+std::string_view Trim(std::string_view t)
+{
     while (!t.empty() && IsSpace(t.front())) t.remove_prefix(1);
     while (!t.empty() && IsSpace(t.back())) t.remove_suffix(1);
     return t;
@@ -77,7 +83,8 @@ struct Number {
     std::string integer;
     std::string fraction;
 };
-std::optional<Number> ReadNumber(std::string_view text) {
+std::optional<Number> ReadNumber(std::string_view text)
+{
     text = Trim(text);
     Number n;
     bool signSeen = false;
@@ -109,19 +116,22 @@ std::optional<Number> ReadNumber(std::string_view text) {
 }
 }  // namespace
 
-bool CharacterExtensions::IsVowel(char32_t c) {
+bool CharacterExtensions::IsVowel(char32_t c)
+{
     c = Lower(c);
     return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
 }
 
-bool CharacterExtensions::IsLetter(char32_t c) {
+bool CharacterExtensions::IsLetter(char32_t c)
+{
     c = Lower(c);
     return c >= 'a' && c <= 'z';
 }
 
 bool StringExtensions::ToBoolean(const std::string* text) { return text && ToBoolean(std::string_view(*text)); }
 
-float StringExtensions::ToFloat(std::string_view text) {
+float StringExtensions::ToFloat(std::string_view text)
+{
     const auto n = ReadNumber(text);
     if (!n) return 0.f;
     double value = 0.0;
@@ -135,7 +145,8 @@ float StringExtensions::ToFloat(std::string_view text) {
     return std::isfinite(f) ? f : 0.f;
 }
 
-int StringExtensions::ToInteger(std::string_view text) {
+int StringExtensions::ToInteger(std::string_view text)
+{
     if (Trim(text).empty()) return 0;
     const auto n = ReadNumber(text);
     if (!n || n->integer.empty()) return 0;
@@ -151,7 +162,8 @@ int StringExtensions::ToInteger(std::string_view text) {
     return static_cast<int>(value);
 }
 
-std::string StringExtensions::ToPascalCase(std::string_view text, bool withSpace) {
+std::string StringExtensions::ToPascalCase(std::string_view text, bool withSpace)
+{
     std::u32string chars = utf8::Decode(text);
     if (chars.size() < 2) {
         for (char32_t& c : chars) c = Upper(c);
@@ -173,21 +185,24 @@ std::string StringExtensions::ToPascalCase(std::string_view text, bool withSpace
     return utf8::Encode(result);
 }
 
-std::string StringExtensions::WithoutVowels(std::string_view text) {
+std::string StringExtensions::WithoutVowels(std::string_view text)
+{
     std::u32string out;
     for (char32_t c : utf8::Decode(text))
         if (!CharacterExtensions::IsVowel(c)) out += c;
     return utf8::Encode(out);
 }
 
-std::string StringExtensions::Letters(std::string_view text) {
+std::string StringExtensions::Letters(std::string_view text)
+{
     std::u32string out;
     for (char32_t c : utf8::Decode(text))
         if (CharacterExtensions::IsLetter(c)) out += c;
     return utf8::Encode(out);
 }
 
-std::string StringExtensions::SafeSubstring(std::string_view text, int startIndex, int length) {
+std::string StringExtensions::SafeSubstring(std::string_view text, int startIndex, int length)
+{
     const std::u32string chars = utf8::Decode(text);
     const int n = static_cast<int>(chars.size());
     if (n == 0) return {};
@@ -196,18 +211,23 @@ std::string StringExtensions::SafeSubstring(std::string_view text, int startInde
     return utf8::Encode(std::u32string_view(chars).substr(std::size_t(startIndex), std::size_t(length)));
 }
 
-Color ColorExtensions::Set(const Color&, std::uint32_t hexColor, std::uint32_t alpha) {
-    return Color{static_cast<float>((hexColor >> 16) & 0xFF) / 255.f, static_cast<float>((hexColor >> 8) & 0xFF) / 255.f,
-                 static_cast<float>(hexColor & 0xFF) / 255.f, static_cast<float>(alpha) / 255.f};
+Color ColorExtensions::Set(const Color&, std::uint32_t hexColor, std::uint32_t alpha)
+{
+    return Color{static_cast<float>((hexColor >> 16) & 0xFF) / 255.f,
+                 static_cast<float>((hexColor >> 8) & 0xFF) / 255.f, static_cast<float>(hexColor & 0xFF) / 255.f,
+                 static_cast<float>(alpha) / 255.f};
 }
 
-Guid GuidExtensions::ParseAssetGuid(std::string_view text) {
+Guid GuidExtensions::ParseAssetGuid(std::string_view text)
+{
     Guid g;
-    if (!TryParseAssetGuid(text, g)) Log::Error("GuidExtensions.ParseAssetGuid: not an asset identifier: " + std::string(text));
+    if (!TryParseAssetGuid(text, g))
+        Log::Error("GuidExtensions.ParseAssetGuid: not an asset identifier: " + std::string(text));
     return g;
 }
 
-bool GuidExtensions::TryParseAssetGuid(std::string_view text, Guid& guid) {
+bool GuidExtensions::TryParseAssetGuid(std::string_view text, Guid& guid)
+{
     if (auto g = Guid::ParseExact(text, ASSET_GUID_FORMAT)) {
         guid = *g;
         return true;

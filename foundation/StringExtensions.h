@@ -33,7 +33,8 @@ public:
     static int ToInteger(std::string_view text);
     // The member of that exact name; the default value (0) for a name that is no member.
     template <typename T>
-    static T ToEnum(std::string_view text) {
+    static T ToEnum(std::string_view text)
+    {
         const auto& names = EnumInfo<T>::Names();
         for (std::size_t i = 0; i < names.size(); ++i)
             if (names[i] == text) return EnumInfo<T>::Values()[i];
@@ -64,7 +65,8 @@ public:
 class ObjectExtensions {
 public:
     template <typename T>
-    static std::string SafeToString(const T* object) {
+    static std::string SafeToString(const T* object)
+    {
         return object ? EnumerableExtensions::ItemText(*object) : std::string("null");
     }
 };

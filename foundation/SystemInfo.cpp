@@ -11,21 +11,24 @@
 namespace Orvo {
 namespace {
 
-std::string ReadFirstLine(const char* path) {
+std::string ReadFirstLine(const char* path)
+{
     std::ifstream in(path);
     std::string line;
     if (in) std::getline(in, line);
     return line;
 }
 
-std::string Trim(std::string s) {
+std::string Trim(std::string s)
+{
     auto b = s.find_first_not_of(" \t\r\n\"");
     auto e = s.find_last_not_of(" \t\r\n\"");
     return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
 // The value of "key=value" or "key : value" lines of a small text file.
-std::string ReadKey(const char* path, const std::string& key, char separator) {
+std::string ReadKey(const char* path, const std::string& key, char separator)
+{
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
@@ -36,7 +39,8 @@ std::string ReadKey(const char* path, const std::string& key, char separator) {
     return {};
 }
 
-SystemInfo Probe() {
+SystemInfo Probe()
+{
     SystemInfo info;
     utsname u{};
     std::string kernel = uname(&u) == 0 ? std::string(u.sysname) + " " + u.release : "Linux";
@@ -59,13 +63,15 @@ SystemInfo Probe() {
 
 }  // namespace
 
-SystemInfo& SystemInfo::Current() {
+SystemInfo& SystemInfo::Current()
+{
     static SystemInfo info = Probe();
     return info;
 }
 
-void SystemInfo::SetGraphicsDevice(int deviceID, std::string deviceName, int vendorID, std::string vendor,
-                                   int memoryMB, int shaderLevel) {
+void SystemInfo::SetGraphicsDevice(int deviceID, std::string deviceName, int vendorID, std::string vendor, int memoryMB,
+                                   int shaderLevel)
+{
     SystemInfo& info = Current();
     info.GraphicsDeviceID = deviceID;
     info.GraphicsDeviceName = std::move(deviceName);
@@ -75,7 +81,8 @@ void SystemInfo::SetGraphicsDevice(int deviceID, std::string deviceName, int ven
     info.GraphicsShaderLevel = shaderLevel;
 }
 
-std::string SystemInfo::HashDeviceIdentifier(const std::string& rawIdentifier) {
+std::string SystemInfo::HashDeviceIdentifier(const std::string& rawIdentifier)
+{
     if (rawIdentifier.empty()) return "n/a";
     static const char kLabel[] = "solwend.device-id.v1";
     unsigned char digest[EVP_MAX_MD_SIZE];

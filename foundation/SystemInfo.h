@@ -24,8 +24,8 @@ struct SystemInfo {
     // Reads the machine once; the graphics fields keep what the renderer last reported.
     static SystemInfo& Current();
     // The renderer reports its device when it opens one.
-    static void SetGraphicsDevice(int deviceID, std::string deviceName, int vendorID, std::string vendor,
-                                  int memoryMB, int shaderLevel);
+    static void SetGraphicsDevice(int deviceID, std::string deviceName, int vendorID, std::string vendor, int memoryMB,
+                                  int shaderLevel);
 
     // HMAC-SHA256 keyed by the raw identifier over an application label, as 32 hex digits; "n/a" for an
     // empty identifier. Stable per machine, and the raw identifier cannot be read back from it.

@@ -16,7 +16,8 @@
 namespace Orvo::TextConversion {
 
 namespace detail {
-inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+inline bool EqualsIgnoreCase(std::string_view a, std::string_view b)
+{
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         char x = a[i], y = b[i];
@@ -26,18 +27,23 @@ inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     }
     return true;
 }
-inline std::string_view Trim(std::string_view s) {
+inline std::string_view Trim(std::string_view s)
+{
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
 }
 template <typename E>
-concept RegisteredEnum = std::is_enum_v<E> && requires { OrvoEnumTable(static_cast<E*>(nullptr)); };
+concept RegisteredEnum = std::is_enum_v<E> && requires
+{
+    OrvoEnumTable(static_cast<E*>(nullptr));
+};
 }  // namespace detail
 
 // Whether text converts to T; the value is stored only on success.
 template <typename T>
-bool TryParse(std::string_view text, T& out) {
+bool TryParse(std::string_view text, T& out)
+{
     if constexpr (std::is_same_v<T, std::string>) {
         out = std::string(text);
         return true;
@@ -80,7 +86,8 @@ bool TryParse(std::string_view text, T& out) {
 
 // The text form of a value: member names for enumerations, "True"/"False", invariant numbers.
 template <typename T>
-std::string ToString(const T& value) {
+std::string ToString(const T& value)
+{
     if constexpr (std::is_same_v<T, std::string>) {
         return value;
     } else if constexpr (std::is_enum_v<T>) {

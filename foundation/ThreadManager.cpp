@@ -7,7 +7,8 @@ namespace Orvo {
 namespace {
 std::atomic<int> g_NextThreadNumber{1};
 // A small per-process number for each thread that asks; 0 is never given out.
-int CurrentThreadNumber() {
+int CurrentThreadNumber()
+{
     thread_local int number = g_NextThreadNumber++;
     return number;
 }
@@ -17,12 +18,14 @@ std::atomic<int> ThreadManager::s_mainThreadId{0};
 
 void ThreadManager::Initialize() { s_mainThreadId = CurrentThreadNumber(); }
 
-bool ThreadManager::IsInMainThread() {
+bool ThreadManager::IsInMainThread()
+{
     int main = s_mainThreadId.load();
     return main != 0 && main == CurrentThreadNumber();
 }
 
-void ThreadManager::Awake() {
+void ThreadManager::Awake()
+{
     Singleton<ThreadManager>::Awake();
     if (Instance() != this) return;
     m_dispatcher = std::make_unique<Threading::Dispatcher>();
@@ -31,7 +34,8 @@ void ThreadManager::Awake() {
     SetEnabled(true);
 }
 
-void ThreadManager::Update() {
+void ThreadManager::Update()
+{
     if (m_dispatcher) m_dispatcher->ProcessTasks();
     for (std::size_t i = 0; i < m_registeredThreads.size();) {
         auto& thread = m_registeredThreads[i];
@@ -44,7 +48,8 @@ void ThreadManager::Update() {
     }
 }
 
-void ThreadManager::OnDestroy() {
+void ThreadManager::OnDestroy()
+{
     Singleton<ThreadManager>::OnDestroy();
     for (auto& thread : m_registeredThreads)
         if (thread) thread->Dispose();
@@ -55,7 +60,8 @@ void ThreadManager::OnDestroy() {
     Log::Info(Format("{0}: destroyed", "ThreadManager"), LogTags::Default, this);
 }
 
-void ThreadManager::Register(const std::shared_ptr<Thread>& thread) {
+void ThreadManager::Register(const std::shared_ptr<Thread>& thread)
+{
     ThreadManager* manager = Instance();
     if (!manager) return;
     for (const auto& t : manager->m_registeredThreads)

@@ -30,15 +30,16 @@ public:
     // Creates a thread running work, which is an action taking the thread or nothing, or a step-routine
     // factory taking the thread or nothing. The thread is registered with the live manager, if any.
     template <typename Work>
-    static std::shared_ptr<Thread> CreateThread(Work work, bool autoStartThread = true) {
+    static std::shared_ptr<Thread> CreateThread(Work work, bool autoStartThread = true)
+    {
         std::shared_ptr<Thread> thread;
         if constexpr (std::is_invocable_v<Work&, Thread&>) {
             using Result = std::invoke_result_t<Work&, Thread&>;
             if constexpr (std::is_same_v<Result, Threading::StepRoutine>)
                 thread = std::make_shared<Thread>(std::function<Threading::StepRoutine(Thread&)>(std::move(work)));
             else
-                thread = std::make_shared<Thread>(std::function<void(Thread&)>(
-                    [w = std::move(work)](Thread& t) mutable { w(t); }));
+                thread = std::make_shared<Thread>(
+                    std::function<void(Thread&)>([w = std::move(work)](Thread& t) mutable { w(t); }));
         } else {
             static_assert(std::is_invocable_v<Work&>, "CreateThread takes an action or a routine factory");
             using Result = std::invoke_result_t<Work&>;

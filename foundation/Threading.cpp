@@ -9,7 +9,8 @@
 namespace Orvo::Threading {
 
 namespace {
-void RunGuarded(const std::function<void()>& task, const char* where) {
+void RunGuarded(const std::function<void()>& task, const char* where)
+{
     try {
         task();
     } catch (const std::exception& e) {
@@ -20,12 +21,14 @@ void RunGuarded(const std::function<void()>& task, const char* where) {
 }
 }  // namespace
 
-void Dispatcher::Dispatch(std::function<void()> task) {
+void Dispatcher::Dispatch(std::function<void()> task)
+{
     std::lock_guard<std::mutex> guard(m_lock);
     m_tasks.push_back(std::move(task));
 }
 
-int Dispatcher::ProcessTasks() {
+int Dispatcher::ProcessTasks()
+{
     std::deque<std::function<void()>> tasks;
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -35,24 +38,28 @@ int Dispatcher::ProcessTasks() {
     return static_cast<int>(tasks.size());
 }
 
-int Dispatcher::TaskCount() const {
+int Dispatcher::TaskCount() const
+{
     std::lock_guard<std::mutex> guard(m_lock);
     return static_cast<int>(m_tasks.size());
 }
 
 TaskDistributor::TaskDistributor(std::string name, int workerCount)
     : m_name(std::move(name)),
-      m_workerCount(workerCount > 0 ? workerCount : std::max(1, static_cast<int>(std::thread::hardware_concurrency()))) {}
+      m_workerCount(workerCount > 0 ? workerCount : std::max(1, static_cast<int>(std::thread::hardware_concurrency())))
+{}
 
 TaskDistributor::~TaskDistributor() { Dispose(); }
 
-void TaskDistributor::Start() {
+void TaskDistributor::Start()
+{
     if (!m_workers.empty()) return;
     m_stopping = false;
     for (int i = 0; i < m_workerCount; ++i) m_workers.emplace_back([this] { Work(); });
 }
 
-void TaskDistributor::Dispatch(std::function<void()> task) {
+void TaskDistributor::Dispatch(std::function<void()> task)
+{
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_tasks.push_back(std::move(task));
@@ -60,7 +67,8 @@ void TaskDistributor::Dispatch(std::function<void()> task) {
     m_wake.notify_one();
 }
 
-void TaskDistributor::Work() {
+void TaskDistributor::Work()
+{
     while (true) {
         std::function<void()> task;
         {
@@ -74,7 +82,8 @@ void TaskDistributor::Work() {
     }
 }
 
-void TaskDistributor::Dispose() {
+void TaskDistributor::Dispose()
+{
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_stopping = true;
@@ -87,16 +96,19 @@ void TaskDistributor::Dispose() {
 
 ManagedThread::ManagedThread(std::function<void(ManagedThread&)> action) : m_action(std::move(action)) {}
 ManagedThread::ManagedThread(std::function<StepRoutine(ManagedThread&)> routineFactory)
-    : m_routineFactory(std::move(routineFactory)) {}
+    : m_routineFactory(std::move(routineFactory))
+{}
 
 ManagedThread::~ManagedThread() { Dispose(); }
 
-void ManagedThread::Start() {
+void ManagedThread::Start()
+{
     if (HasStarted()) return;
     m_thread = std::thread([this] { Run(); });
 }
 
-void ManagedThread::Run() {
+void ManagedThread::Run()
+{
     if (m_action) {
         RunGuarded([this] { m_action(*this); }, "Thread");
     } else if (m_routineFactory) {
@@ -111,7 +123,8 @@ void ManagedThread::Run() {
     m_finished = true;
 }
 
-void ManagedThread::Dispose() {
+void ManagedThread::Dispose()
+{
     if (m_thread.joinable()) {
         if (m_thread.get_id() == std::this_thread::get_id()) m_thread.detach();
         else m_thread.join();

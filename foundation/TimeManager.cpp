@@ -11,34 +11,39 @@ namespace Orvo {
 
 TimeManager::TimeManager() { m_delegatesIndexesToRemove.reserve(4); }
 
-void TimeManager::Awake() {
+void TimeManager::Awake()
+{
     Singleton<TimeManager>::Awake();
     if (Instance() != this) return;
     m_defaultFixedDeltaTime = engine::Time::GetFixedDeltaTime();
     SetDefaultTimeScale(engine::Time::GetTimeScale(), false);
 }
 
-void TimeManager::OnDestroy() {
+void TimeManager::OnDestroy()
+{
     Singleton<TimeManager>::OnDestroy();
     for (TimeDelegate* d : m_timeDelegates) PoolManager::Release(std::move(d));
     m_timeDelegates.clear();
     m_delegatesIndexesToRemove.clear();
 }
 
-float TimeManager::DefaultTimeScale() const {
+float TimeManager::DefaultTimeScale() const
+{
     const int own = IndexOfOwner(this);
     return own >= 0 ? m_requests[std::size_t(own)].TimeScale : engine::Time::GetTimeScale();
 }
 
 bool TimeManager::IsPaused() { return engine::Time::GetTimeScale() == 0.f; }
 
-int TimeManager::IndexOfOwner(const void* owner) const {
+int TimeManager::IndexOfOwner(const void* owner) const
+{
     for (std::size_t i = 0; i < m_requests.size(); ++i)
         if (m_requests[i].Owner == owner) return static_cast<int>(i);
     return -1;
 }
 
-void TimeManager::SetTimeScale(const void* owner, float timeScale, bool scaleFixedDeltaTime, float blendDuration) {
+void TimeManager::SetTimeScale(const void* owner, float timeScale, bool scaleFixedDeltaTime, float blendDuration)
+{
     const float fixed = scaleFixedDeltaTime ? m_defaultFixedDeltaTime * timeScale : m_defaultFixedDeltaTime;
     const int index = IndexOfOwner(owner);
     if (index >= 0) {
@@ -51,7 +56,8 @@ void TimeManager::SetTimeScale(const void* owner, float timeScale, bool scaleFix
     UpdateTimeScale(std::max(blendDuration, 0.f));
 }
 
-void TimeManager::RestoreTimeScale(const void* owner, float blendDuration) {
+void TimeManager::RestoreTimeScale(const void* owner, float blendDuration)
+{
     const int index = IndexOfOwner(owner);
     if (index < 0) return;
     const bool wasLast = index == static_cast<int>(m_requests.size()) - 1;
@@ -59,37 +65,44 @@ void TimeManager::RestoreTimeScale(const void* owner, float blendDuration) {
     if (wasLast) UpdateTimeScale(std::max(blendDuration, 0.f));
 }
 
-void TimeManager::PauseGame(const void* owner, bool pause) {
+void TimeManager::PauseGame(const void* owner, bool pause)
+{
     if (pause) SetTimeScale(owner, 0.f, false, 0.f);
     else RestoreTimeScale(owner, 0.f);
 }
 
-void TimeManager::SetDefaultTimeScale(float timeScale, bool scaleFixedDeltaTime) {
+void TimeManager::SetDefaultTimeScale(float timeScale, bool scaleFixedDeltaTime)
+{
     SetTimeScale(this, timeScale, scaleFixedDeltaTime, 0.f);
     m_defaultTimeScalelisteners.Dispatch(timeScale);
 }
 
-void TimeManager::Reset(float blendDuration) {
+void TimeManager::Reset(float blendDuration)
+{
     if (m_requests.size() > 1) m_requests.erase(m_requests.begin() + 1, m_requests.end());
     UpdateTimeScale(std::max(blendDuration, 0.f));
 }
 
-bool TimeManager::RegisterListener(const Delegate<float, float>& callback, bool doRegister) {
+bool TimeManager::RegisterListener(const Delegate<float, float>& callback, bool doRegister)
+{
     return m_listeners.RegisterListener(callback, doRegister);
 }
 
-bool TimeManager::RegisterDefaultTimeScaleListener(const Delegate<float>& callback, bool doRegister) {
+bool TimeManager::RegisterDefaultTimeScaleListener(const Delegate<float>& callback, bool doRegister)
+{
     return m_defaultTimeScalelisteners.RegisterListener(callback, doRegister);
 }
 
-float TimeManager::BlendTo(float start, float end, float speed) const {
+float TimeManager::BlendTo(float start, float end, float speed) const
+{
     if (!(speed > 0.f)) return end;
     const float signedSpeed = end < start ? -speed : speed;
     const float value = start + signedSpeed * engine::Time::GetUnscaledDeltaTime();
     return std::clamp(value, std::min(start, end), std::max(start, end));
 }
 
-void TimeManager::UpdateTimeScale(float blendDuration) {
+void TimeManager::UpdateTimeScale(float blendDuration)
+{
     if (m_requests.empty()) return;
     const Request& target = m_requests.back();
     const float current = engine::Time::GetTimeScale();
@@ -113,16 +126,19 @@ void TimeManager::UpdateTimeScale(float blendDuration) {
     m_listeners.Dispatch(scale, fixed);
 }
 
-bool TimeManager::IsQueued(int index) const {
+bool TimeManager::IsQueued(int index) const
+{
     return std::find(m_delegatesIndexesToRemove.begin(), m_delegatesIndexesToRemove.end(), index) !=
            m_delegatesIndexesToRemove.end();
 }
 
-void TimeManager::Queue(int index) {
+void TimeManager::Queue(int index)
+{
     if (!IsQueued(index)) m_delegatesIndexesToRemove.push_back(index);
 }
 
-void TimeManager::ApplyRemovalQueue() {
+void TimeManager::ApplyRemovalQueue()
+{
     for (int i = static_cast<int>(m_timeDelegates.size()) - 1; i >= 0 && !m_delegatesIndexesToRemove.empty(); --i) {
         auto it = std::find(m_delegatesIndexesToRemove.begin(), m_delegatesIndexesToRemove.end(), i);
         if (it == m_delegatesIndexesToRemove.end()) continue;
@@ -134,7 +150,8 @@ void TimeManager::ApplyRemovalQueue() {
     m_delegatesIndexesToRemove.clear();
 }
 
-void TimeManager::Tick() {
+void TimeManager::Tick()
+{
     if (!m_updateLockers.empty()) return;
     ApplyRemovalQueue();
     m_isUpdating = true;
@@ -156,7 +173,8 @@ void TimeManager::Tick() {
 }
 
 bool TimeManager::AddTimeDelegate(const Action& action, float timer, bool useTimeScale, bool unique,
-                                  std::string description) {
+                                  std::string description)
+{
     if (unique && HasTimeDelegate(action)) return false;
     TimeDelegate* d = PoolManager::Acquire<TimeDelegate>();
     d->m_action = action;
@@ -167,7 +185,8 @@ bool TimeManager::AddTimeDelegate(const Action& action, float timer, bool useTim
     return true;
 }
 
-bool TimeManager::RemoveTimeDelegates(const Action& action) {
+bool TimeManager::RemoveTimeDelegates(const Action& action)
+{
     bool found = false;
     for (int i = static_cast<int>(m_timeDelegates.size()) - 1; i >= 0; --i) {
         if (!(m_timeDelegates[std::size_t(i)]->m_action == action)) continue;
@@ -183,13 +202,15 @@ bool TimeManager::RemoveTimeDelegates(const Action& action) {
     return found;
 }
 
-bool TimeManager::HasTimeDelegate(const Action& action) const {
+bool TimeManager::HasTimeDelegate(const Action& action) const
+{
     for (int i = 0; i < static_cast<int>(m_timeDelegates.size()); ++i)
         if (m_timeDelegates[std::size_t(i)]->m_action == action && !IsQueued(i)) return true;
     return false;
 }
 
-void TimeManager::CheckIsClear(bool cleanIfError) {
+void TimeManager::CheckIsClear(bool cleanIfError)
+{
     for (const TimeDelegate* d : m_timeDelegates)
         Log::Error("TimerDelegate registered when it shouldn't. " + d->Description(), LogTags::Default);
     if (!cleanIfError) return;

@@ -26,14 +26,18 @@ public:
     // A pooled countdown.
     class TimeDelegate : public IObject {
     public:
-        void Reset() override {
+        void Reset() override
+        {
             m_action = Action();
             m_timer = 0.f;
             m_useScaledTime = true;
             m_description.clear();
         }
         // "<class>.<operation>" when the adder named it; the record's type text otherwise.
-        std::string Description() const { return m_description.empty() ? "Orvo.TimeManager+TimeDelegate" : m_description; }
+        std::string Description() const
+        {
+            return m_description.empty() ? "Orvo.TimeManager+TimeDelegate" : m_description;
+        }
 
         Action m_action;
         float m_timer = 0.f;

@@ -2,7 +2,8 @@
 
 namespace Orvo {
 
-void TransformExtension::Reset(engine::Transform& node) {
+void TransformExtension::Reset(engine::Transform& node)
+{
     node.SetPosition(engine::Vector3::Zero());
     node.SetRotation(0.f);
     engine::Transform* parent = node.GetParent();
@@ -11,7 +12,8 @@ void TransformExtension::Reset(engine::Transform& node) {
     node.SetParent(parent, true);
 }
 
-void TransformExtension::ResetLocal(engine::Transform& node) {
+void TransformExtension::ResetLocal(engine::Transform& node)
+{
     node.SetLocalPosition(engine::Vector3::Zero());
     node.SetLocalRotation(0.f);
     node.SetLocalScale(engine::Vector3::One());

@@ -6,7 +6,8 @@
 
 namespace Orvo {
 
-engine::Transform* TransformExtensions::FindInHierarchy(engine::Transform& root, std::string_view name) {
+engine::Transform* TransformExtensions::FindInHierarchy(engine::Transform& root, std::string_view name)
+{
     std::vector<engine::Transform*> stack{&root};
     while (!stack.empty()) {
         engine::Transform* top = stack.back();

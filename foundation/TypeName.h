@@ -11,7 +11,8 @@ namespace Orvo {
 std::string DemangledTypeName(const std::type_info& type);
 
 template <typename T>
-const std::string& TypeName() {
+const std::string& TypeName()
+{
     static const std::string name = DemangledTypeName(typeid(T));
     return name;
 }

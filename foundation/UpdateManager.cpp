@@ -7,25 +7,28 @@
 
 namespace Orvo {
 
-std::string ToString(UpdateMode mode) {
+std::string ToString(UpdateMode mode)
+{
     switch (mode) {
-        case UpdateMode::DEFAULT: return "DEFAULT";
-        case UpdateMode::FIXED: return "FIXED";
-        case UpdateMode::LATE: return "LATE";
+    case UpdateMode::DEFAULT: return "DEFAULT";
+    case UpdateMode::FIXED: return "FIXED";
+    case UpdateMode::LATE: return "LATE";
     }
     return std::to_string(static_cast<std::int32_t>(mode));
 }
 
-const char* UpdateManager::GetProfilingName(UpdateMode mode) {
+const char* UpdateManager::GetProfilingName(UpdateMode mode)
+{
     switch (mode) {
-        case UpdateMode::DEFAULT: return "UpdateManager.ProcessUpdates(Default)";
-        case UpdateMode::FIXED: return "UpdateManager.ProcessUpdates(Fixed)";
-        case UpdateMode::LATE: return "UpdateManager.ProcessUpdates(Late)";
+    case UpdateMode::DEFAULT: return "UpdateManager.ProcessUpdates(Default)";
+    case UpdateMode::FIXED: return "UpdateManager.ProcessUpdates(Fixed)";
+    case UpdateMode::LATE: return "UpdateManager.ProcessUpdates(Late)";
     }
     return nullptr;
 }
 
-void UpdateManager::Add(const Callback& update, UpdateMode mode, std::int32_t priority) {
+void UpdateManager::Add(const Callback& update, UpdateMode mode, std::int32_t priority)
+{
     int m = static_cast<int>(mode);
     if (m < 0 || m >= UpdateModeCount || !update) return;
     PriorityMap& map = m_priorityUpdatesByMode[m];
@@ -41,7 +44,8 @@ void UpdateManager::Add(const Callback& update, UpdateMode mode, std::int32_t pr
     it->second.AddListener(update, false);
 }
 
-bool UpdateManager::Remove(const Callback& update, UpdateMode mode, std::int32_t priority) {
+bool UpdateManager::Remove(const Callback& update, UpdateMode mode, std::int32_t priority)
+{
     int m = static_cast<int>(mode);
     if (m < 0 || m >= UpdateModeCount) return false;
     PriorityMap& map = m_priorityUpdatesByMode[m];
@@ -58,16 +62,17 @@ bool UpdateManager::Remove(const Callback& update, UpdateMode mode, std::int32_t
     return false;
 }
 
-void UpdateManager::Process(UpdateMode mode) {
+void UpdateManager::Process(UpdateMode mode)
+{
     int m = static_cast<int>(mode);
     if (m < 0 || m >= UpdateModeCount) return;
-    if (m_updateState.IsRunning)
-        Log::Error(Format("{0} is already processing {1}", "UpdateManager", ToString(mode)));
+    if (m_updateState.IsRunning) Log::Error(Format("{0} is already processing {1}", "UpdateManager", ToString(mode)));
 
     // The pass ends (and its waiting registrations apply) on every way out.
     struct PassScope {
         UpdateManager& manager;
-        ~PassScope() {
+        ~PassScope()
+        {
             manager.m_updateState.IsRunning = false;
             manager.m_applying.swap(manager.m_pendingRegisterRequests);
             for (const Request& r : manager.m_applying) manager.Add(r.Update, r.Mode, r.Priority);
@@ -83,10 +88,9 @@ void UpdateManager::Process(UpdateMode mode) {
             std::rethrow_exception(failure);
         } catch (const std::exception& e) {
             what = e.what();
-        } catch (...) {
-        }
-        Log::Error(Format("{0}: a callback of pass {1} at priority {2} failed: {3}", "UpdateManager",
-                          ToString(mode), m_updateState.Priority, what));
+        } catch (...) {}
+        Log::Error(Format("{0}: a callback of pass {1} at priority {2} failed: {3}", "UpdateManager", ToString(mode),
+                          m_updateState.Priority, what));
     };
     for (auto& [priority, relay] : m_priorityUpdatesByMode[m]) {
         m_updateState.Priority = priority;

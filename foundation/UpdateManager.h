@@ -43,7 +43,8 @@ public:
     // a registration at a priority of that pass that has no callbacks yet waits until the pass ends.
     void Add(const Callback& update, UpdateMode mode = UpdateMode::DEFAULT, std::int32_t priority = DEFAULT_PRIORITY);
     // True when a registration (or a waiting one) was removed.
-    bool Remove(const Callback& update, UpdateMode mode = UpdateMode::DEFAULT, std::int32_t priority = DEFAULT_PRIORITY);
+    bool Remove(const Callback& update, UpdateMode mode = UpdateMode::DEFAULT,
+                std::int32_t priority = DEFAULT_PRIORITY);
 
     // "UpdateManager.ProcessUpdates(Default)", "(Fixed)", "(Late)"; nullptr for any other value.
     static const char* GetProfilingName(UpdateMode mode);

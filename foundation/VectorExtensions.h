@@ -14,7 +14,8 @@ class VectorExtensions {
 public:
     static std::int32_t Dot(Vector2Int a, Vector2Int b) { return a.x * b.x + a.y * b.y; }
     // -1, 0 or 1 ordering by x, then y, then z.
-    static int Compare(Vector3 target, Vector3 other) {
+    static int Compare(Vector3 target, Vector3 other)
+    {
         if (target.x != other.x) return target.x < other.x ? -1 : 1;
         if (target.y != other.y) return target.y < other.y ? -1 : 1;
         if (target.z != other.z) return target.z < other.z ? -1 : 1;
@@ -28,24 +29,25 @@ public:
     static void SelfProjectOnXZ(Vector3& v) { v.y = 0.f; }
     // Components by index: 0 = x, 1 = y, 2 = z; any other index is logged and reads 0.
     static Vector2 ToVector2(Vector3 v, int newX, int newY) { return {Component(v, newX), Component(v, newY)}; }
-    static bool Approximatively(Vector3 v, Vector3 other) {
+    static bool Approximatively(Vector3 v, Vector3 other)
+    {
         return Near(v.x, other.x) && Near(v.y, other.y) && Near(v.z, other.z);
     }
 
 private:
-    static float Component(Vector3 v, int index) {
+    static float Component(Vector3 v, int index)
+    {
         switch (index) {
-            case 0: return v.x;
-            case 1: return v.y;
-            case 2: return v.z;
-            default:
-                Log::Error("VectorExtensions.ToVector2: component index out of range");
-                return 0.f;
+        case 0: return v.x;
+        case 1: return v.y;
+        case 2: return v.z;
+        default: Log::Error("VectorExtensions.ToVector2: component index out of range"); return 0.f;
         }
     }
-    static bool Near(float a, float b) {
-        return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                            8.f * std::numeric_limits<float>::denorm_min());
+    static bool Near(float a, float b)
+    {
+        return std::fabs(b - a) <
+               std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8.f * std::numeric_limits<float>::denorm_min());
     }
 };
 

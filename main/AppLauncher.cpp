@@ -28,7 +28,8 @@ engine::Task AppLauncher::InitializeAllModules()
 
 engine::Task AppLauncher::Initialization_Coroutine()
 {
-    m_ApplicationManagerObj = ApplicationManagerPrefab ? ApplicationManagerPrefab() : engine::GameObject::Create("ApplicationManager");
+    m_ApplicationManagerObj =
+        ApplicationManagerPrefab ? ApplicationManagerPrefab() : engine::GameObject::Create("ApplicationManager");
     if (auto* manager = m_ApplicationManagerObj->GetComponent<ApplicationManager>()) manager->Initialize();
     engine::Object::DontDestroyOnLoad(m_ApplicationManagerObj);
 

@@ -46,7 +46,9 @@ void AppConfig::RemoveModule(const std::string& aModuleName)
 {
     ModuleNames.erase(std::remove(ModuleNames.begin(), ModuleNames.end(), aModuleName), ModuleNames.end());
     Modules.erase(std::remove_if(Modules.begin(), Modules.end(),
-                                 [&](const std::shared_ptr<BaseModule>& module) { return module && module->TypeName == aModuleName; }),
+                                 [&](const std::shared_ptr<BaseModule>& module) {
+                                     return module && module->TypeName == aModuleName;
+                                 }),
                   Modules.end());
 }
 

@@ -81,7 +81,8 @@ public:
     SaveModule() { TypeName = "SaveModule"; }
     std::string GetModuleDescription() const override
     {
-        return "Handles everything regarding serialization on device and PC. Allows creation of custom serializable classes. ";
+        return "Handles everything regarding serialization on device and PC. Allows creation of custom serializable "
+               "classes. ";
     }
 
 protected:
@@ -106,7 +107,10 @@ protected:
 class AudioModule : public BaseModule {
 public:
     AudioModule() { TypeName = "AudioModule"; }
-    std::string GetModuleDescription() const override { return "Contains the prefab and the needed parts to play sounds"; }
+    std::string GetModuleDescription() const override
+    {
+        return "Contains the prefab and the needed parts to play sounds";
+    }
 
 protected:
     engine::Task Initialize() override;
@@ -122,7 +126,8 @@ public:
     bool UseCombinedMouseTouchInputManager = false;
     std::string GetModuleDescription() const override
     {
-        return "Input Module allows for fast integrations for tools such as the InputTouchManager. The InputTouchManager "
+        return "Input Module allows for fast integrations for tools such as the InputTouchManager. The "
+               "InputTouchManager "
                "helps parse touch and mouse data, for easier touch input management for mobile devices. ";
     }
 
@@ -136,7 +141,10 @@ class CorvaneModule : public BaseModule {
 public:
     CorvaneModule() { TypeName = "CorvaneModule"; }
     std::function<void(engine::Transform* parent)> CorvaneManagerPrefab;
-    std::string GetModuleDescription() const override { return "Manages all Corvane stuff. ServerScalable and RestApi"; }
+    std::string GetModuleDescription() const override
+    {
+        return "Manages all Corvane stuff. ServerScalable and RestApi";
+    }
 
 protected:
     engine::Task Initialize() override;
@@ -154,7 +162,8 @@ public:
     std::shared_ptr<Fennick::VersionModule::VersionConfig> Version;
     std::string GetModuleDescription() const override
     {
-        return "Versioning Module to allow to show current version of project on screen. Allows for easy changes to the version number. ";
+        return "Versioning Module to allow to show current version of project on screen. Allows for easy changes to "
+               "the version number. ";
     }
 
 protected:

@@ -33,7 +33,8 @@ bool WriteSheet(const SheetKind& kind, const std::vector<int>& ids, std::size_t 
                 engine::HeadlessDriver& driver, int width, int height)
 {
     auto* pool = UI::Cards::CardPool::Instance();
-    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Sheet", {static_cast<float>(width), static_cast<float>(height)});
+    engine::Canvas* canvas =
+        engine::UiFactory::CreateCanvas("Sheet", {static_cast<float>(width), static_cast<float>(height)});
     engine::UiFactory::CreatePanel(canvas->GetTransform(), "Back", engine::UiFactory::GetTheme().panel, 0.f);
     engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(canvas->GetTransform()->GetChild(0)), 0.f, 0.f,
                              static_cast<float>(width), static_cast<float>(height));
@@ -43,13 +44,15 @@ bool WriteSheet(const SheetKind& kind, const std::vector<int>& ids, std::size_t 
         auto* parameters = UI::Cards::BaseCardPreview::Parameters::Create();
         parameters->CardID = ids[first + slot];
         parameters->IsFromCompendium = true;
-        UI::Cards::BaseCardPreview* view = kind.Big ? static_cast<UI::Cards::BaseCardPreview*>(pool->GetCard<UI::Cards::BigCardPreview>(parameters))
-                                                    : pool->GetCard<UI::Cards::CardPreview>(parameters);
+        UI::Cards::BaseCardPreview* view =
+            kind.Big ? static_cast<UI::Cards::BaseCardPreview*>(pool->GetCard<UI::Cards::BigCardPreview>(parameters))
+                     : pool->GetCard<UI::Cards::CardPreview>(parameters);
         if (!view) continue;
         view->GetTransform()->SetParent(canvas->GetTransform(), false);
         auto* rect = dynamic_cast<engine::RectTransform*>(view->GetTransform());
         engine::UiFactory::Place(rect, gap + (slot % kind.Columns) * (kind.CardWidth + gap),
-                                 gap + (slot / kind.Columns) * (kind.CardHeight + gap), kind.CardWidth, kind.CardHeight);
+                                 gap + (slot / kind.Columns) * (kind.CardHeight + gap), kind.CardWidth,
+                                 kind.CardHeight);
         views.push_back(view);
     }
     driver.Step(3);
@@ -61,10 +64,11 @@ bool WriteSheet(const SheetKind& kind, const std::vector<int>& ids, std::size_t 
 }
 
 // Renders the corporations of one sheet, each in its own view, saves it and drops the views.
-bool WriteCorporationSheet(const std::vector<int>& ids, std::size_t first, std::size_t perSheet, const std::string& path,
-                           engine::HeadlessDriver& driver, int width, int height)
+bool WriteCorporationSheet(const std::vector<int>& ids, std::size_t first, std::size_t perSheet,
+                           const std::string& path, engine::HeadlessDriver& driver, int width, int height)
 {
-    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Sheet", {static_cast<float>(width), static_cast<float>(height)});
+    engine::Canvas* canvas =
+        engine::UiFactory::CreateCanvas("Sheet", {static_cast<float>(width), static_cast<float>(height)});
     engine::UiFactory::CreatePanel(canvas->GetTransform(), "Back", engine::UiFactory::GetTheme().panel, 0.f);
     engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(canvas->GetTransform()->GetChild(0)), 0.f, 0.f,
                              static_cast<float>(width), static_cast<float>(height));
@@ -76,7 +80,8 @@ bool WriteCorporationSheet(const std::vector<int>& ids, std::size_t first, std::
         view->Initialize(static_cast<ECorporationType>(-ids[first + slot]), std::nullopt, nullptr, false);
         const int column = static_cast<int>(slot) % columns, row = static_cast<int>(slot) / columns;
         engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(view->GetTransform()),
-                                 gap + column * (UI::Cards::CorporationCard::Width + gap), gap + row * (UI::Cards::CorporationCard::Height + gap),
+                                 gap + column * (UI::Cards::CorporationCard::Width + gap),
+                                 gap + row * (UI::Cards::CorporationCard::Height + gap),
                                  UI::Cards::CorporationCard::Width, UI::Cards::CorporationCard::Height);
         views.push_back(view);
     }
@@ -102,7 +107,8 @@ int ScreenshotCards(const std::string& folder)
     RegisterModelContent();
     RegisterFlowContent();
     std::shared_ptr<ContentDatabase> database;
-    std::shared_ptr<QV_GameDataSet> dataSet = QV_GameDataSet::LoadFromDirectory(engine::Assets::GetRoot(), &database, "GameDataSet.json");
+    std::shared_ptr<QV_GameDataSet> dataSet =
+        QV_GameDataSet::LoadFromDirectory(engine::Assets::GetRoot(), &database, "GameDataSet.json");
     if (!dataSet) {
         std::fprintf(stderr, "solwend: no game data set under %s\n", engine::Assets::GetRoot().c_str());
         return 1;
@@ -135,7 +141,8 @@ int ScreenshotCards(const std::string& folder)
         ok &= WriteCorporationSheet(corporations, first, 10, (fs::path(folder) / name).string(), driver, width, height);
         ++sheets;
     }
-    std::printf("solwend: %zu cards and %zu corporations on %d sheets in %s\n", ids.size(), corporations.size(), sheets, folder.c_str());
+    std::printf("solwend: %zu cards and %zu corporations on %d sheets in %s\n", ids.size(), corporations.size(), sheets,
+                folder.c_str());
     engine::TweenManager::KillAll();
     engine::Display::Close();
     return ok ? 0 : 1;

@@ -58,8 +58,10 @@ void ConfigureOnlineRoot(CorvaneNet::Foundation::CoreApplication& root)
     using Stage = Root::Stage;
     // Each look-up registers what it found with the root, which hands it out by type.
     const auto component = [&root]<typename T>(const char* name, bool inChildren = false) {
-        return Root::ServiceLookup{name, [&root, inChildren](engine::GameObject& object) {
-                                       T* found = inChildren ? object.GetComponentInChildren<T>(true) : object.GetComponent<T>();
+        return Root::ServiceLookup{name,
+                                   [&root, inChildren](engine::GameObject& object) {
+                                       T* found = inChildren ? object.GetComponentInChildren<T>(true)
+                                                             : object.GetComponent<T>();
                                        root.SetService<T>(found);
                                        return found != nullptr;
                                    },
@@ -97,21 +99,24 @@ void ConfigureOnlineRoot(CorvaneNet::Foundation::CoreApplication& root)
         component.operator()<CorvaneNet::UserInterface::CommunityHubLauncher>("CommunityHubLauncher")};
     // The online layer's own texts, made in the languages the root names; they are read at the root's first frame,
     // once the key-value store that holds the chosen language is in place. The hub's services take these.
-    lookups[int(Stage::Online)].push_back({"LocalizationManager", {}, [&root](engine::GameObject&) {
-        using CorvaneNet::Foundation::Localization::Language;
-        using CorvaneNet::Foundation::Localization::LocalizationManager;
-        std::vector<Language> languages;
-        for (const std::string& code : root.supportedLanguages) {
-            const auto& all = CorvaneNet::Foundation::Localization::AllLanguages();
-            auto it = std::find_if(all.begin(), all.end(), [&code](Language l) { return code == ToString(l); });
-            if (it != all.end()) languages.push_back(*it);
-            else Orvo::Log::Warning("The online root names an unknown language: " + code, Orvo::GameLogTags::CoreApplication);
-        }
-        auto manager = std::make_shared<LocalizationManager>(languages);
-        manager->SetResourceFolder(std::filesystem::path(engine::Assets::GetRoot()) / "online" / "Localization");
-        LocalizationManager* made = root.Keep(std::move(manager));
-        root.AtFirstFrame([made] { made->Init(); });
-    }});
+    lookups[int(Stage::Online)].push_back(
+        {"LocalizationManager", {}, [&root](engine::GameObject&) {
+             using CorvaneNet::Foundation::Localization::Language;
+             using CorvaneNet::Foundation::Localization::LocalizationManager;
+             std::vector<Language> languages;
+             for (const std::string& code : root.supportedLanguages) {
+                 const auto& all = CorvaneNet::Foundation::Localization::AllLanguages();
+                 auto it = std::find_if(all.begin(), all.end(), [&code](Language l) { return code == ToString(l); });
+                 if (it != all.end()) languages.push_back(*it);
+                 else
+                     Orvo::Log::Warning("The online root names an unknown language: " + code,
+                                        Orvo::GameLogTags::CoreApplication);
+             }
+             auto manager = std::make_shared<LocalizationManager>(languages);
+             manager->SetResourceFolder(std::filesystem::path(engine::Assets::GetRoot()) / "online" / "Localization");
+             LocalizationManager* made = root.Keep(std::move(manager));
+             root.AtFirstFrame([made] { made->Init(); });
+         }});
     // One record of online parameters: the session adds its addresses to it when it is made.
     auto parameters = std::make_shared<CorvaneNet::Network::NetworkParameters>();
     parameters->ApplyWebApiSettings();
@@ -123,8 +128,8 @@ void ConfigureOnlineRoot(CorvaneNet::Foundation::CoreApplication& root)
     // The kit's own skin; the fall-back is a copy of it.
     root.InterfaceSkin = std::shared_ptr<void>(&CorvaneNet::UserInterface::InterfaceSkin::Current(), [](void*) {});
     Root::Resources()["InterfaceDefaultSkin"] = [] {
-        return std::static_pointer_cast<void>(
-            std::make_shared<CorvaneNet::UserInterface::InterfaceSkin>(CorvaneNet::UserInterface::InterfaceSkin::Current()));
+        return std::static_pointer_cast<void>(std::make_shared<CorvaneNet::UserInterface::InterfaceSkin>(
+            CorvaneNet::UserInterface::InterfaceSkin::Current()));
     };
 }
 

@@ -56,7 +56,8 @@ public:
         auto it = m_Pages.find(content.Name);
         if (!hub || it == m_Pages.end()) return;
         const auto shown = hub->CommunityHubContents();
-        if (std::find(shown.begin(), shown.end(), it->second.get()) != shown.end()) hub->RemoveContent(it->second.get());
+        if (std::find(shown.begin(), shown.end(), it->second.get()) != shown.end())
+            hub->RemoveContent(it->second.get());
     }
     void SelectContent(const DebugContent& content) override
     {
@@ -74,7 +75,8 @@ private:
         std::unique_ptr<CommunityHubContent> page;
 #if SOLWEND_HUB_DEBUG_PAGES
         namespace UI = CorvaneNet::UserInterface;
-        if (name == "Console" && m_Owner.GetConsole()) page = std::make_unique<UI::ConsoleContent>(m_Owner.GetConsole());
+        if (name == "Console" && m_Owner.GetConsole())
+            page = std::make_unique<UI::ConsoleContent>(m_Owner.GetConsole());
         else if (name == "OnlineCommandRoom") page = std::make_unique<UI::OnlineCommandRoomContent>();
         else if (name == "ScalableServerLog") page = std::make_unique<UI::ScalableServerLogContent>();
         else if (name == "AnalyticsLog") page = std::make_unique<UI::AnalyticsLogContent>();
@@ -147,7 +149,8 @@ void SolwendApplicationDelegate::OnDisable()
 {
     CoreApplicationDelegate::OnDisable();
     if (CorvaneNet::Foundation::CoreApplication::IsQuitting()) return;
-    if (CommunityHubLauncher* launcher = CommunityHubLauncher::Current()) launcher->communityHubDidStart.Unsubscribe(m_HubStarted);
+    if (CommunityHubLauncher* launcher = CommunityHubLauncher::Current())
+        launcher->communityHubDidStart.Unsubscribe(m_HubStarted);
     m_HubStarted = 0;
 }
 

@@ -59,7 +59,8 @@ bool SeatsFromRecord(const nlohmann::json& record, Fennick::SaveModule::LocalGam
         return false;
     }
     for (const auto& seat : seats) {
-        const auto number = seat.is_object() && seat.contains("seat") ? engine::JsonToInt32(seat["seat"]) : std::nullopt;
+        const auto number =
+            seat.is_object() && seat.contains("seat") ? engine::JsonToInt32(seat["seat"]) : std::nullopt;
         if (!number || *number < 1 || *number > MaxGameSeats) {
             error = "the seat " + seat.dump() + " has no number from 1 to " + std::to_string(MaxGameSeats);
             return false;
@@ -109,7 +110,8 @@ bool ResumeLocalGame(std::shared_ptr<LocalGameSave> save)
     Offline().Connection.SetGameInfo(Offline().Info.get());
     // A save made before the first move holds no turn order yet: the seats play in seat order.
     const auto& base = Offline().Info->GameState ? Offline().Info->GameState->Base() : nullptr;
-    if (!base || !base->NextPlayers || base->NextPlayers->empty()) Offline().Info->SetNextPlayers(Offline().Info->GetPlayersLocalIDs());
+    if (!base || !base->NextPlayers || base->NextPlayers->empty())
+        Offline().Info->SetNextPlayers(Offline().Info->GetPlayersLocalIDs());
     IServerConnectionHandler::SetInstance(&Offline().Connection);
     games->SetCurrentGame(nullptr);
     games->LoadGamescene(nullptr);
@@ -163,7 +165,8 @@ bool ImportSimulatorLog(const std::filesystem::path& log, int keepEvents, std::s
         error = recordPath.string() + ": " + error;
         return false;
     }
-    if (keepEvents > 0 && static_cast<std::size_t>(keepEvents) < base->Events->size()) base->Events->resize(std::size_t(keepEvents));
+    if (keepEvents > 0 && static_cast<std::size_t>(keepEvents) < base->Events->size())
+        base->Events->resize(std::size_t(keepEvents));
     settings.GameVersionCreated = CurrentShortVersion();
     if (settings.Seats.size() == 1) settings.Variant = EGameVariant::SoloMode;
     auto save = saves->CreateLocalGame(settings);

@@ -25,7 +25,8 @@ fs::path ExportLogFiles(const std::vector<std::string>& files)
         break;
     }
     if (folder.empty()) {
-        Orvo::Log::Error("Log export: no folder could be made under " + root.string(), Orvo::GameLogTags::CoreApplication);
+        Orvo::Log::Error("Log export: no folder could be made under " + root.string(),
+                         Orvo::GameLogTags::CoreApplication);
         return {};
     }
     for (const std::string& file : files) {
@@ -47,9 +48,10 @@ void InstallLogExport()
         const fs::path folder = ExportLogFiles(files);
         UI::GenericPopupInfo info;
         info.MessageIsText = true;
-        const std::string text = folder.empty()
-                                     ? LocalizationInterface::GetLocalizedText("Menus/Options_ExportLogsFailed")
-                                     : Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/Options_ExportLogsDone"), folder.string());
+        const std::string text =
+            folder.empty() ? LocalizationInterface::GetLocalizedText("Menus/Options_ExportLogsFailed")
+                           : Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/Options_ExportLogsDone"),
+                                          folder.string());
         UI::GenericPopup::Show(UI::EGenericPopupPreset::YesOnly, "Menus/Options_ExportLogs", text, info);
     };
 }

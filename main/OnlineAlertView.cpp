@@ -10,7 +10,10 @@ namespace AppStartup {
 
 using CorvaneNet::UserInterface::AlertController;
 
-bool OnlineAlertView::CanShowAlert() const { return engine::Debug::IsMainThread() && UI::UIManager::Instance() != nullptr; }
+bool OnlineAlertView::CanShowAlert() const
+{
+    return engine::Debug::IsMainThread() && UI::UIManager::Instance() != nullptr;
+}
 
 int OnlineAlertView::ShowAlert(const std::string& title, const std::string& message, const std::string& buttonLabel,
                                std::function<void()> action)
@@ -19,10 +22,11 @@ int OnlineAlertView::ShowAlert(const std::string& title, const std::string& mess
     if (!alert) return -1;
     const int id = m_Next++;
     m_Shown = id;
-    alert->AddAction(buttonLabel, CorvaneNet::UserInterface::ButtonStyle::Default, [this, id, action = std::move(action)] {
-        if (m_Shown == id) m_Shown = -1;
-        if (action) action();
-    });
+    alert->AddAction(buttonLabel, CorvaneNet::UserInterface::ButtonStyle::Default,
+                     [this, id, action = std::move(action)] {
+                         if (m_Shown == id) m_Shown = -1;
+                         if (action) action();
+                     });
     return id;
 }
 

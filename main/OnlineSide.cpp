@@ -70,7 +70,9 @@ bool AttachOnlineSide(const OnlineSide& side)
     UI::GameLauncher::OnlineConnection = side.Connection;
     UI::GameLauncher::OnlineManager = side.Manager;
     UI::ServerBrowserPage::Lobby = side.Lobby;
-    UI::InvitePopupPage::AnswerInvite = [handler](std::int64_t gameId, bool accept) { handler->AnswerInvite(gameId, accept); };
+    UI::InvitePopupPage::AnswerInvite = [handler](std::int64_t gameId, bool accept) {
+        handler->AnswerInvite(gameId, accept);
+    };
     UI::InvitePopupPage::RequeueInvitation = [handler](const Fennick::CorvaneModule::StatusReport& game) {
         handler->InviteGameList().push_back(game);
     };
@@ -156,12 +158,14 @@ bool ProgramOnline::Build()
     // Each sign-in brings the account's details: its game data is read from the local save, else from the web API.
     m_RestApi = std::make_unique<Fennick::SaveModule::RestAPIHandler>();
     m_RestApi->TaskHost = this;
-    m_RestApi->FetchUserGameData = [gate = s_Gate.get()](const std::string& game, const std::string& userId, auto done) {
+    m_RestApi->FetchUserGameData = [gate = s_Gate.get()](const std::string& game, const std::string& userId,
+                                                         auto done) {
         // The signed-in user's own entry, asked by the account's id ("me" only when the id is not a number).
         std::optional<int> id;
         char* end = nullptr;
         const long number = userId.empty() ? 0 : std::strtol(userId.c_str(), &end, 10);
-        if (end && *end == '\0' && number > 0 && number <= std::numeric_limits<int>::max()) id = static_cast<int>(number);
+        if (end && *end == '\0' && number > 0 && number <= std::numeric_limits<int>::max())
+            id = static_cast<int>(number);
         auto call = std::make_shared<CorvaneNet::Network::RestApi::UserGameDataGetEndpoint>(game, id, gate);
         call->Execute([call, done](std::shared_ptr<const CorvaneNet::Network::RestApi::GameDataPairs> pairs,
                                    CorvaneNet::Network::WebErrorPtr error) {
@@ -183,30 +187,34 @@ bool ProgramOnline::Build()
             done(std::nullopt);
             return;
         }
-        auto call = std::make_shared<CorvaneNet::Network::RestApi::UserRankFetchEndpoint>(static_cast<int>(id), game, gate);
+        auto call =
+            std::make_shared<CorvaneNet::Network::RestApi::UserRankFetchEndpoint>(static_cast<int>(id), game, gate);
         call->Execute([call, done](std::shared_ptr<const CorvaneNet::Network::RestApi::UserRankGetUserRankData> rank,
                                    CorvaneNet::Network::WebErrorPtr error) {
             if (error || !rank) {
-                Orvo::Log::Info(Orvo::Format("The user's rank could not be read ({0})", error ? error->status : 0), kTag);
+                Orvo::Log::Info(Orvo::Format("The user's rank could not be read ({0})", error ? error->status : 0),
+                                kTag);
                 done(std::nullopt);
                 return;
             }
-            Fennick::SaveModule::Json record{{"name", rank->Name.value_or("")}, {"nbgames", rank->NbGames}, {"score", rank->Score}};
+            Fennick::SaveModule::Json record{
+                {"name", rank->Name.value_or("")}, {"nbgames", rank->NbGames}, {"score", rank->Score}};
             UI::PlayerProfilePage::RankInfo = record;
             done(std::move(record));
         });
     };
-    m_UserDetailsToken = s_Gate->OnUserDetailsUpdated.Subscribe([this](std::shared_ptr<const CorvaneNet::Network::RestApi::User> user) {
-        if (!m_RestApi) return;
-        // Another account, or none: the rank shown is the new account's once it comes.
-        UI::PlayerProfilePage::RankInfo.reset();
-        if (!user) {
-            m_RestApi->OnUserDetailsUpdated(nullptr);
-            return;
-        }
-        const Fennick::SaveModule::AccountUser account{std::to_string(user->UserId()), user->Avatar().value_or("")};
-        m_RestApi->OnUserDetailsUpdated(&account);
-    });
+    m_UserDetailsToken =
+        s_Gate->OnUserDetailsUpdated.Subscribe([this](std::shared_ptr<const CorvaneNet::Network::RestApi::User> user) {
+            if (!m_RestApi) return;
+            // Another account, or none: the rank shown is the new account's once it comes.
+            UI::PlayerProfilePage::RankInfo.reset();
+            if (!user) {
+                m_RestApi->OnUserDetailsUpdated(nullptr);
+                return;
+            }
+            const Fennick::SaveModule::AccountUser account{std::to_string(user->UserId()), user->Avatar().value_or("")};
+            m_RestApi->OnUserDetailsUpdated(&account);
+        });
     // The service-status page is checked at start only where an address is set (none is built in).
     using StatusMonitor = CorvaneNet::Network::InfrastructureStatusMonitor;
     m_Status = std::make_unique<StatusMonitor>();
@@ -228,7 +236,8 @@ bool ProgramOnline::Build()
     m_Services->CheckServiceStatus = [this](bool forceDisplay) {
         if (m_Status && !m_Status->StatusPageUrl.empty()) m_Status->CheckInfrastructureStatus(forceDisplay);
     };
-    UI::GameLauncher::PlayOnlineGame = [](std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record) {
+    UI::GameLauncher::PlayOnlineGame = [](std::int64_t gameId,
+                                          const Fennick::CorvaneModule::GameConfigurationData& record) {
         ProgramOnline* online = ProgramOnline::Instance();
         return online && online->PlayOnlineGame(gameId, record);
     };
@@ -259,7 +268,8 @@ bool ProgramOnline::PlayOnlineGame(std::int64_t gameId, const Fennick::CorvaneMo
     std::string log;
     const auto& started = session.Creation().LastStarted();
     if (started && started->Details.game_id() == gameId) {
-        for (const auto& player : started->Details.players()) players.push_back(ServerConnectionHandler::ToRecord(player));
+        for (const auto& player : started->Details.players())
+            players.push_back(ServerConnectionHandler::ToRecord(player));
         seat = started->Seat;
     } else if (const Fennick::CorvaneModule::StatusReport* report = handler.FindStartedGame(gameId)) {
         players = report->players;
@@ -293,7 +303,8 @@ bool ProgramOnline::ObserveOnlineGame(const com::quillory::async::StatusReport& 
 }
 
 bool ProgramOnline::LoadGame(std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record,
-                             const std::vector<quillory::Player>& players, int seat, const std::string& log, bool observing)
+                             const std::vector<quillory::Player>& players, int seat, const std::string& log,
+                             bool observing)
 {
     GameManager* games = GameManager::Instance();
     OnlineSession& session = m_Services->Session();
@@ -309,7 +320,8 @@ bool ProgramOnline::LoadGame(std::int64_t gameId, const Fennick::CorvaneModule::
         std::string error;
         auto base = CorvaneNetSerializer::DeserializeGameStateBase(log, &error);
         if (!base) {
-            Orvo::Log::Error(Orvo::Format("Online game {0}: the server's log does not decode: {1}", gameId, error), kTag);
+            Orvo::Log::Error(Orvo::Format("Online game {0}: the server's log does not decode: {1}", gameId, error),
+                             kTag);
             return false;
         }
         table->GameState->SetBase(base);
@@ -352,12 +364,15 @@ void ProgramOnline::BeginPlay()
     // of time or the game's abort end the play here.
     m_TakenToken = handler.SeatTakenOver.Subscribe([this](std::int32_t seat) {
         if (!m_Play || m_Play->PlaysSeat(seat)) return;
-        Orvo::Log::Info(Orvo::Format("Online game {0}: seat {1} is played here from now on", m_GameId.value_or(0), seat), kTag);
+        Orvo::Log::Info(
+            Orvo::Format("Online game {0}: seat {1} is played here from now on", m_GameId.value_or(0), seat), kTag);
         m_Play->TakeOverSeat(seat);
     });
     m_ReplacedToken = handler.PlayerReplaced.Subscribe(
         [this](std::int64_t gameId, std::int32_t seat, Fennick::CorvaneModule::EPlayerStatus status) {
-            if (!m_GameId || gameId != *m_GameId || seat != m_Seat || status != Fennick::CorvaneModule::EPlayerStatus::Timeout) return;
+            if (!m_GameId || gameId != *m_GameId || seat != m_Seat ||
+                status != Fennick::CorvaneModule::EPlayerStatus::Timeout)
+                return;
             m_TimedOut = true;
             QuitPlay("this seat ran out of time");
         });
@@ -365,7 +380,8 @@ void ProgramOnline::BeginPlay()
         if (!m_GameId || gameId != *m_GameId) return;
         m_Aborted = true;
         if (IOnlinePages* pages = IOnlinePages::Instance())
-            pages->ShowPopup(OnlinePopupButtons::YesOnly, LocalizationInterface::GetLocalizedText("Online/GameAborted"));
+            pages->ShowPopup(OnlinePopupButtons::YesOnly,
+                             LocalizationInterface::GetLocalizedText("Online/GameAborted"));
         QuitPlay("the game was aborted");
     });
     // The game runs as a local table, so its own quit does not reach the server: a forfeit is told from here.
@@ -391,7 +407,8 @@ void ProgramOnline::QuitPlay(const std::string& why)
     if (m_Play) m_Play->Stop(why);
     Orvo::Log::Info(Orvo::Format("Online game {0}: {1}", m_GameId.value_or(0), why), kTag);
     GameManager* games = GameManager::Instance();
-    if (games && games->Game() && games->Game() == m_Game) m_Game->QuitGame(false, static_cast<int>(EPage::BackgroundPage), nullptr);
+    if (games && games->Game() && games->Game() == m_Game)
+        m_Game->QuitGame(false, static_cast<int>(EPage::BackgroundPage), nullptr);
 }
 
 void ProgramOnline::EndPlay(bool backToLobby)
@@ -470,7 +487,8 @@ void ProgramOnline::OnDestroy()
         root->ForgetService(&m_Services->Gate());
         root->ForgetService(&m_Services->Avatars());
         // The root's own texts stay with the root.
-        if (root->Kept<CorvaneNet::Foundation::Localization::LocalizationManager>().get() != &m_Services->Localization())
+        if (root->Kept<CorvaneNet::Foundation::Localization::LocalizationManager>().get() !=
+            &m_Services->Localization())
             root->ForgetService(&m_Services->Localization());
         root->ForgetService(&m_Services->Server());
         root->ForgetService(m_Status.get());

@@ -46,7 +46,7 @@ class EventManager;
 namespace UI {
 class InfrastructureStatusToaster;
 class OnlinePages;
-}
+}  // namespace UI
 namespace Fennick::SaveModule {
 class RestAPIHandler;
 }

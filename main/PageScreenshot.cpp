@@ -138,8 +138,7 @@ int ScreenshotIcons(const std::string& path, int width)
     engine::UiSystem::Install();
     engine::Display::Install();
     engine::Display::BackgroundColor() = UI::UIDataSets::Color("Surface/Background");
-    engine::Canvas* canvas =
-        engine::UiFactory::CreateCanvas("Icon sheet", {static_cast<float>(width), height});
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Icon sheet", {static_cast<float>(width), height});
     UI::IconSheet::Build(canvas->GetTransform(), static_cast<float>(width));
     driver.Step(3);
     const bool saved = engine::Display::SavePng(path);

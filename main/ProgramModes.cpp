@@ -39,13 +39,15 @@ double g_ScriptStep = 1.0 / 60.0;
 extern "C" void OnQuitSignal(int signal) { g_QuitSignal = signal; }
 
 // Scripts run on a fixed step of a sixtieth of a second (the autoplay on a longer one), as fast as the machine goes.
-void ScriptFrame() {
+void ScriptFrame()
+{
     g_ScriptClock += g_ScriptStep;
     engine::Engine::RunFrame();
 }
 
 // The first scene: the launcher that brings the application up, or the widget gallery.
-void BuildBootScene(engine::Scene scene) {
+void BuildBootScene(engine::Scene scene)
+{
     if (!g_Gallery) {
         AppStartup::BuildBootScene(scene);
         return;
@@ -56,14 +58,16 @@ void BuildBootScene(engine::Scene scene) {
     engine::BuildWidgetGallery();
 }
 
-int Refuse(const std::string& problem) {
+int Refuse(const std::string& problem)
+{
     std::fprintf(stderr, "solwend: %s\n", problem.c_str());
     return 2;
 }
 
 // What the running program was asked to be: its options that only make sense together, checked. An empty text when
 // they can be run.
-std::string PrepareRun(Options& options) {
+std::string PrepareRun(Options& options)
+{
     Autoplay::TableOptions& table = options.Table;
     if (options.NewGameSeats > 0) {
         // The new game's map is the developer switch -Map, as for the autoplay's tables.
@@ -83,7 +87,8 @@ std::string PrepareRun(Options& options) {
 
 // Brings the engine up for the run: the clock of a driven run, the log, the quit signals and frame count, the
 // presentation (a window, offscreen, or none for the unattended runs). False when the offscreen screen failed.
-bool StartEngine(const Options& options, bool driven, bool unattended) {
+bool StartEngine(const Options& options, bool driven, bool unattended)
+{
     // Their standard output is their results, one line per game or save.
     if (unattended || options.AutoplayHumans || options.Monkey) Orvo::SetLogEchoToStandardOutput(false);
     Orvo::ThreadManager::Initialize();
@@ -116,7 +121,8 @@ bool StartEngine(const Options& options, bool driven, bool unattended) {
 }
 
 // Runs a driven mode to its end, then one more frame for the quit to take effect.
-int RunDriven(int exitCode) {
+int RunDriven(int exitCode)
+{
     engine::Application::Quit(exitCode);
     ScriptFrame();
     return exitCode;
@@ -124,7 +130,8 @@ int RunDriven(int exitCode) {
 
 }  // namespace
 
-std::optional<int> RunRenderMode(const Options& options) {
+std::optional<int> RunRenderMode(const Options& options)
+{
     if (!options.Screenshot.empty()) return RunScreenshot(options.Screenshot);
     if (options.ListPages) {
         AppStartup::ListPages();
@@ -136,15 +143,17 @@ std::optional<int> RunRenderMode(const Options& options) {
     Orvo::RegisterFoundationTypes();
     if (!options.CardsFolder.empty()) return AppStartup::ScreenshotCards(options.CardsFolder);
     if (!options.IconSheetPath.empty())
-        return ReportPicture(AppStartup::ScreenshotIcons(options.IconSheetPath, options.SizeGiven ? options.Width : 1920),
-                             options.IconSheetPath);
+        return ReportPicture(
+            AppStartup::ScreenshotIcons(options.IconSheetPath, options.SizeGiven ? options.Width : 1920),
+            options.IconSheetPath);
     if (!options.CheckPageName.empty())
         return AppStartup::CheckPageText(options.CheckPageName, options.Width, options.Height);
     return ReportPicture(AppStartup::ScreenshotPage(options.PageName, options.PagePath, options.Width, options.Height),
                          options.PagePath);
 }
 
-int RunProgram(Options& options) {
+int RunProgram(Options& options)
+{
     if (std::string problem = PrepareRun(options); !problem.empty()) return Refuse(problem);
     g_Gallery = options.Gallery;
     const bool driven = !options.Script.empty() || options.AutoplayHumans || options.Monkey;

@@ -45,7 +45,8 @@ std::vector<EPage> SceneMap::GetPages(EScene aSceneType) const
 
 bool SceneManager::IsSceneLoaded(EScene scene) const
 {
-    return std::find(LoadedScenes.begin(), LoadedScenes.end(), scene) != LoadedScenes.end() && !LoadingCoroutines.count(scene);
+    return std::find(LoadedScenes.begin(), LoadedScenes.end(), scene) != LoadedScenes.end() &&
+           !LoadingCoroutines.count(scene);
 }
 
 void SceneManager::LoadScene(EScene scene, engine::LoadSceneMode mode, std::function<void()> callback)
@@ -61,7 +62,8 @@ void SceneManager::LoadScene(EScene scene, engine::LoadSceneMode mode, std::func
 
 bool SceneManager::GoesOnLoading(EScene scene, engine::LoadSceneMode mode, const std::function<void()>& callback) const
 {
-    if (mode == engine::LoadSceneMode::Additive && std::find(LoadedScenes.begin(), LoadedScenes.end(), scene) != LoadedScenes.end()) {
+    if (mode == engine::LoadSceneMode::Additive &&
+        std::find(LoadedScenes.begin(), LoadedScenes.end(), scene) != LoadedScenes.end()) {
         if (callback) callback();
         return false;
     }
@@ -90,15 +92,18 @@ engine::Task SceneManager::LoadSceneAsync(EScene scene, engine::LoadSceneMode mo
 
 engine::Task SceneManager::LoadSceneCoroutine(EScene scene, std::function<void()> callback)
 {
-    Orvo::Log::Info(std::string("<color=#00ff00> Loading </color> ") + SceneName(scene), Orvo::GameLogTags::SceneLoading);
+    Orvo::Log::Info(std::string("<color=#00ff00> Loading </color> ") + SceneName(scene),
+                    Orvo::GameLogTags::SceneLoading);
     const std::string name = Map.GetSceneName(scene);
     LoadedScenes.push_back(scene);
-    if (auto operation = engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive)) co_await operation;
+    if (auto operation = engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive))
+        co_await operation;
     for (EPage page : Map.GetPages(scene)) {
         if (UI::UIManager* manager = UI::UIManager::Instance()) co_await manager->Load(page, nullptr);
     }
     LoadingCoroutines.erase(scene);
-    Orvo::Log::Info(std::string(SceneName(scene)) + " <color=#00ff00> Loaded </color> completely", Orvo::GameLogTags::SceneLoading);
+    Orvo::Log::Info(std::string(SceneName(scene)) + " <color=#00ff00> Loaded </color> completely",
+                    Orvo::GameLogTags::SceneLoading);
     if (callback) callback();
 }
 
@@ -123,7 +128,8 @@ engine::Task SceneManager::UnloadSceneCoroutine(EScene scene, std::function<void
         if (!manager || !manager->m_noAdressableResources.count(page)) continue;
         manager->Unload(page, nullptr);
     }
-    if (auto operation = engine::SceneManager::UnloadSceneAsync(engine::SceneManager::GetSceneByName(name))) co_await operation;
+    if (auto operation = engine::SceneManager::UnloadSceneAsync(engine::SceneManager::GetSceneByName(name)))
+        co_await operation;
     LoadedScenes.erase(std::remove(LoadedScenes.begin(), LoadedScenes.end(), scene), LoadedScenes.end());
     Orvo::Log::Info(std::string("<color=#ff0000> Unloaded </color> ") + SceneName(scene) + " (" + name + ")",
                     Orvo::GameLogTags::SceneLoading);

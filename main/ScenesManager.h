@@ -38,11 +38,13 @@ public:
     void LoadScene(EScene aSceneToLoad, engine::LoadSceneMode aSceneLoadMode, std::function<void()> aCallback);
     void UnloadScene(EScene aSceneToUnload, std::function<void()> aCallback);
     // Runs LoadSceneAsync as a task of the manager.
-    void StartLoadSceneAsync(EScene aSceneToLoad, engine::LoadSceneMode aSceneLoadMode, std::function<void()> aCallback);
+    void StartLoadSceneAsync(EScene aSceneToLoad, engine::LoadSceneMode aSceneLoadMode,
+                             std::function<void()> aCallback);
     // A load that a caller's task may run to its end: in Single mode the loaded scenes are unloaded first, one
     // after another, each to its end; the load is not recorded as loading, so the scene counts as loaded from
     // the start of its engine load.
-    engine::Task LoadSceneAsync(EScene aSceneToLoad, engine::LoadSceneMode aSceneLoadMode, std::function<void()> aCallback);
+    engine::Task LoadSceneAsync(EScene aSceneToLoad, engine::LoadSceneMode aSceneLoadMode,
+                                std::function<void()> aCallback);
 
 private:
     // The checks both loads make once Single mode has dropped the loaded scenes: an additive load of a loaded

@@ -170,11 +170,13 @@ protected:
         // Tried once: a log or a record that cannot be used ends the program with its reason, not a retry a frame.
         engine::Object::Destroy(this);
         std::string error;
-        const bool made = NewGameSeats > 0 ? CreateNewLocalGame(NewGameSeats, NewGameSeed, error, Expansions) : ImportSimulatorLog(Log, KeepEvents, error);
+        const bool made = NewGameSeats > 0 ? CreateNewLocalGame(NewGameSeats, NewGameSeed, error, Expansions)
+                                           : ImportSimulatorLog(Log, KeepEvents, error);
         if (made && ResumeLatestLocalGame()) return;
         if (made) error = "the game it made could not be opened";
         Orvo::Log::Error("Resume: " + error, Orvo::GameLogTags::CoreApplication);
-        std::fprintf(stderr, "solwend: %s refused: %s\n", NewGameSeats > 0 ? "--new-game" : "--resume-log", error.c_str());
+        std::fprintf(stderr, "solwend: %s refused: %s\n", NewGameSeats > 0 ? "--new-game" : "--resume-log",
+                     error.c_str());
         engine::Application::Quit(1);
     }
 };
@@ -259,8 +261,8 @@ void RegisterAll()
     UI::TutorialReminders::SetSource(&tutorialReminders);
 #if SOLWEND_DEVELOPER_TOOLS
     UI::RegisterDebugPages();
-    UI::PageRegistry::Register(EPage::FreeCamPage, [](engine::Transform* parent) { return UI::FreeCamPage::Build(parent); },
-                               false, true);
+    UI::PageRegistry::Register(
+        EPage::FreeCamPage, [](engine::Transform* parent) { return UI::FreeCamPage::Build(parent); }, false, true);
     // The free camera starts from the board's camera and the board's view follows it while it flies.
     UI::FreeCamPage::MainCamera = []() -> engine::Transform* {
         UI::HexagonalBoard* board = UI::HexagonalBoard::Current();
@@ -304,11 +306,14 @@ void InstallLoadingStill()
         const std::string id = "LoadingPage/Still" + std::to_string(s_Next);
         s_Next = 1 - s_Next;
         const int width = engine::Screen::Width(), height = engine::Screen::Height();
-        if (!renderer->CreateRenderTarget(id, width, height) || !renderer->RenderInto(id, engine::Display::LastDrawList())) return nullptr;
+        if (!renderer->CreateRenderTarget(id, width, height) ||
+            !renderer->RenderInto(id, engine::Display::LastDrawList()))
+            return nullptr;
         return engine::Sprite::Make(id, {static_cast<float>(width), static_cast<float>(height)});
     };
     UI::LoadingPage::ReleaseFrame = [](const std::string& id) {
-        if (engine::Display::IsOpen() && engine::Display::GetRenderer()) engine::Display::GetRenderer()->UnloadSprite(id);
+        if (engine::Display::IsOpen() && engine::Display::GetRenderer())
+            engine::Display::GetRenderer()->UnloadSprite(id);
     };
 }
 
@@ -327,7 +332,8 @@ engine::GameObject* BuildApplicationManager()
             // A tutorial game starts its tutorial first: it keeps the user's settings before the set-up changes them.
             QV_Game& game = *manager->Game();
             if (game.GameInfo && game.GameInfo->LocalGameSave && game.GameInfo->LocalGameSave->IsTutorial)
-                if (auto* tutorials = Fennick::TutorialModule::QV_TutorialManager::Instance()) tutorials->StartTutorial(game);
+                if (auto* tutorials = Fennick::TutorialModule::QV_TutorialManager::Instance())
+                    tutorials->StartTutorial(game);
             DebugInitGameCheats::StartCheatGame(game);
             if (auto* achievements = Fennick::AchievementModule::AchievementManager::Instance())
                 achievements->AttachToGame(*manager->Game());
@@ -369,7 +375,8 @@ engine::GameObject* BuildApplicationManager()
             data ? data->GetPreferredColor() : Fennick::SaveModule::EPlayerColor::None;
         if (preferred == Fennick::SaveModule::EPlayerColor::None) return {};
         using Fennick::SaveModule::PlayerColorPreference;
-        std::vector<Fennick::SaveModule::EPlayerColor> dealt = PlayerColorPreference::GetPlayerColorOrder(seats, human, preferred);
+        std::vector<Fennick::SaveModule::EPlayerColor> dealt =
+            PlayerColorPreference::GetPlayerColorOrder(seats, human, preferred);
         // Five seats without a human seat run past the pool when the preferred colour is its last: the seat left
         // over takes the colour nobody holds.
         for (auto& c : dealt)
@@ -393,7 +400,9 @@ engine::GameObject* BuildApplicationManager()
     };
     UI::MainMenuPage::ResumeLatestGame = [] { return ResumeLatestLocalGame(); };
     UI::MainMenuPage::HasGameToResume = [] { return LatestLocalGame() != nullptr; };
-    UI::GameLauncher::PlayOfflineTable = [](std::unique_ptr<QV_GameInfo> table) { return PlayOfflineTable(std::move(table)); };
+    UI::GameLauncher::PlayOfflineTable = [](std::unique_ptr<QV_GameInfo> table) {
+        return PlayOfflineTable(std::move(table));
+    };
     UI::GameLauncher::ResumeLocalGame = [](std::shared_ptr<Fennick::SaveModule::LocalGameSave> save) {
         return ResumeLocalGame(std::move(save));
     };
@@ -408,7 +417,9 @@ engine::GameObject* BuildApplicationManager()
     // The one game-server session of the program: the hub, the online menus and the game's bridge use it.
     BuildProgramOnline(root->GetTransform());
     // The developer's report of what each click or tap lands on, canvas by canvas.
-    if (s_ReportHits) engine::GameObject::Create("UISnitchManager", root->GetTransform())->AddComponent<Fennick::Edition::UI::UISnitchManager>();
+    if (s_ReportHits)
+        engine::GameObject::Create("UISnitchManager", root->GetTransform())
+            ->AddComponent<Fennick::Edition::UI::UISnitchManager>();
     UI::PresenterBridge::SkipAnimationSetting = [](bool isOpponent) {
         auto* app = ApplicationManager::Instance();
         return app && app->Configuration() && app->Configuration()->Settings.ShouldSkipAnimation(isOpponent);
@@ -518,7 +529,8 @@ void BuildBootScene(engine::Scene)
     version->SingletonInstance = [](engine::Transform* parent) {
         engine::GameObject::Create("VersionManager", parent)->AddComponent<Fennick::VersionModule::VersionManager>();
     };
-    launcher->Config.Modules = {save, localization, corvane, input, audio, cards, version, achievements, tutorial, debug};
+    launcher->Config.Modules = {save,  localization, corvane,      input,    audio,
+                                cards, version,      achievements, tutorial, debug};
     for (const auto& module : launcher->Config.Modules) launcher->Config.ModuleNames.push_back(module->TypeName);
 }
 

@@ -7,7 +7,8 @@
 #include "main/ProgramModes.h"
 #include "main/ProgramOptions.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // What the program writes (saves with account names, the log, picture caches, exported logs) is its user's
     // alone: files are made 0600 and folders 0700.
     ::umask(077);

@@ -14,7 +14,6 @@
 
 class ContentRegistry;
 
-
 class AIPlayerDynamicValues : public BaseData {
 public:
     static constexpr const char* ContentRecordName = "AIPlayerDynamicValues";
@@ -74,7 +73,8 @@ public:
     AIPlayerDynamicValues& operator=(const AIPlayerDynamicValues& other);
     std::unique_ptr<BaseData> Copy() const override { return std::make_unique<AIPlayerDynamicValues>(*this); }
     using BaseData::Copy;
-    static std::unique_ptr<AIPlayerDynamicValues> CreateCopy(const AIPlayerDynamicValues& source) {
+    static std::unique_ptr<AIPlayerDynamicValues> CreateCopy(const AIPlayerDynamicValues& source)
+    {
         return std::make_unique<AIPlayerDynamicValues>(source);
     }
     // The copied fields: every float weight and every enum-indexed weight array, in declaration order.
@@ -121,6 +121,6 @@ class AIDataSet : public ContentObject {
     std::vector<AIDataSetKeyValue> ValuesDataSet;
 
     // The level's weight set; a running tutorial step's set, when given, stands in for every level.
-    const AIValuesDataSet* GetAIValuesDataSetByAIType(EAILevel level, const AIValuesDataSet* tutorialStep = nullptr) const;
+    const AIValuesDataSet* GetAIValuesDataSetByAIType(EAILevel level,
+                                                      const AIValuesDataSet* tutorialStep = nullptr) const;
 };
-

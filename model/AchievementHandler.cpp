@@ -51,7 +51,8 @@ struct ServiceView {
 
 std::string Lower(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -87,7 +88,8 @@ std::unique_ptr<BaseData> QV_AwardsData::Copy() const
     return copy;
 }
 
-int AchievementHandler::GetPlayerMilestoneProgressValue(EMilestoneType type, int playerLocalId, IGameModelContext& context)
+int AchievementHandler::GetPlayerMilestoneProgressValue(EMilestoneType type, int playerLocalId,
+                                                        IGameModelContext& context)
 {
     const EMilestoneType rule = LowestMember(type);
     QV_GameData* gameData = context.GetGameData();
@@ -99,15 +101,18 @@ int AchievementHandler::GetPlayerMilestoneProgressValue(EMilestoneType type, int
     const QV_PlayerResourceDataBank& bank = *player->ResourceBank;
     switch (rule) {
     case EMilestoneType::Terraformer: return player->VovavedavuroRating;
-    case EMilestoneType::Mayor: return static_cast<int>(board.GetPlacedTiles(playerLocalId, GridTileTypeHelper::CityTileTypes()).size());
-    case EMilestoneType::Gardener: return static_cast<int>(board.GetPlacedTiles(EGridTileType::Greenery, playerLocalId).size());
+    case EMilestoneType::Mayor:
+        return static_cast<int>(board.GetPlacedTiles(playerLocalId, GridTileTypeHelper::CityTileTypes()).size());
+    case EMilestoneType::Gardener:
+        return static_cast<int>(board.GetPlacedTiles(EGridTileType::Greenery, playerLocalId).size());
     case EMilestoneType::Builder: return tags.GetTagQuantity(ETagType::Building, true);
     case EMilestoneType::Planner: return static_cast<int>(player->HandCards.size());
     case EMilestoneType::Diversifier:
         return tags.GetDifferentTagsAmoutWithQuantity(1, {ETagType::Event, ETagType::Wild, ETagType::None}) +
                tags.GetTagQuantity(ETagType::Wild, false);
     case EMilestoneType::Tactician: return player->GetPlayedCardWithRequirementsAmount(true);
-    case EMilestoneType::PolarExplorer: return CountTilesByDepth(board, playerLocalId, [](float z) { return z >= 3.0f; });
+    case EMilestoneType::PolarExplorer:
+        return CountTilesByDepth(board, playerLocalId, [](float z) { return z >= 3.0f; });
     case EMilestoneType::Energizer: return bank.Energy()->ProductionQuantity;
     case EMilestoneType::RimSettler: return tags.GetTagQuantity(ETagType::Jovian, true);
     case EMilestoneType::Generalist: {
@@ -124,7 +129,8 @@ int AchievementHandler::GetPlayerMilestoneProgressValue(EMilestoneType type, int
     case EMilestoneType::Ecologist:
         return tags.GetTagQuantity(ETagType::Plant, false) + tags.GetTagQuantity(ETagType::Microbe, false) +
                tags.GetTagQuantity(ETagType::Animal, false) + tags.GetTagQuantity(ETagType::Wild, false);
-    case EMilestoneType::Tycoon: return CountColors(dataSet, player->UsedCards, {ECardColor::Instant, ECardColor::Action});
+    case EMilestoneType::Tycoon:
+        return CountColors(dataSet, player->UsedCards, {ECardColor::Instant, ECardColor::Action});
     case EMilestoneType::Legend: return CountColors(dataSet, player->UsedCards, {ECardColor::Events});
     case EMilestoneType::Duvarudav: return player->CountResourceOnAllCard(EResourceType::Floater);
     default: return -1;
@@ -147,7 +153,8 @@ int AchievementHandler::GetPlayerAwardProgressValue(EAwardType type, int playerL
     case EAwardType::Scientist: return tags.GetTagQuantity(ETagType::Science, false);
     case EAwardType::Thermalist: return bank.Heat()->Quantity();
     case EAwardType::Miner: return bank.Steel()->Quantity() + bank.Titanium()->Quantity();
-    case EAwardType::Cultivator: return static_cast<int>(board.GetPlacedTiles(EGridTileType::Greenery, playerLocalId).size());
+    case EAwardType::Cultivator:
+        return static_cast<int>(board.GetPlacedTiles(EGridTileType::Greenery, playerLocalId).size());
     case EAwardType::Magnate: return CountColors(dataSet, player->UsedCards, {ECardColor::Instant});
     case EAwardType::SpaceBaron: return tags.GetTagQuantity(ETagType::Space, false);
     case EAwardType::Excentric: return player->GetTotalNumberOfCardResources(EResourceType::None);
@@ -163,7 +170,8 @@ int AchievementHandler::GetPlayerAwardProgressValue(EAwardType type, int playerL
     case EAwardType::EstateDealer: {
         std::vector<int> ids;
         for (const QV_GridSlotTileData* ocean : board.GetTakenOceanSlots()) {
-            for (const QV_GridSlotTileData* tile : board.GetOwnedTilesInRange(ocean->TileID(), playerLocalId, 1, true, {})) {
+            for (const QV_GridSlotTileData* tile :
+                 board.GetOwnedTilesInRange(ocean->TileID(), playerLocalId, 1, true, {})) {
                 if (std::find(ids.begin(), ids.end(), tile->TileID()) == ids.end()) ids.push_back(tile->TileID());
             }
         }
@@ -179,19 +187,22 @@ bool AchievementHandler::HasMilestoneRequirement(EMilestoneType type, int player
 {
     QV_GameData* gameData = context.GetGameData();
     if (!gameData || !gameData->MilestonesData) return false;
-    return GetPlayerMilestoneProgressValue(type, playerLocalId, context) >= gameData->MilestonesData->GetRequirementValue(type);
+    return GetPlayerMilestoneProgressValue(type, playerLocalId, context) >=
+           gameData->MilestonesData->GetRequirementValue(type);
 }
 
 bool AchievementHandler::HasRequirement(int actionType, int type, int playerLocalId, IGameModelContext& context)
 {
     if (actionType == ActionTypeAward) return true;
-    if (actionType == ActionTypeMilestone) return HasMilestoneRequirement(static_cast<EMilestoneType>(type), playerLocalId, context);
+    if (actionType == ActionTypeMilestone)
+        return HasMilestoneRequirement(static_cast<EMilestoneType>(type), playerLocalId, context);
     return false;
 }
 
 int AchievementHandler::GetProgressValue(int actionType, int type, int playerLocalId, IGameModelContext& context)
 {
-    if (actionType == ActionTypeAward) return GetPlayerAwardProgressValue(static_cast<EAwardType>(type), playerLocalId, context);
+    if (actionType == ActionTypeAward)
+        return GetPlayerAwardProgressValue(static_cast<EAwardType>(type), playerLocalId, context);
     if (actionType == ActionTypeMilestone) {
         return GetPlayerMilestoneProgressValue(static_cast<EMilestoneType>(type), playerLocalId, context);
     }
@@ -240,7 +251,10 @@ std::string AchievementUtility::GetAwardLocalizedName(EAwardType type, IGameMode
     return QV_Localization::GetLocalizedText(GetAwardLocalizationKey(type, context));
 }
 
-std::string AchievementUtility::GetMilestoneLogLocalizedName() { return QV_Localization::GetLocalizedText("Log/Milestone"); }
+std::string AchievementUtility::GetMilestoneLogLocalizedName()
+{
+    return QV_Localization::GetLocalizedText("Log/Milestone");
+}
 
 std::string AchievementUtility::GetAwardLogLocalizedName() { return QV_Localization::GetLocalizedText("Log/Award"); }
 
@@ -260,7 +274,8 @@ std::vector<EMilestoneType> AchievementUtility::MilestoneTypesByBoardType(EBoard
 {
     using M = EMilestoneType;
     switch (board) {
-    case EBoardType::Tolvane: return {M::Diversifier, M::Tactician, M::PolarExplorer, M::Energizer, M::RimSettler, M::Duvarudav};
+    case EBoardType::Tolvane:
+        return {M::Diversifier, M::Tactician, M::PolarExplorer, M::Energizer, M::RimSettler, M::Duvarudav};
     case EBoardType::Vantis: return {M::Generalist, M::Specialist, M::Ecologist, M::Tycoon, M::Legend, M::Duvarudav};
     default: return {M::Terraformer, M::Mayor, M::Gardener, M::Builder, M::Planner, M::Duvarudav};
     }
@@ -270,7 +285,8 @@ std::vector<EAwardType> AchievementUtility::AwardTypesByBoardType(EBoardType boa
 {
     using A = EAwardType;
     switch (board) {
-    case EBoardType::Tolvane: return {A::Cultivator, A::Magnate, A::SpaceBaron, A::Excentric, A::Contractor, A::Droviaphile};
+    case EBoardType::Tolvane:
+        return {A::Cultivator, A::Magnate, A::SpaceBaron, A::Excentric, A::Contractor, A::Droviaphile};
     case EBoardType::Vantis:
         return {A::Celebrity, A::Industrialist, A::DesertSettler, A::EstateDealer, A::Benefactor, A::Droviaphile};
     default: return {A::Landlord, A::Banker, A::Scientist, A::Thermalist, A::Miner, A::Droviaphile};

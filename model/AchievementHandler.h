@@ -13,14 +13,14 @@
 
 class IGameModelContext;
 
-
 class QV_MilestonesData : public QV_GameAchievementsData<EMilestoneType> {
 public:
     QV_MilestonesData() : QV_GameAchievementsData<EMilestoneType>(0) {}
     QV_MilestonesData(int allowed, int scoreValue, std::vector<QV_MilestoneRequirement> requirements)
-        : QV_GameAchievementsData<EMilestoneType>(allowed), m_Requirements(std::move(requirements)), ScoreValue(scoreValue)
-    {
-    }
+        : QV_GameAchievementsData<EMilestoneType>(allowed),
+          m_Requirements(std::move(requirements)),
+          ScoreValue(scoreValue)
+    {}
 
     std::vector<QV_MilestoneRequirement> m_Requirements;
     int ScoreValue = 5;
@@ -35,8 +35,7 @@ public:
     explicit QV_AwardsData(int allowed) : QV_GameAchievementsData<EAwardType>(allowed) {}
     QV_AwardsData(int allowed, int firstScore, int secondScore)
         : QV_GameAchievementsData<EAwardType>(allowed), FirstScoreValue(firstScore), SecondScoreValue(secondScore)
-    {
-    }
+    {}
     int FirstScoreValue = 0;
     int SecondScoreValue = 0;
     std::unique_ptr<BaseData> Copy() const override;

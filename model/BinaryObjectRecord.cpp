@@ -376,7 +376,8 @@ public:
         while (current && current->Kind == Node::EKind::Reference) {
             if (++depth > MaxDepth) return Fail("References nested too deep");
             auto found = m_Objects.find(current->Ref);
-            if (found == m_Objects.end()) return Fail("A reference to no object (" + std::to_string(current->Ref) + ")");
+            if (found == m_Objects.end())
+                return Fail("A reference to no object (" + std::to_string(current->Ref) + ")");
             current = found->second;
         }
         return current;
@@ -414,7 +415,8 @@ private:
         std::string_view b;
         if (!Take(size, b)) return false;
         v = 0;
-        for (std::size_t i = 0; i < size; ++i) v |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(b[i])) << (8 * i);
+        for (std::size_t i = 0; i < size; ++i)
+            v |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(b[i])) << (8 * i);
         return true;
     }
     bool I32(std::int32_t& v)
@@ -446,7 +448,8 @@ private:
     }
     bool Register(std::int32_t id, const NodePtr& node)
     {
-        if (id == 0 || !m_Objects.emplace(id, node).second) return Failed("A repeated or missing object id (" + std::to_string(id) + ")");
+        if (id == 0 || !m_Objects.emplace(id, node).second)
+            return Failed("A repeated or missing object id (" + std::to_string(id) + ")");
         return true;
     }
     bool Counted()
@@ -702,7 +705,8 @@ bool Convert(StreamReader& reader, const NodePtr& raw, EMemberKind kind, MemberV
         return true;
     }
     if (kind == EMemberKind::Bool) {
-        if (!raw || raw->Kind != Node::EKind::Primitive || raw->PrimitiveType != Boolean) return refuse("not a boolean");
+        if (!raw || raw->Kind != Node::EKind::Primitive || raw->PrimitiveType != Boolean)
+            return refuse("not a boolean");
         out.Bool = raw->Integer != 0;
         return true;
     }
@@ -744,7 +748,8 @@ bool Convert(StreamReader& reader, const NodePtr& raw, EMemberKind kind, MemberV
         const Node* key = MemberOf(*pair, "key");
         const Node* value = MemberOf(*pair, "value");
         if (!IsInt32(key) || !IsInt32(value)) return refuse("a dictionary pair that is not of 32-bit integers");
-        if (!out.Map->emplace(static_cast<std::int32_t>(key->Integer), static_cast<std::int32_t>(value->Integer)).second)
+        if (!out.Map->emplace(static_cast<std::int32_t>(key->Integer), static_cast<std::int32_t>(value->Integer))
+                 .second)
             return refuse("a repeated dictionary key");
     }
     return true;
@@ -758,20 +763,24 @@ std::string Write(std::string_view libraryName, const ClassRecord& record)
     return writer.Write(libraryName, record);
 }
 
-std::optional<ClassRecord> Read(std::string_view bytes, std::string_view className, const Layout& layout, std::string* error)
+std::optional<ClassRecord> Read(std::string_view bytes, std::string_view className, const Layout& layout,
+                                std::string* error)
 {
     const auto refuse = [error](const std::string& message) -> std::optional<ClassRecord> {
         if (error) *error = message;
         return std::nullopt;
     };
-    if (bytes.size() > MaxStreamBytes) return refuse("The stream is larger than " + std::to_string(MaxStreamBytes) + " bytes");
+    if (bytes.size() > MaxStreamBytes)
+        return refuse("The stream is larger than " + std::to_string(MaxStreamBytes) + " bytes");
     StreamReader reader(bytes);
     const NodePtr root = reader.Parse();
     if (!root) return refuse(reader.Error);
     if (root->Kind != Node::EKind::Object) return refuse("The root is not an object");
-    if (root->ClassName != className) return refuse("The root is a " + root->ClassName + ", not a " + std::string(className));
+    if (root->ClassName != className)
+        return refuse("The root is a " + root->ClassName + ", not a " + std::string(className));
     if (root->Members.size() != layout.size())
-        return refuse("The root holds " + std::to_string(root->Members.size()) + " members, not " + std::to_string(layout.size()));
+        return refuse("The root holds " + std::to_string(root->Members.size()) + " members, not " +
+                      std::to_string(layout.size()));
     ClassRecord record;
     record.ClassName = root->ClassName;
     for (const auto& [name, kind] : layout) {

@@ -197,8 +197,11 @@ public:
     };
 
     template <typename T>
-    static constexpr bool IsRegistered = requires(Layout<T>& layout) {
-        { T::SerializedTypeName } -> std::convertible_to<const char*>;
+    static constexpr bool IsRegistered = requires(Layout<T>& layout)
+    {
+        {
+            T::SerializedTypeName
+            } -> std::convertible_to<const char*>;
         T::DescribeLayout(layout);
     };
 
@@ -274,7 +277,8 @@ struct ByteConverter::Codec<bool> {
 
 // Integers and enumerations, range-checked on reading.
 template <typename V>
-struct ByteConverter::Codec<V, std::enable_if_t<(std::is_integral_v<V> && !std::is_same_v<V, bool>) || std::is_enum_v<V>>> {
+struct ByteConverter::Codec<
+    V, std::enable_if_t<(std::is_integral_v<V> && !std::is_same_v<V, bool>) || std::is_enum_v<V>>> {
     using Int = typename std::conditional_t<std::is_enum_v<V>, std::underlying_type<V>, std::type_identity<V>>::type;
     static void Write(Writer& w, V v)
     {

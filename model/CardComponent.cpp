@@ -3,32 +3,37 @@
 #include "foundation/Log.h"
 #include "model/QV_CardEffect.h"
 
-
-std::map<std::string, CardComponentFactories::ActionFactory>& CardComponentFactories::Actions() {
+std::map<std::string, CardComponentFactories::ActionFactory>& CardComponentFactories::Actions()
+{
     static std::map<std::string, ActionFactory> s_Actions;
     return s_Actions;
 }
 
-std::map<std::string, CardComponentFactories::PassiveEffectFactory>& CardComponentFactories::Effects() {
+std::map<std::string, CardComponentFactories::PassiveEffectFactory>& CardComponentFactories::Effects()
+{
     static std::map<std::string, PassiveEffectFactory> s_Effects;
     return s_Effects;
 }
 
-void CardComponentFactories::RegisterPlayerAction(const std::string& className, ActionFactory factory) {
+void CardComponentFactories::RegisterPlayerAction(const std::string& className, ActionFactory factory)
+{
     Actions()[className] = std::move(factory);
 }
 
-void CardComponentFactories::RegisterPassiveEffect(const std::string& className, PassiveEffectFactory factory) {
+void CardComponentFactories::RegisterPassiveEffect(const std::string& className, PassiveEffectFactory factory)
+{
     Effects()[className] = std::move(factory);
 }
 
-void CardComponentFactories::Clear() {
+void CardComponentFactories::Clear()
+{
     Actions().clear();
     Effects().clear();
 }
 
 PlayerAction* CardComponentFactories::CreatePlayerAction(CardComponent& definition,
-                                                         const PlayerActionCreationArgs& args) {
+                                                         const PlayerActionCreationArgs& args)
+{
     auto it = Actions().find(definition.ClassName());
     if (it == Actions().end() || !it->second) {
         Orvo::Log::Error(std::string(definition.ClassName()) + " hasn't overridden CreatePlayerAction",
@@ -39,7 +44,8 @@ PlayerAction* CardComponentFactories::CreatePlayerAction(CardComponent& definiti
 }
 
 PlayerPassiveEffect* CardComponentFactories::CreatePassiveEffect(QV_CardEffect& definition,
-                                                                 const PlayerActionCreationArgs& args) {
+                                                                 const PlayerActionCreationArgs& args)
+{
     auto it = Effects().find(definition.ClassName());
     if (it == Effects().end() || !it->second) {
         Orvo::Log::Error(std::string(definition.ClassName()) + " hasn't overridden CreatePassiveEffect",
@@ -49,8 +55,8 @@ PlayerPassiveEffect* CardComponentFactories::CreatePassiveEffect(QV_CardEffect& 
     return it->second(definition, args);
 }
 
-std::string CardComponent::MissingPlayerActionName() const {
+std::string CardComponent::MissingPlayerActionName() const
+{
     Orvo::Log::Warning(std::string(ClassName()) + " hasn't overridden GetPlayerActionName", Orvo::GameLogTags::Cards);
     return {};
 }
-

@@ -1,4 +1,5 @@
-// Base of the authored card components (actions, effects, requirements) and the factories that turn them into runtime objects.
+// Base of the authored card components (actions, effects, requirements) and the factories that turn them into runtime
+// objects.
 #pragma once
 
 #include <functional>
@@ -7,7 +8,6 @@
 
 #include "model/ContentObject.h"
 #include "model/QV_CardTypes.h"
-
 
 class PlayerAction;
 class PlayerPassiveEffect;
@@ -67,12 +67,14 @@ public:
     virtual bool HaveGainTradeFleetAction() const { return false; }
     virtual void GetGlobalEffectsOnAction(EGlobalEffect& effects) const { (void)effects; }
 
-    EResourceType GetResourcesOnAction() const {
+    EResourceType GetResourcesOnAction() const
+    {
         EResourceType resources = EResourceType::None;
         GetResourcesOnAction(resources);
         return resources;
     }
-    EGlobalEffect GetGlobalEffectsOnAction() const {
+    EGlobalEffect GetGlobalEffectsOnAction() const
+    {
         EGlobalEffect effects = EGlobalEffect::None;
         GetGlobalEffectsOnAction(effects);
         return effects;
@@ -89,4 +91,3 @@ protected:
     // The base answer of GetPlayerActionName: a warning and the empty string.
     std::string MissingPlayerActionName() const;
 };
-

@@ -12,7 +12,9 @@ namespace {
 
 class CardValueChecker {
 public:
-    CardValueChecker(const QV_CardData& card, std::vector<ContentDiagnostic>& problems) : m_Card(card), m_Problems(problems) {}
+    CardValueChecker(const QV_CardData& card, std::vector<ContentDiagnostic>& problems)
+        : m_Card(card), m_Problems(problems)
+    {}
 
     void CheckList(const CardActionList& actions, const std::string& path)
     {
@@ -26,7 +28,8 @@ public:
     {
         if (auto* tags = dynamic_cast<const GainOnTagEffect*>(&effect); tags && tags->RequiredTagCountForEffect < 1)
             Report(path + ".RequiredTagCountForEffect", "at least one tag must be required");
-        if (auto* gain = dynamic_cast<const GainOnEffect*>(&effect)) CheckList(gain->GainedActions, path + ".GainedActions");
+        if (auto* gain = dynamic_cast<const GainOnEffect*>(&effect))
+            CheckList(gain->GainedActions, path + ".GainedActions");
         if (auto* list = dynamic_cast<const EffectsListEffect*>(&effect))
             for (std::size_t i = 0; i < list->Effects.size(); ++i)
                 if (list->Effects[i]) CheckEffect(*list->Effects[i], path + ".Effects[" + std::to_string(i) + "]");
@@ -57,12 +60,12 @@ private:
     void CheckHeldResource(const ResourceActionParameters& parameters, const std::string& path)
     {
         const EResourceType type = parameters.ResourceType;
-        if (parameters.IsProduction || parameters.Value <= 0 || !IsCardResource(type) || type == EResourceType::WildCard ||
-            parameters.CardResourceTarget != ECardResourceTarget::ThisCard)
+        if (parameters.IsProduction || parameters.Value <= 0 || !IsCardResource(type) ||
+            type == EResourceType::WildCard || parameters.CardResourceTarget != ECardResourceTarget::ThisCard)
             return;
         if (!m_Card.CanHoldResource || m_Card.HeldResource != type)
-            Report(path + ".Parameters.ResourceType", "the card puts " + EnumName(type) +
-                                                          " on itself but holds no such resource");
+            Report(path + ".Parameters.ResourceType",
+                   "the card puts " + EnumName(type) + " on itself but holds no such resource");
     }
 
     // A tag-count action gives resources, cards or rating; any other gained action is left out when it runs.
@@ -73,8 +76,8 @@ private:
             const ECardAction type = actions[i]->ActionType;
             if (type != ECardAction::ModifyResourceQuantity && type != ECardAction::DrawCard &&
                 type != ECardAction::IncreaseVovavedavuroRating)
-                Report(path + "[" + std::to_string(i) + "]", "a tag gain gives resources, cards or rating, not " +
-                                                                 EnumName(type));
+                Report(path + "[" + std::to_string(i) + "]",
+                       "a tag gain gives resources, cards or rating, not " + EnumName(type));
         }
     }
 

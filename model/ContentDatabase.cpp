@@ -10,20 +10,21 @@
 #include "engine/core/TypeRegistry.h"
 #include "foundation/Log.h"
 
-
 namespace {
 
 // The engine-side asset of a content file: its JSON, read by the content registry afterwards.
 class ContentAssetFile : public engine::Asset {
 public:
     nlohmann::json Data;
-    bool FromJson(const nlohmann::json& data) override {
+    bool FromJson(const nlohmann::json& data) override
+    {
         Data = data;
         return true;
     }
 };
 
-void RegisterContentAssetTypes(const ContentRegistry& registry) {
+void RegisterContentAssetTypes(const ContentRegistry& registry)
+{
     for (const std::string& name : registry.ClassNames()) {
         const ContentClass* cls = registry.FindClass(name);
         if (cls && cls->IsAsset && cls->Create && !engine::TypeRegistry::IsRegistered(name))
@@ -33,7 +34,8 @@ void RegisterContentAssetTypes(const ContentRegistry& registry) {
 
 }  // namespace
 
-bool LoadContentJsonFile(const std::filesystem::path& folder, const std::string& relativePath, nlohmann::json& data) {
+bool LoadContentJsonFile(const std::filesystem::path& folder, const std::string& relativePath, nlohmann::json& data)
+{
     RegisterContentAssetTypes(ContentRegistry::Instance());
     std::string previousRoot = engine::Assets::GetRoot();
     std::string root = folder.generic_string();
@@ -46,12 +48,14 @@ bool LoadContentJsonFile(const std::filesystem::path& folder, const std::string&
     return true;
 }
 
-void ContentDatabase::Report(const ContentDiagnostic& diagnostic) {
+void ContentDatabase::Report(const ContentDiagnostic& diagnostic)
+{
     m_Diagnostics.push_back(diagnostic);
     if (m_LogErrors) Orvo::Log::Error(diagnostic.ToString(), Orvo::LogTags::Config);
 }
 
-bool ContentDatabase::AddAsset(const std::string& relativePath, const std::string& text) {
+bool ContentDatabase::AddAsset(const std::string& relativePath, const std::string& text)
+{
     std::string error;
     nlohmann::json json = engine::ParseJson(text, &error);
     if (json.is_discarded()) {
@@ -61,7 +65,8 @@ bool ContentDatabase::AddAsset(const std::string& relativePath, const std::strin
     return AddAssetJson(relativePath, json);
 }
 
-bool ContentDatabase::AddAssetJson(const std::string& relativePath, const nlohmann::json& json) {
+bool ContentDatabase::AddAssetJson(const std::string& relativePath, const nlohmann::json& json)
+{
     ContentReadContext ctx(m_Registry, relativePath);
     std::shared_ptr<ContentObject> asset;
     if (!json.is_object()) {
@@ -104,7 +109,8 @@ bool ContentDatabase::AddAssetJson(const std::string& relativePath, const nlohma
     return true;
 }
 
-void ContentDatabase::ResolveReferences() {
+void ContentDatabase::ResolveReferences()
+{
     std::vector<ContentDiagnostic> diagnostics;
     auto fixups = std::move(m_PendingFixups);
     m_PendingFixups.clear();
@@ -124,7 +130,8 @@ void ContentDatabase::ResolveReferences() {
     }
 }
 
-void ContentDatabase::LoadDirectory(const std::filesystem::path& folder) {
+void ContentDatabase::LoadDirectory(const std::filesystem::path& folder)
+{
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         Report({folder.generic_string(), "", "not a content folder"});
@@ -159,7 +166,8 @@ void ContentDatabase::LoadDirectory(const std::filesystem::path& folder) {
     ResolveReferences();
 }
 
-std::shared_ptr<ContentDatabase> ContentDatabase::ReadAgain(const std::shared_ptr<const ContentSources>& sources) {
+std::shared_ptr<ContentDatabase> ContentDatabase::ReadAgain(const std::shared_ptr<const ContentSources>& sources)
+{
     if (!sources || !sources->Registry) return nullptr;
     auto database = std::make_shared<ContentDatabase>(*sources->Registry);
     database->m_GivenSources = sources;
@@ -168,14 +176,15 @@ std::shared_ptr<ContentDatabase> ContentDatabase::ReadAgain(const std::shared_pt
     return database;
 }
 
-std::shared_ptr<ContentObject> ContentDatabase::Find(const std::string& path) const {
+std::shared_ptr<ContentObject> ContentDatabase::Find(const std::string& path) const
+{
     auto it = m_Assets.find(path);
     return it == m_Assets.end() ? nullptr : it->second;
 }
 
-std::vector<std::string> ContentDatabase::AssetPaths() const {
+std::vector<std::string> ContentDatabase::AssetPaths() const
+{
     std::vector<std::string> paths;
     for (const auto& [path, asset] : m_Assets) paths.push_back(path);
     return paths;
 }
-

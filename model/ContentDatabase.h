@@ -9,7 +9,6 @@
 
 #include "model/ContentRegistry.h"
 
-
 // Reads one content file through the engine's asset loader (folder as its root); on success the file's JSON.
 // Registers the content asset classes with the engine on first use.
 bool LoadContentJsonFile(const std::filesystem::path& folder, const std::string& relativePath, nlohmann::json& data);
@@ -39,12 +38,14 @@ public:
 
     std::shared_ptr<ContentObject> Find(const std::string& path) const;
     template <typename T>
-    std::shared_ptr<T> Find(const std::string& path) const {
+    std::shared_ptr<T> Find(const std::string& path) const
+    {
         return std::dynamic_pointer_cast<T>(Find(path));
     }
     // Every loaded asset of type T (or derived), in path order.
     template <typename T>
-    std::vector<std::shared_ptr<T>> FindAll() const {
+    std::vector<std::shared_ptr<T>> FindAll() const
+    {
         std::vector<std::shared_ptr<T>> result;
         for (const auto& [path, asset] : m_Assets)
             if (auto typed = std::dynamic_pointer_cast<T>(asset)) result.push_back(typed);
@@ -70,4 +71,3 @@ private:
     std::shared_ptr<ContentSources> m_Sources;
     std::shared_ptr<const ContentSources> m_GivenSources;
 };
-

@@ -50,4 +50,7 @@ struct ContentRecordTraits<T, std::void_t<decltype(T::ContentRecordName)>> {
     static constexpr const char* Name = T::ContentRecordName;
 };
 template <typename T>
-concept ContentRecord = requires { ContentRecordTraits<T>::Name; };
+concept ContentRecord = requires
+{
+    ContentRecordTraits<T>::Name;
+};

@@ -6,12 +6,13 @@
 
 #include "model/ContentDatabase.h"
 
-
-std::string ContentDiagnostic::ToString() const {
+std::string ContentDiagnostic::ToString() const
+{
     return File + ": " + (JsonPath.empty() ? std::string("$") : JsonPath) + ": " + Message;
 }
 
-void ReadContentFilePath(std::string& out, const nlohmann::json& json, ContentReadContext& ctx, const std::string& path) {
+void ReadContentFilePath(std::string& out, const nlohmann::json& json, ContentReadContext& ctx, const std::string& path)
+{
     std::string text;
     ReadValue(text, json, ctx, path);
     const std::filesystem::path file(text);
@@ -24,43 +25,49 @@ void ReadContentFilePath(std::string& out, const nlohmann::json& json, ContentRe
     out = std::move(text);
 }
 
-std::string JsonKindName(const nlohmann::json& json) {
+std::string JsonKindName(const nlohmann::json& json)
+{
     switch (json.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::object: return "an object";
-        case nlohmann::json::value_t::array: return "a list";
-        case nlohmann::json::value_t::string: return "the string \"" + json.get<std::string>() + "\"";
-        case nlohmann::json::value_t::boolean: return json.get<bool>() ? "true" : "false";
-        case nlohmann::json::value_t::number_float: return "the number " + json.dump();
-        case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned: return "the integer " + json.dump();
-        default: return "an unreadable value";
+    case nlohmann::json::value_t::null: return "null";
+    case nlohmann::json::value_t::object: return "an object";
+    case nlohmann::json::value_t::array: return "a list";
+    case nlohmann::json::value_t::string: return "the string \"" + json.get<std::string>() + "\"";
+    case nlohmann::json::value_t::boolean: return json.get<bool>() ? "true" : "false";
+    case nlohmann::json::value_t::number_float: return "the number " + json.dump();
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned: return "the integer " + json.dump();
+    default: return "an unreadable value";
     }
 }
 
-ContentRegistry& ContentRegistry::Instance() {
+ContentRegistry& ContentRegistry::Instance()
+{
     static ContentRegistry s_Instance;
     return s_Instance;
 }
 
-ContentClass& ContentRegistry::Add(ContentClass cls) {
+ContentClass& ContentRegistry::Add(ContentClass cls)
+{
     auto owned = std::make_unique<ContentClass>(std::move(cls));
     ContentClass& ref = *owned;
     m_Classes[ref.Name] = std::move(owned);
     return ref;
 }
 
-const ContentClass* ContentRegistry::FindClass(std::string_view name) const {
+const ContentClass* ContentRegistry::FindClass(std::string_view name) const
+{
     auto it = m_Classes.find(name);
     return it == m_Classes.end() ? nullptr : it->second.get();
 }
 
-const ContentClass* ContentRegistry::FindRecord(std::type_index type) const {
+const ContentClass* ContentRegistry::FindRecord(std::type_index type) const
+{
     auto it = m_Records.find(type);
     return it == m_Records.end() ? nullptr : it->second.get();
 }
 
-bool ContentRegistry::IsA(std::string_view className, std::string_view baseName) const {
+bool ContentRegistry::IsA(std::string_view className, std::string_view baseName) const
+{
     const ContentClass* cls = FindClass(className);
     while (cls) {
         if (cls->Name == baseName) return true;
@@ -69,7 +76,8 @@ bool ContentRegistry::IsA(std::string_view className, std::string_view baseName)
     return false;
 }
 
-std::vector<const ContentClass*> ContentRegistry::Chain(const ContentClass& cls) const {
+std::vector<const ContentClass*> ContentRegistry::Chain(const ContentClass& cls) const
+{
     std::vector<const ContentClass*> chain;
     const ContentClass* current = &cls;
     while (current && chain.size() < 32) {
@@ -79,13 +87,15 @@ std::vector<const ContentClass*> ContentRegistry::Chain(const ContentClass& cls)
     return chain;
 }
 
-std::vector<std::string> ContentRegistry::ClassNames() const {
+std::vector<std::string> ContentRegistry::ClassNames() const
+{
     std::vector<std::string> names;
     for (const auto& [name, cls] : m_Classes) names.push_back(name);
     return names;
 }
 
-std::vector<const ContentClass*> ContentRegistry::Records() const {
+std::vector<const ContentClass*> ContentRegistry::Records() const
+{
     std::vector<const ContentClass*> records;
     for (const auto& [type, cls] : m_Records) records.push_back(cls.get());
     std::sort(records.begin(), records.end(), [](auto* a, auto* b) { return a->Name < b->Name; });
@@ -93,7 +103,8 @@ std::vector<const ContentClass*> ContentRegistry::Records() const {
 }
 
 void ContentRegistry::ReadObject(const ContentClass& cls, ContentObject* object, void* record,
-                                 const nlohmann::json& json, ContentReadContext& ctx, const std::string& path) const {
+                                 const nlohmann::json& json, ContentReadContext& ctx, const std::string& path) const
+{
     if (!json.is_object()) {
         ctx.Error(path, "expected an object of " + cls.Name + ", found " + JsonKindName(json));
         return;
@@ -125,13 +136,15 @@ void ContentRegistry::ReadObject(const ContentClass& cls, ContentObject* object,
     }
     for (auto it = json.begin(); it != json.end(); ++it) {
         if (it.key() == "$type") continue;
-        if (!known.contains(it.key())) ctx.Error(path + "." + it.key(), "unknown field \"" + it.key() + "\" of " + cls.Name);
+        if (!known.contains(it.key()))
+            ctx.Error(path + "." + it.key(), "unknown field \"" + it.key() + "\" of " + cls.Name);
     }
 }
 
 void ReadObjectPointer(const char* baseClassName, const nlohmann::json& json, ContentReadContext& ctx,
                        const std::string& path, std::function<void(std::shared_ptr<ContentObject>)> assign,
-                       std::function<void(ContentDatabase&, std::vector<ContentDiagnostic>&)>* fixupOut) {
+                       std::function<void(ContentDatabase&, std::vector<ContentDiagnostic>&)>* fixupOut)
+{
     const ContentRegistry& registry = ctx.Registry;
     if (json.is_null()) {
         assign(nullptr);
@@ -150,8 +163,8 @@ void ReadObjectPointer(const char* baseClassName, const nlohmann::json& json, Co
                 return;
             }
             if (!db.Registry().IsA(object->ClassName(), base)) {
-                diags.push_back({file, path,
-                                 "reference \"" + target + "\" is a " + object->ClassName() + ", expected " + base});
+                diags.push_back(
+                    {file, path, "reference \"" + target + "\" is a " + object->ClassName() + ", expected " + base});
                 assign(nullptr);
                 return;
             }
@@ -191,4 +204,3 @@ void ReadObjectPointer(const char* baseClassName, const nlohmann::json& json, Co
     registry.ReadObject(*cls, object.get(), nullptr, json, ctx, path);
     assign(object);
 }
-

@@ -18,7 +18,6 @@
 #include "model/QV_EnumArray.h"
 #include "model/QV_EnumNames.h"
 
-
 class ContentDatabase;
 class ContentRegistry;
 
@@ -38,7 +37,8 @@ public:
     std::vector<std::function<void(ContentDatabase&, std::vector<ContentDiagnostic>&)>> Fixups;
 };
 
-using ContentFieldReader = std::function<void(void* object, const nlohmann::json&, ContentReadContext&, const std::string& path)>;
+using ContentFieldReader =
+    std::function<void(void* object, const nlohmann::json&, ContentReadContext&, const std::string& path)>;
 
 struct ContentField {
     std::string Name;
@@ -125,12 +125,12 @@ struct IsEnumArray<QV_EnumArray<E, V>> : std::true_type {
     using Value = V;
 };
 
-
 std::string JsonKindName(const nlohmann::json& json);
 
 // Reads the path of a file of the content folder (a picture, a texture): relative, and never leaving the folder
 // through "..". Anything else is reported and read as no path.
-void ReadContentFilePath(std::string& out, const nlohmann::json& json, ContentReadContext& ctx, const std::string& path);
+void ReadContentFilePath(std::string& out, const nlohmann::json& json, ContentReadContext& ctx,
+                         const std::string& path);
 
 // Reads an asset reference or a nested object ("$type") into a shared pointer of T.
 void ReadObjectPointer(const char* baseClassName, const nlohmann::json& json, ContentReadContext& ctx,
@@ -141,17 +141,16 @@ template <typename T>
 void ReadValue(T& out, const nlohmann::json& json, ContentReadContext& ctx, const std::string& path);
 
 template <NamedEnum E>
-bool ReadEnum(E& out, const nlohmann::json& json, ContentReadContext& ctx, const std::string& path) {
+bool ReadEnum(E& out, const nlohmann::json& json, ContentReadContext& ctx, const std::string& path)
+{
     using U = std::underlying_type_t<E>;
     auto parseOne = [&](const nlohmann::json& item, const std::string& itemPath, E& value) {
         if (!item.is_string()) {
-            ctx.Error(itemPath, "expected a member name of " + EnumTypeName<E>() + ", found " +
-                                    JsonKindName(item));
+            ctx.Error(itemPath, "expected a member name of " + EnumTypeName<E>() + ", found " + JsonKindName(item));
             return false;
         }
         if (!TryParseEnum(item.get<std::string>(), value)) {
-            ctx.Error(itemPath, "bad enum name \"" + item.get<std::string>() + "\" for " +
-                                    EnumTypeName<E>());
+            ctx.Error(itemPath, "bad enum name \"" + item.get<std::string>() + "\" for " + EnumTypeName<E>());
             return false;
         }
         return true;
@@ -164,8 +163,7 @@ bool ReadEnum(E& out, const nlohmann::json& json, ContentReadContext& ctx, const
                 E value{};
                 if (parseOne(json[i], path + "[" + std::to_string(i) + "]", value))
                     bits = U(bits | static_cast<U>(value));
-                else
-                    ok = false;
+                else ok = false;
             }
             if (ok) out = E(bits);
             return ok;
@@ -178,27 +176,21 @@ bool ReadEnum(E& out, const nlohmann::json& json, ContentReadContext& ctx, const
 }
 
 template <typename T>
-void ReadValue(T& out, const nlohmann::json& json, ContentReadContext& ctx, const std::string& path) {
+void ReadValue(T& out, const nlohmann::json& json, ContentReadContext& ctx, const std::string& path)
+{
     if constexpr (std::is_same_v<T, bool>) {
-        if (json.is_boolean())
-            out = json.get<bool>();
-        else
-            ctx.Error(path, "expected true or false, found " + JsonKindName(json));
+        if (json.is_boolean()) out = json.get<bool>();
+        else ctx.Error(path, "expected true or false, found " + JsonKindName(json));
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
         if (json.is_number_integer() && json.get<long long>() >= INT32_MIN && json.get<long long>() <= INT32_MAX)
             out = json.get<std::int32_t>();
-        else
-            ctx.Error(path, "expected a 32-bit integer, found " + JsonKindName(json));
+        else ctx.Error(path, "expected a 32-bit integer, found " + JsonKindName(json));
     } else if constexpr (std::is_same_v<T, float>) {
-        if (json.is_number())
-            out = json.get<float>();
-        else
-            ctx.Error(path, "expected a number, found " + JsonKindName(json));
+        if (json.is_number()) out = json.get<float>();
+        else ctx.Error(path, "expected a number, found " + JsonKindName(json));
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (json.is_string())
-            out = json.get<std::string>();
-        else
-            ctx.Error(path, "expected a string, found " + JsonKindName(json));
+        if (json.is_string()) out = json.get<std::string>();
+        else ctx.Error(path, "expected a string, found " + JsonKindName(json));
     } else if constexpr (std::is_enum_v<T>) {
         ReadEnum(out, json, ctx, path);
     } else if constexpr (IsOptional<T>::value) {
@@ -219,7 +211,8 @@ void ReadValue(T& out, const nlohmann::json& json, ContentReadContext& ctx, cons
         if constexpr (IsSharedPtr<Element>::value) {
             using Pointee = typename IsSharedPtr<Element>::Element;
             // Entries whose reference dangles are dropped when references are resolved.
-            auto slots = std::make_shared<std::vector<std::function<void(ContentDatabase&, std::vector<ContentDiagnostic>&)>>>();
+            auto slots =
+                std::make_shared<std::vector<std::function<void(ContentDatabase&, std::vector<ContentDiagnostic>&)>>>();
             out.resize(json.size());
             auto keep = std::make_shared<std::vector<bool>>(json.size(), true);
             for (std::size_t i = 0; i < json.size(); ++i) {
@@ -305,7 +298,8 @@ void ReadValue(T& out, const nlohmann::json& json, ContentReadContext& ctx, cons
 }
 
 template <typename T>
-std::string ContentKindName() {
+std::string ContentKindName()
+{
     if constexpr (std::is_same_v<T, bool>) {
         return "true/false";
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
@@ -343,33 +337,34 @@ public:
 
     // Also takes members declared in a base class of T.
     template <typename M, typename B>
-        requires std::is_base_of_v<B, T>
-    ContentClassBuilder& Field(const char* name, M B::*member, bool required = false) {
-        m_Class.Fields.push_back({name, required, ContentKindName<M>(),
-                                  [member](void* object, const nlohmann::json& json, ContentReadContext& ctx,
-                                           const std::string& path) {
-                                      ReadValue(static_cast<T*>(object)->*member, json, ctx, path);
-                                  }});
+    requires std::is_base_of_v<B, T> ContentClassBuilder& Field(const char* name, M B::*member, bool required = false)
+    {
+        m_Class.Fields.push_back(
+            {name, required, ContentKindName<M>(),
+             [member](void* object, const nlohmann::json& json, ContentReadContext& ctx, const std::string& path) {
+                 ReadValue(static_cast<T*>(object)->*member, json, ctx, path);
+             }});
         return *this;
     }
     // A text field naming a file of the content folder.
     template <typename B>
-        requires std::is_base_of_v<B, T>
-    ContentClassBuilder& FilePath(const char* name, std::string B::*member) {
-        m_Class.Fields.push_back({name, false, "path of a file inside the content folder",
-                                  [member](void* object, const nlohmann::json& json, ContentReadContext& ctx,
-                                           const std::string& path) {
-                                      ReadContentFilePath(static_cast<T*>(object)->*member, json, ctx, path);
-                                  }});
+    requires std::is_base_of_v<B, T> ContentClassBuilder& FilePath(const char* name, std::string B::*member)
+    {
+        m_Class.Fields.push_back(
+            {name, false, "path of a file inside the content folder",
+             [member](void* object, const nlohmann::json& json, ContentReadContext& ctx, const std::string& path) {
+                 ReadContentFilePath(static_cast<T*>(object)->*member, json, ctx, path);
+             }});
         return *this;
     }
-    ContentClassBuilder& Describe(const char* text) {
+    ContentClassBuilder& Describe(const char* text)
+    {
         m_Class.Description = text;
         return *this;
     }
     template <typename M, typename B>
-        requires std::is_base_of_v<B, T>
-    ContentClassBuilder& Required(const char* name, M B::*member) {
+    requires std::is_base_of_v<B, T> ContentClassBuilder& Required(const char* name, M B::*member)
+    {
         return Field(name, member, true);
     }
 
@@ -378,7 +373,8 @@ private:
 };
 
 template <typename T>
-ContentClassBuilder<T> ContentRegistry::Class(bool isAsset, const char* baseName) {
+ContentClassBuilder<T> ContentRegistry::Class(bool isAsset, const char* baseName)
+{
     ContentClass cls;
     cls.Name = T::StaticClassName;
     cls.BaseName = baseName ? baseName : "";
@@ -389,11 +385,11 @@ ContentClassBuilder<T> ContentRegistry::Class(bool isAsset, const char* baseName
 }
 
 template <typename T>
-ContentClassBuilder<T> ContentRegistry::Record(const char* name) {
+ContentClassBuilder<T> ContentRegistry::Record(const char* name)
+{
     auto cls = std::make_unique<ContentClass>();
     cls->Name = name;
     ContentClass& ref = *cls;
     m_Records[std::type_index(typeid(T))] = std::move(cls);
     return ContentClassBuilder<T>(ref);
 }
-

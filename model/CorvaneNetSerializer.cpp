@@ -66,7 +66,8 @@ std::shared_ptr<IEvent> CorvaneNetSerializer::DeserializeEvent(std::string_view 
 {
     // The root is the wrapper's field list: read it as the payload of a virtual length-delimited field.
     GameStateBase holder;
-    if (!Deserialize(EventLogEncoding::Field(1, input), holder, error) || !holder.Events || holder.Events->size() != 1) {
+    if (!Deserialize(EventLogEncoding::Field(1, input), holder, error) || !holder.Events ||
+        holder.Events->size() != 1) {
         return nullptr;
     }
     return holder.Events->front();

@@ -28,7 +28,8 @@ public:
     static bool Serialize(std::string& output, const quillory::Player& value, std::string* error = nullptr);
 
     // Each reads a root of its type from the whole input; null (or nullopt) with the error on failure.
-    static std::shared_ptr<GameStateBase> DeserializeGameStateBase(std::string_view input, std::string* error = nullptr);
+    static std::shared_ptr<GameStateBase> DeserializeGameStateBase(std::string_view input,
+                                                                   std::string* error = nullptr);
     // Merges the input into an existing log; the log is unchanged on failure.
     static bool Deserialize(std::string_view input, GameStateBase& into, std::string* error = nullptr);
     static std::shared_ptr<Pavlune::IMessage> DeserializeMessage(std::string_view input, std::string* error = nullptr);

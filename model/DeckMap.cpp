@@ -5,19 +5,21 @@
 #include "foundation/SeededRandom.h"
 #include "model/QV_CardDataSet.h"
 
-
-QV_ProjectCardData* CardDeck::GetCardByCardID(const QV_ProjectCardDataSetList& cards, int cardId) {
+QV_ProjectCardData* CardDeck::GetCardByCardID(const QV_ProjectCardDataSetList& cards, int cardId)
+{
     return cards.GetCardById(cardId);
 }
 
 QV_CorporationData* CorporationDeck::GetCorporationDataByType(const QV_CorporationDataSet& corporations,
-                                                              ECorporationType type) {
+                                                              ECorporationType type)
+{
     return corporations.GetCardByType(type);
 }
 
 namespace {
 template <typename DECK, typename ID>
-DECK& DeckFor(std::vector<DECK>& decks, ID id) {
+DECK& DeckFor(std::vector<DECK>& decks, ID id)
+{
     for (DECK& deck : decks)
         if (deck.DeckId == id) return deck;
     decks.push_back(DECK{});
@@ -25,7 +27,8 @@ DECK& DeckFor(std::vector<DECK>& decks, ID id) {
     return decks.back();
 }
 template <typename DECK, typename ID>
-const DECK* FindDeck(const std::vector<DECK>& decks, ID id) {
+const DECK* FindDeck(const std::vector<DECK>& decks, ID id)
+{
     for (const DECK& deck : decks)
         if (deck.DeckId == id) return &deck;
     return nullptr;
@@ -33,8 +36,10 @@ const DECK* FindDeck(const std::vector<DECK>& decks, ID id) {
 }  // namespace
 
 DeckMap::DeckMap(const QV_ProjectCardDataSetList& cards, const QV_ProjectCardDataSet* ondrelCards,
-                 const QV_CorporationDataSet* corporations) {
-    for (const QV_ProjectCardData* card : cards.Cards()) DeckFor(CardDecks, card->DeckId).CardIds.push_back(card->CardId);
+                 const QV_CorporationDataSet* corporations)
+{
+    for (const QV_ProjectCardData* card : cards.Cards())
+        DeckFor(CardDecks, card->DeckId).CardIds.push_back(card->CardId);
     if (corporations)
         for (const auto& corporation : corporations->Cards)
             if (corporation)
@@ -45,28 +50,35 @@ DeckMap::DeckMap(const QV_ProjectCardDataSetList& cards, const QV_ProjectCardDat
 }
 
 const CardDeck* DeckMap::GetCardDeckById(ECardDeckId id) const { return FindDeck(CardDecks, id); }
-const CorporationDeck* DeckMap::GetCorporationDeckById(ECorporationDeckId id) const { return FindDeck(CorporationDecks, id); }
+const CorporationDeck* DeckMap::GetCorporationDeckById(ECorporationDeckId id) const
+{
+    return FindDeck(CorporationDecks, id);
+}
 const CardDeck* DeckMap::GetOndrelDeckById(ECardDeckId id) const { return FindDeck(OndrelDecks, id); }
 
-std::vector<const CardDeck*> DeckMap::GetUsedDecks(const std::vector<ECardDeckId>& ids) const {
+std::vector<const CardDeck*> DeckMap::GetUsedDecks(const std::vector<ECardDeckId>& ids) const
+{
     std::vector<const CardDeck*> result;
     for (ECardDeckId id : ids) result.push_back(GetCardDeckById(id));
     return result;
 }
 
-std::vector<const CorporationDeck*> DeckMap::GetUsedCorporationDecks(const std::vector<ECorporationDeckId>& ids) const {
+std::vector<const CorporationDeck*> DeckMap::GetUsedCorporationDecks(const std::vector<ECorporationDeckId>& ids) const
+{
     std::vector<const CorporationDeck*> result;
     for (ECorporationDeckId id : ids) result.push_back(GetCorporationDeckById(id));
     return result;
 }
 
-std::vector<const CardDeck*> DeckMap::GetUsedOndrelDecks(const std::vector<ECardDeckId>& ids) const {
+std::vector<const CardDeck*> DeckMap::GetUsedOndrelDecks(const std::vector<ECardDeckId>& ids) const
+{
     std::vector<const CardDeck*> result;
     for (ECardDeckId id : ids) result.push_back(GetOndrelDeckById(id));
     return result;
 }
 
-std::vector<int> DeckMap::GetCards(const std::vector<const CardDeck*>& decks, int count, QVD::SeededRandom& localRandom) {
+std::vector<int> DeckMap::GetCards(const std::vector<const CardDeck*>& decks, int count, QVD::SeededRandom& localRandom)
+{
     std::vector<int> pool;
     for (const CardDeck* deck : decks)
         if (deck) pool.insert(pool.end(), deck->CardIds.begin(), deck->CardIds.end());
@@ -76,14 +88,16 @@ std::vector<int> DeckMap::GetCards(const std::vector<const CardDeck*>& decks, in
     return pool;
 }
 
-std::string DeckMap::GetDecksUsedString(const std::vector<const CardDeck*>& decks) {
+std::string DeckMap::GetDecksUsedString(const std::vector<const CardDeck*>& decks)
+{
     std::string text;
     for (const CardDeck* deck : decks)
         if (deck) text += EnumName(deck->DeckId) + ",";
     return text;
 }
 
-std::vector<const CardDeck*> DeckMap::GetDecksFromCardsUsed(const std::vector<int>& cardIds) const {
+std::vector<const CardDeck*> DeckMap::GetDecksFromCardsUsed(const std::vector<int>& cardIds) const
+{
     std::vector<const CardDeck*> result;
     for (int id : cardIds) {
         for (const CardDeck& deck : CardDecks) {
@@ -94,4 +108,3 @@ std::vector<const CardDeck*> DeckMap::GetDecksFromCardsUsed(const std::vector<in
     }
     return result;
 }
-

@@ -11,7 +11,6 @@ namespace QVD {
 class SeededRandom;
 }
 
-
 class QV_ProjectCardData;
 class QV_ProjectCardDataSet;
 class QV_ProjectCardDataSetList;
@@ -52,10 +51,10 @@ public:
     std::vector<const CardDeck*> GetUsedOndrelDecks(const std::vector<ECardDeckId>& ids) const;
     // A shuffled pick of count ids from the decks; empty when count is negative or above the pool.
     // The shuffle draws from the game's local generator, whatever the count.
-    static std::vector<int> GetCards(const std::vector<const CardDeck*>& decks, int count, QVD::SeededRandom& localRandom);
+    static std::vector<int> GetCards(const std::vector<const CardDeck*>& decks, int count,
+                                     QVD::SeededRandom& localRandom);
     // "Base,Corporate," for two decks.
     static std::string GetDecksUsedString(const std::vector<const CardDeck*>& decks);
     // The decks holding any of the ids, each once, in the order they are first met.
     std::vector<const CardDeck*> GetDecksFromCardsUsed(const std::vector<int>& cardIds) const;
 };
-

@@ -105,4 +105,4 @@ bool TryGetAttributeOfType(E aEnumVal, const T*& aAttributeOut)
     return aAttributeOut != nullptr;
 }
 
-} // namespace EnumUtility
+}  // namespace EnumUtility

@@ -5,14 +5,14 @@
 
 EventHistory::Key::Key(const IEvent& event)
     : Time(event.GetTime()), Player(event.GetPlayerLocalID()), Proxy(event.GetProxyPlayerLocalID())
-{
-}
+{}
 
 std::size_t EventHistory::KeyHash::operator()(const Key& key) const
 {
     std::uint64_t hash = static_cast<std::uint64_t>(key.Time) * 0x9E3779B97F4A7C15ull;
     hash ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.Player)) << 32 |
-             static_cast<std::uint32_t>(key.Proxy)) + 0x632BE59BD9B4E019ull + (hash << 6) + (hash >> 2);
+             static_cast<std::uint32_t>(key.Proxy)) +
+            0x632BE59BD9B4E019ull + (hash << 6) + (hash >> 2);
     return static_cast<std::size_t>(hash);
 }
 
@@ -93,7 +93,7 @@ bool EventHistory::Range(int generation, int& start, int& end) const
 }
 
 std::unique_ptr<std::vector<std::shared_ptr<IEvent>>> EventHistory::GetGenerationEventHistory(int aGenerationNumber,
-                                                                                             EStatus status) const
+                                                                                              EStatus status) const
 {
     int start = 0;
     int end = 0;

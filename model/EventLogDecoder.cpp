@@ -12,8 +12,8 @@
 #include "model/GameActionEvent.h"
 #include "model/GameEvents.h"
 
-using google::protobuf::io::CodedInputStream;
 using google::protobuf::internal::WireFormatLite;
+using google::protobuf::io::CodedInputStream;
 using namespace EventLogWire;
 
 namespace {
@@ -344,26 +344,27 @@ public:
     bool EventWrapper(int field, std::uint32_t wt, std::shared_ptr<IEvent>& out, int expected)
     {
         int chosen = 0;
-        return Nested(field, wt, [&](int f, std::uint32_t w, std::uint32_t tag) {
-                   if (f < F_SelectHestrelsTiles || f > F_StartingCorporation) {
-                       if (chosen == 0) {
-                           return Fail("Unknown event type " + std::to_string(f));
-                       }
-                       return Skip(tag);
-                   }
-                   if (expected != 0 && f != expected) {
-                       return Fail("Event type " + std::to_string(f) + " where only " + std::to_string(expected) +
-                                   " may stand");
-                   }
-                   if (chosen != 0 && f != chosen) {
-                       return Fail("Event wrapper holds two event types");
-                   }
-                   if (chosen == 0) {
-                       chosen = f;
-                       out = NewEvent(f);
-                   }
-                   return EventBody(f, w, *out);
-               }) &&
+        return Nested(field, wt,
+                      [&](int f, std::uint32_t w, std::uint32_t tag) {
+                          if (f < F_SelectHestrelsTiles || f > F_StartingCorporation) {
+                              if (chosen == 0) {
+                                  return Fail("Unknown event type " + std::to_string(f));
+                              }
+                              return Skip(tag);
+                          }
+                          if (expected != 0 && f != expected) {
+                              return Fail("Event type " + std::to_string(f) + " where only " +
+                                          std::to_string(expected) + " may stand");
+                          }
+                          if (chosen != 0 && f != chosen) {
+                              return Fail("Event wrapper holds two event types");
+                          }
+                          if (chosen == 0) {
+                              chosen = f;
+                              out = NewEvent(f);
+                          }
+                          return EventBody(f, w, *out);
+                      }) &&
                (chosen != 0 || Fail("Empty event wrapper"));
     }
 
@@ -570,22 +571,23 @@ public:
     bool EventWrapperInto(int field, std::uint32_t wt, std::shared_ptr<IEvent>& inner)
     {
         bool any = false;
-        return Nested(field, wt, [&](int f, std::uint32_t w, std::uint32_t tag) {
-                   if (f < F_SelectHestrelsTiles || f > F_StartingCorporation) {
-                       if (!any) {
-                           return Fail("Unknown event type " + std::to_string(f));
-                       }
-                       return Skip(tag);
-                   }
-                   if (f != F_GameAction) {
-                       return Fail("Event type " + std::to_string(f) + " where only 15 may stand");
-                   }
-                   any = true;
-                   if (!inner) {
-                       inner = std::make_shared<GameActionEvent>();
-                   }
-                   return EventBody(f, w, *inner);
-               }) &&
+        return Nested(field, wt,
+                      [&](int f, std::uint32_t w, std::uint32_t tag) {
+                          if (f < F_SelectHestrelsTiles || f > F_StartingCorporation) {
+                              if (!any) {
+                                  return Fail("Unknown event type " + std::to_string(f));
+                              }
+                              return Skip(tag);
+                          }
+                          if (f != F_GameAction) {
+                              return Fail("Event type " + std::to_string(f) + " where only 15 may stand");
+                          }
+                          any = true;
+                          if (!inner) {
+                              inner = std::make_shared<GameActionEvent>();
+                          }
+                          return EventBody(f, w, *inner);
+                      }) &&
                (any || Fail("Empty event wrapper"));
     }
 
@@ -678,53 +680,53 @@ public:
 
     bool Player(int field, std::uint32_t wt, quillory::Player& p)
     {
-        return Nested(field, wt,
-                      [&](int f, std::uint32_t w, std::uint32_t tag) { return PlayerField(f, w, tag, p); });
+        return Nested(field, wt, [&](int f, std::uint32_t w, std::uint32_t tag) { return PlayerField(f, w, tag, p); });
     }
 
     bool SeatWrapper(int field, std::uint32_t wt, std::shared_ptr<IPlayerSeat>& out)
     {
         int chosen = 0;
-        return Nested(field, wt, [&](int f, std::uint32_t w, std::uint32_t tag) {
-                   if (f < 10 || f > 12) {
-                       if (chosen == 0) {
-                           return Fail("Unknown seat type " + std::to_string(f));
-                       }
-                       return Skip(tag);
-                   }
-                   if (chosen != 0 && f != chosen) {
-                       return Fail("Seat wrapper holds two seat types");
-                   }
-                   if (chosen == 0) {
-                       chosen = f;
-                       if (f == 10) {
-                           out = std::make_shared<DistantPlayerSeat>();
-                       } else if (f == 11) {
-                           out = std::make_shared<LocalPlayerSeat>();
-                       } else {
-                           out = std::make_shared<RobotPlayerSeat>();
-                       }
-                   }
-                   auto& seat = static_cast<PlayerSeatBase&>(*out);
-                   const bool distant = f == 10;
-                   return Nested(f, w, [&](int sf, std::uint32_t sw, std::uint32_t stag) {
-                       switch (sf) {
-                       case 1:
-                           if (!seat.VyqPlayer) {
-                               seat.VyqPlayer.emplace();
-                           }
-                           return Player(sf, sw, *seat.VyqPlayer);
-                       case 2: return Int32(sf, sw, seat.LocalId);
-                       case 3: return OptString(sf, sw, seat.Name);
-                       case 4:
-                           if (distant) {
-                               return Bool(sf, sw, static_cast<DistantPlayerSeat&>(seat).Online);
-                           }
-                           return Skip(stag);
-                       default: return Skip(stag);
-                       }
-                   });
-               }) &&
+        return Nested(field, wt,
+                      [&](int f, std::uint32_t w, std::uint32_t tag) {
+                          if (f < 10 || f > 12) {
+                              if (chosen == 0) {
+                                  return Fail("Unknown seat type " + std::to_string(f));
+                              }
+                              return Skip(tag);
+                          }
+                          if (chosen != 0 && f != chosen) {
+                              return Fail("Seat wrapper holds two seat types");
+                          }
+                          if (chosen == 0) {
+                              chosen = f;
+                              if (f == 10) {
+                                  out = std::make_shared<DistantPlayerSeat>();
+                              } else if (f == 11) {
+                                  out = std::make_shared<LocalPlayerSeat>();
+                              } else {
+                                  out = std::make_shared<RobotPlayerSeat>();
+                              }
+                          }
+                          auto& seat = static_cast<PlayerSeatBase&>(*out);
+                          const bool distant = f == 10;
+                          return Nested(f, w, [&](int sf, std::uint32_t sw, std::uint32_t stag) {
+                              switch (sf) {
+                              case 1:
+                                  if (!seat.VyqPlayer) {
+                                      seat.VyqPlayer.emplace();
+                                  }
+                                  return Player(sf, sw, *seat.VyqPlayer);
+                              case 2: return Int32(sf, sw, seat.LocalId);
+                              case 3: return OptString(sf, sw, seat.Name);
+                              case 4:
+                                  if (distant) {
+                                      return Bool(sf, sw, static_cast<DistantPlayerSeat&>(seat).Online);
+                                  }
+                                  return Skip(stag);
+                              default: return Skip(stag);
+                              }
+                          });
+                      }) &&
                (chosen != 0 || Fail("Empty seat wrapper"));
     }
 
@@ -846,7 +848,6 @@ bool Read(std::string_view input, std::string* error, Body&& body)
     return true;
 }
 
-
 }  // namespace
 
 namespace EventLogDecoding {
@@ -863,9 +864,8 @@ bool ReadMessage(std::string_view input, std::shared_ptr<Pavlune::IMessage>& mes
     int chosen = 0;
     return Read(input, error, [&](Decoder& d) {
         return d.Root([&](int f, std::uint32_t w, std::uint32_t tag) {
-                   return d.MessageField(f, w, tag, message, chosen);
-               }) &&
-               (chosen != 0 || d.Fail("Empty message wrapper"));
+            return d.MessageField(f, w, tag, message, chosen);
+        }) && (chosen != 0 || d.Fail("Empty message wrapper"));
     });
 }
 

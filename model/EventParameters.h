@@ -12,7 +12,9 @@ struct AchievementEventParam {
     std::int32_t AchievementType = 0;
 
     AchievementEventParam() = default;
-    AchievementEventParam(std::int32_t category, std::int32_t type) : AchievementCategory(category), AchievementType(type) {}
+    AchievementEventParam(std::int32_t category, std::int32_t type)
+        : AchievementCategory(category), AchievementType(type)
+    {}
     void Copy(const AchievementEventParam& source) { *this = source; }
     std::string ToString() const;
 };
@@ -38,8 +40,7 @@ struct ResourceInformation {
     ResourceInformation() = default;
     ResourceInformation(std::int32_t type, bool isProd, std::int32_t quantity = 0)
         : ResourceType(type), IsProdResource(isProd), Quantity(quantity)
-    {
-    }
+    {}
     void Copy(const ResourceInformation& source) { *this = source; }
     std::string ToString() const;
 };

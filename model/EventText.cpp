@@ -40,4 +40,4 @@ void List(std::string& out, std::string_view name, const std::vector<std::int32_
     }
 }
 
-} // namespace EventText
+}  // namespace EventText

@@ -5,7 +5,10 @@
 GameActionEvent::GameActionEvent() { CreateContainers(); }
 
 GameActionEvent::GameActionEvent(std::int32_t playerLocalId, std::int32_t proxyPlayerLocalId, std::int32_t actionType)
-    : PlayerLocalID(playerLocalId), Time(EventTime::Now()), ActionType(actionType), TargetChildActionID(-1),
+    : PlayerLocalID(playerLocalId),
+      Time(EventTime::Now()),
+      ActionType(actionType),
+      TargetChildActionID(-1),
       ProxyPlayerLocalID(proxyPlayerLocalId)
 {
     CreateContainers();
@@ -48,7 +51,7 @@ GameActionEventList CopyTree(const GameActionEventList& source)
     }
     return copy;
 }
-} // namespace
+}  // namespace
 
 void GameActionEvent::Copy(const IEvent& source)
 {
@@ -123,7 +126,7 @@ void PrintAny(std::string& builder, const std::string& name, const List& contain
     }
     ReplaceLineEnds(builder, start, prefix + "\t");
 }
-} // namespace
+}  // namespace
 
 void GameActionEvent::PrintContainer(std::string& builder, const std::string& name, const IntList& container,
                                      const std::string& prefix)
@@ -202,4 +205,4 @@ std::int32_t GetResourceToSpend(const GameActionEvent& event, std::int32_t resou
     return 0;
 }
 
-} // namespace GameActionEventExtension
+}  // namespace GameActionEventExtension

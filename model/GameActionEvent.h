@@ -81,4 +81,4 @@ namespace GameActionEventExtension {
 void ResetHasPlayedAction(GameActionEvent& event);
 // Quantity of the first payment entry of that resource and production flag, 0 when there is none.
 std::int32_t GetResourceToSpend(const GameActionEvent& event, std::int32_t resourceType, bool isProduction);
-} // namespace GameActionEventExtension
+}  // namespace GameActionEventExtension

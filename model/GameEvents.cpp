@@ -24,7 +24,7 @@ void NullableList(std::string& out, const char* name, const IntList& list)
     }
     EventText::List(out, name, &*list);
 }
-} // namespace
+}  // namespace
 
 // SelectHestrelsTilesEvent
 

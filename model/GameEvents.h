@@ -12,7 +12,6 @@
 #include "model/OrderedIntSet.h"
 #include "model/QV_RulesTypes.h"
 
-
 // Storage of the three identity values shared by most records.
 class EventBase : public IEvent {
 public:
@@ -31,8 +30,7 @@ protected:
     EventBase() = default;
     EventBase(std::int32_t playerLocalId, std::int32_t proxyPlayerLocalId)
         : PlayerLocalID(playerLocalId), Time(EventTime::Now()), ProxyPlayerLocalID(proxyPlayerLocalId)
-    {
-    }
+    {}
 };
 
 class SelectHestrelsTilesEvent : public EventBase {
@@ -163,7 +161,9 @@ public:
 // The whole opening choice of one player; the flow splits it into the part events through Copy.
 class StartingCardEvent : public EventBase {
 public:
-    StartingCardEvent() : SelectedCards(std::in_place), SelectedOndrelCards(std::in_place), SelectedHestrelsTiles(std::in_place) {}
+    StartingCardEvent()
+        : SelectedCards(std::in_place), SelectedOndrelCards(std::in_place), SelectedHestrelsTiles(std::in_place)
+    {}
     StartingCardEvent(std::int32_t p, std::int32_t x) : EventBase(p, x), Corporation(-1) {}
     explicit StartingCardEvent(const IEvent& source) { Copy(source); }
 
@@ -184,8 +184,7 @@ public:
     StartingCorporationEvent() = default;
     StartingCorporationEvent(std::int32_t p, std::int32_t x)
         : Corporation(-1), GameActionEvent(std::make_shared<::GameActionEvent>(p, x, -1))
-    {
-    }
+    {}
     explicit StartingCorporationEvent(const IEvent& source) { Copy(source); }
     StartingCorporationEvent(const StartingCorporationEvent& source) : IEvent() { Copy(source); }
     StartingCorporationEvent& operator=(const StartingCorporationEvent&) = delete;

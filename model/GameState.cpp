@@ -18,10 +18,7 @@ void GameState::SetBase(std::shared_ptr<GameStateBase> base)
     m_Base = std::move(base);
 }
 
-int GameState::EventsCount() const
-{
-    return (m_Base && m_Base->Events) ? static_cast<int>(m_Base->Events->size()) : 0;
-}
+int GameState::EventsCount() const { return (m_Base && m_Base->Events) ? static_cast<int>(m_Base->Events->size()) : 0; }
 
 void GameState::SaveEvent(std::shared_ptr<IEvent> event)
 {
@@ -92,8 +89,7 @@ std::string GameState::EventsToString() const
     return out;
 }
 
-void GameState::RefreshStateSummary(int playerCount,
-                                    const std::function<std::int32_t(std::int32_t)>& corporationTypeOf,
+void GameState::RefreshStateSummary(int playerCount, const std::function<std::int32_t(std::int32_t)>& corporationTypeOf,
                                     std::int32_t generation)
 {
     for (int i = 0; i < playerCount && i < StateSummary.players_size(); ++i) {
@@ -112,4 +108,4 @@ SolwendProto::StateSummary GenerateDefaultStateSummary()
     summary.set_generation(0);
     return summary;
 }
-} // namespace SolwendProtoExtensions
+}  // namespace SolwendProtoExtensions

@@ -78,4 +78,4 @@ private:
 namespace SolwendProtoExtensions {
 // Five players whose corporation is that of the type None (0), generation 0.
 SolwendProto::StateSummary GenerateDefaultStateSummary();
-}
+}  // namespace SolwendProtoExtensions

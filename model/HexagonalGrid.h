@@ -34,11 +34,11 @@ public:
     }};
 
     explicit HexagonalGrid(int aGridsize)
-        : Size(aGridsize), RoofCeilingSize(aGridsize / 2),
+        : Size(aGridsize),
+          RoofCeilingSize(aGridsize / 2),
           Grid(static_cast<std::size_t>(aGridsize > 0 ? aGridsize : 0) * (aGridsize > 0 ? aGridsize : 0) *
                (aGridsize > 0 ? aGridsize : 0))
-    {
-    }
+    {}
 
     int Size;
     int RoofCeilingSize;

@@ -6,7 +6,6 @@
 #include "model/ContentObject.h"
 #include "model/QV_RulesTypes.h"
 
-
 struct TileVector3 {
     static constexpr const char* ContentRecordName = "TileVector3";
     float x = 0.f;
@@ -32,4 +31,3 @@ class HexagonalGridDataSet : public ContentObject {
     // An odd size, cube coordinates summing to 0 inside the grid, unique slot ids.
     void Validate(std::vector<ContentDiagnostic>& problems) const override;
 };
-

@@ -52,7 +52,8 @@ public:
     // Makes the ids of the items unique and non-negative in the category: the first holder of an id keeps it,
     // the others receive the free ids from 0 upward.
     template <typename T>
-    void Validate(const std::string& aCategory, std::vector<T>& aItems, const std::function<int(const T&)>& aGetCurrentIdFunc,
+    void Validate(const std::string& aCategory, std::vector<T>& aItems,
+                  const std::function<int(const T&)>& aGetCurrentIdFunc,
                   const std::function<void(T&, int)>& aSetIdAction)
     {
         if (!aGetCurrentIdFunc) {

@@ -16,7 +16,7 @@ void CopyCommon(const IEvent& from, IEvent& to)
     to.SetTime(from.GetTime());
     to.SetProxyPlayerLocalID(from.GetProxyPlayerLocalID());
 }
-} // namespace EventExtension
+}  // namespace EventExtension
 
 namespace EventTime {
 std::int64_t Now()
@@ -31,4 +31,4 @@ std::int64_t Now()
     const std::int64_t offsetTicks = static_cast<std::int64_t>(local.tm_gmtoff) * 10000000LL;
     return kUnixEpochTicks + sinceEpoch / 100 + offsetTicks;
 }
-} // namespace EventTime
+}  // namespace EventTime

@@ -34,9 +34,9 @@ bool IsSameEvent(const IEvent& a, const IEvent& b);
 namespace EventExtension {
 // Copies PlayerLocalID, then Time, then ProxyPlayerLocalID from one event to another.
 void CopyCommon(const IEvent& from, IEvent& to);
-}
+}  // namespace EventExtension
 
 namespace EventTime {
 // The local wall-clock time in 100 ns ticks counted from 0001-01-01 00:00 (local time).
 std::int64_t Now();
-}
+}  // namespace EventTime

@@ -2,7 +2,8 @@
 
 namespace IEventHelper {
 
-void ForEachGameActionEventRecursive(const GameActionEvent& event, const std::function<void(const GameActionEvent&)>& action)
+void ForEachGameActionEventRecursive(const GameActionEvent& event,
+                                     const std::function<void(const GameActionEvent&)>& action)
 {
     action(event);
     if (event.SubActionEvents) {
@@ -35,4 +36,4 @@ void ForEachGameActionEventRecursive(const std::vector<std::shared_ptr<IEvent>>&
     }
 }
 
-} // namespace IEventHelper
+}  // namespace IEventHelper

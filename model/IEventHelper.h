@@ -10,7 +10,8 @@
 namespace IEventHelper {
 
 // The event, then its sub-actions, then its triggered effects, each depth first in list order.
-void ForEachGameActionEventRecursive(const GameActionEvent& event, const std::function<void(const GameActionEvent&)>& action);
+void ForEachGameActionEventRecursive(const GameActionEvent& event,
+                                     const std::function<void(const GameActionEvent&)>& action);
 // Every element in order, null elements skipped.
 void ForEachGameActionEventRecursive(const std::vector<GameActionEventPtr>& events,
                                      const std::function<void(const GameActionEvent&)>& action);
@@ -18,4 +19,4 @@ void ForEachGameActionEventRecursive(const std::vector<GameActionEventPtr>& even
 void ForEachGameActionEventRecursive(const std::vector<std::shared_ptr<IEvent>>& events,
                                      const std::function<void(const GameActionEvent&)>& action);
 
-} // namespace IEventHelper
+}  // namespace IEventHelper

@@ -29,8 +29,7 @@ public:
     Message() = default;
     Message(std::shared_ptr<GameStateBase> gameState, Pavlune::MessageType messageType)
         : GameState(std::move(gameState)), MessageType(messageType)
-    {
-    }
+    {}
     std::shared_ptr<GameStateBase> GameState;
     Pavlune::MessageType MessageType = Pavlune::MessageType::GameStateChanged;
 };
@@ -42,4 +41,4 @@ public:
     std::int32_t PlayerLocalID = 0;
 };
 
-} // namespace Pavlune
+}  // namespace Pavlune

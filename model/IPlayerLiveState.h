@@ -6,7 +6,6 @@
 
 #include "model/QV_CardTypes.h"
 
-
 class AIPlayerDynamicValues;
 class QV_GameDataSet;
 
@@ -63,4 +62,3 @@ public:
     // The passive card buy price, -1 when nothing overrides it.
     virtual int GetNewProjectBuyoutPrice(int playerId) const = 0;
 };
-

@@ -35,7 +35,8 @@ public:
 
 protected:
     PlayerSeatBase() = default;
-    explicit PlayerSeatBase(const quillory::Player& player) : VyqPlayer(player), LocalId(player.id), Name(player.name) {}
+    explicit PlayerSeatBase(const quillory::Player& player) : VyqPlayer(player), LocalId(player.id), Name(player.name)
+    {}
     PlayerSeatBase(std::int32_t localId, std::string name) : LocalId(localId), Name(std::move(name)) {}
 };
 

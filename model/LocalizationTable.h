@@ -6,7 +6,6 @@
 
 #include "model/ContentObject.h"
 
-
 class LocalizationTable : public ContentObject {
     SOLWEND_CONTENT_CLASS(LocalizationTable)
 public:

@@ -3,7 +3,6 @@
 
 #include "model/QV_CardTypes.h"
 
-
 struct MultiplierParameter {
     static constexpr const char* ContentRecordName = "MultiplierParameter";
 
@@ -31,21 +30,24 @@ struct MultiplierParameter {
     static constexpr const char* RequiredTagCountForEffectField = "m_RequiredTagCountForEffect";
 
     MultiplierParameter() = default;
-    MultiplierParameter(EMultiplierSourceType sourceType, int quantityPerMultiplier, ECardTarget multiplierTarget, int maxMultiplier)
+    MultiplierParameter(EMultiplierSourceType sourceType, int quantityPerMultiplier, ECardTarget multiplierTarget,
+                        int maxMultiplier)
         : m_SourceType(sourceType),
           m_MultiplierTarget(multiplierTarget),
           m_QuantityPerMultiplier(quantityPerMultiplier),
-          m_MaxMultiplier(maxMultiplier) {}
+          m_MaxMultiplier(maxMultiplier)
+    {}
     MultiplierParameter(EMultiplierSourceType sourceType, int quantityPerMultiplier, EResourceType targetResource,
                         ECardTarget multiplierTarget, int maxMultiplier)
         : m_SourceType(sourceType),
           m_MultiplierTarget(multiplierTarget),
           m_TargetResource(targetResource),
           m_QuantityPerMultiplier(quantityPerMultiplier),
-          m_MaxMultiplier(maxMultiplier) {}
+          m_MaxMultiplier(maxMultiplier)
+    {}
     // Source Tag (the tag-gain action's multipliers).
-    MultiplierParameter(int quantityPerMultiplier, int requiredTagCountForEffect, ETagType targetTag, bool includePlayedCard,
-                        ECardTarget multiplierTarget, bool countWild, int maxMultiplier)
+    MultiplierParameter(int quantityPerMultiplier, int requiredTagCountForEffect, ETagType targetTag,
+                        bool includePlayedCard, ECardTarget multiplierTarget, bool countWild, int maxMultiplier)
         : m_SourceType(EMultiplierSourceType::Tag),
           m_TargetTag(targetTag),
           m_MultiplierTarget(multiplierTarget),
@@ -53,14 +55,17 @@ struct MultiplierParameter {
           m_CountWildTags(countWild),
           m_RequiredTagCountForEffect(requiredTagCountForEffect),
           m_QuantityPerMultiplier(quantityPerMultiplier),
-          m_MaxMultiplier(maxMultiplier) {}
+          m_MaxMultiplier(maxMultiplier)
+    {}
     // Source ResourceOnCard, counted on the acting player's cards.
-    MultiplierParameter(int quantityPerMultiplier, EResourceType targetResource, ECardResourceTarget targetCard, int maxMultiplier)
+    MultiplierParameter(int quantityPerMultiplier, EResourceType targetResource, ECardResourceTarget targetCard,
+                        int maxMultiplier)
         : m_SourceType(EMultiplierSourceType::ResourceOnCard),
           m_TargetResource(targetResource),
           m_TargetCard(targetCard),
           m_QuantityPerMultiplier(quantityPerMultiplier),
-          m_MaxMultiplier(maxMultiplier) {}
+          m_MaxMultiplier(maxMultiplier)
+    {}
     // Source PlayerResource (the resource conversion's multiplier).
     MultiplierParameter(int quantityPerMultiplier, ECardTarget multiplierTarget, EResourceType targetResource,
                         int maxMultiplier)
@@ -68,7 +73,8 @@ struct MultiplierParameter {
           m_MultiplierTarget(multiplierTarget),
           m_TargetResource(targetResource),
           m_QuantityPerMultiplier(quantityPerMultiplier),
-          m_MaxMultiplier(maxMultiplier) {}
+          m_MaxMultiplier(maxMultiplier)
+    {}
 
     EMultiplierSourceType SourceType() const { return m_SourceType; }
     ETagType TargetTag() const { return m_TargetTag; }
@@ -88,4 +94,3 @@ struct AdditionalCondition {
     ETagType TagRequired = ETagType::None;
     int NewQuantity = 0;
 };
-

@@ -7,7 +7,6 @@
 #include "model/QV_GameAchievementsData.h"
 #include "model/QV_RulesTypes.h"
 
-
 struct QV_MilestoneRequirement {
     static constexpr const char* ContentRecordName = "QV_MilestoneRequirement";
     EMilestoneType MilestoneType = EMilestoneType::None;

@@ -9,7 +9,6 @@
 #include "model/CardComponent.h"
 #include "model/MultiplierParameter.h"
 
-
 // One resource or production change, the input of the resource actions.
 struct ResourceActionParameters {
     static constexpr const char* ContentRecordName = "ResourceActionParameters";
@@ -39,11 +38,14 @@ struct ResourceActionParameters {
           CardWithSpecificTag(cardWithSpecificTag),
           RulesException(rulesException),
           MultiplierParameter(std::move(multiplierParameter)),
-          LoseAsMuchAsPossible(loseAsMuchAsPossible) {}
+          LoseAsMuchAsPossible(loseAsMuchAsPossible)
+    {}
     ResourceActionParameters(ECardTarget target, EResourceType resourceType, bool isProduction)
-        : Target(target), ResourceType(resourceType), IsProduction(isProduction) {}
+        : Target(target), ResourceType(resourceType), IsProduction(isProduction)
+    {}
     ResourceActionParameters(EResourceType resourceType, int value, bool isProduction)
-        : ResourceType(resourceType), Value(value), IsProduction(isProduction) {}
+        : ResourceType(resourceType), Value(value), IsProduction(isProduction)
+    {}
 };
 
 class QV_CardAction;
@@ -59,7 +61,8 @@ public:
 
     std::string GetPlayerActionName() const override { return MissingPlayerActionName(); }
     // Base: the registered runtime factory of the class, or the missing-factory error and nothing.
-    PlayerAction* CreatePlayerAction(const PlayerActionCreationArgs& args) override {
+    PlayerAction* CreatePlayerAction(const PlayerActionCreationArgs& args) override
+    {
         return CardComponentFactories::CreatePlayerAction(*this, args);
     }
 };
@@ -74,13 +77,13 @@ bool HaveTRActionIn(const CardActionList& list);
 void GetGlobalEffectsFromTileType(EGridTileType tileType, EGlobalEffect& effects);
 
 // The argument-free queries stay visible next to each class's overrides.
-#define SOLWEND_CARD_ACTION_QUERIES                 \
-    using QV_CardAction::GetResourcesOnAction;      \
+#define SOLWEND_CARD_ACTION_QUERIES            \
+    using QV_CardAction::GetResourcesOnAction; \
     using QV_CardAction::GetGlobalEffectsOnAction;
 
-#define SOLWEND_CARD_ACTION(Name, Type)            \
-    SOLWEND_CONTENT_CLASS(Name)                    \
-    SOLWEND_CARD_ACTION_QUERIES                    \
+#define SOLWEND_CARD_ACTION(Name, Type) \
+    SOLWEND_CONTENT_CLASS(Name)         \
+    SOLWEND_CARD_ACTION_QUERIES         \
     Name() { ActionType = ECardAction::Type; }
 
 class IncreaseGlobalParameterAction : public QV_CardAction {
@@ -110,7 +113,8 @@ class DrawCardAction : public QV_CardAction {
     SOLWEND_CARD_ACTION(DrawCardAction, DrawCard)
     int Value = 0;
     int AmountToKeep = 0;
-    std::string GetPlayerActionName() const override {
+    std::string GetPlayerActionName() const override
+    {
         return AmountToKeep < 1 ? "DrawCardPlayerAction" : "DrawAndSelectCardsPlayerAction";
     }
     bool HaveDrawAction() const override { return true; }
@@ -121,7 +125,8 @@ class AddTileAction : public QV_CardAction {
     EGridTileType TileType = EGridTileType::Normal;
     ETilePlacementRules TilePlacementRules = ETilePlacementRules::AllAvailableRules;
     std::string GetPlayerActionName() const override;
-    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override {
+    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override
+    {
         GetGlobalEffectsFromTileType(TileType, effects);
     }
 };
@@ -151,7 +156,8 @@ class GainForTilesInPlayAction : public QV_CardAction {
     float TilePlacedBonusModifier = 0.f;
     std::string GetPlayerActionName() const override { return "GainForTilesInPlayPlayerAction"; }
     void GetResourcesOnAction(EResourceType& resources) const override { resources |= ResourceTypeToGain; }
-    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override {
+    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override
+    {
         GetGlobalEffectsFromTileType(GridTileType, effects);
     }
 };
@@ -164,10 +170,14 @@ class ActionChoiceAction : public QV_CardAction {
     bool DisplayWithOr = false;
     bool CanAutoResolve = false;
     std::string GetPlayerActionName() const override { return "ActionChoicePlayerAction"; }
-    void GetResourcesOnAction(EResourceType& resources) const override { GetResourcesOnActions(ChoiceActions, resources); }
+    void GetResourcesOnAction(EResourceType& resources) const override
+    {
+        GetResourcesOnActions(ChoiceActions, resources);
+    }
     bool HaveDrawAction() const override { return HaveDrawActionIn(ChoiceActions); }
     bool HaveTRAction() const override { return HaveTRActionIn(ChoiceActions); }
-    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override {
+    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override
+    {
         GetGlobalEffectsOnActions(ChoiceActions, effects);
     }
 };
@@ -178,13 +188,18 @@ class SpendToGainAction : public QV_CardAction {
     CardActionList SpendingActions;
     CardActionList ResultingActions;
     std::string GetPlayerActionName() const override { return "SpendToGainPlayerAction"; }
-    void GetResourcesOnAction(EResourceType& resources) const override {
+    void GetResourcesOnAction(EResourceType& resources) const override
+    {
         GetResourcesOnActions(SpendingActions, resources);
         GetResourcesOnActions(ResultingActions, resources);
     }
-    bool HaveDrawAction() const override { return HaveDrawActionIn(SpendingActions) || HaveDrawActionIn(ResultingActions); }
+    bool HaveDrawAction() const override
+    {
+        return HaveDrawActionIn(SpendingActions) || HaveDrawActionIn(ResultingActions);
+    }
     bool HaveTRAction() const override { return HaveTRActionIn(SpendingActions) || HaveTRActionIn(ResultingActions); }
-    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override {
+    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override
+    {
         GetGlobalEffectsOnActions(ResultingActions, effects);
     }
 };
@@ -196,7 +211,8 @@ class ConvertResourceAction : public QV_CardAction {
     EResourceType m_ResourceToReceive = EResourceType::None;
     int m_Multiplier = 1;
     std::string GetPlayerActionName() const override { return "ConvertAnyResourcePlayerAction"; }
-    void GetResourcesOnAction(EResourceType& resources) const override {
+    void GetResourcesOnAction(EResourceType& resources) const override
+    {
         resources |= m_ResourceToConvert;
         resources |= m_ResourceToReceive;
     }
@@ -238,11 +254,13 @@ class VezezidevoruzAction : public QV_CardAction {
     ETagType m_TagRequirement = ETagType::None;
     int m_GainQuantity = 0;
     std::string GetPlayerActionName() const override { return "VezezidevoruzPlayerAction"; }
-    void GetResourcesOnAction(EResourceType& resources) const override {
+    void GetResourcesOnAction(EResourceType& resources) const override
+    {
         resources |= m_SpendResource;
         resources |= m_GainResource;
     }
-    ResourceActionParameters BuildParameters() const {
+    ResourceActionParameters BuildParameters() const
+    {
         return ResourceActionParameters(m_SpendResource, m_GainQuantity, false);
     }
 };
@@ -295,10 +313,14 @@ class DiscardCardFromHandAction : public QV_CardAction {
     bool ForcedDiscard = false;
     CardActionList GainedActions;
     std::string GetPlayerActionName() const override { return "DiscardCardFromHandPlayerAction"; }
-    void GetResourcesOnAction(EResourceType& resources) const override { GetResourcesOnActions(GainedActions, resources); }
+    void GetResourcesOnAction(EResourceType& resources) const override
+    {
+        GetResourcesOnActions(GainedActions, resources);
+    }
     bool HaveDrawAction() const override { return HaveDrawActionIn(GainedActions); }
     bool HaveTRAction() const override { return HaveTRActionIn(GainedActions); }
-    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override {
+    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override
+    {
         GetGlobalEffectsOnActions(GainedActions, effects);
     }
 };
@@ -359,10 +381,14 @@ class GainOnTagAction : public QV_CardAction {
     std::string GetPlayerActionName() const override { return "GainOnTagPlayerAction"; }
     // Rewrites CalculateWildTags (true unless Target is Opponents), then creates the runtime action.
     PlayerAction* CreatePlayerAction(const PlayerActionCreationArgs& args) override;
-    void GetResourcesOnAction(EResourceType& resources) const override { GetResourcesOnActions(GainedActions, resources); }
+    void GetResourcesOnAction(EResourceType& resources) const override
+    {
+        GetResourcesOnActions(GainedActions, resources);
+    }
     bool HaveDrawAction() const override { return HaveDrawActionIn(GainedActions); }
     bool HaveTRAction() const override { return HaveTRActionIn(GainedActions); }
-    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override {
+    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override
+    {
         GetGlobalEffectsOnActions(GainedActions, effects);
     }
 };
@@ -414,7 +440,10 @@ class ActionsListAction : public QV_CardAction {
     void GetResourcesOnAction(EResourceType& resources) const override { GetResourcesOnActions(Actions, resources); }
     bool HaveDrawAction() const override { return HaveDrawActionIn(Actions); }
     bool HaveTRAction() const override { return HaveTRActionIn(Actions); }
-    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override { GetGlobalEffectsOnActions(Actions, effects); }
+    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override
+    {
+        GetGlobalEffectsOnActions(Actions, effects);
+    }
 };
 
 class DovidoruZadirTurnCardFaceDownAction : public QV_CardAction {
@@ -435,4 +464,3 @@ class UvraSulphurResearchAction : public QV_CardAction {
 struct CardTargetHelper {
     static std::vector<int> GetTargetList(ECardTarget target, int playerId, const std::vector<int>& playersLocalIds);
 };
-

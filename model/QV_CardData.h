@@ -10,7 +10,6 @@
 #include "model/QV_CardEffect.h"
 #include "model/QV_CardRequirement.h"
 
-
 class QV_CardDataInfo;
 class QV_CorporationDataSet;
 
@@ -78,14 +77,22 @@ class QV_ProjectCardData : public QV_CardData {
 
     std::string GetCardNumber() const override;
     std::string GetNameLocalizationID() const override { return Prefix() + "/cardname_" + GetCardNumber(); }
-    std::string GetDescriptionLocalizationID() const override { return Prefix() + "/carddescription_" + GetCardNumber(); }
+    std::string GetDescriptionLocalizationID() const override
+    {
+        return Prefix() + "/carddescription_" + GetCardNumber();
+    }
     std::string GetActionLocalizationID() const override { return Prefix() + "/cardaction_" + GetCardNumber(); }
     std::string GetEffectLocalizationID() const override { return Prefix() + "/cardeffect_" + GetCardNumber(); }
-    std::string GetRequirementLocalizationID() const override { return Prefix() + "/cardrequirement_" + GetCardNumber(); }
-    std::string GetVictoryPointDescriptionLocalizationID() const override {
+    std::string GetRequirementLocalizationID() const override
+    {
+        return Prefix() + "/cardrequirement_" + GetCardNumber();
+    }
+    std::string GetVictoryPointDescriptionLocalizationID() const override
+    {
         return Prefix() + "/cardvpdescription_" + GetCardNumber();
     }
-    std::string GetFlavourLocalizationID() const override {
+    std::string GetFlavourLocalizationID() const override
+    {
         return Color == ECardColor::Corporation ? "Corporation/cardflavor_" + GetCardNumber()
                                                 : "Card/cardflavour_" + GetCardNumber();
     }
@@ -124,7 +131,8 @@ class QV_CorporationData : public QV_CardData {
     QV_CorporationData() { Color = ECardColor::Corporation; }
     explicit QV_CorporationData(ECorporationType type);
     // The type fixes the number and the card id; the colour is Corporation whatever the file says.
-    void OnContentLoaded() override {
+    void OnContentLoaded() override
+    {
         CorporationTypeValue = static_cast<int>(m_CorporationType);
         CardId = -CorporationTypeValue;
         Color = ECardColor::Corporation;
@@ -134,11 +142,18 @@ class QV_CorporationData : public QV_CardData {
     ECorporationType CorporationID() const { return m_CorporationType; }
     std::string GetCardNumber() const override;
     std::string GetNameLocalizationID() const override { return "Corporation/cardname_" + GetCardNumber(); }
-    std::string GetDescriptionLocalizationID() const override { return "Corporation/carddescription_" + GetCardNumber(); }
+    std::string GetDescriptionLocalizationID() const override
+    {
+        return "Corporation/carddescription_" + GetCardNumber();
+    }
     std::string GetActionLocalizationID() const override { return "Corporation/cardaction_" + GetCardNumber(); }
     std::string GetEffectLocalizationID() const override { return "Corporation/cardeffect_" + GetCardNumber(); }
-    std::string GetRequirementLocalizationID() const override { return "Corporation/cardrequirement_" + GetCardNumber(); }
-    std::string GetVictoryPointDescriptionLocalizationID() const override {
+    std::string GetRequirementLocalizationID() const override
+    {
+        return "Corporation/cardrequirement_" + GetCardNumber();
+    }
+    std::string GetVictoryPointDescriptionLocalizationID() const override
+    {
         return "Corporation/cardvpdescription_" + GetCardNumber();
     }
     std::string GetFlavourLocalizationID() const override { return "Corporation/cardflavor_" + GetCardNumber(); }
@@ -147,7 +162,8 @@ class QV_CorporationData : public QV_CardData {
     int CountEffects() const;
     ECorporationDeckId DeckId() const;
     // A project-card view of the corporation with card id c from the set; nothing for an unknown corporation.
-    static std::shared_ptr<QV_ProjectCardData> ToCardData(const QV_CorporationDataSet& corporations, int corporationCardId,
+    static std::shared_ptr<QV_ProjectCardData> ToCardData(const QV_CorporationDataSet& corporations,
+                                                          int corporationCardId,
                                                           std::shared_ptr<QV_CardDataInfo>* info);
 };
 
@@ -198,4 +214,3 @@ struct CardUtils {
     static bool IsActionOfType(const QV_CardAction* action, ECardAction type);
     static CardColorRGBA GetCardColor(ECardColor color);
 };
-

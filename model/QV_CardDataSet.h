@@ -8,7 +8,6 @@
 
 #include "model/QV_CardData.h"
 
-
 class CorporationDeck;
 
 // The printed number of a card id: the id below 1001, "P", "X" or "C" with the offset, else empty.
@@ -34,24 +33,28 @@ public:
     std::vector<std::shared_ptr<T>> Cards;
 
     const std::vector<std::shared_ptr<T>>& GetCards() const override { return Cards; }
-    T* GetCardById(int id) const override {
+    T* GetCardById(int id) const override
+    {
         for (const auto& card : Cards)
             if (card && card->CardId == id) return card.get();
         return nullptr;
     }
-    std::vector<T*> GetCardByIds(const std::vector<int>& ids) const override {
+    std::vector<T*> GetCardByIds(const std::vector<int>& ids) const override
+    {
         std::vector<T*> result;
         for (int id : ids)
             if (T* card = GetCardById(id)) result.push_back(card);
         return result;
     }
-    std::vector<T*> GetCardsByCondition(const std::vector<int>& ids, const Predicate& predicate) const override {
+    std::vector<T*> GetCardsByCondition(const std::vector<int>& ids, const Predicate& predicate) const override
+    {
         std::vector<T*> result;
         for (T* card : GetCardByIds(ids))
             if (predicate(*card)) result.push_back(card);
         return result;
     }
-    int GetCardsCountByCondition(const std::vector<int>& ids, const Predicate& predicate) const override {
+    int GetCardsCountByCondition(const std::vector<int>& ids, const Predicate& predicate) const override
+    {
         int count = 0;
         for (T* card : GetCardByIds(ids))
             if (predicate(*card)) ++count;
@@ -59,7 +62,8 @@ public:
     }
     static std::string GetDisplayedCardIdFromId(int cardId) { return ::GetDisplayedCardIdFromId(cardId); }
     // Card ids are unique within a set.
-    void Validate(std::vector<ContentDiagnostic>& problems) const override {
+    void Validate(std::vector<ContentDiagnostic>& problems) const override
+    {
         for (std::size_t i = 0; i < Cards.size(); ++i)
             for (std::size_t j = 0; j < i; ++j)
                 if (Cards[i] && Cards[j] && Cards[i]->CardId == Cards[j]->CardId) {
@@ -82,7 +86,8 @@ class QV_ProjectCardDataSet : public QV_CardDataSet<QV_ProjectCardData> {
     QV_CardDataInfo* GetCardInfoById(int id) const;
     std::vector<QV_ProjectCardData*> GetCardsByColor(const std::vector<int>& ids, ECardColor color) const;
     int GetCardsCountByColor(const std::vector<int>& ids, ECardColor color) const;
-    std::vector<QV_ProjectCardData*> GetCardsByColors(const std::vector<int>& ids, const std::vector<ECardColor>& colors) const;
+    std::vector<QV_ProjectCardData*> GetCardsByColors(const std::vector<int>& ids,
+                                                      const std::vector<ECardColor>& colors) const;
     int GetCardsCountByColors(const std::vector<int>& ids, const std::vector<ECardColor>& colors) const;
 };
 
@@ -106,7 +111,8 @@ public:
     std::vector<QV_ProjectCardData*> GetCardByIds(const std::vector<int>& ids) const;
     std::vector<QV_ProjectCardData*> GetCardsByColor(const std::vector<int>& ids, ECardColor color) const;
     int GetCardsCountByColor(const std::vector<int>& ids, ECardColor color) const;
-    std::vector<QV_ProjectCardData*> GetCardsByColors(const std::vector<int>& ids, const std::vector<ECardColor>& colors) const;
+    std::vector<QV_ProjectCardData*> GetCardsByColors(const std::vector<int>& ids,
+                                                      const std::vector<ECardColor>& colors) const;
     int GetCardsCountByColors(const std::vector<int>& ids, const std::vector<ECardColor>& colors) const;
     std::vector<QV_ProjectCardData*> GetCardsByCondition(const std::vector<int>& ids, const Predicate& predicate) const;
     int GetCardsCountByCondition(const std::vector<int>& ids, const Predicate& predicate) const;
@@ -118,7 +124,8 @@ class QV_CorporationDataSet : public QV_CardDataSet<QV_CorporationData> {
     QV_CorporationData* GetCardById(int id) const override;
     static int GetCardID(ECorporationType type) { return -static_cast<int>(type); }
     // The plain lookup by card id -type: no skipping, no logging.
-    QV_CorporationData* GetCardByType(ECorporationType type) const {
+    QV_CorporationData* GetCardByType(ECorporationType type) const
+    {
         return QV_CardDataSet<QV_CorporationData>::GetCardById(GetCardID(type));
     }
     // The corporations the decks hold, each deck's in ascending value with Everything last.
@@ -137,7 +144,8 @@ class QV_HestrelsTileData : public QV_CardData {
     CardActionList m_TradeIncomesActions;
     CardActionList m_HestrelBonusesActions;
 
-    QV_HestrelsTileData() {
+    QV_HestrelsTileData()
+    {
         Color = ECardColor::Hestrels;
         Era = ECardEra::Hestrels;
     }
@@ -170,4 +178,3 @@ class QV_HestrelsTilesDataSet : public QV_CardDataSet<QV_HestrelsTileData> {
     QV_HestrelsTileData* GetCardById(int id) const override;
     QV_HestrelsTileData* GetCardByType(EHestrelType type) const;
 };
-

@@ -1,4 +1,5 @@
-// Card effect definitions: authored factories of passive effects (and, in lists, of actions), and the victory-point rule.
+// Card effect definitions: authored factories of passive effects (and, in lists, of actions), and the victory-point
+// rule.
 #pragma once
 
 #include <functional>
@@ -9,13 +10,12 @@
 #include "model/QV_CardAction.h"
 #include "model/QV_ResourceConfig.h"
 
-
 class QV_CardData;
 
 class QV_CardEffect : public CardComponent,
-                     public IPlayerActionCreator,
-                     public IPlayerPassiveEffectCreator,
-                     public CardOutcomeQueries {
+                      public IPlayerActionCreator,
+                      public IPlayerPassiveEffectCreator,
+                      public CardOutcomeQueries {
 public:
     static constexpr const char* StaticClassName = "QV_CardEffect";
 
@@ -31,37 +31,44 @@ public:
 
 protected:
     // The registered runtime factories (or their missing-factory error).
-    PlayerAction* CreateRegisteredPlayerAction(const PlayerActionCreationArgs& args) {
+    PlayerAction* CreateRegisteredPlayerAction(const PlayerActionCreationArgs& args)
+    {
         return CardComponentFactories::CreatePlayerAction(*this, args);
     }
-    PlayerPassiveEffect* CreateRegisteredPassiveEffect(const PlayerActionCreationArgs& args) {
+    PlayerPassiveEffect* CreateRegisteredPassiveEffect(const PlayerActionCreationArgs& args)
+    {
         return CardComponentFactories::CreatePassiveEffect(*this, args);
     }
 };
 using CardEffectList = std::vector<std::shared_ptr<QV_CardEffect>>;
 
-#define SOLWEND_CARD_EFFECT(Name, Type)           \
-    SOLWEND_CONTENT_CLASS(Name)                   \
-    using QV_CardEffect::GetResourcesOnAction;    \
+#define SOLWEND_CARD_EFFECT(Name, Type)            \
+    SOLWEND_CONTENT_CLASS(Name)                    \
+    using QV_CardEffect::GetResourcesOnAction;     \
     using QV_CardEffect::GetGlobalEffectsOnAction; \
     Name() { EffectType = ECardEffect::Type; }
 
-#define SOLWEND_PASSIVE_FACTORY                                                          \
-    PlayerPassiveEffect* CreatePassiveEffect(const PlayerActionCreationArgs& args) override { \
-        return CreateRegisteredPassiveEffect(args);                                      \
+#define SOLWEND_PASSIVE_FACTORY                                                             \
+    PlayerPassiveEffect* CreatePassiveEffect(const PlayerActionCreationArgs& args) override \
+    {                                                                                       \
+        return CreateRegisteredPassiveEffect(args);                                         \
     }
 
 // Base of the effects that offer their gained actions at each trigger.
 class GainOnEffect : public QV_CardEffect {
 public:
     static constexpr const char* StaticClassName = "GainOnEffect";
-    using QV_CardEffect::GetResourcesOnAction;
     using QV_CardEffect::GetGlobalEffectsOnAction;
+    using QV_CardEffect::GetResourcesOnAction;
     CardActionList GainedActions;
-    void GetResourcesOnAction(EResourceType& resources) const override { GetResourcesOnActions(GainedActions, resources); }
+    void GetResourcesOnAction(EResourceType& resources) const override
+    {
+        GetResourcesOnActions(GainedActions, resources);
+    }
     bool HaveDrawAction() const override { return HaveDrawActionIn(GainedActions); }
     bool HaveTRAction() const override { return HaveTRActionIn(GainedActions); }
-    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override {
+    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override
+    {
         GetGlobalEffectsOnActions(GainedActions, effects);
     }
 };
@@ -88,7 +95,8 @@ class OnTilePlacedEffect : public GainOnEffect {
     bool IsOrdaluneSpecialEffect = false;
     TilePlaceBonusModifier TilePlacedBonusModifier;
     std::string GetPlayerActionName() const override { return "OnTilePlacedEffect"; }
-    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override {
+    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override
+    {
         GainOnEffect::GetGlobalEffectsOnAction(effects);
         GetGlobalEffectsFromTileType(TileType, effects);
     }
@@ -104,10 +112,12 @@ class DiscountEffect : public QV_CardEffect {
     ETagType TagDiscounted = ETagType::None;
     EStandardProject StandardProjectType = EStandardProject::NONE;
     std::string GetPlayerActionName() const override { return "PlayerPassiveEffect"; }
-    void GetResourcesOnAction(EResourceType& resources) const override {
+    void GetResourcesOnAction(EResourceType& resources) const override
+    {
         if (DiscountType == EDiscountType::CardPrice) resources |= EResourceType::MegaCredit;
     }
-    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override {
+    void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override
+    {
         if (DiscountType == EDiscountType::TradeCost) effects |= EGlobalEffect::TradeEffects;
     }
     SOLWEND_PASSIVE_FACTORY
@@ -130,7 +140,8 @@ class IncreaseVictoryPointEffect : public QV_CardEffect {
     float DynamicBonusMultiplier = 0.f;
 
     std::string GetPlayerActionName() const override { return "IncreaseVictoryPointPlayerAction"; }
-    PlayerAction* CreatePlayerAction(const PlayerActionCreationArgs& args) override {
+    PlayerAction* CreatePlayerAction(const PlayerActionCreationArgs& args) override
+    {
         return CreateRegisteredPlayerAction(args);
     }
     void GetResourcesOnAction(EResourceType& resources) const override { resources |= ResourceType; }
@@ -153,11 +164,13 @@ class GainOnTagEffect : public GainOnEffect {
     bool ReverseOrderInUI = false;
     std::vector<TagBonus> TagBonuses;
     std::string GetPlayerActionName() const override { return "GainOnTagPlayerAction"; }
-    PlayerAction* CreatePlayerAction(const PlayerActionCreationArgs& args) override {
+    PlayerAction* CreatePlayerAction(const PlayerActionCreationArgs& args) override
+    {
         CalculateWildTags = Target != ECardTarget::Opponents;
         return CreateRegisteredPlayerAction(args);
     }
-    PlayerPassiveEffect* CreatePassiveEffect(const PlayerActionCreationArgs& args) override {
+    PlayerPassiveEffect* CreatePassiveEffect(const PlayerActionCreationArgs& args) override
+    {
         CalculateWildTags = false;
         return CreateRegisteredPassiveEffect(args);
     }
@@ -182,7 +195,8 @@ class ProtectFromStealingEffect : public QV_CardEffect {
     bool ProtectOnCard = false;
     std::vector<QV_ResourceData> Resources;
     std::string GetPlayerActionName() const override { return {}; }
-    void GetResourcesOnAction(EResourceType& resources) const override {
+    void GetResourcesOnAction(EResourceType& resources) const override
+    {
         resources |= EResourceType::Plant | EResourceType::Microbe | EResourceType::Animal;
     }
     SOLWEND_PASSIVE_FACTORY
@@ -228,7 +242,8 @@ class ZarkunConferenceEffect : public QV_CardEffect {
 class ViralEnhancersEffect : public QV_CardEffect {
     SOLWEND_CARD_EFFECT(ViralEnhancersEffect, ViralEnhancers)
     std::string GetPlayerActionName() const override { return "ViralEnhancersPassiveEffect"; }
-    void GetResourcesOnAction(EResourceType& resources) const override {
+    void GetResourcesOnAction(EResourceType& resources) const override
+    {
         resources |= EResourceType::Plant | EResourceType::Microbe | EResourceType::Animal;
     }
     SOLWEND_PASSIVE_FACTORY
@@ -247,7 +262,8 @@ class VezezidevoruzEffect : public QV_CardEffect {
     EResourceType m_GainResource = EResourceType::None;
     ETagType m_TagRequirement = ETagType::None;
     int m_GainQuantity = 0;
-    void GetResourcesOnAction(EResourceType& resources) const override {
+    void GetResourcesOnAction(EResourceType& resources) const override
+    {
         resources |= m_SpendResource;
         resources |= m_GainResource;
     }
@@ -284,10 +300,12 @@ class RederePublicEffect : public QV_CardEffect {
     static std::function<int(const PlayerPassiveEffect&)> s_GetActionChoiceID;
     int ActionChoiceID() const;
     std::string GetPlayerActionName() const override { return "RederePublicPassiveEffect"; }
-    void GetResourcesOnAction(EResourceType& resources) const override {
+    void GetResourcesOnAction(EResourceType& resources) const override
+    {
         resources |= EResourceType::MegaCredit | EResourceType::Microbe;
     }
-    PlayerPassiveEffect* CreatePassiveEffect(const PlayerActionCreationArgs& args) override {
+    PlayerPassiveEffect* CreatePassiveEffect(const PlayerActionCreationArgs& args) override
+    {
         m_RederePassiveEffect = CreateRegisteredPassiveEffect(args);
         return m_RederePassiveEffect;
     }
@@ -304,7 +322,8 @@ class EffectsListEffect : public QV_CardEffect {
     bool IsMandatory = true;
     bool AllChildsMustBeValid = false;
     std::string GetPlayerActionName() const override { return "EffectsListPlayerAction"; }
-    PlayerAction* CreatePlayerAction(const PlayerActionCreationArgs& args) override {
+    PlayerAction* CreatePlayerAction(const PlayerActionCreationArgs& args) override
+    {
         return CreateRegisteredPlayerAction(args);
     }
     void GetResourcesOnAction(EResourceType& resources) const override;
@@ -345,4 +364,3 @@ class IncreaseLevelBeforeTradeEffect : public QV_CardEffect {
     void GetGlobalEffectsOnAction(EGlobalEffect& effects) const override { effects |= EGlobalEffect::TradeEffects; }
     SOLWEND_PASSIVE_FACTORY
 };
-

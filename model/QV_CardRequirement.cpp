@@ -1,17 +1,18 @@
 #include "model/QV_CardRequirement.h"
 
-
-std::vector<EGridTileType> GetTileTypesFromRequirementType(EGridTileType tileType) {
+std::vector<EGridTileType> GetTileTypesFromRequirementType(EGridTileType tileType)
+{
     switch (tileType) {
-        case EGridTileType::Normal:
-            return {EGridTileType::Normal, EGridTileType::ReservedForPlayer, EGridTileType::ReservedForOrdalune};
-        case EGridTileType::Ocean: return {EGridTileType::Ocean, EGridTileType::Flooding};
-        case EGridTileType::City: return {EGridTileType::Capital, EGridTileType::City};
-        default: return {tileType};
+    case EGridTileType::Normal:
+        return {EGridTileType::Normal, EGridTileType::ReservedForPlayer, EGridTileType::ReservedForOrdalune};
+    case EGridTileType::Ocean: return {EGridTileType::Ocean, EGridTileType::Flooding};
+    case EGridTileType::City: return {EGridTileType::Capital, EGridTileType::City};
+    default: return {tileType};
     }
 }
 
-bool TagRequirement::IsValid(IServicePlayerAction& service, int playerLocalId) {
+bool TagRequirement::IsValid(IServicePlayerAction& service, int playerLocalId)
+{
     IPlayerLiveState* state = service.GetLiveState();
     if (!state) return false;
     int missing = Value - state->GetTagQuantity(playerLocalId, TagType);
@@ -24,19 +25,21 @@ bool TagRequirement::IsValid(IServicePlayerAction& service, int playerLocalId) {
 
 namespace {
 
-ECardRequirementIgnoring IgnoreFlagOf(EGlobalParameter parameter) {
+ECardRequirementIgnoring IgnoreFlagOf(EGlobalParameter parameter)
+{
     switch (parameter) {
-        case EGlobalParameter::OceanLevel: return ECardRequirementIgnoring::OceanLevel;
-        case EGlobalParameter::OxygenLevel: return ECardRequirementIgnoring::OxygenLevel;
-        case EGlobalParameter::TemperatureLevel: return ECardRequirementIgnoring::TemperatureLevel;
-        case EGlobalParameter::DroviaScale: return ECardRequirementIgnoring::DroviaLevel;
-        default: return ECardRequirementIgnoring::None;
+    case EGlobalParameter::OceanLevel: return ECardRequirementIgnoring::OceanLevel;
+    case EGlobalParameter::OxygenLevel: return ECardRequirementIgnoring::OxygenLevel;
+    case EGlobalParameter::TemperatureLevel: return ECardRequirementIgnoring::TemperatureLevel;
+    case EGlobalParameter::DroviaScale: return ECardRequirementIgnoring::DroviaLevel;
+    default: return ECardRequirementIgnoring::None;
     }
 }
 
 // The ignore flag, or either of the two softened tests of the minimum or the maximum.
 bool IsGlobalParameterRequirementMet(IPlayerLiveState& state, int playerId, EGlobalParameter parameter, int required,
-                                     bool mustBeHigher) {
+                                     bool mustBeHigher)
+{
     ECardRequirementIgnoring flag = IgnoreFlagOf(parameter);
     if (flag != ECardRequirementIgnoring::None &&
         HasAnyFlag(state.GetTemporaryIgnoringGlobalParameterRequirements(playerId), flag))
@@ -50,7 +53,9 @@ bool IsGlobalParameterRequirementMet(IPlayerLiveState& state, int playerId, EGlo
         first = GlobalParameterRequirement::DROVIA_SCALE_STEP_MULTIPLIER * (s + g + t);
         second = GlobalParameterRequirement::DROVIA_SCALE_STEP_MULTIPLIER * (g + t);
     } else {
-        int m = parameter == EGlobalParameter::TemperatureLevel ? GlobalParameterRequirement::TEMPERATURE_STEP_MULTIPLIER : 1;
+        int m = parameter == EGlobalParameter::TemperatureLevel
+                    ? GlobalParameterRequirement::TEMPERATURE_STEP_MULTIPLIER
+                    : 1;
         first = m * (s + t);
         second = m * (g + t);
     }
@@ -60,20 +65,23 @@ bool IsGlobalParameterRequirementMet(IPlayerLiveState& state, int playerId, EGlo
 
 }  // namespace
 
-bool GlobalParameterRequirement::IsValid(IServicePlayerAction& service, int playerLocalId) {
+bool GlobalParameterRequirement::IsValid(IServicePlayerAction& service, int playerLocalId)
+{
     IPlayerLiveState* state = service.GetLiveState();
     if (!state) return false;
     return IsGlobalParameterRequirementMet(*state, playerLocalId, GlobalParameter, Value, MustBeHigher);
 }
 
-bool GlobalParameterRequirement::CanFulfillRequirement(IServicePlayerAction& service, int playerLocalId) {
+bool GlobalParameterRequirement::CanFulfillRequirement(IServicePlayerAction& service, int playerLocalId)
+{
     if (MustBeHigher) return true;
     IPlayerLiveState* state = service.GetLiveState();
     if (!state) return false;
     return IsGlobalParameterRequirementMet(*state, playerLocalId, GlobalParameter, Value, false);
 }
 
-bool HaveCardRequirement::IsValid(IServicePlayerAction& service, int playerLocalId) {
+bool HaveCardRequirement::IsValid(IServicePlayerAction& service, int playerLocalId)
+{
     IPlayerLiveState* state = service.GetLiveState();
     if (!state) return false;
     for (int cardId : CardIdList)
@@ -81,21 +89,24 @@ bool HaveCardRequirement::IsValid(IServicePlayerAction& service, int playerLocal
     return false;
 }
 
-bool AmountTilePlacedRequirement::IsValid(IServicePlayerAction& service, int playerLocalId) {
+bool AmountTilePlacedRequirement::IsValid(IServicePlayerAction& service, int playerLocalId)
+{
     IPlayerLiveState* state = service.GetLiveState();
     if (!state) return false;
-    int count = state->CountPlacedTiles(GetTileTypesFromRequirementType(TileType), OnlyFromOwner ? playerLocalId : 0,
-                                        OnKethra);
+    int count =
+        state->CountPlacedTiles(GetTileTypesFromRequirementType(TileType), OnlyFromOwner ? playerLocalId : 0, OnKethra);
     return count >= Value;
 }
 
-bool NearTileTypeRequirement::IsValid(IServicePlayerAction& service, int playerLocalId) {
+bool NearTileTypeRequirement::IsValid(IServicePlayerAction& service, int playerLocalId)
+{
     IPlayerLiveState* state = service.GetLiveState();
     if (!state) return false;
     return state->HasAvailableSlotNear(Value, TileType, OnlyFromPlayer ? playerLocalId : 0);
 }
 
-bool ResourceRequirement::IsValid(IServicePlayerAction& service, int playerLocalId) {
+bool ResourceRequirement::IsValid(IServicePlayerAction& service, int playerLocalId)
+{
     IPlayerLiveState* state = service.GetLiveState();
     if (!state) return false;
     int amount;
@@ -108,14 +119,16 @@ bool ResourceRequirement::IsValid(IServicePlayerAction& service, int playerLocal
     return MustBeHigher ? amount >= Value : amount <= Value;
 }
 
-bool VovavedavuroRequirement::IsValid(IServicePlayerAction& service, int playerLocalId) {
+bool VovavedavuroRequirement::IsValid(IServicePlayerAction& service, int playerLocalId)
+{
     IPlayerLiveState* state = service.GetLiveState();
     if (!state) return false;
     int rating = state->GetVovavedavuroRating(playerLocalId);
     return MustBeHigher ? rating >= Value : rating < Value;
 }
 
-bool ResourceRemovedRequirement::IsValid(IServicePlayerAction& service, int playerLocalId) {
+bool ResourceRemovedRequirement::IsValid(IServicePlayerAction& service, int playerLocalId)
+{
     IPlayerLiveState* state = service.GetLiveState();
     if (!state) return false;
     for (int boardPlayer : state->GetPlayersLocalIDs()) {
@@ -129,7 +142,8 @@ bool ResourceRemovedRequirement::IsValid(IServicePlayerAction& service, int play
     return false;
 }
 
-bool ResourceCountRequirement::IsValid(IServicePlayerAction& service, int playerLocalId) {
+bool ResourceCountRequirement::IsValid(IServicePlayerAction& service, int playerLocalId)
+{
     IPlayerLiveState* state = service.GetLiveState();
     if (!state) return false;
     int count = 0;
@@ -140,17 +154,18 @@ bool ResourceCountRequirement::IsValid(IServicePlayerAction& service, int player
     return MustBeHigher ? count >= Value : count <= Value;
 }
 
-bool HestrelRequirement::IsValid(IServicePlayerAction& service, int playerLocalId) {
+bool HestrelRequirement::IsValid(IServicePlayerAction& service, int playerLocalId)
+{
     IPlayerLiveState* state = service.GetLiveState();
     if (!state) return false;
     int count = state->CountOwnedHestrelsByPlayerID(playerLocalId);
     return MustBeHigher ? count >= Value : count <= Value;
 }
 
-bool HestrelRequirement::CanFulfillRequirement(IServicePlayerAction& service, int playerLocalId) {
+bool HestrelRequirement::CanFulfillRequirement(IServicePlayerAction& service, int playerLocalId)
+{
     if (MustBeHigher) return true;
     IPlayerLiveState* state = service.GetLiveState();
     if (!state) return false;
     return state->CountOwnedHestrelsByPlayerID(playerLocalId) <= Value;
 }
-

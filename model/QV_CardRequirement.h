@@ -7,7 +7,6 @@
 #include "model/CardComponent.h"
 #include "model/IServicePlayerAction.h"
 
-
 class QV_CardRequirement : public CardComponent {
 public:
     static constexpr const char* StaticClassName = "QV_CardRequirement";
@@ -101,7 +100,8 @@ class ResourceRemovedRequirement : public QV_CardRequirement {
     bool IsProdResource() const { return m_IsProdResource; }
     bool AnyPlayerMustHaveRemove() const { return m_AnyPlayerMustHaveRemove; }
     bool MustHaveRemovedFromEnemy() const { return m_MustHaveRemovedFromEnemy; }
-    bool IsConcernedPlayer(int playerId, int otherPlayerId) const {
+    bool IsConcernedPlayer(int playerId, int otherPlayerId) const
+    {
         return playerId == otherPlayerId || m_AnyPlayerMustHaveRemove;
     }
     bool IsValid(IServicePlayerAction& service, int playerLocalId) override;
@@ -123,4 +123,3 @@ class HestrelRequirement : public QV_CardRequirement {
 
 // The tile kinds a requirement's kind stands for: Normal for the land kinds, Ocean and City for their groups.
 std::vector<EGridTileType> GetTileTypesFromRequirementType(EGridTileType tileType);
-

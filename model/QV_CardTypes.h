@@ -5,8 +5,15 @@
 
 #include "model/QV_RulesTypes.h"
 
-
-enum class ECardColor : std::int32_t { None = -1, Action = 0, Instant = 1, Events = 2, Ondrel = 3, Corporation = 4, Hestrels = 5 };
+enum class ECardColor : std::int32_t {
+    None = -1,
+    Action = 0,
+    Instant = 1,
+    Events = 2,
+    Ondrel = 3,
+    Corporation = 4,
+    Hestrels = 5
+};
 
 enum class ECardEra : std::int32_t {
     None = -1,
@@ -191,7 +198,13 @@ enum class ECardRequirement : std::int32_t {
     HestrelCount = 10,
 };
 
-enum class ECardRequirementIgnoring : std::int32_t { None = 0, OceanLevel = 1, OxygenLevel = 2, TemperatureLevel = 4, DroviaLevel = 8 };
+enum class ECardRequirementIgnoring : std::int32_t {
+    None = 0,
+    OceanLevel = 1,
+    OxygenLevel = 2,
+    TemperatureLevel = 4,
+    DroviaLevel = 8
+};
 SOLWEND_FLAG_OPERATORS(ECardRequirementIgnoring)
 
 enum class ERequirement : std::int32_t {
@@ -220,20 +233,39 @@ enum class ESortingMethod : std::int32_t {
     ID = 7,
 };
 
-
 ORVO_ENUM(ECardColor, None, Action, Instant, Events, Ondrel, Corporation, Hestrels)
 ORVO_ENUM(ECardEra, None, Basic, Corporate, Drovia, Ondrel, Brennic, TrevanPromoPack, Hestrels)
 ORVO_FLAGS_ENUM(ERulesException, None, ViralEnhancers, Zivizoza)
-ORVO_ENUM(ECorporationType, Everything, None, Beginner, Deduzazud, Ferazil, Ziduzu, Diriroru, ZuvavaVazizad, VOTRA, Zavedrin, Dovedodo, Ridaroru, Dorivane, Verdalis, OskarelRepublic, Tesovarin, Calvedor, Merovane, Salvaroth, Vudiv, Duvizariv, Zivizoza, Ruzoz, VivurovUzerEri, Devevude, Redere, Vozivodu, Ordalune, DovidoruZadir_Event, DovidoruZadir, Vorastil, Pellurin, Zozuzu, Razurirove, Quarvenel, VivovIdidaInc)
+ORVO_ENUM(ECorporationType, Everything, None, Beginner, Deduzazud, Ferazil, Ziduzu, Diriroru, ZuvavaVazizad, VOTRA,
+          Zavedrin, Dovedodo, Ridaroru, Dorivane, Verdalis, OskarelRepublic, Tesovarin, Calvedor, Merovane, Salvaroth,
+          Vudiv, Duvizariv, Zivizoza, Ruzoz, VivurovUzerEri, Devevude, Redere, Vozivodu, Ordalune, DovidoruZadir_Event,
+          DovidoruZadir, Vorastil, Pellurin, Zozuzu, Razurirove, Quarvenel, VivovIdidaInc)
 ORVO_ENUM(ECardTarget, Self, Opponents, Everyone)
-ORVO_ENUM(ECardResourceTarget, ThisCard, AnyOfYourCard, AnyOpponentCard, AnyCard, AnotherOfYourCard, AnyCardExceptThisCard, AnyOfYourDroviaCard, AnyOpponentDroviaCard, AnotherOfYourDroviaCard, AnyDroviaCard)
-ORVO_FLAGS_ENUM(EGlobalEffect, None, Temperature, Oxygen, Ocean, City, Greenary, Drovia, BuildHestrel, TradeEffects, DrawHestrelTile)
+ORVO_ENUM(ECardResourceTarget, ThisCard, AnyOfYourCard, AnyOpponentCard, AnyCard, AnotherOfYourCard,
+          AnyCardExceptThisCard, AnyOfYourDroviaCard, AnyOpponentDroviaCard, AnotherOfYourDroviaCard, AnyDroviaCard)
+ORVO_FLAGS_ENUM(EGlobalEffect, None, Temperature, Oxygen, Ocean, City, Greenary, Drovia, BuildHestrel, TradeEffects,
+                DrawHestrelTile)
 ORVO_ENUM(ECardDataToCheck, tag, icon)
-ORVO_ENUM(ECardAction, None, IncreaseGlobalParameter, ModifyResourceQuantity, DrawCard, AddTile, LookAtCard, IncreaseVovavedavuroRating, GainForTilesInPlay, ActionChoice, SpendToGain, ConvertAnyResource, PeekAndGainOnTagCard, IncreaseLowestProduction, FundAward, Vezezidevoruz, SelectAndPlayOndrelCard, ReUseActionCardAction, DrawCardWithPropreties, ChooseSelfReplicatingRobotCardAction, AddResourceSelfReplicatingRobotCardAction, IncreaseAnyResource, DiscardCardFromHand, AddHestrel, TradeWithHestrel, DrawHestrelTile, StealResource, GainOnTag, AddTemporaryDiscount, CopyProduction, ModifyHestrelTradeLevel, GainTradeFleet, GainAllHestrelsBonuses, SelectAndPlayCardFromHand, ActionList, DovidoruZadirTurnCardFaceDown, UvraSulphurResearch)
-ORVO_ENUM(ECardEffect, None, ChangeCardRequirement, OnTilePlaced, Discount, IncreaseVictoryPoint, GainOnTag, GainOnStandardProject, ChangeConversionRate, ProtectFromStealing, TilePlacementBonusEffect, GainOnSpendEffect, PayWithHeatEffect, ZarkunConference, ViralEnhancers, ImmigrantCity, GainOnVictoryPointIcon, Vezezidevoruz, OnGlobalParameterIncrease, OnIncreaseResource, SpecialCityEffect, RederePublicEffect, SRRPublicActivateEffect, OnCardPlayed, EffectsList, OnHestrelPlaced, GainOnFirstTagOfType, VivovIdidaPassiveEffect, IncreaseLevelBeforeTrade)
-ORVO_ENUM(ECardVPEffect, Static, ByTag, ByTileType, ByCardResource, ByCapital, ByCommercialDistrict, MustHaveAtLeastXResourcesOnCard, ByHestrel)
+ORVO_ENUM(ECardAction, None, IncreaseGlobalParameter, ModifyResourceQuantity, DrawCard, AddTile, LookAtCard,
+          IncreaseVovavedavuroRating, GainForTilesInPlay, ActionChoice, SpendToGain, ConvertAnyResource,
+          PeekAndGainOnTagCard, IncreaseLowestProduction, FundAward, Vezezidevoruz, SelectAndPlayOndrelCard,
+          ReUseActionCardAction, DrawCardWithPropreties, ChooseSelfReplicatingRobotCardAction,
+          AddResourceSelfReplicatingRobotCardAction, IncreaseAnyResource, DiscardCardFromHand, AddHestrel,
+          TradeWithHestrel, DrawHestrelTile, StealResource, GainOnTag, AddTemporaryDiscount, CopyProduction,
+          ModifyHestrelTradeLevel, GainTradeFleet, GainAllHestrelsBonuses, SelectAndPlayCardFromHand, ActionList,
+          DovidoruZadirTurnCardFaceDown, UvraSulphurResearch)
+ORVO_ENUM(ECardEffect, None, ChangeCardRequirement, OnTilePlaced, Discount, IncreaseVictoryPoint, GainOnTag,
+          GainOnStandardProject, ChangeConversionRate, ProtectFromStealing, TilePlacementBonusEffect, GainOnSpendEffect,
+          PayWithHeatEffect, ZarkunConference, ViralEnhancers, ImmigrantCity, GainOnVictoryPointIcon, Vezezidevoruz,
+          OnGlobalParameterIncrease, OnIncreaseResource, SpecialCityEffect, RederePublicEffect, SRRPublicActivateEffect,
+          OnCardPlayed, EffectsList, OnHestrelPlaced, GainOnFirstTagOfType, VivovIdidaPassiveEffect,
+          IncreaseLevelBeforeTrade)
+ORVO_ENUM(ECardVPEffect, Static, ByTag, ByTileType, ByCardResource, ByCapital, ByCommercialDistrict,
+          MustHaveAtLeastXResourcesOnCard, ByHestrel)
 ORVO_ENUM(ECardTypeOfVictoryPointIcon, All, NonNegative, Negative, Any)
-ORVO_ENUM(ECardRequirement, None, Any, Tags, GlobalParameterValue, HaveCard, TilePlacedQuantity, NearTileType, ResourceRequirement, VovavedavuroRequirement, HaveRemovedResource, ResourceCountRequirement, HestrelCount)
+ORVO_ENUM(ECardRequirement, None, Any, Tags, GlobalParameterValue, HaveCard, TilePlacedQuantity, NearTileType,
+          ResourceRequirement, VovavedavuroRequirement, HaveRemovedResource, ResourceCountRequirement, HestrelCount)
 ORVO_FLAGS_ENUM(ECardRequirementIgnoring, None, OceanLevel, OxygenLevel, TemperatureLevel, DroviaLevel)
-ORVO_ENUM(ERequirement, Temperature, Oxygen, Ocean, Science, Jovian, Earth, Drovia, PlantsRemoved, ResourcesCount, Hestrels, Cities, Floaters)
+ORVO_ENUM(ERequirement, Temperature, Oxygen, Ocean, Science, Jovian, Earth, Drovia, PlantsRemoved, ResourcesCount,
+          Hestrels, Cities, Floaters)
 ORVO_ENUM(ESortingMethod, None, Cost, Playability, CardColor, Tags, Chronological, Name, ID)

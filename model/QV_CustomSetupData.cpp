@@ -45,8 +45,8 @@ std::vector<std::pair<EResourceType, int>> QV_CustomPlayer::GetResourceDictionar
 std::vector<std::pair<EResourceType, int>> QV_CustomPlayer::GetProductionResourceDictionary() const
 {
     return {{EResourceType::MegaCredit, NumMegaCreditProduction}, {EResourceType::Steel, NumSteelProduction},
-            {EResourceType::Titanium, NumTitaniumProduction},      {EResourceType::Plant, NumPlantProduction},
-            {EResourceType::Energy, NumEnergyProduction},          {EResourceType::Heat, NumHeatProduction}};
+            {EResourceType::Titanium, NumTitaniumProduction},     {EResourceType::Plant, NumPlantProduction},
+            {EResourceType::Energy, NumEnergyProduction},         {EResourceType::Heat, NumHeatProduction}};
 }
 
 std::string QV_CustomPlayer::ToString() const
@@ -58,7 +58,9 @@ std::string QV_CustomPlayer::ToString() const
         firstSection = false;
         text += std::string("\t") + header + "\n";
     };
-    auto field = [&](const char* name, const std::string& value) { text += std::string("\t") + name + ":" + value + "\n"; };
+    auto field = [&](const char* name, const std::string& value) {
+        text += std::string("\t") + name + ":" + value + "\n";
+    };
     section("[AI]");
     field("AgentType", EnumName(AgentType));
     field("AILevel", EnumName(AILevel));
@@ -96,10 +98,7 @@ std::string QV_CustomPlayer::ToString() const
     return text;
 }
 
-QV_CustomSetupData::QV_CustomSetupData()
-    : InitialTopDeckCorporations(5, ECorporationType::None), CustomPlayers(1)
-{
-}
+QV_CustomSetupData::QV_CustomSetupData() : InitialTopDeckCorporations(5, ECorporationType::None), CustomPlayers(1) {}
 
 void QV_CustomSetupData::Sanitize()
 {
@@ -131,7 +130,7 @@ void QV_CustomSetupData::Sanitize()
 }
 
 EGameVariant QV_CustomSetupData::ValidateGameVariantAndGetRequirements(EGameVariant variant, EGameVariant& oldVariant,
-                                                                      int& maximumPlayers)
+                                                                       int& maximumPlayers)
 {
     maximumPlayers = 0;
     while (variant == EGameVariant::Any || variant == EGameVariant::Tutorial || variant == EGameVariant::Cheat1) {

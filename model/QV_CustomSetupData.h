@@ -85,6 +85,6 @@ public:
     bool IsSolo() const { return GameVariant == EGameVariant::SoloMode || CustomPlayers.size() == 1; }
     void Sanitize();
     static EGameVariant ValidateGameVariantAndGetRequirements(EGameVariant variant, EGameVariant& oldVariant,
-                                                             int& maximumPlayers);
+                                                              int& maximumPlayers);
     std::string ToString() const;
 };

@@ -11,26 +11,33 @@
 
 // An enumeration registered with ORVO_ENUM or ORVO_FLAGS_ENUM.
 template <typename E>
-concept NamedEnum = requires { OrvoEnumTable(static_cast<E*>(nullptr)); };
+concept NamedEnum = requires
+{
+    OrvoEnumTable(static_cast<E*>(nullptr));
+};
 
 template <NamedEnum E>
-bool IsFlagsEnum() {
+bool IsFlagsEnum()
+{
     return Orvo::EnumInfo<E>::IsFlags();
 }
 
 template <NamedEnum E>
-const std::string& EnumTypeName() {
+const std::string& EnumTypeName()
+{
     return Orvo::EnumInfo<E>::TypeName();
 }
 
 template <NamedEnum E>
-bool IsEnumDefined(E value) {
+bool IsEnumDefined(E value)
+{
     return Orvo::EnumInfo<E>::IsDefined(value);
 }
 
 // The member's name; for a flag combination the single-bit names joined by ", "; else the number.
 template <NamedEnum E>
-std::string EnumName(E value) {
+std::string EnumName(E value)
+{
     if (IsEnumDefined(value)) return Orvo::EnumInfo<E>::GetName(value);
     if (IsFlagsEnum<E>()) {
         auto bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
@@ -49,7 +56,8 @@ std::string EnumName(E value) {
 }
 
 template <NamedEnum E>
-bool TryParseEnum(std::string_view name, E& out) {
+bool TryParseEnum(std::string_view name, E& out)
+{
     if (auto value = Orvo::EnumInfo<E>::Parse(name)) {
         out = *value;
         return true;
@@ -58,14 +66,10 @@ bool TryParseEnum(std::string_view name, E& out) {
 }
 
 // Bitwise operators of a flag set.
-#define SOLWEND_FLAG_OPERATORS(E)                                                                        \
-    inline constexpr E operator|(E a, E b) {                                                             \
-        return E(std::underlying_type_t<E>(a) | std::underlying_type_t<E>(b));                           \
-    }                                                                                                    \
-    inline constexpr E operator&(E a, E b) {                                                             \
-        return E(std::underlying_type_t<E>(a) & std::underlying_type_t<E>(b));                           \
-    }                                                                                                    \
-    inline constexpr E operator~(E a) { return E(~std::underlying_type_t<E>(a)); }                       \
-    inline constexpr E& operator|=(E& a, E b) { return a = a | b; }                                      \
-    inline constexpr E& operator&=(E& a, E b) { return a = a & b; }                                      \
+#define SOLWEND_FLAG_OPERATORS(E)                                                                                     \
+    inline constexpr E operator|(E a, E b) { return E(std::underlying_type_t<E>(a) | std::underlying_type_t<E>(b)); } \
+    inline constexpr E operator&(E a, E b) { return E(std::underlying_type_t<E>(a) & std::underlying_type_t<E>(b)); } \
+    inline constexpr E operator~(E a) { return E(~std::underlying_type_t<E>(a)); }                                    \
+    inline constexpr E& operator|=(E& a, E b) { return a = a | b; }                                                   \
+    inline constexpr E& operator&=(E& a, E b) { return a = a & b; }                                                   \
     inline constexpr bool HasAnyFlag(E value, E flags) { return std::underlying_type_t<E>(value & flags) != 0; }

@@ -31,8 +31,7 @@ public:
     explicit QV_GameAchievementsData(int aAchievementsAvailable)
         : AllowedAchievements(aAchievementsAvailable),
           Achievements(static_cast<std::size_t>(aAchievementsAvailable > 0 ? aAchievementsAvailable : 0))
-    {
-    }
+    {}
 
     // How many may be claimed or funded in this game.
     int AllowedAchievements = 0;
@@ -50,8 +49,7 @@ public:
     // Does not test whether the type was already recorded; the claiming actions do.
     bool PurchaseAchievement(T aAchievement, int aPlayerID)
     {
-        const int remaining =
-            AllowedAchievements - std::popcount(static_cast<std::uint32_t>(PurchasedAchievements));
+        const int remaining = AllowedAchievements - std::popcount(static_cast<std::uint32_t>(PurchasedAchievements));
         if (remaining <= 0 || remaining > static_cast<int>(Achievements.size())) {
             return false;
         }
@@ -143,8 +141,8 @@ public:
                 return entry.IsExtensionRequirementFulFill(aService);
             }
         }
-        Orvo::Log::Error(Orvo::Format("The {0} {1} is not found in the list", "aAchievementType",
-                                      TypeName(aAchievementType)));
+        Orvo::Log::Error(
+            Orvo::Format("The {0} {1} is not found in the list", "aAchievementType", TypeName(aAchievementType)));
         return false;
     }
 

@@ -67,7 +67,8 @@ void QV_GameBoardData::ResetAllTileSlots()
             if (slot) m_AllTileSlots.push_back(slot.get());
         }
     }
-    for (const auto* slot : {&FerrathSpaceHaven, &TavorenHestrel, &Didazedivav, &DuduzavIzur, &SentheMetropolis, &DawnCity}) {
+    for (const auto* slot :
+         {&FerrathSpaceHaven, &TavorenHestrel, &Didazedivav, &DuduzavIzur, &SentheMetropolis, &DawnCity}) {
         if (*slot) m_AllTileSlots.push_back(slot->get());
     }
     m_SlotsById.clear();
@@ -126,7 +127,8 @@ QV_GridSlotTileData* QV_GameBoardData::GetGridElementByLocationName(EGridTileLoc
             if (slot && slot->LocationName() == name) return slot.get();
         }
     }
-    for (const auto* slot : {&FerrathSpaceHaven, &TavorenHestrel, &Didazedivav, &DuduzavIzur, &SentheMetropolis, &DawnCity}) {
+    for (const auto* slot :
+         {&FerrathSpaceHaven, &TavorenHestrel, &Didazedivav, &DuduzavIzur, &SentheMetropolis, &DawnCity}) {
         if (*slot && (*slot)->LocationName() == name) return slot->get();
     }
     return nullptr;
@@ -152,7 +154,8 @@ QV_GameBoardData::Slots QV_GameBoardData::GetNamedSlots(int /*player*/, EGridTil
     return Filter([name](const QV_GridSlotTileData& s) { return s.IsNamed(name); });
 }
 
-QV_GameBoardData::Slots QV_GameBoardData::GetTileSlotsInRange(const HexVector3& position, int range, bool includeMiddle) const
+QV_GameBoardData::Slots QV_GameBoardData::GetTileSlotsInRange(const HexVector3& position, int range,
+                                                              bool includeMiddle) const
 {
     Slots result;
     if (!GridData) return result;
@@ -178,18 +181,22 @@ QV_GameBoardData::Slots QV_GameBoardData::GetTileSlotsInRange(int tileId, int ra
     return GetTileSlotsInRange(position, range, includeMiddle);
 }
 
-QV_GameBoardData::Slots QV_GameBoardData::GetTileSlotsInRange(int tileId, EGridTileType kind, int range, bool includeMiddle) const
+QV_GameBoardData::Slots QV_GameBoardData::GetTileSlotsInRange(int tileId, EGridTileType kind, int range,
+                                                              bool includeMiddle) const
 {
     return GetTileSlotsInRange(tileId, Kinds{kind}, range, includeMiddle);
 }
 
-QV_GameBoardData::Slots QV_GameBoardData::GetTileSlotsInRange(int tileId, const Kinds& kinds, int range, bool includeMiddle) const
+QV_GameBoardData::Slots QV_GameBoardData::GetTileSlotsInRange(int tileId, const Kinds& kinds, int range,
+                                                              bool includeMiddle) const
 {
-    return Filter(GetTileSlotsInRange(tileId, range, includeMiddle),
-                  [&kinds](const QV_GridSlotTileData& s) { return s.HasRealPlacedTile() && s.IsPlacementOfType(kinds); });
+    return Filter(GetTileSlotsInRange(tileId, range, includeMiddle), [&kinds](const QV_GridSlotTileData& s) {
+        return s.HasRealPlacedTile() && s.IsPlacementOfType(kinds);
+    });
 }
 
-QV_GameBoardData::Slots QV_GameBoardData::GetAvailableTilesInRange(int tileId, int /*player*/, int range, bool includeMiddle) const
+QV_GameBoardData::Slots QV_GameBoardData::GetAvailableTilesInRange(int tileId, int /*player*/, int range,
+                                                                   bool includeMiddle) const
 {
     return Filter(GetTileSlotsInRange(tileId, range, includeMiddle),
                   [](const QV_GridSlotTileData& s) { return s.IsAvailableForPlayer(-1); });
@@ -209,16 +216,16 @@ QV_GameBoardData::Slots QV_GameBoardData::GetOwnedTilesInRange(int tileId, EGrid
     return GetOwnedTilesInRange(tileId, player, range, includeMiddle, Kinds{kind});
 }
 
-QV_GameBoardData::Slots QV_GameBoardData::GetOpponentsTilesInRange(int tileId, int player, int range, bool includeMiddle,
-                                                                   const Kinds& kinds) const
+QV_GameBoardData::Slots QV_GameBoardData::GetOpponentsTilesInRange(int tileId, int player, int range,
+                                                                   bool includeMiddle, const Kinds& kinds) const
 {
     return Filter(GetTileSlotsInRange(tileId, range, includeMiddle), [&](const QV_GridSlotTileData& s) {
         return s.HasRealPlacedTile() && (kinds.empty() || s.IsPlacementOfType(kinds)) && !s.IsOwned(player);
     });
 }
 
-QV_GameBoardData::Slots QV_GameBoardData::GetOpponentsTilesInRange(int tileId, EGridTileType kind, int player, int range,
-                                                                   bool includeMiddle) const
+QV_GameBoardData::Slots QV_GameBoardData::GetOpponentsTilesInRange(int tileId, EGridTileType kind, int player,
+                                                                   int range, bool includeMiddle) const
 {
     return GetOpponentsTilesInRange(tileId, player, range, includeMiddle, Kinds{kind});
 }
@@ -414,11 +421,15 @@ QV_GameBoardData::Slots QV_GameBoardData::GetPlacedTiles(int player) const
     return Filter([player](const QV_GridSlotTileData& s) { return s.IsOwned(player); });
 }
 
-QV_GameBoardData::Slots QV_GameBoardData::GetPlacedTiles(EGridTileType kind) const { return GetPlacedTiles(Kinds{kind}); }
+QV_GameBoardData::Slots QV_GameBoardData::GetPlacedTiles(EGridTileType kind) const
+{
+    return GetPlacedTiles(Kinds{kind});
+}
 
 QV_GameBoardData::Slots QV_GameBoardData::GetPlacedTiles(const Kinds& kinds) const
 {
-    return Filter([&kinds](const QV_GridSlotTileData& s) { return s.HasRealPlacedTile() && s.IsPlacementOfType(kinds); });
+    return Filter(
+        [&kinds](const QV_GridSlotTileData& s) { return s.HasRealPlacedTile() && s.IsPlacementOfType(kinds); });
 }
 
 QV_GameBoardData::Slots QV_GameBoardData::GetPlacedTiles(int player, const Kinds& kinds) const

@@ -96,7 +96,8 @@ private:
     void Build(const HexagonalGridDataSet* gridAsset);
     Slots Filter(const std::function<bool(const QV_GridSlotTileData&)>& keep) const;
     static Slots Filter(const Slots& slots, const std::function<bool(const QV_GridSlotTileData&)>& keep);
-    int CountNeighbours(const QV_GridSlotTileData& slot, const std::function<bool(const QV_GridSlotTileData&)>& match) const;
+    int CountNeighbours(const QV_GridSlotTileData& slot,
+                        const std::function<bool(const QV_GridSlotTileData&)>& match) const;
     bool IsNextToOwnedTile(const QV_GridSlotTileData& slot, int player, bool placeholdersCount) const;
     Slots m_AllTileSlots;
     // The first slot of each id, at id - m_LowestSlotId, built with m_AllTileSlots (empty when the ids spread too

@@ -77,7 +77,8 @@ QV_GameData::QV_GameData(const QV_GameDataSet& dataSet, const IQV_GameSettings& 
                                                          info.MilestoneScoreValue, info.MilestonesRequirements);
 
     for (int id : settings.GetPlayersLocalIDs()) {
-        PlayerBoardData.emplace_back(id, std::make_unique<QV_PlayerBoardData>(id, settings.GetPlayerAILevel(id), &dataSet,
+        PlayerBoardData.emplace_back(id,
+                                     std::make_unique<QV_PlayerBoardData>(id, settings.GetPlayerAILevel(id), &dataSet,
                                                                           settings.GetTutorialAIValues()));
     }
     AttachEvents(std::make_shared<ModelEvents>());
@@ -87,7 +88,8 @@ void QV_GameData::AttachEvents(std::shared_ptr<ModelEvents> events)
 {
     m_Events.Set(std::move(events));
     ModelEvents* raised = m_Events.Get().get();
-    for (QV_GlobalParameterGameData* parameter : {OceanLevel.get(), OxygenLevel.get(), TemperatureLevel.get(), DroviaScaleLevel.get()})
+    for (QV_GlobalParameterGameData* parameter :
+         {OceanLevel.get(), OxygenLevel.get(), TemperatureLevel.get(), DroviaScaleLevel.get()})
         if (parameter) parameter->SetEvents(raised);
     for (auto& entry : PlayerBoardData)
         if (entry.second) entry.second->SetEvents(raised);
@@ -173,7 +175,8 @@ float QV_GameData::GetGlobalParameterCompletionPercentage() const
 int QV_GameData::GetMCBonusFromAdjacentWaterTiles(int boardTileId) const
 {
     if (!BoardData) return 0;
-    return static_cast<int>(BoardData->GetTileSlotsInRange(boardTileId, GridTileTypeHelper::WaterTileTypes(), 1, false).size()) *
+    return static_cast<int>(
+               BoardData->GetTileSlotsInRange(boardTileId, GridTileTypeHelper::WaterTileTypes(), 1, false).size()) *
            MCreditEarnedPerAdjacentWaterTile;
 }
 
@@ -218,7 +221,8 @@ IGameModelPresenter* QV_GameData::LivePresenter(IGameModelContext& context) cons
 void QV_GameData::UpdateDeckCounter(IGameModelContext& context) const
 {
     if (IGameModelPresenter* presenter = LivePresenter(context)) {
-        presenter->SetCardNumberLeftInDeck(static_cast<int>(ActionCardsDeck.size()), static_cast<int>(DiscardedCards.size()));
+        presenter->SetCardNumberLeftInDeck(static_cast<int>(ActionCardsDeck.size()),
+                                           static_cast<int>(DiscardedCards.size()));
     }
 }
 
@@ -229,7 +233,8 @@ void QV_GameData::SetActionCards(const std::vector<const CardDeck*>& decks, cons
     for (const CardDeck* deck : decks) {
         if (deck) list.insert(list.end(), deck->CardIds.begin(), deck->CardIds.end());
     }
-    if (const QV_GameDataSet* dataSet = context.GetGameDataSet()) list = CheckForCardsReplacement(std::move(list), *dataSet);
+    if (const QV_GameDataSet* dataSet = context.GetGameDataSet())
+        list = CheckForCardsReplacement(std::move(list), *dataSet);
     Shuffle(list, context);
     if (const QV_CustomSetupData* custom = context.GetCustomSetup()) {
         if (custom->OverrideCards) {
@@ -264,7 +269,8 @@ std::vector<int> QV_GameData::PeekActionCards(int amount, IGameModelContext& con
 {
     if (static_cast<int>(ActionCardsDeck.size()) < amount) RebuildFromDiscard(context);
     std::vector<int> result;
-    for (auto it = ActionCardsDeck.rbegin(); it != ActionCardsDeck.rend() && static_cast<int>(result.size()) < amount; ++it) {
+    for (auto it = ActionCardsDeck.rbegin(); it != ActionCardsDeck.rend() && static_cast<int>(result.size()) < amount;
+         ++it) {
         result.push_back(*it);
     }
     return result;
@@ -302,13 +308,15 @@ void QV_GameData::RebuildFromDiscard(IGameModelContext& context)
     deck.reserve(discards.size() + ActionCardsDeck.size());
     for (int id : discards) {
         if (Contains(deck, id)) {
-            Log::Error("A card pushed in the new deck from discarded cards is already in it.(Card " + std::to_string(id) + ")");
+            Log::Error("A card pushed in the new deck from discarded cards is already in it.(Card " +
+                       std::to_string(id) + ")");
         }
         deck.push_back(id);
     }
     for (int id : ActionCardsDeck) {
         if (Contains(deck, id)) {
-            Log::Error("A card pushed in the new deck from old deck is already in it.(Card " + std::to_string(id) + ")");
+            Log::Error("A card pushed in the new deck from old deck is already in it.(Card " + std::to_string(id) +
+                       ")");
         }
         deck.push_back(id);
     }
@@ -346,8 +354,9 @@ void QV_GameData::SetCorporations(const std::vector<const CorporationDeck*>& dec
     for (const CorporationDeck* deck : decks) {
         if (!deck) continue;
         auto& target = Contains(highlightedDeckIds, deck->DeckId) ? lists[1] : lists[0];
-        const std::vector<ECorporationType> corporations =
-            dataSet && dataSet->CorporationDataSet ? dataSet->CorporationDataSet->GetCorporations({deck}) : deck->Corporations;
+        const std::vector<ECorporationType> corporations = dataSet && dataSet->CorporationDataSet
+                                                               ? dataSet->CorporationDataSet->GetCorporations({deck})
+                                                               : deck->Corporations;
         for (ECorporationType corporation : corporations) {
             if (!Contains(target, corporation)) target.push_back(corporation);
         }
@@ -356,8 +365,9 @@ void QV_GameData::SetCorporations(const std::vector<const CorporationDeck*>& dec
     if (custom) {
         if (int* counter = context.GetCorporationDrawnCounter()) *counter = 0;
         for (auto& list : lists) {
-            list.erase(std::remove_if(list.begin(), list.end(),
-                                      [custom](ECorporationType c) { return Contains(custom->InitialTopDeckCorporations, c); }),
+            list.erase(std::remove_if(
+                           list.begin(), list.end(),
+                           [custom](ECorporationType c) { return Contains(custom->InitialTopDeckCorporations, c); }),
                        list.end());
         }
     }
@@ -373,8 +383,9 @@ void QV_GameData::SetCorporations(const std::vector<const CorporationDeck*>& dec
             any = true;
             const ECorporationType corporation = lists[l][cursor[l]++];
             if (corporation == ECorporationType::None || corporation == ECorporationType::Everything) continue;
-            const QV_CorporationData* definition =
-                dataSet && dataSet->CorporationDataSet ? dataSet->CorporationDataSet->GetCardByType(corporation) : nullptr;
+            const QV_CorporationData* definition = dataSet && dataSet->CorporationDataSet
+                                                       ? dataSet->CorporationDataSet->GetCardByType(corporation)
+                                                       : nullptr;
             if (definition && definition->ReplacedCardId != 0) continue;
             Corporations.push_back(corporation);
         }

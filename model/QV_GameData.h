@@ -71,7 +71,8 @@ public:
     int GetMCBonusFromAdjacentWaterTiles(int boardTileId) const;
     void ResetTrade();
     void GetUsedHestrelsTypes(std::set<EHestrelType>* types) const;
-    void GetUnusedHestrelsTilesData(IGameModelContext& context, std::vector<const QV_HestrelsTileData*>& definitions) const;
+    void GetUnusedHestrelsTilesData(IGameModelContext& context,
+                                    std::vector<const QV_HestrelsTileData*>& definitions) const;
 
     // Decks. Shuffles draw from the context's synchronized generator; only the live game data (copy count 0)
     // reaches the context's presenter.
@@ -102,7 +103,8 @@ public:
     //     and the action, passive-effect and victory-point banks through their own copies), the global
     //     parameters, the board with every slot, tile and info record, the milestone and award records, the
     //     Hestrel tiles (none stays none).
-    //   not carried: the events of the data, its parameters and boards (a copy raises to no one); a board's draft selection and offer subscribers, stock subscribers, Last values, the
+    //   not carried: the events of the data, its parameters and boards (a copy raises to no one); a board's draft
+    //   selection and offer subscribers, stock subscribers, Last values, the
     //     last-point player of a parameter, a blue-action tracker's generation, the slots' tooltips.
     std::unique_ptr<BaseData> Copy() const override;
     // The same copy, shared. Once the last holder lets it go, its storage is kept for a later copy, which it

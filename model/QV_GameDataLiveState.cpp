@@ -45,7 +45,8 @@ bool QV_GameDataLiveState::HasAvailableSlotNear(int count, EGridTileType tileTyp
 {
     if (!m_GameData.BoardData) return false;
     return !m_GameData.BoardData
-                ->GetAvailableSlotsNear(playerId == 0 ? -1 : playerId, count, GridTileTypeHelper::GetDerivedTileTypes(tileType))
+                ->GetAvailableSlotsNear(playerId == 0 ? -1 : playerId, count,
+                                        GridTileTypeHelper::GetDerivedTileTypes(tileType))
                 .empty();
 }
 
@@ -65,7 +66,8 @@ int QV_GameDataLiveState::GetTemporaryNumberOfWildTagsRemaining(int playerId)
 
 void QV_GameDataLiveState::SetTemporaryNumberOfWildTagsRemaining(int playerId, int value)
 {
-    if (QV_PlayerBoardData* board = Board(playerId)) board->TagBank->TemporaryNumberOfWildTagsRemaining.ForceSetValue(value);
+    if (QV_PlayerBoardData* board = Board(playerId))
+        board->TagBank->TemporaryNumberOfWildTagsRemaining.ForceSetValue(value);
 }
 
 void QV_GameDataLiveState::ResetTemporaryNumberOfWildTagsRemaining(int playerId)

@@ -12,8 +12,7 @@ public:
     // The settings (none for a headless game data) give the seats' AI levels.
     QV_GameDataLiveState(QV_GameData& gameData, const IQV_GameSettings* settings)
         : m_GameData(gameData), m_Settings(settings)
-    {
-    }
+    {}
 
     // The replay cursor of the game state, set by the game that owns the game data.
     int CurrentEventIndex = 0;

@@ -14,7 +14,6 @@
 #include "model/QV_GlobalParameterData.h"
 #include "model/QV_ResourceConfig.h"
 
-
 class ContentDatabase;
 class ContentRegistry;
 
@@ -149,4 +148,3 @@ private:
 void RegisterModelContent(ContentRegistry& registry);
 // Into the model's registry (ContentRegistry::Instance()).
 void RegisterModelContent();
-

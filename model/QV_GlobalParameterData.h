@@ -5,7 +5,6 @@
 
 #include "model/QV_RulesTypes.h"
 
-
 struct QV_GlobalParameterResourceBonus {
     static constexpr const char* ContentRecordName = "QV_GlobalParameterResourceBonus";
     int ResourceValue = 0;
@@ -20,4 +19,3 @@ struct QV_GlobalParameterData {
     int IncreaseMultiplier = 1;
     std::vector<QV_GlobalParameterResourceBonus> Bonuses;
 };
-

@@ -10,10 +10,12 @@
 #include "model/QV_GameData.h"
 
 QV_GlobalParameterGameData::QV_GlobalParameterGameData(EGlobalParameter type, const QV_GlobalParameterData& data)
-    : Value(data.InitialAmount), MinValue(data.MinValue), MaxValue(data.MaxValue),
-      IncreaseMultiplier(data.IncreaseMultiplier), GlobalParameterType(type)
-{
-}
+    : Value(data.InitialAmount),
+      MinValue(data.MinValue),
+      MaxValue(data.MaxValue),
+      IncreaseMultiplier(data.IncreaseMultiplier),
+      GlobalParameterType(type)
+{}
 
 int QV_GlobalParameterGameData::GetMaxNumberOfIncreases() const
 {
@@ -40,8 +42,9 @@ void QV_GlobalParameterGameData::SetValue(int value, bool triggerPassiveEffects,
 {
     const int old = Value;
     Value = value;
-    Orvo::Log::InfoLazy([&] { return Orvo::Format("Set {0} from {1} to {2}", EnumName(GlobalParameterType), old, value); },
-                    Orvo::GameLogTags::BoardDatas);
+    Orvo::Log::InfoLazy(
+        [&] { return Orvo::Format("Set {0} from {1} to {2}", EnumName(GlobalParameterType), old, value); },
+        Orvo::GameLogTags::BoardDatas);
     if (context && old != value && GlobalParameterType != EGlobalParameter::DroviaScale) {
         QV_GameData* gameData = context->GetGameData();
         IGameModelPresenter* presenter = context->GetPresenter();

@@ -19,8 +19,7 @@ public:
     QV_GlobalParameterBonusData() = default;
     explicit QV_GlobalParameterBonusData(const QV_GlobalParameterResourceBonus& bonus)
         : BonusType(bonus.BonusType), BonusQuantity(bonus.ResourceValue)
-    {
-    }
+    {}
     EBonusType BonusType = EBonusType::None;
     int BonusQuantity = 0;
     std::unique_ptr<BaseData> Copy() const override { return std::make_unique<QV_GlobalParameterBonusData>(*this); }

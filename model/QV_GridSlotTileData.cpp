@@ -55,9 +55,9 @@ EGridTileType GridTileTypeHelper::GetGenericTileTypes(EGridTileType type)
 
 std::vector<EGridTileLocationName> GridTileLocationNameHelper::GameReservedTiles()
 {
-    return {EGridTileLocationName::VeyricCity,  EGridTileLocationName::TavorenHestrel,
+    return {EGridTileLocationName::VeyricCity,        EGridTileLocationName::TavorenHestrel,
             EGridTileLocationName::FerrathSpaceHaven, EGridTileLocationName::Didazedivav,
-            EGridTileLocationName::DuduzavIzur, EGridTileLocationName::SentheMetropolis,
+            EGridTileLocationName::DuduzavIzur,       EGridTileLocationName::SentheMetropolis,
             EGridTileLocationName::DawnCity};
 }
 
@@ -87,10 +87,10 @@ EBonusType BonusTypeHelper::GetCorrespondingBonusType(EResourceType resource)
 }
 
 QV_GridSlotTileData::QV_GridSlotTileData(const HexagonalGridTileInfo& info)
-    : Infos(std::make_shared<HexagonalGridTileInfo>(info)), InitialTileType(info.TileType),
+    : Infos(std::make_shared<HexagonalGridTileInfo>(info)),
+      InitialTileType(info.TileType),
       BonusTileToolTip(std::make_shared<::BonusTileToolTip>())
-{
-}
+{}
 
 void QV_GridSlotTileData::PlaceTile(std::unique_ptr<QV_GridTileData> tile)
 {
@@ -118,7 +118,10 @@ bool QV_GridSlotTileData::IsReservedForPlayer(int player) const
     return m_PlacedTile && GridTileTypeHelper::IsPlaceholder(m_PlacedTile->TileType) && IsOwned(player);
 }
 
-bool QV_GridSlotTileData::IsOfType(const std::vector<EGridTileType>& types) const { return Contains(types, Infos->TileType); }
+bool QV_GridSlotTileData::IsOfType(const std::vector<EGridTileType>& types) const
+{
+    return Contains(types, Infos->TileType);
+}
 
 bool QV_GridSlotTileData::IsPlacementOfType(const std::vector<EGridTileType>& types) const
 {
@@ -217,8 +220,8 @@ std::unique_ptr<BaseData> QV_GridSlotTileData::Copy() const
 {
     std::unique_ptr<QV_GridSlotTileData> copy(new QV_GridSlotTileData());
     copy->Infos = std::make_shared<HexagonalGridTileInfo>(*Infos);
-    copy->m_PlacedTile = m_PlacedTile ? std::make_unique<QV_GridTileData>(m_PlacedTile->TileType, m_PlacedTile->OwnerID)
-                                      : nullptr;
+    copy->m_PlacedTile =
+        m_PlacedTile ? std::make_unique<QV_GridTileData>(m_PlacedTile->TileType, m_PlacedTile->OwnerID) : nullptr;
     copy->InitialTileType = InitialTileType;
     copy->wasOrdalune = wasOrdalune;
     copy->BonusTileToolTip = std::make_shared<::BonusTileToolTip>();

@@ -36,7 +36,8 @@ struct BonusTileToolTip {
     bool needDisplay = false;
 
     // A value of 0 is ignored; a line with the same type, player and flags takes the value.
-    void AddBonusTileToolTip(std::int32_t type, int value, int playerId, bool isProduction, bool isPlacementVictoryPoint)
+    void AddBonusTileToolTip(std::int32_t type, int value, int playerId, bool isProduction,
+                             bool isPlacementVictoryPoint)
     {
         if (value == 0) return;
         const Line line{type, value, isProduction, playerId, isPlacementVictoryPoint};
@@ -44,7 +45,8 @@ struct BonusTileToolTip {
         Lines.push_back(line);
         needDisplay = true;
     }
-    void AddBonusTileToolTip(EResourceType type, int value, int playerId, bool isProduction, bool isPlacementVictoryPoint);
+    void AddBonusTileToolTip(EResourceType type, int value, int playerId, bool isProduction,
+                             bool isPlacementVictoryPoint);
     void AddBonusTileToolTip(EBonusType type, int value, int playerId, bool isProduction, bool isPlacementVictoryPoint);
     // Adds the line's value to the first line of the same player, type and flags; false when there is none.
     bool CheckAndAddBonusTileToolTip(const Line& line)
@@ -119,7 +121,10 @@ public:
     void RemoveTile();
     bool HasPlacedTile() const { return m_PlacedTile != nullptr; }
     // A real tile: neither of the two placeholders.
-    bool HasRealPlacedTile() const { return m_PlacedTile && !GridTileTypeHelper::IsPlaceholder(m_PlacedTile->TileType); }
+    bool HasRealPlacedTile() const
+    {
+        return m_PlacedTile && !GridTileTypeHelper::IsPlaceholder(m_PlacedTile->TileType);
+    }
     bool IsAvailableForAnyone() const { return m_PlacedTile == nullptr; }
     bool IsAvailableForPlayer(int player) const;
     bool IsReservedForPlayer(int player) const;

@@ -61,8 +61,7 @@ class QV_HestrelsTilesGameData : public BaseData {
 public:
     explicit QV_HestrelsTilesGameData(const QV_GameDataSet* dataSet, const QV_CustomSetupData* customSetup = nullptr)
         : m_GameDataSet(dataSet), m_CustomSetup(customSetup)
-    {
-    }
+    {}
     // One tile per definition, in order, each at its base level. The custom set-up (none in ordinary play) may
     // override base levels.
     QV_HestrelsTilesGameData(const std::vector<const QV_HestrelsTileData*>& definitions, const QV_GameDataSet* dataSet,

@@ -7,7 +7,6 @@
 
 #include "engine/core/Event.h"
 
-
 class QV_Localization {
 public:
     using Translator = std::function<std::optional<std::string>(const std::string& key)>;
@@ -29,4 +28,3 @@ private:
     static Translator& CurrentTranslator();
     static Collation& CurrentCollation();
 };
-

@@ -93,10 +93,7 @@ int QV_PassiveValues::GetCardCostDiscount(int cardId, const QV_GameDataSet* data
     return discount;
 }
 
-std::unique_ptr<BaseData> QV_PassiveValues::Copy() const
-{
-    return std::make_unique<QV_PassiveValues>(*this);
-}
+std::unique_ptr<BaseData> QV_PassiveValues::Copy() const { return std::make_unique<QV_PassiveValues>(*this); }
 
 std::string QV_PassiveValues::ToString() const
 {

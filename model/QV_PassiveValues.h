@@ -51,8 +51,7 @@ class QV_CardRequirementDiscountValue : public QV_CardDiscountValue {
 public:
     QV_CardRequirementDiscountValue(int value, bool mustHaveRequirement)
         : QV_CardDiscountValue(value), MustHaveRequirement(mustHaveRequirement)
-    {
-    }
+    {}
     using QV_CardDiscountValue::CheckCondition;
     bool CheckCondition(int cardId, const QV_GameDataSet* dataSet) const override;
     bool MustHaveRequirement = true;
@@ -62,8 +61,7 @@ class QV_CardTagDiscountValue : public QV_CardDiscountValue {
 public:
     QV_CardTagDiscountValue(int value, ETagType tag, bool isPerTag)
         : QV_CardDiscountValue(value), m_concernedTag(tag), m_discountIsPerTag(isPerTag)
-    {
-    }
+    {}
     using QV_CardDiscountValue::CheckCondition;
     using QV_CardDiscountValue::GetMultiplier;
     bool CheckCondition(int cardId, const QV_GameDataSet* dataSet) const override;
@@ -104,7 +102,10 @@ public:
     int NewProjectBuyoutPrice = -1;
 
     int GetResourceBonusValue(EResourceType type) const;
-    void IncrementStandardProjectDiscount(EStandardProject project, int amount) { StandardProjectDiscounts[project] += amount; }
+    void IncrementStandardProjectDiscount(EStandardProject project, int amount)
+    {
+        StandardProjectDiscounts[project] += amount;
+    }
     void IncreaseConversionDiscount(EResourceType type, int amount) { ConversionDiscounts[type] += amount; }
     int GetConversionDiscount(EResourceType type) const;
     void ResetTemporaryCardDiscount() { TemporaryCardDiscount = 0; }

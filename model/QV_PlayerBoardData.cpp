@@ -51,8 +51,7 @@ EPlayerColor QV_PlayerBoardData::GetPlayerColorTypeAt(int index)
 
 QV_PlayerBoardData::QV_PlayerBoardData(const QV_GameDataSet* dataSet)
     : AvailableCards(std::make_unique<std::vector<int>>()), m_GameDataSet(dataSet)
-{
-}
+{}
 
 QV_PlayerBoardData::QV_PlayerBoardData(int playerLocalId, EAILevel aiLevel, const QV_GameDataSet* dataSet,
                                        const AIValuesDataSet* tutorialAIValues)
@@ -69,9 +68,11 @@ QV_PlayerBoardData::QV_PlayerBoardData(int playerLocalId, EAILevel aiLevel, cons
         SubscribeResourceRecord(entry.second.get());
     }
     PassiveValues = std::make_unique<QV_PassiveValues>();
-    const AIValuesDataSet* aiValues =
-        dataSet && dataSet->AIDataSet ? dataSet->AIDataSet->GetAIValuesDataSetByAIType(aiLevel, tutorialAIValues) : nullptr;
-    PlayerDynamicValues = aiValues ? AIPlayerDynamicValues::CreateCopy(aiValues->Values) : std::make_unique<AIPlayerDynamicValues>();
+    const AIValuesDataSet* aiValues = dataSet && dataSet->AIDataSet
+                                          ? dataSet->AIDataSet->GetAIValuesDataSetByAIType(aiLevel, tutorialAIValues)
+                                          : nullptr;
+    PlayerDynamicValues =
+        aiValues ? AIPlayerDynamicValues::CreateCopy(aiValues->Values) : std::make_unique<AIPlayerDynamicValues>();
     if (const IPlayerBanksFactory* factory = IPlayerBanksFactory::Get()) {
         PlayerActionBank = factory->CreateActionBank(playerLocalId);
         PassiveEffectBank = factory->CreatePassiveEffectBank(playerLocalId);
@@ -119,8 +120,12 @@ void QV_PlayerBoardData::SetVovavedavuroRating(int value, IGameModelContext* con
     if (value == VovavedavuroRating) {
         return;
     }
-    Log::InfoLazy([&] { return Format("Set vovavedavuro rating for player {0}, from {1} to {2}", PlayerLocalID, VovavedavuroRating, value); },
-              GameLogTags::BoardDatas);
+    Log::InfoLazy(
+        [&] {
+            return Format("Set vovavedavuro rating for player {0}, from {1} to {2}", PlayerLocalID, VovavedavuroRating,
+                          value);
+        },
+        GameLogTags::BoardDatas);
     const bool rise = value > VovavedavuroRating;
     VovavedavuroRating = value;
     if (rise && context && context->IsInActionOrOndrelPhase()) {
@@ -155,7 +160,9 @@ void QV_PlayerBoardData::SetAvailableOndrelCards(std::unique_ptr<std::vector<int
 
 void QV_PlayerBoardData::SetAvailableCards(std::unique_ptr<std::vector<int>> list)
 {
-    Log::InfoLazy([&] { return Format("Player local id {0}, {1} ({2})", PlayerLocalID, "SetAvailableCards", PrintList(list.get())); });
+    Log::InfoLazy([&] {
+        return Format("Player local id {0}, {1} ({2})", PlayerLocalID, "SetAvailableCards", PrintList(list.get()));
+    });
     AvailableCards = std::move(list);
     OnCardsSet.Raise();
 }
@@ -173,7 +180,8 @@ void QV_PlayerBoardData::ResetTradeFleets()
 
 bool QV_PlayerBoardData::HaveTradeFleetAvailable() const
 {
-    return std::find(m_TradeFleetsAvailable.begin(), m_TradeFleetsAvailable.end(), true) != m_TradeFleetsAvailable.end();
+    return std::find(m_TradeFleetsAvailable.begin(), m_TradeFleetsAvailable.end(), true) !=
+           m_TradeFleetsAvailable.end();
 }
 
 void QV_PlayerBoardData::ResetDataBanks(int startingProduction, const IQV_GameSettings* settings)
@@ -197,7 +205,8 @@ void QV_PlayerBoardData::AddCardToHand(int cardId, IGameModelContext& context)
     AddCardToDrawCards(cardId);
     const IQV_GameSettings* settings = context.GetGameSettings();
     if (settings && settings->IsOnline()) {
-        Log::InfoLazy([&] { return Format("Player {0} add cards to hand : {1}", PlayerLocalID, cardId); }, GameLogTags::Cards);
+        Log::InfoLazy([&] { return Format("Player {0} add cards to hand : {1}", PlayerLocalID, cardId); },
+                      GameLogTags::Cards);
     }
     OnHandCardsAmountChanged.Raise(PlayerLocalID, static_cast<int>(HandCards.size()));
 }
@@ -211,7 +220,8 @@ void QV_PlayerBoardData::AddCardsToHand(const std::vector<int>& cardIds, IGameMo
     }
     const IQV_GameSettings* settings = context.GetGameSettings();
     if (settings && settings->IsOnline()) {
-        Log::InfoLazy([&] { return Format("Player {0} add cards to hand : {1}", PlayerLocalID, PrintList(cardIds)); }, GameLogTags::Cards);
+        Log::InfoLazy([&] { return Format("Player {0} add cards to hand : {1}", PlayerLocalID, PrintList(cardIds)); },
+                      GameLogTags::Cards);
     }
     OnHandCardsAmountChanged.Raise(PlayerLocalID, static_cast<int>(HandCards.size()));
 }
@@ -403,7 +413,8 @@ bool QV_PlayerBoardData::RemoveOndrelCardAction(int cardId)
 
 std::optional<EResourceType> QV_PlayerBoardData::AddResourceToCard(int cardId, EResourceType type, int amount)
 {
-    Log::InfoLazy([&] { return Format("Adding {0} {1} to {2}", amount, EnumName(type), cardId); }, GameLogTags::PlayerResources);
+    Log::InfoLazy([&] { return Format("Adding {0} {1} to {2}", amount, EnumName(type), cardId); },
+                  GameLogTags::PlayerResources);
     const QV_CardData* card = nullptr;
     if (m_GameDataSet) {
         if (cardId <= 0) {
@@ -414,12 +425,17 @@ std::optional<EResourceType> QV_PlayerBoardData::AddResourceToCard(int cardId, E
     }
     if (card && !card->CanHoldResource) {
         if (type == EResourceType::WildCard) {
-            Log::InfoLazy([&] { return Format("Transform resource {0} into {1}", EnumName(EResourceType::WildCard), EnumName(card->HeldResource)); },
-                      GameLogTags::PlayerResources);
+            Log::InfoLazy(
+                [&] {
+                    return Format("Transform resource {0} into {1}", EnumName(EResourceType::WildCard),
+                                  EnumName(card->HeldResource));
+                },
+                GameLogTags::PlayerResources);
             type = card->HeldResource;
         } else if (type != card->HeldResource) {
-            Log::Error(Format("The card {0} cannot hold resource or not this one {1}", card->ToString(), EnumName(type)),
-                       GameLogTags::PlayerResources);
+            Log::Error(
+                Format("The card {0} cannot hold resource or not this one {1}", card->ToString(), EnumName(type)),
+                GameLogTags::PlayerResources);
             return std::nullopt;
         }
     }
@@ -458,7 +474,8 @@ int QV_PlayerBoardData::GetTotalNumberOfCardResources(EResourceType type) const
 
 Orvo::AList<int>* QV_PlayerBoardData::GetCardsThatHoldResources(EResourceType type, ETagType tagFilter) const
 {
-    Orvo::AList<int>* result = Orvo::PoolManager::AcquireListWithCapacity<int>(static_cast<int>(m_ResourcesOnCards.size()));
+    Orvo::AList<int>* result =
+        Orvo::PoolManager::AcquireListWithCapacity<int>(static_cast<int>(m_ResourcesOnCards.size()));
     for (const auto& card : m_ResourcesOnCards) {
         if (type != EResourceType::WildCard && !card.second.count(type)) continue;
         if (tagFilter != ETagType::None) {
@@ -546,7 +563,8 @@ bool QV_PlayerBoardData::IsCardAndRessourceProtectedFromEveryone(int cardId, ERe
 
 // --- Payment and prices
 
-bool QV_PlayerBoardData::CanPayCost(int cost, EResourceType resource, const std::map<QV_ResourceData, int>* bonusResources) const
+bool QV_PlayerBoardData::CanPayCost(int cost, EResourceType resource,
+                                    const std::map<QV_ResourceData, int>* bonusResources) const
 {
     if (cost == 0) return true;
     std::unique_ptr<QV_PlayerResourceDataBank> bank = CopyOf(ResourceBank);
@@ -559,7 +577,8 @@ bool QV_PlayerBoardData::CanPayCost(int cost, EResourceType resource, const std:
         }
         // Checked on a copy: its production listeners are the source's, so production entries stay silent.
         for (ResourceInformation& entry : entries) {
-            QV_PlayerProductionResourceData* record = bank->GetResourceByType(static_cast<EResourceType>(entry.ResourceType));
+            QV_PlayerProductionResourceData* record =
+                bank->GetResourceByType(static_cast<EResourceType>(entry.ResourceType));
             if (entry.IsProdResource) {
                 record->SetProductionQuantityValue(record->ProductionQuantity + entry.Quantity, false);
             } else if (record->Quantity() + entry.Quantity >= 0) {
@@ -581,7 +600,8 @@ int QV_PlayerBoardData::GetStandardProjectBaseCost(IGameModelContext& context, E
     if (project == EStandardProject::SellPatents) return 0;
     const int v = static_cast<int>(project);
     if (v < static_cast<int>(EStandardProject::PowerPlant) || v > static_cast<int>(EStandardProject::PlaceHestrel)) {
-        Log::Error(Format("Asking cost for an unhandled Standard Project: {0}", EnumName(project)), GameLogTags::PlayerResources);
+        Log::Error(Format("Asking cost for an unhandled Standard Project: {0}", EnumName(project)),
+                   GameLogTags::PlayerResources);
         return 0;
     }
     const IQV_GameSettings* settings = context.GetGameSettings();
@@ -605,10 +625,12 @@ int QV_PlayerBoardData::GetStandardProjectCost(IGameModelContext& context, EStan
 
 int QV_PlayerBoardData::GetPlayerResourceToMegaCreditRate(EResourceType type, const QV_GameDataSet& dataSet) const
 {
-    return dataSet.ConversionDataSet.GetMegaCreditConversionByResourceType(type) + PassiveValues->GetResourceBonusValue(type);
+    return dataSet.ConversionDataSet.GetMegaCreditConversionByResourceType(type) +
+           PassiveValues->GetResourceBonusValue(type);
 }
 
-int QV_PlayerBoardData::GetPlayerResourceToMegaCreditValue(EResourceType type, int quantity, const QV_GameDataSet& dataSet) const
+int QV_PlayerBoardData::GetPlayerResourceToMegaCreditValue(EResourceType type, int quantity,
+                                                           const QV_GameDataSet& dataSet) const
 {
     return quantity * GetPlayerResourceToMegaCreditRate(type, dataSet);
 }
@@ -625,8 +647,8 @@ std::string QV_PlayerBoardData::GetPlayerNameOrCorporation(int nbCharMAX, IGameM
     std::string name;
     if (!settings || !settings->IsOnline() || !settings->TryGetPlayerName(PlayerLocalID, name)) return corporation;
     if (settings->IsPlayerReplaced(PlayerLocalID)) {
-        return QV_Localization::GetLocalizedText("Menus/AI" + EnumName(settings->GetPlayerAILevel(PlayerLocalID))) + "\n[" +
-               corporation + "]";
+        return QV_Localization::GetLocalizedText("Menus/AI" + EnumName(settings->GetPlayerAILevel(PlayerLocalID))) +
+               "\n[" + corporation + "]";
     }
     const int budget = nbCharMAX - static_cast<int>(corporation.size()) - 6;
     if (static_cast<int>(name.size() + corporation.size()) + 3 > nbCharMAX && budget >= 0) {
@@ -738,24 +760,28 @@ std::string QV_PlayerBoardData::ToString() const
     line("ForcedCorporationActions", std::to_string(ForcedCorporationActions.size()));
     line("CardPlayerActionHistory", std::to_string(CardPlayerActionHistory.size()));
     std::string fleets;
-    for (std::size_t i = 0; i < m_TradeFleetsAvailable.size(); ++i) fleets += (i ? "," : "") + std::string(m_TradeFleetsAvailable[i] ? "True" : "False");
+    for (std::size_t i = 0; i < m_TradeFleetsAvailable.size(); ++i)
+        fleets += (i ? "," : "") + std::string(m_TradeFleetsAvailable[i] ? "True" : "False");
     text += "m_TradeFleetsAvailable : " + fleets + "\n";
     line("HandCards", PrintList(HandCards));
     line("UsedCards", PrintList(UsedCards));
     line("HandOndrelCards", PrintList(HandOndrelCards));
     line("UsedOndrelCards", PrintList(UsedOndrelCards));
     std::string drawn;
-    for (const auto& [id, order] : m_DrawnCardOrders) drawn += (drawn.empty() ? "" : ",") + Format("{0}:{1}", id, order);
+    for (const auto& [id, order] : m_DrawnCardOrders)
+        drawn += (drawn.empty() ? "" : ",") + Format("{0}:{1}", id, order);
     line("m_DrawnCardOrders", drawn);
     std::string used;
     for (const auto& [id, records] : m_UsedCardOrders) {
-        for (const auto& r : records) used += (used.empty() ? "" : ",") + Format("{0}:({1},{2})", id, r.first, r.second);
+        for (const auto& r : records)
+            used += (used.empty() ? "" : ",") + Format("{0}:({1},{2})", id, r.first, r.second);
     }
     line("m_UsedCardOrders", used);
     line("UsedStandardProjects", PrintList(UsedStandardProjects));
     std::string onCards;
     for (const auto& [id, entries] : m_ResourcesOnCards) {
-        for (const auto& [type, count] : entries) onCards += (onCards.empty() ? "" : ",") + Format("{0}:{1} {2}", id, count, EnumName(type));
+        for (const auto& [type, count] : entries)
+            onCards += (onCards.empty() ? "" : ",") + Format("{0}:{1} {2}", id, count, EnumName(type));
     }
     line("m_ResourcesOnCards", onCards);
     text += "ResourceBank : \n" + (ResourceBank ? ResourceBank->ToString() : std::string("null")) + "\n";

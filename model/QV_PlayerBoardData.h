@@ -153,7 +153,10 @@ public:
     int GetTotalNumberOfCardResources(EResourceType type) const;
     // A pooled list, which the caller gives back with Release.
     Orvo::AList<int>* GetCardsThatHoldResources(EResourceType type, ETagType tagFilter) const;
-    Orvo::AList<int>* SelfReplicatingRobotCards() const { return GetCardsThatHoldResources(EResourceType::SRR, ETagType::None); }
+    Orvo::AList<int>* SelfReplicatingRobotCards() const
+    {
+        return GetCardsThatHoldResources(EResourceType::SRR, ETagType::None);
+    }
     bool SelfReplicatingRobotContainCard(int cardId) const;
     int GetFirstCardWithResource(EResourceType type) const;
     bool HasAnyCardWithResource(int minimum) const;
@@ -195,5 +198,6 @@ private:
     const QV_CardData* FindCardData(int cardId) const;
     std::unique_ptr<std::set<int>> m_SelectedDraftCards;
     // The relays subscribed to this board's own resource records, cut when the board goes.
-    std::vector<std::pair<QV_PlayerProductionResourceData*, std::pair<engine::EventToken, engine::EventToken>>> m_RelayTokens;
+    std::vector<std::pair<QV_PlayerProductionResourceData*, std::pair<engine::EventToken, engine::EventToken>>>
+        m_RelayTokens;
 };

@@ -34,7 +34,8 @@ std::string ResourceConfigToString(const QV_ResourceConfig& config)
 
 const std::vector<EResourceType>& ResourcesHelperMethods::ProductionResources()
 {
-    static const std::vector<EResourceType> s_List(std::begin(ProductionResourceTypes), std::end(ProductionResourceTypes));
+    static const std::vector<EResourceType> s_List(std::begin(ProductionResourceTypes),
+                                                   std::end(ProductionResourceTypes));
     return s_List;
 }
 
@@ -71,8 +72,8 @@ ResourceInformation* ResourcesHelperMethods::GetResource(std::vector<ResourceInf
     return nullptr;
 }
 
-void ResourcesHelperMethods::AddOrUpdate(std::vector<ResourceInformation>& collection, EResourceType type,
-                                         bool isProd, int quantity)
+void ResourcesHelperMethods::AddOrUpdate(std::vector<ResourceInformation>& collection, EResourceType type, bool isProd,
+                                         int quantity)
 {
     if (ResourceInformation* info = GetResource(collection, type, isProd)) {
         info->Quantity = quantity;
@@ -177,7 +178,7 @@ void QV_PlayerResourceData::SetQuantityValue(int newValue, bool sendEvents)
     LastQuantity = old;
     SetQuantity(newValue);
     Log::InfoLazy([&] { return Format("Set {0} quantity from {1} to {2}", EnumName(ResourceType), old, m_Quantity); },
-              GameLogTags::PlayerResources);
+                  GameLogTags::PlayerResources);
     if (sendEvents) {
         OnResourceChanged.Raise(this);
     }
@@ -218,7 +219,7 @@ void QV_PlayerProductionResourceData::SetProductionQuantityValue(int newValue, b
     ProductionQuantity = newValue;
     LastProductionQuantity = old;
     Log::InfoLazy([&] { return Format("Set {0} production from {1} to {2}", EnumName(ResourceType), old, newValue); },
-              GameLogTags::PlayerResources);
+                  GameLogTags::PlayerResources);
     if (sendEvents) {
         OnProductionResourceChanged.Raise(this);
     }
@@ -262,7 +263,8 @@ QV_PlayerResourceDataBank::QV_PlayerResourceDataBank(const std::vector<QV_Player
 void QV_PlayerResourceDataBank::Build(const std::vector<QV_PlayerResourceLimit>* productionLimits)
 {
     for (EResourceType type : ResourcesHelperMethods::ProductionResources()) {
-        auto record = std::make_unique<QV_PlayerProductionResourceData>(type, GetProductionValue(type, productionLimits));
+        auto record =
+            std::make_unique<QV_PlayerProductionResourceData>(type, GetProductionValue(type, productionLimits));
         QV_PlayerProductionResourceData* raw = record.get();
         m_Resources.emplace_back(type, std::move(record));
         if (!OnNewResource.Empty()) {
@@ -280,7 +282,10 @@ int QV_PlayerResourceDataBank::GetProductionValue(EResourceType type, const std:
     return 0;
 }
 
-bool QV_PlayerResourceDataBank::ResourcesContains(EResourceType type) const { return GetResourceByType(type) != nullptr; }
+bool QV_PlayerResourceDataBank::ResourcesContains(EResourceType type) const
+{
+    return GetResourceByType(type) != nullptr;
+}
 
 QV_PlayerProductionResourceData* QV_PlayerResourceDataBank::GetResourceByType(EResourceType type) const
 {

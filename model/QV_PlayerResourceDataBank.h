@@ -47,8 +47,7 @@ ORVO_ENUM(EQuantityCalculatorType, Static, ByTag)
 struct QV_StolenResourceStructure {
     QV_StolenResourceStructure(EResourceType type, bool production, ETagType tag, int amountTagRequired)
         : resourceType(type), isProd(production), TagRequirement(tag), AmountTagRequired(amountTagRequired)
-    {
-    }
+    {}
     const EResourceType resourceType;
     const bool isProd;
     const ETagType TagRequirement;
@@ -119,15 +118,17 @@ class QV_PlayerProductionResourceData : public QV_PlayerResourceData {
 public:
     QV_PlayerProductionResourceData(EResourceType type, int minimumProduction)
         : QV_PlayerResourceData(type), MinimumProduction(minimumProduction)
-    {
-    }
+    {}
 
     engine::Event<QV_PlayerResourceData*> OnProductionResourceChanged;
     int ProductionQuantity = 0;
     int LastProductionQuantity = 0;
     int MinimumProduction = 0;
 
-    bool CanChangeProductionQuantityByAmount(int amount) const { return ProductionQuantity + amount >= MinimumProduction; }
+    bool CanChangeProductionQuantityByAmount(int amount) const
+    {
+        return ProductionQuantity + amount >= MinimumProduction;
+    }
     // No floor test here: callers ask CanChangeProductionQuantityByAmount where the rules require it.
     void SetProductionQuantityValue(int newValue, bool sendEvents);
     void IncrementProductionQuantityValue(int amount, bool skipCheck = false);

@@ -5,7 +5,6 @@
 
 #include "model/QV_RulesTypes.h"
 
-
 // A value key: the resource and whether its production is meant.
 struct QV_ResourceData {
     static constexpr const char* ContentRecordName = "QV_ResourceData";
@@ -14,7 +13,8 @@ struct QV_ResourceData {
     bool IsProduction = false;
 
     bool operator==(const QV_ResourceData& other) const = default;
-    bool operator<(const QV_ResourceData& other) const {
+    bool operator<(const QV_ResourceData& other) const
+    {
         if (ResourceType != other.ResourceType) return ResourceType < other.ResourceType;
         return IsProduction < other.IsProduction;
     }
@@ -34,4 +34,3 @@ struct QV_PlayerResourceLimit {
     EResourceType Resource = EResourceType::None;
     int ProductionMin = 0;
 };
-

@@ -5,8 +5,6 @@
 
 #include "model/QV_EnumNames.h"
 
-
-
 enum class EResourceType : std::int32_t {
     None = 0,
     MegaCredit = 1,
@@ -39,9 +37,9 @@ inline constexpr EResourceType ProductionResourceTypes[] = {EResourceType::MegaC
                                                             EResourceType::Energy,     EResourceType::Heat};
 // The resources kept on cards, in value order.
 inline constexpr EResourceType CardResourceTypes[] = {
-    EResourceType::Microbe,  EResourceType::Animal,  EResourceType::Fighter, EResourceType::Science,
-    EResourceType::Asteroid, EResourceType::Floater, EResourceType::Disease, EResourceType::Camp,
-    EResourceType::WildCard};
+    EResourceType::Microbe, EResourceType::Animal,   EResourceType::Fighter,
+    EResourceType::Science, EResourceType::Asteroid, EResourceType::Floater,
+    EResourceType::Disease, EResourceType::Camp,     EResourceType::WildCard};
 bool IsProductionResource(EResourceType type);
 bool IsCardResource(EResourceType type);
 
@@ -64,7 +62,13 @@ enum class ETagType : std::int32_t {
 };
 SOLWEND_FLAG_OPERATORS(ETagType)
 
-enum class EGlobalParameter : std::int32_t { INVALID = -1, TemperatureLevel = 0, OxygenLevel = 1, OceanLevel = 2, DroviaScale = 3 };
+enum class EGlobalParameter : std::int32_t {
+    INVALID = -1,
+    TemperatureLevel = 0,
+    OxygenLevel = 1,
+    OceanLevel = 2,
+    DroviaScale = 3
+};
 
 enum class EBoardType : std::int32_t { Oskarel = 0, Tolvane = 1, Vantis = 2 };
 
@@ -210,7 +214,13 @@ enum class EAwardType : std::int32_t {
 };
 SOLWEND_FLAG_OPERATORS(EAwardType)
 
-enum class EDiscountType : std::int32_t { None = 0, CardPrice = 1, StandardProject = 2, ProjectBuyoutPrice = 3, TradeCost = 4 };
+enum class EDiscountType : std::int32_t {
+    None = 0,
+    CardPrice = 1,
+    StandardProject = 2,
+    ProjectBuyoutPrice = 3,
+    TradeCost = 4
+};
 
 enum class ETemporaryDiscountType : std::int32_t { Card = 0, GlobalParameter = 1 };
 
@@ -228,7 +238,14 @@ enum class EMultiplierSourceType : std::int32_t {
 // ModifyResourceQuantityPlayerAction.AdditionalCondition.EConditionType
 enum class EConditionType : std::int32_t { None = 0, TagAmount = 1 };
 
-enum class EGameVariant : std::int32_t { Any = -1, BaseGame = 0, CorporateEra = 1, SoloMode = 3, Tutorial = 10, Cheat1 = 20 };
+enum class EGameVariant : std::int32_t {
+    Any = -1,
+    BaseGame = 0,
+    CorporateEra = 1,
+    SoloMode = 3,
+    Tutorial = 10,
+    Cheat1 = 20
+};
 
 enum class EGameExtension : std::int32_t {
     None = 0,
@@ -282,26 +299,43 @@ enum class ECorporationDeckId : std::int32_t {
 
 enum class EDeckType : std::int32_t { Cards = 0, Corporations = 1, Ondrel = 2 };
 
-
-ORVO_FLAGS_ENUM(EResourceType, None, MegaCredit, Steel, Titanium, Plant, Energy, Heat, Microbe, Animal, Fighter, Science, VovavedavuroRate, CardDraw, VictoryPoint, Asteroid, Floater, Wild, SRR, Disease, Camp, WildCard, TradeFleet)
-ORVO_FLAGS_ENUM(ETagType, None, Building, Space, Power, Science, Jovian, Earth, Plant, Microbe, Animal, City, Event, Wild, Drovia, Any)
+ORVO_FLAGS_ENUM(EResourceType, None, MegaCredit, Steel, Titanium, Plant, Energy, Heat, Microbe, Animal, Fighter,
+                Science, VovavedavuroRate, CardDraw, VictoryPoint, Asteroid, Floater, Wild, SRR, Disease, Camp,
+                WildCard, TradeFleet)
+ORVO_FLAGS_ENUM(ETagType, None, Building, Space, Power, Science, Jovian, Earth, Plant, Microbe, Animal, City, Event,
+                Wild, Drovia, Any)
 ORVO_ENUM(EGlobalParameter, INVALID, TemperatureLevel, OxygenLevel, OceanLevel, DroviaScale)
 ORVO_ENUM(EBoardType, Oskarel, Tolvane, Vantis)
-ORVO_ENUM(EGridTileType, Invalid, Normal, Ocean, City, Greenery, Capital, NaturalPreserve, MiningArea, CommercialDistrict, NuclearZone, IndustrialCenter, EcologicalZone, LavaFlows, BoreholeArea, RestrictedArea, Flooding, ReservedForPlayer, Tavoren, OrvathDown, GreatDam, MagneticFieldGenerators, ReservedForOrdalune)
-ORVO_ENUM(EGridTileLocationName, None, VeyricCity, TavorenHestrel, FerrathSpaceHaven, TalmorMons, BriscanMons, OndavarMons, OskarelKetrum, KelvarTolus, ZarkunMons, VantisMons, VolcanicArea, Didazedivav, DuduzavIzur, SentheMetropolis, DawnCity)
-ORVO_ENUM(ETilePlacementRules, AllAvailableRules, CityRules, GreeneryRules, OceanRules, AnywhereButVeyricRules, NoAdjacentTilesRules, MiningAreaRules, MiningAreaAdjacentToYouRules, AnywhereButWater, AdjacentToCity, AdjacentToTwoCities, AdjacentToGreenery, TavorenRule, FerrathRule, LavaFlowsRule, VeyricCityRule, DawnCityRule, SentheMetropolisRule, DuduzavIzurRule, DidazedivavRule, OrdaluneRule, AdjacentToWater, AdjacentToNoCity)
+ORVO_ENUM(EGridTileType, Invalid, Normal, Ocean, City, Greenery, Capital, NaturalPreserve, MiningArea,
+          CommercialDistrict, NuclearZone, IndustrialCenter, EcologicalZone, LavaFlows, BoreholeArea, RestrictedArea,
+          Flooding, ReservedForPlayer, Tavoren, OrvathDown, GreatDam, MagneticFieldGenerators, ReservedForOrdalune)
+ORVO_ENUM(EGridTileLocationName, None, VeyricCity, TavorenHestrel, FerrathSpaceHaven, TalmorMons, BriscanMons,
+          OndavarMons, OskarelKetrum, KelvarTolus, ZarkunMons, VantisMons, VolcanicArea, Didazedivav, DuduzavIzur,
+          SentheMetropolis, DawnCity)
+ORVO_ENUM(ETilePlacementRules, AllAvailableRules, CityRules, GreeneryRules, OceanRules, AnywhereButVeyricRules,
+          NoAdjacentTilesRules, MiningAreaRules, MiningAreaAdjacentToYouRules, AnywhereButWater, AdjacentToCity,
+          AdjacentToTwoCities, AdjacentToGreenery, TavorenRule, FerrathRule, LavaFlowsRule, VeyricCityRule,
+          DawnCityRule, SentheMetropolisRule, DuduzavIzurRule, DidazedivavRule, OrdaluneRule, AdjacentToWater,
+          AdjacentToNoCity)
 ORVO_ENUM(EBonusType, None, Card, Steel, Titanium, Plant, Heat, Temperature, WaterTile, Cost, VovavedavuroRate)
-ORVO_ENUM(EHestrelType, Any, Velmorin, Draskel, Dovidudud, Quelith, Tavoren, Uvra, Senthe, Peltra, Nyssal, Harvek, Zevrin)
+ORVO_ENUM(EHestrelType, Any, Velmorin, Draskel, Dovidudud, Quelith, Tavoren, Uvra, Senthe, Peltra, Nyssal, Harvek,
+          Zevrin)
 ORVO_ENUM(EAILevel, None, Easy, Medium, Hard)
-ORVO_FLAGS_ENUM(EMilestoneType, None, Terraformer, Mayor, Gardener, Builder, Planner, Diversifier, Tactician, PolarExplorer, Energizer, RimSettler, Generalist, Specialist, Ecologist, Tycoon, Legend, Duvarudav)
-ORVO_FLAGS_ENUM(EAwardType, None, Landlord, Banker, Scientist, Thermalist, Miner, Cultivator, Magnate, SpaceBaron, Excentric, Contractor, Celebrity, Industrialist, DesertSettler, EstateDealer, Benefactor, Droviaphile)
+ORVO_FLAGS_ENUM(EMilestoneType, None, Terraformer, Mayor, Gardener, Builder, Planner, Diversifier, Tactician,
+                PolarExplorer, Energizer, RimSettler, Generalist, Specialist, Ecologist, Tycoon, Legend, Duvarudav)
+ORVO_FLAGS_ENUM(EAwardType, None, Landlord, Banker, Scientist, Thermalist, Miner, Cultivator, Magnate, SpaceBaron,
+                Excentric, Contractor, Celebrity, Industrialist, DesertSettler, EstateDealer, Benefactor, Droviaphile)
 ORVO_ENUM(EDiscountType, None, CardPrice, StandardProject, ProjectBuyoutPrice, TradeCost)
 ORVO_ENUM(ETemporaryDiscountType, Card, GlobalParameter)
-ORVO_ENUM(EMultiplierSourceType, Tag, PlayerResource, ResourceOnCard, OwnedHestrel, HestrelInPlay, None, SimpleFixedMultiplier)
+ORVO_ENUM(EMultiplierSourceType, Tag, PlayerResource, ResourceOnCard, OwnedHestrel, HestrelInPlay, None,
+          SimpleFixedMultiplier)
 ORVO_ENUM(EConditionType, None, TagAmount)
 ORVO_ENUM(EGameVariant, Any, BaseGame, CorporateEra, SoloMode, Tutorial, Cheat1)
 ORVO_ENUM(EGameExtension, None, Ondrel, Tolvane, Drovia, Brennic, TrevanPromoPack, Hestrels)
-ORVO_ENUM(EStandardProject, NONE, SellPatents, PowerPlant, Asteroid, Aquifer, Greenery, City, BufferGas, AirScrapping, PlaceHestrel)
-ORVO_ENUM(ECardDeckId, Tutorial, Base, Corporate, Ondrel, Drovia, Brennic, TrevanPromoPack, TrevanPromoPack_ReplacementCards, Hestrels, OndrelPhaseBaseDeck, OndrelPhasePromoPackDeck, Cheats)
-ORVO_ENUM(ECorporationDeckId, None, BeginnerCorporation, Bases, CorporateEra, Ondrel, Drovia, Brennic, TrevanPromoPack, Hestrels)
+ORVO_ENUM(EStandardProject, NONE, SellPatents, PowerPlant, Asteroid, Aquifer, Greenery, City, BufferGas, AirScrapping,
+          PlaceHestrel)
+ORVO_ENUM(ECardDeckId, Tutorial, Base, Corporate, Ondrel, Drovia, Brennic, TrevanPromoPack,
+          TrevanPromoPack_ReplacementCards, Hestrels, OndrelPhaseBaseDeck, OndrelPhasePromoPackDeck, Cheats)
+ORVO_ENUM(ECorporationDeckId, None, BeginnerCorporation, Bases, CorporateEra, Ondrel, Drovia, Brennic, TrevanPromoPack,
+          Hestrels)
 ORVO_ENUM(EDeckType, Cards, Corporations, Ondrel)

@@ -9,9 +9,9 @@
 const std::vector<ETagType>& TagsHelperMethods::AllTags()
 {
     static const std::vector<ETagType> s_Tags = {
-        ETagType::None,    ETagType::Building, ETagType::Space,  ETagType::Power, ETagType::Science,
-        ETagType::Jovian,  ETagType::Earth,    ETagType::Plant,  ETagType::Microbe, ETagType::Animal,
-        ETagType::City,    ETagType::Event,    ETagType::Wild,   ETagType::Drovia, ETagType::Any};
+        ETagType::None,   ETagType::Building, ETagType::Space, ETagType::Power,   ETagType::Science,
+        ETagType::Jovian, ETagType::Earth,    ETagType::Plant, ETagType::Microbe, ETagType::Animal,
+        ETagType::City,   ETagType::Event,    ETagType::Wild,  ETagType::Drovia,  ETagType::Any};
     return s_Tags;
 }
 
@@ -19,7 +19,8 @@ QV_TagDataBank::QV_TagDataBank() { BindPool(); }
 
 void QV_TagDataBank::BindPool()
 {
-    TemporaryNumberOfWildTagsRemaining = QVD::CachedValue<int>([this] { return EvaluateTemporaryNumberOfWildTagsRemaining(); });
+    TemporaryNumberOfWildTagsRemaining =
+        QVD::CachedValue<int>([this] { return EvaluateTemporaryNumberOfWildTagsRemaining(); });
 }
 
 int QV_TagDataBank::IndexOf(ETagType tag)

@@ -7,8 +7,7 @@ RandomGeneratorService::RandomGeneratorService(std::int32_t seed) : Synchronized
 RandomGeneratorService::RandomGeneratorService(const RandomGeneratorService& source)
     : SynchronizedRandom(QVD::RandomExtension::Clone(source.SynchronizedRandom)),
       LocalRandom(QVD::RandomExtension::Clone(source.LocalRandom))
-{
-}
+{}
 
 RandomGeneratorService& RandomGeneratorService::operator=(const RandomGeneratorService& source)
 {

@@ -73,4 +73,4 @@ struct Player : IPlayer {
     void SetWwwId(std::int32_t value) override { w_w_w_id = value; }
 };
 
-} // namespace quillory
+}  // namespace quillory

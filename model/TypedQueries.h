@@ -34,4 +34,4 @@ bool DoesPassiveEffectsContains(const EffectList* passiveEffects)
     return false;
 }
 
-} // namespace TypedQueries
+}  // namespace TypedQueries

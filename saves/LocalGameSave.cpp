@@ -223,10 +223,13 @@ std::shared_ptr<::GameStateBase> ReadOlderGameState(const Json& older, std::stri
         }
         return true;
     };
-    if (!entries("Events", [](const std::string& b, std::string* w) { return CorvaneNetSerializer::DeserializeEvent(b, w); },
-                 log->Events) ||
-        !entries("PlayerSeats", [](const std::string& b, std::string* w) { return CorvaneNetSerializer::DeserializeSeat(b, w); },
-                 log->PlayerSeats))
+    if (!entries(
+            "Events", [](const std::string& b, std::string* w) { return CorvaneNetSerializer::DeserializeEvent(b, w); },
+            log->Events) ||
+        !entries(
+            "PlayerSeats",
+            [](const std::string& b, std::string* w) { return CorvaneNetSerializer::DeserializeSeat(b, w); },
+            log->PlayerSeats))
         return nullptr;
     if (const auto it = older.find("NextPlayers"); it != older.end() && !it->is_null()) {
         if (!it->is_array()) {
@@ -276,7 +279,8 @@ bool LocalGameSave::CheckValues(std::string& error) const
         if (std::find(ids.begin(), ids.end(), player.PlayerLocalID) != ids.end())
             return fail("it has two seats numbered " + std::to_string(player.PlayerLocalID));
         ids.push_back(player.PlayerLocalID);
-        if (player.m_AgentType != static_cast<int>(EAgentType::Human) && player.m_AgentType != static_cast<int>(EAgentType::AI))
+        if (player.m_AgentType != static_cast<int>(EAgentType::Human) &&
+            player.m_AgentType != static_cast<int>(EAgentType::AI))
             return fail(seat + " has the unknown agent type " + std::to_string(player.m_AgentType));
         if (!IsEnumDefined(player.AILevel()))
             return fail(seat + " has the unknown AI level " + std::to_string(player.m_AILevel));
@@ -287,7 +291,8 @@ bool LocalGameSave::CheckValues(std::string& error) const
         if (std::find(StartingPlayerOrder.begin(), id, *id) != id)
             return fail("its starting order names seat " + std::to_string(*id) + " twice");
     }
-    if (!IsEnumDefined(BoardType)) return fail("it has the unknown board " + std::to_string(static_cast<int>(BoardType)));
+    if (!IsEnumDefined(BoardType))
+        return fail("it has the unknown board " + std::to_string(static_cast<int>(BoardType)));
     if (!IsEnumDefined(GameVariant())) return fail("it has the unknown game variant " + std::to_string(m_GameVariant));
     for (ECardDeckId deck : ExtensionActionCards)
         if (!IsEnumDefined(deck)) return fail("it has the unknown card deck " + std::to_string(static_cast<int>(deck)));

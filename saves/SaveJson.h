@@ -69,8 +69,7 @@ public:
     static bool Read(const Json& j, float& v);
     static bool Read(const Json& j, double& v);
     template <typename T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    static bool Read(const Json& j, T& v)
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) static bool Read(const Json& j, T& v)
     {
         if (j.is_number_integer() || j.is_number_unsigned()) {
             if (j.is_number_unsigned()) {
@@ -89,7 +88,7 @@ public:
         return false;
     }
     template <typename E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static bool Read(const Json& j, E& v)
     {
         std::underlying_type_t<E> raw{};
@@ -150,11 +149,7 @@ private:
 };
 
 template <typename E>
-    requires std::is_enum_v<E>
-Json EnumJson(E value)
-{
-    return static_cast<std::underlying_type_t<E>>(value);
-}
+requires std::is_enum_v<E> Json EnumJson(E value) { return static_cast<std::underlying_type_t<E>>(value); }
 
 template <typename E>
 Json EnumListJson(const std::vector<E>& values)

@@ -167,7 +167,8 @@ void BM_ReplayOfAWholeGame(benchmark::State& state)
     state.counters["ms_decode"] = 1000.0 * decode / replays;
     state.counters["replay_per_decode"] = decode > 0 ? reload / decode : 0.0;
     state.counters["ms_with_digests"] = 1000.0 * withDigests / replays;
-    state.counters["copies_per_event"] = played.Events > 0 ? static_cast<double>(copies) / replays / played.Events : 0.0;
+    state.counters["copies_per_event"] =
+        played.Events > 0 ? static_cast<double>(copies) / replays / played.Events : 0.0;
 }
 BENCHMARK(BM_ReplayOfAWholeGame)->Unit(benchmark::kMillisecond)->Iterations(20);
 

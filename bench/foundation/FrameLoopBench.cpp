@@ -15,7 +15,8 @@ namespace {
 std::atomic<long> g_Allocations{0};
 }
 
-void* operator new(std::size_t size) {
+void* operator new(std::size_t size)
+{
     ++g_Allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
@@ -30,18 +31,19 @@ struct Counter {
     void Tick() { ++n; }
 };
 
-void BM_RelayDispatch(benchmark::State& state) {
+void BM_RelayDispatch(benchmark::State& state)
+{
     std::vector<Counter> counters(static_cast<std::size_t>(state.range(0)));
     Orvo::Relays::Relay<> relay(1, 0);
     for (auto& c : counters) relay.AddListener({&c, &Counter::Tick});
     long before = g_Allocations;
     for (auto _ : state) relay.Dispatch();
-    state.counters["allocs/dispatch"] =
-        benchmark::Counter(double(g_Allocations - before) / double(state.iterations()));
+    state.counters["allocs/dispatch"] = benchmark::Counter(double(g_Allocations - before) / double(state.iterations()));
 }
 BENCHMARK(BM_RelayDispatch)->Arg(1)->Arg(16)->Arg(256);
 
-void BM_UpdatePass(benchmark::State& state) {
+void BM_UpdatePass(benchmark::State& state)
+{
     std::vector<Counter> counters(static_cast<std::size_t>(state.range(0)));
     Orvo::UpdateManager manager;
     int i = 0;

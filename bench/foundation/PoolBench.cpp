@@ -17,7 +17,8 @@ struct Item : Orvo::IObject {
     void Reset() override { value = 0; }
 };
 
-void BM_PoolAcquireRelease(benchmark::State& state) {
+void BM_PoolAcquireRelease(benchmark::State& state)
+{
     Orvo::PoolManager::Reserve<Item>(4);
     for (auto _ : state) {
         Item* item = Orvo::PoolManager::Acquire<Item>();
@@ -27,7 +28,8 @@ void BM_PoolAcquireRelease(benchmark::State& state) {
 }
 BENCHMARK(BM_PoolAcquireRelease);
 
-void BM_BestFitListAcquire(benchmark::State& state) {
+void BM_BestFitListAcquire(benchmark::State& state)
+{
     Orvo::PoolManager::SetSwitches(true, true, 0);
     for (int c : {4, 8, 16, 32, 64, 128}) {
         auto* l = new Orvo::AList<int>(c);
@@ -41,7 +43,8 @@ void BM_BestFitListAcquire(benchmark::State& state) {
 }
 BENCHMARK(BM_BestFitListAcquire);
 
-void BM_ShuffleDeck(benchmark::State& state) {
+void BM_ShuffleDeck(benchmark::State& state)
+{
     std::vector<int> deck(static_cast<std::size_t>(state.range(0)));
     std::iota(deck.begin(), deck.end(), 0);
     QVD::SeededRandom random(42);
@@ -52,7 +55,8 @@ void BM_ShuffleDeck(benchmark::State& state) {
 }
 BENCHMARK(BM_ShuffleDeck)->Arg(200)->Arg(2000);
 
-void BM_MergeSort(benchmark::State& state) {
+void BM_MergeSort(benchmark::State& state)
+{
     std::vector<int> source(static_cast<std::size_t>(state.range(0)));
     QVD::SeededRandom random(7);
     for (int& v : source) v = random.Next(0, 1000);

@@ -102,10 +102,14 @@ struct HudGame {
         ui = std::make_unique<engine::UiDriver>([this] { driver->Step(); });
         // The set-up choices (corporation, research) are made by the human seat's AI: the figures are the HUD's.
         UI::PresenterBridge::RegisterView<UI::IHumanAgentCardPages>(nullptr);
-        const bool started = ui->WaitUntil([] {
-            UI::UIManager* pages = UI::UIManager::Instance();
-            return pages && pages->IsPageInStack(EPage::MainMenuPage);
-        }, 900) && AppStartup::CreateNewLocalGame(5, 9, error) && AppStartup::ResumeLatestLocalGame() && ui->WaitUntil(HumanAsked, 20000);
+        const bool started = ui->WaitUntil(
+                                 [] {
+                                     UI::UIManager* pages = UI::UIManager::Instance();
+                                     return pages && pages->IsPageInStack(EPage::MainMenuPage);
+                                 },
+                                 900) &&
+                             AppStartup::CreateNewLocalGame(5, 9, error) && AppStartup::ResumeLatestLocalGame() &&
+                             ui->WaitUntil(HumanAsked, 20000);
         if (!started) error = "the game never reached the human's turn " + error;
         return started;
     }
@@ -116,7 +120,8 @@ struct HudGame {
         ui->Click("Tab_Player_1/EndTurnButton");
         ui->Wait(3);
         if (UI::UIManager::Instance()->IsPageInStack(EPage::GenericPopup)) ui->Click("YesButton");
-        if (!UI::UIManager::Instance()->IsPageInStack(EPage::PlayerLoggerMenu)) ui->Click("HUDPage/GameOptionsButtons/LogButton");
+        if (!UI::UIManager::Instance()->IsPageInStack(EPage::PlayerLoggerMenu))
+            ui->Click("HUDPage/GameOptionsButtons/LogButton");
     }
 
     ~HudGame()
@@ -142,7 +147,8 @@ void Report(benchmark::State& state, std::vector<double>& list, const std::strin
     state.counters[prefix + "p99_ms"] = Percentile(list, 0.99);
     state.counters[prefix + "max_ms"] = list.empty() ? 0.0 : list.back();
     // Frames over the HUD's budget of 4 ms.
-    state.counters[prefix + "over_4ms"] = static_cast<double>(list.end() - std::upper_bound(list.begin(), list.end(), 4.0));
+    state.counters[prefix + "over_4ms"] =
+        static_cast<double>(list.end() - std::upper_bound(list.begin(), list.end(), 4.0));
 }
 
 void BM_HudFrameFiveSeats(benchmark::State& state)
@@ -176,15 +182,17 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
             const auto asked = events.InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs& args) {
                 if (isAI(args.PlayerID)) decided = true;
             });
-            const auto token = events.PlayerInputSent<GameActionEvent>().Subscribe([&](const std::shared_ptr<GameActionEvent>& event) {
-                if (event && isAI(event->PlayerLocalID)) decided = true;
-            });
+            const auto token =
+                events.PlayerInputSent<GameActionEvent>().Subscribe([&](const std::shared_ptr<GameActionEvent>& event) {
+                    if (event && isAI(event->PlayerLocalID)) decided = true;
+                });
             for (int frame = 0; frame < 3600 && !HumanAsked(); ++frame) {
                 decided = false;
                 const double cpuBegin = ThreadMs();
                 const auto begin = std::chrono::steady_clock::now();
                 driver->Step();
-                const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+                const double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
                 const double cpu = ThreadMs() - cpuBegin;
                 frames.push_back(ms);
                 (decided ? decisionFrames : hudFrames).push_back(ms);

@@ -22,7 +22,8 @@ namespace engine {
 
 // ---- Null device
 
-bool NullAudioDevice::LoadSound(const std::string& id, const std::vector<std::uint8_t>& bytes) {
+bool NullAudioDevice::LoadSound(const std::string& id, const std::vector<std::uint8_t>& bytes)
+{
     const bool wav = bytes.size() >= 44 && std::equal(bytes.begin(), bytes.begin() + 4, "RIFF");
     const bool ogg = bytes.size() >= 4 && std::equal(bytes.begin(), bytes.begin() + 4, "OggS");
     if (!wav && !ogg) return false;
@@ -30,7 +31,8 @@ bool NullAudioDevice::LoadSound(const std::string& id, const std::vector<std::ui
     return true;
 }
 
-int NullAudioDevice::PlaySound(const std::string& id, float volume, int loops, float startSeconds) {
+int NullAudioDevice::PlaySound(const std::string& id, float volume, int loops, float startSeconds)
+{
     if (std::find(loaded.begin(), loaded.end(), id) == loaded.end()) return -1;
     plays.push_back({id, volume, loops, startSeconds});
     const int channel = static_cast<int>(plays.size()) - 1;
@@ -39,24 +41,30 @@ int NullAudioDevice::PlaySound(const std::string& id, float volume, int loops, f
     return channel;
 }
 
-void NullAudioDevice::StopChannel(int channel) {
+void NullAudioDevice::StopChannel(int channel)
+{
     std::erase(playing, channel);
     std::erase(paused, channel);
 }
-void NullAudioDevice::PauseChannel(int channel) {
+void NullAudioDevice::PauseChannel(int channel)
+{
     if (IsChannelPlaying(channel) && !IsChannelPaused(channel)) paused.push_back(channel);
 }
 void NullAudioDevice::ResumeChannel(int channel) { std::erase(paused, channel); }
-void NullAudioDevice::SetChannelVolume(int channel, float volume) {
+void NullAudioDevice::SetChannelVolume(int channel, float volume)
+{
     if (channel >= 0 && channel < static_cast<int>(volumes.size())) volumes[channel] = volume;
 }
-bool NullAudioDevice::IsChannelPlaying(int channel) const {
+bool NullAudioDevice::IsChannelPlaying(int channel) const
+{
     return std::find(playing.begin(), playing.end(), channel) != playing.end();
 }
-float NullAudioDevice::ChannelVolume(int channel) const {
+float NullAudioDevice::ChannelVolume(int channel) const
+{
     return channel >= 0 && channel < static_cast<int>(volumes.size()) ? volumes[channel] : 0.f;
 }
-bool NullAudioDevice::IsChannelPaused(int channel) const {
+bool NullAudioDevice::IsChannelPaused(int channel) const
+{
     return std::find(paused.begin(), paused.end(), channel) != paused.end();
 }
 
@@ -82,7 +90,8 @@ struct MixerAudioDevice::Impl {
     Mix_Chunk* silent = nullptr;
 
     // The bytes of a PCM sound that plays as a stream, or nullptr.
-    const std::shared_ptr<const std::vector<std::uint8_t>>* Streamed(const std::string& id) const {
+    const std::shared_ptr<const std::vector<std::uint8_t>>* Streamed(const std::string& id) const
+    {
         auto it = encoded.find(id);
         if (it == encoded.end()) return nullptr;
         std::optional<PcmLayout> layout = PcmLayout::Of(*it->second);
@@ -90,11 +99,13 @@ struct MixerAudioDevice::Impl {
         const double decoded = static_cast<double>(layout->Frames()) * out.rate / layout->rate * out.FrameBytes();
         return decoded > static_cast<double>(kStreamAbove) ? &it->second : nullptr;
     }
-    static void StreamInto(int, void* stream, int len, void* data) {
+    static void StreamInto(int, void* stream, int len, void* data)
+    {
         static_cast<PcmStream*>(data)->Read(static_cast<std::uint8_t*>(stream), len);
     }
     static void StreamDone(int, void* data) { delete static_cast<PcmStream*>(data); }
-    int PlayStreamed(const std::shared_ptr<const std::vector<std::uint8_t>>& bytes, float volume, int loops, float startSeconds);
+    int PlayStreamed(const std::shared_ptr<const std::vector<std::uint8_t>>& bytes, float volume, int loops,
+                     float startSeconds);
     struct Decoded {
         Mix_Chunk* chunk = nullptr;
         std::uint64_t lastPlayed = 0;
@@ -105,26 +116,31 @@ struct MixerAudioDevice::Impl {
     // A play from a later point uses a chunk over the same samples; freed when its channel plays again.
     std::map<int, Mix_Chunk*> offsetChunks;
 
-    static Mix_Chunk* Decode(const std::vector<std::uint8_t>& bytes) {
+    static Mix_Chunk* Decode(const std::vector<std::uint8_t>& bytes)
+    {
         return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     }
     // The channel plays the chunk itself or a later part of its samples.
-    static bool Plays(int channel, const Mix_Chunk* chunk) {
+    static bool Plays(int channel, const Mix_Chunk* chunk)
+    {
         if (!Mix_Playing(channel)) return false;
         const Mix_Chunk* playing = Mix_GetChunk(channel);
         return playing && playing->abuf >= chunk->abuf && playing->abuf < chunk->abuf + chunk->alen;
     }
-    static bool InUse(const Mix_Chunk* chunk) {
+    static bool InUse(const Mix_Chunk* chunk)
+    {
         for (int channel = 0, channels = Mix_AllocateChannels(-1); channel < channels; ++channel)
             if (Plays(channel, chunk)) return true;
         return false;
     }
-    void Forget(std::map<std::string, Decoded>::iterator it) {
+    void Forget(std::map<std::string, Decoded>::iterator it)
+    {
         decodedBytes -= it->second.chunk->alen;
         Mix_FreeChunk(it->second.chunk);
         chunks.erase(it);
     }
-    void Trim(const Mix_Chunk* keep) {
+    void Trim(const Mix_Chunk* keep)
+    {
         while (decodedBytes > kDecodedBudget) {
             auto oldest = chunks.end();
             for (auto it = chunks.begin(); it != chunks.end(); ++it)
@@ -135,7 +151,8 @@ struct MixerAudioDevice::Impl {
             Forget(oldest);
         }
     }
-    Mix_Chunk* Chunk(const std::string& id) {
+    Mix_Chunk* Chunk(const std::string& id)
+    {
         auto it = chunks.find(id);
         if (it == chunks.end()) {
             auto bytes = encoded.find(id);
@@ -153,7 +170,8 @@ struct MixerAudioDevice::Impl {
 };
 
 int MixerAudioDevice::Impl::PlayStreamed(const std::shared_ptr<const std::vector<std::uint8_t>>& bytes, float volume,
-                                         int loops, float startSeconds) {
+                                         int loops, float startSeconds)
+{
     const PcmLayout layout = *PcmLayout::Of(*bytes);
     const auto startFrame = static_cast<std::size_t>(std::max(0.f, startSeconds) * static_cast<float>(layout.rate));
     std::unique_ptr<PcmStream> stream = PcmStream::Open(bytes, out, loops != 0, startFrame);
@@ -182,7 +200,8 @@ int MixerAudioDevice::Impl::PlayStreamed(const std::shared_ptr<const std::vector
 
 MixerAudioDevice::MixerAudioDevice() : m_Impl(std::make_unique<Impl>()) {}
 
-MixerAudioDevice::~MixerAudioDevice() {
+MixerAudioDevice::~MixerAudioDevice()
+{
     if (m_Impl->open) {
         Mix_HaltChannel(-1);
         for (auto& [channel, c] : m_Impl->offsetChunks) Mix_FreeChunk(c);
@@ -193,7 +212,8 @@ MixerAudioDevice::~MixerAudioDevice() {
     if (m_Impl->ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool MixerAudioDevice::Open() {
+bool MixerAudioDevice::Open()
+{
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         m_Impl->error = Concat("no audio output: ", SDL_GetError());
         return false;
@@ -211,7 +231,8 @@ bool MixerAudioDevice::Open() {
         m_Impl->out = {format, channels, frequency};
     }
     if (format == AUDIO_U8) std::fill(m_Impl->silence.begin(), m_Impl->silence.end(), std::uint8_t{0x80});
-    m_Impl->silence.resize(m_Impl->silence.size() - m_Impl->silence.size() % static_cast<std::size_t>(m_Impl->out.FrameBytes()));
+    m_Impl->silence.resize(m_Impl->silence.size() -
+                           m_Impl->silence.size() % static_cast<std::size_t>(m_Impl->out.FrameBytes()));
     m_Impl->silent = Mix_QuickLoad_RAW(m_Impl->silence.data(), static_cast<Uint32>(m_Impl->silence.size()));
     Mix_AllocateChannels(32);
     m_Impl->open = true;
@@ -222,7 +243,8 @@ const std::string& MixerAudioDevice::LastError() const { return m_Impl->error; }
 
 std::size_t MixerAudioDevice::DecodedBytes() const { return m_Impl->decodedBytes; }
 
-bool MixerAudioDevice::LoadSound(const std::string& id, const std::vector<std::uint8_t>& bytes) {
+bool MixerAudioDevice::LoadSound(const std::string& id, const std::vector<std::uint8_t>& bytes)
+{
     if (!m_Impl->open) return false;
     // Decoded once to know it can be (a PCM file by its header), then kept as the bytes until it plays.
     if (!PcmLayout::Of(bytes)) {
@@ -240,10 +262,12 @@ bool MixerAudioDevice::LoadSound(const std::string& id, const std::vector<std::u
     return true;
 }
 
-int MixerAudioDevice::PlaySound(const std::string& id, float volume, int loops, float startSeconds) {
+int MixerAudioDevice::PlaySound(const std::string& id, float volume, int loops, float startSeconds)
+{
     if (!m_Impl->open) return -1;
     // Streams play once or for ever; a set number of repeats decodes the sound.
-    if (const auto* streamed = loops <= 0 ? m_Impl->Streamed(id) : nullptr) return m_Impl->PlayStreamed(*streamed, volume, loops, startSeconds);
+    if (const auto* streamed = loops <= 0 ? m_Impl->Streamed(id) : nullptr)
+        return m_Impl->PlayStreamed(*streamed, volume, loops, startSeconds);
     Mix_Chunk* chunk = m_Impl->Chunk(id);
     if (!chunk) return -1;
     Mix_Chunk* offset = nullptr;
@@ -268,19 +292,25 @@ int MixerAudioDevice::PlaySound(const std::string& id, float volume, int loops, 
     return channel;
 }
 
-void MixerAudioDevice::StopChannel(int channel) {
+void MixerAudioDevice::StopChannel(int channel)
+{
     if (m_Impl->open && channel >= 0) Mix_HaltChannel(channel);
 }
-void MixerAudioDevice::PauseChannel(int channel) {
+void MixerAudioDevice::PauseChannel(int channel)
+{
     if (m_Impl->open && channel >= 0) Mix_Pause(channel);
 }
-void MixerAudioDevice::ResumeChannel(int channel) {
+void MixerAudioDevice::ResumeChannel(int channel)
+{
     if (m_Impl->open && channel >= 0) Mix_Resume(channel);
 }
-void MixerAudioDevice::SetChannelVolume(int channel, float volume) {
-    if (m_Impl->open && channel >= 0) Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+void MixerAudioDevice::SetChannelVolume(int channel, float volume)
+{
+    if (m_Impl->open && channel >= 0)
+        Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
-bool MixerAudioDevice::IsChannelPlaying(int channel) const {
+bool MixerAudioDevice::IsChannelPlaying(int channel) const
+{
     return m_Impl->open && channel >= 0 && Mix_Playing(channel) != 0;
 }
 
@@ -315,13 +345,15 @@ struct State {
     bool hooked = false;
 };
 
-State& S() {
+State& S()
+{
     static State s;
     return s;
 }
 
 // Seconds of a PCM WAV file from its header chunks; 0 for anything else.
-float WavSeconds(const std::vector<std::uint8_t>& b) {
+float WavSeconds(const std::vector<std::uint8_t>& b)
+{
     if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) return 0.f;
     auto u32 = [&](std::size_t at) {
         return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
@@ -337,7 +369,8 @@ float WavSeconds(const std::vector<std::uint8_t>& b) {
     return byteRate ? static_cast<float>(dataBytes) / static_cast<float>(byteRate) : 0.f;
 }
 
-void RegisterOurSounds() {
+void RegisterOurSounds()
+{
     using namespace SoundSynth;
     AudioController::RegisterSound("ui_click", AudioController::SFX, Wav(Tone(1100.f, 700.f, 0.06f, 0.45f)));
     AudioController::RegisterSound("ui_hover", AudioController::SFX, Wav(Tone(1600.f, 1500.f, 0.03f, 0.2f)));
@@ -347,7 +380,8 @@ void RegisterOurSounds() {
     AudioController::RegisterSound("ui_whoosh", AudioController::SFX, Wav(Noise(400.f, 3200.f, 0.35f, 0.35f, 7)));
 }
 
-void Unknown(const std::string& id) {
+void Unknown(const std::string& id)
+{
     if (!S().reportedUnknown.insert(id).second) return;
     if (AudioController::OnUnknownId) AudioController::OnUnknownId(id);
 }
@@ -356,12 +390,14 @@ void Unknown(const std::string& id) {
 
 // ---- Sound objects
 
-void SoundObject::SetVolume(float volume) {
+void SoundObject::SetVolume(float volume)
+{
     m_Volume = std::clamp(volume, 0.f, 1.f);
     AudioController::Apply(*this);
 }
 
-void SoundObject::Play(float delay) {
+void SoundObject::Play(float delay)
+{
     if (!m_Active) return;
     if (m_Channel >= 0 && S().device) S().device->StopChannel(m_Channel);
     m_Channel = -1;
@@ -374,7 +410,8 @@ void SoundObject::Play(float delay) {
     if (delay <= 0.f) Begin();
 }
 
-void SoundObject::Begin() {
+void SoundObject::Begin()
+{
     AudioDevice* device = S().device.get();
     m_Started = true;
     m_AppliedVolume = Effective();
@@ -382,7 +419,8 @@ void SoundObject::Begin() {
     if (m_Channel < 0) Release();
 }
 
-void SoundObject::Stop(float fadeOut, float fadeStartAt) {
+void SoundObject::Stop(float fadeOut, float fadeStartAt)
+{
     if (!m_Active) return;
     if (fadeOut <= 0.f && fadeStartAt <= 0.f) {
         Release();
@@ -394,7 +432,8 @@ void SoundObject::Stop(float fadeOut, float fadeStartAt) {
     m_FadeStartsAt = S().clock + std::max(0.f, fadeStartAt);
 }
 
-void SoundObject::Pause(float fadeOut) {
+void SoundObject::Pause(float fadeOut)
+{
     if (!m_Active || IsPaused()) return;
     if (fadeOut > 0.f) {
         m_PauseAfterFade = true;
@@ -407,7 +446,8 @@ void SoundObject::Pause(float fadeOut) {
     if (m_Channel >= 0 && S().device) S().device->PauseChannel(m_Channel);
 }
 
-void SoundObject::Resume(float fadeIn) {
+void SoundObject::Resume(float fadeIn)
+{
     if (!m_Active || !IsPaused()) return;
     const bool wasPaused = m_Paused;
     m_Paused = m_PauseAfterFade = false;
@@ -428,7 +468,8 @@ bool SoundObject::IsPlaying() const { return m_Active && m_Started && !m_Paused;
 
 bool SoundObject::IsWaitingToPlay() const { return m_Active && !m_Started && m_ScheduledStart > S().clock; }
 
-float SoundObject::RemainingPlayTime() const {
+float SoundObject::RemainingPlayTime() const
+{
     if (!m_Active) return 0.f;
     const float wait = m_Started ? 0.f : static_cast<float>(std::max(0.0, m_ScheduledStart - S().clock));
     const float pass = std::max(0.f, m_Length - m_StartTime);
@@ -439,7 +480,8 @@ float SoundObject::RemainingPlayTime() const {
 
 float SoundObject::Effective() const { return m_Volume * m_Fade * AudioController::CategoryFactor(*this); }
 
-void SoundObject::Release() {
+void SoundObject::Release()
+{
     if (m_Channel >= 0 && S().device) S().device->StopChannel(m_Channel);
     m_Channel = -1;
     m_Active = false;
@@ -451,7 +493,8 @@ void SoundObject::Release() {
 
 // ---- Controller
 
-void AudioController::Initialize(std::unique_ptr<AudioDevice> device) {
+void AudioController::Initialize(std::unique_ptr<AudioDevice> device)
+{
     Shutdown();
     State& s = S();
     if (!device) {
@@ -469,7 +512,8 @@ void AudioController::Initialize(std::unique_ptr<AudioDevice> device) {
     RegisterOurSounds();
 }
 
-void AudioController::Shutdown() {
+void AudioController::Shutdown()
+{
     State& s = S();
     for (auto& o : s.objects) o->Release();
     s.objects.clear();
@@ -492,7 +536,8 @@ const std::string& AudioController::FallbackReason() { return S().fallbackReason
 bool AudioController::IsInitialized() { return S().device != nullptr; }
 
 bool AudioController::RegisterSound(const std::string& id, const std::string& category, std::vector<std::uint8_t> bytes,
-                                    bool loop) {
+                                    bool loop)
+{
     State& s = S();
     if (!s.device) return false;
     if (!s.device->LoadSound(id, bytes)) {
@@ -504,7 +549,8 @@ bool AudioController::RegisterSound(const std::string& id, const std::string& ca
 }
 
 bool AudioController::RegisterSoundFile(const std::string& id, const std::string& category, const std::string& path,
-                                        bool loop) {
+                                        bool loop)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Debug::LogWarning(Concat("Audio: cannot read ", path));
@@ -516,18 +562,21 @@ bool AudioController::RegisterSoundFile(const std::string& id, const std::string
 
 bool AudioController::HasSound(const std::string& id) { return S().sounds.count(id) != 0; }
 
-std::vector<std::string> AudioController::SoundIds() {
+std::vector<std::string> AudioController::SoundIds()
+{
     std::vector<std::string> ids;
     for (const auto& [id, entry] : S().sounds) ids.push_back(id);
     return ids;
 }
 
-float AudioController::SoundLength(const std::string& id) {
+float AudioController::SoundLength(const std::string& id)
+{
     auto it = S().sounds.find(id);
     return it == S().sounds.end() ? 0.f : it->second.length;
 }
 
-SoundObject* AudioController::Take(const std::string& id, SoundKind kind, float volume, float delay, float startTime) {
+SoundObject* AudioController::Take(const std::string& id, SoundKind kind, float volume, float delay, float startTime)
+{
     State& s = S();
     auto it = s.sounds.find(id);
     if (!s.device || it == s.sounds.end()) {
@@ -558,11 +607,13 @@ SoundObject* AudioController::Take(const std::string& id, SoundKind kind, float 
     return object->m_Active ? object : nullptr;
 }
 
-SoundObject* AudioController::PlaySound(const std::string& id, float volume, float delay, float startTime) {
+SoundObject* AudioController::PlaySound(const std::string& id, float volume, float delay, float startTime)
+{
     return Take(id, SoundKind::Sound, volume, delay, startTime);
 }
 
-SoundObject* AudioController::PlayMusic(const std::string& id, float volume, float delay, float startTime) {
+SoundObject* AudioController::PlayMusic(const std::string& id, float volume, float delay, float startTime)
+{
     State& s = S();
     if (!s.musicEnabled) return nullptr;
     if (!HasSound(id)) {
@@ -575,7 +626,8 @@ SoundObject* AudioController::PlayMusic(const std::string& id, float volume, flo
     return s.music;
 }
 
-SoundObject* AudioController::PlayAmbience(const std::string& id, float volume, float delay, float startTime) {
+SoundObject* AudioController::PlayAmbience(const std::string& id, float volume, float delay, float startTime)
+{
     State& s = S();
     if (!s.ambienceEnabled) return nullptr;
     if (!HasSound(id)) {
@@ -589,7 +641,8 @@ SoundObject* AudioController::PlayAmbience(const std::string& id, float volume, 
 }
 
 namespace {
-bool StopCurrent(SoundObject*& current, float fade) {
+bool StopCurrent(SoundObject*& current, float fade)
+{
     if (!current) return false;
     SoundObject* object = current;
     current = nullptr;  // a fading track is no longer the current one
@@ -601,25 +654,29 @@ bool StopCurrent(SoundObject*& current, float fade) {
 bool AudioController::StopMusic(float fadeOut) { return StopCurrent(S().music, fadeOut); }
 bool AudioController::StopAmbience(float fadeOut) { return StopCurrent(S().ambience, fadeOut); }
 
-bool AudioController::PauseMusic(float fadeOut) {
+bool AudioController::PauseMusic(float fadeOut)
+{
     SoundObject* m = S().music;
     if (!m || m->IsPaused()) return false;
     m->Pause(fadeOut);
     return true;
 }
-bool AudioController::ResumeMusic(float fadeIn) {
+bool AudioController::ResumeMusic(float fadeIn)
+{
     SoundObject* m = S().music;
     if (!m || !m->IsPaused()) return false;
     m->Resume(fadeIn);
     return true;
 }
-bool AudioController::PauseAmbience(float fadeOut) {
+bool AudioController::PauseAmbience(float fadeOut)
+{
     SoundObject* a = S().ambience;
     if (!a || a->IsPaused()) return false;
     a->Pause(fadeOut);
     return true;
 }
-bool AudioController::ResumeAmbience(float fadeIn) {
+bool AudioController::ResumeAmbience(float fadeIn)
+{
     SoundObject* a = S().ambience;
     if (!a || !a->IsPaused()) return false;
     a->Resume(fadeIn);
@@ -628,47 +685,55 @@ bool AudioController::ResumeAmbience(float fadeIn) {
 
 SoundObject* AudioController::CurrentMusic() { return S().music; }
 SoundObject* AudioController::CurrentAmbience() { return S().ambience; }
-const std::string& AudioController::CurrentMusicId() {
+const std::string& AudioController::CurrentMusicId()
+{
     static const std::string none;
     return S().music ? S().music->Id() : none;
 }
 
-void AudioController::StopSound(const std::string& id, float fadeOut) {
+void AudioController::StopSound(const std::string& id, float fadeOut)
+{
     const float fade = fadeOut < 0.f ? kDefaultFade : fadeOut;
     for (SoundObject* o : PlayingObjects(id)) o->Stop(fade);
 }
 
-std::vector<SoundObject*> AudioController::PlayingObjects(const std::string& id) {
+std::vector<SoundObject*> AudioController::PlayingObjects(const std::string& id)
+{
     std::vector<SoundObject*> found;
     for (auto& o : S().objects)
         if (o->m_Active && o->m_Id == id) found.push_back(o.get());
     return found;
 }
 
-bool AudioController::IsPlaying(const std::string& id) {
+bool AudioController::IsPlaying(const std::string& id)
+{
     for (SoundObject* o : PlayingObjects(id))
         if (o->IsPlaying()) return true;
     return false;
 }
 
-void AudioController::PauseAll(float fadeOut) {
+void AudioController::PauseAll(float fadeOut)
+{
     for (auto& o : S().objects)
         if (o->m_Active) o->Pause(fadeOut);
 }
 
-void AudioController::ResumeAll(float fadeIn) {
+void AudioController::ResumeAll(float fadeIn)
+{
     for (auto& o : S().objects)
         if (o->m_Active) o->Resume(fadeIn);
 }
 
-float AudioController::CategoryFactor(const SoundObject& object) {
+float AudioController::CategoryFactor(const SoundObject& object)
+{
     State& s = S();
     if (object.m_Kind == SoundKind::Sound && s.muted) return 0.f;
     auto it = s.volumes.find(object.m_Category);
     return (it == s.volumes.end() ? 1.f : it->second) * s.global;
 }
 
-void AudioController::Apply(SoundObject& object) {
+void AudioController::Apply(SoundObject& object)
+{
     if (!object.m_Active || object.m_Channel < 0 || !S().device) return;
     const float v = object.Effective();
     if (v == object.m_AppliedVolume) return;
@@ -676,35 +741,41 @@ void AudioController::Apply(SoundObject& object) {
     S().device->SetChannelVolume(object.m_Channel, v);
 }
 
-void AudioController::SetCategoryVolume(const std::string& category, float volume) {
+void AudioController::SetCategoryVolume(const std::string& category, float volume)
+{
     S().volumes[category] = std::clamp(volume, 0.f, 1.f);
     for (auto& o : S().objects) Apply(*o);
 }
 
-float AudioController::GetCategoryVolume(const std::string& category) {
+float AudioController::GetCategoryVolume(const std::string& category)
+{
     auto it = S().volumes.find(category);
     return it == S().volumes.end() ? 1.f : it->second;
 }
 
-void AudioController::SetGlobalVolume(float volume) {
+void AudioController::SetGlobalVolume(float volume)
+{
     S().global = std::clamp(volume, 0.f, 1.f);
     for (auto& o : S().objects) Apply(*o);
 }
 float AudioController::GetGlobalVolume() { return S().global; }
 
-void AudioController::SetMusicEnabled(bool enabled) {
+void AudioController::SetMusicEnabled(bool enabled)
+{
     S().musicEnabled = enabled;
     if (!enabled) StopMusic(0.f);
 }
 bool AudioController::IsMusicEnabled() { return S().musicEnabled; }
 
-void AudioController::SetAmbienceEnabled(bool enabled) {
+void AudioController::SetAmbienceEnabled(bool enabled)
+{
     S().ambienceEnabled = enabled;
     if (!enabled) StopAmbience(0.f);
 }
 bool AudioController::IsAmbienceEnabled() { return S().ambienceEnabled; }
 
-void AudioController::SetMuted(bool muted) {
+void AudioController::SetMuted(bool muted)
+{
     S().muted = muted;
     for (auto& o : S().objects) Apply(*o);
 }
@@ -712,7 +783,8 @@ bool AudioController::IsMuted() { return S().muted; }
 
 double AudioController::Clock() { return S().clock; }
 
-void AudioController::Update(float seconds) {
+void AudioController::Update(float seconds)
+{
     State& s = S();
     s.clock += std::max(0.f, seconds);
     // Completion callbacks may play more sounds: walk by index over the objects that existed.
@@ -761,10 +833,16 @@ void AudioController::Update(float seconds) {
 
 namespace SoundSynth {
 
-std::vector<std::uint8_t> Wav(const std::vector<float>& samples, int rate) {
+std::vector<std::uint8_t> Wav(const std::vector<float>& samples, int rate)
+{
     std::vector<std::uint8_t> out;
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
-    auto u16 = [&](std::uint16_t v) { out.push_back(static_cast<std::uint8_t>(v)); out.push_back(static_cast<std::uint8_t>(v >> 8)); };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        out.push_back(static_cast<std::uint8_t>(v));
+        out.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
     std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     out.insert(out.end(), {'R', 'I', 'F', 'F'});
     u32(36 + dataBytes);
@@ -785,7 +863,8 @@ std::vector<std::uint8_t> Wav(const std::vector<float>& samples, int rate) {
     return out;
 }
 
-std::vector<float> Tone(float fromHz, float toHz, float seconds, float gain, int rate) {
+std::vector<float> Tone(float fromHz, float toHz, float seconds, float gain, int rate)
+{
     int n = std::max(1, static_cast<int>(seconds * rate));
     std::vector<float> s(n);
     double phase = 0.0;
@@ -801,7 +880,8 @@ std::vector<float> Tone(float fromHz, float toHz, float seconds, float gain, int
     return s;
 }
 
-std::vector<float> Noise(float fromCutoffHz, float toCutoffHz, float seconds, float gain, unsigned seed, int rate) {
+std::vector<float> Noise(float fromCutoffHz, float toCutoffHz, float seconds, float gain, unsigned seed, int rate)
+{
     int n = std::max(1, static_cast<int>(seconds * rate));
     std::vector<float> s(n);
     std::uint32_t x = seed ? seed : 0x9E3779B9u;  // xorshift32: the same on every machine
@@ -825,7 +905,8 @@ std::vector<float> Noise(float fromCutoffHz, float toCutoffHz, float seconds, fl
     return s;
 }
 
-std::vector<float> Melody(const std::vector<float>& notes, float noteSeconds, float gain, int rate) {
+std::vector<float> Melody(const std::vector<float>& notes, float noteSeconds, float gain, int rate)
+{
     std::vector<float> out;
     for (float hz : notes) {
         if (hz <= 0.f) {
@@ -838,14 +919,16 @@ std::vector<float> Melody(const std::vector<float>& notes, float noteSeconds, fl
     return out;
 }
 
-std::vector<float> Mix(const std::vector<float>& a, const std::vector<float>& b) {
+std::vector<float> Mix(const std::vector<float>& a, const std::vector<float>& b)
+{
     std::vector<float> out(std::max(a.size(), b.size()), 0.f);
     for (std::size_t i = 0; i < a.size(); ++i) out[i] += a[i];
     for (std::size_t i = 0; i < b.size(); ++i) out[i] += b[i];
     return out;
 }
 
-std::vector<float> Concat(const std::vector<float>& a, const std::vector<float>& b) {
+std::vector<float> Concat(const std::vector<float>& a, const std::vector<float>& b)
+{
     std::vector<float> out(a);
     out.insert(out.end(), b.begin(), b.end());
     return out;

@@ -123,17 +123,17 @@ private:
     bool m_Active = false;
     bool m_Loop = false;
     float m_Volume = 1.f;
-    float m_Length = 0.f;      // seconds; 0: unknown (ends when the device says so)
-    float m_StartTime = 0.f;   // seconds into the sound where play begins
+    float m_Length = 0.f;           // seconds; 0: unknown (ends when the device says so)
+    float m_StartTime = 0.f;        // seconds into the sound where play begins
     double m_ScheduledStart = 0.0;  // on the controller's clock
-    float m_Position = 0.f;    // seconds played since the start time
+    float m_Position = 0.f;         // seconds played since the start time
     bool m_Started = false;
     bool m_Paused = false;
     bool m_PauseAfterFade = false;
     bool m_StopAfterFade = false;
-    float m_Fade = 1.f;        // current fade factor
+    float m_Fade = 1.f;  // current fade factor
     float m_FadeTarget = 1.f;
-    float m_FadeSpeed = 0.f;   // per second; 0: none
+    float m_FadeSpeed = 0.f;  // per second; 0: none
     double m_FadeStartsAt = 0.0;
     int m_Channel = -1;
     float m_AppliedVolume = -1.f;
@@ -169,7 +169,8 @@ public:
     static SoundObject* PlaySound(const std::string& id, float volume = 1.f, float delay = 0.f, float startTime = 0.f);
     // Replaces the current music track (or ambience sound) with this one.
     static SoundObject* PlayMusic(const std::string& id, float volume = 1.f, float delay = 0.f, float startTime = 0.f);
-    static SoundObject* PlayAmbience(const std::string& id, float volume = 1.f, float delay = 0.f, float startTime = 0.f);
+    static SoundObject* PlayAmbience(const std::string& id, float volume = 1.f, float delay = 0.f,
+                                     float startTime = 0.f);
     // Stop, pause and unpause of the current track; false when there was nothing to act on.
     static bool StopMusic(float fadeOut = 0.5f);
     static bool PauseMusic(float fadeOut = 0.f);
@@ -220,7 +221,8 @@ std::vector<float> Tone(float fromHz, float toHz, float seconds, float gain = 0.
 std::vector<float> Noise(float fromCutoffHz, float toCutoffHz, float seconds, float gain = 0.4f, unsigned seed = 1,
                          int sampleRate = 44100);
 // Notes one after another (frequencies in Hz, 0 a rest), for a short looping tune.
-std::vector<float> Melody(const std::vector<float>& notes, float noteSeconds, float gain = 0.25f, int sampleRate = 44100);
+std::vector<float> Melody(const std::vector<float>& notes, float noteSeconds, float gain = 0.25f,
+                          int sampleRate = 44100);
 // Sums sample lists (the longer one sets the length), and puts one after another.
 std::vector<float> Mix(const std::vector<float>& a, const std::vector<float>& b);
 std::vector<float> Concat(const std::vector<float>& a, const std::vector<float>& b);

@@ -19,7 +19,8 @@ struct State {
     bool QuitRequested = false;
     int ExitCode = 0;
 };
-State& S() {
+State& S()
+{
     static State s;
     return s;
 }
@@ -28,7 +29,8 @@ State& S() {
 int Application::GetTargetFrameRate() { return S().TargetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { S().TargetFrameRate = fps <= 0 ? -1 : fps; }
 
-std::string Application::GetPersistentDataPath() {
+std::string Application::GetPersistentDataPath()
+{
     namespace fs = std::filesystem;
     fs::path path;
     if (const char* dir = std::getenv("SOLWEND_DATA_DIR"); dir && *dir) path = dir;
@@ -50,7 +52,8 @@ std::string Application::GetVersion() { return S().Version; }
 void Application::SetVersion(std::string version) { S().Version = std::move(version); }
 
 bool Application::IsPlaying() { return S().Playing; }
-void Application::Quit(int exitCode) {
+void Application::Quit(int exitCode)
+{
     if (S().QuitRequested) return;
     S().QuitRequested = true;
     S().ExitCode = exitCode;
@@ -58,13 +61,15 @@ void Application::Quit(int exitCode) {
 bool Application::IsQuitRequested() { return S().QuitRequested; }
 int Application::GetExitCode() { return S().ExitCode; }
 
-Event<>& Application::Quitting() {
+Event<>& Application::Quitting()
+{
     static Event<> e;
     return e;
 }
 
 void Application::SetPlaying(bool playing) { S().Playing = playing; }
-void Application::ClearQuit() {
+void Application::ClearQuit()
+{
     S().QuitRequested = false;
     S().ExitCode = 0;
 }

@@ -25,12 +25,14 @@ struct Store {
     std::map<std::string, std::string, std::less<>> Keys;
 };
 
-Store& S() {
+Store& S()
+{
     static Store s;
     return s;
 }
 
-std::string TypeName(std::type_index type) {
+std::string TypeName(std::type_index type)
+{
     std::string registered = TypeRegistry::NameOf(type);
     if (!registered.empty()) return registered;
     int status = 0;
@@ -42,7 +44,8 @@ std::string TypeName(std::type_index type) {
 
 // The assets folder can be named in the environment or on the command line: only plain files within the size
 // limit are read. A file that is not there leaves why empty; one that is there and refused says why.
-bool ReadText(const std::filesystem::path& file, std::string& out, std::string& why) {
+bool ReadText(const std::filesystem::path& file, std::string& out, std::string& why)
+{
     std::error_code missing;
     if (!std::filesystem::exists(file, missing)) return false;
     return ReadRegularFile(file, out, why);
@@ -50,14 +53,16 @@ bool ReadText(const std::filesystem::path& file, std::string& out, std::string& 
 
 std::string NotRead(const std::string& why) { return why.empty() ? "was not found" : "cannot be read: " + why; }
 
-std::shared_ptr<Asset> Fail(std::string_view path, const std::string& why) {
+std::shared_ptr<Asset> Fail(std::string_view path, const std::string& why)
+{
     Debug::LogError("Assets: '" + std::string(path) + "' " + why);
     return nullptr;
 }
 
 }  // namespace
 
-std::string Assets::GetRoot() {
+std::string Assets::GetRoot()
+{
     if (!S().Root.empty()) return S().Root;
     if (const char* env = std::getenv("SOLWEND_ASSETS_DIR"); env && *env) return env;
     return SOLWEND_ASSETS_DEFAULT;
@@ -65,12 +70,14 @@ std::string Assets::GetRoot() {
 
 void Assets::SetRoot(std::string root) { S().Root = std::move(root); }
 
-bool Assets::Exists(std::string_view path) {
+bool Assets::Exists(std::string_view path)
+{
     std::error_code ec;
     return std::filesystem::is_regular_file(std::filesystem::path(GetRoot()) / path, ec);
 }
 
-std::shared_ptr<Asset> Assets::LoadAs(std::string_view path, const detail::AssetTypeInfo& type) {
+std::shared_ptr<Asset> Assets::LoadAs(std::string_view path, const detail::AssetTypeInfo& type)
+{
     if (auto it = S().Loaded.find(path); it != S().Loaded.end()) {
         if (auto cached = it->second.lock(); cached && cached->IsAlive()) {
             if (!type.Is(*cached)) return Fail(path, "is not a " + TypeName(type.Type));
@@ -114,9 +121,13 @@ std::shared_ptr<Asset> Assets::LoadAs(std::string_view path, const detail::Asset
     return asset;
 }
 
-void Assets::RegisterKey(std::string key, std::string path) { S().Keys.insert_or_assign(std::move(key), std::move(path)); }
+void Assets::RegisterKey(std::string key, std::string path)
+{
+    S().Keys.insert_or_assign(std::move(key), std::move(path));
+}
 
-bool Assets::LoadCatalog(std::string_view path) {
+bool Assets::LoadCatalog(std::string_view path)
+{
     std::string text, why;
     if (!ReadText(std::filesystem::path(GetRoot()) / path, text, why)) {
         Fail(path, NotRead(why));
@@ -137,7 +148,8 @@ bool Assets::LoadCatalog(std::string_view path) {
     return true;
 }
 
-std::string Assets::PathOfKey(std::string_view key) {
+std::string Assets::PathOfKey(std::string_view key)
+{
     auto it = S().Keys.find(key);
     if (it != S().Keys.end()) return it->second;
     Debug::LogError("Assets: unknown key '" + std::string(key) + "'");
@@ -147,20 +159,23 @@ std::string Assets::PathOfKey(std::string_view key) {
 namespace {
 class UnloadUnusedOperation final : public AsyncOperation {
 protected:
-    bool Step() override {
+    bool Step() override
+    {
         std::erase_if(S().Loaded, [](const auto& entry) { return entry.second.expired(); });
         return true;
     }
 };
 }  // namespace
 
-std::shared_ptr<AsyncOperation> Assets::UnloadUnusedAssets() {
+std::shared_ptr<AsyncOperation> Assets::UnloadUnusedAssets()
+{
     auto op = std::make_shared<UnloadUnusedOperation>();
     AsyncOperation::Start(op);
     return op;
 }
 
-void Assets::Clear() {
+void Assets::Clear()
+{
     S().Loaded.clear();
     S().Keys.clear();
 }

@@ -23,17 +23,17 @@ struct AssetTypeInfo {
 };
 
 template <typename T>
-const AssetTypeInfo& AssetTypeOf() {
-    static const AssetTypeInfo info{
-        typeid(T),
-        []() -> std::shared_ptr<Asset> {
-            if constexpr (std::is_abstract_v<T>) return nullptr;
-            else return std::make_shared<T>();
-        },
-        [](const Asset& a) {
-            if constexpr (std::is_same_v<T, Asset>) return true;
-            else return dynamic_cast<const T*>(&a) != nullptr;
-        }};
+const AssetTypeInfo& AssetTypeOf()
+{
+    static const AssetTypeInfo info{typeid(T),
+                                    []() -> std::shared_ptr<Asset> {
+                                        if constexpr (std::is_abstract_v<T>) return nullptr;
+                                        else return std::make_shared<T>();
+                                    },
+                                    [](const Asset& a) {
+                                        if constexpr (std::is_same_v<T, Asset>) return true;
+                                        else return dynamic_cast<const T*>(&a) != nullptr;
+                                    }};
     return info;
 }
 }  // namespace detail
@@ -49,23 +49,27 @@ public:
     static void SetRoot(std::string root);
 
     template <typename T>
-    static std::shared_ptr<T> Load(std::string_view path) {
+    static std::shared_ptr<T> Load(std::string_view path)
+    {
         return std::static_pointer_cast<T>(LoadAs(path, detail::AssetTypeOf<T>()));
     }
     template <typename T>
-    static std::shared_ptr<T> LoadByKey(std::string_view key) {
+    static std::shared_ptr<T> LoadByKey(std::string_view key)
+    {
         auto path = PathOfKey(key);
         return path.empty() ? nullptr : Load<T>(path);
     }
     // Completes in the next frame (or at WaitForCompletion); a failed load completes with no result.
     template <typename T>
-    static std::shared_ptr<AssetRequest<T>> LoadAsync(std::string_view path) {
+    static std::shared_ptr<AssetRequest<T>> LoadAsync(std::string_view path)
+    {
         auto request = std::make_shared<AssetRequest<T>>(std::string(path));
         AsyncOperation::Start(request);
         return request;
     }
     template <typename T>
-    static std::shared_ptr<AssetRequest<T>> LoadByKeyAsync(std::string_view key) {
+    static std::shared_ptr<AssetRequest<T>> LoadByKeyAsync(std::string_view key)
+    {
         return LoadAsync<T>(PathOfKey(key));
     }
 
@@ -95,7 +99,8 @@ public:
     std::shared_ptr<T> GetResult() const { return m_Result; }
 
 protected:
-    bool Step() override {
+    bool Step() override
+    {
         m_Result = m_Path.empty() ? nullptr : Assets::Load<T>(m_Path);
         return true;
     }

@@ -6,18 +6,21 @@
 
 namespace engine {
 namespace {
-std::vector<std::shared_ptr<AsyncOperation>>& Pending() {
+std::vector<std::shared_ptr<AsyncOperation>>& Pending()
+{
     static std::vector<std::shared_ptr<AsyncOperation>> v;
     return v;
 }
 }  // namespace
 
-void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> fn) {
+void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> fn)
+{
     if (m_Done) fn(*this);
     else m_Completed.Subscribe(std::move(fn));
 }
 
-void AsyncOperation::Advance() {
+void AsyncOperation::Advance()
+{
     if (m_Done) return;
     bool done = false;
     try {
@@ -41,16 +44,19 @@ void AsyncOperation::Advance() {
     }
 }
 
-void AsyncOperation::WaitForCompletion() {
+void AsyncOperation::WaitForCompletion()
+{
     m_AllowSceneActivation = true;
     while (!m_Done) Advance();
 }
 
-void AsyncOperation::Start(const std::shared_ptr<AsyncOperation>& operation) {
+void AsyncOperation::Start(const std::shared_ptr<AsyncOperation>& operation)
+{
     if (operation && !operation->m_Done) Pending().push_back(operation);
 }
 
-void AsyncOperation::StepAll() {
+void AsyncOperation::StepAll()
+{
     // Operations started during this step begin in the next frame.
     auto current = Pending();
     for (auto& op : current) op->Advance();

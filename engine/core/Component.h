@@ -30,10 +30,14 @@ public:
     GameObject* GetGameObject() const { return m_GameObject; }
     Transform* GetTransform() const;
 
-    template <typename T> T* GetComponent() const;
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
-    template <typename T> void GetComponents(std::vector<T*>& out) const;
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <typename T>
+    void GetComponents(std::vector<T*>& out) const;
 
     // Reads the component's fields from a template or scene file entry. Returns false when the data does
     // not fit; the caller logs it.
@@ -64,7 +68,8 @@ public:
     bool IsActiveAndEnabled() const;
 
 protected:
-    Behaviour& operator=(const Behaviour& other) {
+    Behaviour& operator=(const Behaviour& other)
+    {
         m_Enabled = other.m_Enabled;
         return *this;
     }

@@ -17,27 +17,32 @@ struct PendingLine {
     LogType Type;
 };
 
-std::mutex& PendingMutex() {
+std::mutex& PendingMutex()
+{
     static std::mutex m;
     return m;
 }
-std::vector<PendingLine>& Pending() {
+std::vector<PendingLine>& Pending()
+{
     static std::vector<PendingLine> v;
     return v;
 }
-std::atomic<std::thread::id>& MainThreadId() {
+std::atomic<std::thread::id>& MainThreadId()
+{
     static std::atomic<std::thread::id> id{std::this_thread::get_id()};
     return id;
 }
 
 }  // namespace
 
-SyncEvent<const std::string&, const std::string&, LogType>& Debug::LogMessageReceived() {
+SyncEvent<const std::string&, const std::string&, LogType>& Debug::LogMessageReceived()
+{
     static SyncEvent<const std::string&, const std::string&, LogType> e;
     return e;
 }
 
-SyncEvent<const std::string&, const std::string&, LogType>& Debug::LogMessageReceivedThreaded() {
+SyncEvent<const std::string&, const std::string&, LogType>& Debug::LogMessageReceivedThreaded()
+{
     static SyncEvent<const std::string&, const std::string&, LogType> e;
     return e;
 }
@@ -45,7 +50,8 @@ SyncEvent<const std::string&, const std::string&, LogType>& Debug::LogMessageRec
 void Debug::SetMainThread() { MainThreadId().store(std::this_thread::get_id()); }
 bool Debug::IsMainThread() { return MainThreadId().load() == std::this_thread::get_id(); }
 
-std::string Debug::CaptureStackTrace(int skip) {
+std::string Debug::CaptureStackTrace(int skip)
+{
     void* frames[32];
     int n = backtrace(frames, 32);
     char** symbols = backtrace_symbols(frames, n);
@@ -62,7 +68,8 @@ void Debug::Log(const std::string& message, const Object* context) { Write(LogTy
 void Debug::LogWarning(const std::string& message, const Object* context) { Write(LogType::Warning, message, context); }
 void Debug::LogError(const std::string& message, const Object* context) { Write(LogType::Error, message, context); }
 
-void Debug::Write(LogType type, const std::string& message, const Object*) {
+void Debug::Write(LogType type, const std::string& message, const Object*)
+{
     std::string stack;
     if (type == LogType::Error || type == LogType::Exception) stack = CaptureStackTrace(2);
     LogMessageReceivedThreaded().Raise(message, stack, type);
@@ -74,7 +81,8 @@ void Debug::Write(LogType type, const std::string& message, const Object*) {
     }
 }
 
-void Debug::FlushPending() {
+void Debug::FlushPending()
+{
     std::vector<PendingLine> lines;
     {
         std::lock_guard<std::mutex> lock(PendingMutex());

@@ -30,7 +30,8 @@ struct LoopState {
     std::array<Event<>, kPhaseCount> Hooks;
 };
 
-LoopState& L() {
+LoopState& L()
+{
     static LoopState s;
     return s;
 }
@@ -39,7 +40,8 @@ void RunHooks(LoopPhase phase) { L().Hooks[static_cast<std::size_t>(phase)].Rais
 
 // The loop's last safety net: a failure that escapes a phase is logged and the frame goes on.
 template <typename F>
-void Guarded(const char* phase, F&& fn) {
+void Guarded(const char* phase, F&& fn)
+{
     try {
         fn();
     } catch (const std::exception& e) {
@@ -51,7 +53,8 @@ void Guarded(const char* phase, F&& fn) {
 
 }  // namespace
 
-void Engine::Initialize() {
+void Engine::Initialize()
+{
     Debug::SetMainThread();
 #if defined(__GLIBC__)
     // Pictures of texts and shapes come and go by the hundred kilobytes: kept out of the heap (glibc would raise
@@ -68,7 +71,8 @@ void Engine::Initialize() {
     L().LastFrame = Time::GetRealtimeSinceStartup();
 }
 
-void Engine::Shutdown() {
+void Engine::Shutdown()
+{
     SceneManager::Reset();
     detail::Scheduler::Reset();
     AsyncOperation::ClearAll();
@@ -81,7 +85,8 @@ void Engine::Shutdown() {
 
 bool Engine::IsInitialized() { return L().Initialized; }
 
-void Engine::RunFrame() {
+void Engine::RunFrame()
+{
     if (!L().Initialized) Initialize();
     if (L().QuitDone) return;
     const double now = Time::GetRealtimeSinceStartup();
@@ -124,7 +129,8 @@ void Engine::RunFrame() {
     }
 }
 
-int Engine::Run() {
+int Engine::Run()
+{
     using clock = std::chrono::steady_clock;
     if (!L().Initialized) Initialize();
     auto next = clock::now();
@@ -139,7 +145,8 @@ int Engine::Run() {
     return Application::GetExitCode();
 }
 
-EventToken Engine::AddHook(LoopPhase phase, std::function<void()> hook) {
+EventToken Engine::AddHook(LoopPhase phase, std::function<void()> hook)
+{
     return L().Hooks[static_cast<std::size_t>(phase)].Subscribe([hook = std::move(hook)] {
         try {
             hook();
@@ -151,7 +158,8 @@ EventToken Engine::AddHook(LoopPhase phase, std::function<void()> hook) {
     });
 }
 
-void Engine::RemoveHook(LoopPhase phase, EventToken token) {
+void Engine::RemoveHook(LoopPhase phase, EventToken token)
+{
     L().Hooks[static_cast<std::size_t>(phase)].Unsubscribe(token);
 }
 
@@ -160,24 +168,28 @@ void Engine::SetApplicationFocus(bool focused) { detail::Lifecycle::SendApplicat
 
 // ---- HeadlessDriver
 
-HeadlessDriver::HeadlessDriver(double frameSeconds) : m_FrameSeconds(frameSeconds) {
+HeadlessDriver::HeadlessDriver(double frameSeconds) : m_FrameSeconds(frameSeconds)
+{
     Time::SetClockSource([this] { return m_Now; });
     Engine::Initialize();
 }
 
-HeadlessDriver::~HeadlessDriver() {
+HeadlessDriver::~HeadlessDriver()
+{
     Engine::Shutdown();
     Time::SetClockSource({});
 }
 
-void HeadlessDriver::Step(int count) {
+void HeadlessDriver::Step(int count)
+{
     for (int i = 0; i < count; ++i) {
         m_Now += m_FrameSeconds;
         Engine::RunFrame();
     }
 }
 
-void HeadlessDriver::StepSeconds(double seconds) {
+void HeadlessDriver::StepSeconds(double seconds)
+{
     const double until = m_Now + seconds - 1e-9;
     while (m_Now < until) Step();
 }

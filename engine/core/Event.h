@@ -18,13 +18,15 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    EventToken Subscribe(Handler handler) {
+    EventToken Subscribe(Handler handler)
+    {
         EventToken token = ++m_NextToken;
         m_Entries.push_back(std::make_shared<Entry>(Entry{token, std::move(handler), true}));
         return token;
     }
 
-    void Unsubscribe(EventToken token) {
+    void Unsubscribe(EventToken token)
+    {
         for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it) {
             if ((*it)->Token == token) {
                 (*it)->Alive = false;
@@ -34,13 +36,15 @@ public:
         }
     }
 
-    void Clear() {
+    void Clear()
+    {
         for (auto& e : m_Entries) e->Alive = false;
         m_Entries.clear();
     }
 
     // Handlers added while raising are not called this time; handlers removed while raising are skipped.
-    void Raise(Args... args) const {
+    void Raise(Args... args) const
+    {
         auto snapshot = m_Entries;
         for (auto& e : snapshot) {
             if (e->Alive) e->Fn(args...);
@@ -69,14 +73,16 @@ class SyncEvent {
 public:
     using Handler = std::function<void(Args...)>;
 
-    EventToken Subscribe(Handler handler) {
+    EventToken Subscribe(Handler handler)
+    {
         std::lock_guard<std::mutex> lock(m_Mutex);
         EventToken token = ++m_NextToken;
         m_Entries.push_back(std::make_shared<Entry>(token, std::move(handler)));
         return token;
     }
 
-    void Unsubscribe(EventToken token) {
+    void Unsubscribe(EventToken token)
+    {
         std::lock_guard<std::mutex> lock(m_Mutex);
         for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it) {
             if ((*it)->Token == token) {
@@ -87,13 +93,15 @@ public:
         }
     }
 
-    void Clear() {
+    void Clear()
+    {
         std::lock_guard<std::mutex> lock(m_Mutex);
         for (auto& e : m_Entries) e->Alive = false;
         m_Entries.clear();
     }
 
-    void Raise(Args... args) const {
+    void Raise(Args... args) const
+    {
         std::vector<std::shared_ptr<Entry>> snapshot;
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
@@ -106,7 +114,8 @@ public:
 
     void operator()(Args... args) const { Raise(args...); }
 
-    std::size_t Count() const {
+    std::size_t Count() const
+    {
         std::lock_guard<std::mutex> lock(m_Mutex);
         return m_Entries.size();
     }

@@ -61,9 +61,7 @@ bool ReadRegularFile(const std::filesystem::path& path, std::string& bytes, std:
         ::close(fd);
         return refuse("is " + DescribeFileType(opened.st_mode) + ", not a regular file");
     }
-    const auto tooLarge = [&] {
-        return refuse("is larger than " + std::to_string(maxBytes) + " bytes");
-    };
+    const auto tooLarge = [&] { return refuse("is larger than " + std::to_string(maxBytes) + " bytes"); };
     if (opened.st_size < 0 || static_cast<std::uintmax_t>(opened.st_size) > maxBytes) {
         ::close(fd);
         return tooLarge();

@@ -18,33 +18,38 @@ bool Component::Deserialize(const nlohmann::json&) { return true; }
 void Component::OnCloned(const Component&, const CloneMap&) {}
 void Component::DestroyObject() { detail::Lifecycle::DestroyComponent(*this); }
 
-void Behaviour::SetEnabled(bool enabled) {
+void Behaviour::SetEnabled(bool enabled)
+{
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;
     StructureWatch::Note(GetGameObject());
     EnabledChanged();
 }
 
-bool Behaviour::IsActiveAndEnabled() const {
+bool Behaviour::IsActiveAndEnabled() const
+{
     return m_Enabled && IsAlive() && GetGameObject() && GetGameObject()->IsActiveInHierarchy();
 }
 
 // ---- GameObject
 
-GameObject::GameObject(std::string name) : Object(std::move(name)) {
+GameObject::GameObject(std::string name) : Object(std::move(name))
+{
     auto transform = std::make_unique<Transform>();
     transform->m_GameObject = this;
     transform->m_Ops = detail::OpsOf<Transform>();
     m_Components.push_back(std::move(transform));
 }
 
-GameObject::~GameObject() {
+GameObject::~GameObject()
+{
     // Children first, then components, newest first.
     m_Children.clear();
     while (!m_Components.empty()) m_Components.pop_back();
 }
 
-GameObject* GameObject::Create(std::string name, Transform* parent) {
+GameObject* GameObject::Create(std::string name, Transform* parent)
+{
     auto object = std::make_unique<GameObject>(std::move(name));
     GameObject* raw = object.get();
     GameObject* parentObject = parent ? parent->GetGameObject() : nullptr;
@@ -61,7 +66,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return raw;
 }
 
-GameObject* GameObject::Create(std::string name, Scene scene) {
+GameObject* GameObject::Create(std::string name, Scene scene)
+{
     detail::SceneData* data = detail::FindScene(scene.GetHandle());
     if (!data) {
         Debug::LogError("GameObject '" + name + "' can't be created in a scene that is not loaded");
@@ -76,7 +82,8 @@ GameObject* GameObject::Create(std::string name, Scene scene) {
 }
 
 namespace {
-GameObject* FindActive(GameObject& o, std::string_view name) {
+GameObject* FindActive(GameObject& o, std::string_view name)
+{
     if (!o.IsActiveInHierarchy()) return nullptr;
     if (o.GetName() == name) return &o;
     for (std::size_t i = 0; i < o.GetChildCount(); ++i)
@@ -85,7 +92,8 @@ GameObject* FindActive(GameObject& o, std::string_view name) {
 }
 }  // namespace
 
-GameObject* GameObject::Find(std::string_view name) {
+GameObject* GameObject::Find(std::string_view name)
+{
     for (GameObject* root : detail::AllRoots())
         if (GameObject* found = FindActive(*root, name)) return found;
     return nullptr;
@@ -93,27 +101,32 @@ GameObject* GameObject::Find(std::string_view name) {
 
 Transform* GameObject::GetTransform() const { return static_cast<Transform*>(m_Components.front().get()); }
 
-void GameObject::SetActive(bool active) {
+void GameObject::SetActive(bool active)
+{
     if (m_ActiveSelf == active) return;
     m_ActiveSelf = active;
     if (!m_Destroying) detail::Lifecycle::HierarchyChanged(*this);
 }
 
-Scene GameObject::GetScene() const {
+Scene GameObject::GetScene() const
+{
     const GameObject* root = this;
     while (root->m_Parent) root = root->m_Parent;
     return Scene(root->m_SceneHandle);
 }
 
-GameObject* GameObject::GetChild(std::size_t index) const {
+GameObject* GameObject::GetChild(std::size_t index) const
+{
     return index < m_Children.size() ? m_Children[index].get() : nullptr;
 }
 
-Component* GameObject::GetComponentAt(std::size_t index) const {
+Component* GameObject::GetComponentAt(std::size_t index) const
+{
     return index < m_Components.size() ? m_Components[index].get() : nullptr;
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> component, const detail::ComponentTypeOps* ops) {
+Component* GameObject::Attach(std::unique_ptr<Component> component, const detail::ComponentTypeOps* ops)
+{
     Component* raw = component.get();
     raw->m_GameObject = this;
     raw->m_Ops = ops;
@@ -123,7 +136,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const detail
     return raw;
 }
 
-void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform, const detail::ComponentTypeOps* ops) {
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform, const detail::ComponentTypeOps* ops)
+{
     auto& old = m_Components.front();
     *transform = static_cast<const Transform&>(*old);
     transform->m_GameObject = this;
@@ -134,12 +148,12 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform, const de
     StructureWatch::Note(this);
 }
 
-Component* GameObject::AddComponent(std::string_view typeName) {
+Component* GameObject::AddComponent(std::string_view typeName)
+{
     const detail::ComponentTypeOps* ops = TypeRegistry::FindComponent(typeName);
     std::unique_ptr<Component> component = ops ? ops->Create() : nullptr;
     if (!component) {
-        Debug::LogError("GameObject '" + GetName() + "': unknown component type '" + std::string(typeName) + "'",
-                        this);
+        Debug::LogError("GameObject '" + GetName() + "': unknown component type '" + std::string(typeName) + "'", this);
         return nullptr;
     }
     if (dynamic_cast<Transform*>(component.get())) {
@@ -162,7 +176,8 @@ class CloneBuilder {
 public:
     static std::unique_ptr<GameObject> Clone(const GameObject& source, CloneMap& map,
                                              std::vector<std::pair<const Component*, Component*>>& pairs,
-                                             std::vector<GameObject*>& created) {
+                                             std::vector<GameObject*>& created)
+    {
         auto copy = std::make_unique<GameObject>(source.GetName());
         copy->m_Constructing = true;
         copy->m_ActiveSelf = source.m_ActiveSelf;
@@ -211,7 +226,8 @@ public:
         return copy;
     }
 
-    static GameObject* Place(std::unique_ptr<GameObject> copy, Transform* parent) {
+    static GameObject* Place(std::unique_ptr<GameObject> copy, Transform* parent)
+    {
         GameObject* raw = copy.get();
         GameObject* parentObject = parent ? parent->GetGameObject() : nullptr;
         if (parentObject && IsLive(parentObject) && !parentObject->m_Destroying) {
@@ -228,7 +244,8 @@ public:
     static void Finish(GameObject& o) { o.m_Constructing = false; }
 };
 
-GameObject* InstantiateWithMap(const GameObject& original, Transform* parent, CloneMap& map) {
+GameObject* InstantiateWithMap(const GameObject& original, Transform* parent, CloneMap& map)
+{
     if (!original.IsAlive()) {
         Debug::LogError("Instantiate: the object to copy has been destroyed");
         return nullptr;
@@ -245,7 +262,8 @@ GameObject* InstantiateWithMap(const GameObject& original, Transform* parent, Cl
     return raw;
 }
 
-GameObject* Adopt(std::unique_ptr<GameObject> root, Transform* parent) {
+GameObject* Adopt(std::unique_ptr<GameObject> root, Transform* parent)
+{
     GameObject* raw = CloneBuilder::Place(std::move(root), parent);
     Lifecycle::HierarchyChanged(*raw);
     if (raw->GetParent()) Lifecycle::SendChildrenChanged(raw->GetParent());
@@ -254,7 +272,8 @@ GameObject* Adopt(std::unique_ptr<GameObject> root, Transform* parent) {
 
 }  // namespace detail
 
-GameObject* Instantiate(const GameObject& original, Transform* parent) {
+GameObject* Instantiate(const GameObject& original, Transform* parent)
+{
     CloneMap map;
     return detail::InstantiateWithMap(original, parent, map);
 }

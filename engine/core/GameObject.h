@@ -19,15 +19,17 @@ class Lifecycle;
 class CloneBuilder;
 
 template <typename T>
-const ComponentTypeOps* OpsOf() {
-    static const ComponentTypeOps ops{
-        []() -> std::unique_ptr<Component> {
-            if constexpr (std::is_default_constructible_v<T>) return std::make_unique<T>();
-            else return nullptr;
-        },
-        [](Component& destination, const Component& source) {
-            if constexpr (std::is_copy_assignable_v<T>) static_cast<T&>(destination) = static_cast<const T&>(source);
-        }};
+const ComponentTypeOps* OpsOf()
+{
+    static const ComponentTypeOps ops{[]() -> std::unique_ptr<Component> {
+                                          if constexpr (std::is_default_constructible_v<T>)
+                                              return std::make_unique<T>();
+                                          else return nullptr;
+                                      },
+                                      [](Component& destination, const Component& source) {
+                                          if constexpr (std::is_copy_assignable_v<T>)
+                                              static_cast<T&>(destination) = static_cast<const T&>(source);
+                                      }};
     return &ops;
 }
 }  // namespace detail
@@ -64,19 +66,30 @@ public:
 
     // Adds a component of type T. A T derived from Transform replaces the object's transform (keeping its
     // local placement); do this right after creating the object.
-    template <typename T> T* AddComponent();
+    template <typename T>
+    T* AddComponent();
     // Adds a component by its registered type name; nullptr (logged) for an unknown name.
     Component* AddComponent(std::string_view typeName);
 
-    template <typename T> T* GetComponent() const;
-    template <typename T> bool TryGetComponent(T*& out) const { return (out = GetComponent<T>()) != nullptr; }
-    template <typename T> void GetComponents(std::vector<T*>& out) const;
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    bool TryGetComponent(T*& out) const
+    {
+        return (out = GetComponent<T>()) != nullptr;
+    }
+    template <typename T>
+    void GetComponents(std::vector<T*>& out) const;
     // Searches this object, then its children depth first.
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     // Searches this object, then its ancestors.
-    template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
-    template <typename T> void GetComponentsInParent(std::vector<T*>& out, bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <typename T>
+    void GetComponentsInParent(std::vector<T*>& out, bool includeInactive = false) const;
 
     std::size_t GetComponentCount() const { return m_Components.size(); }
     Component* GetComponentAt(std::size_t index) const;
@@ -110,7 +123,9 @@ private:
 class CloneMap {
 public:
     // The copy of an object or component of the original tree; anything outside it maps to itself.
-    template <typename T> T* Remap(T* original) const {
+    template <typename T>
+    T* Remap(T* original) const
+    {
         auto it = m_Map.find(original);
         return it == m_Map.end() ? original : static_cast<T*>(it->second);
     }
@@ -126,15 +141,17 @@ GameObject* InstantiateWithMap(const GameObject& original, Transform* parent, Cl
 GameObject* Adopt(std::unique_ptr<GameObject> root, Transform* parent);
 // Root objects of every loaded scene in load order, then those kept across loads.
 std::vector<GameObject*> AllRoots();
-}
+}  // namespace detail
 
 // Every component of type T in the loaded scenes, depth first in scene order; inactive ones on request.
 template <typename T>
-void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
+void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false)
+{
     for (GameObject* root : detail::AllRoots()) root->GetComponentsInChildren(out, includeInactive);
 }
 template <typename T>
-T* FindObjectOfType(bool includeInactive = false) {
+T* FindObjectOfType(bool includeInactive = false)
+{
     for (GameObject* root : detail::AllRoots())
         if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
@@ -147,14 +164,16 @@ T* FindObjectOfType(bool includeInactive = false) {
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 // Copies the component's object and returns the copy's matching component.
 template <typename T>
-T* Instantiate(const T& component, Transform* parent = nullptr) {
+T* Instantiate(const T& component, Transform* parent = nullptr)
+{
     CloneMap map;
     GameObject* copy = detail::InstantiateWithMap(*component.GetGameObject(), parent, map);
     return copy ? map.Remap(const_cast<T*>(&component)) : nullptr;
 }
 
 template <typename T>
-T* GameObject::AddComponent() {
+T* GameObject::AddComponent()
+{
     static_assert(std::is_base_of_v<Component, T>, "T must be a component");
     if constexpr (std::is_base_of_v<Transform, T>) {
         if (auto* existing = dynamic_cast<T*>(GetTransform())) return existing;
@@ -168,20 +187,23 @@ T* GameObject::AddComponent() {
 }
 
 template <typename T>
-T* GameObject::GetComponent() const {
+T* GameObject::GetComponent() const
+{
     for (auto& c : m_Components)
         if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
     return nullptr;
 }
 
 template <typename T>
-void GameObject::GetComponents(std::vector<T*>& out) const {
+void GameObject::GetComponents(std::vector<T*>& out) const
+{
     for (auto& c : m_Components)
         if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
 }
 
 template <typename T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+T* GameObject::GetComponentInChildren(bool includeInactive) const
+{
     if (!includeInactive && !m_ActiveInHierarchy) return nullptr;
     if (T* t = GetComponent<T>()) return t;
     for (auto& child : m_Children)
@@ -190,14 +212,16 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <typename T>
-void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const
+{
     if (!includeInactive && !m_ActiveInHierarchy) return;
     GetComponents(out);
     for (auto& child : m_Children) child->GetComponentsInChildren(out, includeInactive);
 }
 
 template <typename T>
-T* GameObject::GetComponentInParent(bool includeInactive) const {
+T* GameObject::GetComponentInParent(bool includeInactive) const
+{
     for (const GameObject* o = this; o; o = o->m_Parent)
         if (includeInactive || o->m_ActiveInHierarchy)
             if (T* t = o->GetComponent<T>()) return t;
@@ -205,18 +229,31 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
 }
 
 template <typename T>
-void GameObject::GetComponentsInParent(std::vector<T*>& out, bool includeInactive) const {
+void GameObject::GetComponentsInParent(std::vector<T*>& out, bool includeInactive) const
+{
     for (const GameObject* o = this; o; o = o->m_Parent)
         if (includeInactive || o->m_ActiveInHierarchy) o->GetComponents(out);
 }
 
-template <typename T> T* Component::GetComponent() const { return m_GameObject->GetComponent<T>(); }
-template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <typename T>
+T* Component::GetComponent() const
+{
+    return m_GameObject->GetComponent<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const
+{
     return m_GameObject->GetComponentInChildren<T>(includeInactive);
 }
-template <typename T> T* Component::GetComponentInParent(bool includeInactive) const {
+template <typename T>
+T* Component::GetComponentInParent(bool includeInactive) const
+{
     return m_GameObject->GetComponentInParent<T>(includeInactive);
 }
-template <typename T> void Component::GetComponents(std::vector<T*>& out) const { m_GameObject->GetComponents(out); }
+template <typename T>
+void Component::GetComponents(std::vector<T*>& out) const
+{
+    m_GameObject->GetComponents(out);
+}
 
 }  // namespace engine

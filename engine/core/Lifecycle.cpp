@@ -20,7 +20,8 @@ bool g_HasHoles = false;
 std::vector<WeakRef<MonoBehaviour>> g_StartQueue;
 std::vector<std::unique_ptr<Object>> g_Graveyard;
 
-std::string TypeName(const Object& o) {
+std::string TypeName(const Object& o)
+{
     int status = 0;
     char* name = abi::__cxa_demangle(typeid(o).name(), nullptr, nullptr, &status);
     std::string out = status == 0 && name ? name : typeid(o).name();
@@ -28,12 +29,14 @@ std::string TypeName(const Object& o) {
     return out;
 }
 
-void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& out)
+{
     out.push_back(&root);
     for (std::size_t i = 0; i < root.GetChildCount(); ++i) CollectSubtree(*root.GetChild(i), out);
 }
 
-std::vector<WeakRef<MonoBehaviour>> BehavioursOf(const GameObject& o) {
+std::vector<WeakRef<MonoBehaviour>> BehavioursOf(const GameObject& o)
+{
     std::vector<WeakRef<MonoBehaviour>> out;
     for (std::size_t i = 0; i < o.GetComponentCount(); ++i)
         if (auto* b = dynamic_cast<MonoBehaviour*>(o.GetComponentAt(i))) out.emplace_back(b);
@@ -42,13 +45,15 @@ std::vector<WeakRef<MonoBehaviour>> BehavioursOf(const GameObject& o) {
 
 }  // namespace
 
-void Lifecycle::ReportFailure(MonoBehaviour& behaviour, const char* callback, const char* what) {
+void Lifecycle::ReportFailure(MonoBehaviour& behaviour, const char* callback, const char* what)
+{
     std::string objectName = behaviour.GetGameObject() ? behaviour.GetGameObject()->GetName() : std::string();
-    Debug::Write(LogType::Exception,
-                 TypeName(behaviour) + "." + callback + " on '" + objectName + "' failed: " + what, &behaviour);
+    Debug::Write(LogType::Exception, TypeName(behaviour) + "." + callback + " on '" + objectName + "' failed: " + what,
+                 &behaviour);
 }
 
-void Lifecycle::Sync(MonoBehaviour& b) {
+void Lifecycle::Sync(MonoBehaviour& b)
+{
     GameObject* go = b.GetGameObject();
     if (!go || go->m_Constructing) return;
     auto alive = [&] { return b.IsAlive() && !b.m_Destroying && !go->m_Destroying; };
@@ -74,7 +79,8 @@ void Lifecycle::Sync(MonoBehaviour& b) {
     }
 }
 
-void Lifecycle::Forget(MonoBehaviour& b) {
+void Lifecycle::Forget(MonoBehaviour& b)
+{
     if (b.m_LoopIndex < 0) return;
     auto idx = static_cast<std::size_t>(b.m_LoopIndex);
     if (idx < g_Active.size() && g_Active[idx] == &b) {
@@ -85,14 +91,16 @@ void Lifecycle::Forget(MonoBehaviour& b) {
 }
 
 // Closes the holes left by removals; only between passes, so a pass never skips or repeats an entry.
-void Lifecycle::Compact() {
+void Lifecycle::Compact()
+{
     if (g_PassDepth > 0 || !g_HasHoles) return;
     std::erase(g_Active, nullptr);
     for (std::size_t i = 0; i < g_Active.size(); ++i) g_Active[i]->m_LoopIndex = static_cast<int>(i);
     g_HasHoles = false;
 }
 
-void Lifecycle::CollectActivation(GameObject& o, bool parentActive, std::vector<WeakRef<GameObject>>& changed) {
+void Lifecycle::CollectActivation(GameObject& o, bool parentActive, std::vector<WeakRef<GameObject>>& changed)
+{
     const bool now = parentActive && o.m_ActiveSelf && o.IsAlive() && !o.m_Destroying && !o.m_Constructing;
     if (now != o.m_ActiveInHierarchy) {
         o.m_ActiveInHierarchy = now;
@@ -101,7 +109,8 @@ void Lifecycle::CollectActivation(GameObject& o, bool parentActive, std::vector<
     for (auto& child : o.m_Children) CollectActivation(*child, now, changed);
 }
 
-void Lifecycle::HierarchyChanged(GameObject& object) {
+void Lifecycle::HierarchyChanged(GameObject& object)
+{
     bool parentActive = object.m_Parent ? object.m_Parent->m_ActiveInHierarchy
                                         : object.m_SceneHandle != 0 && FindScene(object.m_SceneHandle) != nullptr;
     std::vector<WeakRef<GameObject>> changed;
@@ -117,7 +126,8 @@ void Lifecycle::HierarchyChanged(GameObject& object) {
     }
 }
 
-void Lifecycle::DestroyGameObject(GameObject& object) {
+void Lifecycle::DestroyGameObject(GameObject& object)
+{
     if (object.m_Destroying) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
@@ -171,7 +181,8 @@ void Lifecycle::DestroyGameObject(GameObject& object) {
     }
 }
 
-void Lifecycle::DestroyComponent(Component& component) {
+void Lifecycle::DestroyComponent(Component& component)
+{
     GameObject* go = component.GetGameObject();
     if (!go || go->m_Destroying) return;
     if (auto* b = dynamic_cast<MonoBehaviour*>(&component)) {
@@ -194,7 +205,8 @@ void Lifecycle::DestroyComponent(Component& component) {
 
 void Lifecycle::Bury(std::unique_ptr<Object> object) { g_Graveyard.push_back(std::move(object)); }
 
-void Lifecycle::FlushDestroyed() {
+void Lifecycle::FlushDestroyed()
+{
     // Freeing can bury nothing new (no callbacks run), but swap first to stay safe against it.
     while (!g_Graveyard.empty()) {
         std::vector<std::unique_ptr<Object>> dead;
@@ -203,14 +215,16 @@ void Lifecycle::FlushDestroyed() {
     }
 }
 
-void Lifecycle::FreeNow(Object* object) {
+void Lifecycle::FreeNow(Object* object)
+{
     auto it = std::find_if(g_Graveyard.begin(), g_Graveyard.end(), [&](auto& o) { return o.get() == object; });
     if (it == g_Graveyard.end()) return;
     std::unique_ptr<Object> dead = std::move(*it);
     g_Graveyard.erase(it);
 }
 
-void Lifecycle::RunStarts() {
+void Lifecycle::RunStarts()
+{
     // Objects created by a Start also start before the first Update of this frame.
     for (int round = 0; round < 64 && !g_StartQueue.empty(); ++round) {
         std::vector<WeakRef<MonoBehaviour>> queue;
@@ -227,7 +241,8 @@ void Lifecycle::RunStarts() {
 }
 
 template <typename F>
-void Lifecycle::Pass(bool startedOnly, F&& fn) {
+void Lifecycle::Pass(bool startedOnly, F&& fn)
+{
     Compact();
     struct Depth {
         Depth() { ++g_PassDepth; }
@@ -240,28 +255,35 @@ void Lifecycle::Pass(bool startedOnly, F&& fn) {
     }
 }
 
-void Lifecycle::RunFixedUpdate() {
+void Lifecycle::RunFixedUpdate()
+{
     Pass(true, [](MonoBehaviour& b) { Invoke(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
 }
-void Lifecycle::RunUpdate() {
+void Lifecycle::RunUpdate()
+{
     Pass(true, [](MonoBehaviour& b) { Invoke(b, "Update", [&] { b.Update(); }); });
 }
-void Lifecycle::RunLateUpdate() {
+void Lifecycle::RunLateUpdate()
+{
     Pass(true, [](MonoBehaviour& b) { Invoke(b, "LateUpdate", [&] { b.LateUpdate(); }); });
 }
 
-void Lifecycle::SendApplicationPause(bool paused) {
+void Lifecycle::SendApplicationPause(bool paused)
+{
     // Application messages reach every active behaviour, started or not.
     Pass(false, [&](MonoBehaviour& b) { Invoke(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
 }
-void Lifecycle::SendApplicationFocus(bool focused) {
+void Lifecycle::SendApplicationFocus(bool focused)
+{
     Pass(false, [&](MonoBehaviour& b) { Invoke(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
 }
-void Lifecycle::SendApplicationQuit() {
+void Lifecycle::SendApplicationQuit()
+{
     Pass(false, [](MonoBehaviour& b) { Invoke(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
 }
 
-void Lifecycle::SendParentChanged(GameObject& object) {
+void Lifecycle::SendParentChanged(GameObject& object)
+{
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     std::vector<WeakRef<MonoBehaviour>> behaviours;
@@ -271,19 +293,21 @@ void Lifecycle::SendParentChanged(GameObject& object) {
         if (b && b->m_Active) Invoke(*b.Get(), "OnTransformParentChanged", [&] { b->OnTransformParentChanged(); });
 }
 
-void Lifecycle::SendChildrenChanged(GameObject* object) {
+void Lifecycle::SendChildrenChanged(GameObject* object)
+{
     if (!object || !object->IsAlive()) return;
     StructureWatch::Note(object);
     for (auto& b : BehavioursOf(*object))
-        if (b && b->m_Active)
-            Invoke(*b.Get(), "OnTransformChildrenChanged", [&] { b->OnTransformChildrenChanged(); });
+        if (b && b->m_Active) Invoke(*b.Get(), "OnTransformChildrenChanged", [&] { b->OnTransformChildrenChanged(); });
 }
 
-std::size_t Lifecycle::ActiveBehaviourCount() {
+std::size_t Lifecycle::ActiveBehaviourCount()
+{
     return static_cast<std::size_t>(std::count_if(g_Active.begin(), g_Active.end(), [](auto* b) { return b; }));
 }
 
-void Lifecycle::Reset() {
+void Lifecycle::Reset()
+{
     FlushDestroyed();
     g_Active.clear();
     g_StartQueue.clear();
@@ -295,7 +319,8 @@ void Lifecycle::Reset() {
 
 namespace engine {
 
-MonoBehaviour::~MonoBehaviour() {
+MonoBehaviour::~MonoBehaviour()
+{
     if (m_LoopIndex >= 0) detail::Lifecycle::Forget(*this);
 }
 

@@ -55,7 +55,8 @@ public:
 
     // Runs one callback; a failure is logged with the object's name and the pass goes on.
     template <typename F>
-    static void Invoke(MonoBehaviour& behaviour, const char* callback, F&& f) {
+    static void Invoke(MonoBehaviour& behaviour, const char* callback, F&& f)
+    {
         try {
             f();
         } catch (const std::exception& e) {

@@ -28,7 +28,8 @@ public:
 protected:
     MonoBehaviour() = default;
     ~MonoBehaviour() override;
-    MonoBehaviour& operator=(const MonoBehaviour& other) {
+    MonoBehaviour& operator=(const MonoBehaviour& other)
+    {
         Behaviour::operator=(other);
         return *this;
     }

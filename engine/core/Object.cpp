@@ -13,20 +13,24 @@ std::atomic<int> g_NextInstanceID{1};
 
 Object::Object() : m_InstanceID(g_NextInstanceID++), m_Slot(std::make_shared<detail::ObjectSlot>()) {}
 Object::Object(std::string name)
-    : m_Name(std::move(name)), m_InstanceID(g_NextInstanceID++), m_Slot(std::make_shared<detail::ObjectSlot>()) {}
+    : m_Name(std::move(name)), m_InstanceID(g_NextInstanceID++), m_Slot(std::make_shared<detail::ObjectSlot>())
+{}
 Object::~Object() { m_Slot->Alive = false; }
 
-void Object::Destroy(Object* object) {
+void Object::Destroy(Object* object)
+{
     if (IsLive(object)) object->DestroyObject();
 }
 
-void Object::DestroyImmediate(Object* object) {
+void Object::DestroyImmediate(Object* object)
+{
     if (!IsLive(object)) return;
     object->DestroyObject();
     detail::Lifecycle::FreeNow(object);
 }
 
-void Object::DontDestroyOnLoad(Object* object) {
+void Object::DontDestroyOnLoad(Object* object)
+{
     if (!IsLive(object)) return;
     GameObject* go = dynamic_cast<GameObject*>(object);
     if (!go) {

@@ -34,7 +34,8 @@ struct Store {
     std::map<std::string, Value, std::less<>> Values;
 };
 
-Store& S() {
+Store& S()
+{
     static Store s;
     return s;
 }
@@ -43,7 +44,8 @@ Store& S() {
 constexpr const char* kUnreadableFolder = "Saves/Unreadable";
 
 // Moves the file aside under a name not yet taken, so the next save starts a fresh file without destroying it.
-void KeepAside(const std::string& path, const std::string& reason) {
+void KeepAside(const std::string& path, const std::string& reason)
+{
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path folder = fs::path(Application::GetPersistentDataPath()) / kUnreadableFolder;
@@ -63,7 +65,8 @@ void KeepAside(const std::string& path, const std::string& reason) {
                     "); the preferences start empty and are not saved over it");
 }
 
-void Load() {
+void Load()
+{
     Store& s = S();
     if (s.Loaded) return;
     s.Loaded = true;
@@ -92,7 +95,8 @@ void Load() {
         } else if (type == "float" && v.is_number()) {
             // A double past the float's range has no float value.
             const double d = v.get<double>();
-            if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) s.Values[key] = static_cast<float>(d);
+            if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max())
+                s.Values[key] = static_cast<float>(d);
         } else if (type == "string" && v.is_string()) {
             s.Values[key] = v.get<std::string>();
         }
@@ -100,7 +104,8 @@ void Load() {
 }
 
 // Makes a rename inside the folder durable.
-void SyncFolder(const std::string& folder) {
+void SyncFolder(const std::string& folder)
+{
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -108,13 +113,15 @@ void SyncFolder(const std::string& folder) {
 }
 
 template <typename T>
-const T* Find(std::string_view key) {
+const T* Find(std::string_view key)
+{
     Load();
     auto it = S().Values.find(key);
     return it == S().Values.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-void Set(std::string_view key, Value value) {
+void Set(std::string_view key, Value value)
+{
     Load();
     S().Values.insert_or_assign(std::string(key), std::move(value));
     S().Dirty = true;
@@ -122,19 +129,23 @@ void Set(std::string_view key, Value value) {
 
 }  // namespace
 
-std::string PlayerPrefs::GetFilePath() {
+std::string PlayerPrefs::GetFilePath()
+{
     return (std::filesystem::path(Application::GetPersistentDataPath()) / "PlayerPrefs.json").string();
 }
 
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue)
+{
     const int* v = Find<int>(key);
     return v ? *v : defaultValue;
 }
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue)
+{
     const float* v = Find<float>(key);
     return v ? *v : defaultValue;
 }
-std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue)
+{
     const std::string* v = Find<std::string>(key);
     return v ? *v : std::string(defaultValue);
 }
@@ -142,12 +153,14 @@ void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, value); }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
-bool PlayerPrefs::HasKey(std::string_view key) {
+bool PlayerPrefs::HasKey(std::string_view key)
+{
     Load();
     return S().Values.find(key) != S().Values.end();
 }
 
-void PlayerPrefs::DeleteKey(std::string_view key) {
+void PlayerPrefs::DeleteKey(std::string_view key)
+{
     Load();
     auto it = S().Values.find(key);
     if (it == S().Values.end()) return;
@@ -155,14 +168,16 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     S().Dirty = true;
 }
 
-void PlayerPrefs::DeleteAll() {
+void PlayerPrefs::DeleteAll()
+{
     Load();
     if (S().Values.empty()) return;
     S().Values.clear();
     S().Dirty = true;
 }
 
-bool PlayerPrefs::Save() {
+bool PlayerPrefs::Save()
+{
     Store& s = S();
     if (!s.Loaded || !s.Dirty) return true;
     if (s.Held) return false;
@@ -187,7 +202,8 @@ bool PlayerPrefs::Save() {
     return true;
 }
 
-void PlayerPrefs::Unload() {
+void PlayerPrefs::Unload()
+{
     S().Loaded = false;
     S().Dirty = false;
     S().Values.clear();

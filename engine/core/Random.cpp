@@ -7,7 +7,8 @@ namespace engine {
 
 RandomGenerator::RandomGenerator() { InitState(Random::UnpredictableSeed()); }
 
-void RandomGenerator::InitState(std::int32_t seed) {
+void RandomGenerator::InitState(std::int32_t seed)
+{
     // Expand the seed with a linear congruence so that nearby seeds give unrelated states.
     std::uint32_t x = static_cast<std::uint32_t>(seed);
     for (std::uint32_t& s : m_s) {
@@ -17,7 +18,8 @@ void RandomGenerator::InitState(std::int32_t seed) {
     if ((m_s[0] | m_s[1] | m_s[2] | m_s[3]) == 0) m_s[0] = 1;
 }
 
-std::uint32_t RandomGenerator::NextUInt() {
+std::uint32_t RandomGenerator::NextUInt()
+{
     std::uint32_t t = m_s[0] ^ (m_s[0] << 11);
     m_s[0] = m_s[1];
     m_s[1] = m_s[2];
@@ -26,20 +28,23 @@ std::uint32_t RandomGenerator::NextUInt() {
     return m_s[3];
 }
 
-std::int32_t RandomGenerator::Range(std::int32_t min, std::int32_t max) {
+std::int32_t RandomGenerator::Range(std::int32_t min, std::int32_t max)
+{
     if (max <= min) return min;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
     return static_cast<std::int32_t>(min + static_cast<std::int64_t>(NextUInt() % span));
 }
 
-std::int32_t Random::UnpredictableSeed() {
+std::int32_t Random::UnpredictableSeed()
+{
     static std::atomic<std::uint32_t> counter{0x9E3779B9u};
     const auto now = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     const std::uint32_t mixed = static_cast<std::uint32_t>(now ^ (now >> 32)) ^ counter.fetch_add(0x6D2B79F5u);
     return static_cast<std::int32_t>(mixed);
 }
 
-RandomGenerator& Random::Generator() {
+RandomGenerator& Random::Generator()
+{
     static RandomGenerator generator;
     return generator;
 }

@@ -21,10 +21,22 @@ struct ScaledFloat {
     void ChangeBaseValue(float value) { BaseValue = value; }
 
     // The operation on the base values; the left operand's scaler is kept.
-    friend ScaledFloat operator+(const ScaledFloat& a, const ScaledFloat& b) { return {a.BaseValue + b.BaseValue, a.Scaler}; }
-    friend ScaledFloat operator-(const ScaledFloat& a, const ScaledFloat& b) { return {a.BaseValue - b.BaseValue, a.Scaler}; }
-    friend ScaledFloat operator*(const ScaledFloat& a, const ScaledFloat& b) { return {a.BaseValue * b.BaseValue, a.Scaler}; }
-    friend ScaledFloat operator/(const ScaledFloat& a, const ScaledFloat& b) { return {a.BaseValue / b.BaseValue, a.Scaler}; }
+    friend ScaledFloat operator+(const ScaledFloat& a, const ScaledFloat& b)
+    {
+        return {a.BaseValue + b.BaseValue, a.Scaler};
+    }
+    friend ScaledFloat operator-(const ScaledFloat& a, const ScaledFloat& b)
+    {
+        return {a.BaseValue - b.BaseValue, a.Scaler};
+    }
+    friend ScaledFloat operator*(const ScaledFloat& a, const ScaledFloat& b)
+    {
+        return {a.BaseValue * b.BaseValue, a.Scaler};
+    }
+    friend ScaledFloat operator/(const ScaledFloat& a, const ScaledFloat& b)
+    {
+        return {a.BaseValue / b.BaseValue, a.Scaler};
+    }
 };
 
 }  // namespace engine

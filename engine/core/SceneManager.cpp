@@ -24,7 +24,8 @@ struct Store {
     int NextHandle = kDontDestroyHandle + 1;
 };
 
-Store& S() {
+Store& S()
+{
     static Store s;
     return s;
 }
@@ -32,7 +33,8 @@ Store& S() {
 // A scene file: {"roots": [NODE...]} with the object form of templates.
 class SceneFile final : public Asset {
 public:
-    bool FromJson(const nlohmann::json& data) override {
+    bool FromJson(const nlohmann::json& data) override
+    {
         if (!data.is_object() || !data.contains("roots") || !data["roots"].is_array()) return false;
         m_Roots = data["roots"];
         return true;
@@ -46,7 +48,8 @@ private:
 std::string SceneFilePath(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
 
 // The registered builder, else one that reads the scene's file.
-SceneManager::SceneBuilder FindBuilder(std::string_view name) {
+SceneManager::SceneBuilder FindBuilder(std::string_view name)
+{
     auto it = S().Builders.find(name);
     if (it != S().Builders.end()) return it->second;
     std::string path = SceneFilePath(name);
@@ -61,7 +64,8 @@ SceneManager::SceneBuilder FindBuilder(std::string_view name) {
     };
 }
 
-detail::SceneData& Persistent() {
+detail::SceneData& Persistent()
+{
     auto& p = S().Persistent;
     if (!p) {
         p = std::make_unique<detail::SceneData>();
@@ -71,7 +75,8 @@ detail::SceneData& Persistent() {
     return *p;
 }
 
-detail::SceneData& AddScene(std::string name) {
+detail::SceneData& AddScene(std::string name)
+{
     auto scene = std::make_unique<detail::SceneData>();
     scene->Handle = S().NextHandle++;
     scene->Name = std::move(name);
@@ -79,7 +84,8 @@ detail::SceneData& AddScene(std::string name) {
     return *S().Loaded.back();
 }
 
-void SetActive(int handle) {
+void SetActive(int handle)
+{
     if (S().Active == handle) return;
     Scene previous(S().Active);
     S().Active = handle;
@@ -87,7 +93,8 @@ void SetActive(int handle) {
 }
 
 // Destroys the scene's objects, then forgets it.
-void Unload(int handle) {
+void Unload(int handle)
+{
     detail::SceneData* scene = detail::FindScene(handle);
     if (!scene || handle == kDontDestroyHandle) return;
     if (S().Active == handle) {
@@ -117,13 +124,15 @@ void Unload(int handle) {
     SceneManager::SceneUnloaded().Raise(unloaded);
 }
 
-void UnloadAllButPersistent() {
+void UnloadAllButPersistent()
+{
     std::vector<int> handles;
     for (auto& s : S().Loaded) handles.push_back(s->Handle);
     for (int h : handles) Unload(h);
 }
 
-Scene Build(const std::string& name, LoadSceneMode mode) {
+Scene Build(const std::string& name, LoadSceneMode mode)
+{
     auto builder = FindBuilder(name);
     if (!builder) return {};
     detail::SceneData& data = AddScene(name);
@@ -143,16 +152,17 @@ Scene Build(const std::string& name, LoadSceneMode mode) {
     return scene;
 }
 
-void LogUnknown(std::string_view name) {
-    Debug::LogError("Scene '" + std::string(name) +
-                    "' couldn't be loaded because it has not been registered");
+void LogUnknown(std::string_view name)
+{
+    Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded because it has not been registered");
 }
 
 }  // namespace
 
 namespace detail {
 
-SceneData* FindScene(int handle) {
+SceneData* FindScene(int handle)
+{
     if (handle == 0) return nullptr;
     if (handle == kDontDestroyHandle) return &Persistent();
     for (auto& s : S().Loaded)
@@ -160,7 +170,8 @@ SceneData* FindScene(int handle) {
     return nullptr;
 }
 
-std::vector<GameObject*> AllRoots() {
+std::vector<GameObject*> AllRoots()
+{
     std::vector<GameObject*> out;
     for (auto& s : S().Loaded)
         for (auto& r : s->Roots) out.push_back(r.get());
@@ -168,7 +179,8 @@ std::vector<GameObject*> AllRoots() {
     return out;
 }
 
-SceneData& CreationScene() {
+SceneData& CreationScene()
+{
     if (SceneData* s = FindScene(S().Building)) return *s;
     if (SceneData* s = FindScene(S().Active)) return *s;
     SceneData& untitled = AddScene("Untitled");
@@ -186,7 +198,8 @@ public:
 protected:
     // Frame one loads (progress 0.9); activation follows in a later frame once allowed: a single load
     // then unloads the other scenes, and the scene is built.
-    bool Step() override {
+    bool Step() override
+    {
         if (m_Step == 0) {
             m_Step = 1;
             SetProgress(0.9f);
@@ -211,7 +224,8 @@ public:
     explicit UnloadSceneOperation(int handle) : m_Handle(handle) {}
 
 protected:
-    bool Step() override {
+    bool Step() override
+    {
         Unload(m_Handle);
         SetProgress(1.f);
         return true;
@@ -226,15 +240,18 @@ private:
 
 bool Scene::IsValid() const { return detail::FindScene(m_Handle) != nullptr; }
 bool Scene::IsLoaded() const { return IsValid(); }
-std::string Scene::GetName() const {
+std::string Scene::GetName() const
+{
     detail::SceneData* s = detail::FindScene(m_Handle);
     return s ? s->Name : std::string();
 }
-std::size_t Scene::GetRootCount() const {
+std::size_t Scene::GetRootCount() const
+{
     detail::SceneData* s = detail::FindScene(m_Handle);
     return s ? s->Roots.size() : 0;
 }
-std::vector<GameObject*> Scene::GetRootGameObjects() const {
+std::vector<GameObject*> Scene::GetRootGameObjects() const
+{
     std::vector<GameObject*> out;
     if (detail::SceneData* s = detail::FindScene(m_Handle))
         for (auto& r : s->Roots) out.push_back(r.get());
@@ -243,13 +260,15 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 
 // ---- SceneManager
 
-void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
+void SceneManager::RegisterScene(std::string name, SceneBuilder builder)
+{
     S().Builders[std::move(name)] = std::move(builder);
 }
 
 bool SceneManager::IsSceneRegistered(std::string_view name) { return static_cast<bool>(FindBuilder(name)); }
 
-Scene SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+Scene SceneManager::LoadScene(std::string_view name, LoadSceneMode mode)
+{
     if (!IsSceneRegistered(name)) {
         LogUnknown(name);
         return {};
@@ -258,7 +277,8 @@ Scene SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     return Build(std::string(name), mode);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode)
+{
     if (!IsSceneRegistered(name)) {
         LogUnknown(name);
         return nullptr;
@@ -268,7 +288,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return op;
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene)
+{
     if (!scene.IsValid() || scene.GetHandle() == kDontDestroyHandle) {
         Debug::LogError("Unloading an invalid scene");
         return nullptr;
@@ -278,7 +299,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
     return op;
 }
 
-Scene SceneManager::CreateScene(std::string name) {
+Scene SceneManager::CreateScene(std::string name)
+{
     detail::SceneData& data = AddScene(std::move(name));
     if (S().Active == 0) SetActive(data.Handle);
     return Scene(data.Handle);
@@ -286,13 +308,15 @@ Scene SceneManager::CreateScene(std::string name) {
 
 Scene SceneManager::GetActiveScene() { return Scene(S().Active); }
 
-bool SceneManager::SetActiveScene(Scene scene) {
+bool SceneManager::SetActiveScene(Scene scene)
+{
     if (!scene.IsValid() || scene.GetHandle() == kDontDestroyHandle) return false;
     SetActive(scene.GetHandle());
     return true;
 }
 
-Scene SceneManager::GetSceneByName(std::string_view name) {
+Scene SceneManager::GetSceneByName(std::string_view name)
+{
     for (auto& s : S().Loaded)
         if (s->Name == name) return Scene(s->Handle);
     return {};
@@ -300,14 +324,16 @@ Scene SceneManager::GetSceneByName(std::string_view name) {
 
 int SceneManager::GetSceneCount() { return static_cast<int>(S().Loaded.size()); }
 
-Scene SceneManager::GetSceneAt(int index) {
+Scene SceneManager::GetSceneAt(int index)
+{
     if (index < 0 || index >= GetSceneCount()) return {};
     return Scene(S().Loaded[static_cast<std::size_t>(index)]->Handle);
 }
 
 Scene SceneManager::GetDontDestroyOnLoadScene() { return Scene(Persistent().Handle); }
 
-void SceneManager::MoveGameObjectToScene(GameObject* object, Scene scene) {
+void SceneManager::MoveGameObjectToScene(GameObject* object, Scene scene)
+{
     detail::SceneData* target = detail::FindScene(scene.GetHandle());
     if (!IsLive(object) || !target) return;
     if (object->GetParent()) {
@@ -323,7 +349,8 @@ void SceneManager::MoveGameObjectToScene(GameObject* object, Scene scene) {
     object->m_SceneHandle = target->Handle;
 }
 
-void SceneManager::MoveToDontDestroyOnLoad(GameObject* object) {
+void SceneManager::MoveToDontDestroyOnLoad(GameObject* object)
+{
     if (object->GetParent()) {
         Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects", object);
         return;
@@ -331,20 +358,24 @@ void SceneManager::MoveToDontDestroyOnLoad(GameObject* object) {
     MoveGameObjectToScene(object, GetDontDestroyOnLoadScene());
 }
 
-Event<Scene, LoadSceneMode>& SceneManager::SceneLoaded() {
+Event<Scene, LoadSceneMode>& SceneManager::SceneLoaded()
+{
     static Event<Scene, LoadSceneMode> e;
     return e;
 }
-Event<Scene>& SceneManager::SceneUnloaded() {
+Event<Scene>& SceneManager::SceneUnloaded()
+{
     static Event<Scene> e;
     return e;
 }
-Event<Scene, Scene>& SceneManager::ActiveSceneChanged() {
+Event<Scene, Scene>& SceneManager::ActiveSceneChanged()
+{
     static Event<Scene, Scene> e;
     return e;
 }
 
-void SceneManager::Reset() {
+void SceneManager::Reset()
+{
     // OnDestroy callbacks may create objects (even a new scene); repeat until nothing is left.
     for (int round = 0; round < 16 && (!S().Loaded.empty() || !Persistent().Roots.empty()); ++round) {
         UnloadAllButPersistent();

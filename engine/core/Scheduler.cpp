@@ -21,19 +21,22 @@ int g_NextId = 1;
 int g_ResumeDepth = 0;
 
 // Ends an entry; a running body is destroyed once its step returns.
-void Finish(Entry& e) {
+void Finish(Entry& e)
+{
     if (e.Finished) return;
     e.Finished = true;
     if (MonoBehaviour* owner = e.Owner.Get()) Lifecycle::CoroutineEnded(*owner);
     if (!e.Running) e.Body.Reset();
 }
 
-void Prune() {
+void Prune()
+{
     if (g_ResumeDepth > 0) return;
     std::erase_if(g_Entries, [](const std::unique_ptr<Entry>& e) { return e->Finished && !e->Running; });
 }
 
-void RunStep(Entry& e) {
+void RunStep(Entry& e)
+{
     e.Running = true;
     e.Body.Step();
     e.Running = false;
@@ -43,12 +46,13 @@ void RunStep(Entry& e) {
 
 }  // namespace
 
-Coroutine Scheduler::Start(MonoBehaviour& owner, Task task) {
+Coroutine Scheduler::Start(MonoBehaviour& owner, Task task)
+{
     GameObject* go = owner.GetGameObject();
     if (!owner.IsAlive() || !go || !go->IsActiveInHierarchy()) {
-        Debug::LogError("Coroutine couldn't be started because the game object '" + (go ? go->GetName() : "") +
-                            "' is inactive!",
-                        &owner);
+        Debug::LogError(
+            "Coroutine couldn't be started because the game object '" + (go ? go->GetName() : "") + "' is inactive!",
+            &owner);
         return {};
     }
     if (!task.IsValid()) return {};
@@ -68,20 +72,23 @@ Coroutine Scheduler::Start(MonoBehaviour& owner, Task task) {
     return handle;
 }
 
-void Scheduler::Stop(MonoBehaviour& owner, const Coroutine& coroutine) {
+void Scheduler::Stop(MonoBehaviour& owner, const Coroutine& coroutine)
+{
     if (!coroutine.IsValid()) return;
     for (auto& e : g_Entries)
         if (e->Id == coroutine.GetId() && e->OwnerRaw == &owner) Finish(*e);
     Prune();
 }
 
-void Scheduler::StopAll(MonoBehaviour& owner) {
+void Scheduler::StopAll(MonoBehaviour& owner)
+{
     for (auto& e : g_Entries)
         if (e->OwnerRaw == &owner) Finish(*e);
     Prune();
 }
 
-void Scheduler::ResumeAll() {
+void Scheduler::ResumeAll()
+{
     ++g_ResumeDepth;
     // Entries started during this pass ran their first step already; they wait for the next frame.
     const std::size_t n = g_Entries.size();
@@ -108,12 +115,14 @@ void Scheduler::ResumeAll() {
     Prune();
 }
 
-std::size_t Scheduler::Count() {
+std::size_t Scheduler::Count()
+{
     return static_cast<std::size_t>(
         std::count_if(g_Entries.begin(), g_Entries.end(), [](auto& e) { return !e->Finished; }));
 }
 
-void Scheduler::Reset() {
+void Scheduler::Reset()
+{
     for (auto& e : g_Entries) {
         e->Finished = true;
         e->Running = false;

@@ -10,7 +10,8 @@ StructureWatch::Listener g_Listener = nullptr;
 
 std::uint64_t StructureWatch::Revision() { return g_Revision; }
 
-void StructureWatch::Note(GameObject* object) {
+void StructureWatch::Note(GameObject* object)
+{
     ++g_Revision;
     if (g_Listener && object && object->IsAlive()) g_Listener(*object);
 }

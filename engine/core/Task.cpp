@@ -8,12 +8,12 @@ namespace engine {
 WaitForSeconds::WaitForSeconds(float seconds) : m_Until(Time::GetTime() + seconds) {}
 bool WaitForSeconds::KeepWaiting() const { return Time::GetTime() < m_Until; }
 
-WaitForSecondsRealtime::WaitForSecondsRealtime(float seconds)
-    : m_Until(Time::GetRealtimeSinceStartup() + seconds) {}
+WaitForSecondsRealtime::WaitForSecondsRealtime(float seconds) : m_Until(Time::GetRealtimeSinceStartup() + seconds) {}
 bool WaitForSecondsRealtime::KeepWaiting() const { return Time::GetRealtimeSinceStartup() < m_Until; }
 
 namespace {
-void ReportFailure(std::exception_ptr& error) {
+void ReportFailure(std::exception_ptr& error)
+{
     if (!error) return;
     try {
         std::rethrow_exception(std::exchange(error, {}));
@@ -25,7 +25,8 @@ void ReportFailure(std::exception_ptr& error) {
 }
 }  // namespace
 
-Task& Task::operator=(Task&& other) noexcept {
+Task& Task::operator=(Task&& other) noexcept
+{
     if (this != &other) {
         Reset();
         m_Handle = std::exchange(other.m_Handle, {});
@@ -33,22 +34,26 @@ Task& Task::operator=(Task&& other) noexcept {
     return *this;
 }
 
-void Task::Reset() {
+void Task::Reset()
+{
     if (m_Handle) std::exchange(m_Handle, {}).destroy();
 }
 
-Task::promise_type::~promise_type() {
+Task::promise_type::~promise_type()
+{
     if (Child) Child.destroy();
 }
 
-bool Task::IsReady(Handle h) {
+bool Task::IsReady(Handle h)
+{
     if (!h || h.done()) return false;
     auto& p = h.promise();
     if (p.Child) return IsReady(p.Child);
     return !p.Wait || !p.Wait->KeepWaiting();
 }
 
-void Task::Step(Handle h) {
+void Task::Step(Handle h)
+{
     if (!h || h.done()) return;
     auto& p = h.promise();
     if (p.Child) {
@@ -61,7 +66,8 @@ void Task::Step(Handle h) {
     ReportFailure(p.Error);
 }
 
-bool Task::NestedAwaiter::await_suspend(Handle outer) {
+bool Task::NestedAwaiter::await_suspend(Handle outer)
+{
     if (!Child) return false;
     Step(Child);
     if (Child.done()) {

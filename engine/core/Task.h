@@ -68,14 +68,15 @@ public:
         void unhandled_exception() noexcept { Error = std::current_exception(); }
 
         template <typename T>
-            requires std::is_base_of_v<YieldInstruction, std::decay_t<T>>
-        WaitAwaiter await_transform(T&& instruction) {
+        requires std::is_base_of_v<YieldInstruction, std::decay_t<T>> WaitAwaiter await_transform(T&& instruction)
+        {
             Wait = std::make_shared<std::decay_t<T>>(std::forward<T>(instruction));
             return {};
         }
         template <typename T>
-            requires std::is_base_of_v<YieldInstruction, T>
-        WaitAwaiter await_transform(const std::shared_ptr<T>& instruction) {
+        requires std::is_base_of_v<YieldInstruction, T> WaitAwaiter
+        await_transform(const std::shared_ptr<T>& instruction)
+        {
             Wait = instruction;
             return {};
         }

@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-bool BuildInto(GameObject& object, const nlohmann::json& node, const std::string& where) {
+bool BuildInto(GameObject& object, const nlohmann::json& node, const std::string& where)
+{
     auto fail = [&](const std::string& why) {
         Debug::LogError(where + ": " + why);
         return false;
@@ -32,7 +33,8 @@ bool BuildInto(GameObject& object, const nlohmann::json& node, const std::string
         }
     }
     // Placement after the components, so a replaced transform gets it too.
-    if (!object.GetTransform()->Deserialize(node)) return fail("the placement of '" + object.GetName() + "' does not fit");
+    if (!object.GetTransform()->Deserialize(node))
+        return fail("the placement of '" + object.GetName() + "' does not fit");
     if (node.contains("children")) {
         if (!node["children"].is_array()) return fail("'children' of '" + object.GetName() + "' is not a list");
         for (const auto& childNode : node["children"]) {
@@ -50,7 +52,8 @@ bool BuildInto(GameObject& object, const nlohmann::json& node, const std::string
 
 Template::~Template() = default;
 
-std::shared_ptr<Template> Template::Create(std::string name, const std::function<void(GameObject& root)>& builder) {
+std::shared_ptr<Template> Template::Create(std::string name, const std::function<void(GameObject& root)>& builder)
+{
     auto t = std::make_shared<Template>();
     t->SetName(name);
     t->m_Root = std::make_unique<GameObject>(std::move(name));
@@ -58,7 +61,8 @@ std::shared_ptr<Template> Template::Create(std::string name, const std::function
     return t;
 }
 
-GameObject* Template::Instantiate(Transform* parent) const {
+GameObject* Template::Instantiate(Transform* parent) const
+{
     if (!m_Root) {
         Debug::LogError("Template '" + GetName() + "' has no objects");
         return nullptr;
@@ -66,7 +70,8 @@ GameObject* Template::Instantiate(Transform* parent) const {
     return engine::Instantiate(*m_Root, parent);
 }
 
-std::unique_ptr<GameObject> Template::BuildTree(const nlohmann::json& node, const std::string& where) {
+std::unique_ptr<GameObject> Template::BuildTree(const nlohmann::json& node, const std::string& where)
+{
     std::string name = node.is_object() && node.contains("name") && node["name"].is_string()
                            ? node["name"].get<std::string>()
                            : "GameObject";
@@ -75,7 +80,8 @@ std::unique_ptr<GameObject> Template::BuildTree(const nlohmann::json& node, cons
     return root;
 }
 
-bool Template::FromJson(const nlohmann::json& data) {
+bool Template::FromJson(const nlohmann::json& data)
+{
     if (!data.is_object() || !data.contains("root")) return false;
     auto root = BuildTree(data["root"], "Template");
     if (!root) return false;

@@ -6,20 +6,23 @@
 namespace engine {
 namespace {
 const auto g_Start = std::chrono::steady_clock::now();
-std::function<double()>& ClockSource() {
+std::function<double()>& ClockSource()
+{
     static std::function<double()> source;
     return source;
 }
 }  // namespace
 
-double Time::GetRealtimeSinceStartup() {
+double Time::GetRealtimeSinceStartup()
+{
     if (ClockSource()) return ClockSource()();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_Start).count();
 }
 
 void Time::SetClockSource(std::function<double()> source) { ClockSource() = std::move(source); }
 
-void Time::BeginFrame(double realDelta) {
+void Time::BeginFrame(double realDelta)
+{
     if (realDelta < 0) realDelta = 0;
     const double scaled = std::min(realDelta * s_TimeScale, static_cast<double>(s_MaximumDeltaTime));
     s_UnscaledDeltaTime = static_cast<float>(realDelta);
@@ -30,7 +33,8 @@ void Time::BeginFrame(double realDelta) {
     ++s_FrameCount;
 }
 
-bool Time::BeginFixedStep() {
+bool Time::BeginFixedStep()
+{
     // A small tolerance keeps float steps from dropping one at an exact boundary.
     if (s_FixedTime + s_FixedDeltaTime <= s_Time + 1e-9) {
         s_FixedTime += s_FixedDeltaTime;
@@ -41,7 +45,8 @@ bool Time::BeginFixedStep() {
     return false;
 }
 
-void Time::Reset() {
+void Time::Reset()
+{
     s_Time = s_UnscaledTime = s_FixedTime = 0.0;
     s_DeltaTime = s_UnscaledDeltaTime = 0.f;
     s_TimeScale = 1.f;

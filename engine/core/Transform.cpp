@@ -13,7 +13,8 @@
 namespace engine {
 namespace {
 
-Vector3 Rotate(Vector3 v, float degrees) {
+Vector3 Rotate(Vector3 v, float degrees)
+{
     if (degrees == 0.f) return v;
     const float r = degrees * std::numbers::pi_v<float> / 180.f;
     const float c = std::cos(r), s = std::sin(r);
@@ -24,7 +25,8 @@ float SafeDiv(float a, float b) { return b == 0.f ? 0.f : a / b; }
 
 }  // namespace
 
-Transform& Transform::operator=(const Transform& other) {
+Transform& Transform::operator=(const Transform& other)
+{
     m_LocalPosition = other.m_LocalPosition;
     m_LocalScale = other.m_LocalScale;
     m_LocalRotation = other.m_LocalRotation;
@@ -32,7 +34,8 @@ Transform& Transform::operator=(const Transform& other) {
 }
 
 namespace {
-bool ReadVector(const nlohmann::json& fields, const char* key, Vector3& out) {
+bool ReadVector(const nlohmann::json& fields, const char* key, Vector3& out)
+{
     if (!fields.contains(key)) return true;
     const auto& v = fields[key];
     if (!v.is_array() || v.size() < 2 || v.size() > 3) return false;
@@ -45,7 +48,8 @@ bool ReadVector(const nlohmann::json& fields, const char* key, Vector3& out) {
 }
 }  // namespace
 
-bool Transform::Deserialize(const nlohmann::json& fields) {
+bool Transform::Deserialize(const nlohmann::json& fields)
+{
     if (!fields.is_object()) return false;
     if (!ReadVector(fields, "position", m_LocalPosition) || !ReadVector(fields, "scale", m_LocalScale)) return false;
     if (fields.contains("rotation")) {
@@ -55,57 +59,68 @@ bool Transform::Deserialize(const nlohmann::json& fields) {
     return true;
 }
 
-void Transform::DestroyObject() {
+void Transform::DestroyObject()
+{
     Debug::LogError("A Transform can't be destroyed; destroy its game object instead", this);
 }
 
-Transform* Transform::GetParent() const {
+Transform* Transform::GetParent() const
+{
     GameObject* parent = GetGameObject()->GetParent();
     return parent ? parent->GetTransform() : nullptr;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
+Vector3 Transform::TransformPoint(Vector3 local) const
+{
     return GetPosition() + Rotate(local.Scale(GetLossyScale()), GetRotation());
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+Vector3 Transform::InverseTransformPoint(Vector3 world) const
+{
     Vector3 d = Rotate(world - GetPosition(), -GetRotation());
     Vector3 s = GetLossyScale();
     return {SafeDiv(d.x, s.x), SafeDiv(d.y, s.y), SafeDiv(d.z, s.z)};
 }
 
-Vector3 Transform::GetPosition() const {
+Vector3 Transform::GetPosition() const
+{
     Transform* parent = GetParent();
     return parent ? parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
 }
 
-void Transform::SetPosition(Vector3 world) {
+void Transform::SetPosition(Vector3 world)
+{
     Transform* parent = GetParent();
     m_LocalPosition = parent ? parent->InverseTransformPoint(world) : world;
 }
 
-float Transform::GetRotation() const {
+float Transform::GetRotation() const
+{
     Transform* parent = GetParent();
     return parent ? parent->GetRotation() + m_LocalRotation : m_LocalRotation;
 }
 
-void Transform::SetRotation(float degrees) {
+void Transform::SetRotation(float degrees)
+{
     Transform* parent = GetParent();
     m_LocalRotation = parent ? degrees - parent->GetRotation() : degrees;
 }
 
-Vector3 Transform::GetLossyScale() const {
+Vector3 Transform::GetLossyScale() const
+{
     Transform* parent = GetParent();
     return parent ? parent->GetLossyScale().Scale(m_LocalScale) : m_LocalScale;
 }
 
-Transform* Transform::GetRoot() const {
+Transform* Transform::GetRoot() const
+{
     GameObject* o = GetGameObject();
     while (o->GetParent()) o = o->GetParent();
     return o->GetTransform();
 }
 
-void Transform::DetachChildren() {
+void Transform::DetachChildren()
+{
     while (GetChildCount() > 0) {
         Transform* child = GetChild(GetChildCount() - 1);
         child->SetParent(nullptr);
@@ -115,19 +130,22 @@ void Transform::DetachChildren() {
 
 std::size_t Transform::GetChildCount() const { return GetGameObject()->GetChildCount(); }
 
-Transform* Transform::GetChild(std::size_t index) const {
+Transform* Transform::GetChild(std::size_t index) const
+{
     GameObject* child = GetGameObject()->GetChild(index);
     return child ? child->GetTransform() : nullptr;
 }
 
-bool Transform::IsChildOf(const Transform* ancestor) const {
+bool Transform::IsChildOf(const Transform* ancestor) const
+{
     if (!ancestor) return false;
     for (const GameObject* o = GetGameObject(); o; o = o->GetParent())
         if (o == ancestor->GetGameObject()) return true;
     return false;
 }
 
-Transform* Transform::Find(std::string_view path) const {
+Transform* Transform::Find(std::string_view path) const
+{
     const Transform* node = this;
     while (!path.empty() && node) {
         auto slash = path.find('/');
@@ -145,13 +163,15 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 // The list that owns an object: its parent's children or its scene's roots; nullptr when detached.
-std::vector<std::unique_ptr<GameObject>>* Transform::OwnerList(GameObject& o) {
+std::vector<std::unique_ptr<GameObject>>* Transform::OwnerList(GameObject& o)
+{
     if (o.m_Parent) return &o.m_Parent->m_Children;
     detail::SceneData* scene = detail::FindScene(o.m_SceneHandle);
     return scene ? &scene->Roots : nullptr;
 }
 
-int Transform::GetSiblingIndex() const {
+int Transform::GetSiblingIndex() const
+{
     GameObject* o = GetGameObject();
     auto* list = OwnerList(*o);
     if (!list) return 0;
@@ -159,7 +179,8 @@ int Transform::GetSiblingIndex() const {
     return it == list->end() ? 0 : static_cast<int>(it - list->begin());
 }
 
-void Transform::SetSiblingIndex(int index) {
+void Transform::SetSiblingIndex(int index)
+{
     GameObject* o = GetGameObject();
     auto* list = OwnerList(*o);
     if (!list || list->empty()) return;
@@ -172,12 +193,14 @@ void Transform::SetSiblingIndex(int index) {
     detail::Lifecycle::SendChildrenChanged(o->m_Parent);
 }
 
-void Transform::SetAsLastSibling() {
+void Transform::SetAsLastSibling()
+{
     auto* list = OwnerList(*GetGameObject());
     if (list) SetSiblingIndex(static_cast<int>(list->size()) - 1);
 }
 
-void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+void Transform::SetParent(Transform* parent, bool worldPositionStays)
+{
     GameObject* o = GetGameObject();
     GameObject* newParent = parent ? parent->GetGameObject() : nullptr;
     GameObject* oldParent = o->m_Parent;

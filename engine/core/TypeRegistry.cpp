@@ -22,12 +22,14 @@ struct Registry {
     std::size_t Next = 0;
 };
 
-Registry& R() {
+Registry& R()
+{
     static Registry r;
     return r;
 }
 
-bool Claim(const std::string& name, std::type_index type) {
+bool Claim(const std::string& name, std::type_index type)
+{
     auto it = R().ByName.find(name);
     if (it != R().ByName.end() && it->second.Type != type) {
         Debug::LogError("TypeRegistry: '" + name + "' is already registered for another type");
@@ -45,52 +47,59 @@ bool Claim(const std::string& name, std::type_index type) {
 
 }  // namespace
 
-void TypeRegistry::AddComponent(std::string name, const detail::ComponentTypeOps* ops, std::type_index type) {
+void TypeRegistry::AddComponent(std::string name, const detail::ComponentTypeOps* ops, std::type_index type)
+{
     if (!Claim(name, type)) return;
     auto& e = R().ByName[name];
     e.Component = ops;
     e.Type = type;
 }
 
-void TypeRegistry::AddAsset(std::string name, std::function<std::shared_ptr<Asset>()> factory,
-                            std::type_index type) {
+void TypeRegistry::AddAsset(std::string name, std::function<std::shared_ptr<Asset>()> factory, std::type_index type)
+{
     if (!Claim(name, type)) return;
     auto& e = R().ByName[name];
     e.AssetFactory = std::move(factory);
     e.Type = type;
 }
 
-const detail::ComponentTypeOps* TypeRegistry::FindComponent(std::string_view name) {
+const detail::ComponentTypeOps* TypeRegistry::FindComponent(std::string_view name)
+{
     auto it = R().ByName.find(name);
     return it == R().ByName.end() ? nullptr : it->second.Component;
 }
 
-std::shared_ptr<Asset> TypeRegistry::CreateAsset(std::string_view name) {
+std::shared_ptr<Asset> TypeRegistry::CreateAsset(std::string_view name)
+{
     auto it = R().ByName.find(name);
     if (it == R().ByName.end() || !it->second.AssetFactory) return nullptr;
     return it->second.AssetFactory();
 }
 
-std::string TypeRegistry::NameOf(std::type_index type) {
+std::string TypeRegistry::NameOf(std::type_index type)
+{
     auto it = R().Names.find(type);
     return it == R().Names.end() ? std::string() : it->second;
 }
 
 bool TypeRegistry::IsRegistered(std::string_view name) { return R().ByName.find(name) != R().ByName.end(); }
 
-void TypeRegistry::SetThrower(std::type_index type, void (*thrower)()) {
+void TypeRegistry::SetThrower(std::type_index type, void (*thrower)())
+{
     auto name = R().Names.find(type);
     if (name == R().Names.end()) return;
     auto it = R().ByName.find(name->second);
     if (it != R().ByName.end() && it->second.Type == type) it->second.Listed.ThrowPointer = thrower;
 }
 
-const RegisteredType* TypeRegistry::Find(std::string_view name) {
+const RegisteredType* TypeRegistry::Find(std::string_view name)
+{
     auto it = R().ByName.find(name);
     return it == R().ByName.end() ? nullptr : &it->second.Listed;
 }
 
-std::vector<const RegisteredType*> TypeRegistry::Types() {
+std::vector<const RegisteredType*> TypeRegistry::Types()
+{
     std::vector<const Entry*> entries;
     for (const auto& [name, entry] : R().ByName) entries.push_back(&entry);
     std::sort(entries.begin(), entries.end(), [](const Entry* a, const Entry* b) { return a->Order < b->Order; });
@@ -99,7 +108,8 @@ std::vector<const RegisteredType*> TypeRegistry::Types() {
     return types;
 }
 
-void TypeRegistry::Clear() {
+void TypeRegistry::Clear()
+{
     R().ByName.clear();
     R().Names.clear();
     R().Next = 0;

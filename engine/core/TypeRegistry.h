@@ -23,14 +23,14 @@ struct RegisteredType {
     void (*ThrowPointer)() = nullptr;
 
     template <typename BASE>
-    bool IsAssignableTo() const {
+    bool IsAssignableTo() const
+    {
         if (!ThrowPointer) return false;
         try {
             ThrowPointer();
         } catch (BASE*) {
             return true;
-        } catch (...) {
-        }
+        } catch (...) {}
         return false;
     }
 };
@@ -38,15 +38,18 @@ struct RegisteredType {
 class TypeRegistry {
 public:
     template <typename T>
-    static void RegisterComponent(std::string name) {
+    static void RegisterComponent(std::string name)
+    {
         static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>);
         AddComponent(std::move(name), detail::OpsOf<T>(), typeid(T));
         SetThrower(typeid(T), [] { throw static_cast<T*>(nullptr); });
     }
     template <typename T>
-    static void RegisterAsset(std::string name) {
+    static void RegisterAsset(std::string name)
+    {
         static_assert(std::is_base_of_v<Asset, T> && std::is_default_constructible_v<T>);
-        AddAsset(std::move(name), [] { return std::shared_ptr<Asset>(std::make_shared<T>()); }, typeid(T));
+        AddAsset(
+            std::move(name), [] { return std::shared_ptr<Asset>(std::make_shared<T>()); }, typeid(T));
         SetThrower(typeid(T), [] { throw static_cast<T*>(nullptr); });
     }
 

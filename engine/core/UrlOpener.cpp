@@ -11,7 +11,8 @@
 
 namespace engine {
 
-bool UrlOpener::IsAllowed(const std::string& url) {
+bool UrlOpener::IsAllowed(const std::string& url)
+{
     static const std::string scheme = "https://";
     if (url.size() <= scheme.size() || url.size() > 2048) return false;
     for (std::size_t i = 0; i < scheme.size(); ++i)
@@ -19,12 +20,14 @@ bool UrlOpener::IsAllowed(const std::string& url) {
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7F) return false;
     std::size_t hostEnd = url.find_first_of("/?#", scheme.size());
-    std::string host = url.substr(scheme.size(), hostEnd == std::string::npos ? std::string::npos : hostEnd - scheme.size());
+    std::string host =
+        url.substr(scheme.size(), hostEnd == std::string::npos ? std::string::npos : hostEnd - scheme.size());
     if (std::size_t at = host.rfind('@'); at != std::string::npos) host = host.substr(at + 1);
     return !host.empty() && host.front() != ':' && host.front() != '.';
 }
 
-bool UrlOpener::Open(const std::string& url) {
+bool UrlOpener::Open(const std::string& url)
+{
     if (!IsAllowed(url)) {
         Debug::LogWarning("UrlOpener: refused to open an address that is not a plain https address");
         return false;

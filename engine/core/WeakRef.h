@@ -15,14 +15,16 @@ public:
     WeakRef(std::nullptr_t) {}
     WeakRef(T* object) : m_Slot(object ? object->GetSlot() : nullptr), m_Object(object) {}
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    WeakRef(const WeakRef<U>& other) : m_Slot(other.GetSlot()), m_Object(other.Raw()) {}
+    WeakRef(const WeakRef<U>& other) : m_Slot(other.GetSlot()), m_Object(other.Raw())
+    {}
 
     // The object, or nullptr once it has been destroyed.
     T* Get() const { return m_Slot && m_Slot->Alive ? m_Object : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
-    void Reset() {
+    void Reset()
+    {
         m_Slot.reset();
         m_Object = nullptr;
     }

@@ -34,17 +34,20 @@ struct State {
     std::vector<InputEvent> queue;
 };
 
-State& S() {
+State& S()
+{
     static State s;
     return s;
 }
 
-int KeyIndex(KeyCode k) {
+int KeyIndex(KeyCode k)
+{
     int i = static_cast<int>(k);
     return i > 0 && i < kKeys ? i : 0;
 }
 
-void Apply(State& s, const InputEvent& e) {
+void Apply(State& s, const InputEvent& e)
+{
     switch (e.kind) {
     case InputEvent::Kind::KeyDown: {
         int i = KeyIndex(e.key);
@@ -89,9 +92,7 @@ void Apply(State& s, const InputEvent& e) {
         }
         break;
     case InputEvent::Kind::Scroll: s.scroll = s.scroll + e.delta; break;
-    case InputEvent::Kind::TouchDown:
-        s.touches.push_back(Touch{e.button, e.position, {}, TouchPhase::Began});
-        break;
+    case InputEvent::Kind::TouchDown: s.touches.push_back(Touch{e.button, e.position, {}, TouchPhase::Began}); break;
     case InputEvent::Kind::TouchMove:
         for (Touch& t : s.touches)
             if (t.fingerId == e.button && t.phase != TouchPhase::Ended) {
@@ -140,12 +141,14 @@ bool Input::GetKey(KeyCode key) { return S().held[KeyIndex(key)]; }
 bool Input::GetKeyDown(KeyCode key) { return S().down[KeyIndex(key)]; }
 bool Input::GetKeyUp(KeyCode key) { return S().up[KeyIndex(key)]; }
 bool Input::GetKeyRepeat(KeyCode key) { return S().repeat[KeyIndex(key)]; }
-bool Input::AnyKey() {
+bool Input::AnyKey()
+{
     const State& s = S();
     return std::any_of(s.held.begin() + 1, s.held.end(), [](bool b) { return b; }) ||
            std::any_of(s.mouseHeld.begin(), s.mouseHeld.end(), [](bool b) { return b; });
 }
-bool Input::AnyKeyDown() {
+bool Input::AnyKeyDown()
+{
     const State& s = S();
     return std::any_of(s.down.begin() + 1, s.down.end(), [](bool b) { return b; }) ||
            std::any_of(s.mouseDown.begin(), s.mouseDown.end(), [](bool b) { return b; });
@@ -163,20 +166,23 @@ const std::string& Input::InputString() { return S().text; }
 const std::string& Input::CompositionString() { return S().composition; }
 int Input::CompositionCursor() { return S().compositionCursor; }
 
-void Input::SetCompositionRect(Vector2 topLeft, Vector2 size) {
+void Input::SetCompositionRect(Vector2 topLeft, Vector2 size)
+{
     S().compositionAt = topLeft;
     S().compositionSize = size;
     S().compositionRect = true;
 }
 
-bool Input::GetCompositionRect(Vector2& topLeft, Vector2& size) {
+bool Input::GetCompositionRect(Vector2& topLeft, Vector2& size)
+{
     topLeft = S().compositionAt;
     size = S().compositionSize;
     return S().compositionRect;
 }
 
 int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
-Touch Input::GetTouch(int index) {
+Touch Input::GetTouch(int index)
+{
     const auto& t = S().touches;
     return index >= 0 && index < static_cast<int>(t.size()) ? t[index] : Touch{};
 }
@@ -188,18 +194,21 @@ float Input::GetAxis(ControllerAxis a) { return S().axes[static_cast<int>(a)]; }
 int Input::ControllerCount() { return S().controllers; }
 
 namespace {
-std::mutex& QueueMutex() {
+std::mutex& QueueMutex()
+{
     static std::mutex m;
     return m;
 }
 }  // namespace
 
-void Input::QueueEvent(InputEvent event) {
+void Input::QueueEvent(InputEvent event)
+{
     std::lock_guard lock(QueueMutex());
     S().queue.push_back(std::move(event));
 }
 
-void Input::Update() {
+void Input::Update()
+{
     State& s = S();
     s.down.fill(false);
     s.up.fill(false);
@@ -210,7 +219,8 @@ void Input::Update() {
     s.padUp.fill(false);
     s.scroll = {};
     s.text.clear();
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -223,7 +233,8 @@ void Input::Update() {
     for (const InputEvent& e : events) Apply(s, e);
 }
 
-void Input::SimulateComposition(std::string text, int cursor) {
+void Input::SimulateComposition(std::string text, int cursor)
+{
     InputEvent e;
     e.kind = InputEvent::Kind::Composition;
     e.text = std::move(text);
@@ -231,19 +242,31 @@ void Input::SimulateComposition(std::string text, int cursor) {
     QueueEvent(std::move(e));
 }
 
-void Input::Reset() {
+void Input::Reset()
+{
     std::lock_guard lock(QueueMutex());
     S() = State{};
 }
 
-void Input::SimulateMouseMove(Vector2 p) { QueueEvent({InputEvent::Kind::MouseMove, KeyCode::None, 0, p, {}, 0.f, {}}); }
-void Input::SimulateMouseDown(Vector2 p, int b) { QueueEvent({InputEvent::Kind::MouseDown, KeyCode::None, b, p, {}, 0.f, {}}); }
-void Input::SimulateMouseUp(Vector2 p, int b) { QueueEvent({InputEvent::Kind::MouseUp, KeyCode::None, b, p, {}, 0.f, {}}); }
+void Input::SimulateMouseMove(Vector2 p)
+{
+    QueueEvent({InputEvent::Kind::MouseMove, KeyCode::None, 0, p, {}, 0.f, {}});
+}
+void Input::SimulateMouseDown(Vector2 p, int b)
+{
+    QueueEvent({InputEvent::Kind::MouseDown, KeyCode::None, b, p, {}, 0.f, {}});
+}
+void Input::SimulateMouseUp(Vector2 p, int b)
+{
+    QueueEvent({InputEvent::Kind::MouseUp, KeyCode::None, b, p, {}, 0.f, {}});
+}
 void Input::SimulateScroll(Vector2 d) { QueueEvent({InputEvent::Kind::Scroll, KeyCode::None, 0, {}, d, 0.f, {}}); }
-void Input::SimulateKey(KeyCode k, bool down) {
+void Input::SimulateKey(KeyCode k, bool down)
+{
     QueueEvent({down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, k, 0, {}, {}, 0.f, {}});
 }
-void Input::SimulateText(std::string text) {
+void Input::SimulateText(std::string text)
+{
     QueueEvent({InputEvent::Kind::Text, KeyCode::None, 0, {}, {}, 0.f, std::move(text)});
 }
 

@@ -18,42 +18,133 @@ enum class KeyCode {
     Return = 13,
     Escape = 27,
     Space = 32,
-    Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0 = 48,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    A = 97,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
     Delete = 127,
-    KeypadMultiply = 268, KeypadMinus, KeypadPlus, KeypadEnter,
-    UpArrow = 273, DownArrow, RightArrow, LeftArrow,
-    Insert = 277, Home, End, PageUp, PageDown,
-    F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    RightShift = 303, LeftShift, RightControl, LeftControl, RightAlt, LeftAlt,
+    KeypadMultiply = 268,
+    KeypadMinus,
+    KeypadPlus,
+    KeypadEnter,
+    UpArrow = 273,
+    DownArrow,
+    RightArrow,
+    LeftArrow,
+    Insert = 277,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    F1 = 282,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    RightShift = 303,
+    LeftShift,
+    RightControl,
+    LeftControl,
+    RightAlt,
+    LeftAlt,
     Count = 320
 };
 
-enum class ControllerButton { A = 0, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-                              DpadUp, DpadDown, DpadLeft, DpadRight, Count };
+enum class ControllerButton {
+    A = 0,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Count
+};
 enum class ControllerAxis { LeftX = 0, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
 struct Touch {
     int fingerId = 0;
-    Vector2 position;       // pixels, origin at the top left
+    Vector2 position;  // pixels, origin at the top left
     Vector2 deltaPosition;
     TouchPhase phase = TouchPhase::Began;
 };
 
 // A raw event as the platform (or a test) reports it.
 struct InputEvent {
-    enum class Kind { KeyDown, KeyUp, Text, MouseMove, MouseDown, MouseUp, Scroll, TouchDown, TouchMove, TouchUp,
-                      ControllerDown, ControllerUp, ControllerAxisMotion, ControllerAdded, ControllerRemoved,
-                      Composition };
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        Text,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        Scroll,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        ControllerDown,
+        ControllerUp,
+        ControllerAxisMotion,
+        ControllerAdded,
+        ControllerRemoved,
+        Composition
+    };
     Kind kind = Kind::MouseMove;
     KeyCode key = KeyCode::None;
     int button = 0;  // mouse button 0 left, 1 right, 2 middle; controller button; touch finger id
     Vector2 position;
-    Vector2 delta;   // scroll amount
+    Vector2 delta;      // scroll amount
     float value = 0.f;  // axis value in [-1, 1]
-    std::string text;  // typed text; for Composition the text being composed (button: its cursor)
+    std::string text;   // typed text; for Composition the text being composed (button: its cursor)
 };
 
 class Input {

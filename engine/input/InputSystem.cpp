@@ -13,7 +13,8 @@ namespace {
 
 bool g_QuitOnClose = true;
 
-KeyCode MapKey(SDL_Keycode k) {
+KeyCode MapKey(SDL_Keycode k)
+{
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
     if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
@@ -48,7 +49,8 @@ KeyCode MapKey(SDL_Keycode k) {
 }
 
 // Window coordinates to drawable pixels (they differ on high-density screens).
-Vector2 ToPixels(Uint32 windowId, float x, float y) {
+Vector2 ToPixels(Uint32 windowId, float x, float y)
+{
     SDL_Window* w = SDL_GetWindowFromID(windowId);
     if (!w) return {x, y};
     int ww = 0, wh = 0, pw = 0, ph = 0;
@@ -60,7 +62,8 @@ Vector2 ToPixels(Uint32 windowId, float x, float y) {
 
 int g_TouchSurfaceWidth = 1, g_TouchSurfaceHeight = 1;
 
-Vector2 FingerToPixels(Uint32 windowId, float nx, float ny) {
+Vector2 FingerToPixels(Uint32 windowId, float nx, float ny)
+{
     SDL_Window* w = SDL_GetWindowFromID(windowId);
     if (!w) w = SDL_GetKeyboardFocus();
     int pw = g_TouchSurfaceWidth, ph = g_TouchSurfaceHeight;
@@ -68,12 +71,14 @@ Vector2 FingerToPixels(Uint32 windowId, float nx, float ny) {
     return {nx * pw, ny * ph};
 }
 
-std::map<SDL_JoystickID, SDL_GameController*>& Controllers() {
+std::map<SDL_JoystickID, SDL_GameController*>& Controllers()
+{
     static std::map<SDL_JoystickID, SDL_GameController*> c;
     return c;
 }
 
-void Queue(InputEvent::Kind kind, int button, Vector2 pos = {}, Vector2 delta = {}, float value = 0.f) {
+void Queue(InputEvent::Kind kind, int button, Vector2 pos = {}, Vector2 delta = {}, float value = 0.f)
+{
     InputEvent e;
     e.kind = kind;
     e.button = button;
@@ -85,26 +90,30 @@ void Queue(InputEvent::Kind kind, int button, Vector2 pos = {}, Vector2 delta = 
 
 }  // namespace
 
-Event<const WindowEvent&>& InputSystem::WindowEvents() {
+Event<const WindowEvent&>& InputSystem::WindowEvents()
+{
     static Event<const WindowEvent&> e;
     return e;
 }
 
 void InputSystem::SetQuitOnClose(bool quit) { g_QuitOnClose = quit; }
 
-void InputSystem::SetTouchSurfaceSize(int width, int height) {
+void InputSystem::SetTouchSurfaceSize(int width, int height)
+{
     g_TouchSurfaceWidth = width > 0 ? width : 1;
     g_TouchSurfaceHeight = height > 0 ? height : 1;
 }
 
-void InputSystem::Install() {
+void InputSystem::Install()
+{
     Engine::AddHook(LoopPhase::Poll, [] {
         PollPlatform();
         Input::Update();
     });
 }
 
-void InputSystem::PollPlatform() {
+void InputSystem::PollPlatform()
+{
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
     // The input method's candidate list goes beside the focused field.
     static Vector2 shownAt{-1.f, -1.f};
@@ -196,7 +205,8 @@ void InputSystem::PollPlatform() {
             InputEvent::Kind k = ev.type == SDL_FINGERDOWN ? InputEvent::Kind::TouchDown
                                  : ev.type == SDL_FINGERUP ? InputEvent::Kind::TouchUp
                                                            : InputEvent::Kind::TouchMove;
-            Queue(k, static_cast<int>(ev.tfinger.fingerId & 0x7fffffff), FingerToPixels(ev.tfinger.windowID, ev.tfinger.x, ev.tfinger.y));
+            Queue(k, static_cast<int>(ev.tfinger.fingerId & 0x7fffffff),
+                  FingerToPixels(ev.tfinger.windowID, ev.tfinger.x, ev.tfinger.y));
             break;
         }
         case SDL_CONTROLLERDEVICEADDED:
@@ -215,7 +225,8 @@ void InputSystem::PollPlatform() {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (ev.cbutton.button < static_cast<int>(ControllerButton::Count))
-                Queue(ev.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Kind::ControllerDown : InputEvent::Kind::ControllerUp,
+                Queue(ev.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Kind::ControllerDown
+                                                          : InputEvent::Kind::ControllerUp,
                       ev.cbutton.button);
             break;
         case SDL_CONTROLLERAXISMOTION:

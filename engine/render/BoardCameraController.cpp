@@ -7,7 +7,8 @@
 
 namespace engine {
 
-void BoardCameraController::FollowRect() {
+void BoardCameraController::FollowRect()
+{
     if (auto* r = dynamic_cast<RectTransform*>(GetTransform())) {
         Rect s = r->GetScreenRect();
         if (s.width > 0.f && s.height > 0.f) camera.viewport = s;
@@ -16,28 +17,33 @@ void BoardCameraController::FollowRect() {
 
 void BoardCameraController::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = true; }
 
-void BoardCameraController::OnBeginDrag(PointerEventData& data) {
+void BoardCameraController::OnBeginDrag(PointerEventData& data)
+{
     if (m_Pinching || m_DragPointer != -2) return;
     m_DragPointer = data.pointerId;
 }
 
-void BoardCameraController::OnDrag(PointerEventData& data) {
+void BoardCameraController::OnDrag(PointerEventData& data)
+{
     if (m_Pinching || data.pointerId != m_DragPointer) return;
     FollowRect();
     camera.Pan(data.delta);
 }
 
-void BoardCameraController::OnEndDrag(PointerEventData& data) {
+void BoardCameraController::OnEndDrag(PointerEventData& data)
+{
     if (data.pointerId == m_DragPointer) m_DragPointer = -2;
 }
 
-void BoardCameraController::OnScroll(PointerEventData& data) {
+void BoardCameraController::OnScroll(PointerEventData& data)
+{
     FollowRect();
     camera.ZoomAt(data.position, std::pow(zoomPerNotch, data.scrollDelta.y));
     data.Use();
 }
 
-void BoardCameraController::StepPinch() {
+void BoardCameraController::StepPinch()
+{
     if (Input::TouchCount() < 2) {
         m_Pinching = false;
         return;
@@ -59,7 +65,8 @@ void BoardCameraController::StepPinch() {
     m_PinchMid = mid;
 }
 
-void BoardCameraController::Update() {
+void BoardCameraController::Update()
+{
     FollowRect();
     StepPinch();
 }

@@ -10,7 +10,8 @@ constexpr float kDegrees = 3.14159265358979f / 180.f;
 
 // Screen offsets from the viewport centre: x' = dx·s, y' = dy·cos(t)·s, with s = 1 / (1 + dy·sin(t) / D),
 // dy and dx the zoomed world offsets and D the viewport height (the eye distance).
-Vector2 BoardCamera::WorldToScreen(Vector2 w) const {
+Vector2 BoardCamera::WorldToScreen(Vector2 w) const
+{
     Vector2 c = viewport.center();
     float dx = (w.x - position.x) * zoom, dy = (w.y - position.y) * zoom;
     float t = tiltDegrees * kDegrees;
@@ -19,7 +20,8 @@ Vector2 BoardCamera::WorldToScreen(Vector2 w) const {
     return {c.x + dx * s, c.y + dy * std::cos(t) * s};
 }
 
-Vector2 BoardCamera::ScreenToWorld(Vector2 p) const {
+Vector2 BoardCamera::ScreenToWorld(Vector2 p) const
+{
     Vector2 c = viewport.center();
     float x = p.x - c.x, y = p.y - c.y;
     float t = tiltDegrees * kDegrees;
@@ -31,19 +33,22 @@ Vector2 BoardCamera::ScreenToWorld(Vector2 p) const {
     return {position.x + dx / zoom, position.y + dy / zoom};
 }
 
-float BoardCamera::ScaleAt(Vector2 w) const {
+float BoardCamera::ScaleAt(Vector2 w) const
+{
     Vector2 a = WorldToScreen(w), b = WorldToScreen({w.x + 1.f, w.y});
     return std::abs(b.x - a.x);
 }
 
-void BoardCamera::Pan(Vector2 d) {
+void BoardCamera::Pan(Vector2 d)
+{
     Vector2 c = viewport.center();
     Vector2 from = ScreenToWorld(c), to = ScreenToWorld({c.x - d.x, c.y - d.y});
     position = position + (to - from);
     Clamp();
 }
 
-void BoardCamera::ZoomAt(Vector2 screenPoint, float factor) {
+void BoardCamera::ZoomAt(Vector2 screenPoint, float factor)
+{
     if (factor <= 0.f) return;
     Vector2 before = ScreenToWorld(screenPoint);
     zoom = std::clamp(zoom * factor, minZoom, maxZoom);
@@ -54,13 +59,15 @@ void BoardCamera::ZoomAt(Vector2 screenPoint, float factor) {
 
 void BoardCamera::SetTilt(float degrees) { tiltDegrees = std::clamp(degrees, 0.f, 60.f); }
 
-void BoardCamera::Clamp() {
+void BoardCamera::Clamp()
+{
     if (bounds.width <= 0.f || bounds.height <= 0.f) return;
     position.x = std::clamp(position.x, bounds.x, bounds.xMax());
     position.y = std::clamp(position.y, bounds.y, bounds.yMax());
 }
 
-void BoardCamera::Project(const DrawList& world, DrawList& out) const {
+void BoardCamera::Project(const DrawList& world, DrawList& out) const
+{
     auto corners = [&](const Rect& r) {
         return std::vector<Vector2>{WorldToScreen({r.x, r.y}), WorldToScreen({r.xMax(), r.y}),
                                     WorldToScreen({r.xMax(), r.yMax()}), WorldToScreen({r.x, r.yMax()})};
@@ -69,8 +76,10 @@ void BoardCamera::Project(const DrawList& world, DrawList& out) const {
         std::vector<Vector2> c = corners(r);
         float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
         for (Vector2 p : c) {
-            x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
         }
         return Rect{x0, y0, x1 - x0, y1 - y0};
     };
@@ -106,12 +115,14 @@ void BoardCamera::Project(const DrawList& world, DrawList& out) const {
         }
         case DrawCommand::Kind::Sprite: {
             Rect b = c.border;
-            out.Sprite(c.sprite, box(c.rect), c.color, {b.x * scale, b.y * scale, b.width * scale, b.height * scale}, c.uv);
+            out.Sprite(c.sprite, box(c.rect), c.color, {b.x * scale, b.y * scale, b.width * scale, b.height * scale},
+                       c.uv);
             break;
         }
         case DrawCommand::Kind::Text:
-            out.Text(c.text, WorldToScreen({c.rect.x, c.rect.y}), std::max(1, static_cast<int>(std::lround(c.fontSize * scale))),
-                     c.color, c.bold, c.italic, c.underline);
+            out.Text(c.text, WorldToScreen({c.rect.x, c.rect.y}),
+                     std::max(1, static_cast<int>(std::lround(c.fontSize * scale))), c.color, c.bold, c.italic,
+                     c.underline);
             break;
         case DrawCommand::Kind::PushClip: out.PushClip(box(c.rect)); break;
         case DrawCommand::Kind::PopClip: out.PopClip(); break;

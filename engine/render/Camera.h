@@ -13,7 +13,7 @@ public:
     Vector2 position;                        // world point at the viewport centre
     float zoom = 1.f;                        // pixels per world unit
     float minZoom = 0.25f, maxZoom = 4.f;
-    float tiltDegrees = 0.f;                 // 0: seen from straight above
+    float tiltDegrees = 0.f;  // 0: seen from straight above
     // World area the centre may move in; empty: anywhere.
     Rect bounds;
 

@@ -37,7 +37,8 @@ void KeepLoadedLibrariesMapped()
     std::vector<std::string> names;
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void* out) {
-            if (info->dlpi_name && info->dlpi_name[0]) static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+            if (info->dlpi_name && info->dlpi_name[0])
+                static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
             return 0;
         },
         &names);
@@ -55,7 +56,7 @@ struct DisplayState {
     Color background = Color::FromBytes(24, 28, 38);
     std::function<void(DrawList&)> world, overlay;
     DrawList last;
-    DrawList previous;            // the frame before, for damage rectangles
+    DrawList previous;  // the frame before, for damage rectangles
     MaskCompositor masks;
     std::uint64_t previousContent = 0;
     bool havePrevious = false;
@@ -68,12 +69,14 @@ struct DisplayState {
     bool presentPending = false;
 };
 
-DisplayState& D() {
+DisplayState& D()
+{
     static DisplayState d;
     return d;
 }
 
-void Subscribe() {
+void Subscribe()
+{
     if (D().subscribed) return;
     D().subscribed = true;
     InputSystem::WindowEvents().Subscribe([](const WindowEvent& e) {
@@ -85,7 +88,8 @@ void Subscribe() {
 
 }  // namespace
 
-bool Display::OpenWindow(const std::string& title, int width, int height, bool fullscreen) {
+bool Display::OpenWindow(const std::string& title, int width, int height, bool fullscreen)
+{
     Close();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         Debug::LogError(Concat("Render: no video: ", SDL_GetError()));
@@ -108,8 +112,9 @@ bool Display::OpenWindow(const std::string& title, int width, int height, bool f
     }
     SDL_RendererInfo info{};
     d.softwareWindow = SDL_GetRendererInfo(d.sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    Debug::Log(Concat("Render: the window draws with the ", info.name ? info.name : "unknown", " renderer (",
-                      d.softwareWindow ? "software: frames repaint only what changed" : "accelerated: frames are drawn whole", ")"));
+    Debug::Log(Concat(
+        "Render: the window draws with the ", info.name ? info.name : "unknown", " renderer (",
+        d.softwareWindow ? "software: frames repaint only what changed" : "accelerated: frames are drawn whole", ")"));
     d.renderer = std::make_unique<Renderer>(d.sdlRenderer);
     d.havePrevious = false;
     Screen::SetFullScreenFlag(fullscreen);
@@ -128,7 +133,8 @@ bool Display::OpenWindow(const std::string& title, int width, int height, bool f
     return true;
 }
 
-bool Display::OpenOffscreen(int width, int height) {
+bool Display::OpenOffscreen(int width, int height)
+{
     Close();
     DisplayState& d = D();
     d.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -151,12 +157,14 @@ bool Display::OpenOffscreen(int width, int height) {
     return true;
 }
 
-void Display::ResizeOffscreen(int width, int height) {
+void Display::ResizeOffscreen(int width, int height)
+{
     if (!IsOffscreen()) return;
     OpenOffscreen(width, height);
 }
 
-void Display::Close() {
+void Display::Close()
+{
     DisplayState& d = D();
     // Before the renderer and the window go: destroying them unloads the GL driver.
     if (d.window) KeepLoadedLibrariesMapped();
@@ -184,7 +192,8 @@ void Display::SetWorldPass(std::function<void(DrawList&)> pass) { D().world = st
 void Display::SetOverlayPass(std::function<void(DrawList&)> pass) { D().overlay = std::move(pass); }
 const DrawList& Display::LastDrawList() { return D().last; }
 
-std::vector<DisplayMode> Display::GetDisplayModes() {
+std::vector<DisplayMode> Display::GetDisplayModes()
+{
     DisplayState& d = D();
     std::vector<DisplayMode> modes;
     if (!d.window) {
@@ -201,7 +210,8 @@ std::vector<DisplayMode> Display::GetDisplayModes() {
     return modes;
 }
 
-bool Display::SetFullscreenMode(const DisplayMode& mode) {
+bool Display::SetFullscreenMode(const DisplayMode& mode)
+{
     DisplayState& d = D();
     if (!d.window) return false;
     SDL_DisplayMode want{0, mode.width, mode.height, mode.refreshRate, nullptr}, got{};
@@ -216,7 +226,8 @@ bool Display::SetFullscreenMode(const DisplayMode& mode) {
     return true;
 }
 
-void Display::SetFullscreen(bool on) {
+void Display::SetFullscreen(bool on)
+{
     DisplayState& d = D();
     if (!d.window) return;
     if (SDL_SetWindowFullscreen(d.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
@@ -229,7 +240,8 @@ void Display::SetFullscreen(bool on) {
 
 void Display::ToggleFullscreen() { SetFullscreen(!Screen::FullScreen()); }
 
-void Display::SetWindowSize(int width, int height) {
+void Display::SetWindowSize(int width, int height)
+{
     DisplayState& d = D();
     width = width < 1024 ? 1024 : width;
     height = height < 600 ? 600 : height;
@@ -242,7 +254,8 @@ void Display::SetWindowSize(int width, int height) {
     RefreshSize();
 }
 
-void Display::RefreshSize() {
+void Display::RefreshSize()
+{
     DisplayState& d = D();
     if (!d.sdlRenderer) return;
     int w = 0, h = 0;
@@ -259,7 +272,8 @@ void Display::RefreshSize() {
     }
 }
 
-void Display::RenderFrame() {
+void Display::RenderFrame()
+{
     DisplayState& d = D();
     if (!d.renderer) return;
     std::swap(d.previous, d.last);
@@ -278,8 +292,8 @@ void Display::RenderFrame() {
             d.previous, d.last, {0.f, 0.f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
             [&r](const DrawCommand& c) { return r.Bounds(c); },
             [&r, drawn](const DrawCommand& c) {
-                return (c.kind == DrawCommand::Kind::Sprite || c.kind == DrawCommand::Kind::Mesh) && !c.sprite.empty() &&
-                       r.SpriteRevision(c.sprite) > drawn;
+                return (c.kind == DrawCommand::Kind::Sprite || c.kind == DrawCommand::Kind::Mesh) &&
+                       !c.sprite.empty() && r.SpriteRevision(c.sprite) > drawn;
             });
     }
     if (!damage) {
@@ -305,7 +319,8 @@ long Display::LastRepaintedPixels() { return D().repaintedPixels; }
 
 void Display::Invalidate() { D().havePrevious = false; }
 
-bool Display::SavePng(const std::string& path) {
+bool Display::SavePng(const std::string& path)
+{
     DisplayState& d = D();
     if (!d.renderer) {
         Debug::LogError("Render: nothing to save, no display is open");
@@ -316,7 +331,8 @@ bool Display::SavePng(const std::string& path) {
     if (!target) {
         int w = Screen::Width(), h = Screen::Height();
         copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!copy || SDL_RenderReadPixels(d.sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, copy->pixels, copy->pitch) != 0) {
+        if (!copy ||
+            SDL_RenderReadPixels(d.sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, copy->pixels, copy->pitch) != 0) {
             Debug::LogError(Concat("Render: cannot read the window back: ", SDL_GetError()));
             if (copy) SDL_FreeSurface(copy);
             return false;
@@ -332,7 +348,8 @@ bool Display::SavePng(const std::string& path) {
     return true;
 }
 
-void Display::Install() {
+void Display::Install()
+{
     Engine::AddHook(LoopPhase::Poll, [] {
         bool alt = Input::GetKey(KeyCode::LeftAlt) || Input::GetKey(KeyCode::RightAlt);
         if (Input::GetKeyDown(KeyCode::F11) || (alt && Input::GetKeyDown(KeyCode::Return))) ToggleFullscreen();

@@ -19,18 +19,21 @@ struct OpenFont {
     std::uint64_t lastUsed = 0;
 };
 
-std::map<std::tuple<int, int, bool, bool>, OpenFont>& Fonts() {
+std::map<std::tuple<int, int, bool, bool>, OpenFont>& Fonts()
+{
     static std::map<std::tuple<int, int, bool, bool>, OpenFont> f;
     return f;
 }
 
-std::uint64_t& UseCount() {
+std::uint64_t& UseCount()
+{
     static std::uint64_t n = 0;
     return n;
 }
 
 // Closes the font used longest ago while more than kOpenFonts are open.
-void CloseLeastUsed() {
+void CloseLeastUsed()
+{
     auto& fonts = Fonts();
     while (fonts.size() > kOpenFonts) {
         auto oldest = fonts.begin();
@@ -41,37 +44,48 @@ void CloseLeastUsed() {
     }
 }
 
-std::string DejaVuDirectory() {
+std::string DejaVuDirectory()
+{
     if (const char* d = std::getenv("SOLWEND_FONT_DIR"); d && *d) return d;
     return "/usr/share/fonts/truetype/dejavu";
 }
 
-std::string OwnFace(FontRole role, bool bold, bool italic) {
+std::string OwnFace(FontRole role, bool bold, bool italic)
+{
     switch (role) {
     case FontRole::UI: {
-        const char* file = bold && italic ? "Inter-BoldItalic.otf" : bold ? "Inter-Bold.otf" : italic ? "Inter-Italic.otf" : "Inter-Regular.otf";
+        const char* file = bold && italic ? "Inter-BoldItalic.otf"
+                           : bold         ? "Inter-Bold.otf"
+                           : italic       ? "Inter-Italic.otf"
+                                          : "Inter-Regular.otf";
         return std::string("/usr/share/fonts/opentype/inter/") + file;
     }
     case FontRole::Mono: {
-        const char* file = bold && italic ? "JetBrainsMono-BoldItalic.ttf" : bold ? "JetBrainsMono-Bold.ttf"
-                           : italic       ? "JetBrainsMono-Italic.ttf"     : "JetBrainsMono-Regular.ttf";
+        const char* file = bold && italic ? "JetBrainsMono-BoldItalic.ttf"
+                           : bold         ? "JetBrainsMono-Bold.ttf"
+                           : italic       ? "JetBrainsMono-Italic.ttf"
+                                          : "JetBrainsMono-Regular.ttf";
         return std::string("/usr/share/fonts/truetype/jetbrains-mono/") + file;
     }
     case FontRole::Symbols: break;
     }
-    const char* file = bold && italic ? "DejaVuSans-BoldOblique.ttf" : bold ? "DejaVuSans-Bold.ttf"
-                       : italic       ? "DejaVuSans-Oblique.ttf"     : "DejaVuSans.ttf";
+    const char* file = bold && italic ? "DejaVuSans-BoldOblique.ttf"
+                       : bold         ? "DejaVuSans-Bold.ttf"
+                       : italic       ? "DejaVuSans-Oblique.ttf"
+                                      : "DejaVuSans.ttf";
     return DejaVuDirectory() + "/" + file;
 }
 
-bool Exists(const std::string& path) {
+bool Exists(const std::string& path)
+{
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
 }
 
 }  // namespace
 
-char32_t DecodeCodePoint(std::string_view s, std::size_t i) {
+char32_t DecodeCodePoint(std::string_view s, std::size_t i)
+{
     if (i >= s.size()) return 0;
     auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char c = b(i);
@@ -86,14 +100,16 @@ char32_t DecodeCodePoint(std::string_view s, std::size_t i) {
     return cp;
 }
 
-std::string FontLibrary::FacePath(FontRole role, bool bold, bool italic) {
+std::string FontLibrary::FacePath(FontRole role, bool bold, bool italic)
+{
     std::string own = OwnFace(role, bold, italic);
     return role == FontRole::Symbols || Exists(own) ? own : OwnFace(FontRole::Symbols, bold, italic);
 }
 
 bool FontLibrary::HasOwnFace(FontRole role) { return role == FontRole::Symbols || Exists(OwnFace(role, false, false)); }
 
-TTF_Font* FontLibrary::Open(FontRole role, int size, bool bold, bool italic) {
+TTF_Font* FontLibrary::Open(FontRole role, int size, bool bold, bool italic)
+{
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     size = std::clamp(size, 4, 400);
     auto key = std::make_tuple(static_cast<int>(role), size, bold, italic);
@@ -113,19 +129,23 @@ TTF_Font* FontLibrary::Open(FontRole role, int size, bool bold, bool italic) {
 
 std::size_t FontLibrary::OpenCount() { return Fonts().size(); }
 
-bool FontLibrary::HasGlyph(FontRole role, char32_t cp) {
+bool FontLibrary::HasGlyph(FontRole role, char32_t cp)
+{
     TTF_Font* f = Open(role, 16, false, false);
     return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp)) != 0;
 }
 
-std::vector<FontLibrary::Piece> FontLibrary::Split(std::string_view s, FontRole role) {
+std::vector<FontLibrary::Piece> FontLibrary::Split(std::string_view s, FontRole role)
+{
     std::vector<Piece> pieces;
     bool fallback = role != FontRole::Symbols && HasOwnFace(role);
     for (std::size_t i = 0; i < s.size();) {
         std::size_t next = NextCodePoint(s, i);
         char32_t cp = DecodeCodePoint(s, i);
         // Spaces go with the run they are in; a face without a glyph hands it to the symbol face.
-        FontRole face = !fallback || cp == U' ' || HasGlyph(role, cp) || !HasGlyph(FontRole::Symbols, cp) ? role : FontRole::Symbols;
+        FontRole face = !fallback || cp == U' ' || HasGlyph(role, cp) || !HasGlyph(FontRole::Symbols, cp)
+                            ? role
+                            : FontRole::Symbols;
         if (pieces.empty() || pieces.back().face != face) pieces.push_back({std::string(), face});
         pieces.back().text.append(s.substr(i, next - i));
         i = next;
@@ -133,7 +153,8 @@ std::vector<FontLibrary::Piece> FontLibrary::Split(std::string_view s, FontRole 
     return pieces;
 }
 
-void FontLibrary::Close() {
+void FontLibrary::Close()
+{
     if (TTF_WasInit())
         for (auto& [k, f] : Fonts())
             if (f.font) TTF_CloseFont(f.font);

@@ -22,17 +22,34 @@ struct Hasher {
     std::uint64_t h = 1469598103934665603ull;
     void Word(std::uint64_t v) { h = (h ^ v) * 0x100000001b3ull ^ (h >> 29); }
     void F(float f) { Word(std::bit_cast<std::uint32_t>(f)); }
-    void R(const Rect& r) { F(r.x); F(r.y); F(r.width); F(r.height); }
-    void V(Vector2 v) { F(v.x); F(v.y); }
+    void R(const Rect& r)
+    {
+        F(r.x);
+        F(r.y);
+        F(r.width);
+        F(r.height);
+    }
+    void V(Vector2 v)
+    {
+        F(v.x);
+        F(v.y);
+    }
     // Colours as the bytes drawn.
     void C(const Color& c) { Word(Bytes(c)); }
-    static std::uint64_t Bytes(const Color& c) {
-        return std::uint64_t(c.R8()) | std::uint64_t(c.G8()) << 8 | std::uint64_t(c.B8()) << 16 | std::uint64_t(c.A8()) << 24;
+    static std::uint64_t Bytes(const Color& c)
+    {
+        return std::uint64_t(c.R8()) | std::uint64_t(c.G8()) << 8 | std::uint64_t(c.B8()) << 16 |
+               std::uint64_t(c.A8()) << 24;
     }
-    void S(const std::string& s) { Word(std::hash<std::string_view>{}(s)); Word(s.size()); }
+    void S(const std::string& s)
+    {
+        Word(std::hash<std::string_view>{}(s));
+        Word(s.size());
+    }
 };
 
-std::uint64_t Hash(const DrawCommand& c, const Rect& clip) {
+std::uint64_t Hash(const DrawCommand& c, const Rect& clip)
+{
     Hasher h;
     h.Word(static_cast<std::uint64_t>(c.kind));
     h.R(c.rect);
@@ -61,13 +78,16 @@ std::uint64_t Hash(const DrawCommand& c, const Rect& clip) {
 }
 
 // The drawing commands in order with their clips, as the renderer applies them.
-std::vector<Item> Flatten(const DrawList& list, const Rect& screen) {
+std::vector<Item> Flatten(const DrawList& list, const Rect& screen)
+{
     std::vector<Item> items;
     items.reserve(list.Size());
     std::vector<Rect> clips;
     for (const DrawCommand& c : list.Commands()) {
         switch (c.kind) {
-        case DrawCommand::Kind::PushClip: clips.push_back(clips.empty() ? c.rect : clips.back().Intersect(c.rect)); break;
+        case DrawCommand::Kind::PushClip:
+            clips.push_back(clips.empty() ? c.rect : clips.back().Intersect(c.rect));
+            break;
         case DrawCommand::Kind::PopClip:
             if (!clips.empty()) clips.pop_back();
             break;
@@ -81,16 +101,19 @@ std::vector<Item> Flatten(const DrawList& list, const Rect& screen) {
 }
 
 // The same colour, or one drawn as the same bytes.
-bool SameBytes(const Color& a, const Color& b) {
+bool SameBytes(const Color& a, const Color& b)
+{
     return (a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) || Hasher::Bytes(a) == Hasher::Bytes(b);
 }
 
 // Equal commands, colours compared as the bytes drawn (a colour tween often moves less than one step).
-bool DrawsSame(const DrawCommand& a, const DrawCommand& b) {
-    if (a.kind != b.kind || !(a.rect == b.rect) || !SameBytes(a.color, b.color) || a.radius != b.radius || a.thickness != b.thickness ||
-        a.outline != b.outline || a.points != b.points || a.sprite != b.sprite || !(a.border == b.border) || !(a.uv == b.uv) ||
-        a.text != b.text || a.fontSize != b.fontSize || a.bold != b.bold || a.italic != b.italic || a.underline != b.underline ||
-        a.font != b.font || a.rotation != b.rotation || !(a.pivot == b.pivot) || a.uvs != b.uvs || a.indices != b.indices ||
+bool DrawsSame(const DrawCommand& a, const DrawCommand& b)
+{
+    if (a.kind != b.kind || !(a.rect == b.rect) || !SameBytes(a.color, b.color) || a.radius != b.radius ||
+        a.thickness != b.thickness || a.outline != b.outline || a.points != b.points || a.sprite != b.sprite ||
+        !(a.border == b.border) || !(a.uv == b.uv) || a.text != b.text || a.fontSize != b.fontSize ||
+        a.bold != b.bold || a.italic != b.italic || a.underline != b.underline || a.font != b.font ||
+        a.rotation != b.rotation || !(a.pivot == b.pivot) || a.uvs != b.uvs || a.indices != b.indices ||
         a.colors.size() != b.colors.size())
         return false;
     for (std::size_t i = 0; i < a.colors.size(); ++i)
@@ -100,7 +123,8 @@ bool DrawsSame(const DrawCommand& a, const DrawCommand& b) {
 
 bool Same(const Item& a, const Item& b) { return a.clip == b.clip && DrawsSame(*a.command, *b.command); }
 
-std::uint64_t HashOf(const Item& item) {
+std::uint64_t HashOf(const Item& item)
+{
     if (!item.hashed) {
         item.hash = Hash(*item.command, item.clip);
         item.hashed = true;
@@ -114,7 +138,8 @@ bool Matches(const Item& a, const Item& b) { return HashOf(a) == HashOf(b) && Sa
 float Area(const Rect& r) { return std::max(0.f, r.width) * std::max(0.f, r.height); }
 
 // The rectangles, or a whole redraw when they cover more of the screen than repainting them is worth.
-std::optional<std::vector<Rect>> Settled(std::vector<Rect> rects, const Rect& screen) {
+std::optional<std::vector<Rect>> Settled(std::vector<Rect> rects, const Rect& screen)
+{
     float covered = 0.f;
     for (const Rect& r : rects) covered += Area(r);
     if (covered > Area(screen) * FrameDamage::WholeShare) return std::nullopt;
@@ -123,7 +148,8 @@ std::optional<std::vector<Rect>> Settled(std::vector<Rect> rects, const Rect& sc
 
 }  // namespace
 
-void FrameDamage::Add(std::vector<Rect>& rects, Rect r) {
+void FrameDamage::Add(std::vector<Rect>& rects, Rect r)
+{
     if (r.width <= 0.f || r.height <= 0.f) return;
     // Merged when they overlap, or when the common box adds little to what both cover.
     for (bool merged = true; merged;) {
@@ -159,7 +185,8 @@ void FrameDamage::Add(std::vector<Rect>& rects, Rect r) {
 }
 
 std::optional<std::vector<Rect>> FrameDamage::Between(const DrawList& before, const DrawList& after, const Rect& screen,
-                                                      const BoundsOf& bounds, const Redrawn& redrawn) {
+                                                      const BoundsOf& bounds, const Redrawn& redrawn)
+{
     std::vector<Rect> rects;
     // Most frames draw what the last one drew: compared in place first, clips and all, without the items.
     if (before.Size() == after.Size()) {
@@ -171,12 +198,15 @@ std::optional<std::vector<Rect>> FrameDamage::Between(const DrawList& before, co
             std::vector<Rect> clips;
             for (const DrawCommand& c : y) {
                 switch (c.kind) {
-                case DrawCommand::Kind::PushClip: clips.push_back(clips.empty() ? c.rect : clips.back().Intersect(c.rect)); break;
+                case DrawCommand::Kind::PushClip:
+                    clips.push_back(clips.empty() ? c.rect : clips.back().Intersect(c.rect));
+                    break;
                 case DrawCommand::Kind::PopClip:
                     if (!clips.empty()) clips.pop_back();
                     break;
                 default:
-                    if (redrawn(c)) Add(rects, bounds(c).Intersect(clips.empty() ? screen : clips.back()).Intersect(screen));
+                    if (redrawn(c))
+                        Add(rects, bounds(c).Intersect(clips.empty() ? screen : clips.back()).Intersect(screen));
                 }
             }
             return Settled(std::move(rects), screen);

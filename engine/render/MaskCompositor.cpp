@@ -11,14 +11,16 @@ namespace {
 const char* const ContentTarget = "mask-compose:content";
 const char* const ShapeTarget = "mask-compose:shape";
 
-bool HoldsLayer(const std::vector<DrawCommand>& commands) {
+bool HoldsLayer(const std::vector<DrawCommand>& commands)
+{
     for (const DrawCommand& c : commands)
         if (c.kind == DrawCommand::Kind::Sprite && c.sprite.rfind("mask-layer:", 0) == 0) return true;
     return false;
 }
 
 // A sprite the commands draw was made or replaced after the revision.
-bool DrawsChangedSprite(const Renderer& r, const std::vector<DrawCommand>& commands, std::uint64_t revision) {
+bool DrawsChangedSprite(const Renderer& r, const std::vector<DrawCommand>& commands, std::uint64_t revision)
+{
     for (const DrawCommand& c : commands)
         if ((c.kind == DrawCommand::Kind::Sprite || c.kind == DrawCommand::Kind::Mesh) && !c.sprite.empty() &&
             r.SpriteRevision(c.sprite) > revision)
@@ -28,7 +30,8 @@ bool DrawsChangedSprite(const Renderer& r, const std::vector<DrawCommand>& comma
 
 }  // namespace
 
-bool MaskCompositor::Targets(Renderer& r, int width, int height) {
+bool MaskCompositor::Targets(Renderer& r, int width, int height)
+{
     if (width == m_Width && height == m_Height && r.HasSprite(ContentTarget) && r.HasSprite(ShapeTarget)) return true;
     m_Made.clear();
     m_Width = m_Height = 0;
@@ -39,7 +42,8 @@ bool MaskCompositor::Targets(Renderer& r, int width, int height) {
     return true;
 }
 
-void MaskCompositor::Compose(Renderer& r, const std::vector<MaskLayer>& layers, int width, int height) {
+void MaskCompositor::Compose(Renderer& r, const std::vector<MaskLayer>& layers, int width, int height)
+{
     m_LastComposed = 0;
     if (layers.empty()) return;
     if (!Targets(r, width, height)) return;
@@ -66,7 +70,8 @@ void MaskCompositor::Compose(Renderer& r, const std::vector<MaskLayer>& layers, 
             unsigned a = m_Content[p + 3];
             unsigned kept = a * m_Shape[p + 3] / 255;
             if (a > 0 && a < 255)
-                for (int k = 0; k < 3; ++k) m_Content[p + k] = static_cast<std::uint8_t>(std::min(255u, m_Content[p + k] * 255u / a));
+                for (int k = 0; k < 3; ++k)
+                    m_Content[p + k] = static_cast<std::uint8_t>(std::min(255u, m_Content[p + k] * 255u / a));
             m_Content[p + 3] = static_cast<std::uint8_t>(kept);
         }
         r.SetSpritePixels(layer.sprite, static_cast<int>(b.width), static_cast<int>(b.height), m_Content.data());

@@ -19,7 +19,8 @@ protected:
     void LateUpdate() override { Apply(particleColor); }
 
 private:
-    void Apply(Color color) {
+    void Apply(Color color)
+    {
         std::vector<ParticleSystem*> systems;
         GetGameObject()->GetComponentsInChildren(systems);
         for (ParticleSystem* s : systems) s->startColor = color;

@@ -8,27 +8,32 @@
 namespace engine {
 namespace {
 // A float in [lo, hi) from the process-wide generator.
-float Draw(float lo, float hi) {
+float Draw(float lo, float hi)
+{
     return lo + (hi - lo) * static_cast<float>(engine::Random::Generator().NextUInt() / 4294967296.0);
 }
 }  // namespace
 
-void ParticleSystem::Awake() {
+void ParticleSystem::Awake()
+{
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::Play() {
+void ParticleSystem::Play()
+{
     m_Playing = true;
     m_Time = 0.f;
     m_EmitDebt = 0.f;
 }
 
-void ParticleSystem::Stop(bool clear) {
+void ParticleSystem::Stop(bool clear)
+{
     m_Playing = false;
     if (clear) m_Particles.clear();
 }
 
-void ParticleSystem::Emit(int count) {
+void ParticleSystem::Emit(int count)
+{
     constexpr float kDegrees = 3.14159265358979f / 180.f;
     for (int i = 0; i < count && static_cast<int>(m_Particles.size()) < maxParticles; ++i) {
         float a = (directionDegrees + Draw(-0.5f, 0.5f) * spreadDegrees) * kDegrees;
@@ -41,7 +46,8 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-void ParticleSystem::Simulate(float dt) {
+void ParticleSystem::Simulate(float dt)
+{
     if (dt <= 0.f) return;
     if (m_Playing) {
         m_Time += dt;
@@ -61,12 +67,14 @@ void ParticleSystem::Simulate(float dt) {
     std::erase_if(m_Particles, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
-void ParticleSystem::Update() {
+void ParticleSystem::Update()
+{
     Graphic::Update();
     Simulate(useUnscaledTime ? Time::GetUnscaledDeltaTime() : Time::GetDeltaTime());
 }
 
-void ParticleSystem::Populate(const DrawContext& ctx) {
+void ParticleSystem::Populate(const DrawContext& ctx)
+{
     RectTransform* r = GetRectTransform();
     if (!r) return;
     Rect sr = ctx.screenRect;

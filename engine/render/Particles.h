@@ -13,12 +13,12 @@ class ParticleSystem : public Graphic {
 public:
     Color startColor = Color::White();
     float startLifetime = 1.f;
-    float startSpeed = 120.f;   // canvas units per second
+    float startSpeed = 120.f;  // canvas units per second
     float startSize = 8.f;
     float endSizeFactor = 0.3f;
     float emissionRate = 30.f;  // per second while playing
     int maxParticles = 200;
-    float duration = 1.f;       // seconds of emission per cycle
+    float duration = 1.f;  // seconds of emission per cycle
     bool loop = true;
     bool playOnAwake = true;
     float spreadDegrees = 360.f;

@@ -34,12 +34,12 @@ constexpr std::size_t kMaxCovers = 16;
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001b3ull ^ (h >> 31); }
 
-
 SDL_Color ToSdl(Color c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
 
 SDL_Vertex V(Vector2 p, SDL_Color c) { return SDL_Vertex{{p.x, p.y}, c, {0.f, 0.f}}; }
 
-void Fan(SDL_Renderer* r, Vector2 centre, const std::vector<Vector2>& ring, Color color, bool closed = true) {
+void Fan(SDL_Renderer* r, Vector2 centre, const std::vector<Vector2>& ring, Color color, bool closed = true)
+{
     if (ring.size() < 2) return;
     SDL_Color c = ToSdl(color);
     std::vector<SDL_Vertex> verts;
@@ -53,7 +53,8 @@ void Fan(SDL_Renderer* r, Vector2 centre, const std::vector<Vector2>& ring, Colo
     SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
 }
 
-void Polyline(SDL_Renderer* r, const std::vector<Vector2>& pts, float thickness, Color color) {
+void Polyline(SDL_Renderer* r, const std::vector<Vector2>& pts, float thickness, Color color)
+{
     if (pts.size() < 2) return;
     SDL_Color c = ToSdl(color);
     std::vector<SDL_Vertex> verts;
@@ -74,7 +75,8 @@ void Polyline(SDL_Renderer* r, const std::vector<Vector2>& pts, float thickness,
 }
 
 // Opaque fills skip blending, which the software renderer does pixel by pixel.
-void FillRectOn(SDL_Renderer* r, const Rect& rc, SDL_Color s) {
+void FillRectOn(SDL_Renderer* r, const Rect& rc, SDL_Color s)
+{
     if (rc.width <= 0.f || rc.height <= 0.f) return;
     SDL_SetRenderDrawBlendMode(r, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, s.r, s.g, s.b, s.a);
@@ -84,7 +86,8 @@ void FillRectOn(SDL_Renderer* r, const Rect& rc, SDL_Color s) {
 }
 
 // The body and the corners as horizontal spans, drawn in one call: opaque spans are plain fills.
-void FillRoundedRectOn(SDL_Renderer* r, const Rect& rc, float radius, Color c) {
+void FillRoundedRectOn(SDL_Renderer* r, const Rect& rc, float radius, Color c)
+{
     SDL_Color s = ToSdl(c);
     radius = std::max(0.f, std::min(radius, std::min(rc.width, rc.height) * 0.5f));
     if (radius <= 0.5f) {
@@ -115,29 +118,37 @@ struct IconSpec {
     void (*draw)(SDL_Renderer*, float size);
 };
 
-void DrawCheck(SDL_Renderer* r, float s) {
+void DrawCheck(SDL_Renderer* r, float s)
+{
     Polyline(r, {{s * 0.18f, s * 0.52f}, {s * 0.42f, s * 0.76f}, {s * 0.84f, s * 0.26f}}, s * 0.14f, Color::White());
 }
-void DrawCross(SDL_Renderer* r, float s) {
+void DrawCross(SDL_Renderer* r, float s)
+{
     Polyline(r, {{s * 0.22f, s * 0.22f}, {s * 0.78f, s * 0.78f}}, s * 0.14f, Color::White());
     Polyline(r, {{s * 0.78f, s * 0.22f}, {s * 0.22f, s * 0.78f}}, s * 0.14f, Color::White());
 }
-void DrawArrowDown(SDL_Renderer* r, float s) {
+void DrawArrowDown(SDL_Renderer* r, float s)
+{
     Fan(r, {s * 0.5f, s * 0.5f}, {{s * 0.2f, s * 0.35f}, {s * 0.8f, s * 0.35f}, {s * 0.5f, s * 0.7f}}, Color::White());
 }
-void DrawArrowUp(SDL_Renderer* r, float s) {
+void DrawArrowUp(SDL_Renderer* r, float s)
+{
     Fan(r, {s * 0.5f, s * 0.5f}, {{s * 0.2f, s * 0.65f}, {s * 0.5f, s * 0.3f}, {s * 0.8f, s * 0.65f}}, Color::White());
 }
-void DrawArrowRight(SDL_Renderer* r, float s) {
+void DrawArrowRight(SDL_Renderer* r, float s)
+{
     Fan(r, {s * 0.5f, s * 0.5f}, {{s * 0.35f, s * 0.2f}, {s * 0.7f, s * 0.5f}, {s * 0.35f, s * 0.8f}}, Color::White());
 }
-void DrawCircle(SDL_Renderer* r, float s) {
+void DrawCircle(SDL_Renderer* r, float s)
+{
     std::vector<Vector2> ring;
     for (int i = 0; i < 48; ++i)
-        ring.push_back({s * 0.5f + s * 0.45f * std::cos(2.f * kPi * i / 48), s * 0.5f + s * 0.45f * std::sin(2.f * kPi * i / 48)});
+        ring.push_back(
+            {s * 0.5f + s * 0.45f * std::cos(2.f * kPi * i / 48), s * 0.5f + s * 0.45f * std::sin(2.f * kPi * i / 48)});
     Fan(r, {s * 0.5f, s * 0.5f}, ring, Color::White());
 }
-void DrawStar(SDL_Renderer* r, float s) {
+void DrawStar(SDL_Renderer* r, float s)
+{
     std::vector<Vector2> ring;
     for (int i = 0; i < 10; ++i) {
         float rad = (i % 2 == 0 ? 0.47f : 0.2f) * s;
@@ -146,35 +157,44 @@ void DrawStar(SDL_Renderer* r, float s) {
     }
     Fan(r, {s * 0.5f, s * 0.53f}, ring, Color::White());
 }
-void DrawHex(SDL_Renderer* r, float s) { Fan(r, {s * 0.5f, s * 0.5f}, DrawList::Hexagon({s * 0.5f, s * 0.5f}, s * 0.47f), Color::White()); }
-void DrawPanel(SDL_Renderer* r, float s) { FillRoundedRectOn(r, {0.f, 0.f, s, s}, s * 0.25f, Color::White()); }
-void DrawKnob(SDL_Renderer* r, float s) {
-    DrawCircle(r, s);
+void DrawHex(SDL_Renderer* r, float s)
+{
+    Fan(r, {s * 0.5f, s * 0.5f}, DrawList::Hexagon({s * 0.5f, s * 0.5f}, s * 0.47f), Color::White());
 }
+void DrawPanel(SDL_Renderer* r, float s) { FillRoundedRectOn(r, {0.f, 0.f, s, s}, s * 0.25f, Color::White()); }
+void DrawKnob(SDL_Renderer* r, float s) { DrawCircle(r, s); }
 
 const IconSpec kIcons[] = {
-    {"icon/check", DrawCheck},     {"icon/cross", DrawCross},   {"icon/arrow-down", DrawArrowDown},
-    {"icon/arrow-up", DrawArrowUp}, {"icon/arrow-right", DrawArrowRight}, {"icon/circle", DrawCircle},
-    {"icon/star", DrawStar},       {"icon/hex", DrawHex},       {"ui/panel", DrawPanel},
+    {"icon/check", DrawCheck},
+    {"icon/cross", DrawCross},
+    {"icon/arrow-down", DrawArrowDown},
+    {"icon/arrow-up", DrawArrowUp},
+    {"icon/arrow-right", DrawArrowRight},
+    {"icon/circle", DrawCircle},
+    {"icon/star", DrawStar},
+    {"icon/hex", DrawHex},
+    {"ui/panel", DrawPanel},
     {"ui/knob", DrawKnob},
 };
 
 }  // namespace
 
-
-Renderer::Renderer(SDL_Renderer* renderer) : m_Renderer(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer) : m_Renderer(renderer)
+{
     if (!TTF_WasInit() && TTF_Init() != 0) Debug::LogError(Concat("Render: fonts unavailable: ", TTF_GetError()));
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     MakeIcons();
 }
 
-Renderer::~Renderer() {
+Renderer::~Renderer()
+{
     for (auto& [id, t] : m_Sprites) SDL_DestroyTexture(t);
     for (auto& [k, e] : m_TextCache) SDL_DestroyTexture(e.texture);
     for (auto& [k, e] : m_MeshCache) SDL_DestroyTexture(e.texture);
 }
 
-void Renderer::MakeIcons() {
+void Renderer::MakeIcons()
+{
     constexpr int size = 64;
     for (const IconSpec& icon : kIcons) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -197,7 +217,8 @@ void Renderer::MakeIcons() {
 }
 
 // Takes the surface (freed here) as the texture of id.
-bool Renderer::Store(const std::string& id, SDL_Surface* s) {
+bool Renderer::Store(const std::string& id, SDL_Surface* s)
+{
     if (!s) return false;
     SDL_Texture* t = SDL_CreateTextureFromSurface(m_Renderer, s);
     Vector2 size{static_cast<float>(s->w), static_cast<float>(s->h)};
@@ -212,7 +233,8 @@ bool Renderer::Store(const std::string& id, SDL_Surface* s) {
     return true;
 }
 
-bool Renderer::LoadSprite(const std::string& id, const std::string& path) {
+bool Renderer::LoadSprite(const std::string& id, const std::string& path)
+{
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) {
         Debug::LogWarning(Concat("Render: cannot read sprite ", id, " from ", path, ": ", IMG_GetError()));
@@ -221,7 +243,8 @@ bool Renderer::LoadSprite(const std::string& id, const std::string& path) {
     return Store(id, s);
 }
 
-bool Renderer::LoadSpriteFromMemory(const std::string& id, const void* data, std::size_t size) {
+bool Renderer::LoadSpriteFromMemory(const std::string& id, const void* data, std::size_t size)
+{
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!s) {
@@ -231,7 +254,8 @@ bool Renderer::LoadSpriteFromMemory(const std::string& id, const void* data, std
     return Store(id, s);
 }
 
-bool Renderer::LoadSvg(const std::string& id, const std::string& svg, int width, int height) {
+bool Renderer::LoadSvg(const std::string& id, const std::string& svg, int width, int height)
+{
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, std::max(1, width), std::max(1, height)) : nullptr;
     if (rw) SDL_RWclose(rw);
@@ -242,7 +266,8 @@ bool Renderer::LoadSvg(const std::string& id, const std::string& svg, int width,
     return Store(id, s);
 }
 
-void Renderer::SetSpriteFilter(SpriteFilter filter) {
+void Renderer::SetSpriteFilter(SpriteFilter filter)
+{
     if (filter == m_SpriteFilter) return;
     m_SpriteFilter = filter;
     for (auto& [id, texture] : m_Sprites) SDL_SetTextureScaleMode(texture, static_cast<SDL_ScaleMode>(filter));
@@ -250,17 +275,19 @@ void Renderer::SetSpriteFilter(SpriteFilter filter) {
     ++m_ContentRevision;
 }
 
-bool Renderer::SetSpritePixels(const std::string& id, int width, int height, const std::uint8_t* rgba) {
+bool Renderer::SetSpritePixels(const std::string& id, int width, int height, const std::uint8_t* rgba)
+{
     if (width <= 0 || height <= 0 || !rgba) return false;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     for (int y = 0; y < height; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch, rgba + static_cast<std::size_t>(y) * width * 4,
-                    static_cast<std::size_t>(width) * 4);
+        std::memcpy(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch,
+                    rgba + static_cast<std::size_t>(y) * width * 4, static_cast<std::size_t>(width) * 4);
     return Store(id, s);
 }
 
-void Renderer::UnloadSprite(const std::string& id) {
+void Renderer::UnloadSprite(const std::string& id)
+{
     if (auto it = m_Sprites.find(id); it != m_Sprites.end()) {
         SDL_DestroyTexture(it->second);
         m_Sprites.erase(it);
@@ -272,15 +299,17 @@ void Renderer::UnloadSprite(const std::string& id) {
 
 void Renderer::Touch(const std::string& id) { m_SpriteRevisions[id] = ++m_ContentRevision; }
 
-std::uint64_t Renderer::SpriteRevision(const std::string& id) const {
+std::uint64_t Renderer::SpriteRevision(const std::string& id) const
+{
     if (id.rfind("svg:", 0) == 0) return m_SvgRevisionMark;
     auto it = m_SpriteRevisions.find(id);
     return it == m_SpriteRevisions.end() ? 0 : it->second;
 }
 
-bool Renderer::CreateRenderTarget(const std::string& id, int width, int height) {
-    SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, width),
-                                       std::max(1, height));
+bool Renderer::CreateRenderTarget(const std::string& id, int width, int height)
+{
+    SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       std::max(1, width), std::max(1, height));
     if (!t) {
         Debug::LogWarning(Concat("Render: no render target ", id, ": ", SDL_GetError()));
         return false;
@@ -300,7 +329,8 @@ bool Renderer::CreateRenderTarget(const std::string& id, int width, int height) 
     return true;
 }
 
-bool Renderer::RenderInto(const std::string& id, const DrawList& list, Color clear) {
+bool Renderer::RenderInto(const std::string& id, const DrawList& list, Color clear)
+{
     if (!m_Targets.count(id)) return false;
     SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
     std::vector<Rect> clips;
@@ -320,7 +350,8 @@ bool Renderer::RenderInto(const std::string& id, const DrawList& list, Color cle
     return true;
 }
 
-bool Renderer::ReadTargetPixels(const std::string& id, const Rect& area, std::vector<std::uint8_t>& rgba) {
+bool Renderer::ReadTargetPixels(const std::string& id, const Rect& area, std::vector<std::uint8_t>& rgba)
+{
     if (!m_Targets.count(id)) return false;
     SDL_Rect r{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
                static_cast<int>(area.height)};
@@ -337,7 +368,8 @@ bool Renderer::ReadTargetPixels(const std::string& id, const Rect& area, std::ve
 }
 
 // "svg:NAME" draws the named picture rasterised at the size it is drawn, cached per size.
-SDL_Texture* Renderer::SvgSprite(const std::string& id, const Rect& dst, Vector2& size) {
+SDL_Texture* Renderer::SvgSprite(const std::string& id, const Rect& dst, Vector2& size)
+{
     if (m_SvgRevision != SvgLibrary::Revision()) {
         for (auto it = m_Sprites.begin(); it != m_Sprites.end();) {
             if (it->first.rfind("svg:", 0) == 0) {
@@ -351,7 +383,8 @@ SDL_Texture* Renderer::SvgSprite(const std::string& id, const Rect& dst, Vector2
         m_SvgRevision = SvgLibrary::Revision();
         m_SvgRevisionMark = ++m_ContentRevision;
     }
-    int w = std::max(1, static_cast<int>(std::lround(dst.width))), h = std::max(1, static_cast<int>(std::lround(dst.height)));
+    int w = std::max(1, static_cast<int>(std::lround(dst.width))),
+        h = std::max(1, static_cast<int>(std::lround(dst.height)));
     std::string key = id + "@" + std::to_string(w) + "x" + std::to_string(h);
     if (auto it = m_Sprites.find(key); it != m_Sprites.end()) {
         size = m_SpriteSizes[key];
@@ -365,30 +398,35 @@ SDL_Texture* Renderer::SvgSprite(const std::string& id, const Rect& dst, Vector2
 }
 
 bool Renderer::HasSprite(const std::string& id) const { return m_Sprites.count(id) != 0; }
-Vector2 Renderer::SpriteSize(const std::string& id) const {
+Vector2 Renderer::SpriteSize(const std::string& id) const
+{
     auto it = m_SpriteSizes.find(id);
     return it == m_SpriteSizes.end() ? Vector2{} : it->second;
 }
 
-TTF_Font* Renderer::Font(int size, bool bold, bool italic, FontRole role) {
+TTF_Font* Renderer::Font(int size, bool bold, bool italic, FontRole role)
+{
     if (m_FontsMissing) return nullptr;
     TTF_Font* f = FontLibrary::Open(role, size, bold, italic);
     if (!f) m_FontsMissing = true;
     return f;
 }
 
-bool Renderer::HasGlyph(char32_t codePoint, FontRole role) {
+bool Renderer::HasGlyph(char32_t codePoint, FontRole role)
+{
     return FontLibrary::HasGlyph(role, codePoint) || FontLibrary::HasGlyph(FontRole::Symbols, codePoint);
 }
 
-void Renderer::Clear(Color bg) {
+void Renderer::Clear(Color bg)
+{
     m_Clips.clear();
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_SetRenderDrawColor(m_Renderer, bg.R8(), bg.G8(), bg.B8(), bg.A8());
     SDL_RenderClear(m_Renderer);
 }
 
-void Renderer::ApplyClip() {
+void Renderer::ApplyClip()
+{
     if (m_Clips.empty()) {
         SDL_RenderSetClipRect(m_Renderer, nullptr);
         return;
@@ -403,25 +441,33 @@ void Renderer::ApplyClip() {
 
 void Renderer::FillRoundedRect(const Rect& r, float radius, Color c) { FillRoundedRectOn(m_Renderer, r, radius, c); }
 
-void Renderer::StrokeRoundedRect(const Rect& r, float radius, float thickness, Color c) {
+void Renderer::StrokeRoundedRect(const Rect& r, float radius, float thickness, Color c)
+{
     Rect inner{r.x + thickness * 0.5f, r.y + thickness * 0.5f, r.width - thickness, r.height - thickness};
-    std::vector<Vector2> ring = radius > 0.f ? DrawList::RoundedRectRing(inner, std::max(0.f, radius - thickness * 0.5f))
-                                             : std::vector<Vector2>{{inner.x, inner.y}, {inner.xMax(), inner.y},
-                                                                    {inner.xMax(), inner.yMax()}, {inner.x, inner.yMax()}};
+    std::vector<Vector2> ring =
+        radius > 0.f
+            ? DrawList::RoundedRectRing(inner, std::max(0.f, radius - thickness * 0.5f))
+            : std::vector<Vector2>{
+                  {inner.x, inner.y}, {inner.xMax(), inner.y}, {inner.xMax(), inner.yMax()}, {inner.x, inner.yMax()}};
     ring.push_back(ring.front());
     Polyline(m_Renderer, ring, thickness, c);
 }
 
-void Renderer::FillPolygon(const std::vector<Vector2>& pts, Color c) {
+void Renderer::FillPolygon(const std::vector<Vector2>& pts, Color c)
+{
     Vector2 centre;
     for (Vector2 p : pts) centre = centre + p;
     centre = centre * (1.f / static_cast<float>(pts.size()));
     Fan(m_Renderer, centre, pts, c);
 }
 
-void Renderer::StrokePolyline(const std::vector<Vector2>& pts, float thickness, Color c) { Polyline(m_Renderer, pts, thickness, c); }
+void Renderer::StrokePolyline(const std::vector<Vector2>& pts, float thickness, Color c)
+{
+    Polyline(m_Renderer, pts, thickness, c);
+}
 
-void Renderer::DrawSprite(const DrawCommand& c) {
+void Renderer::DrawSprite(const DrawCommand& c)
+{
     SDL_Texture* t = nullptr;
     Vector2 size;
     if (c.sprite.rfind("svg:", 0) == 0) {
@@ -432,13 +478,15 @@ void Renderer::DrawSprite(const DrawCommand& c) {
     }
     if (!t) {
         // Unknown sprites show as a soft placeholder so a missing picture is visible, not fatal.
-        FillRoundedRect(c.rect, std::min(c.rect.width, c.rect.height) * 0.15f, Color{0.8f, 0.3f, 0.8f, 0.5f * c.color.a});
+        FillRoundedRect(c.rect, std::min(c.rect.width, c.rect.height) * 0.15f,
+                        Color{0.8f, 0.3f, 0.8f, 0.5f * c.color.a});
         return;
     }
     SDL_SetTextureColorMod(t, c.color.R8(), c.color.G8(), c.color.B8());
     SDL_SetTextureAlphaMod(t, c.color.A8());
     SDL_Rect src{static_cast<int>(c.uv.x * size.x), static_cast<int>(c.uv.y * size.y),
-                 std::max(1, static_cast<int>(c.uv.width * size.x)), std::max(1, static_cast<int>(c.uv.height * size.y))};
+                 std::max(1, static_cast<int>(c.uv.width * size.x)),
+                 std::max(1, static_cast<int>(c.uv.height * size.y))};
     if (c.border.x <= 0.f && c.border.y <= 0.f && c.border.width <= 0.f && c.border.height <= 0.f) {
         SDL_FRect dst{c.rect.x, c.rect.y, c.rect.width, c.rect.height};
         Copy(t, &src, dst, c);
@@ -461,7 +509,8 @@ void Renderer::DrawSprite(const DrawCommand& c) {
 }
 
 // Renders text in white, each piece by a face that has its glyphs, side by side on one surface.
-SDL_Surface* RenderPieces(const std::string& text, int size, bool bold, bool italic, FontRole role) {
+SDL_Surface* RenderPieces(const std::string& text, int size, bool bold, bool italic, FontRole role)
+{
     std::vector<SDL_Surface*> parts;
     int w = 0, h = 0;
     for (const FontLibrary::Piece& p : FontLibrary::Split(text, role)) {
@@ -473,7 +522,9 @@ SDL_Surface* RenderPieces(const std::string& text, int size, bool bold, bool ita
         h = std::max(h, s->h);
     }
     if (parts.size() == 1) return parts.front();
-    SDL_Surface* out = parts.empty() ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* out =
+        parts.empty() ? nullptr
+                      : SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
     int x = 0;
     for (SDL_Surface* s : parts) {
         if (out) {
@@ -487,7 +538,8 @@ SDL_Surface* RenderPieces(const std::string& text, int size, bool bold, bool ita
     return out;
 }
 
-const Renderer::TextEntry* Renderer::TextTexture(const DrawCommand& c) {
+const Renderer::TextEntry* Renderer::TextTexture(const DrawCommand& c)
+{
     if (!Font(c.fontSize, c.bold, c.italic, c.font)) return nullptr;
     TextKey key{c.text, c.fontSize, c.bold, c.italic, c.font};
     auto it = m_TextCache.find(key);
@@ -508,7 +560,8 @@ const Renderer::TextEntry* Renderer::TextTexture(const DrawCommand& c) {
     return &it->second;
 }
 
-Rect Renderer::Bounds(const DrawCommand& c) {
+Rect Renderer::Bounds(const DrawCommand& c)
+{
     Rect b = UnturnedBounds(c);
     if (c.rotation == 0.f || c.kind == DrawCommand::Kind::Line || c.kind == DrawCommand::Kind::Polygon ||
         c.kind == DrawCommand::Kind::Mesh)
@@ -525,7 +578,8 @@ Rect Renderer::Bounds(const DrawCommand& c) {
     return {x0 - 1.f, y0 - 1.f, x1 - x0 + 2.f, y1 - y0 + 2.f};
 }
 
-Rect Renderer::UnturnedBounds(const DrawCommand& c) {
+Rect Renderer::UnturnedBounds(const DrawCommand& c)
+{
     switch (c.kind) {
     case DrawCommand::Kind::Text: {
         const TextEntry* e = TextTexture(c);
@@ -555,38 +609,40 @@ Rect Renderer::UnturnedBounds(const DrawCommand& c) {
     }
 }
 
-void Renderer::Repaint(const DrawList& list, const Rect& damage, Color background) {
+void Renderer::Repaint(const DrawList& list, const Rect& damage, Color background)
+{
     Repaint(list, std::vector<Rect>{damage}, background);
 }
 
-void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& damage, Color background) {
+void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& damage, Color background)
+{
     ++m_Frame;
     const auto& commands = list.Commands();
     // Each command's bounds once, for every rectangle.
     FindHidden(commands, true, m_Bounds, m_Hidden);
     for (const Rect& area : damage) {
-    Rect d{std::floor(area.x), std::floor(area.y), std::ceil(area.xMax()) - std::floor(area.x),
-           std::ceil(area.yMax()) - std::floor(area.y)};
-    if (d.width <= 0.f || d.height <= 0.f) continue;
-    m_Clips.assign(1, d);
-    ApplyClip();
-    FillRectOn(m_Renderer, d, ToSdl(background));
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const DrawCommand& c = commands[i];
-        switch (c.kind) {
-        case DrawCommand::Kind::PushClip:
-            m_Clips.push_back(m_Clips.back().Intersect(c.rect));
-            ApplyClip();
-            continue;
-        case DrawCommand::Kind::PopClip:
-            if (m_Clips.size() > 1) m_Clips.pop_back();
-            ApplyClip();
-            continue;
-        default: break;
+        Rect d{std::floor(area.x), std::floor(area.y), std::ceil(area.xMax()) - std::floor(area.x),
+               std::ceil(area.yMax()) - std::floor(area.y)};
+        if (d.width <= 0.f || d.height <= 0.f) continue;
+        m_Clips.assign(1, d);
+        ApplyClip();
+        FillRectOn(m_Renderer, d, ToSdl(background));
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const DrawCommand& c = commands[i];
+            switch (c.kind) {
+            case DrawCommand::Kind::PushClip:
+                m_Clips.push_back(m_Clips.back().Intersect(c.rect));
+                ApplyClip();
+                continue;
+            case DrawCommand::Kind::PopClip:
+                if (m_Clips.size() > 1) m_Clips.pop_back();
+                ApplyClip();
+                continue;
+            default: break;
+            }
+            if (m_Hidden[i] || !m_Bounds[i].Overlaps(m_Clips.back())) continue;
+            DrawOne(c);
         }
-        if (m_Hidden[i] || !m_Bounds[i].Overlaps(m_Clips.back())) continue;
-        DrawOne(c);
-    }
     }
     m_Clips.clear();
     ApplyClip();
@@ -594,7 +650,8 @@ void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& damage, Co
     TrimMeshCache();
 }
 
-void Renderer::DrawTextRun(const DrawCommand& c) {
+void Renderer::DrawTextRun(const DrawCommand& c)
+{
     const TextEntry* e = TextTexture(c);
     if (!e) return;
     TTF_Font* font = Font(c.fontSize, c.bold, c.italic, c.font);
@@ -616,7 +673,9 @@ void Renderer::DrawTextRun(const DrawCommand& c) {
     }
 }
 
-void Renderer::FindHidden(const std::vector<DrawCommand>& commands, bool withBounds, std::vector<Rect>& bounds, std::vector<char>& hidden) {
+void Renderer::FindHidden(const std::vector<DrawCommand>& commands, bool withBounds, std::vector<Rect>& bounds,
+                          std::vector<char>& hidden)
+{
     const std::size_t n = commands.size();
     bounds.assign(n, Rect{});
     hidden.assign(n, 0);
@@ -638,7 +697,8 @@ void Renderer::FindHidden(const std::vector<DrawCommand>& commands, bool withBou
         if (withBounds || !covers.empty()) bounds[i] = Bounds(c);
         const Rect drawn = bounds[i].Intersect(clipOf[i]);
         for (const Rect& cover : covers)
-            if (drawn.x >= cover.x && drawn.y >= cover.y && drawn.xMax() <= cover.xMax() && drawn.yMax() <= cover.yMax()) {
+            if (drawn.x >= cover.x && drawn.y >= cover.y && drawn.xMax() <= cover.xMax() &&
+                drawn.yMax() <= cover.yMax()) {
                 hidden[i] = 1;
                 break;
             }
@@ -658,14 +718,16 @@ void Renderer::FindHidden(const std::vector<DrawCommand>& commands, bool withBou
         });
         covers.push_back(body);
         if (covers.size() > kMaxCovers)
-            covers.erase(std::min_element(covers.begin(), covers.end(),
-                                          [](const Rect& a, const Rect& b) { return a.width * a.height < b.width * b.height; }));
+            covers.erase(std::min_element(covers.begin(), covers.end(), [](const Rect& a, const Rect& b) {
+                return a.width * a.height < b.width * b.height;
+            }));
     }
     m_HiddenCommands = 0;
     for (char h : hidden) m_HiddenCommands += h;
 }
 
-void Renderer::Execute(const DrawList& list) {
+void Renderer::Execute(const DrawList& list)
+{
     ++m_Frame;
     const auto& commands = list.Commands();
     FindHidden(commands, false, m_Bounds, m_Hidden);
@@ -675,7 +737,8 @@ void Renderer::Execute(const DrawList& list) {
     TrimMeshCache();
 }
 
-void Renderer::DrawOne(const DrawCommand& c) {
+void Renderer::DrawOne(const DrawCommand& c)
+{
     switch (c.kind) {
     case DrawCommand::Kind::Rect:
     case DrawCommand::Kind::RoundedRect: {
@@ -705,7 +768,8 @@ void Renderer::DrawOne(const DrawCommand& c) {
     }
 }
 
-void Renderer::DrawRotatedRect(const DrawCommand& c, float radius) {
+void Renderer::DrawRotatedRect(const DrawCommand& c, float radius)
+{
     std::vector<Vector2> ring;
     if (c.outline) {
         float t = c.thickness * 0.5f;
@@ -728,15 +792,16 @@ void Renderer::DrawRotatedRect(const DrawCommand& c, float radius) {
     SDL_RenderGeometry(m_Renderer, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
 }
 
-
 // The picture of a shaded mesh is made at its bounds' whole-pixel corner, so a mesh moved by whole pixels reuses
 // it; colours count as the bytes drawn, points to 1/256 pixel.
-bool Renderer::DrawCachedMesh(const DrawCommand& c) {
+bool Renderer::DrawCachedMesh(const DrawCommand& c)
+{
     return DrawCachedShape(c.points, c.colors, c.indices, kCachedMeshMinPixels);
 }
 
-bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::vector<Color>& colors, const std::vector<int>& indices,
-                               long minPixels) {
+bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::vector<Color>& colors,
+                               const std::vector<int>& indices, long minPixels)
+{
     if (points.size() < 3 || colors.size() < points.size()) return false;
     float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
     for (Vector2 p : points) {
@@ -762,7 +827,8 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
         key = Mix(key, static_cast<std::uint64_t>(std::llround((points[i].y - static_cast<float>(oy)) * 256.f)));
         const Color& col = colors[i];
         const std::uint64_t a = oneAlpha ? 255u : col.A8();
-        key = Mix(key, std::uint64_t(col.R8()) | std::uint64_t(col.G8()) << 8 | std::uint64_t(col.B8()) << 16 | a << 24);
+        key =
+            Mix(key, std::uint64_t(col.R8()) | std::uint64_t(col.G8()) << 8 | std::uint64_t(col.B8()) << 16 | a << 24);
     }
     key = Mix(key, indices.size());
     for (int i : indices) key = Mix(key, static_cast<std::uint64_t>(i));
@@ -774,7 +840,8 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
         for (std::size_t i = 0; i < points.size(); ++i) {
             SDL_Color col = ToSdl(colors[i]);
             if (oneAlpha) col.a = 255;
-            verts[i] = SDL_Vertex{{points[i].x - static_cast<float>(ox), points[i].y - static_cast<float>(oy)}, col, {0.f, 0.f}};
+            verts[i] = SDL_Vertex{
+                {points[i].x - static_cast<float>(ox), points[i].y - static_cast<float>(oy)}, col, {0.f, 0.f}};
         }
         SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
         SDL_SetRenderTarget(m_Renderer, t);
@@ -784,8 +851,8 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
         SDL_RenderClear(m_Renderer);
         // The picture holds the mesh's own colours and alpha (or none, given when copied); it is blended when copied,
         // as the mesh would be.
-        SDL_RenderGeometry(m_Renderer, nullptr, verts.data(), static_cast<int>(verts.size()), indices.empty() ? nullptr : indices.data(),
-                           static_cast<int>(indices.size()));
+        SDL_RenderGeometry(m_Renderer, nullptr, verts.data(), static_cast<int>(verts.size()),
+                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
         const PixelRect opaque = OpaqueArea(w, h);
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(m_Renderer, previous);
@@ -818,7 +885,8 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
     return true;
 }
 
-Renderer::PixelRect Renderer::OpaqueArea(int w, int h) {
+Renderer::PixelRect Renderer::OpaqueArea(int w, int h)
+{
     // Read back only from a renderer drawing in memory: an accelerated one would wait for its device.
     if (m_Software < 0) {
         SDL_RendererInfo info{};
@@ -854,7 +922,8 @@ Renderer::PixelRect Renderer::OpaqueArea(int w, int h) {
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-void Renderer::TrimMeshCache() {
+void Renderer::TrimMeshCache()
+{
     if (m_MeshCachePixels <= kMeshCacheBudget) return;
     // Pictures not drawn in this frame go first.
     for (auto it = m_MeshCache.begin(); it != m_MeshCache.end();) {
@@ -868,24 +937,27 @@ void Renderer::TrimMeshCache() {
     }
 }
 
-void Renderer::DrawMesh(const DrawCommand& c) {
+void Renderer::DrawMesh(const DrawCommand& c)
+{
     if (c.sprite.empty() && DrawCachedMesh(c)) return;
     SDL_Texture* t = nullptr;
     if (!c.sprite.empty())
         if (auto it = m_Sprites.find(c.sprite); it != m_Sprites.end()) t = it->second;
     std::vector<SDL_Vertex> verts(c.points.size());
     for (std::size_t i = 0; i < c.points.size(); ++i)
-        verts[i] = SDL_Vertex{{c.points[i].x, c.points[i].y}, ToSdl(c.colors[i]),
+        verts[i] = SDL_Vertex{{c.points[i].x, c.points[i].y},
+                              ToSdl(c.colors[i]),
                               t && i < c.uvs.size() ? SDL_FPoint{c.uvs[i].x, c.uvs[i].y} : SDL_FPoint{0.f, 0.f}};
     if (t) {
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
     }
-    SDL_RenderGeometry(m_Renderer, t, verts.data(), static_cast<int>(verts.size()), c.indices.empty() ? nullptr : c.indices.data(),
-                       static_cast<int>(c.indices.size()));
+    SDL_RenderGeometry(m_Renderer, t, verts.data(), static_cast<int>(verts.size()),
+                       c.indices.empty() ? nullptr : c.indices.data(), static_cast<int>(c.indices.size()));
 }
 
-void Renderer::Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, const DrawCommand& c) {
+void Renderer::Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, const DrawCommand& c)
+{
     if (c.rotation == 0.f) {
         SDL_RenderCopyF(m_Renderer, t, src, &dst);
         return;
@@ -894,7 +966,8 @@ void Renderer::Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, c
     SDL_RenderCopyExF(m_Renderer, t, src, &dst, -c.rotation, &centre, SDL_FLIP_NONE);
 }
 
-void Renderer::TrimTextCache() {
+void Renderer::TrimTextCache()
+{
     // Drop texts not drawn for a while once the cache grows; past its pixels, every text not drawn in this frame.
     auto drop = [this](long unusedFor) {
         for (auto it = m_TextCache.begin(); it != m_TextCache.end();) {

@@ -90,14 +90,14 @@ public:
     // Commands of the last list drawn that were skipped: wholly under a later opaque fill.
     std::size_t HiddenCommandCount() const { return m_HiddenCommands; }
 
-
 private:
     struct TextKey {
         std::string text;
         int size;
         bool bold, italic;
         FontRole font;
-        bool operator<(const TextKey& o) const {
+        bool operator<(const TextKey& o) const
+        {
             return std::tie(size, bold, italic, font, text) < std::tie(o.size, o.bold, o.italic, o.font, o.text);
         }
     };
@@ -112,13 +112,14 @@ private:
     SDL_Texture* SvgSprite(const std::string& id, const Rect& dst, Vector2& size);
     // Whether a later opaque fill paints over all of each command, and the commands' bounds (withBounds: of every
     // command, else of those that may be covered).
-    void FindHidden(const std::vector<DrawCommand>& commands, bool withBounds, std::vector<Rect>& bounds, std::vector<char>& hidden);
+    void FindHidden(const std::vector<DrawCommand>& commands, bool withBounds, std::vector<Rect>& bounds,
+                    std::vector<char>& hidden);
     void DrawOne(const DrawCommand& c);
     void DrawRotatedRect(const DrawCommand& c, float radius);
     void DrawMesh(const DrawCommand& c);
     bool DrawCachedMesh(const DrawCommand& c);
-    bool DrawCachedShape(const std::vector<Vector2>& points, const std::vector<Color>& colors, const std::vector<int>& indices,
-                         long minPixels);
+    bool DrawCachedShape(const std::vector<Vector2>& points, const std::vector<Color>& colors,
+                         const std::vector<int>& indices, long minPixels);
     void TrimMeshCache();
     // Copies a texture, turned as the command says.
     void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, const DrawCommand& c);
@@ -144,7 +145,7 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         long lastUsed = 0;
-        PixelRect opaque;  // the drawn pixels when they are an opaque rectangle; else empty
+        PixelRect opaque;    // the drawn pixels when they are an opaque rectangle; else empty
         bool blends = true;  // the texture's blend mode
     };
     // The rectangle of the drawn pixels of the picture on the render target when every one of them is opaque.

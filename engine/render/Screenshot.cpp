@@ -12,12 +12,14 @@
 namespace engine {
 namespace {
 
-Vector2 CentreOf(Component* c) {
+Vector2 CentreOf(Component* c)
+{
     auto* r = dynamic_cast<RectTransform*>(c->GetTransform());
     return r ? r->GetScreenRect().center() : Vector2{};
 }
 
-void Click(HeadlessDriver& d, Vector2 p) {
+void Click(HeadlessDriver& d, Vector2 p)
+{
     Input::SimulateMouseMove(p);
     d.Step();
     Input::SimulateMouseDown(p);
@@ -28,14 +30,16 @@ void Click(HeadlessDriver& d, Vector2 p) {
 
 }  // namespace
 
-std::string AfterPath(const std::string& path) {
+std::string AfterPath(const std::string& path)
+{
     std::size_t slash = path.find_last_of('/');
     std::size_t dot = path.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + "-after";
     return path.substr(0, dot) + "-after" + path.substr(dot);
 }
 
-int RunScreenshot(const std::string& path, int width, int height) {
+int RunScreenshot(const std::string& path, int width, int height)
+{
     HeadlessDriver driver;
     Input::Reset();
     if (!Display::OpenOffscreen(width, height)) return 1;

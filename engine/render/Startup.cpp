@@ -9,7 +9,8 @@
 
 namespace engine {
 
-bool StartPresentation(const std::string& title) {
+bool StartPresentation(const std::string& title)
+{
     auto set = [](const char* name) {
         const char* v = std::getenv(name);
         return v && *v;
@@ -25,7 +26,8 @@ bool StartPresentation(const std::string& title) {
     return true;
 }
 
-bool StartOffscreenPresentation(int width, int height) {
+bool StartOffscreenPresentation(int width, int height)
+{
     if (!Display::OpenOffscreen(width, height)) return false;
     InputSystem::Install();
     UiSystem::Install();

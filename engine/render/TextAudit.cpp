@@ -111,15 +111,15 @@ struct Measure {
 class Auditor {
 public:
     Auditor(const DrawList& frame, const Pixels& full, const Pixels& behind)
-        : m_Frame(frame), m_Full(full), m_Behind(behind),
-          m_Scale(static_cast<float>(Screen::Height()) / 720.f)
+        : m_Frame(frame), m_Full(full), m_Behind(behind), m_Scale(static_cast<float>(Screen::Height()) / 720.f)
     {
         // Veils: see-through fills over most of the screen that a modal page lays over what it leaves behind.
         const float screen = float(full.width) * float(full.height);
         const auto& commands = frame.Commands();
         for (std::size_t i = 0; i < commands.size(); ++i) {
             const DrawCommand& c = commands[i];
-            const bool fill = (c.kind == DrawCommand::Kind::Rect || c.kind == DrawCommand::Kind::RoundedRect) && !c.outline;
+            const bool fill =
+                (c.kind == DrawCommand::Kind::Rect || c.kind == DrawCommand::Kind::RoundedRect) && !c.outline;
             if (fill && c.color.a >= 0.15f && c.color.a <= 0.95f && c.rect.width * c.rect.height >= 0.4f * screen)
                 m_Veils.emplace_back(i, c.rect);
         }
@@ -128,9 +128,11 @@ public:
         std::vector<Rect> clips;
         for (std::size_t i = 0; i < commands.size(); ++i) {
             const DrawCommand& c = commands[i];
-            if (c.kind == DrawCommand::Kind::PushClip) clips.push_back(clips.empty() ? c.rect : clips.back().Intersect(c.rect));
+            if (c.kind == DrawCommand::Kind::PushClip)
+                clips.push_back(clips.empty() ? c.rect : clips.back().Intersect(c.rect));
             else if (c.kind == DrawCommand::Kind::PopClip && !clips.empty()) clips.pop_back();
-            const bool fill = (c.kind == DrawCommand::Kind::Rect || c.kind == DrawCommand::Kind::RoundedRect) && !c.outline;
+            const bool fill =
+                (c.kind == DrawCommand::Kind::Rect || c.kind == DrawCommand::Kind::RoundedRect) && !c.outline;
             if (!fill || c.color.a < 0.99f || c.rotation != 0.f) continue;
             // A rounded fill covers its rectangle less the corners' reach.
             const float inset = c.kind == DrawCommand::Kind::RoundedRect ? c.radius * 0.3f : 0.f;
@@ -223,8 +225,8 @@ public:
         // and below the letters, so only a deeper cut there loses ink.
         Rect kept = box.Intersect(screen);
         if (run.clipped && !run.scrolled) kept = kept.Intersect(run.clip);
-        const float across = std::max(box.x - kept.x, 0.f) + std::max(kept.x - box.x, 0.f) +
-                             std::max(box.xMax() - kept.xMax(), 0.f);
+        const float across =
+            std::max(box.x - kept.x, 0.f) + std::max(kept.x - box.x, 0.f) + std::max(box.xMax() - kept.xMax(), 0.f);
         const float down = std::max(kept.y - box.y, 0.f) + std::max(box.yMax() - kept.yMax(), 0.f);
         const float cut = std::max(across - 0.15f * c.fontSize, 0.f) + std::max(down - 0.3f * c.fontSize, 0.f);
         m.cut = std::max(m.cut, cut);
@@ -239,10 +241,13 @@ public:
         auto add = [&](TextFinding::Kind kind, std::string detail) {
             out.push_back({kind, place, Shown(text), m.box, std::move(detail)});
         };
-        if (m.smallest < floor) add(TextFinding::Kind::TooSmall, Format("%.0f px, the floor is %.0f px", m.smallest, floor));
+        if (m.smallest < floor)
+            add(TextFinding::Kind::TooSmall, Format("%.0f px, the floor is %.0f px", m.smallest, floor));
         if (m.worstContrast < m.contrastLimit)
-            add(TextFinding::Kind::LowContrast, Format("contrast %.2f:1 against what is behind it, at least %.1f:1", m.worstContrast, m.contrastLimit));
-        if (m.cut > 0.5f) add(TextFinding::Kind::Clipped, Format("%.0f px of it cut off by a mask or the screen's edge", m.cut, 0));
+            add(TextFinding::Kind::LowContrast,
+                Format("contrast %.2f:1 against what is behind it, at least %.1f:1", m.worstContrast, m.contrastLimit));
+        if (m.cut > 0.5f)
+            add(TextFinding::Kind::Clipped, Format("%.0f px of it cut off by a mask or the screen's edge", m.cut, 0));
         const std::string plain = Trimmed(StripRichText(text));
         if ((KeyTest() && KeyTest()(plain)) || TextAudit::LooksLikeTextKey(plain))
             add(TextFinding::Kind::TextKey, "a text key shown in place of its text");
@@ -270,7 +275,10 @@ int LinesLeftOut(const Text& text, const Rect& screen, float scale)
 }
 
 using RunKey = std::tuple<std::string, int, int, int>;
-RunKey KeyOf(const DrawCommand& c) { return {c.text, c.fontSize, int(std::lround(c.rect.x)), int(std::lround(c.rect.y))}; }
+RunKey KeyOf(const DrawCommand& c)
+{
+    return {c.text, c.fontSize, int(std::lround(c.rect.x)), int(std::lround(c.rect.y))};
+}
 
 }  // namespace
 
@@ -362,7 +370,8 @@ std::vector<TextFinding> TextAudit::Run()
     // Texts drawn straight into the frame: under the clips the frame gives them.
     std::vector<Rect> clips;
     for (const DrawCommand& c : frame.Commands()) {
-        if (c.kind == DrawCommand::Kind::PushClip) clips.push_back(clips.empty() ? c.rect : clips.back().Intersect(c.rect));
+        if (c.kind == DrawCommand::Kind::PushClip)
+            clips.push_back(clips.empty() ? c.rect : clips.back().Intersect(c.rect));
         else if (c.kind == DrawCommand::Kind::PopClip && !clips.empty()) clips.pop_back();
         if (c.kind != DrawCommand::Kind::Text) continue;
         bool ours = false;

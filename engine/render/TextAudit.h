@@ -15,9 +15,9 @@ namespace engine {
 struct TextFinding {
     enum class Kind { TooSmall, LowContrast, Clipped, TextKey };
     Kind kind = Kind::TooSmall;
-    std::string place;  // the object's name path, or where a text drawn without a label was drawn
-    std::string text;   // what it shows (rich-text tags aside), shortened
-    Rect box;           // on screen, pixels
+    std::string place;   // the object's name path, or where a text drawn without a label was drawn
+    std::string text;    // what it shows (rich-text tags aside), shortened
+    Rect box;            // on screen, pixels
     std::string detail;  // the measure against its limit
     // "Canvas/Panel/Label \"Ends\" at 12,40: 10 px, the floor is 13 px"
     std::string Describe() const;

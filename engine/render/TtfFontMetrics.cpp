@@ -11,14 +11,16 @@
 
 namespace engine {
 
-TtfFontMetrics::TtfFontMetrics() {
+TtfFontMetrics::TtfFontMetrics()
+{
     if (!TTF_WasInit() && TTF_Init() != 0) m_Ok = false;
     if (m_Ok) m_Ok = FontLibrary::Open(FontRole::UI, 16, false, false) != nullptr;
 }
 
 TtfFontMetrics::~TtfFontMetrics() = default;
 
-float TtfFontMetrics::Advance(std::string_view s, float size, bool bold, bool italic, FontRole font) {
+float TtfFontMetrics::Advance(std::string_view s, float size, bool bold, bool italic, FontRole font)
+{
     int px = std::clamp(static_cast<int>(std::lround(size)), 4, 400);
     auto key = std::make_tuple(px, bold, italic, font, std::string(s));
     if (auto it = m_Widths.find(key); it != m_Widths.end()) return it->second * size / px;
@@ -26,7 +28,8 @@ float TtfFontMetrics::Advance(std::string_view s, float size, bool bold, bool it
     for (const FontLibrary::Piece& p : FontLibrary::Split(s, font)) {
         TTF_Font* f = FontLibrary::Open(p.face, px, bold, italic);
         int w = 0, h = 0;
-        if (!f || TTF_SizeUTF8(f, p.text.c_str(), &w, &h) != 0) w = static_cast<int>(CodePointCount(p.text) * px * 0.55f);
+        if (!f || TTF_SizeUTF8(f, p.text.c_str(), &w, &h) != 0)
+            w = static_cast<int>(CodePointCount(p.text) * px * 0.55f);
         total += w;
     }
     if (m_Widths.size() > 20000) m_Widths.clear();
@@ -34,11 +37,13 @@ float TtfFontMetrics::Advance(std::string_view s, float size, bool bold, bool it
     return static_cast<float>(total) * size / px;
 }
 
-bool TtfFontMetrics::HasGlyph(char32_t codePoint, FontRole font) {
+bool TtfFontMetrics::HasGlyph(char32_t codePoint, FontRole font)
+{
     return FontLibrary::HasGlyph(font, codePoint) || FontLibrary::HasGlyph(FontRole::Symbols, codePoint);
 }
 
-void TtfFontMetrics::InstallIfAvailable() {
+void TtfFontMetrics::InstallIfAvailable()
+{
     auto m = std::make_shared<TtfFontMetrics>();
     if (m->Ok()) SetFontMetrics(m);
 }

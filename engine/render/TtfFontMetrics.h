@@ -7,7 +7,6 @@
 
 #include "engine/ui/TextLayout.h"
 
-
 namespace engine {
 
 class TtfFontMetrics final : public FontMetrics {

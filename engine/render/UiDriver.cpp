@@ -17,7 +17,8 @@
 namespace engine {
 namespace {
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
+std::vector<std::string_view> SplitPath(std::string_view path)
+{
     std::vector<std::string_view> parts;
     while (!path.empty()) {
         std::size_t slash = path.find('/');
@@ -29,7 +30,8 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
     return parts;
 }
 
-GameObject* Descend(GameObject* o, const std::vector<std::string_view>& parts, std::size_t at) {
+GameObject* Descend(GameObject* o, const std::vector<std::string_view>& parts, std::size_t at)
+{
     if (at == parts.size()) return o;
     for (std::size_t i = 0; i < o->GetChildCount(); ++i) {
         GameObject* c = o->GetChild(i);
@@ -40,7 +42,8 @@ GameObject* Descend(GameObject* o, const std::vector<std::string_view>& parts, s
 }
 
 template <typename F>
-GameObject* FirstActive(GameObject& o, F&& match) {
+GameObject* FirstActive(GameObject& o, F&& match)
+{
     if (!o.IsActiveInHierarchy()) return nullptr;
     if (match(o)) return &o;
     for (std::size_t i = 0; i < o.GetChildCount(); ++i)
@@ -50,7 +53,8 @@ GameObject* FirstActive(GameObject& o, F&& match) {
 
 bool IsLabel(std::string_view target) { return target.size() >= 2 && target.front() == '"' && target.back() == '"'; }
 
-bool Related(GameObject* a, GameObject* b) {
+bool Related(GameObject* a, GameObject* b)
+{
     for (GameObject* o = a; o; o = o->GetParent())
         if (o == b) return true;
     for (GameObject* o = b; o; o = o->GetParent())
@@ -58,7 +62,8 @@ bool Related(GameObject* a, GameObject* b) {
     return false;
 }
 
-std::string Quote(std::string_view target) {
+std::string Quote(std::string_view target)
+{
     if (IsLabel(target)) return std::string(target);
     std::string quoted;
     quoted.reserve(target.size() + 2);
@@ -68,7 +73,8 @@ std::string Quote(std::string_view target) {
     return quoted;
 }
 
-void DumpObject(std::ostringstream& out, GameObject& o, int depth) {
+void DumpObject(std::ostringstream& out, GameObject& o, int depth)
+{
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << o.GetName();
     if (!o.IsActiveInHierarchy()) out << " (inactive)";
     if (auto* r = dynamic_cast<RectTransform*>(o.GetTransform())) {
@@ -82,18 +88,21 @@ void DumpObject(std::ostringstream& out, GameObject& o, int depth) {
 
 }  // namespace
 
-UiDriver::UiDriver(std::function<void()> stepFrame) : m_Step(std::move(stepFrame)) {
+UiDriver::UiDriver(std::function<void()> stepFrame) : m_Step(std::move(stepFrame))
+{
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) m_OwnsEvents = true;
         else Debug::LogError(std::string("UiDriver: no SDL events: ") + SDL_GetError());
     }
 }
 
-UiDriver::~UiDriver() {
+UiDriver::~UiDriver()
+{
     if (m_OwnsEvents) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
-GameObject* UiDriver::FindByPath(std::string_view path) {
+GameObject* UiDriver::FindByPath(std::string_view path)
+{
     std::vector<std::string_view> parts = SplitPath(path);
     if (parts.empty()) return nullptr;
     for (GameObject* root : detail::AllRoots()) {
@@ -109,7 +118,8 @@ GameObject* UiDriver::FindByPath(std::string_view path) {
     return nullptr;
 }
 
-GameObject* UiDriver::FindByLabel(std::string_view label) {
+GameObject* UiDriver::FindByLabel(std::string_view label)
+{
     for (GameObject* root : detail::AllRoots())
         if (GameObject* found = FirstActive(*root, [&](GameObject& o) {
                 Text* t = o.GetComponent<Text>();
@@ -119,17 +129,20 @@ GameObject* UiDriver::FindByLabel(std::string_view label) {
     return nullptr;
 }
 
-GameObject* UiDriver::Find(std::string_view target) const {
+GameObject* UiDriver::Find(std::string_view target) const
+{
     if (IsLabel(target)) return FindByLabel(target.substr(1, target.size() - 2));
     return FindByPath(target);
 }
 
-bool UiDriver::Fail(std::string message) {
+bool UiDriver::Fail(std::string message)
+{
     m_Error = std::move(message);
     return false;
 }
 
-bool UiDriver::PointOf(std::string_view target, Vector2& point) {
+bool UiDriver::PointOf(std::string_view target, Vector2& point)
+{
     GameObject* o = Find(target);
     if (!o) return Fail("no widget " + Quote(target) + " on the screen");
     auto* r = dynamic_cast<RectTransform*>(o->GetTransform());
@@ -140,12 +153,14 @@ bool UiDriver::PointOf(std::string_view target, Vector2& point) {
     return true;
 }
 
-void UiDriver::Push(const void* sdlEvent) {
+void UiDriver::Push(const void* sdlEvent)
+{
     SDL_Event copy = *static_cast<const SDL_Event*>(sdlEvent);
     SDL_PushEvent(&copy);
 }
 
-void UiDriver::MoveTo(Vector2 p) {
+void UiDriver::MoveTo(Vector2 p)
+{
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.x = static_cast<Sint32>(p.x);
@@ -154,7 +169,8 @@ void UiDriver::MoveTo(Vector2 p) {
     m_Step();
 }
 
-void UiDriver::Button(Vector2 p, bool down) {
+void UiDriver::Button(Vector2 p, bool down)
+{
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.button = SDL_BUTTON_LEFT;
@@ -166,7 +182,8 @@ void UiDriver::Button(Vector2 p, bool down) {
     m_Step();
 }
 
-bool UiDriver::Click(std::string_view target) {
+bool UiDriver::Click(std::string_view target)
+{
     Vector2 p;
     if (!PointOf(target, p)) return Fail("click: " + m_Error);
     MoveTo(p);
@@ -180,21 +197,24 @@ bool UiDriver::Click(std::string_view target) {
     return true;
 }
 
-bool UiDriver::ClickAt(Vector2 point) {
+bool UiDriver::ClickAt(Vector2 point)
+{
     MoveTo(point);
     Button(point, true);
     Button(point, false);
     return true;
 }
 
-bool UiDriver::Hover(std::string_view target) {
+bool UiDriver::Hover(std::string_view target)
+{
     Vector2 p;
     if (!PointOf(target, p)) return Fail("hover: " + m_Error);
     MoveTo(p);
     return true;
 }
 
-bool UiDriver::Drag(std::string_view target, float dx, float dy) {
+bool UiDriver::Drag(std::string_view target, float dx, float dy)
+{
     Vector2 p;
     if (!PointOf(target, p)) return Fail("drag: " + m_Error);
     MoveTo(p);
@@ -205,7 +225,8 @@ bool UiDriver::Drag(std::string_view target, float dx, float dy) {
     return true;
 }
 
-bool UiDriver::Scroll(std::string_view target, float notches) {
+bool UiDriver::Scroll(std::string_view target, float notches)
+{
     Vector2 p;
     if (!PointOf(target, p)) return Fail("scroll: " + m_Error);
     MoveTo(p);
@@ -219,7 +240,8 @@ bool UiDriver::Scroll(std::string_view target, float notches) {
     return true;
 }
 
-bool UiDriver::Type(std::string_view text) {
+bool UiDriver::Type(std::string_view text)
+{
     // SDL carries at most 31 bytes a text event: split on code point boundaries.
     while (!text.empty()) {
         std::size_t n = std::min<std::size_t>(text.size(), SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
@@ -235,7 +257,8 @@ bool UiDriver::Type(std::string_view text) {
     return true;
 }
 
-bool UiDriver::Key(std::string_view name) {
+bool UiDriver::Key(std::string_view name)
+{
     SDL_Keycode key = SDL_GetKeyFromName(std::string(name).c_str());
     if (key == SDLK_UNKNOWN) return Fail("key: no key named '" + std::string(name) + "'");
     for (bool down : {true, false}) {
@@ -250,11 +273,13 @@ bool UiDriver::Key(std::string_view name) {
     return true;
 }
 
-void UiDriver::Wait(int frames) {
+void UiDriver::Wait(int frames)
+{
     for (int i = 0; i < frames; ++i) m_Step();
 }
 
-bool UiDriver::WaitUntil(const std::function<bool()>& condition, int maxFrames) {
+bool UiDriver::WaitUntil(const std::function<bool()>& condition, int maxFrames)
+{
     for (int i = 0; i <= maxFrames; ++i) {
         if (condition()) return true;
         // Nothing more comes once the program is quitting: the wait ends at once rather than after its frames.
@@ -264,29 +289,34 @@ bool UiDriver::WaitUntil(const std::function<bool()>& condition, int maxFrames) 
     return Fail("the condition did not hold within " + std::to_string(maxFrames) + " frames");
 }
 
-bool UiDriver::WaitFor(std::string_view target, int maxFrames) {
+bool UiDriver::WaitFor(std::string_view target, int maxFrames)
+{
     if (WaitUntil([&] { return Find(target) != nullptr; }, maxFrames)) return true;
     return Fail("wait-for: no widget " + Quote(target) + " appeared within " + std::to_string(maxFrames) + " frames");
 }
 
-bool UiDriver::Expect(std::string_view target) {
+bool UiDriver::Expect(std::string_view target)
+{
     if (Find(target)) return true;
     return Fail("expect: no widget " + Quote(target) + " on the screen");
 }
 
-std::string UiDriver::DumpTree() {
+std::string UiDriver::DumpTree()
+{
     std::ostringstream out;
     for (GameObject* root : detail::AllRoots()) DumpObject(out, *root, 0);
     return out.str();
 }
 
-bool UiDriver::WriteTree(const std::string& path) {
+bool UiDriver::WriteTree(const std::string& path)
+{
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out || !(out << DumpTree()) || !out.flush()) return Fail("dump-tree: cannot write " + path);
     return true;
 }
 
-bool UiDriver::Screenshot(const std::string& path) {
+bool UiDriver::Screenshot(const std::string& path)
+{
     if (!Display::IsOpen()) return Fail("screenshot: no display is open");
     if (!Display::SavePng(path)) return Fail("screenshot: cannot write " + path);
     return true;

@@ -13,34 +13,40 @@
 namespace engine {
 namespace {
 
-bool Number(const std::string& s, float& out) {
+bool Number(const std::string& s, float& out)
+{
     char* end = nullptr;
     out = std::strtof(s.c_str(), &end);
     return !s.empty() && end && *end == '\0';
 }
 
-std::string Unquoted(const std::string& s) {
+std::string Unquoted(const std::string& s)
+{
     return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
 }
 
-std::string Trim(const std::string& s) {
+std::string Trim(const std::string& s)
+{
     std::size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
 // Commands and how many numbers end their line; what comes before the numbers is one argument, so names
 // with spaces need no quotes ("drag List Panel/Scroll View 0 -200").
-const std::map<std::string, int>& Numbers() {
+const std::map<std::string, int>& Numbers()
+{
     static const std::map<std::string, int> n = {
-        {"click", 0}, {"click-at", 2}, {"hover", 0}, {"drag", 2}, {"scroll", 1}, {"type", 0}, {"key", 0}, {"wait", 1},
-        {"wait-for", 0}, {"expect", 0}, {"screenshot", 0}, {"dump-tree", 0}, {"check-text", 0},
+        {"click", 0},      {"click-at", 2},  {"hover", 0},      {"drag", 2},     {"scroll", 1},
+        {"type", 0},       {"key", 0},       {"wait", 1},       {"wait-for", 0}, {"expect", 0},
+        {"screenshot", 0}, {"dump-tree", 0}, {"check-text", 0},
     };
     return n;
 }
 
 }  // namespace
 
-bool UiScript::Parse(const std::string& text) {
+bool UiScript::Parse(const std::string& text)
+{
     m_Commands.clear();
     std::istringstream in(text);
     std::string line;
@@ -57,7 +63,8 @@ bool UiScript::Parse(const std::string& text) {
         std::size_t nameEnd = trimmed.find_first_of(" \t");
         c.name = trimmed.substr(0, nameEnd);
         // Typed text keeps its spaces, even at the end of the line.
-        std::string rest = nameEnd == std::string::npos ? std::string() : line.substr(line.find(c.name) + c.name.size());
+        std::string rest =
+            nameEnd == std::string::npos ? std::string() : line.substr(line.find(c.name) + c.name.size());
         if (c.name != "type") rest = Trim(rest);
         else if (std::size_t a = rest.find_first_not_of(" \t"); a != std::string::npos) rest = rest.substr(a);
         else rest.clear();
@@ -79,7 +86,13 @@ bool UiScript::Parse(const std::string& text) {
         }
         if (c.name == "click-at" && !rest.empty()) return fail("'click-at' takes only two numbers");
         if (c.name != "wait" && c.name != "click-at") {
-            if (rest.empty()) return fail("'" + c.name + "' needs " + (c.name == "type" ? "a text" : c.name == "key" ? "a key name" : c.name == "screenshot" || c.name == "dump-tree" ? "a file name" : c.name == "check-text" ? "a name for what it checks" : "a target"));
+            if (rest.empty())
+                return fail("'" + c.name + "' needs " +
+                            (c.name == "type"                                  ? "a text"
+                             : c.name == "key"                                 ? "a key name"
+                             : c.name == "screenshot" || c.name == "dump-tree" ? "a file name"
+                             : c.name == "check-text"                          ? "a name for what it checks"
+                                                                               : "a target"));
             if (rest.front() == '"' && (rest.size() < 2 || rest.back() != '"') && c.name != "type")
                 return fail("a quote is not closed");
             c.args.push_back(rest);
@@ -90,7 +103,8 @@ bool UiScript::Parse(const std::string& text) {
     return true;
 }
 
-bool UiScript::Load(const std::string& path) {
+bool UiScript::Load(const std::string& path)
+{
     // A script is a few hundred lines: a larger file is not one.
     constexpr std::size_t maxScriptBytes = std::size_t{1} << 20;
     std::string text;
@@ -98,7 +112,8 @@ bool UiScript::Load(const std::string& path) {
     return Parse(text);
 }
 
-bool UiScript::RunOne(UiDriver& d, const Command& c) {
+bool UiScript::RunOne(UiDriver& d, const Command& c)
+{
     auto num = [&](std::size_t i) { return std::strtof(c.args[i].c_str(), nullptr); };
     if (c.name == "click") return d.Click(c.args[0]);
     if (c.name == "click-at") return d.ClickAt({num(0), num(1)});
@@ -127,18 +142,21 @@ bool UiScript::RunOne(UiDriver& d, const Command& c) {
     return false;
 }
 
-bool UiScript::Run(UiDriver& driver) {
+bool UiScript::Run(UiDriver& driver)
+{
     for (const Command& c : m_Commands) {
         m_CommandError.clear();
         if (!RunOne(driver, c)) {
-            m_Error = "line " + std::to_string(c.line) + ": " + (m_CommandError.empty() ? driver.LastError() : m_CommandError);
+            m_Error = "line " + std::to_string(c.line) + ": " +
+                      (m_CommandError.empty() ? driver.LastError() : m_CommandError);
             return false;
         }
     }
     return true;
 }
 
-int RunScriptFile(const std::string& path, void (*stepFrame)()) {
+int RunScriptFile(const std::string& path, void (*stepFrame)())
+{
     UiScript script;
     if (!script.Load(path)) {
         std::fprintf(stderr, "solwend: script %s: %s\n", path.c_str(), script.Error().c_str());

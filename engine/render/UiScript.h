@@ -1,6 +1,6 @@
 // Runs interface commands from a small text file through a UiDriver, one command a line:
-//   click TARGET | click-at X Y | hover TARGET | drag TARGET DX DY | scroll TARGET N | type TEXT | key NAME | wait FRAMES
-//   wait-for TARGET | expect TARGET | screenshot FILE | dump-tree FILE | check-text NAME
+//   click TARGET | click-at X Y | hover TARGET | drag TARGET DX DY | scroll TARGET N | type TEXT | key NAME | wait
+//   FRAMES wait-for TARGET | expect TARGET | screenshot FILE | dump-tree FILE | check-text NAME
 // check-text fails on every text of the screen that cannot be read (TextAudit), naming NAME in its report.
 // TARGET is a name path (Canvas/Panel/Button; names may hold spaces) or a label in double quotes; TEXT
 // is the rest of the line, quotes stripped. Blank lines and lines starting with # are skipped. The first

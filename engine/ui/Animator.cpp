@@ -16,7 +16,8 @@
 
 namespace engine {
 
-float AnimationCurve::Evaluate(float t) const {
+float AnimationCurve::Evaluate(float t) const
+{
     if (keys.empty()) return 0.f;
     if (t <= keys.front().first) return keys.front().second;
     for (std::size_t i = 1; i < keys.size(); ++i) {
@@ -29,7 +30,8 @@ float AnimationCurve::Evaluate(float t) const {
     return keys.back().second;
 }
 
-const AnimatorStateDef* AnimatorController::FindState(const std::string& n) const {
+const AnimatorStateDef* AnimatorController::FindState(const std::string& n) const
+{
     for (const AnimatorStateDef& s : states)
         if (s.name == n) return &s;
     return nullptr;
@@ -37,10 +39,16 @@ const AnimatorStateDef* AnimatorController::FindState(const std::string& n) cons
 
 namespace {
 // The events and curves of a state or a clip.
-void ReadTimeline(const nlohmann::json& j, std::vector<AnimationEvent>& events, std::vector<AnimationCurve>& curves) {
+void ReadTimeline(const nlohmann::json& j, std::vector<AnimationEvent>& events, std::vector<AnimationCurve>& curves)
+{
     for (const auto& e : j.value("events", nlohmann::json::array()))
-        events.push_back({e.value("time", 0.f), e.at("function").get<std::string>(), e.value("string", ""), e.value("float", 0.f),
-                          e.value("int", 0), nullptr, {}});
+        events.push_back({e.value("time", 0.f),
+                          e.at("function").get<std::string>(),
+                          e.value("string", ""),
+                          e.value("float", 0.f),
+                          e.value("int", 0),
+                          nullptr,
+                          {}});
     for (const auto& cv : j.value("curves", nlohmann::json::array())) {
         AnimationCurve curve;
         curve.property = cv.at("property").get<std::string>();
@@ -50,7 +58,8 @@ void ReadTimeline(const nlohmann::json& j, std::vector<AnimationEvent>& events, 
 }
 }  // namespace
 
-std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& d, std::string* error) {
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& d, std::string* error)
+{
     auto fail = [&](const std::string& why) -> std::shared_ptr<AnimatorController> {
         if (error) *error = why;
         return nullptr;
@@ -130,13 +139,15 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
     return c;
 }
 
-const AnimationClipRef* AnimatorController::FindClip(const std::string& clipName) const {
+const AnimationClipRef* AnimatorController::FindClip(const std::string& clipName) const
+{
     for (const AnimatorStateDef& s : states)
         if (s.motion && s.motion->name == clipName) return &s.motion;
     return nullptr;
 }
 
-bool AnimatorControllerAsset::FromJson(const nlohmann::json& data) {
+bool AnimatorControllerAsset::FromJson(const nlohmann::json& data)
+{
     std::string error;
     controller = AnimatorController::FromJson(data, &error);
     if (!controller) Debug::LogError(Concat("Animator: ", GetName(), ": ", error));
@@ -145,7 +156,8 @@ bool AnimatorControllerAsset::FromJson(const nlohmann::json& data) {
 
 // ---- Animator
 
-void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
+void Animator::SetController(std::shared_ptr<AnimatorController> controller)
+{
     m_Controller = std::move(controller);
     m_Params.clear();
     m_Behaviours.clear();
@@ -155,12 +167,15 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     for (const AnimatorStateDef& state : m_Controller->states)
         for (const StateMachineBehaviourFactory& make : state.behaviours)
             if (auto b = make ? make() : nullptr) m_Behaviours[state.name].push_back(std::move(b));
-    for (const auto& p : m_Controller->parameters) m_Params[p.name] = Param{p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
-    const std::string& first = m_Controller->defaultState.empty() ? m_Controller->states.front().name : m_Controller->defaultState;
+    for (const auto& p : m_Controller->parameters)
+        m_Params[p.name] = Param{p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
+    const std::string& first =
+        m_Controller->defaultState.empty() ? m_Controller->states.front().name : m_Controller->defaultState;
     Enter(first, 0.f);
 }
 
-Animator::Param* Animator::FindParam(const std::string& name) {
+Animator::Param* Animator::FindParam(const std::string& name)
+{
     auto it = m_Params.find(name);
     if (it == m_Params.end()) {
         Debug::LogWarning(Concat("Animator: parameter '", name, "' does not exist"));
@@ -168,24 +183,53 @@ Animator::Param* Animator::FindParam(const std::string& name) {
     }
     return &it->second;
 }
-const Animator::Param* Animator::FindParam(const std::string& name) const {
+const Animator::Param* Animator::FindParam(const std::string& name) const
+{
     auto it = m_Params.find(name);
     return it == m_Params.end() ? nullptr : &it->second;
 }
 
-void Animator::SetTrigger(const std::string& n) { if (Param* p = FindParam(n)) p->b = true; }
-void Animator::ResetTrigger(const std::string& n) { if (Param* p = FindParam(n)) p->b = false; }
-void Animator::SetBool(const std::string& n, bool v) { if (Param* p = FindParam(n)) p->b = v; }
-bool Animator::GetBool(const std::string& n) const { const Param* p = FindParam(n); return p && p->b; }
-void Animator::SetFloat(const std::string& n, float v) { if (Param* p = FindParam(n)) p->f = v; }
-float Animator::GetFloat(const std::string& n) const { const Param* p = FindParam(n); return p ? p->f : 0.f; }
-void Animator::SetInteger(const std::string& n, int v) { if (Param* p = FindParam(n)) p->i = v; }
-int Animator::GetInteger(const std::string& n) const { const Param* p = FindParam(n); return p ? p->i : 0; }
+void Animator::SetTrigger(const std::string& n)
+{
+    if (Param* p = FindParam(n)) p->b = true;
+}
+void Animator::ResetTrigger(const std::string& n)
+{
+    if (Param* p = FindParam(n)) p->b = false;
+}
+void Animator::SetBool(const std::string& n, bool v)
+{
+    if (Param* p = FindParam(n)) p->b = v;
+}
+bool Animator::GetBool(const std::string& n) const
+{
+    const Param* p = FindParam(n);
+    return p && p->b;
+}
+void Animator::SetFloat(const std::string& n, float v)
+{
+    if (Param* p = FindParam(n)) p->f = v;
+}
+float Animator::GetFloat(const std::string& n) const
+{
+    const Param* p = FindParam(n);
+    return p ? p->f : 0.f;
+}
+void Animator::SetInteger(const std::string& n, int v)
+{
+    if (Param* p = FindParam(n)) p->i = v;
+}
+int Animator::GetInteger(const std::string& n) const
+{
+    const Param* p = FindParam(n);
+    return p ? p->i : 0;
+}
 bool Animator::HasParameter(const std::string& n) const { return m_Params.count(n) != 0; }
 
 bool Animator::HasState(const std::string& n) const { return m_Controller && m_Controller->FindState(n); }
 
-void Animator::Play(const std::string& stateName, float normalizedTime) {
+void Animator::Play(const std::string& stateName, float normalizedTime)
+{
     const AnimatorStateDef* s = m_Controller ? m_Controller->FindState(stateName) : nullptr;
     if (!s) {
         Debug::LogWarning(Concat("Animator: state '", stateName, "' could not be found"));
@@ -194,7 +238,8 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
     Enter(stateName, normalizedTime * PlaybackOf(*s).length);
 }
 
-Animator::StateInfo Animator::GetCurrentAnimatorStateInfo() const {
+Animator::StateInfo Animator::GetCurrentAnimatorStateInfo() const
+{
     StateInfo info;
     const AnimatorStateDef* s = m_Controller ? m_Controller->FindState(m_State) : nullptr;
     if (!s) return info;
@@ -208,7 +253,8 @@ Animator::StateInfo Animator::GetCurrentAnimatorStateInfo() const {
     return info;
 }
 
-int AnimatorStringToHash(const std::string& name) {
+int AnimatorStringToHash(const std::string& name)
+{
     std::uint32_t h = 2166136261u;
     for (unsigned char c : name) {
         h ^= c;
@@ -217,21 +263,25 @@ int AnimatorStringToHash(const std::string& name) {
     return static_cast<int>(h);
 }
 
-std::string Animator::ParameterName(int id) const {
+std::string Animator::ParameterName(int id) const
+{
     if (!m_Controller) return {};
     for (const AnimatorControllerParameter& p : m_Controller->parameters)
         if (StringToHash(p.name) == id) return p.name;
     return {};
 }
 
-EventToken Animator::AddEventListener(const std::string& fn, std::function<void(const AnimationEvent&)> f) {
+EventToken Animator::AddEventListener(const std::string& fn, std::function<void(const AnimationEvent&)> f)
+{
     return m_Listeners[fn].Subscribe(std::move(f));
 }
-void Animator::RemoveEventListener(const std::string& fn, EventToken token) {
+void Animator::RemoveEventListener(const std::string& fn, EventToken token)
+{
     if (auto it = m_Listeners.find(fn); it != m_Listeners.end()) it->second.Unsubscribe(token);
 }
 
-void Animator::Dispatch(const AnimationEvent& raised) {
+void Animator::Dispatch(const AnimationEvent& raised)
+{
     AnimationEvent e = raised;
     if (const AnimatorStateDef* s = m_Controller ? m_Controller->FindState(m_State) : nullptr) {
         const AnimationClip* clip = m_Controller->Motion(*s);
@@ -250,10 +300,12 @@ void Animator::Dispatch(const AnimationEvent& raised) {
             }
     }
     if (!handled)
-        Debug::LogWarning(Concat("Animator: event '", e.functionName, "' on ", GetGameObject()->GetName(), " has no receiver"));
+        Debug::LogWarning(
+            Concat("Animator: event '", e.functionName, "' on ", GetGameObject()->GetName(), " has no receiver"));
 }
 
-void Animator::Enter(const std::string& stateName, float time) {
+void Animator::Enter(const std::string& stateName, float time)
+{
     if (m_Entered) NotifyBehaviours(m_State, 2);
     m_State = stateName;
     m_Time = time;
@@ -271,14 +323,16 @@ void Animator::Enter(const std::string& stateName, float time) {
     onStateEntered.Raise(stateName);
 }
 
-Animator::Playback Animator::PlaybackOf(const AnimatorStateDef& s) const {
+Animator::Playback Animator::PlaybackOf(const AnimatorStateDef& s) const
+{
     if (const AnimationClip* clip = m_Controller ? m_Controller->Motion(s) : nullptr)
         return {clip->length, clip->loop, &clip->events, &clip->curves};
     return {s.length, s.loop, &s.events, &s.curves};
 }
 
 // phase 0: entered, 1: playing, 2: left.
-void Animator::NotifyBehaviours(const std::string& stateName, int phase) {
+void Animator::NotifyBehaviours(const std::string& stateName, int phase)
+{
     auto it = m_Behaviours.find(stateName);
     if (it == m_Behaviours.end() || it->second.empty()) return;
     const StateInfo info = GetCurrentAnimatorStateInfo();
@@ -290,13 +344,15 @@ void Animator::NotifyBehaviours(const std::string& stateName, int phase) {
     }
 }
 
-std::vector<StateMachineBehaviour*> Animator::GetBehaviours() const {
+std::vector<StateMachineBehaviour*> Animator::GetBehaviours() const
+{
     std::vector<StateMachineBehaviour*> out;
     for (const auto& b : BehaviourRefs()) out.push_back(b.get());
     return out;
 }
 
-std::vector<std::shared_ptr<StateMachineBehaviour>> Animator::BehaviourRefs() const {
+std::vector<std::shared_ptr<StateMachineBehaviour>> Animator::BehaviourRefs() const
+{
     std::vector<std::shared_ptr<StateMachineBehaviour>> out;
     if (!m_Controller) return out;
     for (const AnimatorStateDef& s : m_Controller->states)
@@ -307,7 +363,8 @@ std::vector<std::shared_ptr<StateMachineBehaviour>> Animator::BehaviourRefs() co
 
 // ---- Override controller
 
-void AnimatorOverrideController::SetRuntimeController(std::shared_ptr<AnimatorController> base) {
+void AnimatorOverrideController::SetRuntimeController(std::shared_ptr<AnimatorController> base)
+{
     m_Base = std::move(base);
     parameters.clear();
     states.clear();
@@ -321,7 +378,8 @@ void AnimatorOverrideController::SetRuntimeController(std::shared_ptr<AnimatorCo
     defaultState = m_Base->defaultState;
 }
 
-void AnimatorOverrideController::GetOverrides(std::vector<ClipPair>& out) const {
+void AnimatorOverrideController::GetOverrides(std::vector<ClipPair>& out) const
+{
     out.clear();
     for (const AnimatorStateDef& s : states) {
         if (!s.motion) continue;
@@ -332,23 +390,24 @@ void AnimatorOverrideController::GetOverrides(std::vector<ClipPair>& out) const 
     }
 }
 
-void AnimatorOverrideController::ApplyOverrides(const std::vector<ClipPair>& overrides) {
+void AnimatorOverrideController::ApplyOverrides(const std::vector<ClipPair>& overrides)
+{
     for (const ClipPair& p : overrides) {
         if (!p.first) continue;
-        if (p.second)
-            m_Overrides[p.first.get()] = p;
-        else
-            m_Overrides.erase(p.first.get());
+        if (p.second) m_Overrides[p.first.get()] = p;
+        else m_Overrides.erase(p.first.get());
     }
 }
 
-const AnimationClip* AnimatorOverrideController::Motion(const AnimatorStateDef& state) const {
+const AnimationClip* AnimatorOverrideController::Motion(const AnimatorStateDef& state) const
+{
     if (!state.motion) return nullptr;
     auto it = m_Overrides.find(state.motion.get());
     return it == m_Overrides.end() ? state.motion.get() : it->second.second.get();
 }
 
-void Animator::FireEvents(const Playback& s, float from, float to) {
+void Animator::FireEvents(const Playback& s, float from, float to)
+{
     if (!s.events || s.events->empty() || to <= from) return;
     if (!s.loop || s.length <= 0.f) {
         for (const AnimationEvent& e : *s.events)
@@ -364,7 +423,8 @@ void Animator::FireEvents(const Playback& s, float from, float to) {
         }
 }
 
-void Animator::ApplyCurves(const Playback& s, float time) {
+void Animator::ApplyCurves(const Playback& s, float time)
+{
     if (!s.curves || s.curves->empty()) return;
     float t = s.loop && s.length > 0.f ? std::fmod(time, s.length) : std::min(time, s.length);
     GameObject* o = GetGameObject();
@@ -391,24 +451,38 @@ void Animator::ApplyCurves(const Playback& s, float time) {
     }
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+bool Animator::ConditionsHold(const AnimatorTransition& t) const
+{
     for (const AnimatorCondition& c : t.conditions) {
         const Param* p = FindParam(c.parameter);
         if (!p) return false;
         float value = p->type == AnimatorControllerParameter::Type::Int ? static_cast<float>(p->i) : p->f;
         switch (c.mode) {
-        case AnimatorCondition::Mode::If: if (!p->b) return false; break;
-        case AnimatorCondition::Mode::IfNot: if (p->b) return false; break;
-        case AnimatorCondition::Mode::Greater: if (!(value > c.threshold)) return false; break;
-        case AnimatorCondition::Mode::Less: if (!(value < c.threshold)) return false; break;
-        case AnimatorCondition::Mode::Equals: if (value != c.threshold) return false; break;
-        case AnimatorCondition::Mode::NotEqual: if (value == c.threshold) return false; break;
+        case AnimatorCondition::Mode::If:
+            if (!p->b) return false;
+            break;
+        case AnimatorCondition::Mode::IfNot:
+            if (p->b) return false;
+            break;
+        case AnimatorCondition::Mode::Greater:
+            if (!(value > c.threshold)) return false;
+            break;
+        case AnimatorCondition::Mode::Less:
+            if (!(value < c.threshold)) return false;
+            break;
+        case AnimatorCondition::Mode::Equals:
+            if (value != c.threshold) return false;
+            break;
+        case AnimatorCondition::Mode::NotEqual:
+            if (value == c.threshold) return false;
+            break;
         }
     }
     return true;
 }
 
-bool Animator::TryTransitions(float prevNormalized) {
+bool Animator::TryTransitions(float prevNormalized)
+{
     const AnimatorStateDef* s = m_Controller->FindState(m_State);
     const Playback play = s ? PlaybackOf(*s) : Playback{};
     float normalized = s && play.length > 0.f ? m_Time / play.length : 1.f;
@@ -440,7 +514,8 @@ bool Animator::TryTransitions(float prevNormalized) {
     return false;
 }
 
-void Animator::Step(float seconds) {
+void Animator::Step(float seconds)
+{
     if (!m_Controller || !m_Entered) return;
     const AnimatorStateDef* s = m_Controller->FindState(m_State);
     if (!s) return;
@@ -458,7 +533,8 @@ void Animator::Step(float seconds) {
     for (int i = 0; i < 4 && TryTransitions(prevNormalized); ++i) prevNormalized = 0.f;
 }
 
-void Animator::Update() {
+void Animator::Update()
+{
     Step(updateMode == UpdateMode::UnscaledTime ? Time::GetUnscaledDeltaTime() : Time::GetDeltaTime());
 }
 

@@ -86,13 +86,16 @@ class Animator;
 class StateMachineBehaviour {
 public:
     virtual ~StateMachineBehaviour() = default;
-    virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layerIndex) {
+    virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layerIndex)
+    {
         (void)animator, (void)state, (void)layerIndex;
     }
-    virtual void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layerIndex) {
+    virtual void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layerIndex)
+    {
         (void)animator, (void)state, (void)layerIndex;
     }
-    virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& state, int layerIndex) {
+    virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& state, int layerIndex)
+    {
         (void)animator, (void)state, (void)layerIndex;
     }
 };
@@ -151,7 +154,10 @@ class AnimatorOverrideController : public AnimatorController {
 public:
     using ClipPair = std::pair<AnimationClipRef, AnimationClipRef>;  // the clip to replace, its replacement
 
-    explicit AnimatorOverrideController(std::shared_ptr<AnimatorController> base = nullptr) { SetRuntimeController(std::move(base)); }
+    explicit AnimatorOverrideController(std::shared_ptr<AnimatorController> base = nullptr)
+    {
+        SetRuntimeController(std::move(base));
+    }
     const std::shared_ptr<AnimatorController>& RuntimeController() const { return m_Base; }
     // Plays another base; overrides of clips the new base lacks stay unused.
     void SetRuntimeController(std::shared_ptr<AnimatorController> base);
@@ -206,7 +212,8 @@ public:
     std::vector<StateMachineBehaviour*> GetBehaviours() const;
     std::vector<std::shared_ptr<StateMachineBehaviour>> BehaviourRefs() const;
     template <typename T>
-    std::vector<T*> GetBehaviours() const {
+    std::vector<T*> GetBehaviours() const
+    {
         std::vector<T*> out;
         for (StateMachineBehaviour* b : GetBehaviours())
             if (auto* t = dynamic_cast<T*>(b)) out.push_back(t);

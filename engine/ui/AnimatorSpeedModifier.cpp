@@ -4,23 +4,27 @@
 
 namespace engine {
 
-void AnimatorSpeedModifier::Awake() {
+void AnimatorSpeedModifier::Awake()
+{
     if (!AnimatorToModify) AnimatorToModify = GetComponent<Animator>();
     if (AnimatorToModify) m_SpeedFactor.ChangeBaseValue(AnimatorToModify->speed);
 }
 
 void AnimatorSpeedModifier::OnEnable() { ApplySpeedModifier(); }
 
-void AnimatorSpeedModifier::ApplySpeedModifier() {
+void AnimatorSpeedModifier::ApplySpeedModifier()
+{
     if (IsLive(AnimatorToModify) && GetEnabled()) AnimatorToModify->speed = m_SpeedFactor.Value();
 }
 
-void AnimatorSpeedModifier::OnAnimationSpeedFactorChanged(const Object*) {
+void AnimatorSpeedModifier::OnAnimationSpeedFactorChanged(const Object*)
+{
     if (GetGameObject()->IsActiveInHierarchy()) StartCoroutine(ApplyNextFrame());
     else ApplySpeedModifier();
 }
 
-Task AnimatorSpeedModifier::ApplyNextFrame() {
+Task AnimatorSpeedModifier::ApplyNextFrame()
+{
     co_await WaitForFrame();
     ApplySpeedModifier();
 }

@@ -9,14 +9,17 @@
 
 namespace engine {
 
-void Canvas::Awake() {
+void Canvas::Awake()
+{
     if (auto* r = dynamic_cast<RectTransform*>(GetTransform())) r->m_Canvas = this;
 }
-void Canvas::OnDestroy() {
+void Canvas::OnDestroy()
+{
     if (auto* r = dynamic_cast<RectTransform*>(GetTransform()); r && r->m_Canvas == this) r->m_Canvas = nullptr;
 }
 
-void Canvas::FindRoot() const {
+void Canvas::FindRoot() const
+{
     const std::uint64_t revision = StructureWatch::Revision();
     if (m_RootRevision == revision) return;
     Canvas* root = const_cast<Canvas*>(this);
@@ -27,22 +30,26 @@ void Canvas::FindRoot() const {
     m_RootRevision = revision;
 }
 
-bool Canvas::IsRootCanvas() const {
+bool Canvas::IsRootCanvas() const
+{
     FindRoot();
     return m_IsRoot;
 }
 
-Canvas* Canvas::GetRootCanvas() const {
+Canvas* Canvas::GetRootCanvas() const
+{
     FindRoot();
     return m_Root;
 }
 
-Vector2 Canvas::GetCanvasSize() const {
+Vector2 Canvas::GetCanvasSize() const
+{
     const Canvas* root = GetRootCanvas();
     return {Screen::Width() / root->m_ScaleFactor, Screen::Height() / root->m_ScaleFactor};
 }
 
-bool Canvas::Deserialize(const nlohmann::json& f) {
+bool Canvas::Deserialize(const nlohmann::json& f)
+{
     if (auto it = f.find("sortingOrder"); it != f.end()) {
         if (!it->is_number_integer()) return false;
         sortingOrder = it->get<int>();
@@ -54,7 +61,8 @@ bool Canvas::Deserialize(const nlohmann::json& f) {
     return true;
 }
 
-float CanvasScaler::ComputeScaleFactor(float w, float h, float dpi) const {
+float CanvasScaler::ComputeScaleFactor(float w, float h, float dpi) const
+{
     switch (uiScaleMode) {
     case ScaleMode::ConstantPixelSize: return scaleFactor;
     case ScaleMode::ConstantPhysicalSize: return dpi > 0.f ? dpi / 96.f : 1.f;
@@ -72,14 +80,16 @@ float CanvasScaler::ComputeScaleFactor(float w, float h, float dpi) const {
     return std::pow(2.f, logW + (logH - logW) * m);
 }
 
-void CanvasScaler::Apply() {
+void CanvasScaler::Apply()
+{
     Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->IsRootCanvas()) return;
-    canvas->SetScaleFactor(ComputeScaleFactor(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()),
-                                              Screen::Dpi()));
+    canvas->SetScaleFactor(
+        ComputeScaleFactor(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()), Screen::Dpi()));
 }
 
-bool CanvasScaler::Deserialize(const nlohmann::json& f) {
+bool CanvasScaler::Deserialize(const nlohmann::json& f)
+{
     if (auto it = f.find("referenceResolution"); it != f.end()) {
         if (!it->is_array() || it->size() != 2) return false;
         referenceResolution = {(*it)[0].get<float>(), (*it)[1].get<float>()};
@@ -97,7 +107,8 @@ bool CanvasScaler::Deserialize(const nlohmann::json& f) {
 
 namespace {
 template <typename F>
-void WalkGroups(const GameObject& object, F&& f) {
+void WalkGroups(const GameObject& object, F&& f)
+{
     for (const GameObject* o = &object; o; o = o->GetParent()) {
         std::vector<CanvasGroup*> groups;
         o->GetComponents(groups);
@@ -112,23 +123,36 @@ void WalkGroups(const GameObject& object, F&& f) {
 }
 }  // namespace
 
-float CanvasGroup::EffectiveAlpha(const GameObject& object) {
+float CanvasGroup::EffectiveAlpha(const GameObject& object)
+{
     float a = 1.f;
-    WalkGroups(object, [&](CanvasGroup& g) { a *= g.alpha; return true; });
+    WalkGroups(object, [&](CanvasGroup& g) {
+        a *= g.alpha;
+        return true;
+    });
     return a;
 }
-bool CanvasGroup::IsInteractable(const GameObject& object) {
+bool CanvasGroup::IsInteractable(const GameObject& object)
+{
     bool ok = true;
-    WalkGroups(object, [&](CanvasGroup& g) { ok = ok && g.interactable; return ok; });
+    WalkGroups(object, [&](CanvasGroup& g) {
+        ok = ok && g.interactable;
+        return ok;
+    });
     return ok;
 }
-bool CanvasGroup::BlocksRaycasts(const GameObject& object) {
+bool CanvasGroup::BlocksRaycasts(const GameObject& object)
+{
     bool ok = true;
-    WalkGroups(object, [&](CanvasGroup& g) { ok = ok && g.blocksRaycasts; return ok; });
+    WalkGroups(object, [&](CanvasGroup& g) {
+        ok = ok && g.blocksRaycasts;
+        return ok;
+    });
     return ok;
 }
 
-bool CanvasGroup::Deserialize(const nlohmann::json& f) {
+bool CanvasGroup::Deserialize(const nlohmann::json& f)
+{
     if (auto it = f.find("alpha"); it != f.end()) {
         if (!it->is_number()) return false;
         alpha = it->get<float>();

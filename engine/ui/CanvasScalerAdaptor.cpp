@@ -6,7 +6,8 @@
 
 namespace engine {
 
-void CanvasScalerAdaptor::Awake() {
+void CanvasScalerAdaptor::Awake()
+{
     canvasScaler = GetComponent<CanvasScaler>();
     Adjust();
     m_Token = OnUpdateResolution().Subscribe([this] { Adjust(); });
@@ -14,7 +15,8 @@ void CanvasScalerAdaptor::Awake() {
 
 void CanvasScalerAdaptor::OnDestroy() { OnUpdateResolution().Unsubscribe(m_Token); }
 
-void CanvasScalerAdaptor::Adjust() {
+void CanvasScalerAdaptor::Adjust()
+{
     if (!canvasScaler) return;
     float r = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
     if (r > AspectRatioThreshold) {
@@ -25,7 +27,8 @@ void CanvasScalerAdaptor::Adjust() {
     }
 }
 
-bool CanvasScalerAdaptor::Deserialize(const nlohmann::json& f) {
+bool CanvasScalerAdaptor::Deserialize(const nlohmann::json& f)
+{
     using settings::Read;
     return Read(f, "AdjustAspectRatioMultiplier", AdjustAspectRatioMultiplier) &&
            Read(f, "AspectRatioThreshold", AspectRatioThreshold);

@@ -14,7 +14,8 @@ public:
     float AspectRatioThreshold = 1.8f;
 
     // Raised by the resolution settings once a new resolution is applied.
-    static Event<>& OnUpdateResolution() {
+    static Event<>& OnUpdateResolution()
+    {
         static Event<> e;
         return e;
     }

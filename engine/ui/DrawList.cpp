@@ -6,7 +6,8 @@
 
 namespace engine {
 
-void DrawList::FillRect(Rect r, Color c) {
+void DrawList::FillRect(Rect r, Color c)
+{
     if (c.a <= 0.f) return;
     DrawCommand d;
     d.kind = DrawCommand::Kind::Rect;
@@ -15,7 +16,8 @@ void DrawList::FillRect(Rect r, Color c) {
     m_Commands.push_back(std::move(d));
 }
 
-void DrawList::FillRoundedRect(Rect r, float radius, Color c) {
+void DrawList::FillRoundedRect(Rect r, float radius, Color c)
+{
     if (c.a <= 0.f) return;
     DrawCommand d;
     d.kind = DrawCommand::Kind::RoundedRect;
@@ -25,7 +27,8 @@ void DrawList::FillRoundedRect(Rect r, float radius, Color c) {
     m_Commands.push_back(std::move(d));
 }
 
-void DrawList::OutlineRect(Rect r, float thickness, Color c, float radius) {
+void DrawList::OutlineRect(Rect r, float thickness, Color c, float radius)
+{
     if (c.a <= 0.f) return;
     DrawCommand d;
     d.kind = radius > 0.f ? DrawCommand::Kind::RoundedRect : DrawCommand::Kind::Rect;
@@ -39,7 +42,8 @@ void DrawList::OutlineRect(Rect r, float thickness, Color c, float radius) {
 
 void DrawList::Line(Vector2 a, Vector2 b, float thickness, Color c) { Polyline({a, b}, thickness, c); }
 
-void DrawList::Polyline(std::vector<Vector2> points, float thickness, Color c) {
+void DrawList::Polyline(std::vector<Vector2> points, float thickness, Color c)
+{
     if (c.a <= 0.f || points.size() < 2) return;
     DrawCommand d;
     d.kind = DrawCommand::Kind::Line;
@@ -49,7 +53,8 @@ void DrawList::Polyline(std::vector<Vector2> points, float thickness, Color c) {
     m_Commands.push_back(std::move(d));
 }
 
-void DrawList::FillPolygon(std::vector<Vector2> points, Color c) {
+void DrawList::FillPolygon(std::vector<Vector2> points, Color c)
+{
     if (c.a <= 0.f || points.size() < 3) return;
     DrawCommand d;
     d.kind = DrawCommand::Kind::Polygon;
@@ -58,13 +63,15 @@ void DrawList::FillPolygon(std::vector<Vector2> points, Color c) {
     m_Commands.push_back(std::move(d));
 }
 
-void DrawList::OutlinePolygon(std::vector<Vector2> points, float thickness, Color c) {
+void DrawList::OutlinePolygon(std::vector<Vector2> points, float thickness, Color c)
+{
     if (points.size() < 2) return;
     points.push_back(points.front());
     Polyline(std::move(points), thickness, c);
 }
 
-void DrawList::Sprite(const std::string& id, Rect r, Color tint, Rect border, Rect uv) {
+void DrawList::Sprite(const std::string& id, Rect r, Color tint, Rect border, Rect uv)
+{
     if (tint.a <= 0.f) return;
     DrawCommand d;
     d.kind = DrawCommand::Kind::Sprite;
@@ -77,7 +84,8 @@ void DrawList::Sprite(const std::string& id, Rect r, Color tint, Rect border, Re
 }
 
 void DrawList::Text(const std::string& text, Vector2 topLeft, int fontSize, Color c, bool bold, bool italic,
-                    bool underline, FontRole font) {
+                    bool underline, FontRole font)
+{
     if (c.a <= 0.f || text.empty()) return;
     DrawCommand d;
     d.kind = DrawCommand::Kind::Text;
@@ -92,20 +100,23 @@ void DrawList::Text(const std::string& text, Vector2 topLeft, int fontSize, Colo
     m_Commands.push_back(std::move(d));
 }
 
-void DrawList::PushClip(Rect r) {
+void DrawList::PushClip(Rect r)
+{
     DrawCommand d;
     d.kind = DrawCommand::Kind::PushClip;
     d.rect = r;
     m_Commands.push_back(std::move(d));
 }
 
-void DrawList::PopClip() {
+void DrawList::PopClip()
+{
     DrawCommand d;
     d.kind = DrawCommand::Kind::PopClip;
     m_Commands.push_back(std::move(d));
 }
 
-std::vector<Vector2> DrawList::Hexagon(Vector2 c, float radius, bool pointyTop) {
+std::vector<Vector2> DrawList::Hexagon(Vector2 c, float radius, bool pointyTop)
+{
     // The corners' cosines and sines, both ways up, worked out once.
     static const auto corners = [] {
         constexpr float kPi = 3.14159265358979f;
@@ -123,8 +134,9 @@ std::vector<Vector2> DrawList::Hexagon(Vector2 c, float radius, bool pointyTop) 
     return pts;
 }
 
-void DrawList::Mesh(std::vector<Vector2> points, std::vector<Color> colors, std::vector<int> indices, const std::string& sprite,
-                    std::vector<Vector2> uvs) {
+void DrawList::Mesh(std::vector<Vector2> points, std::vector<Color> colors, std::vector<int> indices,
+                    const std::string& sprite, std::vector<Vector2> uvs)
+{
     if (points.size() < 3 || colors.size() != points.size()) return;
     if (!sprite.empty() && uvs.size() != points.size()) return;
     DrawCommand d;
@@ -137,13 +149,15 @@ void DrawList::Mesh(std::vector<Vector2> points, std::vector<Color> colors, std:
     m_Commands.push_back(std::move(d));
 }
 
-void DrawList::GradientRect(Rect r, Color from, Color to, bool vertical) {
+void DrawList::GradientRect(Rect r, Color from, Color to, bool vertical)
+{
     if (from.a <= 0.f && to.a <= 0.f) return;
     Color tl = from, tr = vertical ? from : to, br = to, bl = vertical ? to : from;
     Mesh({{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}}, {tl, tr, br, bl}, {0, 1, 2, 0, 2, 3});
 }
 
-void DrawList::RadialGradient(const std::vector<Vector2>& ring, Vector2 centre, Color centreColour, Color edgeColour) {
+void DrawList::RadialGradient(const std::vector<Vector2>& ring, Vector2 centre, Color centreColour, Color edgeColour)
+{
     if (ring.size() < 3) return;
     std::vector<Vector2> points{centre};
     points.insert(points.end(), ring.begin(), ring.end());
@@ -155,14 +169,16 @@ void DrawList::RadialGradient(const std::vector<Vector2>& ring, Vector2 centre, 
     Mesh(std::move(points), std::move(colors), std::move(indices));
 }
 
-Vector2 DrawList::RotatePoint(Vector2 p, Vector2 pivot, float degrees) {
+Vector2 DrawList::RotatePoint(Vector2 p, Vector2 pivot, float degrees)
+{
     float a = degrees * 3.14159265358979f / 180.f;
     float c = std::cos(a), s = std::sin(a);
     float dx = p.x - pivot.x, dy = p.y - pivot.y;
     return {pivot.x + dx * c + dy * s, pivot.y - dx * s + dy * c};
 }
 
-void DrawList::Rotate(std::size_t from, float degrees, Vector2 pivot) {
+void DrawList::Rotate(std::size_t from, float degrees, Vector2 pivot)
+{
     if (degrees == 0.f) return;
     for (std::size_t i = from; i < m_Commands.size(); ++i) {
         DrawCommand& d = m_Commands[i];
@@ -188,13 +204,16 @@ void DrawList::Rotate(std::size_t from, float degrees, Vector2 pivot) {
     }
 }
 
-std::vector<Vector2> DrawList::RoundedRectRing(const Rect& rc, float radius) {
+std::vector<Vector2> DrawList::RoundedRectRing(const Rect& rc, float radius)
+{
     constexpr float kPi = 3.14159265358979f;
     radius = std::max(0.f, std::min(radius, std::min(rc.width, rc.height) * 0.5f));
     if (radius <= 0.5f) return {{rc.xMax(), rc.y}, {rc.xMax(), rc.yMax()}, {rc.x, rc.yMax()}, {rc.x, rc.y}};
     std::vector<Vector2> ring;
     int seg = std::clamp(static_cast<int>(radius / 1.5f), 3, 12);
-    struct Corner { float cx, cy, start; };
+    struct Corner {
+        float cx, cy, start;
+    };
     Corner corners[4] = {{rc.xMax() - radius, rc.y + radius, -kPi / 2.f},
                          {rc.xMax() - radius, rc.yMax() - radius, 0.f},
                          {rc.x + radius, rc.yMax() - radius, kPi / 2.f},

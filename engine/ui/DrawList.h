@@ -16,15 +16,15 @@ struct DrawCommand {
     Kind kind = Kind::Rect;
     Rect rect;
     Color color;
-    float radius = 0.f;      // rounded corners
-    float thickness = 1.f;   // lines and outlines
-    bool outline = false;    // rectangles and polygons: only the border
+    float radius = 0.f;           // rounded corners
+    float thickness = 1.f;        // lines and outlines
+    bool outline = false;         // rectangles and polygons: only the border
     std::vector<Vector2> points;  // lines (two or more: a polyline) and polygons (convex or star-shaped)
-    std::string sprite;      // sprite id
-    Rect border;             // nine-slice borders of the sprite in pixels: x left, y bottom, width right, height top
+    std::string sprite;           // sprite id
+    Rect border;  // nine-slice borders of the sprite in pixels: x left, y bottom, width right, height top
     Rect uv{0.f, 0.f, 1.f, 1.f};  // part of the sprite shown (filled images), fractions
-    std::string text;        // UTF-8, one styled run
-    int fontSize = 14;       // pixels
+    std::string text;             // UTF-8, one styled run
+    int fontSize = 14;            // pixels
     bool bold = false, italic = false, underline = false;
     FontRole font = FontRole::UI;
     // Rectangles, sprites and text turned about pivot, in degrees counter-clockwise as seen (lines, polygons

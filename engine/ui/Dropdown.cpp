@@ -10,14 +10,16 @@
 namespace engine {
 namespace {
 
-RectTransform* NewRect(const std::string& name, Transform* parent) {
+RectTransform* NewRect(const std::string& name, Transform* parent)
+{
     GameObject* o = GameObject::Create(name, parent);
     return o->AddComponent<RectTransform>();
 }
 
 }  // namespace
 
-void Dropdown::Set(int v, bool notify) {
+void Dropdown::Set(int v, bool notify)
+{
     if (options.empty()) v = 0;
     else v = std::clamp(v, 0, static_cast<int>(options.size()) - 1);
     if (v == m_Value) {
@@ -29,18 +31,21 @@ void Dropdown::Set(int v, bool notify) {
     if (notify) onValueChanged.Raise(m_Value);
 }
 
-void Dropdown::AddOptions(const std::vector<std::string>& texts) {
+void Dropdown::AddOptions(const std::vector<std::string>& texts)
+{
     for (const std::string& t : texts) options.push_back({t, nullptr});
     RefreshShownValue();
 }
 
-void Dropdown::ClearOptions() {
+void Dropdown::ClearOptions()
+{
     options.clear();
     m_Value = 0;
     RefreshShownValue();
 }
 
-void Dropdown::RefreshShownValue() {
+void Dropdown::RefreshShownValue()
+{
     const OptionData* o = m_Value >= 0 && m_Value < static_cast<int>(options.size()) ? &options[m_Value] : nullptr;
     if (Text* t = captionText.Get()) t->SetText(o ? o->text : "");
     if (Image* i = captionImage.Get()) {
@@ -49,7 +54,8 @@ void Dropdown::RefreshShownValue() {
     }
 }
 
-void Dropdown::Show() {
+void Dropdown::Show()
+{
     if (IsExpanded() || !IsActiveAndEnabled() || !IsInteractable() || options.empty()) return;
     Canvas* canvas = GetComponentInParent<Canvas>();
     if (!canvas) return;
@@ -68,7 +74,9 @@ void Dropdown::Show() {
     auto* bb = blocker->GetGameObject()->AddComponent<RaycastTrigger>();
     bb->targetGraphic = bi;
     bb->transition = Transition::None;
-    bb->OnClick().Subscribe([w = WeakRef<Dropdown>(this)] { if (w) w->Hide(); });
+    bb->OnClick().Subscribe([w = WeakRef<Dropdown>(this)] {
+        if (w) w->Hide();
+    });
     m_Blocker = blocker->GetGameObject();
 
     RectTransform* list = NewRect("Dropdown List", rootT);
@@ -137,7 +145,8 @@ void Dropdown::Show() {
     LayoutRebuilder::ForceRebuildLayoutImmediate(*list);
 }
 
-void Dropdown::Hide() {
+void Dropdown::Hide()
+{
     if (GameObject* l = m_List.Get()) Object::Destroy(l);
     if (GameObject* b = m_Blocker.Get()) Object::Destroy(b);
     m_List.Reset();
@@ -145,20 +154,24 @@ void Dropdown::Hide() {
     if (IsActiveAndEnabled()) Select();
 }
 
-void Dropdown::OnPointerClick(PointerEventData& data) {
+void Dropdown::OnPointerClick(PointerEventData& data)
+{
     if (data.button != PointerEventData::InputButton::Left) return;
     Show();
 }
-void Dropdown::OnSubmit(BaseEventData& data) {
+void Dropdown::OnSubmit(BaseEventData& data)
+{
     Show();
     data.Use();
 }
-void Dropdown::OnCancel(BaseEventData& data) {
+void Dropdown::OnCancel(BaseEventData& data)
+{
     Hide();
     data.Use();
 }
 
-void Dropdown::OnCloned(const Component& original, const CloneMap& map) {
+void Dropdown::OnCloned(const Component& original, const CloneMap& map)
+{
     Selectable::OnCloned(original, map);
     if (Text* t = captionText.Raw()) captionText = map.Remap(t);
     if (Image* i = captionImage.Raw()) captionImage = map.Remap(i);
@@ -167,7 +180,8 @@ void Dropdown::OnCloned(const Component& original, const CloneMap& map) {
     m_Blocker.Reset();
 }
 
-void Dropdown::OnDisable() {
+void Dropdown::OnDisable()
+{
     if (GameObject* l = m_List.Get()) Object::Destroy(l);
     if (GameObject* b = m_Blocker.Get()) Object::Destroy(b);
     Selectable::OnDisable();

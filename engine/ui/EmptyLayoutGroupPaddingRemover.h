@@ -9,7 +9,8 @@ namespace engine {
 
 class PaddingExtensions {
 public:
-    static void Copy(RectOffset& padding, const RectOffset& source) {
+    static void Copy(RectOffset& padding, const RectOffset& source)
+    {
         padding.bottom = source.bottom;
         padding.left = source.left;
         padding.right = source.right;

@@ -13,12 +13,14 @@
 namespace engine {
 namespace {
 
-std::vector<EventSystem*>& Systems() {
+std::vector<EventSystem*>& Systems()
+{
     static std::vector<EventSystem*> s;
     return s;
 }
 
-GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
+GameObject* FindCommonRoot(GameObject* a, GameObject* b)
+{
     for (GameObject* x = a; x; x = x->GetParent())
         for (GameObject* y = b; y; y = y->GetParent())
             if (x == y) return x;
@@ -27,12 +29,14 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
 
 }  // namespace
 
-GameObject* BaseEventData::GetSelectedObject() const {
+GameObject* BaseEventData::GetSelectedObject() const
+{
     EventSystem* es = EventSystem::GetCurrent();
     return es ? es->GetCurrentSelectedGameObject() : nullptr;
 }
 
-EventSystem* EventSystem::GetCurrent() {
+EventSystem* EventSystem::GetCurrent()
+{
     auto& s = Systems();
     return s.empty() ? nullptr : s.back();
 }
@@ -40,22 +44,26 @@ EventSystem* EventSystem::GetCurrent() {
 void EventSystem::OnEnable() { Systems().push_back(this); }
 void EventSystem::OnDisable() { std::erase(Systems(), this); }
 
-void EventSystem::Update() {
+void EventSystem::Update()
+{
     if (GetCurrent() == this) Process();
 }
 
-void EventSystem::SetSelectedGameObject(GameObject* selected) {
+void EventSystem::SetSelectedGameObject(GameObject* selected)
+{
     if (m_Selecting) return;
     if (selected == m_Selected.Get()) return;
     m_Selecting = true;
     BaseEventData data;
-    if (GameObject* old = m_Selected.Get()) ExecuteEvents::Execute<IDeselectHandler>(old, data, &IDeselectHandler::OnDeselect);
+    if (GameObject* old = m_Selected.Get())
+        ExecuteEvents::Execute<IDeselectHandler>(old, data, &IDeselectHandler::OnDeselect);
     m_Selected = selected;
     if (selected) ExecuteEvents::Execute<ISelectHandler>(selected, data, &ISelectHandler::OnSelect);
     m_Selecting = false;
 }
 
-void EventSystem::RaycastAll(Vector2 p, std::vector<RaycastResult>& results) {
+void EventSystem::RaycastAll(Vector2 p, std::vector<RaycastResult>& results)
+{
     results.clear();
     std::vector<UiDrawItem> items;
     UiSystem::CollectGraphics(items);
@@ -68,19 +76,22 @@ void EventSystem::RaycastAll(Vector2 p, std::vector<RaycastResult>& results) {
     }
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+bool EventSystem::IsPointerOverGameObject(int pointerId) const
+{
     for (const Pointer& p : m_Pointers)
         if (p.data.pointerId == pointerId) return p.data.pointerCurrentRaycast.IsValid() && p.data.pointerEnter;
     return false;
 }
 
-const PointerEventData* EventSystem::GetPointerData(int id) const {
+const PointerEventData* EventSystem::GetPointerData(int id) const
+{
     for (const Pointer& p : m_Pointers)
         if (p.data.pointerId == id) return &p.data;
     return nullptr;
 }
 
-EventSystem::Pointer& EventSystem::GetPointer(int id) {
+EventSystem::Pointer& EventSystem::GetPointer(int id)
+{
     for (Pointer& p : m_Pointers)
         if (p.data.pointerId == id) return p;
     m_Pointers.push_back({});
@@ -88,7 +99,8 @@ EventSystem::Pointer& EventSystem::GetPointer(int id) {
     return m_Pointers.back();
 }
 
-void EventSystem::Process() {
+void EventSystem::Process()
+{
     bool used = SendUpdateEventToSelectedObject();
     if (sendNavigationEvents && !used) {
         used = SendMoveEventToSelectedObject();
@@ -111,7 +123,8 @@ void EventSystem::Process() {
     }
 }
 
-void EventSystem::ProcessPointer(Pointer& p, Vector2 position, bool pressed, bool released, Vector2 scroll) {
+void EventSystem::ProcessPointer(Pointer& p, Vector2 position, bool pressed, bool released, Vector2 scroll)
+{
     PointerEventData& d = p.data;
     d.used = false;
     d.delta = position - d.position;
@@ -132,10 +145,12 @@ void EventSystem::ProcessPointer(Pointer& p, Vector2 position, bool pressed, boo
     HandlePointerExitAndEnter(d, d.pointerCurrentRaycast.gameObject);
     ProcessDrag(d);
     if (d.IsScrolling())
-        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(d.pointerCurrentRaycast.gameObject, d, &IScrollHandler::OnScroll);
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(d.pointerCurrentRaycast.gameObject, d,
+                                                        &IScrollHandler::OnScroll);
 }
 
-void EventSystem::ProcessPress(PointerEventData& d, bool pressed, bool released) {
+void EventSystem::ProcessPress(PointerEventData& d, bool pressed, bool released)
+{
     GameObject* over = d.pointerCurrentRaycast.gameObject;
     if (pressed) {
         d.eligibleForClick = true;
@@ -148,7 +163,8 @@ void EventSystem::ProcessPress(PointerEventData& d, bool pressed, bool released)
         GameObject* selectHandler = ExecuteEvents::GetEventHandler<ISelectHandler>(over);
         if (selectHandler != m_Selected.Get()) SetSelectedGameObject(nullptr);
 
-        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, d, &IPointerDownHandler::OnPointerDown);
+        GameObject* newPressed =
+            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, d, &IPointerDownHandler::OnPointerDown);
         if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         float now = static_cast<float>(Time::GetUnscaledTime());
         if (newPressed && newPressed == d.lastPress.Get() && now - d.clickTime < 0.3f) ++d.clickCount;
@@ -159,13 +175,15 @@ void EventSystem::ProcessPress(PointerEventData& d, bool pressed, bool released)
         d.lastPress = newPressed;
         d.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
         if (GameObject* drag = d.pointerDrag.Get())
-            ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, d, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+            ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+                drag, d, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
     }
     if (released) {
         ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.Get(), d, &IPointerUpHandler::OnPointerUp);
         GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         if (d.pointerPress.Get() && d.pointerPress.Get() == clickHandler && d.eligibleForClick) {
-            ExecuteEvents::Execute<IPointerClickHandler>(d.pointerPress.Get(), d, &IPointerClickHandler::OnPointerClick);
+            ExecuteEvents::Execute<IPointerClickHandler>(d.pointerPress.Get(), d,
+                                                         &IPointerClickHandler::OnPointerClick);
         } else if (d.pointerDrag.Get() && d.dragging) {
             ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, d, &IDropHandler::OnDrop);
         }
@@ -179,7 +197,8 @@ void EventSystem::ProcessPress(PointerEventData& d, bool pressed, bool released)
     }
 }
 
-void EventSystem::ProcessDrag(PointerEventData& d) {
+void EventSystem::ProcessDrag(PointerEventData& d)
+{
     GameObject* drag = d.pointerDrag.Get();
     if (!drag || !d.IsPointerMoving()) return;
     if (!d.dragging) {
@@ -201,11 +220,13 @@ void EventSystem::ProcessDrag(PointerEventData& d) {
     }
 }
 
-void EventSystem::HandlePointerExitAndEnter(PointerEventData& d, GameObject* newEnter) {
+void EventSystem::HandlePointerExitAndEnter(PointerEventData& d, GameObject* newEnter)
+{
     GameObject* old = d.pointerEnter.Get();
     if (!newEnter || !old) {
         for (auto it = d.hovered.rbegin(); it != d.hovered.rend(); ++it)
-            if (GameObject* h = it->Get()) ExecuteEvents::Execute<IPointerExitHandler>(h, d, &IPointerExitHandler::OnPointerExit);
+            if (GameObject* h = it->Get())
+                ExecuteEvents::Execute<IPointerExitHandler>(h, d, &IPointerExitHandler::OnPointerExit);
         d.hovered.clear();
         d.pointerEnter.Reset();
         if (!newEnter) return;
@@ -228,7 +249,8 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& d, GameObject* new
     }
 }
 
-bool EventSystem::SendUpdateEventToSelectedObject() {
+bool EventSystem::SendUpdateEventToSelectedObject()
+{
     GameObject* s = m_Selected.Get();
     if (!s) return false;
     BaseEventData data;
@@ -236,7 +258,8 @@ bool EventSystem::SendUpdateEventToSelectedObject() {
     return data.used;
 }
 
-bool EventSystem::SendMoveEventToSelectedObject() {
+bool EventSystem::SendMoveEventToSelectedObject()
+{
     Vector2 move;
     if (Input::GetKey(KeyCode::LeftArrow) || Input::GetButton(ControllerButton::DpadLeft)) move.x -= 1.f;
     if (Input::GetKey(KeyCode::RightArrow) || Input::GetButton(ControllerButton::DpadRight)) move.x += 1.f;
@@ -281,12 +304,13 @@ bool EventSystem::SendMoveEventToSelectedObject() {
     return data.used;
 }
 
-bool EventSystem::SendSubmitEventToSelectedObject() {
+bool EventSystem::SendSubmitEventToSelectedObject()
+{
     GameObject* s = m_Selected.Get();
     if (!s) return false;
     BaseEventData data;
-    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) || Input::GetKeyDown(KeyCode::Space) ||
-        Input::GetButtonDown(ControllerButton::A))
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) ||
+        Input::GetKeyDown(KeyCode::Space) || Input::GetButtonDown(ControllerButton::A))
         ExecuteEvents::Execute<ISubmitHandler>(s, data, &ISubmitHandler::OnSubmit);
     if (Input::GetKeyDown(KeyCode::Escape) || Input::GetButtonDown(ControllerButton::B))
         ExecuteEvents::Execute<ICancelHandler>(s, data, &ICancelHandler::OnCancel);

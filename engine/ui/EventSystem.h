@@ -59,32 +59,67 @@ public:
     Vector2 moveVector;
 };
 
-struct IEventSystemHandler { virtual ~IEventSystemHandler() = default; };
-struct IPointerEnterHandler : virtual IEventSystemHandler { virtual void OnPointerEnter(PointerEventData&) = 0; };
-struct IPointerExitHandler : virtual IEventSystemHandler { virtual void OnPointerExit(PointerEventData&) = 0; };
-struct IPointerDownHandler : virtual IEventSystemHandler { virtual void OnPointerDown(PointerEventData&) = 0; };
-struct IPointerUpHandler : virtual IEventSystemHandler { virtual void OnPointerUp(PointerEventData&) = 0; };
-struct IPointerClickHandler : virtual IEventSystemHandler { virtual void OnPointerClick(PointerEventData&) = 0; };
+struct IEventSystemHandler {
+    virtual ~IEventSystemHandler() = default;
+};
+struct IPointerEnterHandler : virtual IEventSystemHandler {
+    virtual void OnPointerEnter(PointerEventData&) = 0;
+};
+struct IPointerExitHandler : virtual IEventSystemHandler {
+    virtual void OnPointerExit(PointerEventData&) = 0;
+};
+struct IPointerDownHandler : virtual IEventSystemHandler {
+    virtual void OnPointerDown(PointerEventData&) = 0;
+};
+struct IPointerUpHandler : virtual IEventSystemHandler {
+    virtual void OnPointerUp(PointerEventData&) = 0;
+};
+struct IPointerClickHandler : virtual IEventSystemHandler {
+    virtual void OnPointerClick(PointerEventData&) = 0;
+};
 struct IInitializePotentialDragHandler : virtual IEventSystemHandler {
     virtual void OnInitializePotentialDrag(PointerEventData&) = 0;
 };
-struct IBeginDragHandler : virtual IEventSystemHandler { virtual void OnBeginDrag(PointerEventData&) = 0; };
-struct IDragHandler : virtual IEventSystemHandler { virtual void OnDrag(PointerEventData&) = 0; };
-struct IEndDragHandler : virtual IEventSystemHandler { virtual void OnEndDrag(PointerEventData&) = 0; };
-struct IDropHandler : virtual IEventSystemHandler { virtual void OnDrop(PointerEventData&) = 0; };
-struct IScrollHandler : virtual IEventSystemHandler { virtual void OnScroll(PointerEventData&) = 0; };
-struct ISelectHandler : virtual IEventSystemHandler { virtual void OnSelect(BaseEventData&) = 0; };
-struct IDeselectHandler : virtual IEventSystemHandler { virtual void OnDeselect(BaseEventData&) = 0; };
-struct IUpdateSelectedHandler : virtual IEventSystemHandler { virtual void OnUpdateSelected(BaseEventData&) = 0; };
-struct IMoveHandler : virtual IEventSystemHandler { virtual void OnMove(AxisEventData&) = 0; };
-struct ISubmitHandler : virtual IEventSystemHandler { virtual void OnSubmit(BaseEventData&) = 0; };
-struct ICancelHandler : virtual IEventSystemHandler { virtual void OnCancel(BaseEventData&) = 0; };
+struct IBeginDragHandler : virtual IEventSystemHandler {
+    virtual void OnBeginDrag(PointerEventData&) = 0;
+};
+struct IDragHandler : virtual IEventSystemHandler {
+    virtual void OnDrag(PointerEventData&) = 0;
+};
+struct IEndDragHandler : virtual IEventSystemHandler {
+    virtual void OnEndDrag(PointerEventData&) = 0;
+};
+struct IDropHandler : virtual IEventSystemHandler {
+    virtual void OnDrop(PointerEventData&) = 0;
+};
+struct IScrollHandler : virtual IEventSystemHandler {
+    virtual void OnScroll(PointerEventData&) = 0;
+};
+struct ISelectHandler : virtual IEventSystemHandler {
+    virtual void OnSelect(BaseEventData&) = 0;
+};
+struct IDeselectHandler : virtual IEventSystemHandler {
+    virtual void OnDeselect(BaseEventData&) = 0;
+};
+struct IUpdateSelectedHandler : virtual IEventSystemHandler {
+    virtual void OnUpdateSelected(BaseEventData&) = 0;
+};
+struct IMoveHandler : virtual IEventSystemHandler {
+    virtual void OnMove(AxisEventData&) = 0;
+};
+struct ISubmitHandler : virtual IEventSystemHandler {
+    virtual void OnSubmit(BaseEventData&) = 0;
+};
+struct ICancelHandler : virtual IEventSystemHandler {
+    virtual void OnCancel(BaseEventData&) = 0;
+};
 
 class ExecuteEvents {
 public:
     // Calls the handler on every active, enabled component of target that implements H; true when any did.
     template <typename H, typename D>
-    static bool Execute(GameObject* target, D& data, void (H::*fn)(D&)) {
+    static bool Execute(GameObject* target, D& data, void (H::*fn)(D&))
+    {
         if (!IsLive(target)) return false;
         std::vector<H*> handlers;
         for (std::size_t i = 0; i < target->GetComponentCount(); ++i) {
@@ -102,7 +137,8 @@ public:
         return !handlers.empty();
     }
     template <typename H>
-    static bool CanHandle(GameObject* target) {
+    static bool CanHandle(GameObject* target)
+    {
         if (!IsLive(target)) return false;
         for (std::size_t i = 0; i < target->GetComponentCount(); ++i) {
             Component* c = target->GetComponentAt(i);
@@ -114,14 +150,16 @@ public:
     }
     // The object or its nearest ancestor that handles H.
     template <typename H>
-    static GameObject* GetEventHandler(GameObject* root) {
+    static GameObject* GetEventHandler(GameObject* root)
+    {
         for (GameObject* o = root; o; o = o->GetParent())
             if (CanHandle<H>(o)) return o;
         return nullptr;
     }
     // Sends to the nearest handler up the hierarchy; returns the object that handled it.
     template <typename H, typename D>
-    static GameObject* ExecuteHierarchy(GameObject* root, D& data, void (H::*fn)(D&)) {
+    static GameObject* ExecuteHierarchy(GameObject* root, D& data, void (H::*fn)(D&))
+    {
         GameObject* h = GetEventHandler<H>(root);
         if (h) Execute<H>(h, data, fn);
         return h;

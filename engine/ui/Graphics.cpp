@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 
-bool ReadColor(const nlohmann::json& f, const char* key, Color& out) {
+bool ReadColor(const nlohmann::json& f, const char* key, Color& out)
+{
     auto it = f.find(key);
     if (it == f.end()) return true;
     if (it->is_string()) {
@@ -22,14 +23,16 @@ bool ReadColor(const nlohmann::json& f, const char* key, Color& out) {
         return true;
     }
     if (it->is_array() && (it->size() == 3 || it->size() == 4)) {
-        out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), it->size() == 4 ? (*it)[3].get<float>() : 1.f};
+        out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
+               it->size() == 4 ? (*it)[3].get<float>() : 1.f};
         return true;
     }
     return false;
 }
 
 // The cosine and sine of each step around a circle of that many segments, worked out once.
-const std::vector<Vector2>& UnitCircle(int segments) {
+const std::vector<Vector2>& UnitCircle(int segments)
+{
     static std::map<int, std::vector<Vector2>> circles;
     auto it = circles.find(segments);
     if (it != circles.end()) return it->second;
@@ -42,11 +45,13 @@ const std::vector<Vector2>& UnitCircle(int segments) {
     return circles.emplace(segments, std::move(steps)).first->second;
 }
 
-std::vector<Vector2> Ellipse(const Rect& r, int segments) {
+std::vector<Vector2> Ellipse(const Rect& r, int segments)
+{
     std::vector<Vector2> pts;
     pts.reserve(static_cast<std::size_t>(std::max(0, segments)));
     Vector2 c = r.center();
-    for (Vector2 step : UnitCircle(segments)) pts.push_back({c.x + r.width * 0.5f * step.x, c.y + r.height * 0.5f * step.y});
+    for (Vector2 step : UnitCircle(segments))
+        pts.push_back({c.x + r.width * 0.5f * step.x, c.y + r.height * 0.5f * step.y});
     return pts;
 }
 
@@ -61,14 +66,14 @@ struct DrawnLine {
     std::vector<float> widths;  // screen width of each run as drawn
 };
 
-DrawnLine PlaceDrawn(const TextLine& line, float laidOutLeft, float scale, float alignment, FontMetrics& m) {
+DrawnLine PlaceDrawn(const TextLine& line, float laidOutLeft, float scale, float alignment, FontMetrics& m)
+{
     DrawnLine out;
     float lineDrift = 0.f;
     for (const PlacedRun& p : line.runs) {
-        float w = p.run.sprite.empty()
-                      ? m.Advance(p.run.text, static_cast<float>(DrawnSize(p.run, scale)), p.run.bold, p.run.italic,
-                                  p.run.font)
-                      : p.width * scale;
+        float w = p.run.sprite.empty() ? m.Advance(p.run.text, static_cast<float>(DrawnSize(p.run, scale)), p.run.bold,
+                                                   p.run.italic, p.run.font)
+                                       : p.width * scale;
         out.widths.push_back(w);
         lineDrift += w - p.width * scale;
     }
@@ -85,12 +90,14 @@ DrawnLine PlaceDrawn(const TextLine& line, float laidOutLeft, float scale, float
 
 RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
 
-bool Graphic::IsRaycastLocationValid(Vector2 p) const {
+bool Graphic::IsRaycastLocationValid(Vector2 p) const
+{
     RectTransform* r = GetRectTransform();
     return r && r->ContainsScreenPoint(p);
 }
 
-void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale) {
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale)
+{
     if (duration <= 0.f) {
         m_Tint = target;
         m_FadeDuration = 0.f;
@@ -103,11 +110,13 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale)
     m_FadeUnscaled = ignoreTimeScale;
 }
 
-void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale)
+{
     CrossFadeColor(m_Tint.WithAlpha(alpha), duration, ignoreTimeScale);
 }
 
-void Graphic::Update() {
+void Graphic::Update()
+{
     if (m_FadeDuration <= 0.f) return;
     m_FadeTime += m_FadeUnscaled ? Time::GetUnscaledDeltaTime() : Time::GetDeltaTime();
     float t = std::min(1.f, m_FadeTime / m_FadeDuration);
@@ -115,7 +124,8 @@ void Graphic::Update() {
     if (t >= 1.f) m_FadeDuration = 0.f;
 }
 
-bool Graphic::Deserialize(const nlohmann::json& f) {
+bool Graphic::Deserialize(const nlohmann::json& f)
+{
     if (!ReadColor(f, "color", color)) return false;
     if (auto it = f.find("raycastTarget"); it != f.end()) {
         if (!it->is_boolean()) return false;
@@ -126,7 +136,8 @@ bool Graphic::Deserialize(const nlohmann::json& f) {
 
 // ---- Image
 
-void Image::Populate(const DrawContext& ctx) {
+void Image::Populate(const DrawContext& ctx)
+{
     Color c = color * m_Tint;
     c.a *= ctx.alpha;
     Rect r = ctx.screenRect;
@@ -168,7 +179,8 @@ void Image::Populate(const DrawContext& ctx) {
         }
         Rect border{};
         if (type == Type::Sliced)
-            border = {s->border.x * ctx.scale, s->border.y * ctx.scale, s->border.width * ctx.scale, s->border.height * ctx.scale};
+            border = {s->border.x * ctx.scale, s->border.y * ctx.scale, s->border.width * ctx.scale,
+                      s->border.height * ctx.scale};
         ctx.list->Sprite(s->id, r, c, border, uv);
     } else if (gradient != Gradient::None) {
         Color g = gradientColor * m_Tint;
@@ -185,7 +197,8 @@ void Image::Populate(const DrawContext& ctx) {
         } else {
             // Each outline point takes the colour of where it lies along the gradient.
             auto at = [&](Vector2 p) {
-                float t = gradient == Gradient::Vertical ? (p.y - r.y) / std::max(1e-3f, r.height) : (p.x - r.x) / std::max(1e-3f, r.width);
+                float t = gradient == Gradient::Vertical ? (p.y - r.y) / std::max(1e-3f, r.height)
+                                                         : (p.x - r.x) / std::max(1e-3f, r.width);
                 return Color::Lerp(c, g, std::clamp(t, 0.f, 1.f));
             };
             std::vector<Vector2> points{r.center()};
@@ -224,13 +237,15 @@ void Image::Populate(const DrawContext& ctx) {
     }
 }
 
-bool Image::IsRaycastLocationValid(Vector2 p) const {
+bool Image::IsRaycastLocationValid(Vector2 p) const
+{
     if (!Graphic::IsRaycastLocationValid(p)) return false;
     if (alphaHitTestMinimumThreshold <= 0.f) return true;
     return (color * m_Tint).a >= alphaHitTestMinimumThreshold;
 }
 
-void Image::SetNativeSize() {
+void Image::SetNativeSize()
+{
     std::shared_ptr<Sprite> s = GetActiveSprite();
     RectTransform* r = GetRectTransform();
     if (!s || !r) return;
@@ -238,18 +253,21 @@ void Image::SetNativeSize() {
     r->SetSizeDelta(s->size);
 }
 
-float Image::GetPreferredWidth() const {
+float Image::GetPreferredWidth() const
+{
     std::shared_ptr<Sprite> s = GetActiveSprite();
     if (!s) return 0.f;
     return type == Type::Sliced ? s->border.x + s->border.width : s->size.x;
 }
-float Image::GetPreferredHeight() const {
+float Image::GetPreferredHeight() const
+{
     std::shared_ptr<Sprite> s = GetActiveSprite();
     if (!s) return 0.f;
     return type == Type::Sliced ? s->border.y + s->border.height : s->size.y;
 }
 
-bool Image::Deserialize(const nlohmann::json& f) {
+bool Image::Deserialize(const nlohmann::json& f)
+{
     if (!Graphic::Deserialize(f)) return false;
     if (auto it = f.find("sprite"); it != f.end()) {
         if (!it->is_string()) return false;
@@ -266,28 +284,31 @@ bool Image::Deserialize(const nlohmann::json& f) {
 
 // ---- Text
 
-void Text::SetText(std::string text) {
+void Text::SetText(std::string text)
+{
     if (text == m_Text) return;
     m_Text = std::move(text);
     if (RectTransform* r = GetRectTransform()) r->MarkLayoutDirty();
     m_TextChanged.Raise();
 }
 
-std::vector<TextRun> Text::Runs(int size) const {
+std::vector<TextRun> Text::Runs(int size) const
+{
     bool bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
     bool italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
     std::vector<TextRun> runs;
     if (supportRichText) runs = ParseRichText(m_Text, color, static_cast<float>(size), bold, italic);
-    else if (!m_Text.empty()) runs.push_back(TextRun{m_Text, {}, {}, color, static_cast<float>(size), bold, italic, false});
+    else if (!m_Text.empty())
+        runs.push_back(TextRun{m_Text, {}, {}, color, static_cast<float>(size), bold, italic, false});
     for (TextRun& r : runs) r.font = font;
     return runs;
 }
 
-const TextLayoutResult& Text::LayoutFor(float width) const {
+const TextLayoutResult& Text::LayoutFor(float width) const
+{
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     if (width != m_CachedWidth || m_Text != m_CachedText || fontSize != m_CachedSize || fontStyle != m_CachedStyle ||
-        font != m_CachedFont ||
-        !(color == m_CachedColor) || wrap != m_CachedWrap || lineSpacing != m_CachedSpacing ||
+        font != m_CachedFont || !(color == m_CachedColor) || wrap != m_CachedWrap || lineSpacing != m_CachedSpacing ||
         m_CachedMetrics != ActiveFontMetricsRevision()) {
         m_Cached = LayOutText(Runs(), TextSettings{width, wrap, lineSpacing});
         m_CachedWidth = width;
@@ -303,7 +324,8 @@ const TextLayoutResult& Text::LayoutFor(float width) const {
     return m_Cached;
 }
 
-const TextLayoutResult& Text::GetLayout() const {
+const TextLayoutResult& Text::GetLayout() const
+{
     RectTransform* r = GetRectTransform();
     if (!r) return LayoutFor(0.f);
     Rect rect = r->GetRect();
@@ -311,10 +333,16 @@ const TextLayoutResult& Text::GetLayout() const {
     return LayoutFor(rect.width);
 }
 
-const TextLayoutResult& Text::FitLayout(float width, float height) const {
+const TextLayoutResult& Text::FitLayout(float width, float height) const
+{
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     FitKey key{{m_Text, fontSize, fontStyle, lineSpacing, supportRichText, ActiveFontMetricsRevision(), font},
-               width, height, bestFitMinSize, wrap, bestFit, ellipsis};
+               width,
+               height,
+               bestFitMinSize,
+               wrap,
+               bestFit,
+               ellipsis};
     if (key == m_FitKey) return m_Fit;
     TextSettings settings{width, wrap, lineSpacing};
     auto fits = [&](const TextLayoutResult& l) { return l.height <= height + 0.01f && l.width <= width + 0.01f; };
@@ -346,13 +374,15 @@ const TextLayoutResult& Text::FitLayout(float width, float height) const {
     return m_Fit;
 }
 
-int Text::GetFittedSize() const {
+int Text::GetFittedSize() const
+{
     if (!bestFit) return fontSize;
     GetLayout();
     return m_FittedSize;
 }
 
-float Text::GetPreferredWidth() const {
+float Text::GetPreferredWidth() const
+{
     PreferredKey key{m_Text, fontSize, fontStyle, lineSpacing, supportRichText, ActiveFontMetricsRevision(), font};
     if (!(key == m_PreferredKey) || m_PreferredWidth < 0.f) {
         m_PreferredWidth = LayOutText(Runs(), TextSettings{0.f, false, lineSpacing}).width;
@@ -362,14 +392,16 @@ float Text::GetPreferredWidth() const {
 }
 float Text::GetPreferredHeight() const { return GetLayout().height; }
 
-Vector2 Text::BlockOffset(const TextLayoutResult& layout, const Rect& rect) const {
+Vector2 Text::BlockOffset(const TextLayoutResult& layout, const Rect& rect) const
+{
     int a = static_cast<int>(alignment);
     float v = (a / 3) * 0.5f;
     (void)layout;
     return {0.f, (rect.height - layout.height) * v};
 }
 
-void Text::Populate(const DrawContext& ctx) {
+void Text::Populate(const DrawContext& ctx)
+{
     const TextLayoutResult& layout = GetLayout();
     float s = ctx.scale;
     Rect r = ctx.screenRect;
@@ -407,8 +439,8 @@ void Text::Populate(const DrawContext& ctx) {
                 Color cc = c;
                 if (character < m_CharacterAlphas.size()) cc.a *= m_CharacterAlphas[character] / 255.f;
                 if (cc.a > 0.f) {
-                    float x = m.Advance(run.substr(0, at), static_cast<float>(px), p.run.bold, p.run.italic,
-                                        p.run.font);
+                    float x =
+                        m.Advance(run.substr(0, at), static_cast<float>(px), p.run.bold, p.run.italic, p.run.font);
                     ctx.list->Text(std::string(run.substr(at, next - at)), {runLeft + x, y}, px, cc, p.run.bold,
                                    p.run.italic, underline, p.run.font);
                 }
@@ -418,7 +450,8 @@ void Text::Populate(const DrawContext& ctx) {
     }
 }
 
-std::vector<std::string> Text::GetLaidOutCharacters() const {
+std::vector<std::string> Text::GetLaidOutCharacters() const
+{
     std::vector<std::string> out;
     for (const TextLine& line : GetLayout().lines)
         for (const PlacedRun& p : line.runs)
@@ -430,7 +463,8 @@ std::vector<std::string> Text::GetLaidOutCharacters() const {
     return out;
 }
 
-std::string Text::FindLinkAt(Vector2 screenPoint) const {
+std::string Text::FindLinkAt(Vector2 screenPoint) const
+{
     RectTransform* rt = GetRectTransform();
     if (!rt) return {};
     Rect r = rt->GetScreenRect();
@@ -452,7 +486,8 @@ std::string Text::FindLinkAt(Vector2 screenPoint) const {
     return {};
 }
 
-bool Text::Deserialize(const nlohmann::json& f) {
+bool Text::Deserialize(const nlohmann::json& f)
+{
     if (!Graphic::Deserialize(f)) return false;
     if (auto it = f.find("text"); it != f.end()) {
         if (!it->is_string()) return false;
@@ -466,11 +501,13 @@ bool Text::Deserialize(const nlohmann::json& f) {
         if (!it->is_number_integer()) return false;
         alignment = static_cast<TextAnchor>(std::clamp(it->get<int>(), 0, 8));
     }
-    if (auto it = f.find("fontStyle"); it != f.end()) fontStyle = static_cast<FontStyle>(std::clamp(it->get<int>(), 0, 3));
+    if (auto it = f.find("fontStyle"); it != f.end())
+        fontStyle = static_cast<FontStyle>(std::clamp(it->get<int>(), 0, 3));
     return true;
 }
 
-Text& Text::operator=(const Text& o) {
+Text& Text::operator=(const Text& o)
+{
     Graphic::operator=(o);
     fontSize = o.fontSize;
     fontStyle = o.fontStyle;

@@ -22,7 +22,8 @@ struct Sprite {
     Vector2 size{32.f, 32.f};  // pixels
     // Nine-slice borders in pixels: x left, y bottom, width right, height top.
     Rect border;
-    static std::shared_ptr<Sprite> Make(std::string id, Vector2 size = {32.f, 32.f}, Rect border = {}) {
+    static std::shared_ptr<Sprite> Make(std::string id, Vector2 size = {32.f, 32.f}, Rect border = {})
+    {
         auto s = std::make_shared<Sprite>();
         s->id = std::move(id);
         s->size = size;

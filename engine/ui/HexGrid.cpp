@@ -9,13 +9,16 @@ constexpr float kSqrt3 = 1.7320508075688772f;
 constexpr float kPi = 3.14159265358979f;
 }  // namespace
 
-Vector2 HexGrid::CellToPoint(HexCell c) const {
+Vector2 HexGrid::CellToPoint(HexCell c) const
+{
     float q = static_cast<float>(c.q), r = static_cast<float>(c.r);
-    if (orientation == Orientation::PointyTop) return {origin.x + size * kSqrt3 * (q + r * 0.5f), origin.y + size * 1.5f * r};
+    if (orientation == Orientation::PointyTop)
+        return {origin.x + size * kSqrt3 * (q + r * 0.5f), origin.y + size * 1.5f * r};
     return {origin.x + size * 1.5f * q, origin.y + size * kSqrt3 * (r + q * 0.5f)};
 }
 
-HexCell HexGrid::PointToCell(Vector2 p) const {
+HexCell HexGrid::PointToCell(Vector2 p) const
+{
     float x = (p.x - origin.x) / size, y = (p.y - origin.y) / size;
     float q, r;
     if (orientation == Orientation::PointyTop) {
@@ -34,7 +37,8 @@ HexCell HexGrid::PointToCell(Vector2 p) const {
     return {static_cast<int>(rq), static_cast<int>(rr)};
 }
 
-std::array<Vector2, 6> HexGrid::CellPolygon(HexCell c) const {
+std::array<Vector2, 6> HexGrid::CellPolygon(HexCell c) const
+{
     Vector2 centre = CellToPoint(c);
     std::array<Vector2, 6> corners;
     float start = orientation == Orientation::PointyTop ? kPi / 6.f : 0.f;
@@ -45,7 +49,8 @@ std::array<Vector2, 6> HexGrid::CellPolygon(HexCell c) const {
     return corners;
 }
 
-std::vector<HexCell> HexGrid::Hexagon(int radius, HexCell centre) {
+std::vector<HexCell> HexGrid::Hexagon(int radius, HexCell centre)
+{
     std::vector<HexCell> cells;
     for (int ring = 0; ring <= radius; ++ring)
         for (int q = -ring; q <= ring; ++q)
@@ -54,12 +59,15 @@ std::vector<HexCell> HexGrid::Hexagon(int radius, HexCell centre) {
     return cells;
 }
 
-int HexGrid::Distance(HexCell a, HexCell b) {
+int HexGrid::Distance(HexCell a, HexCell b)
+{
     return (std::abs(a.q - b.q) + std::abs(a.r - b.r) + std::abs(a.s() - b.s())) / 2;
 }
 
-std::array<HexCell, 6> HexGrid::Neighbours(HexCell c) {
-    return {HexCell{c.q + 1, c.r}, {c.q + 1, c.r - 1}, {c.q, c.r - 1}, {c.q - 1, c.r}, {c.q - 1, c.r + 1}, {c.q, c.r + 1}};
+std::array<HexCell, 6> HexGrid::Neighbours(HexCell c)
+{
+    return {HexCell{c.q + 1, c.r}, {c.q + 1, c.r - 1}, {c.q, c.r - 1},
+            {c.q - 1, c.r},        {c.q - 1, c.r + 1}, {c.q, c.r + 1}};
 }
 
 }  // namespace engine

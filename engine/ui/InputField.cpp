@@ -15,7 +15,8 @@ struct ClipboardFns {
     std::function<void(const std::string&)> set;
     std::string memory;
 };
-ClipboardFns& Clip() {
+ClipboardFns& Clip()
+{
     static ClipboardFns c;
     return c;
 }
@@ -23,16 +24,19 @@ ClipboardFns& Clip() {
 }  // namespace
 
 std::string Clipboard::Get() { return Clip().get ? Clip().get() : Clip().memory; }
-void Clipboard::Set(const std::string& text) {
+void Clipboard::Set(const std::string& text)
+{
     if (Clip().set) Clip().set(text);
     else Clip().memory = text;
 }
-void Clipboard::Install(std::function<std::string()> get, std::function<void(const std::string&)> set) {
+void Clipboard::Install(std::function<std::string()> get, std::function<void(const std::string&)> set)
+{
     Clip().get = std::move(get);
     Clip().set = std::move(set);
 }
 
-void InputField::Set(std::string text, bool notify) {
+void InputField::Set(std::string text, bool notify)
+{
     if (characterLimit > 0 && CodePointCount(text) > static_cast<std::size_t>(characterLimit)) {
         std::size_t end = 0;
         for (int i = 0; i < characterLimit; ++i) end = NextCodePoint(text, end);
@@ -46,18 +50,21 @@ void InputField::Set(std::string text, bool notify) {
     if (notify) onValueChanged.Raise(m_Text);
 }
 
-std::string InputField::DisplayText() const {
+std::string InputField::DisplayText() const
+{
     if (contentType != ContentType::Password) return m_Text;
     return std::string(CodePointCount(m_Text), '*');
 }
 
-std::string InputField::Composing() const {
+std::string InputField::Composing() const
+{
     if (!m_Focused || Input::CompositionString().empty()) return {};
     const std::string& c = Input::CompositionString();
     return contentType == ContentType::Password ? std::string(CodePointCount(c), '*') : c;
 }
 
-std::string InputField::ShownText() const {
+std::string InputField::ShownText() const
+{
     std::string shown = DisplayText();
     std::string composing = Composing();
     if (composing.empty()) return shown;
@@ -66,7 +73,8 @@ std::string InputField::ShownText() const {
     return shown.insert(at, composing);
 }
 
-void InputField::UpdateLabel() {
+void InputField::UpdateLabel()
+{
     if (Text* t = textComponent.Get()) {
         t->supportRichText = false;
         t->SetText(ShownText());
@@ -74,43 +82,50 @@ void InputField::UpdateLabel() {
         if (m_Focused)
             if (RectTransform* r = t->GetRectTransform()) {
                 Rect sr = r->GetScreenRect();
-                Input::SetCompositionRect({sr.x + CaretOffset(m_Caret) * (sr.width / std::max(1.f, r->GetRect().width)), sr.y},
-                                          {1.f, sr.height});
+                Input::SetCompositionRect(
+                    {sr.x + CaretOffset(m_Caret) * (sr.width / std::max(1.f, r->GetRect().width)), sr.y},
+                    {1.f, sr.height});
             }
     }
     if (Graphic* p = placeholder.Get()) p->SetEnabled(m_Text.empty() && Composing().empty());
 }
 
-void InputField::SetCaretPosition(std::size_t p) {
+void InputField::SetCaretPosition(std::size_t p)
+{
     m_Caret = m_Anchor = std::min(p, m_Text.size());
     m_BlinkStart = static_cast<float>(Time::GetUnscaledTime());
 }
 
-void InputField::SelectAll() {
+void InputField::SelectAll()
+{
     m_Anchor = 0;
     m_Caret = m_Text.size();
 }
 
-std::string InputField::GetSelectedText() const {
+std::string InputField::GetSelectedText() const
+{
     std::size_t a = std::min(m_Anchor, m_Caret), b = std::max(m_Anchor, m_Caret);
     return m_Text.substr(a, b - a);
 }
 
-bool InputField::CaretVisible() const {
+bool InputField::CaretVisible() const
+{
     if (!m_Focused) return false;
     if (caretBlinkRate <= 0.f) return true;
     float t = static_cast<float>(Time::GetUnscaledTime()) - m_BlinkStart;
     return std::fmod(t * caretBlinkRate, 1.f) < 0.5f;
 }
 
-void InputField::ActivateInputField() {
+void InputField::ActivateInputField()
+{
     if (m_Focused || readOnly) return;
     m_Focused = true;
     m_OriginalText = m_Text;
     SetCaretPosition(m_Text.size());
 }
 
-void InputField::DeactivateInputField(bool canceled) {
+void InputField::DeactivateInputField(bool canceled)
+{
     if (!m_Focused) return;
     m_Focused = false;
     if (canceled) Set(m_OriginalText, true);
@@ -118,7 +133,8 @@ void InputField::DeactivateInputField(bool canceled) {
     onEndEdit.Raise(m_Text);
 }
 
-std::string InputField::Filter(const std::string& typed) const {
+std::string InputField::Filter(const std::string& typed) const
+{
     std::string out;
     for (std::size_t i = 0; i < typed.size();) {
         std::size_t next = NextCodePoint(typed, i);
@@ -129,11 +145,15 @@ std::string InputField::Filter(const std::string& typed) const {
         if (c == 0x7f) continue;
         switch (contentType) {
         case ContentType::IntegerNumber:
-            if (!(std::isdigit(c) || (c == '-' && m_Caret == 0 && m_Text.find('-') == std::string::npos && out.empty()))) continue;
+            if (!(std::isdigit(c) ||
+                  (c == '-' && m_Caret == 0 && m_Text.find('-') == std::string::npos && out.empty())))
+                continue;
             break;
         case ContentType::DecimalNumber:
-            if (!(std::isdigit(c) || (c == '.' && m_Text.find('.') == std::string::npos && out.find('.') == std::string::npos) ||
-                  (c == '-' && m_Caret == 0 && out.empty()))) continue;
+            if (!(std::isdigit(c) ||
+                  (c == '.' && m_Text.find('.') == std::string::npos && out.find('.') == std::string::npos) ||
+                  (c == '-' && m_Caret == 0 && out.empty())))
+                continue;
             break;
         case ContentType::Alphanumeric:
             if (!(cp.size() == 1 && std::isalnum(c))) continue;
@@ -145,7 +165,8 @@ std::string InputField::Filter(const std::string& typed) const {
     return out;
 }
 
-void InputField::DeleteSelection() {
+void InputField::DeleteSelection()
+{
     if (!HasSelection()) return;
     std::size_t a = std::min(m_Anchor, m_Caret), b = std::max(m_Anchor, m_Caret);
     std::string t = m_Text;
@@ -154,14 +175,16 @@ void InputField::DeleteSelection() {
     Set(t, true);
 }
 
-void InputField::Insert(const std::string& typed) {
+void InputField::Insert(const std::string& typed)
+{
     if (readOnly) return;
     std::string add = Filter(typed);
     if (add.empty()) return;
     DeleteSelection();
     if (characterLimit > 0) {
         std::size_t room = CodePointCount(m_Text) >= static_cast<std::size_t>(characterLimit)
-                               ? 0 : characterLimit - CodePointCount(m_Text);
+                               ? 0
+                               : characterLimit - CodePointCount(m_Text);
         std::size_t end = 0;
         for (std::size_t i = 0; i < room && end < add.size(); ++i) end = NextCodePoint(add, end);
         add.resize(end);
@@ -174,7 +197,8 @@ void InputField::Insert(const std::string& typed) {
     SetCaretPosition(caret);
 }
 
-bool InputField::ProcessKey(KeyCode key, bool shift, bool control) {
+bool InputField::ProcessKey(KeyCode key, bool shift, bool control)
+{
     auto move = [&](std::size_t to) {
         m_Caret = to;
         if (!shift) m_Anchor = to;
@@ -240,24 +264,25 @@ bool InputField::ProcessKey(KeyCode key, bool shift, bool control) {
         onSubmit.Raise(m_Text);
         DeactivateInputField(false);
         return true;
-    case KeyCode::Escape:
-        DeactivateInputField(true);
-        return true;
+    case KeyCode::Escape: DeactivateInputField(true); return true;
     default: return false;
     }
 }
 
-void InputField::OnSelect(BaseEventData& data) {
+void InputField::OnSelect(BaseEventData& data)
+{
     Selectable::OnSelect(data);
     ActivateInputField();
 }
 
-void InputField::OnDeselect(BaseEventData& data) {
+void InputField::OnDeselect(BaseEventData& data)
+{
     DeactivateInputField(false);
     Selectable::OnDeselect(data);
 }
 
-void InputField::OnUpdateSelected(BaseEventData& data) {
+void InputField::OnUpdateSelected(BaseEventData& data)
+{
     if (!m_Focused) return;
     // Keys belong to the input method while it composes.
     if (!Input::CompositionString().empty()) {
@@ -265,17 +290,20 @@ void InputField::OnUpdateSelected(BaseEventData& data) {
         return;
     }
     static const KeyCode keys[] = {KeyCode::Backspace, KeyCode::Delete, KeyCode::LeftArrow, KeyCode::RightArrow,
-                                   KeyCode::Home, KeyCode::End, KeyCode::A, KeyCode::C, KeyCode::X, KeyCode::V,
-                                   KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Escape};
+                                   KeyCode::Home,      KeyCode::End,    KeyCode::A,         KeyCode::C,
+                                   KeyCode::X,         KeyCode::V,      KeyCode::Return,    KeyCode::KeypadEnter,
+                                   KeyCode::Escape};
     bool shift = Input::Shift(), control = Input::Control();
     for (KeyCode k : keys)
-        if (Input::GetKeyRepeat(k) && (control || !(k == KeyCode::A || k == KeyCode::C || k == KeyCode::X || k == KeyCode::V)))
+        if (Input::GetKeyRepeat(k) &&
+            (control || !(k == KeyCode::A || k == KeyCode::C || k == KeyCode::X || k == KeyCode::V)))
             ProcessKey(k, shift, control);
     if (m_Focused && !control && !Input::InputString().empty()) Insert(Input::InputString());
     data.Use();
 }
 
-float InputField::CaretOffset(std::size_t pos) const {
+float InputField::CaretOffset(std::size_t pos) const
+{
     Text* t = textComponent.Get();
     if (!t) return 0.f;
     std::string shown = DisplayText();
@@ -288,7 +316,8 @@ float InputField::CaretOffset(std::size_t pos) const {
     // While composing, the caret stands inside the composed text, at the input method's cursor.
     if (std::string composing = Composing(); !composing.empty() && pos == m_Caret) {
         std::size_t cut = 0;
-        for (int i = 0; i < Input::CompositionCursor() && cut < composing.size(); ++i) cut = NextCodePoint(composing, cut);
+        for (int i = 0; i < Input::CompositionCursor() && cut < composing.size(); ++i)
+            cut = NextCodePoint(composing, cut);
         composed = std::string(prefix) + composing.substr(0, cut);
         prefix = composed;
     }
@@ -297,7 +326,8 @@ float InputField::CaretOffset(std::size_t pos) const {
     return ActiveFontMetrics().Advance(prefix, static_cast<float>(t->fontSize), bold, italic, t->font);
 }
 
-std::size_t InputField::PositionFromScreen(Vector2 screenPoint) const {
+std::size_t InputField::PositionFromScreen(Vector2 screenPoint) const
+{
     Text* t = textComponent.Get();
     if (!t) return m_Text.size();
     RectTransform* rt = t->GetRectTransform();
@@ -316,7 +346,8 @@ std::size_t InputField::PositionFromScreen(Vector2 screenPoint) const {
     return best;
 }
 
-void InputField::OnPointerDown(PointerEventData& data) {
+void InputField::OnPointerDown(PointerEventData& data)
+{
     Selectable::OnPointerDown(data);
     if (data.button != PointerEventData::InputButton::Left || !IsInteractable()) return;
     if (!m_Focused) {
@@ -329,25 +360,29 @@ void InputField::OnPointerDown(PointerEventData& data) {
     m_BlinkStart = static_cast<float>(Time::GetUnscaledTime());
 }
 
-void InputField::OnPointerClick(PointerEventData& data) {
+void InputField::OnPointerClick(PointerEventData& data)
+{
     if (data.clickCount >= 2 && m_Focused) SelectAll();
 }
 
 void InputField::OnBeginDrag(PointerEventData&) {}
 
-void InputField::OnDrag(PointerEventData& data) {
+void InputField::OnDrag(PointerEventData& data)
+{
     if (!m_Focused || data.button != PointerEventData::InputButton::Left) return;
     m_Caret = PositionFromScreen(data.position);
 }
 
-void InputField::OnSubmit(BaseEventData& data) {
+void InputField::OnSubmit(BaseEventData& data)
+{
     if (!m_Focused && IsInteractable()) ActivateInputField();
     data.Use();
 }
 
 void InputField::LateUpdate() { UpdateLabel(); }
 
-void InputField::OnCloned(const Component& original, const CloneMap& map) {
+void InputField::OnCloned(const Component& original, const CloneMap& map)
+{
     Selectable::OnCloned(original, map);
     if (Text* t = textComponent.Raw()) textComponent = map.Remap(t);
     if (Graphic* p = placeholder.Raw()) placeholder = map.Remap(p);
@@ -357,7 +392,8 @@ void InputField::OnCloned(const Component& original, const CloneMap& map) {
     m_Focused = false;
 }
 
-void InputCaret::Populate(const DrawContext& ctx) {
+void InputCaret::Populate(const DrawContext& ctx)
+{
     InputField* field = GetComponentInParent<InputField>();
     if (!field || !field->IsFocused()) return;
     Text* t = field->textComponent.Get();

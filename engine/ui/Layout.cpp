@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 template <typename F>
-float GetLayoutProperty(const RectTransform& rect, F getter, float defaultValue) {
+float GetLayoutProperty(const RectTransform& rect, F getter, float defaultValue)
+{
     float value = defaultValue;
     int maxPriority = INT_MIN;
     for (const LayoutPart& part : rect.GetLayoutParts()) {
@@ -37,7 +38,8 @@ float GetLayoutProperty(const RectTransform& rect, F getter, float defaultValue)
 RectTransform* RectOf(GameObject& o) { return dynamic_cast<RectTransform*>(o.GetTransform()); }
 
 template <typename F>
-void ForEachPart(GameObject& o, F&& f) {
+void ForEachPart(GameObject& o, F&& f)
+{
     if (RectTransform* r = RectOf(o)) {
         for (const LayoutPart& part : r->GetLayoutParts())
             if (part.Enabled()) f(part);
@@ -49,8 +51,8 @@ void ForEachPart(GameObject& o, F&& f) {
         auto* b = dynamic_cast<Behaviour*>(c);
         if (b && !b->GetEnabled()) continue;
         auto* controller = dynamic_cast<ILayoutController*>(c);
-        f(LayoutPart{c, b, dynamic_cast<ILayoutElement*>(c), controller, dynamic_cast<ILayoutSelfController*>(c) != nullptr,
-                     dynamic_cast<LayoutElement*>(c)});
+        f(LayoutPart{c, b, dynamic_cast<ILayoutElement*>(c), controller,
+                     dynamic_cast<ILayoutSelfController*>(c) != nullptr, dynamic_cast<LayoutElement*>(c)});
     }
 }
 
@@ -62,7 +64,8 @@ struct Running {
     ~Running() { --g_Running; }
 };
 
-void RunInputs(GameObject& o, int axis) {
+void RunInputs(GameObject& o, int axis)
+{
     ForEachPart(o, [&](const LayoutPart& p) {
         if (!p.element) return;
         if (axis == 0) p.element->CalculateLayoutInputHorizontal();
@@ -70,7 +73,8 @@ void RunInputs(GameObject& o, int axis) {
     });
 }
 
-void RunControllers(GameObject& o, int axis) {
+void RunControllers(GameObject& o, int axis)
+{
     ++g_ControllerRuns;
     for (bool self : {true, false})
         ForEachPart(o, [&](const LayoutPart& p) {
@@ -78,12 +82,14 @@ void RunControllers(GameObject& o, int axis) {
                 axis == 0 ? p.controller->SetLayoutHorizontal() : p.controller->SetLayoutVertical();
         });
 }
-float AxisSize(const RectTransform& r, int axis) {
+float AxisSize(const RectTransform& r, int axis)
+{
     Rect rc = r.GetRect();
     return axis == 0 ? rc.width : rc.height;
 }
 
-void CalcInputs(GameObject& o, int axis) {
+void CalcInputs(GameObject& o, int axis)
+{
     if (!o.IsActiveInHierarchy()) return;
     for (std::size_t i = 0; i < o.GetChildCount(); ++i) CalcInputs(*o.GetChild(i), axis);
     RunInputs(o, axis);
@@ -95,7 +101,8 @@ void CalcInputs(GameObject& o, int axis) {
 // controllers top-down where the object is marked, something below it is, or its size moved.
 class LayoutPass {
 public:
-    static void SetLayouts(GameObject& o, int axis) {
+    static void SetLayouts(GameObject& o, int axis)
+    {
         if (!o.IsActiveInHierarchy()) return;
         RunControllers(o, axis);
         if (RectTransform* r = RectOf(o)) {
@@ -105,7 +112,8 @@ public:
         for (std::size_t i = 0; i < o.GetChildCount(); ++i) SetLayouts(*o.GetChild(i), axis);
     }
 
-    static void Inputs(GameObject& o, RectTransform& r, int axis) {
+    static void Inputs(GameObject& o, RectTransform& r, int axis)
+    {
         if (!o.IsActiveInHierarchy() || !(r.m_LayoutDirty || r.m_LayoutChildDirty)) return;
         for (std::size_t i = 0; i < o.GetChildCount(); ++i) {
             GameObject& child = *o.GetChild(i);
@@ -114,7 +122,8 @@ public:
         RunInputs(o, axis);
     }
 
-    static void Controllers(GameObject& o, RectTransform& r, int axis) {
+    static void Controllers(GameObject& o, RectTransform& r, int axis)
+    {
         if (!o.IsActiveInHierarchy()) return;
         float& laidOut = axis == 0 ? r.m_LaidOutSize.x : r.m_LaidOutSize.y;
         bool resized = AxisSize(r, axis) != laidOut;
@@ -136,14 +145,16 @@ namespace {
 
 float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
-bool ReadFloat(const nlohmann::json& f, const char* key, float& out) {
+bool ReadFloat(const nlohmann::json& f, const char* key, float& out)
+{
     auto it = f.find(key);
     if (it == f.end()) return true;
     if (!it->is_number()) return false;
     out = it->get<float>();
     return true;
 }
-bool ReadBool(const nlohmann::json& f, const char* key, bool& out) {
+bool ReadBool(const nlohmann::json& f, const char* key, bool& out)
+{
     auto it = f.find(key);
     if (it == f.end()) return true;
     if (!it->is_boolean()) return false;
@@ -155,7 +166,8 @@ bool ReadBool(const nlohmann::json& f, const char* key, bool& out) {
 
 bool LayoutPart::Enabled() const { return !behaviour || behaviour->GetEnabled(); }
 
-const std::vector<LayoutPart>& RectTransform::GetLayoutParts() const {
+const std::vector<LayoutPart>& RectTransform::GetLayoutParts() const
+{
     std::uint64_t revision = StructureWatch::Revision();
     if (m_LayoutPartsRevision == revision) return m_LayoutParts;
     m_LayoutParts.clear();
@@ -167,33 +179,45 @@ const std::vector<LayoutPart>& RectTransform::GetLayoutParts() const {
             auto* controller = dynamic_cast<ILayoutController*>(c);
             if (!element && !controller) continue;
             m_LayoutParts.push_back({c, dynamic_cast<Behaviour*>(c), element, controller,
-                                     dynamic_cast<ILayoutSelfController*>(c) != nullptr, dynamic_cast<LayoutElement*>(c)});
+                                     dynamic_cast<ILayoutSelfController*>(c) != nullptr,
+                                     dynamic_cast<LayoutElement*>(c)});
         }
     m_LayoutPartsRevision = revision;
     return m_LayoutParts;
 }
 
-bool RectTransform::IgnoresLayout() const {
+bool RectTransform::IgnoresLayout() const
+{
     for (const LayoutPart& p : GetLayoutParts())
         if (p.layoutElement && p.Enabled() && p.layoutElement->ignoreLayout) return true;
     return false;
 }
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](ILayoutElement& e) { return e.GetMinWidth(); }, 0.f)
-                     : GetLayoutProperty(rect, [](ILayoutElement& e) { return e.GetMinHeight(); }, 0.f);
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis)
+{
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](ILayoutElement& e) { return e.GetMinWidth(); }, 0.f)
+                     : GetLayoutProperty(
+                           rect, [](ILayoutElement& e) { return e.GetMinHeight(); }, 0.f);
 }
-float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    float pref = axis == 0 ? GetLayoutProperty(rect, [](ILayoutElement& e) { return e.GetPreferredWidth(); }, 0.f)
-                           : GetLayoutProperty(rect, [](ILayoutElement& e) { return e.GetPreferredHeight(); }, 0.f);
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis)
+{
+    float pref = axis == 0 ? GetLayoutProperty(
+                                 rect, [](ILayoutElement& e) { return e.GetPreferredWidth(); }, 0.f)
+                           : GetLayoutProperty(
+                                 rect, [](ILayoutElement& e) { return e.GetPreferredHeight(); }, 0.f);
     return std::max(GetMinSize(rect, axis), pref);
 }
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](ILayoutElement& e) { return e.GetFlexibleWidth(); }, 0.f)
-                     : GetLayoutProperty(rect, [](ILayoutElement& e) { return e.GetFlexibleHeight(); }, 0.f);
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis)
+{
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](ILayoutElement& e) { return e.GetFlexibleWidth(); }, 0.f)
+                     : GetLayoutProperty(
+                           rect, [](ILayoutElement& e) { return e.GetFlexibleHeight(); }, 0.f);
 }
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect)
+{
     Running running;
     GameObject& o = *rect.GetGameObject();
     CalcInputs(o, 0);
@@ -202,7 +226,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
     LayoutPass::SetLayouts(o, 1);
 }
 
-void LayoutRebuilder::RebuildDirty(RectTransform& root) {
+void LayoutRebuilder::RebuildDirty(RectTransform& root)
+{
     Running running;
     GameObject& o = *root.GetGameObject();
     LayoutPass::Inputs(o, root, 0);
@@ -214,7 +239,8 @@ void LayoutRebuilder::RebuildDirty(RectTransform& root) {
 bool LayoutRebuilder::IsRunning() { return g_Running > 0; }
 std::uint64_t LayoutRebuilder::ControllerRuns() { return g_ControllerRuns; }
 
-bool LayoutElement::Deserialize(const nlohmann::json& f) {
+bool LayoutElement::Deserialize(const nlohmann::json& f)
+{
     return ReadBool(f, "ignoreLayout", ignoreLayout) && ReadFloat(f, "minWidth", minWidth) &&
            ReadFloat(f, "minHeight", minHeight) && ReadFloat(f, "preferredWidth", preferredWidth) &&
            ReadFloat(f, "preferredHeight", preferredHeight) && ReadFloat(f, "flexibleWidth", flexibleWidth) &&
@@ -225,11 +251,13 @@ bool LayoutElement::Deserialize(const nlohmann::json& f) {
 
 RectTransform* LayoutGroup::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
 
-void LayoutGroup::SetDirty() {
+void LayoutGroup::SetDirty()
+{
     if (RectTransform* r = GetRectTransform()) r->MarkLayoutDirty();
 }
 
-void LayoutGroup::CalculateLayoutInputHorizontal() {
+void LayoutGroup::CalculateLayoutInputHorizontal()
+{
     m_RectChildren.clear();
     GameObject* o = GetGameObject();
     for (std::size_t i = 0; i < o->GetChildCount(); ++i) {
@@ -241,30 +269,35 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     }
 }
 
-void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
+void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis)
+{
     m_Total[axis][0] = min;
     m_Total[axis][1] = preferred;
     m_Total[axis][2] = flexible;
 }
 
-float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+float LayoutGroup::GetAlignmentOnAxis(int axis) const
+{
     int a = static_cast<int>(childAlignment);
     return axis == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;
 }
 
-float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const
+{
     float required = requiredSpaceWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
     float available = Axis(GetRectTransform()->GetSize(), axis);
     float surplus = available - required;
     return (axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size)
+{
     if (size < 0.f) size = Axis(child->GetSizeDelta(), axis);
     child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectEdge::Left : RectEdge::Top, pos, size);
 }
 
-void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* child, int axis, float pos, float size, float scale) {
+void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* child, int axis, float pos, float size, float scale)
+{
     if (size < 0.f) size = Axis(child->GetSizeDelta(), axis);
     Vector2 pivot = child->GetPivot();
     Vector2 amin = child->GetAnchorMin(), amax = child->GetAnchorMax();
@@ -289,7 +322,8 @@ namespace {
 struct ChildSizes {
     float min, preferred, flexible;
 };
-ChildSizes GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand) {
+ChildSizes GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand)
+{
     ChildSizes s{};
     if (!controlSize) {
         s.min = Axis(child->GetSizeDelta(), axis);
@@ -303,14 +337,16 @@ ChildSizes GetChildSizes(RectTransform* child, int axis, bool controlSize, bool 
     if (forceExpand) s.flexible = std::max(s.flexible, 1.f);
     return s;
 }
-float ScaleOf(RectTransform* child, int axis, bool useScale) {
+float ScaleOf(RectTransform* child, int axis, bool useScale)
+{
     if (!useScale) return 1.f;
     Vector3 s = child->GetLocalScale();
     return axis == 0 ? s.x : s.y;
 }
 }  // namespace
 
-void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical)
+{
     float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
@@ -338,7 +374,8 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     SetLayoutInputForAxis(totalMin, totalPreferred, totalFlexible, axis);
 }
 
-void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical)
+{
     float size = Axis(GetRectTransform()->GetSize(), axis);
     bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
@@ -351,7 +388,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         for (RectTransform* child : m_RectChildren) {
             ChildSizes s = GetChildSizes(child, axis, controlSize, forceExpand);
             float scale = ScaleOf(child, axis, useScale);
-            float required = std::clamp(innerSize, s.min, s.flexible > 0.f ? std::max(s.min, size) : std::max(s.min, s.preferred));
+            float required =
+                std::clamp(innerSize, s.min, s.flexible > 0.f ? std::max(s.min, size) : std::max(s.min, s.preferred));
             float start = GetStartOffset(axis, required * scale);
             if (controlSize) {
                 SetChildAlongAxisWithScale(child, axis, start, required, scale);
@@ -368,8 +406,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     if (surplus > 0.f) {
         if (m_Total[axis][2] == 0.f)
             pos = GetStartOffset(axis, m_Total[axis][1] - (axis == 0 ? padding.horizontal() : padding.vertical()));
-        else
-            itemFlexibleMultiplier = surplus / m_Total[axis][2];
+        else itemFlexibleMultiplier = surplus / m_Total[axis][2];
     }
     float minMaxLerp = 0.f;
     if (m_Total[axis][0] != m_Total[axis][1])
@@ -389,13 +426,15 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
 }
 
-bool HorizontalOrVerticalLayoutGroup::Deserialize(const nlohmann::json& f) {
+bool HorizontalOrVerticalLayoutGroup::Deserialize(const nlohmann::json& f)
+{
     return ReadFloat(f, "spacing", spacing) && ReadBool(f, "childForceExpandWidth", childForceExpandWidth) &&
            ReadBool(f, "childForceExpandHeight", childForceExpandHeight) &&
            ReadBool(f, "childControlWidth", childControlWidth) && ReadBool(f, "childControlHeight", childControlHeight);
 }
 
-void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
+void HorizontalLayoutGroup::CalculateLayoutInputHorizontal()
+{
     LayoutGroup::CalculateLayoutInputHorizontal();
     CalcAlongAxis(0, false);
 }
@@ -403,7 +442,8 @@ void HorizontalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, fa
 void HorizontalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, false); }
 void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, false); }
 
-void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
+void VerticalLayoutGroup::CalculateLayoutInputHorizontal()
+{
     LayoutGroup::CalculateLayoutInputHorizontal();
     CalcAlongAxis(0, true);
 }
@@ -413,7 +453,8 @@ void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
 
 // ---- Grid
 
-void GridLayoutGroup::CalculateLayoutInputHorizontal() {
+void GridLayoutGroup::CalculateLayoutInputHorizontal()
+{
     LayoutGroup::CalculateLayoutInputHorizontal();
     int n = static_cast<int>(m_RectChildren.size());
     int minColumns = 0, preferredColumns = 0;
@@ -429,7 +470,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
                           padding.horizontal() + (cellSize.x + spacing.x) * preferredColumns - spacing.x, -1.f, 0);
 }
 
-void GridLayoutGroup::CalculateLayoutInputVertical() {
+void GridLayoutGroup::CalculateLayoutInputVertical()
+{
     int n = static_cast<int>(m_RectChildren.size());
     int minRows = 0;
     if (constraint == Constraint::FixedColumnCount) {
@@ -449,7 +491,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
 void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(0); }
 void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
 
-void GridLayoutGroup::SetCellsAlongAxis(int axis) {
+void GridLayoutGroup::SetCellsAlongAxis(int axis)
+{
     int n = static_cast<int>(m_RectChildren.size());
     if (n == 0) return;
     Vector2 size = GetRectTransform()->GetSize();
@@ -461,12 +504,15 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellCountY = std::max(1, constraintCount);
         cellCountX = static_cast<int>(std::ceil(n / static_cast<float>(cellCountY) - 0.001f));
     } else {
-        cellCountX = cellSize.x + spacing.x <= 0.f ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((size.x - padding.horizontal() + spacing.x + 0.001f) /
-                                                               (cellSize.x + spacing.x))));
-        cellCountY = cellSize.y + spacing.y <= 0.f ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((size.y - padding.vertical() + spacing.y + 0.001f) /
-                                                               (cellSize.y + spacing.y))));
+        cellCountX =
+            cellSize.x + spacing.x <= 0.f
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor((size.x - padding.horizontal() + spacing.x + 0.001f) /
+                                                          (cellSize.x + spacing.x))));
+        cellCountY = cellSize.y + spacing.y <= 0.f
+                         ? INT_MAX
+                         : std::max(1, static_cast<int>(std::floor((size.y - padding.vertical() + spacing.y + 0.001f) /
+                                                                   (cellSize.y + spacing.y))));
     }
     int cornerX = static_cast<int>(startCorner) % 2;
     int cornerY = static_cast<int>(startCorner) / 2;
@@ -480,7 +526,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualY = std::clamp(cellCountY, 1, n);
         actualX = std::clamp(cellCountX, 1, static_cast<int>(std::ceil(n / static_cast<float>(cellsPerMainAxis))));
     }
-    Vector2 required{actualX * cellSize.x + (actualX - 1) * spacing.x, actualY * cellSize.y + (actualY - 1) * spacing.y};
+    Vector2 required{actualX * cellSize.x + (actualX - 1) * spacing.x,
+                     actualY * cellSize.y + (actualY - 1) * spacing.y};
     Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < n; ++i) {
         int px, py;
@@ -503,15 +550,18 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
 void ContentSizeFitter::SetLayoutHorizontal() { HandleAxis(0); }
 void ContentSizeFitter::SetLayoutVertical() { HandleAxis(1); }
 
-void ContentSizeFitter::HandleAxis(int axis) {
+void ContentSizeFitter::HandleAxis(int axis)
+{
     FitMode fit = axis == 0 ? horizontalFit : verticalFit;
     auto* rect = dynamic_cast<RectTransform*>(GetTransform());
     if (fit == FitMode::Unconstrained || !rect) return;
-    float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis) : LayoutUtility::GetPreferredSize(*rect, axis);
+    float size =
+        fit == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis) : LayoutUtility::GetPreferredSize(*rect, axis);
     rect->SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, size);
 }
 
-bool ContentSizeFitter::Deserialize(const nlohmann::json& f) {
+bool ContentSizeFitter::Deserialize(const nlohmann::json& f)
+{
     auto read = [&](const char* key, FitMode& out) {
         auto it = f.find(key);
         if (it == f.end()) return true;

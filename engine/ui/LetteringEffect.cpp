@@ -11,19 +11,22 @@
 namespace engine {
 
 namespace {
-bool IsVisible(const std::string& character) {
+bool IsVisible(const std::string& character)
+{
     return !(character.size() == 1 && std::isspace(static_cast<unsigned char>(character[0])));
 }
 }  // namespace
 
-void LetteringEffect::RefreshText(bool force) {
+void LetteringEffect::RefreshText(bool force)
+{
     if (!force && m_Text->GetText() == m_SourceText) return;
     m_SourceText = m_Text->GetText();
     m_Characters = m_Text->GetLaidOutCharacters();
     m_Alpha.resize(m_Characters.size(), 255);
 }
 
-void LetteringEffect::Start() {
+void LetteringEffect::Start()
+{
     m_Text = GetComponent<Text>();
     if (!m_Text) return;
     RefreshText(true);
@@ -35,12 +38,14 @@ void LetteringEffect::Start() {
     }
 }
 
-void LetteringEffect::OnDestroy() {
+void LetteringEffect::OnDestroy()
+{
     for (const Coroutine& c : m_CoroutineList)
         if (c.IsValid()) StopCoroutine(c);
 }
 
-Task LetteringEffect::AnimateCharacter(std::size_t index, float delay) {
+Task LetteringEffect::AnimateCharacter(std::size_t index, float delay)
+{
     float timeSpent = -delay;
     while (timeSpent < charAnimTime) {
         timeSpent += Time::GetDeltaTime();
@@ -56,7 +61,8 @@ Task LetteringEffect::AnimateCharacter(std::size_t index, float delay) {
 }
 
 // "alphaCurve": [[time, value], ...]
-bool LetteringEffect::Deserialize(const nlohmann::json& f) {
+bool LetteringEffect::Deserialize(const nlohmann::json& f)
+{
     using settings::Read;
     if (!Read(f, "textAnimTime", textAnimTime) || !Read(f, "charAnimTime", charAnimTime)) return false;
     auto it = f.find("alphaCurve");

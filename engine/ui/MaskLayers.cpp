@@ -11,14 +11,16 @@ struct FrameLayers {
     std::size_t used = 0;
 };
 
-FrameLayers& F() {
+FrameLayers& F()
+{
     static FrameLayers f;
     return f;
 }
 
 }  // namespace
 
-const std::vector<MaskLayer>& MaskLayers::Frame() {
+const std::vector<MaskLayer>& MaskLayers::Frame()
+{
     FrameLayers& f = F();
     f.layers.resize(f.used);
     return f.layers;
@@ -26,7 +28,8 @@ const std::vector<MaskLayer>& MaskLayers::Frame() {
 
 void MaskLayers::BeginFrame() { F().used = 0; }
 
-MaskLayer* MaskLayers::Add(const Rect& bounds) {
+MaskLayer* MaskLayers::Add(const Rect& bounds)
+{
     float x = std::max(0.f, std::floor(bounds.x)), y = std::max(0.f, std::floor(bounds.y));
     float xMax = std::min(static_cast<float>(Screen::Width()), std::ceil(bounds.xMax()));
     float yMax = std::min(static_cast<float>(Screen::Height()), std::ceil(bounds.yMax()));

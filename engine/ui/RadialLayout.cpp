@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 
-float MainCameraAspect() {
+float MainCameraAspect()
+{
     if (EllipsisLayout::MainCameraAspectProvider) return EllipsisLayout::MainCameraAspectProvider();
     return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
 }
@@ -21,7 +22,8 @@ void RadialLayout::OnEnable() { CalculateRadial(); }
 void RadialLayout::CalculateLayoutInputHorizontal() { CalculateRadial(); }
 void RadialLayout::CalculateLayoutInputVertical() { CalculateRadial(); }
 
-void RadialLayout::CalculateRadial() {
+void RadialLayout::CalculateRadial()
+{
     std::vector<RectTransform*> children;
     GameObject* self = GetGameObject();
     for (std::size_t i = 0; i < self->GetChildCount(); ++i) {
@@ -42,16 +44,19 @@ void RadialLayout::CalculateRadial() {
     }
 }
 
-float RadialLayout::AngleOf(int index, int count) const {
+float RadialLayout::AngleOf(int index, int count) const
+{
     return (StartAngle + (MaxAngle - MinAngle) / static_cast<float>(count) * static_cast<float>(index)) * kDegToRad;
 }
 
-Vector3 RadialLayout::GetPositionForItem(int index, int count) const {
+Vector3 RadialLayout::GetPositionForItem(int index, int count) const
+{
     float t = AngleOf(index, count);
     return {std::cos(t), std::sin(t), 0.f};
 }
 
-Vector3 EllipsisLayout::GetPositionForItem(int index, int count) const {
+Vector3 EllipsisLayout::GetPositionForItem(int index, int count) const
+{
     float t = AngleOf(index, count);
     Vector2 size = GetRectTransform() ? GetRectTransform()->GetSize() : Vector2{};
     float a = m_HorizontalRatio * size.x / 2.f;
@@ -62,13 +67,15 @@ Vector3 EllipsisLayout::GetPositionForItem(int index, int count) const {
     return {b * c + std::fabs(c) * (a - b) * c, b * s, 0.f};
 }
 
-bool RadialLayout::Deserialize(const nlohmann::json& f) {
+bool RadialLayout::Deserialize(const nlohmann::json& f)
+{
     using settings::Read;
     return Read(f, "m_Distance", m_Distance) && Read(f, "MinAngle", MinAngle) && Read(f, "MaxAngle", MaxAngle) &&
            Read(f, "StartAngle", StartAngle);
 }
 
-bool EllipsisLayout::Deserialize(const nlohmann::json& f) {
+bool EllipsisLayout::Deserialize(const nlohmann::json& f)
+{
     using settings::Read;
     return RadialLayout::Deserialize(f) && Read(f, "m_HorizontalRatio", m_HorizontalRatio) &&
            Read(f, "m_VerticalRatio", m_VerticalRatio);

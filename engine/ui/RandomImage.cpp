@@ -5,16 +5,19 @@
 
 namespace engine {
 
-void RandomImage::Awake() {
+void RandomImage::Awake()
+{
     _image = GetComponent<Image>();
     if (!_changeOnEnable) Randomize();
 }
 
-void RandomImage::OnEnable() {
+void RandomImage::OnEnable()
+{
     if (_changeOnEnable) Randomize();
 }
 
-void RandomImage::Randomize() {
+void RandomImage::Randomize()
+{
     if (!_image || _sprites.empty()) return;
     int k = engine::Random::Range(0, static_cast<int>(_sprites.size()));
     _image->SetOverrideSprite(_sprites[k]);

@@ -4,14 +4,16 @@
 
 namespace engine {
 
-void RawImage::Populate(const DrawContext& ctx) {
+void RawImage::Populate(const DrawContext& ctx)
+{
     if (texture.empty()) return;
     Color c = color * m_Tint;
     c.a *= ctx.alpha;
     ctx.list->Sprite(texture, ctx.screenRect, c, {}, uvRect);
 }
 
-bool RawImage::Deserialize(const nlohmann::json& f) {
+bool RawImage::Deserialize(const nlohmann::json& f)
+{
     if (!Graphic::Deserialize(f)) return false;
     if (auto it = f.find("texture"); it != f.end()) {
         if (!it->is_string()) return false;

@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-bool ReadVec2(const nlohmann::json& fields, const char* key, Vector2& out) {
+bool ReadVec2(const nlohmann::json& fields, const char* key, Vector2& out)
+{
     auto it = fields.find(key);
     if (it == fields.end()) return true;
     if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) return false;
@@ -20,39 +21,46 @@ bool ReadVec2(const nlohmann::json& fields, const char* key, Vector2& out) {
 
 }  // namespace
 
-Vector2 RectTransform::GetOffsetMin() const {
+Vector2 RectTransform::GetOffsetMin() const
+{
     return {m_AnchoredPosition.x - m_SizeDelta.x * m_Pivot.x, m_AnchoredPosition.y - m_SizeDelta.y * m_Pivot.y};
 }
-Vector2 RectTransform::GetOffsetMax() const {
+Vector2 RectTransform::GetOffsetMax() const
+{
     return {m_AnchoredPosition.x + m_SizeDelta.x * (1.f - m_Pivot.x),
             m_AnchoredPosition.y + m_SizeDelta.y * (1.f - m_Pivot.y)};
 }
-void RectTransform::SetOffsetMin(Vector2 v) {
+void RectTransform::SetOffsetMin(Vector2 v)
+{
     Vector2 max = GetOffsetMax();
     Vector2 size = max - v;
     SetSizeDelta(size);
     SetAnchoredPosition({v.x + size.x * m_Pivot.x, v.y + size.y * m_Pivot.y});
 }
-void RectTransform::SetOffsetMax(Vector2 v) {
+void RectTransform::SetOffsetMax(Vector2 v)
+{
     Vector2 min = GetOffsetMin();
     Vector2 size = v - min;
     SetSizeDelta(size);
     SetAnchoredPosition({min.x + size.x * m_Pivot.x, min.y + size.y * m_Pivot.y});
 }
 
-void RectTransform::MarkLayoutDirty() {
+void RectTransform::MarkLayoutDirty()
+{
     m_LayoutDirty = true;
     // Always to the top: an inactive object between may hold a stale mark of its own.
     for (RectTransform* p = GetParentRectTransform(); p; p = p->GetParentRectTransform()) p->m_LayoutChildDirty = true;
 }
 
-void RectTransform::PlacementChanged() {
+void RectTransform::PlacementChanged()
+{
     if (LayoutRebuilder::IsRunning()) return;  // the pass itself checks the sizes it sets
     if (RectTransform* parent = GetParentRectTransform()) parent->MarkLayoutDirty();
     else MarkLayoutDirty();
 }
 
-RectTransform::RectTransform() {
+RectTransform::RectTransform()
+{
     // Installed by the first rectangle made, before anything can change under it.
     static const bool listening = [] {
         StructureWatch::SetListener([](GameObject& o) {
@@ -63,22 +71,26 @@ RectTransform::RectTransform() {
     (void)listening;
 }
 
-void RectTransform::OnStructureChanged() {
+void RectTransform::OnStructureChanged()
+{
     MarkLayoutDirty();
     if (RectTransform* parent = GetParentRectTransform()) parent->MarkLayoutDirty();
 }
 
-RectTransform* RectTransform::GetParentRectTransform() const {
+RectTransform* RectTransform::GetParentRectTransform() const
+{
     GameObject* p = GetGameObject() ? GetGameObject()->GetParent() : nullptr;
     return p ? dynamic_cast<RectTransform*>(p->GetTransform()) : nullptr;
 }
 
-Rect RectTransform::GetParentRect() const {
+Rect RectTransform::GetParentRect() const
+{
     if (RectTransform* parent = GetParentRectTransform()) return parent->GetRect();
     return {0.f, 0.f, 0.f, 0.f};
 }
 
-Rect RectTransform::LocalRectIn(const Rect& parentRect, Vector2* pivotPosition) const {
+Rect RectTransform::LocalRectIn(const Rect& parentRect, Vector2* pivotPosition) const
+{
     float ax0 = parentRect.x + parentRect.width * m_AnchorMin.x;
     float ay0 = parentRect.y + parentRect.height * m_AnchorMin.y;
     float ax1 = parentRect.x + parentRect.width * m_AnchorMax.x;
@@ -91,7 +103,8 @@ Rect RectTransform::LocalRectIn(const Rect& parentRect, Vector2* pivotPosition) 
     return {-w * m_Pivot.x, -h * m_Pivot.y, w, h};
 }
 
-Rect RectTransform::GetRect() const {
+Rect RectTransform::GetRect() const
+{
     if (Canvas* canvas = m_Canvas; canvas && canvas->IsAlive() && canvas->IsRootCanvas()) {
         Vector2 s = canvas->GetCanvasSize();
         return {-s.x * m_Pivot.x, -s.y * m_Pivot.y, s.x, s.y};
@@ -99,7 +112,8 @@ Rect RectTransform::GetRect() const {
     return LocalRectIn(GetParentRect(), nullptr);
 }
 
-void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
+void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size)
+{
     Rect parent = GetParentRect();
     Vector2 sd = m_SizeDelta;
     if (axis == RectAxis::Horizontal) sd.x = size - parent.width * (m_AnchorMax.x - m_AnchorMin.x);
@@ -107,7 +121,8 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     SetSizeDelta(sd);
 }
 
-void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
+void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size)
+{
     bool vertical = edge == RectEdge::Top || edge == RectEdge::Bottom;
     bool end = edge == RectEdge::Top || edge == RectEdge::Right;
     float anchor = end ? 1.f : 0.f;
@@ -126,13 +141,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     SetAnchoredPosition(ap);
 }
 
-void RectTransform::Stretch() {
+void RectTransform::Stretch()
+{
     SetAnchors({0.f, 0.f}, {1.f, 1.f});
     SetSizeDelta({0.f, 0.f});
     SetAnchoredPosition({0.f, 0.f});
 }
 
-RectPlacement RectTransform::GetPlacement() const {
+RectPlacement RectTransform::GetPlacement() const
+{
     Vector3 s3 = GetLocalScale();
     if (Canvas* canvas = m_Canvas; canvas && canvas->IsAlive() && canvas->IsRootCanvas()) {
         Vector2 size = canvas->GetCanvasSize();
@@ -150,7 +167,8 @@ RectPlacement RectTransform::GetPlacement() const {
     return {pp.Apply(pivotPos), {pp.scale.x * s3.x, pp.scale.y * s3.y}};
 }
 
-Rect RectTransform::GetWorldRect() const {
+Rect RectTransform::GetWorldRect() const
+{
     RectPlacement p = GetPlacement();
     Rect local = GetRect();
     Vector2 a = p.Apply({local.x, local.y});
@@ -158,12 +176,14 @@ Rect RectTransform::GetWorldRect() const {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-Rect RectTransform::CanvasToScreen(const Rect& w, float scaleFactor, float screenHeight) {
+Rect RectTransform::CanvasToScreen(const Rect& w, float scaleFactor, float screenHeight)
+{
     return {w.x * scaleFactor, screenHeight - (w.y + w.height) * scaleFactor, w.width * scaleFactor,
             w.height * scaleFactor};
 }
 
-Rect RectTransform::GetScreenRect() const {
+Rect RectTransform::GetScreenRect() const
+{
     Canvas* canvas = GetCanvas();
     Canvas* root = canvas ? canvas->GetRootCanvas() : nullptr;
     float scale = root ? root->GetScaleFactor() : 1.f;
@@ -172,7 +192,8 @@ Rect RectTransform::GetScreenRect() const {
 
 bool RectTransform::ContainsScreenPoint(Vector2 p) const { return GetScreenRect().Contains(p); }
 
-Vector2 RectTransform::ScreenToLocal(Vector2 p) const {
+Vector2 RectTransform::ScreenToLocal(Vector2 p) const
+{
     Canvas* canvas = GetCanvas();
     Canvas* root = canvas ? canvas->GetRootCanvas() : nullptr;
     float scale = root ? root->GetScaleFactor() : 1.f;
@@ -184,7 +205,8 @@ Vector2 RectTransform::ScreenToLocal(Vector2 p) const {
 
 Canvas* RectTransform::GetCanvas() const { return GetGameObject() ? GetComponentInParent<Canvas>(true) : nullptr; }
 
-bool RectTransform::Deserialize(const nlohmann::json& fields) {
+bool RectTransform::Deserialize(const nlohmann::json& fields)
+{
     if (!Transform::Deserialize(fields)) return false;
     MarkLayoutDirty();
     return ReadVec2(fields, "anchorMin", m_AnchorMin) && ReadVec2(fields, "anchorMax", m_AnchorMax) &&
@@ -192,7 +214,8 @@ bool RectTransform::Deserialize(const nlohmann::json& fields) {
            ReadVec2(fields, "sizeDelta", m_SizeDelta);
 }
 
-RectTransform& RectTransform::operator=(const RectTransform& o) {
+RectTransform& RectTransform::operator=(const RectTransform& o)
+{
     Transform::operator=(o);  // m_Canvas stays: the copy's own canvas sets it
     m_AnchorMin = o.m_AnchorMin;
     m_AnchorMax = o.m_AnchorMax;

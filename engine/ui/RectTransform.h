@@ -18,7 +18,7 @@ class LayoutElement;
 // A component of an object that takes part in the layout, with the views of it the layout pass uses.
 struct LayoutPart {
     Component* component = nullptr;
-    Behaviour* behaviour = nullptr;        // null for a plain component: always enabled
+    Behaviour* behaviour = nullptr;  // null for a plain component: always enabled
     ILayoutElement* element = nullptr;
     ILayoutController* controller = nullptr;
     bool selfController = false;
@@ -42,7 +42,11 @@ public:
     void SetAnchorMin(Vector2 v) { Assign(m_AnchorMin, v); }
     Vector2 GetAnchorMax() const { return m_AnchorMax; }
     void SetAnchorMax(Vector2 v) { Assign(m_AnchorMax, v); }
-    void SetAnchors(Vector2 min, Vector2 max) { Assign(m_AnchorMin, min); Assign(m_AnchorMax, max); }
+    void SetAnchors(Vector2 min, Vector2 max)
+    {
+        Assign(m_AnchorMin, min);
+        Assign(m_AnchorMax, max);
+    }
     Vector2 GetPivot() const { return m_Pivot; }
     void SetPivot(Vector2 v) { Assign(m_Pivot, v); }
     Vector2 GetAnchoredPosition() const { return m_AnchoredPosition; }
@@ -57,7 +61,11 @@ public:
 
     // The rectangle in its own space (origin at the pivot).
     Rect GetRect() const;
-    Vector2 GetSize() const { Rect r = GetRect(); return {r.width, r.height}; }
+    Vector2 GetSize() const
+    {
+        Rect r = GetRect();
+        return {r.width, r.height};
+    }
     // Sets the size along one axis, keeping the anchors.
     void SetSizeWithCurrentAnchors(RectAxis axis, float size);
     // Anchors to one edge of the parent and places the rectangle inset from it with the given size.
@@ -107,7 +115,8 @@ public:
 private:
     friend class Canvas;
     friend class LayoutPass;
-    void Assign(Vector2& field, Vector2 value) {
+    void Assign(Vector2& field, Vector2 value)
+    {
         if (field.x == value.x && field.y == value.y) return;
         field = value;
         PlacementChanged();

@@ -4,12 +4,14 @@
 
 namespace engine {
 
-void RectTransformPositionToggler::Awake() {
+void RectTransformPositionToggler::Awake()
+{
     m_Transform = dynamic_cast<RectTransform*>(GetTransform());
     if (m_Transform) m_InitialPosition = m_Transform->GetAnchoredPosition();
 }
 
-void RectTransformPositionToggler::SetToggle(bool isToggle) {
+void RectTransformPositionToggler::SetToggle(bool isToggle)
+{
     if (isToggle == m_IsToggled) return;
     m_IsToggled = isToggle;
     if (!m_Transform) m_Transform = dynamic_cast<RectTransform*>(GetTransform());
@@ -23,7 +25,8 @@ void RectTransformPositionToggler::SetToggle(bool isToggle) {
     }
 }
 
-bool RectTransformPositionToggler::Deserialize(const nlohmann::json& f) {
+bool RectTransformPositionToggler::Deserialize(const nlohmann::json& f)
+{
     if (auto it = f.find("Action"); it != f.end()) {
         if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 1) return false;
         Action = static_cast<ToggleAction>(it->get<int>());

@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-float RubberDelta(float overStretching, float viewSize) {
+float RubberDelta(float overStretching, float viewSize)
+{
     if (viewSize <= 0.f) return 0.f;
     float s = overStretching < 0.f ? -1.f : 1.f;
     return (1.f - 1.f / (std::abs(overStretching) * 0.55f / viewSize + 1.f)) * viewSize * s;
@@ -17,17 +18,20 @@ float& Ax(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 }  // namespace
 
-RectTransform* ScrollRect::View() const {
+RectTransform* ScrollRect::View() const
+{
     if (RectTransform* v = viewport.Get()) return v;
     return dynamic_cast<RectTransform*>(GetTransform());
 }
 
-Rect ScrollRect::ViewBounds() const {
+Rect ScrollRect::ViewBounds() const
+{
     RectTransform* v = View();
     return v ? v->GetWorldRect() : Rect{};
 }
 
-Rect ScrollRect::ContentBounds() const {
+Rect ScrollRect::ContentBounds() const
+{
     RectTransform* c = content.Get();
     if (!c) return {};
     Rect b = c->GetWorldRect();
@@ -47,7 +51,8 @@ Rect ScrollRect::ContentBounds() const {
     return b;
 }
 
-Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
+Vector2 ScrollRect::CalculateOffset(Vector2 delta) const
+{
     Vector2 offset;
     if (movementType == MovementType::Unrestricted || !content) return offset;
     Rect view = ViewBounds(), c = ContentBounds();
@@ -63,7 +68,8 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     return offset;
 }
 
-void ScrollRect::SetContentPosition(Vector2 p) {
+void ScrollRect::SetContentPosition(Vector2 p)
+{
     RectTransform* c = content.Get();
     if (!c) return;
     Vector2 cur = c->GetAnchoredPosition();
@@ -75,7 +81,8 @@ void ScrollRect::SetContentPosition(Vector2 p) {
     UpdateScrollbars();
 }
 
-Vector2 ScrollRect::GetNormalizedPosition() const {
+Vector2 ScrollRect::GetNormalizedPosition() const
+{
     Rect view = ViewBounds(), c = ContentBounds();
     Vector2 n;
     float hx = c.width - view.width, hy = c.height - view.height;
@@ -84,12 +91,14 @@ Vector2 ScrollRect::GetNormalizedPosition() const {
     return n;
 }
 
-void ScrollRect::SetNormalizedPosition(Vector2 p) {
+void ScrollRect::SetNormalizedPosition(Vector2 p)
+{
     SetNormalizedOnAxis(p.x, 0);
     SetNormalizedOnAxis(p.y, 1);
 }
 
-void ScrollRect::SetNormalizedOnAxis(float value, int axis) {
+void ScrollRect::SetNormalizedOnAxis(float value, int axis)
+{
     RectTransform* c = content.Get();
     if (!c) return;
     Rect view = ViewBounds(), cb = ContentBounds();
@@ -109,23 +118,28 @@ void ScrollRect::SetNormalizedOnAxis(float value, int axis) {
     UpdateScrollbars();
 }
 
-void ScrollRect::SetHorizontalScrollbar(Scrollbar* s) {
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* s)
+{
     m_HorizontalScrollbar = s;
-    if (s) s->onValueChanged.Subscribe([w = WeakRef<ScrollRect>(this)](float v) {
-        if (w && !w->m_UpdatingBars) w->SetHorizontalNormalizedPosition(v);
-    });
+    if (s)
+        s->onValueChanged.Subscribe([w = WeakRef<ScrollRect>(this)](float v) {
+            if (w && !w->m_UpdatingBars) w->SetHorizontalNormalizedPosition(v);
+        });
     UpdateScrollbars();
 }
 
-void ScrollRect::SetVerticalScrollbar(Scrollbar* s) {
+void ScrollRect::SetVerticalScrollbar(Scrollbar* s)
+{
     m_VerticalScrollbar = s;
-    if (s) s->onValueChanged.Subscribe([w = WeakRef<ScrollRect>(this)](float v) {
-        if (w && !w->m_UpdatingBars) w->SetVerticalNormalizedPosition(v);
-    });
+    if (s)
+        s->onValueChanged.Subscribe([w = WeakRef<ScrollRect>(this)](float v) {
+            if (w && !w->m_UpdatingBars) w->SetVerticalNormalizedPosition(v);
+        });
     UpdateScrollbars();
 }
 
-void ScrollRect::UpdateScrollbars() {
+void ScrollRect::UpdateScrollbars()
+{
     if (!content) return;
     m_UpdatingBars = true;
     Rect view = ViewBounds(), c = ContentBounds();
@@ -141,7 +155,8 @@ void ScrollRect::UpdateScrollbars() {
     m_UpdatingBars = false;
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& data)
+{
     if (data.button != PointerEventData::InputButton::Left) return;
     m_Velocity = {};
 }
@@ -149,19 +164,22 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {
 namespace {
 // The nearest object above that takes drags, for a drag this view does not use.
 template <typename H>
-GameObject* HandlerAbove(GameObject* o) {
+GameObject* HandlerAbove(GameObject* o)
+{
     return o->GetParent() ? ExecuteEvents::GetEventHandler<H>(o->GetParent()) : nullptr;
 }
 }  // namespace
 
-void ScrollRect::OnBeginDrag(PointerEventData& data) {
+void ScrollRect::OnBeginDrag(PointerEventData& data)
+{
     if (data.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !content) return;
     Vector2 moved = data.position - data.pressPosition;
     bool alongX = std::abs(moved.x) > std::abs(moved.y);
     if ((alongX && !horizontal) || (!alongX && !vertical)) {
         if (GameObject* above = HandlerAbove<IBeginDragHandler>(GetGameObject())) {
             m_DragPassedTo = above;
-            ExecuteEvents::Execute<IInitializePotentialDragHandler>(above, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+            ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+                above, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
             ExecuteEvents::Execute<IBeginDragHandler>(above, data, &IBeginDragHandler::OnBeginDrag);
             return;
         }
@@ -172,7 +190,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
     m_Dragging = true;
 }
 
-void ScrollRect::OnDrag(PointerEventData& data) {
+void ScrollRect::OnDrag(PointerEventData& data)
+{
     if (GameObject* above = m_DragPassedTo.Get()) {
         ExecuteEvents::Execute<IDragHandler>(above, data, &IDragHandler::OnDrag);
         return;
@@ -191,14 +210,17 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     SetContentPosition(pos);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData& data) {
+void ScrollRect::OnEndDrag(PointerEventData& data)
+{
     if (data.button != PointerEventData::InputButton::Left) return;
-    if (GameObject* above = m_DragPassedTo.Get()) ExecuteEvents::Execute<IEndDragHandler>(above, data, &IEndDragHandler::OnEndDrag);
+    if (GameObject* above = m_DragPassedTo.Get())
+        ExecuteEvents::Execute<IEndDragHandler>(above, data, &IEndDragHandler::OnEndDrag);
     m_DragPassedTo.Reset();
     m_Dragging = false;
 }
 
-void ScrollRect::OnScroll(PointerEventData& data) {
+void ScrollRect::OnScroll(PointerEventData& data)
+{
     if (!IsActiveAndEnabled() || !content) return;
     // A wheel turned along the other axis of a one-axis view (a sideways wheel over a list inside a pager)
     // belongs to the view above.
@@ -220,13 +242,15 @@ void ScrollRect::OnScroll(PointerEventData& data) {
     }
     if (data.IsScrolling()) m_Scrolling = true;
     Vector2 pos = content->GetAnchoredPosition() + delta * scrollSensitivity;
-    pos = pos + CalculateOffset(pos - content->GetAnchoredPosition()) * (movementType == MovementType::Clamped ? 1.f : 0.f);
+    pos = pos +
+          CalculateOffset(pos - content->GetAnchoredPosition()) * (movementType == MovementType::Clamped ? 1.f : 0.f);
     SetContentPosition(pos);
 }
 
 void ScrollRect::LateUpdate() { Step(Time::GetUnscaledDeltaTime()); }
 
-void ScrollRect::Step(float dt) {
+void ScrollRect::Step(float dt)
+{
     RectTransform* c = content.Get();
     if (!c) return;
     Vector2 offset = CalculateOffset({});
@@ -264,7 +288,8 @@ void ScrollRect::Step(float dt) {
     UpdateScrollbars();
 }
 
-void ScrollRect::OnCloned(const Component&, const CloneMap& map) {
+void ScrollRect::OnCloned(const Component&, const CloneMap& map)
+{
     if (RectTransform* c = content.Raw()) content = map.Remap(c);
     if (RectTransform* v = viewport.Raw()) viewport = map.Remap(v);
     onValueChanged = Event<Vector2>{};
@@ -276,7 +301,8 @@ void ScrollRect::OnCloned(const Component&, const CloneMap& map) {
     if (v) SetVerticalScrollbar(v);
 }
 
-void ScrollRect::OnDisable() {
+void ScrollRect::OnDisable()
+{
     m_DragPassedTo.Reset();
     m_Dragging = false;
     m_Velocity = {};

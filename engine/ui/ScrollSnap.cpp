@@ -8,7 +8,8 @@
 
 namespace engine {
 
-int ScrollSnap::PageCount() const {
+int ScrollSnap::PageCount() const
+{
     ScrollRect* s = scrollRect.Get();
     RectTransform* content = s ? s->content.Get() : nullptr;
     if (!content) return 0;
@@ -18,27 +19,31 @@ int ScrollSnap::PageCount() const {
     return n;
 }
 
-float ScrollSnap::Position() const {
+float ScrollSnap::Position() const
+{
     ScrollRect* s = scrollRect.Get();
     if (!s) return 0.f;
     // Pages run left to right, or top to bottom: vertical positions count from the top.
     return horizontal ? s->GetHorizontalNormalizedPosition() : 1.f - s->GetVerticalNormalizedPosition();
 }
 
-void ScrollSnap::SetPosition(float v) {
+void ScrollSnap::SetPosition(float v)
+{
     ScrollRect* s = scrollRect.Get();
     if (!s) return;
     if (horizontal) s->SetHorizontalNormalizedPosition(v);
     else s->SetVerticalNormalizedPosition(1.f - v);
 }
 
-int ScrollSnap::GetPage() const {
+int ScrollSnap::GetPage() const
+{
     int n = PageCount();
     if (n <= 1) return 0;
     return std::clamp(static_cast<int>(std::lround(std::clamp(Position(), 0.f, 1.f) * (n - 1))), 0, n - 1);
 }
 
-void ScrollSnap::GoToPage(int page, bool animate) {
+void ScrollSnap::GoToPage(int page, bool animate)
+{
     int n = PageCount();
     if (n == 0) return;
     m_Target = std::clamp(page, 0, n - 1);
@@ -59,7 +64,8 @@ void ScrollSnap::GoToPage(int page, bool animate) {
 
 void ScrollSnap::Start() { m_Target = m_Announced = GetPage(); }
 
-void ScrollSnap::LateUpdate() {
+void ScrollSnap::LateUpdate()
+{
     ScrollRect* s = scrollRect.Get();
     if (!s) return;
     int n = PageCount();
@@ -72,7 +78,8 @@ void ScrollSnap::LateUpdate() {
         float page = std::clamp(Position(), 0.f, 1.f) * std::max(0, n - 1);
         int nearest = static_cast<int>(std::lround(page));
         int target = nearest;
-        if (std::abs(along) >= flickSpeed) target = along > 0.f ? static_cast<int>(std::floor(page)) + 1 : static_cast<int>(std::ceil(page)) - 1;
+        if (std::abs(along) >= flickSpeed)
+            target = along > 0.f ? static_cast<int>(std::floor(page)) + 1 : static_cast<int>(std::ceil(page)) - 1;
         GoToPage(target, true);
     }
     m_WasDragging = dragging;

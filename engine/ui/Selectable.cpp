@@ -11,7 +11,8 @@
 namespace engine {
 namespace {
 
-std::vector<Selectable*>& Registry() {
+std::vector<Selectable*>& Registry()
+{
     static std::vector<Selectable*> r;
     return r;
 }
@@ -25,24 +26,28 @@ RectTransform* Container(RectTransform* r) { return r ? r->GetParentRectTransfor
 
 const std::vector<Selectable*>& Selectable::AllSelectables() { return Registry(); }
 
-void Selectable::Awake() {
+void Selectable::Awake()
+{
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() {
+void Selectable::OnEnable()
+{
     Registry().push_back(this);
     if (EventSystem* es = EventSystem::GetCurrent(); es && es->GetCurrentSelectedGameObject() == GetGameObject())
         m_HasSelection = true;
     UpdateState(true);
 }
 
-void Selectable::OnDisable() {
+void Selectable::OnDisable()
+{
     std::erase(Registry(), this);
     m_PointerInside = m_PointerDown = m_HasSelection = false;
     UpdateState(true);
 }
 
-void Selectable::SetInteractable(bool on) {
+void Selectable::SetInteractable(bool on)
+{
     if (m_Interactable == on) return;
     m_Interactable = on;
     if (!on) {
@@ -54,7 +59,8 @@ void Selectable::SetInteractable(bool on) {
 
 bool Selectable::IsInteractable() const { return m_Interactable && CanvasGroup::IsInteractable(*GetGameObject()); }
 
-Selectable::SelectionState Selectable::GetCurrentSelectionState() const {
+Selectable::SelectionState Selectable::GetCurrentSelectionState() const
+{
     if (!IsInteractable()) return SelectionState::Disabled;
     if (m_PointerDown) return SelectionState::Pressed;
     if (m_HasSelection) return SelectionState::Selected;
@@ -62,7 +68,8 @@ Selectable::SelectionState Selectable::GetCurrentSelectionState() const {
     return SelectionState::Normal;
 }
 
-void Selectable::UpdateState(bool instant) {
+void Selectable::UpdateState(bool instant)
+{
     if (transition != Transition::ColorTint) return;
     Graphic* g = targetGraphic.Get();
     if (!g) return;
@@ -78,41 +85,49 @@ void Selectable::UpdateState(bool instant) {
     g->CrossFadeColor(m, instant ? 0.f : colors.fadeDuration, true);
 }
 
-void Selectable::Select() {
+void Selectable::Select()
+{
     EventSystem* es = EventSystem::GetCurrent();
     if (!es || es->IsAlreadySelecting()) return;
     es->SetSelectedGameObject(GetGameObject());
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) {
+void Selectable::OnPointerEnter(PointerEventData&)
+{
     m_PointerInside = true;
     UpdateState();
 }
-void Selectable::OnPointerExit(PointerEventData&) {
+void Selectable::OnPointerExit(PointerEventData&)
+{
     m_PointerInside = false;
     UpdateState();
 }
-void Selectable::OnPointerDown(PointerEventData& data) {
+void Selectable::OnPointerDown(PointerEventData& data)
+{
     if (data.button != PointerEventData::InputButton::Left) return;
     if (IsInteractable() && navigation.mode != Navigation::Mode::None) Select();
     m_PointerDown = true;
     UpdateState();
 }
-void Selectable::OnPointerUp(PointerEventData& data) {
+void Selectable::OnPointerUp(PointerEventData& data)
+{
     if (data.button != PointerEventData::InputButton::Left) return;
     m_PointerDown = false;
     UpdateState();
 }
-void Selectable::OnSelect(BaseEventData&) {
+void Selectable::OnSelect(BaseEventData&)
+{
     m_HasSelection = true;
     UpdateState();
 }
-void Selectable::OnDeselect(BaseEventData&) {
+void Selectable::OnDeselect(BaseEventData&)
+{
     m_HasSelection = false;
     UpdateState();
 }
 
-Selectable* Selectable::FindSelectable(Vector2 dir) const {
+Selectable* Selectable::FindSelectable(Vector2 dir) const
+{
     RectTransform* rt = GetRect();
     if (!rt) return nullptr;
     float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
@@ -140,39 +155,45 @@ Selectable* Selectable::FindSelectable(Vector2 dir) const {
     return bestPick;
 }
 
-Selectable* Selectable::FindSelectableOnLeft() const {
+Selectable* Selectable::FindSelectableOnLeft() const
+{
     if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnLeft.Get();
     if (navigation.mode == Navigation::Mode::Horizontal || navigation.mode == Navigation::Mode::Automatic)
         return FindSelectable({-1.f, 0.f});
     return nullptr;
 }
-Selectable* Selectable::FindSelectableOnRight() const {
+Selectable* Selectable::FindSelectableOnRight() const
+{
     if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnRight.Get();
     if (navigation.mode == Navigation::Mode::Horizontal || navigation.mode == Navigation::Mode::Automatic)
         return FindSelectable({1.f, 0.f});
     return nullptr;
 }
-Selectable* Selectable::FindSelectableOnUp() const {
+Selectable* Selectable::FindSelectableOnUp() const
+{
     if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnUp.Get();
     if (navigation.mode == Navigation::Mode::Vertical || navigation.mode == Navigation::Mode::Automatic)
         return FindSelectable({0.f, 1.f});
     return nullptr;
 }
-Selectable* Selectable::FindSelectableOnDown() const {
+Selectable* Selectable::FindSelectableOnDown() const
+{
     if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnDown.Get();
     if (navigation.mode == Navigation::Mode::Vertical || navigation.mode == Navigation::Mode::Automatic)
         return FindSelectable({0.f, -1.f});
     return nullptr;
 }
 
-void Selectable::Navigate(AxisEventData& data, Selectable* target) {
+void Selectable::Navigate(AxisEventData& data, Selectable* target)
+{
     if (target && target->IsActiveAndEnabled()) {
         data.Use();
         target->Select();
     }
 }
 
-void Selectable::OnMove(AxisEventData& data) {
+void Selectable::OnMove(AxisEventData& data)
+{
     switch (data.moveDir) {
     case MoveDirection::Right: Navigate(data, FindSelectableOnRight()); break;
     case MoveDirection::Up: Navigate(data, FindSelectableOnUp()); break;
@@ -182,7 +203,8 @@ void Selectable::OnMove(AxisEventData& data) {
     }
 }
 
-bool Selectable::Deserialize(const nlohmann::json& f) {
+bool Selectable::Deserialize(const nlohmann::json& f)
+{
     if (auto it = f.find("interactable"); it != f.end()) {
         if (!it->is_boolean()) return false;
         m_Interactable = it->get<bool>();
@@ -192,12 +214,14 @@ bool Selectable::Deserialize(const nlohmann::json& f) {
 
 namespace {
 template <typename T>
-void Remap(WeakRef<T>& ref, const CloneMap& map) {
+void Remap(WeakRef<T>& ref, const CloneMap& map)
+{
     if (T* raw = ref.Raw()) ref = map.Remap(raw);
 }
 }  // namespace
 
-void Selectable::OnCloned(const Component&, const CloneMap& map) {
+void Selectable::OnCloned(const Component&, const CloneMap& map)
+{
     Remap(targetGraphic, map);
     Remap(navigation.selectOnUp, map);
     Remap(navigation.selectOnDown, map);
@@ -205,21 +229,24 @@ void Selectable::OnCloned(const Component&, const CloneMap& map) {
     Remap(navigation.selectOnRight, map);
 }
 
-void Toggle::OnCloned(const Component& original, const CloneMap& map) {
+void Toggle::OnCloned(const Component& original, const CloneMap& map)
+{
     Selectable::OnCloned(original, map);
     Remap(graphic, map);
     Remap(m_Group, map);
     onValueChanged = Event<bool>{};
 }
 
-void Slider::OnCloned(const Component& original, const CloneMap& map) {
+void Slider::OnCloned(const Component& original, const CloneMap& map)
+{
     Selectable::OnCloned(original, map);
     Remap(fillRect, map);
     Remap(handleRect, map);
     onValueChanged = Event<float>{};
 }
 
-void Scrollbar::OnCloned(const Component& original, const CloneMap& map) {
+void Scrollbar::OnCloned(const Component& original, const CloneMap& map)
+{
     Selectable::OnCloned(original, map);
     Remap(handleRect, map);
     onValueChanged = Event<float>{};
@@ -227,33 +254,39 @@ void Scrollbar::OnCloned(const Component& original, const CloneMap& map) {
 
 // ---- Button
 
-void Button::Press() {
+void Button::Press()
+{
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
     auto keep = m_OnClick;
     keep->Raise();
 }
 
-void Button::OnPointerClick(PointerEventData& data) {
+void Button::OnPointerClick(PointerEventData& data)
+{
     if (data.button != PointerEventData::InputButton::Left) return;
     Press();
 }
 
-void Button::OnSubmit(BaseEventData& data) {
+void Button::OnSubmit(BaseEventData& data)
+{
     Press();
     data.Use();
 }
 
 // ---- Toggle group
 
-void ToggleGroup::RegisterToggle(Toggle* t) {
+void ToggleGroup::RegisterToggle(Toggle* t)
+{
     for (auto& w : m_Toggles)
         if (w.Get() == t) return;
     m_Toggles.emplace_back(t);
 }
-void ToggleGroup::UnregisterToggle(Toggle* t) {
+void ToggleGroup::UnregisterToggle(Toggle* t)
+{
     std::erase_if(m_Toggles, [&](const WeakRef<Toggle>& w) { return !w || w.Get() == t; });
 }
-void ToggleGroup::NotifyToggleOn(Toggle* t, bool sendCallback) {
+void ToggleGroup::NotifyToggleOn(Toggle* t, bool sendCallback)
+{
     for (auto& w : m_Toggles) {
         Toggle* o = w.Get();
         if (!o || o == t) continue;
@@ -261,25 +294,29 @@ void ToggleGroup::NotifyToggleOn(Toggle* t, bool sendCallback) {
         else o->SetIsOnWithoutNotify(false);
     }
 }
-bool ToggleGroup::AnyTogglesOn() const {
+bool ToggleGroup::AnyTogglesOn() const
+{
     for (auto& w : m_Toggles)
         if (w && w->GetIsOn()) return true;
     return false;
 }
-std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
+std::vector<Toggle*> ToggleGroup::ActiveToggles() const
+{
     std::vector<Toggle*> out;
     for (auto& w : m_Toggles)
         if (w && w->GetIsOn()) out.push_back(w.Get());
     return out;
 }
-void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
+void ToggleGroup::SetAllTogglesOff(bool sendCallback)
+{
     bool old = allowSwitchOff;
     allowSwitchOff = true;
     for (auto& w : m_Toggles)
         if (Toggle* t = w.Get()) sendCallback ? t->SetIsOn(false) : t->SetIsOnWithoutNotify(false);
     allowSwitchOff = old;
 }
-void ToggleGroup::EnsureValidState() {
+void ToggleGroup::EnsureValidState()
+{
     if (allowSwitchOff || AnyTogglesOn()) return;
     for (auto& w : m_Toggles)
         if (Toggle* t = w.Get(); t && t->IsActiveAndEnabled()) {
@@ -290,7 +327,8 @@ void ToggleGroup::EnsureValidState() {
 
 // ---- Toggle
 
-void Toggle::SetGroup(ToggleGroup* group) {
+void Toggle::SetGroup(ToggleGroup* group)
+{
     if (ToggleGroup* old = m_Group.Get()) old->UnregisterToggle(this);
     m_Group = group;
     if (group && IsActiveAndEnabled()) {
@@ -299,17 +337,20 @@ void Toggle::SetGroup(ToggleGroup* group) {
     }
 }
 
-void Toggle::OnEnable() {
+void Toggle::OnEnable()
+{
     Selectable::OnEnable();
     if (ToggleGroup* g = m_Group.Get()) g->RegisterToggle(this);
     PlayEffect();
 }
-void Toggle::OnDisable() {
+void Toggle::OnDisable()
+{
     if (ToggleGroup* g = m_Group.Get()) g->UnregisterToggle(this);
     Selectable::OnDisable();
 }
 
-void Toggle::Set(bool on, bool notify) {
+void Toggle::Set(bool on, bool notify)
+{
     if (m_IsOn == on) return;
     ToggleGroup* g = m_Group.Get();
     // In a group that must keep one toggle on, the last one on cannot be switched off.
@@ -325,33 +366,39 @@ void Toggle::Set(bool on, bool notify) {
     if (notify) onValueChanged.Raise(m_IsOn);
 }
 
-void Toggle::PlayEffect() {
+void Toggle::PlayEffect()
+{
     if (Graphic* g = graphic.Get()) g->CrossFadeAlpha(m_IsOn ? 1.f : 0.f, 0.f, true);
 }
 
-void Toggle::InternalToggle() {
+void Toggle::InternalToggle()
+{
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
     SetIsOn(!m_IsOn);
 }
 
-void Toggle::OnPointerClick(PointerEventData& data) {
+void Toggle::OnPointerClick(PointerEventData& data)
+{
     if (data.button != PointerEventData::InputButton::Left) return;
     InternalToggle();
 }
-void Toggle::OnSubmit(BaseEventData& data) {
+void Toggle::OnSubmit(BaseEventData& data)
+{
     InternalToggle();
     data.Use();
 }
 
 // ---- Slider
 
-float Slider::GetNormalizedValue() const {
+float Slider::GetNormalizedValue() const
+{
     if (maxValue == minValue) return 0.f;
     return std::clamp((m_Value - minValue) / (maxValue - minValue), 0.f, 1.f);
 }
 void Slider::SetNormalizedValue(float v) { SetValue(minValue + (maxValue - minValue) * std::clamp(v, 0.f, 1.f)); }
 
-void Slider::Set(float v, bool notify) {
+void Slider::Set(float v, bool notify)
+{
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
     v = std::clamp(v, lo, hi);
     if (wholeNumbers) v = std::round(v);
@@ -361,13 +408,15 @@ void Slider::Set(float v, bool notify) {
     if (notify) onValueChanged.Raise(m_Value);
 }
 
-void Slider::OnEnable() {
+void Slider::OnEnable()
+{
     Selectable::OnEnable();
     Set(m_Value, false);
     UpdateVisuals();
 }
 
-void Slider::UpdateVisuals() {
+void Slider::UpdateVisuals()
+{
     int axis = Axis();
     float n = GetNormalizedValue();
     if (RectTransform* f = fillRect.Get()) {
@@ -385,7 +434,8 @@ void Slider::UpdateVisuals() {
     }
 }
 
-void Slider::UpdateDrag(const PointerEventData& data) {
+void Slider::UpdateDrag(const PointerEventData& data)
+{
     RectTransform* container = Container(handleRect.Get());
     if (!container) container = Container(fillRect.Get());
     if (!container) container = GetRect();
@@ -399,18 +449,21 @@ void Slider::UpdateDrag(const PointerEventData& data) {
     SetNormalizedValue(Reversed() ? 1.f - t : t);
 }
 
-void Slider::OnPointerDown(PointerEventData& data) {
+void Slider::OnPointerDown(PointerEventData& data)
+{
     Selectable::OnPointerDown(data);
     if (!IsActiveAndEnabled() || !IsInteractable() || data.button != PointerEventData::InputButton::Left) return;
     UpdateDrag(data);
 }
 
-void Slider::OnDrag(PointerEventData& data) {
+void Slider::OnDrag(PointerEventData& data)
+{
     if (!IsActiveAndEnabled() || !IsInteractable() || data.button != PointerEventData::InputButton::Left) return;
     UpdateDrag(data);
 }
 
-void Slider::OnMove(AxisEventData& data) {
+void Slider::OnMove(AxisEventData& data)
+{
     if (!IsActiveAndEnabled() || !IsInteractable()) {
         Selectable::OnMove(data);
         return;
@@ -431,12 +484,14 @@ void Slider::OnMove(AxisEventData& data) {
 
 // ---- Scrollbar
 
-float Scrollbar::GetValue() const {
+float Scrollbar::GetValue() const
+{
     if (numberOfSteps > 1) return std::round(m_Value * (numberOfSteps - 1)) / (numberOfSteps - 1);
     return m_Value;
 }
 
-void Scrollbar::Set(float v, bool notify) {
+void Scrollbar::Set(float v, bool notify)
+{
     v = std::clamp(v, 0.f, 1.f);
     float old = GetValue();
     m_Value = v;
@@ -444,12 +499,14 @@ void Scrollbar::Set(float v, bool notify) {
     if (notify && old != GetValue()) onValueChanged.Raise(GetValue());
 }
 
-void Scrollbar::SetSize(float s) {
+void Scrollbar::SetSize(float s)
+{
     m_Size = std::clamp(s, 0.f, 1.f);
     UpdateVisuals();
 }
 
-void Scrollbar::UpdateVisuals() {
+void Scrollbar::UpdateVisuals()
+{
     RectTransform* h = handleRect.Get();
     if (!h) return;
     int axis = Axis();
@@ -461,7 +518,8 @@ void Scrollbar::UpdateVisuals() {
     h->SetAnchors(amin, amax);
 }
 
-void Scrollbar::UpdateDrag(const PointerEventData& data) {
+void Scrollbar::UpdateDrag(const PointerEventData& data)
+{
     RectTransform* container = Container(handleRect.Get());
     if (!container) return;
     Rect r = container->GetRect();
@@ -476,7 +534,8 @@ void Scrollbar::UpdateDrag(const PointerEventData& data) {
     SetValue(Reversed() ? 1.f - t : t);
 }
 
-void Scrollbar::OnPointerDown(PointerEventData& data) {
+void Scrollbar::OnPointerDown(PointerEventData& data)
+{
     Selectable::OnPointerDown(data);
     if (!IsActiveAndEnabled() || !IsInteractable() || data.button != PointerEventData::InputButton::Left) return;
     RectTransform* h = handleRect.Get();
@@ -492,7 +551,8 @@ void Scrollbar::OnPointerDown(PointerEventData& data) {
     SetValue(m_Value + towards * std::max(m_Size, 0.1f));
 }
 
-void Scrollbar::OnBeginDrag(PointerEventData& data) {
+void Scrollbar::OnBeginDrag(PointerEventData& data)
+{
     m_Offset = {};
     RectTransform* h = handleRect.Get();
     if (h && h->ContainsScreenPoint(data.pressPosition)) {
@@ -503,12 +563,14 @@ void Scrollbar::OnBeginDrag(PointerEventData& data) {
     }
 }
 
-void Scrollbar::OnDrag(PointerEventData& data) {
+void Scrollbar::OnDrag(PointerEventData& data)
+{
     if (!IsActiveAndEnabled() || !IsInteractable() || data.button != PointerEventData::InputButton::Left) return;
     UpdateDrag(data);
 }
 
-void Scrollbar::OnMove(AxisEventData& data) {
+void Scrollbar::OnMove(AxisEventData& data)
+{
     int axis = Axis();
     bool along = (axis == 0 && (data.moveDir == MoveDirection::Left || data.moveDir == MoveDirection::Right)) ||
                  (axis == 1 && (data.moveDir == MoveDirection::Up || data.moveDir == MoveDirection::Down));

@@ -106,7 +106,8 @@ public:
     // Runs the click listeners when the button is active and interactable.
     void Press();
     // A copy gets a click event of its own.
-    void OnCloned(const Component& original, const CloneMap& map) override {
+    void OnCloned(const Component& original, const CloneMap& map) override
+    {
         Selectable::OnCloned(original, map);
         m_OnClick = std::make_shared<Event<>>();
     }
@@ -200,7 +201,10 @@ private:
     float m_Value = 0.f;
 };
 
-class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
+class Scrollbar : public Selectable,
+                  public IBeginDragHandler,
+                  public IDragHandler,
+                  public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
     WeakRef<RectTransform> handleRect;

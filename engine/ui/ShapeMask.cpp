@@ -4,7 +4,8 @@
 
 namespace engine {
 
-bool ShapeMask::Deserialize(const nlohmann::json& f) {
+bool ShapeMask::Deserialize(const nlohmann::json& f)
+{
     if (auto it = f.find("showMaskGraphic"); it != f.end()) {
         if (!it->is_boolean()) return false;
         showMaskGraphic = it->get<bool>();

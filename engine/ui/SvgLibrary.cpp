@@ -8,19 +8,22 @@
 
 namespace engine {
 namespace {
-std::map<std::string, std::string>& Library() {
+std::map<std::string, std::string>& Library()
+{
     static std::map<std::string, std::string> l;
     return l;
 }
 unsigned g_Revision = 1;
 }  // namespace
 
-void SvgLibrary::Register(const std::string& name, std::string svg) {
+void SvgLibrary::Register(const std::string& name, std::string svg)
+{
     Library()[name] = std::move(svg);
     ++g_Revision;
 }
 
-bool SvgLibrary::LoadFile(const std::string& name, const std::string& path) {
+bool SvgLibrary::LoadFile(const std::string& name, const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     if (!in || !(text << in.rdbuf())) {
@@ -31,14 +34,16 @@ bool SvgLibrary::LoadFile(const std::string& name, const std::string& path) {
     return true;
 }
 
-const std::string* SvgLibrary::Find(const std::string& name) {
+const std::string* SvgLibrary::Find(const std::string& name)
+{
     auto it = Library().find(name);
     return it == Library().end() ? nullptr : &it->second;
 }
 
 unsigned SvgLibrary::Revision() { return g_Revision; }
 
-void SvgLibrary::Clear() {
+void SvgLibrary::Clear()
+{
     Library().clear();
     ++g_Revision;
 }

@@ -50,7 +50,8 @@ std::string FormatWithText(const std::string& format, const std::string& text)
 
 }  // namespace
 
-void TextCycle::Start() {
+void TextCycle::Start()
+{
     if (Values.size() < 2) {
         Debug::LogError("No values to cycle in " + GetGameObject()->GetName(), this);
         return;
@@ -65,12 +66,14 @@ void TextCycle::Start() {
     StartAnimation(true);
 }
 
-void TextCycle::StartAnimation(const std::string& input, bool reset) {
+void TextCycle::StartAnimation(const std::string& input, bool reset)
+{
     _input = input;
     StartAnimation(reset);
 }
 
-void TextCycle::StartAnimation(bool reset) {
+void TextCycle::StartAnimation(bool reset)
+{
     StopCycle();
     GetGameObject()->SetActive(true);
     if (_text) {
@@ -84,27 +87,32 @@ void TextCycle::StartAnimation(bool reset) {
     SetEnabled(true);
 }
 
-void TextCycle::OnEnable() {
+void TextCycle::OnEnable()
+{
     if (_text && !_isStarted) StartAnimation(true);
 }
 
-void TextCycle::OnDisable() {
+void TextCycle::OnDisable()
+{
     if (_text && _isStarted) StopCycle();
 }
 
-void TextCycle::StopCycle() {
+void TextCycle::StopCycle()
+{
     if (m_Cycle.IsValid()) StopCoroutine(m_Cycle);
     m_Cycle = {};
 }
 
-Task TextCycle::Cycle() {
+Task TextCycle::Cycle()
+{
     for (;;) {
         co_await WaitForSeconds(ChangeDelay);
         if (IsActiveAndEnabled()) ShowNext();
     }
 }
 
-void TextCycle::ShowNext() {
+void TextCycle::ShowNext()
+{
     if (Values.empty() || !_text) return;
     _currentIndex = (_currentIndex + 1) % static_cast<int>(Values.size());
     const std::string& value = Values[static_cast<std::size_t>(_currentIndex)];
@@ -122,7 +130,8 @@ void TextCycle::ShowNext() {
     }
 }
 
-bool TextCycle::Deserialize(const nlohmann::json& f) {
+bool TextCycle::Deserialize(const nlohmann::json& f)
+{
     using settings::Read;
     return Read(f, "ChangeDelay", ChangeDelay) && Read(f, "Values", Values) && Read(f, "ReplaceText", ReplaceText);
 }

@@ -8,14 +8,16 @@ namespace {
 
 class StandInMetrics final : public FontMetrics {
 public:
-    float Advance(std::string_view s, float size, bool bold, bool, FontRole) override {
+    float Advance(std::string_view s, float size, bool bold, bool, FontRole) override
+    {
         return static_cast<float>(CodePointCount(s)) * size * (bold ? 0.6f : 0.55f);
     }
     bool HasGlyph(char32_t, FontRole) override { return true; }
     float LineHeight(float size) override { return size * 1.2f; }
 };
 
-std::shared_ptr<FontMetrics>& Metrics() {
+std::shared_ptr<FontMetrics>& Metrics()
+{
     static std::shared_ptr<FontMetrics> m = std::make_shared<StandInMetrics>();
     return m;
 }
@@ -27,15 +29,18 @@ struct Style {
     std::string link;
 };
 
-std::string_view Trim(std::string_view s) {
+std::string_view Trim(std::string_view s)
+{
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
 }
 
-std::string Unquote(std::string_view s) {
+std::string Unquote(std::string_view s)
+{
     s = Trim(s);
-    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) s = s.substr(1, s.size() - 2);
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+        s = s.substr(1, s.size() - 2);
     return std::string(s);
 }
 
@@ -44,20 +49,23 @@ unsigned g_MetricsRevision = 1;
 }  // namespace
 
 FontMetrics& ActiveFontMetrics() { return *Metrics(); }
-void SetFontMetrics(std::shared_ptr<FontMetrics> metrics) {
+void SetFontMetrics(std::shared_ptr<FontMetrics> metrics)
+{
     Metrics() = metrics ? std::move(metrics) : std::make_shared<StandInMetrics>();
     ++g_MetricsRevision;
 }
 unsigned ActiveFontMetricsRevision() { return g_MetricsRevision; }
 
-std::size_t NextCodePoint(std::string_view s, std::size_t i) {
+std::size_t NextCodePoint(std::string_view s, std::size_t i)
+{
     if (i >= s.size()) return s.size();
     ++i;
     while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
     return i;
 }
 
-std::size_t PreviousCodePoint(std::string_view s, std::size_t i) {
+std::size_t PreviousCodePoint(std::string_view s, std::size_t i)
+{
     if (i == 0) return 0;
     if (i > s.size()) i = s.size();
     --i;
@@ -65,14 +73,16 @@ std::size_t PreviousCodePoint(std::string_view s, std::size_t i) {
     return i;
 }
 
-std::size_t CodePointCount(std::string_view s) {
+std::size_t CodePointCount(std::string_view s)
+{
     std::size_t n = 0;
     for (char c : s)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
     return n;
 }
 
-std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, float baseSize, bool bold, bool italic) {
+std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, float baseSize, bool bold, bool italic)
+{
     std::vector<TextRun> runs;
     std::vector<Style> stack{{baseColor, baseSize, bold, italic, false, {}}};
     std::vector<Color> colors;
@@ -127,21 +137,35 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, float
             continue;
         }
         bool known = true;
-        auto valueOf = [&](std::string_view name) -> std::string_view {
-            return Trim(tag.substr(name.size() + 1));
-        };
-        if (tag == "b") { flush(); ++boldDepth; }
-        else if (tag == "/b") { flush(); if (boldDepth > 0) --boldDepth; }
-        else if (tag == "i") { flush(); ++italicDepth; }
-        else if (tag == "/i") { flush(); if (italicDepth > 0) --italicDepth; }
-        else if (tag == "u") { flush(); ++underlineDepth; }
-        else if (tag == "/u") { flush(); if (underlineDepth > 0) --underlineDepth; }
-        else if (tag.starts_with("color=")) {
+        auto valueOf = [&](std::string_view name) -> std::string_view { return Trim(tag.substr(name.size() + 1)); };
+        if (tag == "b") {
+            flush();
+            ++boldDepth;
+        } else if (tag == "/b") {
+            flush();
+            if (boldDepth > 0) --boldDepth;
+        } else if (tag == "i") {
+            flush();
+            ++italicDepth;
+        } else if (tag == "/i") {
+            flush();
+            if (italicDepth > 0) --italicDepth;
+        } else if (tag == "u") {
+            flush();
+            ++underlineDepth;
+        } else if (tag == "/u") {
+            flush();
+            if (underlineDepth > 0) --underlineDepth;
+        } else if (tag.starts_with("color=")) {
             auto c = Color::Parse(Unquote(valueOf("color")));
-            if (c) { flush(); colors.push_back(*c); }
-            else known = false;
-        } else if (tag == "/color") { flush(); if (!colors.empty()) colors.pop_back(); }
-        else if (tag.starts_with("size=")) {
+            if (c) {
+                flush();
+                colors.push_back(*c);
+            } else known = false;
+        } else if (tag == "/color") {
+            flush();
+            if (!colors.empty()) colors.pop_back();
+        } else if (tag.starts_with("size=")) {
             std::string v = Unquote(valueOf("size"));
             char* end = nullptr;
             float n = std::strtof(v.c_str(), &end);
@@ -151,10 +175,16 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, float
                 float base = sizes.empty() ? stack.front().size : sizes.back();
                 sizes.push_back(*end == '%' ? base * n / 100.f : n);
             }
-        } else if (tag == "/size") { flush(); if (!sizes.empty()) sizes.pop_back(); }
-        else if (tag.starts_with("link=")) { flush(); links.push_back(Unquote(valueOf("link"))); }
-        else if (tag == "/link") { flush(); if (!links.empty()) links.pop_back(); }
-        else if (tag.starts_with("sprite")) {
+        } else if (tag == "/size") {
+            flush();
+            if (!sizes.empty()) sizes.pop_back();
+        } else if (tag.starts_with("link=")) {
+            flush();
+            links.push_back(Unquote(valueOf("link")));
+        } else if (tag == "/link") {
+            flush();
+            if (!links.empty()) links.pop_back();
+        } else if (tag.starts_with("sprite")) {
             std::string_view rest = Trim(tag.substr(6));
             std::string id;
             if (rest.starts_with("name=")) id = Unquote(rest.substr(5));
@@ -175,7 +205,8 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, float
     return runs;
 }
 
-std::string StripRichText(std::string_view text) {
+std::string StripRichText(std::string_view text)
+{
     std::string out;
     for (const TextRun& r : ParseRichText(text, Color::White(), 14.f)) out += r.text;
     return out;
@@ -183,7 +214,8 @@ std::string StripRichText(std::string_view text) {
 
 namespace {
 
-float RunAdvance(FontMetrics& m, const TextRun& r, std::string_view s) {
+float RunAdvance(FontMetrics& m, const TextRun& r, std::string_view s)
+{
     if (!r.sprite.empty()) return r.size * 1.1f;
     return m.Advance(s, r.size, r.bold, r.italic, r.font);
 }
@@ -195,7 +227,8 @@ struct Piece {  // a word, a space or a line break, in one style
 
 }  // namespace
 
-TextLayoutResult LayOutText(const std::vector<TextRun>& runs, const TextSettings& settings) {
+TextLayoutResult LayOutText(const std::vector<TextRun>& runs, const TextSettings& settings)
+{
     FontMetrics& m = ActiveFontMetrics();
     std::vector<Piece> pieces;
     for (const TextRun& r : runs) {
@@ -260,8 +293,9 @@ TextLayoutResult LayOutText(const std::vector<TextRun>& runs, const TextSettings
         if (!line.runs.empty()) {
             PlacedRun& last = line.runs.back();
             TextRun& lr = last.run;
-            if (r.sprite.empty() && lr.sprite.empty() && lr.color == r.color && lr.size == r.size && lr.bold == r.bold &&
-                lr.italic == r.italic && lr.underline == r.underline && lr.link == r.link && lr.font == r.font) {
+            if (r.sprite.empty() && lr.sprite.empty() && lr.color == r.color && lr.size == r.size &&
+                lr.bold == r.bold && lr.italic == r.italic && lr.underline == r.underline && lr.link == r.link &&
+                lr.font == r.font) {
                 lr.text += r.text;
                 last.width = RunAdvance(m, lr, lr.text);
                 line.width = last.x + last.width;
@@ -299,9 +333,11 @@ TextLayoutResult LayOutText(const std::vector<TextRun>& runs, const TextSettings
             const PlacedRun& last = line.runs.back();
             const TextRun& lr = last.run;
             const TextRun& r = pieces[k].run;
-            if (r.sprite.empty() && lr.sprite.empty() && lr.color == r.color && lr.size == r.size && lr.bold == r.bold &&
-                lr.italic == r.italic && lr.underline == r.underline && lr.link == r.link && lr.font == r.font)
-                projected = std::max(projected, last.x + RunAdvance(m, lr, lr.text + r.text) + (w - RunAdvance(m, r, r.text)));
+            if (r.sprite.empty() && lr.sprite.empty() && lr.color == r.color && lr.size == r.size &&
+                lr.bold == r.bold && lr.italic == r.italic && lr.underline == r.underline && lr.link == r.link &&
+                lr.font == r.font)
+                projected =
+                    std::max(projected, last.x + RunAdvance(m, lr, lr.text + r.text) + (w - RunAdvance(m, r, r.text)));
         }
         if (wrap && !line.runs.empty() && projected > settings.maxWidth) endLine();
         if (wrap && line.runs.empty() && w > settings.maxWidth) {
@@ -339,10 +375,12 @@ TextLayoutResult LayOutText(const std::vector<TextRun>& runs, const TextSettings
     return result;
 }
 
-void Ellipsize(TextLayoutResult& layout, float maxWidth, float maxHeight) {
+void Ellipsize(TextLayoutResult& layout, float maxWidth, float maxHeight)
+{
     FontMetrics& m = ActiveFontMetrics();
     std::size_t keep = 0;
-    while (keep < layout.lines.size() && (keep == 0 || layout.lines[keep].y + layout.lines[keep].height <= maxHeight + 0.01f))
+    while (keep < layout.lines.size() &&
+           (keep == 0 || layout.lines[keep].y + layout.lines[keep].height <= maxHeight + 0.01f))
         ++keep;
     bool cut = keep < layout.lines.size();
     if (keep == 0) return;

@@ -1,6 +1,7 @@
 // Rich text: the tags <b>, <i>, <u>, <color=...>, <size=N|N%>, <sprite name="id"> (or <sprite=N>) and
 // <link=id> with their closing tags, and <noparse>...</noparse> around literal text, parsed into styled runs;
-// and the layout of runs into lines within a width, measured by the renderer's fonts (or a fixed-advance stand-in when no renderer is present).
+// and the layout of runs into lines within a width, measured by the renderer's fonts (or a fixed-advance stand-in when
+// no renderer is present).
 #pragma once
 
 #include <memory>
@@ -12,17 +13,26 @@
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft = 0,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // Which face draws a text: the interface face, the symbol face (also the fallback for glyphs the others
 // lack) or the monospaced face of consoles and logs.
 enum class FontRole { UI = 0, Symbols = 1, Mono = 2 };
 
 struct TextRun {
-    std::string text;     // for a sprite run, empty
-    std::string sprite;   // sprite id of an inline icon
-    std::string link;     // link id around the run, empty when none
+    std::string text;    // for a sprite run, empty
+    std::string sprite;  // sprite id of an inline icon
+    std::string link;    // link id around the run, empty when none
     Color color;
     float size = 14.f;
     bool bold = false, italic = false, underline = false;
@@ -54,7 +64,7 @@ unsigned ActiveFontMetricsRevision();
 
 struct PlacedRun {
     TextRun run;
-    float x = 0.f;      // from the line's left edge
+    float x = 0.f;  // from the line's left edge
     float width = 0.f;
 };
 
@@ -62,17 +72,17 @@ struct TextLine {
     std::vector<PlacedRun> runs;
     float width = 0.f;
     float height = 0.f;
-    float y = 0.f;       // from the top of the block
+    float y = 0.f;  // from the top of the block
 };
 
 struct TextLayoutResult {
     std::vector<TextLine> lines;
-    float width = 0.f;   // widest line
+    float width = 0.f;  // widest line
     float height = 0.f;
 };
 
 struct TextSettings {
-    float maxWidth = 0.f;   // wrapping width; 0 or below: no wrapping
+    float maxWidth = 0.f;  // wrapping width; 0 or below: no wrapping
     bool wrap = true;
     float lineSpacing = 1.f;
 };

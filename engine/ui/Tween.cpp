@@ -13,27 +13,37 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-float BounceOut(float t) {
+float BounceOut(float t)
+{
     constexpr float n = 7.5625f, d = 2.75f;
     if (t < 1.f / d) return n * t * t;
-    if (t < 2.f / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-    if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+    if (t < 2.f / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
 
-std::vector<std::shared_ptr<Tween>>& Active() {
+std::vector<std::shared_ptr<Tween>>& Active()
+{
     static std::vector<std::shared_ptr<Tween>> a;
     return a;
 }
-std::vector<std::shared_ptr<Tween>>& Pending() {
+std::vector<std::shared_ptr<Tween>>& Pending()
+{
     static std::vector<std::shared_ptr<Tween>> p;
     return p;
 }
 
 }  // namespace
 
-float EvaluateEase(Ease e, float t) {
+float EvaluateEase(Ease e, float t)
+{
     t = std::clamp(t, 0.f, 1.f);
     constexpr float c1 = 1.70158f, c2 = c1 * 1.525f, c3 = c1 + 1.f;
     constexpr float c4 = 2.f * kPi / 3.f, c5 = 2.f * kPi / 4.5f;
@@ -81,25 +91,28 @@ float EvaluateEase(Ease e, float t) {
                         : (std::pow(2.f, -20.f * t + 10.f) * std::sin((20.f * t - 11.125f) * c5)) / 2.f + 1.f;
     case Ease::InBounce: return 1.f - BounceOut(1.f - t);
     case Ease::OutBounce: return BounceOut(t);
-    case Ease::InOutBounce: return t < 0.5f ? (1.f - BounceOut(1.f - 2.f * t)) / 2.f : (1.f + BounceOut(2.f * t - 1.f)) / 2.f;
+    case Ease::InOutBounce:
+        return t < 0.5f ? (1.f - BounceOut(1.f - 2.f * t)) / 2.f : (1.f + BounceOut(2.f * t - 1.f)) / 2.f;
     case Ease::Count: break;
     }
     return t;
 }
 
-const char* EaseName(Ease e) {
-    static const char* names[] = {"Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad",
-                                  "InCubic", "OutCubic", "InOutCubic", "InQuart", "OutQuart", "InOutQuart",
-                                  "InQuint", "OutQuint", "InOutQuint", "InExpo", "OutExpo", "InOutExpo",
-                                  "InCirc", "OutCirc", "InOutCirc", "InBack", "OutBack", "InOutBack",
-                                  "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce", "InOutBounce"};
+const char* EaseName(Ease e)
+{
+    static const char* names[] = {
+        "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",     "OutQuad",   "InOutQuad",  "InCubic",
+        "OutCubic",  "InOutCubic", "InQuart",    "OutQuart",     "InOutQuart", "InQuint",   "OutQuint",   "InOutQuint",
+        "InExpo",    "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc", "InBack",     "OutBack",
+        "InOutBack", "InElastic",  "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce"};
     int i = static_cast<int>(e);
     return i >= 0 && i < static_cast<int>(Ease::Count) ? names[i] : "?";
 }
 
 // ---- Tween
 
-float Tween::Duration(bool includeLoops) const {
+float Tween::Duration(bool includeLoops) const
+{
     if (!includeLoops) return BaseDuration();
     if (m_Loops < 0) return -1.f;
     return BaseDuration() * m_Loops;
@@ -107,7 +120,8 @@ float Tween::Duration(bool includeLoops) const {
 
 float Tween::FullDuration() const { return m_Delay + BaseDuration() * (m_Loops < 0 ? 1 : m_Loops); }
 
-void Tween::SetElapsed(float elapsed) {
+void Tween::SetElapsed(float elapsed)
+{
     if (m_Killed) return;
     m_Elapsed = std::max(0.f, elapsed);
     if (m_Elapsed < m_Delay && !(m_Delay == 0.f)) return;
@@ -153,41 +167,48 @@ void Tween::SetElapsed(float elapsed) {
     }
 }
 
-void Tween::Advance(float dt) {
+void Tween::Advance(float dt)
+{
     if (!IsPlaying()) return;
     SetElapsed(m_Elapsed + dt);
 }
 
-void Tween::Kill(bool complete) {
+void Tween::Kill(bool complete)
+{
     if (m_Killed) return;
     if (complete) Complete();
     m_Killed = true;
     if (m_OnKill) m_OnKill();
 }
 
-void Tween::Complete() {
+void Tween::Complete()
+{
     if (m_Killed || m_Loops < 0) return;
     SetElapsed(FullDuration());
 }
 
-void Tween::Restart() {
+void Tween::Restart()
+{
     m_Complete = false;
     m_CompletedLoops = 0;
     m_Playing = true;
     SetElapsed(0.f);
 }
 
-void Tween::Goto(float position, bool andPlay) {
+void Tween::Goto(float position, bool andPlay)
+{
     if (position < FullDuration() - m_Delay) m_Complete = false;
     if (position < 0.f) position = 0.f;
-    m_CompletedLoops = std::min(m_CompletedLoops, BaseDuration() > 0.f ? static_cast<int>(position / BaseDuration()) : 0);
+    m_CompletedLoops =
+        std::min(m_CompletedLoops, BaseDuration() > 0.f ? static_cast<int>(position / BaseDuration()) : 0);
     SetElapsed(position + m_Delay);
     m_Playing = andPlay;
 }
 
 // ---- Sequence
 
-void Sequence::Adopt(const std::shared_ptr<Tween>& t) {
+void Sequence::Adopt(const std::shared_ptr<Tween>& t)
+{
     t->m_InSequence = true;
     t->m_Playing = true;
     auto& a = Active();
@@ -195,7 +216,8 @@ void Sequence::Adopt(const std::shared_ptr<Tween>& t) {
     std::erase(Pending(), t);
 }
 
-Sequence& Sequence::Append(std::shared_ptr<Tween> t) {
+Sequence& Sequence::Append(std::shared_ptr<Tween> t)
+{
     if (!t) return *this;
     Adopt(t);
     m_LastAppendStart = m_Length;
@@ -204,7 +226,8 @@ Sequence& Sequence::Append(std::shared_ptr<Tween> t) {
     return *this;
 }
 
-Sequence& Sequence::Join(std::shared_ptr<Tween> t) {
+Sequence& Sequence::Join(std::shared_ptr<Tween> t)
+{
     if (!t) return *this;
     Adopt(t);
     m_Items.push_back({m_LastAppendStart, t, {}});
@@ -212,7 +235,8 @@ Sequence& Sequence::Join(std::shared_ptr<Tween> t) {
     return *this;
 }
 
-Sequence& Sequence::Insert(float at, std::shared_ptr<Tween> t) {
+Sequence& Sequence::Insert(float at, std::shared_ptr<Tween> t)
+{
     if (!t) return *this;
     Adopt(t);
     at = std::max(0.f, at);
@@ -221,7 +245,8 @@ Sequence& Sequence::Insert(float at, std::shared_ptr<Tween> t) {
     return *this;
 }
 
-Sequence& Sequence::Prepend(std::shared_ptr<Tween> t) {
+Sequence& Sequence::Prepend(std::shared_ptr<Tween> t)
+{
     if (!t) return *this;
     Adopt(t);
     float d = t->FullDuration();
@@ -232,12 +257,14 @@ Sequence& Sequence::Prepend(std::shared_ptr<Tween> t) {
     return *this;
 }
 
-Sequence& Sequence::AppendInterval(float s) {
+Sequence& Sequence::AppendInterval(float s)
+{
     m_Length += std::max(0.f, s);
     return *this;
 }
 
-Sequence& Sequence::PrependInterval(float s) {
+Sequence& Sequence::PrependInterval(float s)
+{
     s = std::max(0.f, s);
     for (Item& i : m_Items) i.start += s;
     m_Length += s;
@@ -245,18 +272,21 @@ Sequence& Sequence::PrependInterval(float s) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> cb) {
+Sequence& Sequence::AppendCallback(std::function<void()> cb)
+{
     m_Items.push_back({m_Length, nullptr, std::move(cb)});
     return *this;
 }
 
-Sequence& Sequence::InsertCallback(float at, std::function<void()> cb) {
+Sequence& Sequence::InsertCallback(float at, std::function<void()> cb)
+{
     m_Items.push_back({std::max(0.f, at), nullptr, std::move(cb)});
     m_Length = std::max(m_Length, at);
     return *this;
 }
 
-void Sequence::ApplyAt(float localTime, int loopIndex, bool firstStart) {
+void Sequence::ApplyAt(float localTime, int loopIndex, bool firstStart)
+{
     float t = m_Length > 0.f ? EvaluateEase(m_Ease, localTime / m_Length) * m_Length : localTime;
     if (loopIndex != m_LastLoop) {
         // A new loop starts from the beginning of the timeline.
@@ -290,17 +320,20 @@ void Sequence::ApplyAt(float localTime, int loopIndex, bool firstStart) {
 
 // ---- Manager
 
-std::shared_ptr<Sequence> TweenManager::CreateSequence() {
+std::shared_ptr<Sequence> TweenManager::CreateSequence()
+{
     auto s = std::make_shared<Sequence>();
     Add(s);
     return s;
 }
 
-void TweenManager::Add(std::shared_ptr<Tween> tween) {
+void TweenManager::Add(std::shared_ptr<Tween> tween)
+{
     if (tween) Pending().push_back(std::move(tween));
 }
 
-void TweenManager::Update(float dt, float udt) {
+void TweenManager::Update(float dt, float udt)
+{
     auto& active = Active();
     for (auto& p : Pending())
         if (!p->IsInSequence()) active.push_back(p);
@@ -310,12 +343,12 @@ void TweenManager::Update(float dt, float udt) {
         if (!t->IsActive() || t->IsInSequence()) continue;
         t->Advance(t->UsesUnscaledTime() ? udt : dt);
     }
-    std::erase_if(active, [](const std::shared_ptr<Tween>& t) {
-        return !t->IsActive() || t->IsInSequence() || t->IsComplete();
-    });
+    std::erase_if(
+        active, [](const std::shared_ptr<Tween>& t) { return !t->IsActive() || t->IsInSequence() || t->IsComplete(); });
 }
 
-int TweenManager::Kill(const std::string& id, bool complete) {
+int TweenManager::Kill(const std::string& id, bool complete)
+{
     int n = 0;
     for (auto* list : {&Active(), &Pending()})
         for (auto& t : *list)
@@ -326,7 +359,8 @@ int TweenManager::Kill(const std::string& id, bool complete) {
     return n;
 }
 
-void TweenManager::KillAll(bool complete) {
+void TweenManager::KillAll(bool complete)
+{
     auto a = Active();
     auto p = Pending();
     for (auto& t : a) t->Kill(complete);
@@ -335,14 +369,16 @@ void TweenManager::KillAll(bool complete) {
     Pending().clear();
 }
 
-std::size_t TweenManager::ActiveCount() {
+std::size_t TweenManager::ActiveCount()
+{
     std::size_t n = 0;
     for (auto& t : Active()) n += t->IsActive() ? 1 : 0;
     for (auto& t : Pending()) n += t->IsActive() && !t->IsInSequence() ? 1 : 0;
     return n;
 }
 
-std::shared_ptr<Tween> TweenManager::Find(const Tween& tween) {
+std::shared_ptr<Tween> TweenManager::Find(const Tween& tween)
+{
     for (auto* list : {&Active(), &Pending()})
         for (auto& t : *list)
             if (t.get() == &tween) return t;
@@ -354,53 +390,87 @@ std::shared_ptr<Tween> TweenManager::Find(const Tween& tween) {
 namespace Tweens {
 
 template <typename O>
-static bool Live(const WeakRef<O>& w) {
+static bool Live(const WeakRef<O>& w)
+{
     return w.Get() != nullptr;
 }
 
-Tweener<float>& Float(float from, float to, float duration, std::function<void(float)> setter) {
+Tweener<float>& Float(float from, float to, float duration, std::function<void(float)> setter)
+{
     auto& t = TweenManager::To<float>([from] { return from; }, std::move(setter), to, duration);
     return t;
 }
-Tweener<Vector3>& Move(Transform* target, Vector3 to, float duration) {
+Tweener<Vector3>& Move(Transform* target, Vector3 to, float duration)
+{
     WeakRef<Transform> w(target);
     return TweenManager::To<Vector3>([w] { return Live(w) ? w->GetLocalPosition() : Vector3{}; },
-                                     [w](Vector3 v) { if (Live(w)) w->SetLocalPosition(v); }, to, duration);
+                                     [w](Vector3 v) {
+                                         if (Live(w)) w->SetLocalPosition(v);
+                                     },
+                                     to, duration);
 }
-Tweener<Vector3>& Scale(Transform* target, Vector3 to, float duration) {
+Tweener<Vector3>& Scale(Transform* target, Vector3 to, float duration)
+{
     WeakRef<Transform> w(target);
     return TweenManager::To<Vector3>([w] { return Live(w) ? w->GetLocalScale() : Vector3::One(); },
-                                     [w](Vector3 v) { if (Live(w)) w->SetLocalScale(v); }, to, duration);
+                                     [w](Vector3 v) {
+                                         if (Live(w)) w->SetLocalScale(v);
+                                     },
+                                     to, duration);
 }
-Tweener<float>& Rotate(Transform* target, float degrees, float duration) {
+Tweener<float>& Rotate(Transform* target, float degrees, float duration)
+{
     WeakRef<Transform> w(target);
     return TweenManager::To<float>([w] { return Live(w) ? w->GetLocalRotation() : 0.f; },
-                                   [w](float v) { if (Live(w)) w->SetLocalRotation(v); }, degrees, duration);
+                                   [w](float v) {
+                                       if (Live(w)) w->SetLocalRotation(v);
+                                   },
+                                   degrees, duration);
 }
-Tweener<Vector2>& AnchorPos(RectTransform* target, Vector2 to, float duration) {
+Tweener<Vector2>& AnchorPos(RectTransform* target, Vector2 to, float duration)
+{
     WeakRef<RectTransform> w(target);
     return TweenManager::To<Vector2>([w] { return Live(w) ? w->GetAnchoredPosition() : Vector2{}; },
-                                     [w](Vector2 v) { if (Live(w)) w->SetAnchoredPosition(v); }, to, duration);
+                                     [w](Vector2 v) {
+                                         if (Live(w)) w->SetAnchoredPosition(v);
+                                     },
+                                     to, duration);
 }
-Tweener<Vector2>& SizeDelta(RectTransform* target, Vector2 to, float duration) {
+Tweener<Vector2>& SizeDelta(RectTransform* target, Vector2 to, float duration)
+{
     WeakRef<RectTransform> w(target);
     return TweenManager::To<Vector2>([w] { return Live(w) ? w->GetSizeDelta() : Vector2{}; },
-                                     [w](Vector2 v) { if (Live(w)) w->SetSizeDelta(v); }, to, duration);
+                                     [w](Vector2 v) {
+                                         if (Live(w)) w->SetSizeDelta(v);
+                                     },
+                                     to, duration);
 }
-Tweener<float>& Fade(CanvasGroup* g, float to, float duration) {
+Tweener<float>& Fade(CanvasGroup* g, float to, float duration)
+{
     WeakRef<CanvasGroup> w(g);
     return TweenManager::To<float>([w] { return Live(w) ? w->alpha : 0.f; },
-                                   [w](float v) { if (Live(w)) w->alpha = v; }, to, duration);
+                                   [w](float v) {
+                                       if (Live(w)) w->alpha = v;
+                                   },
+                                   to, duration);
 }
-Tweener<float>& Fade(Graphic* g, float to, float duration) {
+Tweener<float>& Fade(Graphic* g, float to, float duration)
+{
     WeakRef<Graphic> w(g);
     return TweenManager::To<float>([w] { return Live(w) ? w->color.a : 0.f; },
-                                   [w](float v) { if (Live(w)) w->color.a = v; }, to, duration);
+                                   [w](float v) {
+                                       if (Live(w)) w->color.a = v;
+                                   },
+                                   to, duration);
 }
-Tweener<Color>& ColorTo(Graphic* g, Color to, float duration) {
+Tweener<Color>& ColorTo(Graphic* g, Color to, float duration)
+{
     WeakRef<Graphic> w(g);
     return TweenManager::To<Color>([w] { return Live(w) ? w->color : Color{}; },
-                                   [w](Color v) { if (Live(w)) w->color = v; }, to, duration);
+                                   [w](Color v) {
+                                       if (Live(w)) w->color = v;
+                                   },
+                                   to, duration);
 }
 
 }  // namespace Tweens

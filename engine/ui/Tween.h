@@ -21,16 +21,36 @@ class Graphic;
 
 enum class Ease {
     Linear = 0,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
     Count
 };
 
@@ -44,19 +64,64 @@ class Tween : public std::enable_shared_from_this<Tween> {
 public:
     virtual ~Tween() = default;
 
-    Tween& SetEase(Ease ease) { m_Ease = ease; return *this; }
-    Tween& SetDelay(float seconds) { m_Delay = seconds < 0.f ? 0.f : seconds; return *this; }
+    Tween& SetEase(Ease ease)
+    {
+        m_Ease = ease;
+        return *this;
+    }
+    Tween& SetDelay(float seconds)
+    {
+        m_Delay = seconds < 0.f ? 0.f : seconds;
+        return *this;
+    }
     // loops -1: forever.
-    Tween& SetLoops(int loops, LoopType type = LoopType::Restart) { m_Loops = loops == 0 ? 1 : loops; m_LoopType = type; return *this; }
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart)
+    {
+        m_Loops = loops == 0 ? 1 : loops;
+        m_LoopType = type;
+        return *this;
+    }
     // Unscaled time ignores the time scale (menus that run while the game is paused).
-    Tween& SetUpdate(bool unscaledTime) { m_Unscaled = unscaledTime; return *this; }
-    Tween& SetAutoKill(bool autoKill) { m_AutoKill = autoKill; return *this; }
-    Tween& SetId(std::string id) { m_Id = std::move(id); return *this; }
-    Tween& OnStart(std::function<void()> f) { m_OnStart = std::move(f); return *this; }
-    Tween& OnUpdate(std::function<void()> f) { m_OnUpdate = std::move(f); return *this; }
-    Tween& OnStepComplete(std::function<void()> f) { m_OnStepComplete = std::move(f); return *this; }
-    Tween& OnComplete(std::function<void()> f) { m_OnComplete = std::move(f); return *this; }
-    Tween& OnKill(std::function<void()> f) { m_OnKill = std::move(f); return *this; }
+    Tween& SetUpdate(bool unscaledTime)
+    {
+        m_Unscaled = unscaledTime;
+        return *this;
+    }
+    Tween& SetAutoKill(bool autoKill)
+    {
+        m_AutoKill = autoKill;
+        return *this;
+    }
+    Tween& SetId(std::string id)
+    {
+        m_Id = std::move(id);
+        return *this;
+    }
+    Tween& OnStart(std::function<void()> f)
+    {
+        m_OnStart = std::move(f);
+        return *this;
+    }
+    Tween& OnUpdate(std::function<void()> f)
+    {
+        m_OnUpdate = std::move(f);
+        return *this;
+    }
+    Tween& OnStepComplete(std::function<void()> f)
+    {
+        m_OnStepComplete = std::move(f);
+        return *this;
+    }
+    Tween& OnComplete(std::function<void()> f)
+    {
+        m_OnComplete = std::move(f);
+        return *this;
+    }
+    Tween& OnKill(std::function<void()> f)
+    {
+        m_OnKill = std::move(f);
+        return *this;
+    }
 
     void Play() { m_Playing = true; }
     void Pause() { m_Playing = false; }
@@ -117,19 +182,36 @@ template <typename T>
 class Tweener : public Tween {
 public:
     Tweener(std::function<T()> getter, std::function<void(T)> setter, T end, float duration)
-        : m_Getter(std::move(getter)), m_Setter(std::move(setter)), m_End(end), m_Duration(duration) {}
+        : m_Getter(std::move(getter)), m_Setter(std::move(setter)), m_End(end), m_Duration(duration)
+    {}
 
     // Starts from this value (or the end value, when none is given) and tweens to where the target is.
-    Tweener& From() { m_IsFrom = true; m_FromSet = false; return *this; }
-    Tweener& From(T from) { m_IsFrom = true; m_FromSet = true; m_FromValue = from; return *this; }
+    Tweener& From()
+    {
+        m_IsFrom = true;
+        m_FromSet = false;
+        return *this;
+    }
+    Tweener& From(T from)
+    {
+        m_IsFrom = true;
+        m_FromSet = true;
+        m_FromValue = from;
+        return *this;
+    }
     // The end value is an offset from the start.
-    Tweener& SetRelative(bool relative = true) { m_Relative = relative; return *this; }
+    Tweener& SetRelative(bool relative = true)
+    {
+        m_Relative = relative;
+        return *this;
+    }
     T StartValue() const { return m_Start; }
     T EndValue() const { return m_End; }
 
 protected:
     float BaseDuration() const override { return m_Duration; }
-    void Startup() override {
+    void Startup() override
+    {
         T current = m_Getter ? m_Getter() : T{};
         if (m_IsFrom) {
             T from = m_FromSet ? m_FromValue : (m_Relative ? current + m_End : m_End);
@@ -140,7 +222,8 @@ protected:
             if (m_Relative) m_End = current + m_End;
         }
     }
-    void ApplyAt(float localTime, int loopIndex, bool) override {
+    void ApplyAt(float localTime, int loopIndex, bool) override
+    {
         float t = m_Duration > 0.f ? localTime / m_Duration : 1.f;
         float k = EvaluateEase(m_Ease, t);
         T change = m_End - m_Start;
@@ -199,7 +282,8 @@ class TweenManager {
 public:
     // Creates a tween and starts it playing with the next Update.
     template <typename T>
-    static Tweener<T>& To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+    static Tweener<T>& To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration)
+    {
         auto t = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end, duration);
         Add(t);
         return *t;
@@ -237,7 +321,8 @@ inline Color operator*(const Color& a, float s) { return {a.r * s, a.g * s, a.b 
 class TweenSettingsExtensions {
 public:
     // Appends an interval of MINIMUM_INTERVAL_TIME, then the callback.
-    static Sequence& AppendQueuedCallback(Sequence& sequence, std::function<void()> callback) {
+    static Sequence& AppendQueuedCallback(Sequence& sequence, std::function<void()> callback)
+    {
         sequence.AppendInterval(MINIMUM_INTERVAL_TIME);
         return sequence.AppendCallback(std::move(callback));
     }

@@ -4,24 +4,28 @@
 
 namespace engine::UiFactory {
 
-const Theme& GetTheme() {
+const Theme& GetTheme()
+{
     static Theme t;
     return t;
 }
 
-RectTransform* CreateRect(const std::string& name, Transform* parent) {
+RectTransform* CreateRect(const std::string& name, Transform* parent)
+{
     GameObject* o = GameObject::Create(name, parent);
     return o->AddComponent<RectTransform>();
 }
 
-void Place(RectTransform* r, float x, float y, float w, float h) {
+void Place(RectTransform* r, float x, float y, float w, float h)
+{
     r->SetAnchors({0.f, 1.f}, {0.f, 1.f});
     r->SetPivot({0.f, 1.f});
     r->SetAnchoredPosition({x, -y});
     r->SetSizeDelta({w, h});
 }
 
-Canvas* CreateCanvas(const std::string& name, Vector2 reference) {
+Canvas* CreateCanvas(const std::string& name, Vector2 reference)
+{
     GameObject* o = GameObject::Create(name);
     o->AddComponent<RectTransform>();
     Canvas* c = o->AddComponent<Canvas>();
@@ -33,12 +37,14 @@ Canvas* CreateCanvas(const std::string& name, Vector2 reference) {
     return c;
 }
 
-EventSystem* CreateEventSystem() {
+EventSystem* CreateEventSystem()
+{
     GameObject* o = GameObject::Create("EventSystem");
     return o->AddComponent<EventSystem>();
 }
 
-Image* CreatePanel(Transform* parent, const std::string& name, Color color, float radius) {
+Image* CreatePanel(Transform* parent, const std::string& name, Color color, float radius)
+{
     RectTransform* r = CreateRect(name, parent);
     Image* i = r->GetGameObject()->AddComponent<Image>();
     i->color = color;
@@ -47,7 +53,8 @@ Image* CreatePanel(Transform* parent, const std::string& name, Color color, floa
     return i;
 }
 
-Text* CreateText(Transform* parent, const std::string& text, int size, Color color, TextAnchor alignment) {
+Text* CreateText(Transform* parent, const std::string& text, int size, Color color, TextAnchor alignment)
+{
     RectTransform* r = CreateRect("Text", parent);
     Text* t = r->GetGameObject()->AddComponent<Text>();
     t->SetText(text);
@@ -57,7 +64,8 @@ Text* CreateText(Transform* parent, const std::string& text, int size, Color col
     return t;
 }
 
-Button* CreateButton(Transform* parent, const std::string& label) {
+Button* CreateButton(Transform* parent, const std::string& label)
+{
     Image* bg = CreatePanel(parent, "Button", GetTheme().button, 6.f);
     bg->GetRectTransform()->SetSizeDelta({160.f, 40.f});
     Button* b = bg->GetGameObject()->AddComponent<Button>();
@@ -71,7 +79,8 @@ Button* CreateButton(Transform* parent, const std::string& label) {
     return b;
 }
 
-Toggle* CreateToggle(Transform* parent, const std::string& label, ToggleGroup* group) {
+Toggle* CreateToggle(Transform* parent, const std::string& label, ToggleGroup* group)
+{
     RectTransform* root = CreateRect("Toggle", parent);
     root->SetSizeDelta({200.f, 28.f});
     Image* box = CreatePanel(root, "Background", GetTheme().field, 5.f);
@@ -99,7 +108,8 @@ Toggle* CreateToggle(Transform* parent, const std::string& label, ToggleGroup* g
     return toggle;
 }
 
-Slider* CreateSlider(Transform* parent, float min, float max, float value) {
+Slider* CreateSlider(Transform* parent, float min, float max, float value)
+{
     RectTransform* root = CreateRect("Slider", parent);
     root->SetSizeDelta({220.f, 24.f});
     Image* track = CreatePanel(root, "Background", GetTheme().panelLight, 4.f);
@@ -130,7 +140,8 @@ Slider* CreateSlider(Transform* parent, float min, float max, float value) {
     return s;
 }
 
-Scrollbar* CreateScrollbar(Transform* parent, Scrollbar::Direction direction) {
+Scrollbar* CreateScrollbar(Transform* parent, Scrollbar::Direction direction)
+{
     Image* bg = CreatePanel(parent, "Scrollbar", GetTheme().panelLight, 4.f);
     bool vertical = direction == Scrollbar::Direction::BottomToTop || direction == Scrollbar::Direction::TopToBottom;
     bg->GetRectTransform()->SetSizeDelta(vertical ? Vector2{14.f, 200.f} : Vector2{200.f, 14.f});
@@ -146,7 +157,8 @@ Scrollbar* CreateScrollbar(Transform* parent, Scrollbar::Direction direction) {
     return s;
 }
 
-ScrollRect* CreateScrollView(Transform* parent, RectTransform** contentOut) {
+ScrollRect* CreateScrollView(Transform* parent, RectTransform** contentOut)
+{
     Image* bg = CreatePanel(parent, "Scroll View", GetTheme().panelLight, 6.f);
     bg->GetRectTransform()->SetSizeDelta({300.f, 300.f});
     RectTransform* viewport = CreateRect("Viewport", bg->GetTransform());
@@ -179,7 +191,8 @@ ScrollRect* CreateScrollView(Transform* parent, RectTransform** contentOut) {
     return s;
 }
 
-InputField* CreateInputField(Transform* parent, const std::string& placeholderText) {
+InputField* CreateInputField(Transform* parent, const std::string& placeholderText)
+{
     Image* bg = CreatePanel(parent, "InputField", GetTheme().field, 5.f);
     bg->outlineColor = GetTheme().muted;
     bg->outlineWidth = 1.f;
@@ -210,7 +223,8 @@ InputField* CreateInputField(Transform* parent, const std::string& placeholderTe
     return f;
 }
 
-Dropdown* CreateDropdown(Transform* parent, const std::vector<std::string>& options) {
+Dropdown* CreateDropdown(Transform* parent, const std::vector<std::string>& options)
+{
     Image* bg = CreatePanel(parent, "Dropdown", GetTheme().field, 5.f);
     bg->outlineColor = GetTheme().muted;
     bg->outlineWidth = 1.f;

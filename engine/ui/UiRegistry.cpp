@@ -27,7 +27,8 @@
 
 namespace engine {
 
-void RegisterUiTypes() {
+void RegisterUiTypes()
+{
     TypeRegistry::RegisterComponent<RectTransform>("UI.RectTransform");
     TypeRegistry::RegisterComponent<Canvas>("UI.Canvas");
     TypeRegistry::RegisterComponent<CanvasScaler>("UI.CanvasScaler");

@@ -26,7 +26,8 @@ namespace {
 struct Hash {
     std::uint64_t h = 1469598103934665603ull;
     template <typename T>
-    Hash& Add(const T& v) {
+    Hash& Add(const T& v)
+    {
         static_assert(sizeof(T) % 4 == 0 || sizeof(T) < 4);
         if constexpr (sizeof(T) < 4) {
             h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
@@ -41,12 +42,22 @@ struct Hash {
 
 using SignatureFn = std::uint64_t (*)(const Component&);
 
-std::uint64_t TextSignature(const Component& c) {
+std::uint64_t TextSignature(const Component& c)
+{
     auto& t = static_cast<const Text&>(c);
-    return Hash{}.Add(t.fontSize).Add(t.fontStyle).Add(t.horizontalOverflow).Add(t.supportRichText).Add(t.lineSpacing)
-        .Add(t.font).Add(t.bestFit).Add(t.bestFitMinSize).h;
+    return Hash{}
+        .Add(t.fontSize)
+        .Add(t.fontStyle)
+        .Add(t.horizontalOverflow)
+        .Add(t.supportRichText)
+        .Add(t.lineSpacing)
+        .Add(t.font)
+        .Add(t.bestFit)
+        .Add(t.bestFitMinSize)
+        .h;
 }
-std::uint64_t ImageSignature(const Component& c) {
+std::uint64_t ImageSignature(const Component& c)
+{
     auto& i = static_cast<const Image&>(c);
     const Sprite* s = i.GetActiveSprite().get();
     Hash h;
@@ -54,29 +65,51 @@ std::uint64_t ImageSignature(const Component& c) {
     if (s) h.Add(s->size).Add(s->border);
     return h.h;
 }
-std::uint64_t ElementSignature(const Component& c) {
+std::uint64_t ElementSignature(const Component& c)
+{
     auto& e = static_cast<const LayoutElement&>(c);
-    return Hash{}.Add(e.ignoreLayout).Add(e.minWidth).Add(e.minHeight).Add(e.preferredWidth).Add(e.preferredHeight)
-        .Add(e.flexibleWidth).Add(e.flexibleHeight).Add(e.layoutPriority).h;
+    return Hash{}
+        .Add(e.ignoreLayout)
+        .Add(e.minWidth)
+        .Add(e.minHeight)
+        .Add(e.preferredWidth)
+        .Add(e.preferredHeight)
+        .Add(e.flexibleWidth)
+        .Add(e.flexibleHeight)
+        .Add(e.layoutPriority)
+        .h;
 }
-std::uint64_t GroupSignature(const Component& c) {
+std::uint64_t GroupSignature(const Component& c)
+{
     auto& g = static_cast<const LayoutGroup&>(c);
     Hash h;
     h.Add(g.padding).Add(g.childAlignment);
     if (auto* hv = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(&g))
-        h.Add(hv->spacing).Add(hv->childForceExpandWidth).Add(hv->childForceExpandHeight).Add(hv->childControlWidth)
-            .Add(hv->childControlHeight).Add(hv->childScaleWidth).Add(hv->childScaleHeight).Add(hv->reverseArrangement);
+        h.Add(hv->spacing)
+            .Add(hv->childForceExpandWidth)
+            .Add(hv->childForceExpandHeight)
+            .Add(hv->childControlWidth)
+            .Add(hv->childControlHeight)
+            .Add(hv->childScaleWidth)
+            .Add(hv->childScaleHeight)
+            .Add(hv->reverseArrangement);
     if (auto* grid = dynamic_cast<const GridLayoutGroup*>(&g))
-        h.Add(grid->startCorner).Add(grid->startAxis).Add(grid->cellSize).Add(grid->spacing).Add(grid->constraint)
+        h.Add(grid->startCorner)
+            .Add(grid->startAxis)
+            .Add(grid->cellSize)
+            .Add(grid->spacing)
+            .Add(grid->constraint)
             .Add(grid->constraintCount);
     return h.h;
 }
-std::uint64_t FitterSignature(const Component& c) {
+std::uint64_t FitterSignature(const Component& c)
+{
     auto& f = static_cast<const ContentSizeFitter&>(c);
     return Hash{}.Add(f.horizontalFit).Add(f.verticalFit).h;
 }
 
-SignatureFn SignatureOf(Component* c) {
+SignatureFn SignatureOf(Component* c)
+{
     if (dynamic_cast<Text*>(c)) return TextSignature;
     if (dynamic_cast<Image*>(c)) return ImageSignature;
     if (dynamic_cast<LayoutElement*>(c)) return ElementSignature;
@@ -90,12 +123,12 @@ SignatureFn SignatureOf(Component* c) {
 struct Node {
     GameObject* object = nullptr;
     RectTransform* rect = nullptr;
-    int end = 0;                 // one past the last node of the subtree
-    Canvas* canvas = nullptr;    // an enabled canvas on the object
-    bool hiddenCanvas = false;   // a disabled nested canvas: draws nothing
+    int end = 0;                // one past the last node of the subtree
+    Canvas* canvas = nullptr;   // an enabled canvas on the object
+    bool hiddenCanvas = false;  // a disabled nested canvas: draws nothing
     bool rootCanvas = false;
     bool raycaster = false;
-    bool cullChildren = false;   // content of a scroll view: children outside the viewport are skipped
+    bool cullChildren = false;  // content of a scroll view: children outside the viewport are skipped
     Mask* mask = nullptr;
     bool rectMask = false;
     ShapeMask* shapeMask = nullptr;
@@ -128,7 +161,8 @@ struct Snapshot {
     unsigned metricsRevision = 0;
 };
 
-Snapshot& S() {
+Snapshot& S()
+{
     static Snapshot s;
     return s;
 }
@@ -136,8 +170,16 @@ Snapshot& S() {
 // What a component type is to the drawing walk, found once per type: most components are none of these, and
 // a component is cast only to what its type is.
 enum TypeBits : unsigned {
-    IsBehaviour = 1u << 0, IsCanvas = 1u << 1, IsGroup = 1u << 2, IsGraphic = 1u << 3, IsMask = 1u << 4,
-    IsRectMask = 1u << 5, IsShapeMask = 1u << 6, IsRaycaster = 1u << 7, IsScaler = 1u << 8, IsScrollRect = 1u << 9,
+    IsBehaviour = 1u << 0,
+    IsCanvas = 1u << 1,
+    IsGroup = 1u << 2,
+    IsGraphic = 1u << 3,
+    IsMask = 1u << 4,
+    IsRectMask = 1u << 5,
+    IsShapeMask = 1u << 6,
+    IsRaycaster = 1u << 7,
+    IsScaler = 1u << 8,
+    IsScrollRect = 1u << 9,
 };
 
 struct TypeInfo {
@@ -145,7 +187,8 @@ struct TypeInfo {
     SignatureFn signature = nullptr;
 };
 
-const TypeInfo& InfoOf(Component* c) {
+const TypeInfo& InfoOf(Component* c)
+{
     static std::unordered_map<const std::type_info*, TypeInfo> known;
     const std::type_info* type = &typeid(*c);
     auto it = known.find(type);
@@ -165,7 +208,8 @@ const TypeInfo& InfoOf(Component* c) {
     return known.emplace(type, info).first->second;
 }
 
-void Flatten(Snapshot& s, GameObject& o, bool underCanvas) {
+void Flatten(Snapshot& s, GameObject& o, bool underCanvas)
+{
     if (!o.IsActiveInHierarchy() || !o.IsAlive()) return;
     int index = static_cast<int>(s.nodes.size());
     s.nodes.push_back({});
@@ -195,7 +239,8 @@ void Flatten(Snapshot& s, GameObject& o, bool underCanvas) {
         if (bits & IsRaycaster) n.raycaster = true;
         if (bits & IsScaler) s.scalers.push_back(dynamic_cast<CanvasScaler*>(c));
         if (bits & IsScrollRect)
-            if (RectTransform* content = dynamic_cast<ScrollRect*>(c)->content.Get()) s.scrollContents.push_back(content);
+            if (RectTransform* content = dynamic_cast<ScrollRect*>(c)->content.Get())
+                s.scrollContents.push_back(content);
         if (n.rect)
             if (SignatureFn f = info.signature) s.layoutFields.push_back({c, n.rect, f, f(*c)});
     }
@@ -205,11 +250,13 @@ void Flatten(Snapshot& s, GameObject& o, bool underCanvas) {
     n.graphicsEnd = static_cast<int>(s.graphics.size());
     if (n.canvas) s.canvases.push_back(index);
     s.nodes[index] = n;
-    for (std::size_t i = 0; i < o.GetChildCount(); ++i) Flatten(s, *o.GetChild(i), underCanvas || n.canvas || disabledCanvas);
+    for (std::size_t i = 0; i < o.GetChildCount(); ++i)
+        Flatten(s, *o.GetChild(i), underCanvas || n.canvas || disabledCanvas);
     s.nodes[index].end = static_cast<int>(s.nodes.size());
 }
 
-Snapshot& Current() {
+Snapshot& Current()
+{
     Snapshot& s = S();
     if (s.revision == StructureWatch::Revision()) return s;
     s.nodes.clear();
@@ -251,7 +298,8 @@ struct Walker {
     DrawList* list = nullptr;
     float screenHeight = 0.f;
 
-    void Walk(int index, WalkState s, bool isRoot, bool cull) {
+    void Walk(int index, WalkState s, bool isRoot, bool cull)
+    {
         const Node& n = snap->nodes[index];
         if (!isRoot && (n.hiddenCanvas || (n.canvas && n.canvas->overrideSorting))) return;
         for (int i = n.groupsBegin; i < n.groupsEnd; ++i) {
@@ -302,9 +350,11 @@ struct Walker {
         bool layer = n.shapeMask && list && onScreen;
         for (int i = n.graphicsBegin; i < n.graphicsEnd; ++i) {
             Graphic* g = snap->graphics[i];
-            UiDrawItem item{g, s.canvas, screen, s.clip, s.clipped, showGraphic, s.blocks, s.raycastable, s.alpha, s.scale};
+            UiDrawItem item{g,           s.canvas, screen,        s.clip,  s.clipped,
+                            showGraphic, s.blocks, s.raycastable, s.alpha, s.scale};
             if (out) out->push_back(item);
-            if (list && showGraphic && s.alpha > 0.f && onScreen) g->Populate(DrawContext{list, screen, s.scale, s.alpha});
+            if (list && showGraphic && s.alpha > 0.f && onScreen)
+                g->Populate(DrawContext{list, screen, s.scale, s.alpha});
             if (layer) g->Populate(DrawContext{&shape, screen, s.scale, 1.f});
         }
         if (masked) {
@@ -329,7 +379,8 @@ struct Walker {
         if (turn != 0.f && list) list->Rotate(firstCommand, turn, pivotOnScreen);
     }
 
-    void Run() {
+    void Run()
+    {
         std::vector<int> roots;
         for (int i : snap->canvases) {
             const Node& n = snap->nodes[i];
@@ -362,12 +413,15 @@ struct Walker {
 
 }  // namespace
 
-void UiSystem::Install() {
-    Engine::AddHook(LoopPhase::Update, [] { TweenManager::Update(Time::GetDeltaTime(), Time::GetUnscaledDeltaTime()); });
+void UiSystem::Install()
+{
+    Engine::AddHook(LoopPhase::Update,
+                    [] { TweenManager::Update(Time::GetDeltaTime(), Time::GetUnscaledDeltaTime()); });
     Engine::AddHook(LoopPhase::Layout, [] { UpdateCanvases(); });
 }
 
-void UiSystem::UpdateCanvases() {
+void UiSystem::UpdateCanvases()
+{
     Snapshot& s = Current();
     for (CanvasScaler* sc : s.scalers) sc->Apply();
     for (LayoutField& f : s.layoutFields) {
@@ -389,7 +443,8 @@ void UiSystem::UpdateCanvases() {
     ++s.layoutPasses;
 }
 
-void UiSystem::CollectGraphics(std::vector<UiDrawItem>& out) {
+void UiSystem::CollectGraphics(std::vector<UiDrawItem>& out)
+{
     Snapshot& s = Current();
     if (s.itemsValid && s.itemsLayoutPass == s.layoutPasses && s.itemsRevision == s.revision) {
         out.insert(out.end(), s.items.begin(), s.items.end());
@@ -401,7 +456,8 @@ void UiSystem::CollectGraphics(std::vector<UiDrawItem>& out) {
     w.Run();
 }
 
-void UiSystem::BuildDrawList(DrawList& list) {
+void UiSystem::BuildDrawList(DrawList& list)
+{
     Snapshot& s = Current();
     MaskLayers::BeginFrame();
     s.items.clear();

@@ -16,9 +16,9 @@ struct UiDrawItem {
     Graphic* graphic = nullptr;
     Canvas* canvas = nullptr;  // the sorting canvas it paints in
     Rect screenRect;
-    Rect clip;                 // screen clip from masks above
+    Rect clip;  // screen clip from masks above
     bool clipped = false;
-    bool visible = true;       // false for a mask graphic that is not shown
+    bool visible = true;  // false for a mask graphic that is not shown
     bool blocksRaycasts = true;
     bool raycastable = false;  // its canvas has a raycaster
     float alpha = 1.f;

@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-int HexDigit(char c) {
+int HexDigit(char c)
+{
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -15,8 +16,10 @@ int HexDigit(char c) {
 
 }  // namespace
 
-std::optional<Color> Color::Parse(std::string_view text) {
-    if (!text.empty() && text.front() == '"' && text.size() >= 2 && text.back() == '"') text = text.substr(1, text.size() - 2);
+std::optional<Color> Color::Parse(std::string_view text)
+{
+    if (!text.empty() && text.front() == '"' && text.size() >= 2 && text.back() == '"')
+        text = text.substr(1, text.size() - 2);
     if (!text.empty() && text[0] == '#') {
         std::string_view h = text.substr(1);
         for (char c : h)
@@ -28,7 +31,8 @@ std::optional<Color> Color::Parse(std::string_view text) {
         }
         if (h.size() == 6 || h.size() == 8) {
             float v[4] = {1.f, 1.f, 1.f, 1.f};
-            for (std::size_t i = 0; i < h.size() / 2; ++i) v[i] = (HexDigit(h[2 * i]) * 16 + HexDigit(h[2 * i + 1])) / 255.f;
+            for (std::size_t i = 0; i < h.size() / 2; ++i)
+                v[i] = (HexDigit(h[2 * i]) * 16 + HexDigit(h[2 * i + 1])) / 255.f;
             return Color{v[0], v[1], v[2], v[3]};
         }
         return std::nullopt;
@@ -50,7 +54,8 @@ std::optional<Color> Color::Parse(std::string_view text) {
     return std::nullopt;
 }
 
-std::string Color::ToHex() const {
+std::string Color::ToHex() const
+{
     char buf[9];
     std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", R8(), G8(), B8(), A8());
     return buf;

@@ -19,7 +19,8 @@ struct Color {
     static constexpr Color Black() { return {0.f, 0.f, 0.f, 1.f}; }
     static constexpr Color Clear() { return {0.f, 0.f, 0.f, 0.f}; }
     static constexpr Color Gray() { return {0.5f, 0.5f, 0.5f, 1.f}; }
-    static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
+    static constexpr Color FromBytes(int r, int g, int b, int a = 255)
+    {
         return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
     }
     // "#RGB", "#RRGGBB" or "#RRGGBBAA", or a colour name (red, green, blue, white, black, yellow, orange,
@@ -29,7 +30,8 @@ struct Color {
     std::string ToHex() const;
     constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    static Color Lerp(const Color& x, const Color& y, float t) {
+    static Color Lerp(const Color& x, const Color& y, float t)
+    {
         t = std::clamp(t, 0.f, 1.f);
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
@@ -55,16 +57,19 @@ struct Rect {
     constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     constexpr Vector2 size() const { return {width, height}; }
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
-    constexpr bool Overlaps(const Rect& o) const {
+    constexpr bool Overlaps(const Rect& o) const
+    {
         return o.x < xMax() && o.xMax() > x && o.y < yMax() && o.yMax() > y;
     }
-    Rect Intersect(const Rect& o) const {
+    Rect Intersect(const Rect& o) const
+    {
         float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
         float x1 = std::min(xMax(), o.xMax()), y1 = std::min(yMax(), o.yMax());
         return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
     }
     // The smallest rectangle holding both.
-    Rect Union(const Rect& o) const {
+    Rect Union(const Rect& o) const
+    {
         float x0 = std::min(x, o.x), y0 = std::min(y, o.y);
         return {x0, y0, std::max(xMax(), o.xMax()) - x0, std::max(yMax(), o.yMax()) - y0};
     }
@@ -78,7 +83,8 @@ public:
     static int Height() { return s_Height; }
     static float Dpi() { return s_Dpi; }
     static bool FullScreen() { return s_FullScreen; }
-    static void SetSize(int width, int height) {
+    static void SetSize(int width, int height)
+    {
         s_Width = std::max(1, width);
         s_Height = std::max(1, height);
     }

@@ -8,12 +8,14 @@
 
 namespace engine {
 
-RectTransform* VirtualList::Content() const {
+RectTransform* VirtualList::Content() const
+{
     ScrollRect* s = scrollRect.Get();
     return s ? s->content.Get() : nullptr;
 }
 
-void VirtualList::Attach() {
+void VirtualList::Attach()
+{
     RectTransform* content = Content();
     if (!content) return;
     if (!m_Attached) {
@@ -34,7 +36,8 @@ void VirtualList::Attach() {
     }
 }
 
-void VirtualList::SetCount(int count) {
+void VirtualList::SetCount(int count)
+{
     m_Count = std::max(0, count);
     Attach();
     if (RectTransform* content = Content()) {
@@ -45,12 +48,14 @@ void VirtualList::SetCount(int count) {
     Sync();
 }
 
-void VirtualList::Refresh() {
+void VirtualList::Refresh()
+{
     std::fill(m_Index.begin(), m_Index.end(), -1);
     Sync();
 }
 
-void VirtualList::ScrollTo(int index) {
+void VirtualList::ScrollTo(int index)
+{
     RectTransform* content = Content();
     if (!content) return;
     index = std::clamp(index, 0, std::max(0, m_Count - 1));
@@ -63,17 +68,20 @@ void VirtualList::ScrollTo(int index) {
     Sync();
 }
 
-int VirtualList::LiveRowCount() const {
+int VirtualList::LiveRowCount() const
+{
     return static_cast<int>(std::count_if(m_Index.begin(), m_Index.end(), [](int i) { return i >= 0; }));
 }
 
-RectTransform* VirtualList::RowFor(int index) const {
+RectTransform* VirtualList::RowFor(int index) const
+{
     for (std::size_t i = 0; i < m_Index.size(); ++i)
         if (m_Index[i] == index) return m_Rows[i];
     return nullptr;
 }
 
-void VirtualList::Sync() {
+void VirtualList::Sync()
+{
     Attach();
     RectTransform* content = Content();
     ScrollRect* s = scrollRect.Get();
@@ -122,7 +130,8 @@ void VirtualList::Sync() {
 void VirtualList::Start() { Sync(); }
 void VirtualList::LateUpdate() { Sync(); }
 
-void VirtualList::OnDestroy() {
+void VirtualList::OnDestroy()
+{
     if (ScrollRect* s = m_Subscribed.Get()) s->onValueChanged.Unsubscribe(m_Subscription);
     m_Subscribed = nullptr;
 }

@@ -9,7 +9,8 @@ namespace engine {
 
 using namespace UiFactory;
 
-WidgetGallery* BuildWidgetGallery(int extraRows) {
+WidgetGallery* BuildWidgetGallery(int extraRows)
+{
     static std::unique_ptr<WidgetGallery> keep;
     keep = std::make_unique<WidgetGallery>();
     WidgetGallery& g = *keep;
@@ -26,7 +27,10 @@ WidgetGallery* BuildWidgetGallery(int extraRows) {
     Place(bar->GetRectTransform(), 0.f, 0.f, 1280.f, 56.f);
     bar->GetRectTransform()->SetAnchors({0.f, 1.f}, {1.f, 1.f});
     bar->GetRectTransform()->SetSizeDelta({0.f, 56.f});
-    Text* title = CreateText(bar->GetTransform(), "<b>Widget gallery</b>  <size=75%><color=#9AA4B8>every widget kind, drawn by the engine</color></size>", 24, th.text, TextAnchor::MiddleLeft);
+    Text* title = CreateText(
+        bar->GetTransform(),
+        "<b>Widget gallery</b>  <size=75%><color=#9AA4B8>every widget kind, drawn by the engine</color></size>", 24,
+        th.text, TextAnchor::MiddleLeft);
     title->GetRectTransform()->Stretch();
     title->GetRectTransform()->SetOffsetMin({20.f, 0.f});
 
@@ -88,9 +92,12 @@ WidgetGallery* BuildWidgetGallery(int extraRows) {
     g.dropdown = CreateDropdown(lt, {"Meridian Basin", "Hollow Reach", "Kestrel Plateau"});
     Place(dynamic_cast<RectTransform*>(g.dropdown->GetTransform()), 100.f, 356.f, 260.f, 36.f);
 
-    Text* rich = CreateText(lt, "Rich text: <b>bold</b>, <i>italic</i>, <color=#FF8A3D>colour</color>, <size=125%>size</size>, "
-                                 "icons <sprite name=\"icon/star\"> <sprite name=\"icon/hex\"> and a <link=help>link</link>. "
-                                 "Long lines wrap inside their rectangle.", 16);
+    Text* rich =
+        CreateText(lt,
+                   "Rich text: <b>bold</b>, <i>italic</i>, <color=#FF8A3D>colour</color>, <size=125%>size</size>, "
+                   "icons <sprite name=\"icon/star\"> <sprite name=\"icon/hex\"> and a <link=help>link</link>. "
+                   "Long lines wrap inside their rectangle.",
+                   16);
     Place(rich->GetRectTransform(), 20.f, 410.f, 340.f, 90.f);
 
     Image* fill = CreatePanel(lt, "Progress", th.accent, 0.f);
@@ -107,7 +114,8 @@ WidgetGallery* BuildWidgetGallery(int extraRows) {
     // Middle: a scroll view with rows.
     Image* mid = CreatePanel(root, "List Panel", th.panel, 10.f);
     Place(mid->GetRectTransform(), 420.f, 76.f, 400.f, 624.f);
-    Text* h2 = CreateText(mid->GetTransform(), "<b>Scroll view</b>  <size=80%><color=#9AA4B8>drag or wheel; inertia</color></size>", 20);
+    Text* h2 = CreateText(mid->GetTransform(),
+                          "<b>Scroll view</b>  <size=80%><color=#9AA4B8>drag or wheel; inertia</color></size>", 20);
     Place(h2->GetRectTransform(), 20.f, 14.f, 360.f, 28.f);
     RectTransform* content = nullptr;
     g.scrollView = CreateScrollView(mid->GetTransform(), &content);
@@ -122,12 +130,14 @@ WidgetGallery* BuildWidgetGallery(int extraRows) {
         hl->spacing = 8.f;
         hl->childForceExpandWidth = false;
         hl->childAlignment = TextAnchor::MiddleLeft;
-        Image* icon = CreatePanel(row->GetTransform(), "Icon", Color::FromBytes(90 + (i * 37) % 160, 140, 255 - (i * 23) % 120), 0.f);
+        Image* icon = CreatePanel(row->GetTransform(), "Icon",
+                                  Color::FromBytes(90 + (i * 37) % 160, 140, 255 - (i * 23) % 120), 0.f);
         icon->shape = Image::Shape::Hexagon;
         auto* ie = icon->GetGameObject()->AddComponent<LayoutElement>();
         ie->preferredWidth = 30.f;
         ie->preferredHeight = 30.f;
-        Text* t = CreateText(row->GetTransform(), Concat("<b>Row ", i + 1, "</b>  <color=#9AA4B8>score</color> ", (i * 7919) % 97), 16);
+        Text* t = CreateText(row->GetTransform(),
+                             Concat("<b>Row ", i + 1, "</b>  <color=#9AA4B8>score</color> ", (i * 7919) % 97), 16);
         t->alignment = TextAnchor::MiddleLeft;
         t->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
         auto* te = t->GetGameObject()->AddComponent<LayoutElement>();
@@ -166,7 +176,9 @@ WidgetGallery* BuildWidgetGallery(int extraRows) {
     const char* sprites[] = {"icon/hex", "icon/star", "icon/circle", "icon/check", "icon/cross", "icon/arrow-up"};
     for (int i = 0; i < 12; ++i) {
         Image* cell = CreatePanel(grid, Concat("Cell ", i), Color::FromBytes(58, 66, 86), 8.f);
-        Image* icon = CreatePanel(cell->GetTransform(), "Icon", Color::FromBytes(120 + (i * 29) % 130, 200 - (i * 17) % 100, 120 + (i * 41) % 130), 0.f);
+        Image* icon =
+            CreatePanel(cell->GetTransform(), "Icon",
+                        Color::FromBytes(120 + (i * 29) % 130, 200 - (i * 17) % 100, 120 + (i * 41) % 130), 0.f);
         if (i % 3 == 0) icon->shape = Image::Shape::Hexagon;
         else if (i % 3 == 1) icon->sprite = Sprite::Make(sprites[i % 6], {64.f, 64.f});
         else icon->shape = Image::Shape::Circle;
@@ -181,7 +193,8 @@ WidgetGallery* BuildWidgetGallery(int extraRows) {
     g.fadedGroup = faded->GetGameObject()->AddComponent<CanvasGroup>();
     g.fadedGroup->alpha = 0.45f;
     g.fadedGroup->interactable = false;
-    Text* ft = CreateText(faded->GetTransform(), "Canvas group: alpha 0.45, not interactable", 15, Color::White(), TextAnchor::MiddleCenter);
+    Text* ft = CreateText(faded->GetTransform(), "Canvas group: alpha 0.45, not interactable", 15, Color::White(),
+                          TextAnchor::MiddleCenter);
     ft->GetRectTransform()->Stretch();
 
     // A fitted label: its panel grows with the text.
@@ -191,8 +204,10 @@ WidgetGallery* BuildWidgetGallery(int extraRows) {
     fl->padding = {12, 12, 10, 10};
     auto* ff = fitted->GetGameObject()->AddComponent<ContentSizeFitter>();
     ff->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    CreateText(fitted->GetTransform(), "A content-size fitter makes this panel as tall as its wrapped text, "
-                                       "however long the text grows.", 15, Color::White());
+    CreateText(fitted->GetTransform(),
+               "A content-size fitter makes this panel as tall as its wrapped text, "
+               "however long the text grows.",
+               15, Color::White());
 
     // Masked shapes: a rounded frame clips an oversized polygon.
     Image* maskFrame = CreatePanel(rt, "Mask", Color::FromBytes(36, 40, 54), 8.f);
@@ -201,7 +216,8 @@ WidgetGallery* BuildWidgetGallery(int extraRows) {
     Image* big = CreatePanel(maskFrame->GetTransform(), "Big Hex", Color::FromBytes(230, 150, 60), 0.f);
     big->shape = Image::Shape::Hexagon;
     Place(big->GetRectTransform(), 40.f, -30.f, 180.f, 180.f);
-    Text* mt = CreateText(rt, "Masked hexagon, clipped to its frame; nine-slice panel and outline at right.", 14, th.muted);
+    Text* mt =
+        CreateText(rt, "Masked hexagon, clipped to its frame; nine-slice panel and outline at right.", 14, th.muted);
     Place(mt->GetRectTransform(), 216.f, 480.f, 184.f, 60.f);
     Image* sliced = CreatePanel(rt, "Nine Slice", Color::FromBytes(250, 208, 90), 0.f);
     sliced->sprite = Sprite::Make("ui/panel", {64.f, 64.f}, {16.f, 16.f, 16.f, 16.f});

@@ -122,7 +122,8 @@ const AchievementDataInfo* AchievementDataSet::GetAchievementDataInfoById(EAchie
 {
     const AchievementDataInfo* record = Find(id);
     if (!record)
-        Orvo::Log::Warning(Orvo::Format("Achievement with ID {0} don't exist", Orvo::EnumInfo<EAchievement>::GetName(id)),
-                           Orvo::LogTags::Achievement);
+        Orvo::Log::Warning(
+            Orvo::Format("Achievement with ID {0} don't exist", Orvo::EnumInfo<EAchievement>::GetName(id)),
+            Orvo::LogTags::Achievement);
     return record;
 }

@@ -74,7 +74,8 @@ int OwnedTiles(const QV_GameData& data, int player, const std::vector<EGridTileT
     int count = 0;
     for (const QV_GridSlotTileData* slot : data.BoardData->AllTileSlots()) {
         const QV_GridTileData* tile = slot ? slot->PlacedTile() : nullptr;
-        if (tile && tile->OwnerID == player && std::find(kinds.begin(), kinds.end(), tile->TileType) != kinds.end()) ++count;
+        if (tile && tile->OwnerID == player && std::find(kinds.begin(), kinds.end(), tile->TileType) != kinds.end())
+            ++count;
     }
     return count;
 }
@@ -90,7 +91,8 @@ std::vector<AchievementManager::Progression>& AchievementManager::AchievementPro
 bool AchievementManager::LoadDefinitions()
 {
     std::string error;
-    const std::filesystem::path file = std::filesystem::path(engine::Assets::GetRoot()) / AchievementDataSet::ASSET_PATH;
+    const std::filesystem::path file =
+        std::filesystem::path(engine::Assets::GetRoot()) / AchievementDataSet::ASSET_PATH;
     if (m_AchievementDataSet.Load(file, error)) return true;
     Orvo::Log::Error("Achievements: " + error, Tag());
     return false;
@@ -170,9 +172,11 @@ void AchievementManager::SetAchievement(EAchievement id, int value)
     Save();
     if (auto* platform = ::Orvo::AchievementManager::Instance(); platform && !IsAchievementHidden(id)) {
         try {
-            platform->ReportProgress(GetAchievementTag(id), static_cast<float>(value) / static_cast<float>(steps), std::nullopt);
+            platform->ReportProgress(GetAchievementTag(id), static_cast<float>(value) / static_cast<float>(steps),
+                                     std::nullopt);
         } catch (const std::exception& failure) {
-            Orvo::Log::Warning(std::string("Achievements: the platform refused the progress: ") + failure.what(), Tag());
+            Orvo::Log::Warning(std::string("Achievements: the platform refused the progress: ") + failure.what(),
+                               Tag());
         }
     }
 }
@@ -223,9 +227,9 @@ bool AchievementManager::IsAchievementHidden(EAchievement id) const
 {
     const AchievementDataInfo* info = m_AchievementDataSet.Find(id);
     if (info) return info->IsHidden;
-    Orvo::Log::Warning(Orvo::Format("Achievement {0} not found in {1}, returning false by default", Name(id),
-                                    "AchievementDataSet"),
-                       Tag());
+    Orvo::Log::Warning(
+        Orvo::Format("Achievement {0} not found in {1}, returning false by default", Name(id), "AchievementDataSet"),
+        Tag());
     return false;
 }
 
@@ -299,7 +303,8 @@ void AchievementManager::OnAchievementAchieved(EAchievement id)
     for (const AchievementDataInfo* info : dependents) {
         if (IsAchievementActivated(info->AchievementID)) continue;
         int unlocked = 0;
-        for (EAchievement dependency : info->AchievementDependencyList) unlocked += IsAchievementActivated(dependency) ? 1 : 0;
+        for (EAchievement dependency : info->AchievementDependencyList)
+            unlocked += IsAchievementActivated(dependency) ? 1 : 0;
         SetAchievement(info->AchievementID, unlocked);
     }
 }
@@ -327,10 +332,12 @@ bool AchievementManager::CanActivateAchievements(const QV_Player* seat) const
 {
     QV_Game* game = RunningGame();
     if (!seat || !game || !game->GameInfo) return false;
-    return dynamic_cast<const QV_HumanAgent*>(seat->Agent()) != nullptr && seat->LocalID() == game->GameInfo->GetMyPlayerLocalId();
+    return dynamic_cast<const QV_HumanAgent*>(seat->Agent()) != nullptr &&
+           seat->LocalID() == game->GameInfo->GetMyPlayerLocalId();
 }
 
-bool AchievementManager::TryGetAssociatedAchievementID(const Fennick::TutorialModule::Tutorial* tutorial, EAchievement& id)
+bool AchievementManager::TryGetAssociatedAchievementID(const Fennick::TutorialModule::Tutorial* tutorial,
+                                                       EAchievement& id)
 {
     id = static_cast<EAchievement>(0);
     auto* manager = Fennick::TutorialModule::TutorialManager::Instance();
@@ -344,7 +351,8 @@ bool AchievementManager::TryGetAssociatedAchievementID(const Fennick::TutorialMo
     return false;
 }
 
-void AchievementManager::OnTutorialStepChanged(engine::Object* sender, const Fennick::TutorialModule::TutorialObject* args)
+void AchievementManager::OnTutorialStepChanged(engine::Object* sender,
+                                               const Fennick::TutorialModule::TutorialObject* args)
 {
     (void)args;
     auto* behaviour = dynamic_cast<Fennick::TutorialModule::TutorialBehaviour*>(sender);
@@ -376,7 +384,8 @@ void AchievementManager::RecordEndGameForAchievement(QV_Game& game, int firstPla
     const EBoardType map = info.BoardType;
     const bool solo = info.IsSoloModeGame();
     const QV_Player* first = info.GetPlayerWithLocalId(firstPlayerLocalId);
-    const bool won = solo ? game.GetSettings() && data.IsSoloWinner(*game.GetSettings()) : first && !first->IsOpponent();
+    const bool won =
+        solo ? game.GetSettings() && data.IsSoloWinner(*game.GetSettings()) : first && !first->IsOpponent();
     if (won) {
         if (game.IsOnline()) {
             UpdateAchievement(EAchievement::TeamEffort, 1);
@@ -424,7 +433,8 @@ bool AchievementManager::HasFullAwards(EBoardType board) const
 {
     const auto* user = User();
     if (!user) return false;
-    return board == EBoardType::Tolvane ? user->FullAwardsTolvane : board == EBoardType::Vantis && user->FullAwardsVantis;
+    return board == EBoardType::Tolvane ? user->FullAwardsTolvane
+                                        : board == EBoardType::Vantis && user->FullAwardsVantis;
 }
 
 void AchievementManager::SetFullAwards(EBoardType board)
@@ -435,10 +445,7 @@ void AchievementManager::SetFullAwards(EBoardType board)
     if (board == EBoardType::Vantis) user->FullAwardsVantis = true;
 }
 
-void AchievementManager::Start()
-{
-    AttachListeners();
-}
+void AchievementManager::Start() { AttachListeners(); }
 
 void AchievementManager::OnDestroy()
 {
@@ -469,23 +476,29 @@ void AchievementManager::AttachToGame(QV_Game& game)
     m_GameSubscriptions.clear();
     if (m_Attached) {
         const std::shared_ptr<ActionEvents>& events = game.ActionContext().EventsHandle();
-        m_GameSubscriptions.push_back(SubscribeToGameEvent(events, &ActionEvents::OnCardPlayed,
-                                                           [this](const CardPlayedArgs& args, IServicePlayerAction*) {
-            if (args.CardData) OnCardPlayed(args.PlayerID, args.CardData->Era, args.CardData->CardDisplayedId);
-        }));
-        m_GameSubscriptions.push_back(SubscribeToGameEvent(events, &ActionEvents::OnCorporationSet,
+        m_GameSubscriptions.push_back(SubscribeToGameEvent(
+            events, &ActionEvents::OnCardPlayed, [this](const CardPlayedArgs& args, IServicePlayerAction*) {
+                if (args.CardData) OnCardPlayed(args.PlayerID, args.CardData->Era, args.CardData->CardDisplayedId);
+            }));
+        m_GameSubscriptions.push_back(SubscribeToGameEvent(
+            events, &ActionEvents::OnCorporationSet,
             [this](int player, ECorporationType corporation) { OnCorporationSet(player, corporation); }));
-        m_GameSubscriptions.push_back(SubscribeToGameEvent(events, &ActionEvents::OnTilePlaced,
-            [this](int player, EGridTileType tile) { OnTilePlaced(player, tile); }));
-        m_GameSubscriptions.push_back(SubscribeToGameEvent(game.FlowEventsHandle(), &FlowEvents::EndTurn,
-            [this](void*, const EndTurnArgs& args) { OnPlayerEndTurn(args); }));
-        m_GameSubscriptions.push_back(SubscribeToGameEvent(game.ModelEventsHandle(), &ModelEvents::OnGlobalParameterChanged,
+        m_GameSubscriptions.push_back(
+            SubscribeToGameEvent(events, &ActionEvents::OnTilePlaced,
+                                 [this](int player, EGridTileType tile) { OnTilePlaced(player, tile); }));
+        m_GameSubscriptions.push_back(
+            SubscribeToGameEvent(game.FlowEventsHandle(), &FlowEvents::EndTurn,
+                                 [this](void*, const EndTurnArgs& args) { OnPlayerEndTurn(args); }));
+        m_GameSubscriptions.push_back(SubscribeToGameEvent(
+            game.ModelEventsHandle(), &ModelEvents::OnGlobalParameterChanged,
             [this](int, QV_GlobalParameterGameData* parameter) { OnGlobalParameterChanged(parameter); }));
     }
     GameViews& views = game.Views();
     views.ScoreAchievements = &m_ScoreSink;
     // The rules call this only for this device's human, outside a tutorial and a replay.
-    views.HestrelAchievements = [this](EHestrelType tile, int level, bool isTrade) { OnHestrelInteraction(tile, level, isTrade); };
+    views.HestrelAchievements = [this](EHestrelType tile, int level, bool isTrade) {
+        OnHestrelInteraction(tile, level, isTrade);
+    };
 }
 
 void AchievementManager::DetachListeners()
@@ -532,10 +545,11 @@ void AchievementManager::OnPlayerEndTurn(const EndTurnArgs& args)
         if (std::all_of(kinds.begin(), kinds.end(), [&](EResourceType type) { return Production(*board, type) > 3; }))
             unlock(EAchievement::SelfSufficient);
     }
-    const std::pair<EResourceType, EAchievement> tenProductions[] = {
-        {EResourceType::Steel, EAchievement::Varnel},  {EResourceType::Titanium, EAchievement::Quillan},
-        {EResourceType::Plant, EAchievement::Morrow},  {EResourceType::Energy, EAchievement::Hallin2},
-        {EResourceType::Heat, EAchievement::Pelgrim}};
+    const std::pair<EResourceType, EAchievement> tenProductions[] = {{EResourceType::Steel, EAchievement::Varnel},
+                                                                     {EResourceType::Titanium, EAchievement::Quillan},
+                                                                     {EResourceType::Plant, EAchievement::Morrow},
+                                                                     {EResourceType::Energy, EAchievement::Hallin2},
+                                                                     {EResourceType::Heat, EAchievement::Pelgrim}};
     for (const auto& [type, achievement] : tenProductions)
         if (Production(*board, type) >= 10) unlock(achievement);
     if (board->UsedCards.size() >= 30) unlock(EAchievement::ProjectManager);
@@ -555,7 +569,9 @@ void AchievementManager::OnTilePlaced(int playerLocalId, EGridTileType tile)
 {
     QV_Game* game = RunningGame();
     Fennick::SaveModule::UserData* user = User();
-    if (!game || !game->GameInfo || !user || !CanActivateAchievements(game->GameInfo->GetPlayerWithLocalId(playerLocalId))) return;
+    if (!game || !game->GameInfo || !user ||
+        !CanActivateAchievements(game->GameInfo->GetPlayerWithLocalId(playerLocalId)))
+        return;
     const auto type = static_cast<std::int32_t>(tile);
     if (std::find(user->UsedTileTypes.begin(), user->UsedTileTypes.end(), type) == user->UsedTileTypes.end())
         user->UsedTileTypes.push_back(type);
@@ -568,16 +584,18 @@ void AchievementManager::OnGlobalParameterChanged(QV_GlobalParameterGameData* pa
     const int current = game->GameInfo->CurrentPlayerLocalId();
     if (parameter->Value >= parameter->MaxValue) parameter->PlayerIDWhoHasIncreasedLastPoint = current;
     bool allMine = true;
-    for (EGlobalParameter kind : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::OceanLevel}) {
+    for (EGlobalParameter kind :
+         {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::OceanLevel}) {
         const QV_GlobalParameterGameData* entry = game->GetGameData()->GetGlobalParameterData(kind);
         const int last = entry ? entry->PlayerIDWhoHasIncreasedLastPoint : -1;
         const QV_Player* seat = last >= 0 ? game->GameInfo->GetPlayerWithLocalId(last) : nullptr;
         allMine = allMine && seat && !seat->IsOpponent();
     }
-    if (allMine && game->GameInfo->UseOndrelPhase && !TutorialActive()) ActivateAchievement(EAchievement::FinalTouch, true);
+    if (allMine && game->GameInfo->UseOndrelPhase && !TutorialActive())
+        ActivateAchievement(EAchievement::FinalTouch, true);
     const bool reloading = game->GetGameFlow() && game->GetGameFlow()->IsReloadingGame();
-    if (parameter->GlobalParameterType == EGlobalParameter::DroviaScale && current == game->GameInfo->GetLocalHumanPlayerLocalId() &&
-        !reloading)
+    if (parameter->GlobalParameterType == EGlobalParameter::DroviaScale &&
+        current == game->GameInfo->GetLocalHumanPlayerLocalId() && !reloading)
         UpdateAchievement(EAchievement::BirthOfDrovia, 1);
 }
 
@@ -593,14 +611,16 @@ void AchievementManager::AddOndrelEntry(const std::string& entry)
 void AchievementManager::OnCardPlayed(int playerLocalId, ECardEra era, const std::string& displayedId)
 {
     QV_Game* game = RunningGame();
-    if (!game || !game->GameInfo || !CanActivateAchievements(game->GameInfo->GetPlayerWithLocalId(playerLocalId))) return;
+    if (!game || !game->GameInfo || !CanActivateAchievements(game->GameInfo->GetPlayerWithLocalId(playerLocalId)))
+        return;
     if (era == ECardEra::Ondrel) AddOndrelEntry(displayedId);
 }
 
 void AchievementManager::OnCorporationSet(int playerLocalId, ECorporationType corporation)
 {
     QV_Game* game = RunningGame();
-    if (!game || !game->GameInfo || !CanActivateAchievements(game->GameInfo->GetPlayerWithLocalId(playerLocalId))) return;
+    if (!game || !game->GameInfo || !CanActivateAchievements(game->GameInfo->GetPlayerWithLocalId(playerLocalId)))
+        return;
     const QV_GameDataSet* dataSet = game->DataSet();
     const QV_CorporationData* definition =
         dataSet && dataSet->CorporationDataSet ? dataSet->CorporationDataSet->GetCardByType(corporation) : nullptr;
@@ -610,7 +630,8 @@ void AchievementManager::OnCorporationSet(int playerLocalId, ECorporationType co
     if (!user) return;
     const auto value = static_cast<std::int32_t>(corporation);
     if (value >= 19 && value <= 23 &&
-        std::find(user->DroviaCorpoPlayed.begin(), user->DroviaCorpoPlayed.end(), value) == user->DroviaCorpoPlayed.end())
+        std::find(user->DroviaCorpoPlayed.begin(), user->DroviaCorpoPlayed.end(), value) ==
+            user->DroviaCorpoPlayed.end())
         user->DroviaCorpoPlayed.push_back(value);
     SetAchievement(EAchievement::Consultant, static_cast<int>(user->DroviaCorpoPlayed.size()));
 }
@@ -667,7 +688,8 @@ void AchievementManager::ConnectOnlineServices(CorvaneNet::UserInterface::HubOnl
 {
     AccountGate = &services.Gate();
     IsSignedIn = [&services] { return services.Manager().IsAuthenticated(); };
-    if (auto* authentication = services.Server().GetAuthenticationWorkflow()) ListenToAuthentication(authentication->Authenticated);
+    if (auto* authentication = services.Server().GetAuthenticationWorkflow())
+        ListenToAuthentication(authentication->Authenticated);
     m_Services = &services;
     Orvo::Log::Info("Achievements follow the online account", Tag());
 }
@@ -700,7 +722,8 @@ void AchievementManager::GetUserAchievements()
 }
 
 void AchievementManager::OnUserAwardsPage(
-    std::shared_ptr<const CorvaneNet::Network::RestApi::PaginatedResult<AwardData>> page, CorvaneNet::Network::WebErrorPtr error)
+    std::shared_ptr<const CorvaneNet::Network::RestApi::PaginatedResult<AwardData>> page,
+    CorvaneNet::Network::WebErrorPtr error)
 {
     // A page that fails ends the sync without a word.
     if (error || !page) return;
@@ -738,7 +761,8 @@ void AchievementManager::SyncCorvaneAchievements(const std::vector<AwardData>& a
         }
     }
     if (!localAchievements.empty() && AccountGate) {
-        auto call = std::make_shared<CorvaneNet::Network::RestApi::UserAwardAddEndpoint>(localAchievements, AccountGate);
+        auto call =
+            std::make_shared<CorvaneNet::Network::RestApi::UserAwardAddEndpoint>(localAchievements, AccountGate);
         call->Execute([](CorvaneNet::Network::WebErrorPtr) {});
         localAchievements.clear();
     }
@@ -749,10 +773,11 @@ void AchievementManager::SyncCorvaneAchievements(const std::vector<AwardData>& a
         if (auto* profile = dynamic_cast<UI::PlayerProfilePage*>(pages->GetPage(EPage::PlayerProfilePage)))
             profile->UpdateAchievementCount(GetNbCompletedAchievements());
     } else {
-        Orvo::Log::Warning(Orvo::Format("The {0} is null {1} or the page {2} is not in the stack, so the number of unlocked "
-                                        "achievements is not updated.",
-                                        "UIManager", pages ? "(set)" : "(none)", "PlayerProfilePage"),
-                           Tag());
+        Orvo::Log::Warning(
+            Orvo::Format("The {0} is null {1} or the page {2} is not in the stack, so the number of unlocked "
+                         "achievements is not updated.",
+                         "UIManager", pages ? "(set)" : "(none)", "PlayerProfilePage"),
+            Tag());
     }
 }
 

@@ -106,7 +106,8 @@ public:
     // the first sign-in makes are taken when they appear.
     void ConnectOnlineServices(CorvaneNet::UserInterface::HubOnlineServices& services);
     void GetUserAchievements();
-    void SyncCorvaneAchievements(const std::vector<CorvaneNet::Network::RestApi::AwardData>& awards, bool lastIteration);
+    void SyncCorvaneAchievements(const std::vector<CorvaneNet::Network::RestApi::AwardData>& awards,
+                                 bool lastIteration);
 
     // The user's all-awards flags of the two extra maps, which the final score reads and sets.
     bool HasFullAwards(EBoardType board) const;
@@ -122,8 +123,10 @@ private:
     bool AuthenticatedEventAlive() const;
     void UnlockAchievementForStores(const std::string& tag);
     void UnlockAchievementForPlateformCorvane(const std::string& tag);
-    void OnUserAwardsPage(std::shared_ptr<const CorvaneNet::Network::RestApi::PaginatedResult<CorvaneNet::Network::RestApi::AwardData>> page,
-                          CorvaneNet::Network::WebErrorPtr error);
+    void OnUserAwardsPage(
+        std::shared_ptr<const CorvaneNet::Network::RestApi::PaginatedResult<CorvaneNet::Network::RestApi::AwardData>>
+            page,
+        CorvaneNet::Network::WebErrorPtr error);
     void Save();
     void AppendAchievementToQueue(EAchievement id);
     void ManageAchievementQueuePopup();

@@ -29,22 +29,27 @@ AchievementButton* AchievementButton::Create(engine::Transform* parent)
     using namespace engine;
     engine::Button* button = UiFactory::CreateButton(parent, "");
     if (Text* label = button->GetComponentInChildren<Text>()) engine::Object::DestroyImmediate(label->GetGameObject());
-    if (auto* background = button->GetGameObject()->GetComponent<Image>()) background->color = UiFactory::GetTheme().panelLight;
+    if (auto* background = button->GetGameObject()->GetComponent<Image>())
+        background->color = UiFactory::GetTheme().panelLight;
     auto* result = button->GetGameObject()->AddComponent<AchievementButton>();
     result->m_Button = button;
     Transform* t = button->GetTransform();
-    result->SelectedMark = UiFactory::CreatePanel(t, "Selected", AchievementPage::IconColor(true), 2.f)->GetGameObject();
+    result->SelectedMark =
+        UiFactory::CreatePanel(t, "Selected", AchievementPage::IconColor(true), 2.f)->GetGameObject();
     UiFactory::Place(PageView::RectOf(result->SelectedMark->GetComponent<Image>()), 0.f, 0.f, 4.f, kRowHeight - 4.f);
     result->SelectedMark->SetActive(false);
     result->Icon = UiFactory::CreatePanel(t, "Icon", AchievementPage::IconColor(false), 14.f);
     UiFactory::Place(result->Icon->GetRectTransform(), 10.f, 6.f, 28.f, 28.f);
-    result->Title = UiFactory::CreateText(t, "", PageView::BodySize, UiFactory::GetTheme().text, TextAnchor::MiddleLeft);
+    result->Title =
+        UiFactory::CreateText(t, "", PageView::BodySize, UiFactory::GetTheme().text, TextAnchor::MiddleLeft);
     result->Title->GetGameObject()->SetName("Title");
     UiFactory::Place(result->Title->GetRectTransform(), 48.f, 0.f, kRowWidth - 90.f, kRowHeight - 4.f);
     result->CompletedMark = UiFactory::CreateText(t, "\u2713", PageView::TitleSize, AchievementPage::IconColor(true),
-                                                  TextAnchor::MiddleCenter)->GetGameObject();
+                                                  TextAnchor::MiddleCenter)
+                                ->GetGameObject();
     result->CompletedMark->SetName("Completed");
-    UiFactory::Place(PageView::RectOf(result->CompletedMark->GetComponent<Text>()), kRowWidth - 40.f, 0.f, 32.f, kRowHeight - 4.f);
+    UiFactory::Place(PageView::RectOf(result->CompletedMark->GetComponent<Text>()), kRowWidth - 40.f, 0.f, 32.f,
+                     kRowHeight - 4.f);
     result->NotCompletedMark = UiFactory::CreateRect("NotCompleted", t)->GetGameObject();
     return result;
 }
@@ -57,7 +62,9 @@ void AchievementButton::Initialize(const Fennick::SaveModule::AchievementProgres
     AchievementManager* manager = AchievementManager::Instance();
     const bool unlocked = record.AchievementActivated;
     if (Icon) Icon->color = AchievementPage::IconColor(unlocked);
-    if (Title) Title->SetText(manager ? manager->GetAchievementTitle(AchievementID) : Orvo::EnumInfo<::EAchievement>::GetName(AchievementID));
+    if (Title)
+        Title->SetText(manager ? manager->GetAchievementTitle(AchievementID)
+                               : Orvo::EnumInfo<::EAchievement>::GetName(AchievementID));
     if (CompletedMark) CompletedMark->SetActive(unlocked);
     if (NotCompletedMark) NotCompletedMark->SetActive(!unlocked);
     m_OnSelected = std::move(onSelected);
@@ -105,16 +112,20 @@ AchievementPage* AchievementPage::Build(engine::Transform* parent)
     Transform* d = detail->GetTransform();
     page->AchievementBigIcon = UiFactory::CreatePanel(d, "BigIcon", IconColor(false), 48.f);
     UiFactory::Place(page->AchievementBigIcon->GetRectTransform(), 184.f, 28.f, 96.f, 96.f);
-    page->AchievementTitle = UiFactory::CreateText(d, "", PageView::TitleSize, UiFactory::GetTheme().text, TextAnchor::UpperCenter);
+    page->AchievementTitle =
+        UiFactory::CreateText(d, "", PageView::TitleSize, UiFactory::GetTheme().text, TextAnchor::UpperCenter);
     page->AchievementTitle->GetGameObject()->SetName("Title");
     UiFactory::Place(page->AchievementTitle->GetRectTransform(), 20.f, 144.f, 424.f, 30.f);
-    page->AchievementDescription = UiFactory::CreateText(d, "", PageView::BodySize, UiFactory::GetTheme().text, TextAnchor::UpperCenter);
+    page->AchievementDescription =
+        UiFactory::CreateText(d, "", PageView::BodySize, UiFactory::GetTheme().text, TextAnchor::UpperCenter);
     page->AchievementDescription->GetGameObject()->SetName("Description");
     UiFactory::Place(page->AchievementDescription->GetRectTransform(), 20.f, 184.f, 424.f, 120.f);
-    page->AchievementTextProgress = UiFactory::CreateText(d, "", PageView::PageTitleSize, page->AchievementNotCompleted, TextAnchor::MiddleRight);
+    page->AchievementTextProgress =
+        UiFactory::CreateText(d, "", PageView::PageTitleSize, page->AchievementNotCompleted, TextAnchor::MiddleRight);
     page->AchievementTextProgress->GetGameObject()->SetName("Progress");
     UiFactory::Place(page->AchievementTextProgress->GetRectTransform(), 20.f, 330.f, 204.f, 40.f);
-    page->AchievementTextTotal = UiFactory::CreateText(d, "", PageView::PageTitleSize, UiFactory::GetTheme().muted, TextAnchor::MiddleLeft);
+    page->AchievementTextTotal =
+        UiFactory::CreateText(d, "", PageView::PageTitleSize, UiFactory::GetTheme().muted, TextAnchor::MiddleLeft);
     page->AchievementTextTotal->GetGameObject()->SetName("Total");
     UiFactory::Place(page->AchievementTextTotal->GetRectTransform(), 232.f, 330.f, 212.f, 40.f);
 
@@ -133,7 +144,8 @@ AchievementButton* AchievementPage::PanelOf(::EAchievement achievement) const
 
 void AchievementPage::Place(AchievementButton* button, int index)
 {
-    engine::UiFactory::Place(PageView::RectOf(button), 0.f, kRowHeight * static_cast<float>(index), kRowWidth, kRowHeight - 4.f);
+    engine::UiFactory::Place(PageView::RectOf(button), 0.f, kRowHeight * static_cast<float>(index), kRowWidth,
+                             kRowHeight - 4.f);
     if (auto* element = button->GetGameObject()->GetComponent<engine::LayoutElement>()) {
         element->preferredHeight = kRowHeight - 4.f;
         element->preferredWidth = kRowWidth;
@@ -143,7 +155,8 @@ void AchievementPage::Place(AchievementButton* button, int index)
 AchievementButton* AchievementPage::AddButton(const Fennick::SaveModule::AchievementProgression& record, int index)
 {
     AchievementButton* button = AchievementButton::Create(AchievementButtonsContainer);
-    if (!button->GetGameObject()->GetComponent<engine::LayoutElement>()) button->GetGameObject()->AddComponent<engine::LayoutElement>();
+    if (!button->GetGameObject()->GetComponent<engine::LayoutElement>())
+        button->GetGameObject()->AddComponent<engine::LayoutElement>();
     Place(button, index);
     m_PanelDictionary.emplace_back(static_cast<::EAchievement>(record.AchievementID), button);
     return button;
@@ -225,7 +238,8 @@ void AchievementPage::SetData(::EAchievement achievement)
         AchievementTextProgress->SetText(std::to_string(manager->GetAchievementProgressionValue(achievement)));
         AchievementTextProgress->color = unlocked ? AchievementCompleted : AchievementNotCompleted;
     }
-    if (AchievementTextTotal) AchievementTextTotal->SetText(" / " + std::to_string(manager->GetNumberOfStepsAchievement(achievement)));
+    if (AchievementTextTotal)
+        AchievementTextTotal->SetText(" / " + std::to_string(manager->GetNumberOfStepsAchievement(achievement)));
 }
 
 }  // namespace UI

@@ -31,7 +31,8 @@ public:
     engine::GameObject* NotCompletedMark = nullptr;
     engine::GameObject* SelectedMark = nullptr;
 
-    void Initialize(const Fennick::SaveModule::AchievementProgression& record, std::function<void(AchievementButton*)> onSelected);
+    void Initialize(const Fennick::SaveModule::AchievementProgression& record,
+                    std::function<void(AchievementButton*)> onSelected);
     void OnPanelSelected(const AchievementButton* panel);
 
 private:

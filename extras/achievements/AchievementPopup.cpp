@@ -36,13 +36,16 @@ AchievementPopup* AchievementPopup::Build(engine::Transform* parent)
     }
     // A notice only: the board cells and buttons beneath it stay in reach while it shows.
     panel->GetGameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
-    Text* heading = PageView::Label(panel->GetTransform(), "Achievements/Unlocked", PageView::SmallSize, TextAnchor::UpperCenter);
+    Text* heading =
+        PageView::Label(panel->GetTransform(), "Achievements/Unlocked", PageView::SmallSize, TextAnchor::UpperCenter);
     heading->GetRectTransform()->Stretch();
     heading->GetRectTransform()->SetOffsetMin({12.f, 10.f});
     heading->GetRectTransform()->SetOffsetMax({-12.f, -10.f});
-    page->AchievementTextTotal = PageView::Label(panel->GetTransform(), "", PageView::TitleSize, TextAnchor::MiddleCenter);
+    page->AchievementTextTotal =
+        PageView::Label(panel->GetTransform(), "", PageView::TitleSize, TextAnchor::MiddleCenter);
     page->AchievementTextTotal->GetRectTransform()->Stretch();
-    page->AchievementDescription = PageView::Label(panel->GetTransform(), "", PageView::SmallSize, TextAnchor::LowerCenter);
+    page->AchievementDescription =
+        PageView::Label(panel->GetTransform(), "", PageView::SmallSize, TextAnchor::LowerCenter);
     page->AchievementDescription->GetRectTransform()->Stretch();
     page->AchievementDescription->GetRectTransform()->SetOffsetMin({12.f, 10.f});
     page->AchievementDescription->GetRectTransform()->SetOffsetMax({-12.f, -10.f});
@@ -108,7 +111,8 @@ void RegisterAchievementPages()
     popup.InGame = true;
     popup.ShowSample = [] {
         if (UIManager* pages = UIManager::Instance())
-            pages->ShowPageWithParameters(EPage::AchievementPopup, AchievementPopup::PageParameters::Create(::EAchievement::NewHome));
+            pages->ShowPageWithParameters(EPage::AchievementPopup,
+                                          AchievementPopup::PageParameters::Create(::EAchievement::NewHome));
     };
     PageRegistry::Register(popup);
     AchievementManager::DefaultShowPopup = [](::EAchievement id) {

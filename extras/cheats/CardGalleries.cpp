@@ -78,16 +78,19 @@ engine::Task TESTCardLoader::Reload()
         const DeckMap& decks = DataSet->DeckMap();
         for (ECardDeckId id : Orvo::EnumInfo<ECardDeckId>::Values())
             if (const CardDeck* deck = decks.GetCardDeckById(id))
-                co_await SetupCards<CardPreview>(*deck, NumSmallCardsPerPage, GridViewPrefab_Small.Get(), ScrollContainer_Small.Get());
+                co_await SetupCards<CardPreview>(*deck, NumSmallCardsPerPage, GridViewPrefab_Small.Get(),
+                                                 ScrollContainer_Small.Get());
         for (ECardDeckId id : Orvo::EnumInfo<ECardDeckId>::Values())
             if (const CardDeck* deck = decks.GetCardDeckById(id))
-                co_await SetupCards<BigCardPreview>(*deck, NumBigCardsPerPage, GridViewPrefab_Big.Get(), ScrollContainer_Big.Get());
+                co_await SetupCards<BigCardPreview>(*deck, NumBigCardsPerPage, GridViewPrefab_Big.Get(),
+                                                    ScrollContainer_Big.Get());
     }
     m_Reloading = false;
 }
 
 template <typename T>
-engine::Task TESTCardLoader::SetupCards(const CardDeck& deck, int perPage, engine::GameObject* pageTemplate, engine::Transform* scrollContainer)
+engine::Task TESTCardLoader::SetupCards(const CardDeck& deck, int perPage, engine::GameObject* pageTemplate,
+                                        engine::Transform* scrollContainer)
 {
     constexpr bool small = !std::is_same_v<T, BigCardPreview>;
     Orvo::Log::Debug(Orvo::Format("==== Setup {0} for {1} ====", small ? "CardPreview" : "BigCardPreview",
@@ -149,14 +152,16 @@ void TESTCorporationsLoader::SetupCorporations(const std::vector<QV_CorporationD
         auto* parameters = BaseCardPreview::Parameters::Create();
         parameters->CardID = corporation->CardId;
         parameters->InitialState = Cards::ECardState::ViewOnly;
-        if (BigCardPreview* view = pool->GetCard<BigCardPreview>(parameters)) view->GetTransform()->SetParent(ScrollContainerPrefab.Get(), false);
+        if (BigCardPreview* view = pool->GetCard<BigCardPreview>(parameters))
+            view->GetTransform()->SetParent(ScrollContainerPrefab.Get(), false);
     }
 }
 
 namespace {
 
 // A full-screen backdrop with a title bar and a close button.
-engine::RectTransform* Backdrop(engine::Transform* parent, const std::string& name, const std::string& title, engine::RectTransform** bar)
+engine::RectTransform* Backdrop(engine::Transform* parent, const std::string& name, const std::string& title,
+                                engine::RectTransform** bar)
 {
     engine::Image* root = F::CreatePanel(parent, name, UIDataSets::Color("Surface/Background"), 0.f);
     root->GetRectTransform()->Stretch();
@@ -165,7 +170,8 @@ engine::RectTransform* Backdrop(engine::Transform* parent, const std::string& na
     top->SetPivot({0.5f, 1.f});
     top->SetOffsetMin({0.f, -56.f});
     top->SetOffsetMax({0.f, 0.f});
-    engine::Text* text = F::CreateText(top, title, 22, UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
+    engine::Text* text =
+        F::CreateText(top, title, 22, UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
     text->GetGameObject()->SetName("Title");
     F::Place(text->GetRectTransform(), 20.f, 8.f, 400.f, 40.f);
     engine::Button* close = F::CreateButton(top, "Close");
@@ -196,7 +202,8 @@ engine::ScrollRect* Body(engine::Transform* parent, const std::string& name, eng
 void Wrap(engine::RectTransform* content, engine::Vector2 cell)
 {
     // The list's rows of cards: a grid whose height follows its cards.
-    if (auto* vertical = content->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>()) engine::Object::DestroyImmediate(vertical);
+    if (auto* vertical = content->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>())
+        engine::Object::DestroyImmediate(vertical);
     auto* grid = content->GetGameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = cell;
     grid->spacing = {12.f, 12.f};
@@ -205,7 +212,8 @@ void Wrap(engine::RectTransform* content, engine::Vector2 cell)
 
 }  // namespace
 
-TESTCardLoader* CardGalleries::BuildCardGallery(engine::Transform* parent, std::shared_ptr<const QV_GameDataSet> dataSet)
+TESTCardLoader* CardGalleries::BuildCardGallery(engine::Transform* parent,
+                                                std::shared_ptr<const QV_GameDataSet> dataSet)
 {
     engine::RectTransform* bar = nullptr;
     engine::RectTransform* root = Backdrop(parent, "CardGallery", "Card gallery", &bar);
@@ -219,7 +227,8 @@ TESTCardLoader* CardGalleries::BuildCardGallery(engine::Transform* parent, std::
     engine::ScrollRect* small = Body(root, "SmallCards", &smallContent);
     small->horizontal = true;
     small->vertical = false;
-    if (auto* vertical = smallContent->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>()) engine::Object::DestroyImmediate(vertical);
+    if (auto* vertical = smallContent->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>())
+        engine::Object::DestroyImmediate(vertical);
     if (auto* fitter = smallContent->GetGameObject()->GetComponent<engine::ContentSizeFitter>()) {
         fitter->verticalFit = engine::ContentSizeFitter::FitMode::Unconstrained;
         fitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
@@ -262,7 +271,8 @@ TESTCardLoader* CardGalleries::BuildCardGallery(engine::Transform* parent, std::
     loader->ScrollContainer_Big = bigContent;
 
     float x = 440.f;
-    for (auto [name, label] : {std::pair{"SmallButton", "Small cards"}, {"BigButton", "Big cards"}, {"ReloadButton", "Rebuild"}}) {
+    for (auto [name, label] :
+         {std::pair{"SmallButton", "Small cards"}, {"BigButton", "Big cards"}, {"ReloadButton", "Rebuild"}}) {
         engine::Button* button = F::CreateButton(bar, label);
         button->GetGameObject()->SetName(name);
         F::Place(RectOf(button), x, 8.f, 140.f, 40.f);
@@ -278,7 +288,8 @@ TESTCardLoader* CardGalleries::BuildCardGallery(engine::Transform* parent, std::
     return loader;
 }
 
-TESTCorporationsLoader* CardGalleries::BuildCorporationGallery(engine::Transform* parent, std::shared_ptr<const QV_GameDataSet> dataSet)
+TESTCorporationsLoader* CardGalleries::BuildCorporationGallery(engine::Transform* parent,
+                                                               std::shared_ptr<const QV_GameDataSet> dataSet)
 {
     engine::RectTransform* root = Backdrop(parent, "CorporationGallery", "Corporation gallery", nullptr);
     root->GetGameObject()->SetActive(false);

@@ -47,7 +47,8 @@ protected:
 private:
     engine::Task Reload();
     template <typename T>
-    engine::Task SetupCards(const CardDeck& deck, int perPage, engine::GameObject* pageTemplate, engine::Transform* scrollContainer);
+    engine::Task SetupCards(const CardDeck& deck, int perPage, engine::GameObject* pageTemplate,
+                            engine::Transform* scrollContainer);
     template <typename T>
     void SetupCardPreview(engine::Transform* parent, int cardId);
 
@@ -71,7 +72,8 @@ namespace CardGalleries {
 // that switch layouts and rebuild.
 TESTCardLoader* BuildCardGallery(engine::Transform* parent, std::shared_ptr<const QV_GameDataSet> dataSet);
 // The corporation gallery scene over the parent: one card per corporation in a scroll list.
-TESTCorporationsLoader* BuildCorporationGallery(engine::Transform* parent, std::shared_ptr<const QV_GameDataSet> dataSet);
+TESTCorporationsLoader* BuildCorporationGallery(engine::Transform* parent,
+                                                std::shared_ptr<const QV_GameDataSet> dataSet);
 }  // namespace CardGalleries
 
 }  // namespace UI

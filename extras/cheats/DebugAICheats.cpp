@@ -25,7 +25,8 @@ void DebugAICheats::AddCardToHandAndForceToPlayIt(int aAIPlayerID, const std::st
     std::size_t start = 0;
     while (start <= aCardIDs.size()) {
         const std::size_t comma = aCardIDs.find(',', start);
-        const std::string piece = Trimmed(aCardIDs.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        const std::string piece =
+            Trimmed(aCardIDs.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         int value = 0;
         const char* end = piece.data() + piece.size();
         auto [last, error] = std::from_chars(piece.data(), end, value);

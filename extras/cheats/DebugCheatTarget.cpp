@@ -37,7 +37,4 @@ void DebugCheatTarget::DisableReplay()
     if (QV_Game* game = Game()) game->IsReplayDisabled = true;
 }
 
-bool DebugCheatTarget::IsReplayDisabled(const QV_Game& game)
-{
-    return game.IsReplayDisabled;
-}
+bool DebugCheatTarget::IsReplayDisabled(const QV_Game& game) { return game.IsReplayDisabled; }

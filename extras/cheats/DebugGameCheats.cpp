@@ -46,7 +46,8 @@ int CardOfCardResource(EResourceType type)
 void DebugGameCheats::AddResources(int aPlayerID, EResourceType aResourceType, bool aIsProduction, int aAmount)
 {
     QV_PlayerBoardData* board = DebugCheatTarget::Board(aPlayerID);
-    QV_PlayerProductionResourceData* entry = board && board->ResourceBank ? (*board->ResourceBank)[aResourceType] : nullptr;
+    QV_PlayerProductionResourceData* entry =
+        board && board->ResourceBank ? (*board->ResourceBank)[aResourceType] : nullptr;
     if (!entry) return;
     if (aIsProduction) entry->IncrementProductionQuantityValue(aAmount);
     else entry->IncrementQuantityValue(aAmount);
@@ -99,8 +100,9 @@ void DebugGameCheats::ConditionsToBeAbleToPlayAllCards()
     Raise(EGlobalParameter::TemperatureLevel, 16);
     const QV_GameDataSet* dataSet = game->DataSet();
     std::vector<EResourceType> types = Orvo::EnumInfo<EResourceType>::Values();
-    std::sort(types.begin(), types.end(),
-              [](EResourceType a, EResourceType b) { return static_cast<std::uint32_t>(a) < static_cast<std::uint32_t>(b); });
+    std::sort(types.begin(), types.end(), [](EResourceType a, EResourceType b) {
+        return static_cast<std::uint32_t>(a) < static_cast<std::uint32_t>(b);
+    });
     for (int player : game->GameInfo->GetPlayersLocalIDs()) {
         QV_PlayerBoardData* board = DebugCheatTarget::Board(player);
         if (!board) continue;
@@ -108,7 +110,8 @@ void DebugGameCheats::ConditionsToBeAbleToPlayAllCards()
             if (type == EResourceType::None) continue;
             if (const int cardId = CardOfCardResource(type)) {
                 const QV_CardData* card = dataSet ? dataSet->Cards.GetCardById(cardId) : nullptr;
-                if (card && card->CanHoldResource) AddCardResource(ActionContextOf(game), *board, cardId, card->HeldResource, 100);
+                if (card && card->CanHoldResource)
+                    AddCardResource(ActionContextOf(game), *board, cardId, card->HeldResource, 100);
                 continue;
             }
             QV_PlayerProductionResourceData* entry = board->ResourceBank ? (*board->ResourceBank)[type] : nullptr;
@@ -132,10 +135,12 @@ void DebugGameCheats::EventSystemDragThreshold(int aValue)
     engine::EventSystem* events = engine::EventSystem::GetCurrent();
     if (!input || !events) return;
     const int dpi = static_cast<int>(Fennick::InputModule::InputManager::dpi());
-    events->pixelDragThreshold = input->EventSystemBasePixelPerInch == 0 ? 0 : aValue * dpi / input->EventSystemBasePixelPerInch;
+    events->pixelDragThreshold =
+        input->EventSystemBasePixelPerInch == 0 ? 0 : aValue * dpi / input->EventSystemBasePixelPerInch;
 }
 
-void DebugGameCheats::ChangeAnimationSpeed(std::shared_ptr<Fennick::Variables::AnimationSpeedVariable> aAnimationSpeedFactor)
+void DebugGameCheats::ChangeAnimationSpeed(
+    std::shared_ptr<Fennick::Variables::AnimationSpeedVariable> aAnimationSpeedFactor)
 {
     auto* app = ApplicationManager::Instance();
     if (!app || !app->Configuration() || !aAnimationSpeedFactor) return;
@@ -151,7 +156,10 @@ std::vector<int> DebugGameCheats::GetPlayerList()
     return game && game->GameInfo ? game->GameInfo->GetPlayersLocalIDs() : std::vector<int>{};
 }
 
-std::vector<EResourceType> DebugGameCheats::GetProdResourceList() { return ResourcesHelperMethods::ProductionResources(); }
+std::vector<EResourceType> DebugGameCheats::GetProdResourceList()
+{
+    return ResourcesHelperMethods::ProductionResources();
+}
 
 std::vector<ETagType> DebugGameCheats::GetTags() { return DebugInitGameCheats::GetTagTypeList(); }
 
@@ -164,5 +172,6 @@ std::vector<EGlobalParameter> DebugGameCheats::GetGlobalParameters()
 std::vector<std::shared_ptr<Fennick::Variables::AnimationSpeedVariable>> DebugGameCheats::GetAnimationSpeedFactor()
 {
     auto* app = ApplicationManager::Instance();
-    return app ? app->AnimationSpeedList().List : std::vector<std::shared_ptr<Fennick::Variables::AnimationSpeedVariable>>{};
+    return app ? app->AnimationSpeedList().List
+               : std::vector<std::shared_ptr<Fennick::Variables::AnimationSpeedVariable>>{};
 }

@@ -68,9 +68,11 @@ bool DebugYouText::ShowPlayer(int playerLocalId)
     const QV_Player* seat = game && game->GameInfo ? game->GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr;
     if (!seat || !text) return false;
     // The agent that plays the seat now: the one last asked, else its own.
-    Fennick::CorvaneModule::BaseAgent* playing = seat->PlayingAgent ? seat->PlayingAgent : seat->GetPlayingAgent(playerLocalId);
+    Fennick::CorvaneModule::BaseAgent* playing =
+        seat->PlayingAgent ? seat->PlayingAgent : seat->GetPlayingAgent(playerLocalId);
     if (!dynamic_cast<QV_HumanAgent*>(playing)) return false;
-    const QV_PlayerBoardData* board = game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(playerLocalId) : nullptr;
+    const QV_PlayerBoardData* board =
+        game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(playerLocalId) : nullptr;
     const EPlayerColor color = board ? board->PlayerColor : EPlayerColor::None;
     const std::string colour = Orvo::EnumInfo<EPlayerColor>::GetName(color);
     const auto& online = seat->VyqPlayer();
@@ -109,12 +111,12 @@ void DebugYouText::Subscribe(QV_Game* game)
         if (self) self->ShowPlayer(args.PlayerID);
     };
     auto follow = [&](auto pick) { m_Unsubscribers.push_back(SubscribeToFlowEvent(events, pick, show)); };
-    follow([](FlowEvents& of) -> auto& { return of.InputRequested<GameActionEvent>(); });
-    follow([](FlowEvents& of) -> auto& { return of.InputRequested<DraftCardEvent>(); });
-    follow([](FlowEvents& of) -> auto& { return of.InputRequested<FinalPlantConversionEvent>(); });
-    follow([](FlowEvents& of) -> auto& { return of.InputRequested<SelectResearchCardsEvent>(); });
-    follow([](FlowEvents& of) -> auto& { return of.InputRequested<StartingCardEvent>(); });
-    follow([](FlowEvents& of) -> auto& { return of.InputRequested<StartingCorporationEvent>(); });
+    follow([](FlowEvents & of) -> auto& { return of.InputRequested<GameActionEvent>(); });
+    follow([](FlowEvents & of) -> auto& { return of.InputRequested<DraftCardEvent>(); });
+    follow([](FlowEvents & of) -> auto& { return of.InputRequested<FinalPlantConversionEvent>(); });
+    follow([](FlowEvents & of) -> auto& { return of.InputRequested<SelectResearchCardsEvent>(); });
+    follow([](FlowEvents & of) -> auto& { return of.InputRequested<StartingCardEvent>(); });
+    follow([](FlowEvents & of) -> auto& { return of.InputRequested<StartingCorporationEvent>(); });
 }
 
 void DebugYouText::Unsubscribe()

@@ -62,7 +62,8 @@ std::vector<const DebugAttribute*> DebugCommands::Of(EDebugCategory category)
 
 std::string DebugCommands::CategoryName(EDebugCategory category)
 {
-    static const char* names[] = {"MainMenu", "GameSetup", "Gameplay", "Cards", "Achievements", "Network", "Experimental", "AI", "Logs"};
+    static const char* names[] = {"MainMenu", "GameSetup",    "Gameplay", "Cards", "Achievements",
+                                  "Network",  "Experimental", "AI",       "Logs"};
     return names[static_cast<int>(category)];
 }
 
@@ -71,7 +72,8 @@ std::string DebugCommands::CategoryTitle(EDebugCategory category)
     const std::string name = CategoryName(category);
     std::string title;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if (i > 0 && std::islower(static_cast<unsigned char>(name[i - 1])) && std::isupper(static_cast<unsigned char>(name[i])))
+        if (i > 0 && std::islower(static_cast<unsigned char>(name[i - 1])) &&
+            std::isupper(static_cast<unsigned char>(name[i])))
             title += ' ';
         title += name[i];
     }
@@ -101,7 +103,8 @@ void DebugPageCommands::StartFreeCam()
 void DebugPageCommands::PrintGameInfoInLog()
 {
     GameManager* games = GameManager::Instance();
-    if (QV_Game* game = games ? games->Game() : nullptr; game && game->GameInfo) Orvo::Log::Debug(game->GameInfo->ToString());
+    if (QV_Game* game = games ? games->Game() : nullptr; game && game->GameInfo)
+        Orvo::Log::Debug(game->GameInfo->ToString());
 }
 
 void DebugPageCommands::PrintGameDataInLog()
@@ -132,7 +135,8 @@ std::vector<std::string> DebugElement::Values() const
             if (choice < Choices.size()) {
                 const int index = Choices[choice]->GetValue();
                 const auto& items = ChoiceItems[choice];
-                if (index >= 0 && index < static_cast<int>(items.size())) value = items[static_cast<std::size_t>(index)];
+                if (index >= 0 && index < static_cast<int>(items.size()))
+                    value = items[static_cast<std::size_t>(index)];
             }
             ++choice;
             values.push_back(value);
@@ -163,14 +167,16 @@ DebugPage* DebugPage::Build(engine::Transform* parent)
     page->DebugBtnText = opener->GetGameObject()->GetComponentInChildren<Text>(true);
     if (page->DebugBtnText) page->DebugBtnText->fontSize = PageView::SmallSize;
     opener->OnClick().Subscribe([page] { page->OnDebugButtonTriggered(); });
-    Text* fps = UiFactory::CreateText(root, "", PageView::SmallSize, UiFactory::GetTheme().text, TextAnchor::MiddleLeft);
+    Text* fps =
+        UiFactory::CreateText(root, "", PageView::SmallSize, UiFactory::GetTheme().text, TextAnchor::MiddleLeft);
     fps->GetGameObject()->SetName("FPS");
     UiFactory::Place(fps->GetRectTransform(), 74.f, 694.f, 60.f, 22.f);
     page->FPS = fps->GetGameObject()->AddComponent<DebugFPSCounter>();
     page->FPS->FPSText = fps;
     page->FPS->Group = fps->GetGameObject()->AddComponent<CanvasGroup>();
     page->FPS->ForceFPSToggle(false);
-    page->TimeScaleText = UiFactory::CreateText(root, "", PageView::SmallSize, UiFactory::GetTheme().accent, TextAnchor::MiddleLeft);
+    page->TimeScaleText =
+        UiFactory::CreateText(root, "", PageView::SmallSize, UiFactory::GetTheme().accent, TextAnchor::MiddleLeft);
     page->TimeScaleText->GetGameObject()->SetName("TimeScale");
     UiFactory::Place(page->TimeScaleText->GetRectTransform(), 140.f, 694.f, 160.f, 22.f);
     page->TimeScaleText->GetGameObject()->SetActive(false);
@@ -187,7 +193,8 @@ DebugPage* DebugPage::Build(engine::Transform* parent)
     right->GetGameObject()->SetName("NextCategory");
     UiFactory::Place(PageView::RectOf(right), 448.f, 12.f, 40.f, 32.f);
     right->OnClick().Subscribe([page] { page->OnRightCategoryButtonTriggered(); });
-    page->CategoryTitleText = UiFactory::CreateText(p, "", PageView::TitleSize, UiFactory::GetTheme().text, TextAnchor::MiddleCenter);
+    page->CategoryTitleText =
+        UiFactory::CreateText(p, "", PageView::TitleSize, UiFactory::GetTheme().text, TextAnchor::MiddleCenter);
     page->CategoryTitleText->GetGameObject()->SetName("CategoryTitle");
     UiFactory::Place(page->CategoryTitleText->GetRectTransform(), 60.f, 12.f, 380.f, 32.f);
     // The elements scroll; the page places them itself, one under the other.
@@ -200,7 +207,8 @@ DebugPage* DebugPage::Build(engine::Transform* parent)
     page->DebugElementsContainer = content;
     // The running game's facts, then what lies under the mouse.
     const auto fact = [p](const char* name, float x, float y, float width) {
-        Text* text = UiFactory::CreateText(p, "", PageView::SmallSize, UiFactory::GetTheme().text, TextAnchor::MiddleLeft);
+        Text* text =
+            UiFactory::CreateText(p, "", PageView::SmallSize, UiFactory::GetTheme().text, TextAnchor::MiddleLeft);
         text->GetGameObject()->SetName(name);
         UiFactory::Place(text->GetRectTransform(), x, y, width, 18.f);
         return text;
@@ -210,15 +218,18 @@ DebugPage* DebugPage::Build(engine::Transform* parent)
     fact("PlayersOrder", 196.f, 422.f, 292.f)->GetGameObject()->AddComponent<DebugPlayersOrder>();
     fact("RemainingCards", 12.f, 440.f, 180.f)->GetGameObject()->AddComponent<DebugRemaingCards>();
     fact("DiscardedCards", 196.f, 440.f, 292.f)->GetGameObject()->AddComponent<DebugDiscardedCards>();
-    page->MouseHoverInformation = UiFactory::CreateText(p, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::UpperLeft);
+    page->MouseHoverInformation =
+        UiFactory::CreateText(p, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::UpperLeft);
     page->MouseHoverInformation->GetGameObject()->SetName("MouseHover");
     UiFactory::Place(page->MouseHoverInformation->GetRectTransform(), 12.f, 460.f, 476.f, 62.f);
-    page->UIStackText = UiFactory::CreateText(p, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::UpperLeft);
+    page->UIStackText =
+        UiFactory::CreateText(p, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::UpperLeft);
     page->UIStackText->GetGameObject()->SetName("Stack");
     page->UIStackText->supportRichText = true;
     UiFactory::Place(page->UIStackText->GetRectTransform(), 12.f, 526.f, 320.f, 70.f);
     // The memory in use, at the panel's top right under the category buttons.
-    Text* memory = UiFactory::CreateText(p, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::UpperRight);
+    Text* memory =
+        UiFactory::CreateText(p, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::UpperRight);
     memory->GetGameObject()->SetName("Memory");
     UiFactory::Place(memory->GetRectTransform(), 338.f, 526.f, 150.f, 20.f);
     memory->GetGameObject()->AddComponent<Fennick::DebugModule::MemoryCounter>()->text = memory;
@@ -294,7 +305,8 @@ DebugElement* DebugPage::CreateElement(const DebugAttribute& attribute)
     float height = 40.f;
     switch (attribute.m_Type) {
     case EDebugType::Comment: {
-        Text* text = UiFactory::CreateText(t, attribute.Title, PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::MiddleLeft);
+        Text* text = UiFactory::CreateText(t, attribute.Title, PageView::SmallSize, UiFactory::GetTheme().muted,
+                                           TextAnchor::MiddleLeft);
         UiFactory::Place(text->GetRectTransform(), 10.f, 0.f, 442.f, 40.f);
         break;
     }
@@ -322,12 +334,14 @@ DebugElement* DebugPage::CreateElement(const DebugAttribute& attribute)
         break;
     }
     case EDebugType::Auto: {
-        Text* title = UiFactory::CreateText(t, attribute.Title, PageView::SmallSize, UiFactory::GetTheme().text, TextAnchor::MiddleLeft);
+        Text* title = UiFactory::CreateText(t, attribute.Title, PageView::SmallSize, UiFactory::GetTheme().text,
+                                            TextAnchor::MiddleLeft);
         UiFactory::Place(title->GetRectTransform(), 10.f, 2.f, 442.f, 22.f);
         // Inputs two to a row, the run button after the last one.
         int slot = 0;
         auto place = [&slot](RectTransform* rect) {
-            UiFactory::Place(rect, 10.f + static_cast<float>(slot % 2) * 190.f, 26.f + static_cast<float>(slot / 2) * 34.f, 184.f, 30.f);
+            UiFactory::Place(rect, 10.f + static_cast<float>(slot % 2) * 190.f,
+                             26.f + static_cast<float>(slot / 2) * 34.f, 184.f, 30.f);
             ++slot;
         };
         for (const DebugParameter& parameter : attribute.Parameters) {
@@ -346,8 +360,9 @@ DebugElement* DebugPage::CreateElement(const DebugAttribute& attribute)
                 element->ChoiceItems.push_back(std::move(items));
             } else {
                 const bool number = parameter.Kind == Kind::Number || parameter.Kind == Kind::Decimal;
-                InputField* input = UiFactory::CreateInputField(
-                    t, number ? "Enter value..." : parameter.Kind == Kind::Plain ? "Enter plain..." : "Enter text...");
+                InputField* input = UiFactory::CreateInputField(t, number                          ? "Enter value..."
+                                                                   : parameter.Kind == Kind::Plain ? "Enter plain..."
+                                                                                                   : "Enter text...");
                 input->GetGameObject()->SetName(parameter.Name);
                 input->contentType = parameter.Kind == Kind::Number    ? InputField::ContentType::IntegerNumber
                                      : parameter.Kind == Kind::Decimal ? InputField::ContentType::DecimalNumber
@@ -362,7 +377,8 @@ DebugElement* DebugPage::CreateElement(const DebugAttribute& attribute)
         Button* run = UiFactory::CreateButton(t, "Run");
         run->GetGameObject()->SetName("Run");
         UiFactory::Place(PageView::RectOf(run), 10.f, runY, 90.f, 28.f);
-        element->Result = UiFactory::CreateText(t, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::MiddleLeft);
+        element->Result =
+            UiFactory::CreateText(t, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::MiddleLeft);
         element->Result->GetGameObject()->SetName("Result");
         UiFactory::Place(element->Result->GetRectTransform(), 110.f, runY, 342.f, 28.f);
         run->OnClick().Subscribe([element, this] {
@@ -460,7 +476,8 @@ void DebugPage::Update()
     if (!m_DebugIsActive) return;
     // A command shows as soon as its validator holds.
     bool changed = false;
-    if (auto shown = m_DebugElements.find(static_cast<EDebugCategory>(m_CurrentCategory)); shown != m_DebugElements.end())
+    if (auto shown = m_DebugElements.find(static_cast<EDebugCategory>(m_CurrentCategory));
+        shown != m_DebugElements.end())
         for (DebugElement* element : shown->second)
             if (element->GetGameObject()->GetActiveSelf() != element->CanActivate()) changed = true;
     if (changed) RefreshCategory();
@@ -479,7 +496,8 @@ void DebugPage::ShowPageStack()
 std::string DebugPage::ScenePath(const engine::GameObject* object)
 {
     std::string path;
-    for (const engine::GameObject* o = object; o; o = o->GetParent()) path = path.empty() ? o->GetName() : o->GetName() + "/" + path;
+    for (const engine::GameObject* o = object; o; o = o->GetParent())
+        path = path.empty() ? o->GetName() : o->GetName() + "/" + path;
     return path;
 }
 
@@ -489,7 +507,8 @@ void DebugPage::ShowMouseHover()
     if (!MouseHoverInformation) return;
     std::string hovered;
     engine::EventSystem* events = engine::EventSystem::GetCurrent();
-    auto* module = events ? events->GetGameObject()->GetComponent<Fennick::InputModule::QV_StandaloneInputModule>() : nullptr;
+    auto* module =
+        events ? events->GetGameObject()->GetComponent<Fennick::InputModule::QV_StandaloneInputModule>() : nullptr;
     if (module && module->GetPointerData())
         for (const engine::RaycastResult& hit : module->getRaycastResult())
             if (hit.gameObject) hovered += ScenePath(hit.gameObject) + "\n";

@@ -23,7 +23,17 @@ class Toggle;
 namespace Fennick::DebugModule {
 
 enum class EDebugType : std::int32_t { Toggle = 0, Trigger = 1, Auto = 2, Comment = 3 };
-enum class EDebugCategory : std::int32_t { MainMenu = 0, GameSetup = 1, Gameplay = 2, Cards = 3, Achievements = 4, Network = 5, Experimental = 6, AI = 7, Logs = 8 };
+enum class EDebugCategory : std::int32_t {
+    MainMenu = 0,
+    GameSetup = 1,
+    Gameplay = 2,
+    Cards = 3,
+    Achievements = 4,
+    Network = 5,
+    Experimental = 6,
+    AI = 7,
+    Logs = 8
+};
 
 // One parameter of a form: a whole number, a decimal number, a word, a plain text (any characters, commas
 // included), an on/off value or a choice from a list.
@@ -76,7 +86,6 @@ public:
 };
 
 }  // namespace Fennick::DebugModule
-
 
 namespace UI {
 
@@ -141,7 +150,10 @@ public:
     void SetTimeScale(float timeScale);
     // The status line shows the time scale; nothing is asked of the time manager.
     void ShowTimeScale(float timeScale);
-    void SetFPSBaseToggle(bool value) { if (FPS) FPS->ForceFPSToggle(value); }
+    void SetFPSBaseToggle(bool value)
+    {
+        if (FPS) FPS->ForceFPSToggle(value);
+    }
     std::map<Fennick::DebugModule::EDebugCategory, std::vector<DebugElement*>> m_DebugElements;
 
     void ChangeCategory(int previous, int next);

@@ -128,7 +128,8 @@ engine::RectTransform* Section(engine::Transform* content, const std::string& na
     engine::Image* panel = F::CreatePanel(content, name, UI::UIDataSets::Color("Surface/Panel"), 4.f);
     auto* element = panel->GetGameObject()->AddComponent<engine::LayoutElement>();
     element->preferredHeight = element->minHeight = kTitleHeight + kMargin;
-    engine::Text* label = F::CreateText(panel->GetTransform(), title, 14, UI::UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
+    engine::Text* label = F::CreateText(panel->GetTransform(), title, 14, UI::UIDataSets::Color("Text/Primary"),
+                                        engine::TextAnchor::MiddleLeft);
     label->GetGameObject()->SetName("Title");
     label->fontStyle = engine::Text::FontStyle::Bold;
     engine::RectTransform* r = label->GetRectTransform();
@@ -164,14 +165,18 @@ struct Row {
         field->contentType = engine::InputField::ContentType::IntegerNumber;
         return field;
     }
-    engine::Button* Action(const std::string& name, const std::string& label) { return Put(F::CreateButton(section, label), name); }
+    engine::Button* Action(const std::string& name, const std::string& label)
+    {
+        return Put(F::CreateButton(section, label), name);
+    }
 };
 
 }  // namespace
 
 engine::GameObject* InGameHackerContentController::Build(engine::Transform* parent)
 {
-    engine::Image* root = F::CreatePanel(parent, "InGameHackerContent", UI::UIDataSets::Color("Surface/Background"), 0.f);
+    engine::Image* root =
+        F::CreatePanel(parent, "InGameHackerContent", UI::UIDataSets::Color("Surface/Background"), 0.f);
     root->GetRectTransform()->Stretch();
     auto* c = root->GetGameObject()->AddComponent<InGameHackerContentController>();
     engine::RectTransform* content = nullptr;
@@ -181,8 +186,9 @@ engine::GameObject* InGameHackerContentController::Build(engine::Transform* pare
 
     {
         Row row{Section(content, "Info", "Cheats")};
-        engine::Text* note = F::CreateText(row.section, "The changes skip the game's log: the game cannot be replayed afterwards.", 13,
-                                           UI::UIDataSets::Color("Text/Muted"), engine::TextAnchor::UpperLeft);
+        engine::Text* note =
+            F::CreateText(row.section, "The changes skip the game's log: the game cannot be replayed afterwards.", 13,
+                          UI::UIDataSets::Color("Text/Muted"), engine::TextAnchor::UpperLeft);
         row.Put(note, "Note", 42.f);
         c->_infoContainer = row.section->GetGameObject();
     }
@@ -191,7 +197,8 @@ engine::GameObject* InGameHackerContentController::Build(engine::Transform* pare
         c->_addCardContainer = row.section->GetGameObject();
         c->_addCardPlayerDropDown = row.List("Player");
         c->_addCardCardInputField = row.Number("CardId", "Card id");
-        engine::Text* name = F::CreateText(row.section, "", 13, UI::UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleLeft);
+        engine::Text* name =
+            F::CreateText(row.section, "", 13, UI::UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleLeft);
         c->_addCardCardNameLabel = row.Put(name, "CardName", 24.f);
         c->_addCardButton = row.Action("AddButton", "Give");
     }
@@ -217,8 +224,10 @@ engine::GameObject* InGameHackerContentController::Build(engine::Transform* pare
         // The production switch: its button flips it, the on layer shows while on.
         engine::Button* toggle = row.Action("Production", "");
         auto* toggler = toggle->GetGameObject()->AddComponent<OnOffToggler>();
-        engine::Text* on = F::CreateText(toggle->GetTransform(), "Production", 13, UI::UIDataSets::Color("Accent"), engine::TextAnchor::MiddleCenter);
-        engine::Text* off = F::CreateText(toggle->GetTransform(), "Stock", 13, UI::UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleCenter);
+        engine::Text* on = F::CreateText(toggle->GetTransform(), "Production", 13, UI::UIDataSets::Color("Accent"),
+                                         engine::TextAnchor::MiddleCenter);
+        engine::Text* off = F::CreateText(toggle->GetTransform(), "Stock", 13, UI::UIDataSets::Color("Text/Primary"),
+                                          engine::TextAnchor::MiddleCenter);
         on->GetGameObject()->SetName("On");
         off->GetGameObject()->SetName("Off");
         on->GetRectTransform()->Stretch();
@@ -265,25 +274,34 @@ engine::GameObject* InGameHackerContentController::Build(engine::Transform* pare
     auto update = [c](void (InGameHackerContentController::*op)()) { return [c, op](auto&&...) { (c->*op)(); }; };
     c->_addCardPlayerDropDown->onValueChanged.Subscribe(update(&InGameHackerContentController::UpdateAddCard));
     c->_addCardCardInputField->onValueChanged.Subscribe(update(&InGameHackerContentController::UpdateAddCard));
-    c->_clearPlayerHandPlayerDropDown->onValueChanged.Subscribe(update(&InGameHackerContentController::UpdateClearPlayerHand));
+    c->_clearPlayerHandPlayerDropDown->onValueChanged.Subscribe(
+        update(&InGameHackerContentController::UpdateClearPlayerHand));
     for (engine::Dropdown* list : {c->_addCardResourcePlayerDropDown.Get(), c->_addCardResourceCardDropDown.Get()})
         list->onValueChanged.Subscribe(update(&InGameHackerContentController::UpdateAddCardResource));
-    c->_addCardResourceAmountInputField->onValueChanged.Subscribe(update(&InGameHackerContentController::UpdateAddCardResource));
+    c->_addCardResourceAmountInputField->onValueChanged.Subscribe(
+        update(&InGameHackerContentController::UpdateAddCardResource));
     for (engine::Dropdown* list : {c->_addResourcesPlayerDropDown.Get(), c->_addResourcesResourceDropDown.Get()})
         list->onValueChanged.Subscribe(update(&InGameHackerContentController::UpdateAddResources));
-    c->_addResourcesIsProductionToggleButton->OnToggled.Subscribe(update(&InGameHackerContentController::UpdateAddResources));
-    c->_addResourcesAmountInputField->onValueChanged.Subscribe(update(&InGameHackerContentController::UpdateAddResources));
+    c->_addResourcesIsProductionToggleButton->OnToggled.Subscribe(
+        update(&InGameHackerContentController::UpdateAddResources));
+    c->_addResourcesAmountInputField->onValueChanged.Subscribe(
+        update(&InGameHackerContentController::UpdateAddResources));
     for (engine::Dropdown* list : {c->_addTagPlayerDropDown.Get(), c->_addTagTagDropDown.Get()})
         list->onValueChanged.Subscribe(update(&InGameHackerContentController::UpdateAddTag));
     c->_addTagAmountInputField->onValueChanged.Subscribe(update(&InGameHackerContentController::UpdateAddTag));
-    c->_changeGlobalParameterParameterDropDown->onValueChanged.Subscribe(update(&InGameHackerContentController::UpdateChangeGlobalParameter));
-    c->_changeGlobalParameterAmountInputField->onValueChanged.Subscribe(update(&InGameHackerContentController::UpdateChangeGlobalParameter));
+    c->_changeGlobalParameterParameterDropDown->onValueChanged.Subscribe(
+        update(&InGameHackerContentController::UpdateChangeGlobalParameter));
+    c->_changeGlobalParameterAmountInputField->onValueChanged.Subscribe(
+        update(&InGameHackerContentController::UpdateChangeGlobalParameter));
     c->_addCardButton->OnClick().Subscribe(update(&InGameHackerContentController::OnAddCardButtonClicked));
-    c->_clearPlayerHandButton->OnClick().Subscribe(update(&InGameHackerContentController::OnClearPlayerHandButtonClicked));
-    c->_addCardResourceButton->OnClick().Subscribe(update(&InGameHackerContentController::OnAddCardResourceButtonClicked));
+    c->_clearPlayerHandButton->OnClick().Subscribe(
+        update(&InGameHackerContentController::OnClearPlayerHandButtonClicked));
+    c->_addCardResourceButton->OnClick().Subscribe(
+        update(&InGameHackerContentController::OnAddCardResourceButtonClicked));
     c->_addResourcesButton->OnClick().Subscribe(update(&InGameHackerContentController::OnAddResourcesButtonClicked));
     c->_addTagButton->OnClick().Subscribe(update(&InGameHackerContentController::OnAddTagButtonClicked));
-    c->_changeGlobalParameterButton->OnClick().Subscribe(update(&InGameHackerContentController::OnChangeGlobalParameterButtonClicked));
+    c->_changeGlobalParameterButton->OnClick().Subscribe(
+        update(&InGameHackerContentController::OnChangeGlobalParameterButtonClicked));
     c->_instantWinButton->OnClick().Subscribe(update(&InGameHackerContentController::OnInstantWinButtonClicked));
     c->ShowSections(false);
     return root->GetGameObject();
@@ -297,8 +315,9 @@ void InGameHackerContentController::ShowSections(bool shown)
     auto show = [](engine::WeakRef<engine::GameObject>& container, bool on) {
         if (container && container->GetActiveSelf() != on) container->SetActive(on);
     };
-    for (auto* container : {&_infoContainer, &_addCardContainer, &_clearPlayerHandContainer, &_addCardResourceContainer,
-                            &_addAddResourcesContainer, &_addAddTagContainer, &_changeGlobalParameterContainer, &_instantWinContainer})
+    for (auto* container :
+         {&_infoContainer, &_addCardContainer, &_clearPlayerHandContainer, &_addCardResourceContainer,
+          &_addAddResourcesContainer, &_addAddTagContainer, &_changeGlobalParameterContainer, &_instantWinContainer})
         show(*container, shown);
     show(_controlAIContainer, shown && !online);
 }
@@ -331,7 +350,8 @@ void InGameHackerContentController::Initialize()
     std::vector<std::string> cards{kEmpty};
     if (const QV_GameDataSet* dataSet = game->DataSet())
         for (const QV_ProjectCardData* card : dataSet->Cards.Cards())
-            if (card && card->CanHoldResource) cards.push_back(Orvo::Format("{0} {1}", card->CardId, card->GetLocalizedName(false)));
+            if (card && card->CanHoldResource)
+                cards.push_back(Orvo::Format("{0} {1}", card->CardId, card->GetLocalizedName(false)));
     Fill(_addCardResourceCardDropDown.Get(), cards);
     UpdateAddCardResource();
     Fill(_addResourcesPlayerDropDown.Get(), players);
@@ -384,7 +404,8 @@ void InGameHackerContentController::UpdateAddCard()
     if (!id.empty())
         if (QV_Game* game = DebugCheatTarget::Game(); game && game->DataSet())
             if (const std::optional<int> cardId = LeadingNumber(id))
-                if (const QV_ProjectCardData* card = game->DataSet()->Cards.GetCardById(*cardId)) name = card->GetLocalizedName(false);
+                if (const QV_ProjectCardData* card = game->DataSet()->Cards.GetCardById(*cardId))
+                    name = card->GetLocalizedName(false);
     if (_addCardCardNameLabel) _addCardCardNameLabel->SetText(name);
     if (_addCardButton) _addCardButton->SetInteractable(Selected(_addCardPlayerDropDown.Get()) && !id.empty());
 }
@@ -397,21 +418,24 @@ void InGameHackerContentController::UpdateClearPlayerHand()
 void InGameHackerContentController::UpdateAddCardResource()
 {
     if (_addCardResourceButton)
-        _addCardResourceButton->SetInteractable(Selected(_addCardResourcePlayerDropDown.Get()) && Selected(_addCardResourceCardDropDown.Get()) &&
+        _addCardResourceButton->SetInteractable(Selected(_addCardResourcePlayerDropDown.Get()) &&
+                                                Selected(_addCardResourceCardDropDown.Get()) &&
                                                 Filled(_addCardResourceAmountInputField.Get()));
 }
 
 void InGameHackerContentController::UpdateAddResources()
 {
     if (_addResourcesButton)
-        _addResourcesButton->SetInteractable(Selected(_addResourcesPlayerDropDown.Get()) && Selected(_addResourcesResourceDropDown.Get()) &&
+        _addResourcesButton->SetInteractable(Selected(_addResourcesPlayerDropDown.Get()) &&
+                                             Selected(_addResourcesResourceDropDown.Get()) &&
                                              Filled(_addResourcesAmountInputField.Get()));
 }
 
 void InGameHackerContentController::UpdateAddTag()
 {
     if (_addTagButton)
-        _addTagButton->SetInteractable(Selected(_addTagPlayerDropDown.Get()) && Selected(_addTagTagDropDown.Get()) && Filled(_addTagAmountInputField.Get()));
+        _addTagButton->SetInteractable(Selected(_addTagPlayerDropDown.Get()) && Selected(_addTagTagDropDown.Get()) &&
+                                       Filled(_addTagAmountInputField.Get()));
 }
 
 void InGameHackerContentController::UpdateChangeGlobalParameter()
@@ -429,7 +453,8 @@ void InGameHackerContentController::UpdateInstantWin()
 void InGameHackerContentController::OnAddCardButtonClicked()
 {
     const std::optional<int> player = LeadingNumber(SelectedText(_addCardPlayerDropDown.Get()));
-    const std::optional<int> card = _addCardCardInputField ? LeadingNumber(_addCardCardInputField->GetText()) : std::nullopt;
+    const std::optional<int> card =
+        _addCardCardInputField ? LeadingNumber(_addCardCardInputField->GetText()) : std::nullopt;
     if (player && card) {
         DebugCardCheats::AddCard(*player, *card);
         Log::Debug(Orvo::Format("Hack: Card {0} gave to {1}", *card, *player));
@@ -472,7 +497,8 @@ void InGameHackerContentController::OnAddResourcesButtonClicked()
     const int amount = Amount(_addResourcesAmountInputField.Get());
     if (player && ParseSelected(_addResourcesResourceDropDown.Get(), resource)) {
         DebugGameCheats::AddResources(*player, resource, production, amount);
-        Log::Debug(Orvo::Format("Hack: Add {0} {1} {2} to player {3}", amount, EnumName(resource), production ? "production" : "", *player));
+        Log::Debug(Orvo::Format("Hack: Add {0} {1} {2} to player {3}", amount, EnumName(resource),
+                                production ? "production" : "", *player));
     }
     Reset(_addResourcesPlayerDropDown.Get());
     Reset(_addResourcesResourceDropDown.Get());
@@ -532,7 +558,8 @@ void InGameHackerContentController::SwapPlayerOptionData(bool isRelease)
     if (!seat) return;
 
     // The seat being asked for its action when it changes hands is asked again, so its new agent answers.
-    const bool asked = game->GameInfo->CurrentPlayer() == seat && game->GetGameFlow() && game->GetGameFlow()->CurrentPhase() == EPhase::Action;
+    const bool asked = game->GameInfo->CurrentPlayer() == seat && game->GetGameFlow() &&
+                       game->GetGameFlow()->CurrentPhase() == EPhase::Action;
     if (isRelease) {
         // The human agent's own AI plays at level Hard; the seat gets one of the same kind.
         auto ai = std::make_unique<QV_AIAgent>(seat);
@@ -545,7 +572,8 @@ void InGameHackerContentController::SwapPlayerOptionData(bool isRelease)
     }
 
     from.erase(from.begin() + index);
-    if (std::none_of(to.begin(), to.end(), [&](const PlayerOptionData& o) { return o.id == option.id; })) to.push_back(option);
+    if (std::none_of(to.begin(), to.end(), [&](const PlayerOptionData& o) { return o.id == option.id; }))
+        to.push_back(option);
     auto show = [](engine::Dropdown* list, const std::vector<PlayerOptionData>& options) {
         if (!list) return;
         std::vector<std::string> texts;
@@ -568,9 +596,9 @@ void InGameHackerContentController::SwapPlayerOptionData(bool isRelease)
 void InGameHackerContent::LoadDisplayedContent(DisplayMode displayMode)
 {
     if (_root || _controller) return;
-    auto* controller = LoadFromSkin<InGameHackerContentController>(&CommunityHubSkin::inGameHackerContentPrefabs,
-                                                                   &CommunityHubSkin::inGameHackerContentIcons,
-                                                                   displayMode, "Incomplete InGameHackerContent Prefab");
+    auto* controller = LoadFromSkin<InGameHackerContentController>(
+        &CommunityHubSkin::inGameHackerContentPrefabs, &CommunityHubSkin::inGameHackerContentIcons, displayMode,
+        "Incomplete InGameHackerContent Prefab");
     if (!controller) return DisposeDisplayedContent();
     _controller = controller;
 }
@@ -584,20 +612,24 @@ void InGameHackerContent::DisposeDisplayedContent()
 
 void InGameHacker::FillSkin(CommunityHubSkin& skin)
 {
-    if (!skin.inGameHackerContentPrefabs.generic) skin.inGameHackerContentPrefabs.generic = &InGameHackerContentController::Build;
+    if (!skin.inGameHackerContentPrefabs.generic)
+        skin.inGameHackerContentPrefabs.generic = &InGameHackerContentController::Build;
     if (skin.inGameHackerContentIcons.spriteOff) return;
     // A wrench, in the hub's tab colours: muted while off, white while on.
     auto icon = [](const std::string& name, const char* colour) {
-        engine::SvgLibrary::Register(name, std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24' fill='none' stroke='") +
-                                               colour + "' stroke-width='2' stroke-linecap='round' stroke-linejoin='round'>"
-                                               "<path d='M14.5 6.5a4 4 0 0 0 5 5L12 19a2.1 2.1 0 0 1-3-3l7.5-7.5a4 4 0 0 0-2-2z'/>"
-                                               "<path d='M14.5 6.5L17 4l3 3-2.5 2.5'/></svg>");
+        engine::SvgLibrary::Register(
+            name, std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24' fill='none' stroke='") +
+                      colour +
+                      "' stroke-width='2' stroke-linecap='round' stroke-linejoin='round'>"
+                      "<path d='M14.5 6.5a4 4 0 0 0 5 5L12 19a2.1 2.1 0 0 1-3-3l7.5-7.5a4 4 0 0 0-2-2z'/>"
+                      "<path d='M14.5 6.5L17 4l3 3-2.5 2.5'/></svg>");
         return engine::Sprite::Make(engine::SvgLibrary::SpriteId(name), {48.f, 48.f});
     };
     skin.inGameHackerContentIcons = {icon("Hub/InGameHackerOff", "#96A0B4"), icon("Hub/InGameHackerOn", "#FFFFFF")};
 }
 
-InGameHackerContent* InGameHacker::AddCommunityHubDebugContents(CommunityHub& hub, const Fennick::RuntimeConfig::DebugToolsParameters& tools)
+InGameHackerContent* InGameHacker::AddCommunityHubDebugContents(
+    CommunityHub& hub, const Fennick::RuntimeConfig::DebugToolsParameters& tools)
 {
     if (!tools.enableInGameHacker) return nullptr;
     if (const auto& skin = hub.Skin()) FillSkin(*skin);

@@ -126,7 +126,8 @@ namespace InGameHacker {
 void FillSkin(CommunityHubSkin& skin);
 // Adds the panel to the hub's debug contents when the switches enable it; the content lives for the run.
 // Returns the content added, or none.
-InGameHackerContent* AddCommunityHubDebugContents(CommunityHub& hub, const Fennick::RuntimeConfig::DebugToolsParameters& tools);
+InGameHackerContent* AddCommunityHubDebugContents(CommunityHub& hub,
+                                                  const Fennick::RuntimeConfig::DebugToolsParameters& tools);
 }  // namespace InGameHacker
 
 }  // namespace CorvaneNet::UserInterface

@@ -136,10 +136,12 @@ std::shared_ptr<Fennick::SaveModule::LocalGameSave> DebugInitGameCheats::StartGa
     for (const QV_CustomPlayer& player : record.CustomPlayers) {
         const std::string name = player.name.empty() ? "Player " + std::to_string(position) : player.name;
         if (player.AgentType == EAgentType::AI) {
-            info->CreateAIPlayer(std::nullopt, position, player.AILevel == EAILevel::None ? EAILevel::Medium : player.AILevel,
+            info->CreateAIPlayer(std::nullopt, position,
+                                 player.AILevel == EAILevel::None ? EAILevel::Medium : player.AILevel,
                                  Fennick::CorvaneModule::EPresence::inGame, name);
         } else {
-            info->CreatePlayer(std::nullopt, position, player.AgentType, Fennick::CorvaneModule::EPresence::inGame, name);
+            info->CreatePlayer(std::nullopt, position, player.AgentType, Fennick::CorvaneModule::EPresence::inGame,
+                               name);
         }
         ++position;
     }
@@ -211,7 +213,8 @@ std::string DebugInitGameCheats::SetCardToPlayerSetup(int aPlayerID, int aCardId
     int position = 1;
     for (const QV_CustomPlayer& player : record.CustomPlayers) {
         std::string ids;
-        for (std::size_t i = 0; i < player.CardIDs.size(); ++i) ids += (i ? "," : "") + std::to_string(player.CardIDs[i]);
+        for (std::size_t i = 0; i < player.CardIDs.size(); ++i)
+            ids += (i ? "," : "") + std::to_string(player.CardIDs[i]);
         summary += "Player " + std::to_string(position++) + "(" + ids + ")";
     }
     return summary;
@@ -250,8 +253,7 @@ void DebugInitGameCheats::SetMaxActionsPerTurn(int aNewActionsPerTurn)
 std::vector<ETagType> DebugInitGameCheats::GetTagTypeList()
 {
     std::vector<ETagType> tags = Orvo::EnumInfo<ETagType>::Values();
-    std::sort(tags.begin(), tags.end(), [](ETagType a, ETagType b) {
-        return static_cast<std::uint32_t>(a) < static_cast<std::uint32_t>(b);
-    });
+    std::sort(tags.begin(), tags.end(),
+              [](ETagType a, ETagType b) { return static_cast<std::uint32_t>(a) < static_cast<std::uint32_t>(b); });
     return tags;
 }

@@ -63,7 +63,10 @@ std::size_t MemoryCounter::AllocatedBytes()
     return info.uordblks + info.hblkhd;
 }
 
-std::string MemoryCounter::Display(std::size_t bytes) { return Orvo::Format(DISPLAY_FORMAT, std::to_string(bytes >> MB_OFFSET)); }
+std::string MemoryCounter::Display(std::size_t bytes)
+{
+    return Orvo::Format(DISPLAY_FORMAT, std::to_string(bytes >> MB_OFFSET));
+}
 
 void MemoryCounter::Start()
 {

@@ -97,8 +97,8 @@ engine::Task DebugRuns::StartWhenReady()
     co_await engine::WaitUntil([] {
         UI::UIManager* pages = UI::UIManager::Instance();
         auto* app = ApplicationManager::Instance();
-        return pages && pages->IsPageInStack(EPage::MainMenuPage) && app && app->Configuration() && GameManager::Instance() &&
-               GameManager::Instance()->DataSet;
+        return pages && pages->IsPageInStack(EPage::MainMenuPage) && app && app->Configuration() &&
+               GameManager::Instance() && GameManager::Instance()->DataSet;
     });
     if (Options.CheckSaves) {
         ApplyBatchSettings();
@@ -155,7 +155,8 @@ void DebugRuns::OnPhaseStart(QV_Phase* aStartingPhase)
     QV_Game* game = CurrentGame();
     if (!aStartingPhase || !game || !game->GetGameData()) return;
     const bool end = aStartingPhase->PhaseID() == EPhase::EndGame;
-    const bool pastLastGeneration = Options.MaxGeneration > 0 && game->GetGameData()->GenerationLevel > Options.MaxGeneration;
+    const bool pastLastGeneration =
+        Options.MaxGeneration > 0 && game->GetGameData()->GenerationLevel > Options.MaxGeneration;
     if (!end && !pastLastGeneration) return;
     StopListeningToPhases();
     FinishBatchGame(*game, !end);
@@ -187,10 +188,12 @@ void DebugRuns::FinishBatchGame(QV_Game& game, bool stoppedEarly)
     const bool written = PrintResults(path);
     const int generation = game.GetGameData() ? game.GetGameData()->GenerationLevel - (stoppedEarly ? 1 : 0) : 0;
     Say("game " + std::to_string(CurrentNumberOfGames + 1) + " of " + std::to_string(Options.NumberOfGames + 1) + ": " +
-        std::to_string(Options.NumberOfPlayers) + " AI seats (" + Orvo::EnumInfo<EAILevel>::GetName(Options.AILevel_Enum) +
-        ") on " + Orvo::EnumInfo<EBoardType>::GetName(Options.Map_Enum) + ", " +
+        std::to_string(Options.NumberOfPlayers) + " AI seats (" +
+        Orvo::EnumInfo<EAILevel>::GetName(Options.AILevel_Enum) + ") on " +
+        Orvo::EnumInfo<EBoardType>::GetName(Options.Map_Enum) + ", " +
         (stoppedEarly ? "stopped after generation " : "ended in generation ") + std::to_string(generation) +
-        ", winner " + Winners(game) + (written ? ", report " + path.string() : ", report not written to " + path.string()));
+        ", winner " + Winners(game) +
+        (written ? ", report " + path.string() : ", report not written to " + path.string()));
     if (!save && game.GameInfo) save = game.GameInfo->LocalGameSave;
     game.QuitGameAfterDelay(0.5f, false, static_cast<int>(EPage::BackgroundPage), [this] { AfterGameQuit(); });
 }
@@ -249,18 +252,16 @@ void DebugRuns::OnApplicationQuit()
     save.reset();
 }
 
-void DebugRuns::OnDestroy()
-{
-    StopListeningToPhases();
-}
+void DebugRuns::OnDestroy() { StopListeningToPhases(); }
 
 engine::Task DebugRuns::CheckAllSavesAsync()
 {
     DebugExperimentalCheats::ToggleIsHumanReplacedByAI(true);
     engine::Time::SetTimeScale(TIME_SCALE);
-    const fs::path folder = Options.savesToCheckPath.empty()
-                                ? Fennick::SaveModule::SaveManager::TypeFolder(Fennick::SaveModule::LocalGameSave::TYPE_NAME)
-                                : fs::path(Options.savesToCheckPath);
+    const fs::path folder =
+        Options.savesToCheckPath.empty()
+            ? Fennick::SaveModule::SaveManager::TypeFolder(Fennick::SaveModule::LocalGameSave::TYPE_NAME)
+            : fs::path(Options.savesToCheckPath);
     Orvo::Log::Info("Given path : " + folder.string());
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
@@ -316,7 +317,8 @@ engine::Task DebugRuns::CheckAllSavesAsync()
         QV_Game* game = games->Game();
         const auto started = std::chrono::steady_clock::now();
         const auto timedOut = [&] {
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() > SaveCheckTimeOutSeconds;
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >
+                   SaveCheckTimeOutSeconds;
         };
         co_await engine::WaitUntil([&] { return !game || games->Game() != game || game->GetGameFlow() || timedOut(); });
         const bool launched = game && games->Game() == game && game->GetGameFlow();
@@ -368,7 +370,7 @@ engine::Task DebugRuns::CheckAllSavesAsync()
             const std::string why = fatalLines > 0 ? "the reload failed: " + firstFatal
                                     : timedOut()   ? "the reload did not end within " +
                                                        std::to_string(static_cast<int>(SaveCheckTimeOutSeconds)) + " s"
-                                                   : "the game was left during its reload";
+                                                 : "the game was left during its reload";
             Orvo::Log::Error("--- GAME " + name + " DAMAGED --- " + why);
             Say("damaged " + name + ": " + why);
         }

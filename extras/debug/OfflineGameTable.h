@@ -22,14 +22,18 @@ public:
     std::int32_t MyLocalId() const override { return -1; }
     const std::optional<quillory::Player>& ConnectedPlayer() const override { return m_None; }
     void SetConnectedPlayer(const quillory::Player&) override {}
-    std::optional<Fennick::CorvaneModule::GameConfiguration> CurrentGameConfiguration() const override { return std::nullopt; }
+    std::optional<Fennick::CorvaneModule::GameConfiguration> CurrentGameConfiguration() const override
+    {
+        return std::nullopt;
+    }
     bool IsAuthenticated() const override { return false; }
     const std::vector<Fennick::CorvaneModule::StatusReport>& StartedGamesList() const override { return m_Reports; }
     void GetStartedGameList() override {}
     void ForfeitGame(std::int64_t) override {}
     void LeaveGame(bool) override {}
     void ResetOutgoingPacketState() override {}
-    std::optional<Fennick::CorvaneModule::GameConfigurationData> DecodeGameConfigurationData(const std::string&) const override
+    std::optional<Fennick::CorvaneModule::GameConfigurationData> DecodeGameConfigurationData(
+        const std::string&) const override
     {
         return std::nullopt;
     }

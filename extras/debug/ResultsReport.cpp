@@ -83,15 +83,17 @@ void WriteResultsReport(QV_Game& game, EBoardType map, std::ostream& out, bool s
             const int points = index < scores.size() ? GetScorePerType(scores[index], type) : 0;
             out << "    " << ScoreTypeName(type) << " : " << points << "\n";
             if (statisticsToConsole) {
-                engine::Debug::Log("##teamcity[buildStatisticValue key='RESULTS-ScorePlayer" + std::to_string(index) + "-" +
-                                   ScoreTypeName(type) + "' value='" + std::to_string(points) + "']");
+                engine::Debug::Log("##teamcity[buildStatisticValue key='RESULTS-ScorePlayer" + std::to_string(index) +
+                                   "-" + ScoreTypeName(type) + "' value='" + std::to_string(points) + "']");
             }
         }
         out << "CardsUsed:\n";
         for (const auto& [card, plays] : board->m_UsedCardOrders)
-            for (const auto& [order, generation] : plays) out << "    " << order << ":" << CardName(dataSet, card) << "\n";
+            for (const auto& [order, generation] : plays)
+                out << "    " << order << ":" << CardName(dataSet, card) << "\n";
         out << "CardsDrawn:\n";
-        for (const auto& [card, order] : board->m_DrawnCardOrders) out << "    " << order << ":" << CardName(dataSet, card) << "\n";
+        for (const auto& [card, order] : board->m_DrawnCardOrders)
+            out << "    " << order << ":" << CardName(dataSet, card) << "\n";
         ++index;
     }
     out << "\nStats:\n";

@@ -98,7 +98,10 @@ public:
         QV_Tutorial* tutorial = manager ? manager->CurrentQVTutorial() : nullptr;
         return tutorial ? tutorial->Setup.NonAllowedAITilePlacement : std::vector<int>{};
     }
-    std::vector<int> UnavailableTiles() const override { return m_Board ? m_Board->UnavailableTiles() : std::vector<int>{}; }
+    std::vector<int> UnavailableTiles() const override
+    {
+        return m_Board ? m_Board->UnavailableTiles() : std::vector<int>{};
+    }
     bool DoEnablePlanetShift() const override { return m_Board && m_Board->DoEnablePlanetShift(); }
     bool IsMyOnlinePlayer(int playerId) const override { return m_Board && m_Board->IsMyOnlinePlayer(playerId); }
 
@@ -107,7 +110,8 @@ private:
 };
 
 // The tutorial game's record from the set-up record's seats: a human or an AI seat each, numbered from 1.
-std::shared_ptr<Fennick::SaveModule::LocalGameSave> MakeTutorialGameSetup(const QV_Tutorial& tutorial, const QV_CustomSetupData& record)
+std::shared_ptr<Fennick::SaveModule::LocalGameSave> MakeTutorialGameSetup(const QV_Tutorial& tutorial,
+                                                                          const QV_CustomSetupData& record)
 {
     Fennick::SaveModule::LocalGameSettings settings;
     settings.GameSeed = tutorial.GameSeed;
@@ -121,8 +125,9 @@ std::shared_ptr<Fennick::SaveModule::LocalGameSave> MakeTutorialGameSetup(const 
         seat.PlayerLocalID = position++;
         seat.SetAgentType(player.AgentType == EAgentType::AI ? Fennick::SaveModule::EAgentType::AI
                                                              : Fennick::SaveModule::EAgentType::Human);
-        seat.SetAILevel(player.AgentType == EAgentType::AI ? (player.AILevel == EAILevel::None ? EAILevel::Easy : player.AILevel)
-                                                           : EAILevel::None);
+        seat.SetAILevel(player.AgentType == EAgentType::AI
+                            ? (player.AILevel == EAILevel::None ? EAILevel::Easy : player.AILevel)
+                            : EAILevel::None);
         settings.Seats.push_back(seat);
     }
     auto save = std::make_shared<Fennick::SaveModule::LocalGameSave>(settings);
@@ -202,7 +207,8 @@ void QV_TutorialStepBehaviour::RestoreAIValues()
     QV_Game* game = RunningGame() == m_AIValuesGame ? m_AIValuesGame : nullptr;
     for (auto& [id, values] : m_KeptAIValues) {
         QV_PlayerBoardData* board = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(id) : nullptr;
-        if (board && board->PlayerLocalID == id) board->PlayerDynamicValues = AIPlayerDynamicValues::CreateCopy(*values);
+        if (board && board->PlayerLocalID == id)
+            board->PlayerDynamicValues = AIPlayerDynamicValues::CreateCopy(*values);
     }
     m_KeptAIValues.clear();
 }
@@ -210,16 +216,19 @@ void QV_TutorialStepBehaviour::RestoreAIValues()
 void QV_TutorialStepBehaviour::ApplyResourceIncrease(const QV_TutorialStep& step)
 {
     QV_Game* game = RunningGame();
-    QV_PlayerBoardData* board = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(step.ResInc_TargetPlayerID) : nullptr;
+    QV_PlayerBoardData* board =
+        game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(step.ResInc_TargetPlayerID) : nullptr;
     if (!board || !board->ResourceBank) return;
     if (step.ResInc_IsProd || step.ResInc_CardID == -1) {
         QV_PlayerProductionResourceData* resource = board->ResourceBank->GetResourceByType(step.ResInc_Type);
         if (!resource) return;
         if (step.ResInc_IsProd) {
-            const int value = step.ResInc_ForceSetRes ? step.ResInc_Quantity : resource->ProductionQuantity + step.ResInc_Quantity;
+            const int value =
+                step.ResInc_ForceSetRes ? step.ResInc_Quantity : resource->ProductionQuantity + step.ResInc_Quantity;
             resource->SetProductionQuantityValue(value, true);
         } else {
-            const int value = step.ResInc_ForceSetRes ? step.ResInc_Quantity : resource->Quantity() + step.ResInc_Quantity;
+            const int value =
+                step.ResInc_ForceSetRes ? step.ResInc_Quantity : resource->Quantity() + step.ResInc_Quantity;
             resource->SetQuantityValue(value, true);
         }
         return;
@@ -254,7 +263,8 @@ void QV_TutorialStepBehaviour::UnblockButtons(QV_TutorialStep& step)
         engine::Button* button = weak.Get();
         if (!button) continue;
         button->SetInteractable(true);
-        if (auto* marker = button->GetComponent<TutorialButton>(); marker && marker->CanvasGroup) marker->CanvasGroup->interactable = true;
+        if (auto* marker = button->GetComponent<TutorialButton>(); marker && marker->CanvasGroup)
+            marker->CanvasGroup->interactable = true;
     }
     step.DisabledButtons.clear();
 }
@@ -300,7 +310,8 @@ void QV_TutorialManager::Start()
 
 void QV_TutorialManager::OnDestroy()
 {
-    if (UI::UIManager* pages = UI::UIManager::Instance(); pages && m_PushToken) pages->OnPagePushed.Unsubscribe(m_PushToken);
+    if (UI::UIManager* pages = UI::UIManager::Instance(); pages && m_PushToken)
+        pages->OnPagePushed.Unsubscribe(m_PushToken);
     Unsubscribe();
     UI::UIManager::IsTutorialActive = nullptr;
     UI::QV_GenericPopup::TutorialSkipsConfirmation = nullptr;
@@ -329,9 +340,11 @@ void QV_TutorialManager::InstallHooks()
     UI::TutorialCardRules::CanSelectCard = [](int cardId) {
         QV_TutorialManager* manager = QV_TutorialManager::Instance();
         QV_TutorialStep* step = manager && manager->IsTutorialActive() ? manager->CurrentQVStep() : nullptr;
-        if (!step || !(step->SpecificCardSelection || step->AllowClickOnlyOnSelectedCard) || step->SelectableCardIds.empty())
+        if (!step || !(step->SpecificCardSelection || step->AllowClickOnlyOnSelectedCard) ||
+            step->SelectableCardIds.empty())
             return true;
-        return std::find(step->SelectableCardIds.begin(), step->SelectableCardIds.end(), cardId) != step->SelectableCardIds.end();
+        return std::find(step->SelectableCardIds.begin(), step->SelectableCardIds.end(), cardId) !=
+               step->SelectableCardIds.end();
     };
     UI::TutorialCardRules::RestrictingSelection = []() -> std::optional<UI::TutorialCardSelection> {
         QV_TutorialManager* manager = QV_TutorialManager::Instance();
@@ -346,7 +359,8 @@ void QV_TutorialManager::InstallHooks()
         QV_TutorialStep* step = manager->CurrentQVStep();
         if (!step || !step->BlockUIButtons || step->AllowedButton != ETutorialButtonType::ExpandCard) return false;
         const auto& ids = step->SelectableCardIds;
-        return !step->AllowClickOnlyOnSelectedCard || ids.empty() || std::find(ids.begin(), ids.end(), cardId) != ids.end();
+        return !step->AllowClickOnlyOnSelectedCard || ids.empty() ||
+               std::find(ids.begin(), ids.end(), cardId) != ids.end();
     };
     UI::TutorialCardRules::ForcedOffer = []() -> std::optional<UI::TutorialCardOffer> {
         QV_TutorialManager* manager = QV_TutorialManager::Instance();
@@ -358,7 +372,8 @@ void QV_TutorialManager::InstallHooks()
         QV_TutorialManager* manager = QV_TutorialManager::Instance();
         QV_TutorialStep* step = manager && manager->IsTutorialActive() ? manager->CurrentQVStep() : nullptr;
         if (!step || !step->BlockUIButtons) return true;
-        return step->AllowedButton == (build ? ETutorialButtonType::BuildOnHestrelTile : ETutorialButtonType::TradeResource);
+        return step->AllowedButton ==
+               (build ? ETutorialButtonType::BuildOnHestrelTile : ETutorialButtonType::TradeResource);
     };
     UI::TutorialCardRules::ForcedBluePlayerActionID = [] {
         QV_TutorialManager* manager = QV_TutorialManager::Instance();
@@ -417,7 +432,8 @@ bool QV_TutorialManager::LaunchTutorialGame()
         Fennick::SaveModule::LocalGameSave saved;
         std::string error;
         if (!Fennick::SaveModule::SaveManager::LoadFromJson(tutorial->Save, saved, error)) {
-            Orvo::Log::Error("Cannot launch the tutorial game " + tutorial->ID + ": its saved game cannot be read: " + error, Tag());
+            Orvo::Log::Error(
+                "Cannot launch the tutorial game " + tutorial->ID + ": its saved game cannot be read: " + error, Tag());
             DebugInitGameCheats::Clear();
             return false;
         }
@@ -427,8 +443,11 @@ bool QV_TutorialManager::LaunchTutorialGame()
             Orvo::Log::Warning("The saved game of " + tutorial->ID + " has the seed " + std::to_string(saved.GameSeed) +
                                    ", the tutorial forces " + std::to_string(tutorial->GameSeed),
                                Tag());
-        const std::size_t events = saved.GameStateBase && saved.GameStateBase->Events ? saved.GameStateBase->Events->size() : 0;
-        Orvo::Log::Info("The tutorial game " + tutorial->ID + " starts from a saved game of " + std::to_string(events) + " events", Tag());
+        const std::size_t events =
+            saved.GameStateBase && saved.GameStateBase->Events ? saved.GameStateBase->Events->size() : 0;
+        Orvo::Log::Info(
+            "The tutorial game " + tutorial->ID + " starts from a saved game of " + std::to_string(events) + " events",
+            Tag());
     }
 
     auto info = std::make_unique<QV_GameInfo>(games->DataSet.get(), save);
@@ -509,7 +528,8 @@ void QV_TutorialManager::StartTutorial(QV_Game& game)
         settings.DoDisableConfirmDialogs = false;
         // A copy that plays every animation: the speed list's own entry stays as it is.
         auto everyAnimation = std::make_shared<Fennick::Variables::AnimationSpeedVariable>(
-            settings.AnimationSpeedFactor ? *settings.AnimationSpeedFactor : Fennick::Variables::AnimationSpeedVariable{});
+            settings.AnimationSpeedFactor ? *settings.AnimationSpeedFactor
+                                          : Fennick::Variables::AnimationSpeedVariable{});
         everyAnimation->Value.skip = Fennick::Variables::EAnimationSkipType::None;
         settings.AnimationSpeedFactor = everyAnimation;
     }
@@ -569,7 +589,8 @@ std::vector<int> QV_TutorialManager::GetForcedCards() const
         if (typed->SpecificCardSelection) add(typed->AvailableCardIds);
         if (!typed->Dependencies) continue;
         for (const auto& dependency : *typed->Dependencies)
-            if (auto* forced = dynamic_cast<ForceCardAvailableDependency*>(dependency.get())) add(forced->m_AvailableCardIds);
+            if (auto* forced = dynamic_cast<ForceCardAvailableDependency*>(dependency.get()))
+                add(forced->m_AvailableCardIds);
     }
     return cards;
 }
@@ -595,20 +616,23 @@ void QV_TutorialManager::OnTutorialStepChanged(engine::Object* sender, const Tut
     }
     // A completed tutorial is done for the first-run offer; leaving the game saves it with the settings put back.
     if (current->IsCompleted)
-        if (Fennick::SaveModule::BaseConfiguration* configuration = Configuration()) configuration->Settings.TutorialDone = true;
+        if (Fennick::SaveModule::BaseConfiguration* configuration = Configuration())
+            configuration->Settings.TutorialDone = true;
     QV_Game* game = RunningGame();
     if (game && game->GetGameFlow()) game->GetGameFlow()->Pause();
     const int index = CurrentTutorialIndex();
     const bool hasNext = AvailableTutorialList && index + 1 < static_cast<int>(AvailableTutorialList->size());
     auto leave = [this] {
         ExitTutoGame();
-        if (QV_Game* running = RunningGame()) running->QuitGame(false, static_cast<int>(EPage::BackgroundPage), nullptr);
+        if (QV_Game* running = RunningGame())
+            running->QuitGame(false, static_cast<int>(EPage::BackgroundPage), nullptr);
     };
     UI::GenericPopupInfo info;
     info.MessageIsText = true;
     if (hasNext) {
         auto* next = dynamic_cast<QV_Tutorial*>((*AvailableTutorialList)[std::size_t(index + 1)].get());
-        const std::string title = LocalizationInterface::GetLocalizedText(next ? next->TitleLocalization : std::string());
+        const std::string title =
+            LocalizationInterface::GetLocalizedText(next ? next->TitleLocalization : std::string());
         const std::string message = Orvo::Format(LocalizationInterface::GetLocalizedText("Tutorial/nextStep"), title);
         info.YesButtonCallback = [this, index] {
             ExitTutoGame();
@@ -624,7 +648,8 @@ void QV_TutorialManager::OnTutorialStepChanged(engine::Object* sender, const Tut
     }
     info.YesButtonCallback = leave;
     info.OkButtonCallback = leave;
-    UI::GenericPopup::Show(UI::EGenericPopupPreset::YesOnly, "", LocalizationInterface::GetLocalizedText("Tutorial/tutoEnd"), info);
+    UI::GenericPopup::Show(UI::EGenericPopupPreset::YesOnly, "",
+                           LocalizationInterface::GetLocalizedText("Tutorial/tutoEnd"), info);
 }
 
 void QV_TutorialManager::Unsubscribe()

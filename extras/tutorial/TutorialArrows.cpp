@@ -83,7 +83,8 @@ void TutorialArrow::Start()
     }
     if (TutorialStepBehaviour* steps = manager->m_StepBehaviour; steps && !m_Steps) {
         m_Steps = steps;
-        m_StartToken = steps->TutorialStepStartEvent.Subscribe([this](engine::Object* sender) { OnTutorialStepStart(sender); });
+        m_StartToken =
+            steps->TutorialStepStartEvent.Subscribe([this](engine::Object* sender) { OnTutorialStepStart(sender); });
         m_EndToken = steps->TutorialStepEndEvent.Subscribe(
             [this](engine::Object* sender, const TutorialObject* args) { OnTutorialStepEnd(sender, args); });
     }
@@ -304,8 +305,8 @@ int TutorialArrows::MarkPage(EPage page)
             // An arrow shown under the arrow container leaves its spot on the object.
             if (target->Find(name) || target->Find(name + "_Spot")) break;
             // A downward pointer just above the object's top edge.
-            engine::Text* pointer = engine::UiFactory::CreateText(target, "\u25BC", 34, UI::UIDataSets::Color("Board/Highlight"),
-                                                                  engine::TextAnchor::MiddleCenter);
+            engine::Text* pointer = engine::UiFactory::CreateText(
+                target, "\u25BC", 34, UI::UIDataSets::Color("Board/Highlight"), engine::TextAnchor::MiddleCenter);
             pointer->raycastTarget = false;
             engine::GameObject* arrowObject = pointer->GetGameObject();
             arrowObject->SetName(name);

@@ -15,7 +15,7 @@
 namespace engine {
 class Animator;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace Fennick::TutorialModule {
 

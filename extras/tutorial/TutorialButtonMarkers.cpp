@@ -55,7 +55,8 @@ int TutorialButtonMarkers::MarkPage(EPage page)
             auto* marker = object->AddComponent<TutorialButton>();
             marker->ButtonType = mark.ButtonType;
             marker->AlwaysKeep = mark.AlwaysKeep;
-            for (engine::Transform* parent = object->GetTransform()->GetParent(); parent; parent = parent->GetParent()) {
+            for (engine::Transform* parent = object->GetTransform()->GetParent(); parent;
+                 parent = parent->GetParent()) {
                 const std::string& name = parent->GetGameObject()->GetName();
                 if (name.rfind("Tab_Player_", 0) != 0) continue;
                 marker->PlayerId = std::atoi(name.c_str() + 11);

@@ -126,7 +126,8 @@ std::filesystem::path ContentFile(const std::string& relative, const std::string
     const std::filesystem::path file = std::filesystem::path(engine::Assets::GetRoot()) / path;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) throw Failure(where + ": no file " + relative + " in the assets");
-    if (std::filesystem::file_size(file, ec) > (16u << 20) || ec) throw Failure(where + ": " + relative + " is too large to read");
+    if (std::filesystem::file_size(file, ec) > (16u << 20) || ec)
+        throw Failure(where + ": " + relative + " is too large to read");
     return file;
 }
 
@@ -160,10 +161,14 @@ std::shared_ptr<const AIValuesDataSet> ReadAIValues(const std::string& relative,
 EHudPageElements ParseHudElement(const json& field, const std::string& where)
 {
     static const std::pair<const char*, EHudPageElements> names[] = {
-        {"Callouts", EHudPageElements::Callouts},         {"PlayerTabs", EHudPageElements::PlayerTabs},
-        {"GlobalParameters", EHudPageElements::GlobalParameters}, {"ActionButtons", EHudPageElements::ActionButtons},
-        {"PlayerTray", EHudPageElements::PlayerTray},     {"CheckGameStateToggle", EHudPageElements::CheckGameStateToggle},
-        {"Deck", EHudPageElements::Deck},                 {"GameOptionsButtons", EHudPageElements::GameOptionsButtons}};
+        {"Callouts", EHudPageElements::Callouts},
+        {"PlayerTabs", EHudPageElements::PlayerTabs},
+        {"GlobalParameters", EHudPageElements::GlobalParameters},
+        {"ActionButtons", EHudPageElements::ActionButtons},
+        {"PlayerTray", EHudPageElements::PlayerTray},
+        {"CheckGameStateToggle", EHudPageElements::CheckGameStateToggle},
+        {"Deck", EHudPageElements::Deck},
+        {"GameOptionsButtons", EHudPageElements::GameOptionsButtons}};
     if (field.is_string())
         for (const auto& [name, value] : names)
             if (field.get<std::string>() == name) return value;
@@ -220,7 +225,8 @@ std::shared_ptr<TutorialDependency> ReadDependency(const json& object, const std
     } else if (auto* d = dynamic_cast<SelectNextCardDependency*>(dependency.get())) {
         f.Int("m_CardId", d->m_CardId);
     } else if (auto* d = dynamic_cast<ShowHudElementDependency*>(dependency.get())) {
-        if (const json* element = f.Find("m_HudElement")) d->m_HudElement = ParseHudElement(*element, f.Where() + ".m_HudElement");
+        if (const json* element = f.Find("m_HudElement"))
+            d->m_HudElement = ParseHudElement(*element, f.Where() + ".m_HudElement");
         f.Bool("m_Show", d->m_Show);
         f.Float("WaitTime", d->WaitTime);
     } else if (auto* d = dynamic_cast<ShowPageDependency*>(dependency.get())) {
@@ -396,7 +402,8 @@ std::shared_ptr<QV_CustomSetupData> ReadSetupData(const json& object, const std:
         if (!players->is_array()) throw Failure(where + ".CustomPlayers: needs a list");
         record->CustomPlayers.clear();
         for (std::size_t i = 0; i < players->size(); ++i)
-            record->CustomPlayers.push_back(ReadPlayer((*players)[i], where + ".CustomPlayers[" + std::to_string(i) + "]"));
+            record->CustomPlayers.push_back(
+                ReadPlayer((*players)[i], where + ".CustomPlayers[" + std::to_string(i) + "]"));
     }
     return record;
 }
@@ -417,15 +424,16 @@ std::shared_ptr<QV_Tutorial> ReadTutorial(const json& object, const std::string&
         s.Ints("InitialCards", tutorial->Setup.InitialCards);
         s.Enums("corporationTypes", tutorial->Setup.corporationTypes);
     }
-    if (const json* record = f.Find("CustomSetupData")) tutorial->CustomSetupData = ReadSetupData(*record, where + ".CustomSetupData");
+    if (const json* record = f.Find("CustomSetupData"))
+        tutorial->CustomSetupData = ReadSetupData(*record, where + ".CustomSetupData");
     std::string save;
     f.Text("Save", save);
     if (!save.empty()) tutorial->Save = ReadContentText(save, where + ".Save");
     const json* steps = f.Find("Steps");
     if (!steps || !steps->is_array()) throw Failure(where + ".Steps: needs a list of steps");
     for (std::size_t i = 0; i < steps->size(); ++i)
-        tutorial->StepList.push_back(
-            ReadStep((*steps)[i], where + ".Steps[" + std::to_string(i) + "]", static_cast<int>(i), static_cast<int>(steps->size())));
+        tutorial->StepList.push_back(ReadStep((*steps)[i], where + ".Steps[" + std::to_string(i) + "]",
+                                              static_cast<int>(i), static_cast<int>(steps->size())));
     return tutorial;
 }
 

@@ -186,7 +186,8 @@ void BuyCardDependency::Initialize()
 void BuyCardDependency::Cease()
 {
     // The board belongs to the running game; it is asked again so a finished game's board is never touched.
-    if (m_BoardData && m_BoardData == Board(HumanPlayerId())) m_BoardData->OnHandCardsAmountChanged.Unsubscribe(m_Token);
+    if (m_BoardData && m_BoardData == Board(HumanPlayerId()))
+        m_BoardData->OnHandCardsAmountChanged.Unsubscribe(m_Token);
     m_BoardData = nullptr;
     m_Token = 0;
 }
@@ -269,7 +270,8 @@ void ConvertResourceActionDependency::Initialize()
             resource && resource->Quantity() < cost) {
             resource->SetQuantityValue(cost, true);
             // The conversion's playability was worked out before the top-up.
-            if (auto* bank = dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get())) bank->ResetAllActionCachedValues();
+            if (auto* bank = dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()))
+                bank->ResetAllActionCachedValues();
         }
     }
     ListenGame(Done(), [this](int player) {
@@ -420,10 +422,7 @@ void SelectCardDependency::Initialize()
     });
 }
 
-void SelectCardDependency::Cease()
-{
-    m_HumanAgent.Reset();
-}
+void SelectCardDependency::Cease() { m_HumanAgent.Reset(); }
 
 // The HUD ------------------------------------------------------------------------------------------------------
 
@@ -437,10 +436,11 @@ void ShowHudElementDependency::Initialize()
     m_Alive = std::make_shared<bool>(true);
     std::shared_ptr<bool> alive = m_Alive;
     const float seconds = WaitTime;
-    m_Wait = manager->StartCoroutine([](ShowHudElementDependency* self, std::shared_ptr<bool> alive, float seconds) -> engine::Task {
-        co_await engine::WaitForSeconds(seconds);
-        if (*alive) self->IsSatisfied = true;
-    }(this, alive, seconds));
+    m_Wait = manager->StartCoroutine(
+        [](ShowHudElementDependency* self, std::shared_ptr<bool> alive, float seconds) -> engine::Task {
+            co_await engine::WaitForSeconds(seconds);
+            if (*alive) self->IsSatisfied = true;
+        }(this, alive, seconds));
 }
 
 void ShowHudElementDependency::Cease()
@@ -464,29 +464,36 @@ bool WaitForPlayerTabButtonDependency::Verify()
 
 void SkipPassTurnDependency::Initialize()
 {
-    ListenFlow([](FlowEvents& of) -> auto& { return of.GameStateEventHandled<GameActionEvent>(); }, [this](const std::shared_ptr<GameActionEvent>& event) {
-        if (event && event->ActionType == 1 && event->PlayerLocalID == PlayerLocalID) IsSatisfied = true;
-    });
+    ListenFlow(
+        [](FlowEvents & of) -> auto& { return of.GameStateEventHandled<GameActionEvent>(); },
+        [this](const std::shared_ptr<GameActionEvent>& event) {
+            if (event && event->ActionType == 1 && event->PlayerLocalID == PlayerLocalID) IsSatisfied = true;
+        });
 }
 
 void WaitForActionToFinishDependency::Initialize()
 {
-    ListenFlow([](FlowEvents& of) -> auto& { return of.GameStateEventHandled<GameActionEvent>(); }, [this](const std::shared_ptr<GameActionEvent>& event) {
-        if (event && event->PlayerLocalID == PlayerLocalID) IsSatisfied = true;
-    });
+    ListenFlow(
+        [](FlowEvents & of) -> auto& { return of.GameStateEventHandled<GameActionEvent>(); },
+        [this](const std::shared_ptr<GameActionEvent>& event) {
+            if (event && event->PlayerLocalID == PlayerLocalID) IsSatisfied = true;
+        });
 }
 
 void WaitForPlayerTurnDependency::Initialize()
 {
-    ListenFlow([](FlowEvents& of) -> auto& { return of.InputRequested<GameActionEvent>(); }, [this](const InputRequestedArgs&) {
-        QV_Game* game = RunningGame();
-        if (game && game->GetCurrentPlayerLocalId() == PlayerLocalID) IsSatisfied = true;
-    });
+    ListenFlow(
+        [](FlowEvents & of) -> auto& { return of.InputRequested<GameActionEvent>(); },
+        [this](const InputRequestedArgs&) {
+            QV_Game* game = RunningGame();
+            if (game && game->GetCurrentPlayerLocalId() == PlayerLocalID) IsSatisfied = true;
+        });
 }
 
 void WaitEndSolarPhaseDependency::Initialize()
 {
-    ListenFlow([](FlowEvents& of) -> auto& { return of.OnSolarPhaseComplete; }, [this] { IsSatisfied = true; });
+    ListenFlow(
+        [](FlowEvents & of) -> auto& { return of.OnSolarPhaseComplete; }, [this] { IsSatisfied = true; });
 }
 
 bool StartPhaseDependency::Verify()
@@ -527,7 +534,8 @@ bool HorseRaceDependency::Verify()
 {
     // The page reports its scoreboard through its state, read each frame.
     if (isFinalResult)
-        if (auto* page = dynamic_cast<UI::ResultPage*>(resultPage.Get()); page && page->State() == UI::EPlayerResultState::ScoreBoard)
+        if (auto* page = dynamic_cast<UI::ResultPage*>(resultPage.Get());
+            page && page->State() == UI::EPlayerResultState::ScoreBoard)
             IsSatisfied = true;
     return IsSatisfied;
 }
@@ -601,7 +609,8 @@ std::shared_ptr<TutorialDependency> CreateDependency(const std::string& kind)
         {"HorseRaceDependency", [] { return std::make_shared<HorseRaceDependency>(); }},
         {"SelectActionPopupDependency", [] { return std::make_shared<SelectActionPopupDependency>(); }},
         {"ShowPlayerTrayDependency", [] { return std::make_shared<ShowPlayerTrayDependency>(); }},
-        {"SelectSolarPhaseGlobalParameterDependency", [] { return std::make_shared<SelectSolarPhaseGlobalParameterDependency>(); }},
+        {"SelectSolarPhaseGlobalParameterDependency",
+         [] { return std::make_shared<SelectSolarPhaseGlobalParameterDependency>(); }},
         {"ValidSolarPhaseSelectionDependency", [] { return std::make_shared<ValidSolarPhaseSelectionDependency>(); }},
         {"ScrollbarDependency", [] { return std::make_shared<ScrollbarDependency>(); }},
         {"BuyAchievementDependency", [] { return std::make_shared<BuyAchievementDependency>(); }},

@@ -12,7 +12,8 @@ namespace {
 bool AllVerify(const std::optional<TutorialDependencyList>& list)
 {
     if (!list) return true;
-    return std::all_of(list->begin(), list->end(), [](const auto& dependency) { return !dependency || dependency->Verify(); });
+    return std::all_of(list->begin(), list->end(),
+                       [](const auto& dependency) { return !dependency || dependency->Verify(); });
 }
 
 void ResetAndInitialize(const std::optional<TutorialDependencyList>& list)
@@ -41,7 +42,8 @@ bool TutorialStep::VerifyDependencies() const { return AllVerify(Dependencies); 
 bool TutorialStep::VerifyStepJumps() const
 {
     if (!StepJumps) return false;
-    return std::any_of(StepJumps->begin(), StepJumps->end(), [](const auto& jump) { return jump && jump->VerifyDependencies(); });
+    return std::any_of(StepJumps->begin(), StepJumps->end(),
+                       [](const auto& jump) { return jump && jump->VerifyDependencies(); });
 }
 
 int Tutorial::IndexOf(const TutorialStep* step) const
@@ -201,7 +203,8 @@ void TutorialManager::Awake()
 {
     Orvo::Singleton<TutorialManager>::Awake();
     engine::GameObject* holder = GetGameObject();
-    m_TutorialBehaviour = engine::GameObject::Create("TutorialBehaviour", holder->GetTransform())->AddComponent<TutorialBehaviour>();
+    m_TutorialBehaviour =
+        engine::GameObject::Create("TutorialBehaviour", holder->GetTransform())->AddComponent<TutorialBehaviour>();
     engine::GameObject* steps = engine::GameObject::Create("TutorialStepBehaviour", holder->GetTransform());
     m_StepBehaviour = CreateStepBehaviour(steps);
     m_JumpBehaviour = steps->AddComponent<TutorialStepJumpBehaviour>();
@@ -214,7 +217,9 @@ void TutorialManager::Awake()
     step->TutorialStepEndEvent.Subscribe(
         [tutorial](engine::Object* sender, const TutorialObject* args) { tutorial->OnTutorialStepEnd(sender, args); });
     m_JumpBehaviour->TutorialStepJumpSatisfiedEvent.Subscribe(
-        [tutorial](engine::Object* sender, const TutorialObject* args) { tutorial->OnTutorialStepJumpIsSatisfied(sender, args); });
+        [tutorial](engine::Object* sender, const TutorialObject* args) {
+            tutorial->OnTutorialStepJumpIsSatisfied(sender, args);
+        });
 }
 
 TutorialStepBehaviour* TutorialManager::CreateStepBehaviour(engine::GameObject* holder)

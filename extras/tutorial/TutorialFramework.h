@@ -65,7 +65,10 @@ public:
     bool IsOngoing() const { return CurrentStepIndex >= 0 && CurrentStepIndex < StepCount(); }
     TutorialStep* CurrentStep() const { return IsOngoing() ? StepList[std::size_t(CurrentStepIndex)].get() : nullptr; }
     bool HasNextStep() const { return CurrentStepIndex < StepCount() - 1; }
-    TutorialStep* NextStep() const { return HasNextStep() ? StepList[std::size_t(CurrentStepIndex + 1)].get() : nullptr; }
+    TutorialStep* NextStep() const
+    {
+        return HasNextStep() ? StepList[std::size_t(CurrentStepIndex + 1)].get() : nullptr;
+    }
     int IndexOf(const TutorialStep* step) const;
 };
 
@@ -150,7 +153,8 @@ protected:
 class TutorialManager : public Orvo::Singleton<TutorialManager> {
 public:
     static constexpr const char* ModuleDescription =
-        "Handles everything related to the tutorial tool. Tutorial assets are generated through the FK_TutorialManager, "
+        "Handles everything related to the tutorial tool. Tutorial assets are generated through the "
+        "FK_TutorialManager, "
         "and should be modified through the inspector of the tutorial manager. ";
 
     std::shared_ptr<TutorialList> AvailableTutorialList = std::make_shared<TutorialList>();

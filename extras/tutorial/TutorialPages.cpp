@@ -83,12 +83,12 @@ TutorialPopup* BuildPopup(engine::Transform* parent, ETutorialPopupType type, Tu
     rect->SetSizeDelta({width, height});
 
     auto* popup = panel->GetGameObject()->AddComponent<TutorialPopup>();
-    popup->m_TxtTitle = UiFactory::CreateText(panel->GetTransform(), "", PageView::TitleSize, UiFactory::GetTheme().text,
-                                              TextAnchor::UpperLeft);
+    popup->m_TxtTitle = UiFactory::CreateText(panel->GetTransform(), "", PageView::TitleSize,
+                                              UiFactory::GetTheme().text, TextAnchor::UpperLeft);
     popup->m_TxtTitle->GetGameObject()->SetName("Title");
     UiFactory::Place(popup->m_TxtTitle->GetRectTransform(), 18.f, 12.f, width - 36.f, 28.f);
-    popup->m_TxtMessage = UiFactory::CreateText(panel->GetTransform(), "", PageView::BodySize, UiFactory::GetTheme().text,
-                                                TextAnchor::UpperLeft);
+    popup->m_TxtMessage = UiFactory::CreateText(panel->GetTransform(), "", PageView::BodySize,
+                                                UiFactory::GetTheme().text, TextAnchor::UpperLeft);
     popup->m_TxtMessage->GetGameObject()->SetName("Message");
     UiFactory::Place(popup->m_TxtMessage->GetRectTransform(), 18.f, 44.f, width - 36.f, height - 100.f);
     popup->m_BtnOkSpacer = UiFactory::CreateRect("ButtonSpacer", panel->GetTransform())->GetGameObject();
@@ -152,8 +152,8 @@ TutorialPage* TutorialPage::Build(engine::Transform* parent)
     RectTransform* popups = UiFactory::CreateRect("Popups", root);
     popups->Stretch();
     page->m_CanvasGroup = popups->GetGameObject()->AddComponent<CanvasGroup>();
-    for (ETutorialPopupType type : {ETutorialPopupType::Centered, ETutorialPopupType::Top, ETutorialPopupType::Left,
-                                    ETutorialPopupType::Right}) {
+    for (ETutorialPopupType type :
+         {ETutorialPopupType::Centered, ETutorialPopupType::Top, ETutorialPopupType::Left, ETutorialPopupType::Right}) {
         TutorialPopup* popup = BuildPopup(popups, type, page);
         popup->Hide();
         page->m_Popups.push_back({type, popup});
@@ -228,7 +228,8 @@ void TutorialPage::Update()
 {
     PageBase::Update();
     // The page's own binding while its button is awaited: Return presses it.
-    if (m_WaitsForButton && m_IsShowingPopup && engine::Input::GetKeyDown(engine::KeyCode::Return)) RaiseOnButtonTriggered();
+    if (m_WaitsForButton && m_IsShowingPopup && engine::Input::GetKeyDown(engine::KeyCode::Return))
+        RaiseOnButtonTriggered();
 }
 
 void TutorialPage::OnPageStateChanged(PageState state)
@@ -288,12 +289,14 @@ TutorialSelectionPage* TutorialSelectionPage::Build(engine::Transform* parent)
     rect->SetSizeDelta({960.f, 560.f});
     page->m_WindowTransform = rect;
 
-    Text* heading = PageView::Label(window->GetTransform(), "Menus/Tutorial", PageView::PageTitleSize, TextAnchor::UpperLeft);
+    Text* heading =
+        PageView::Label(window->GetTransform(), "Menus/Tutorial", PageView::PageTitleSize, TextAnchor::UpperLeft);
     UiFactory::Place(heading->GetRectTransform(), 28.f, 20.f, 600.f, 40.f);
     page->m_List = UiFactory::CreateRect("Tutorials", window->GetTransform());
     UiFactory::Place(page->m_List, 28.f, 80.f, 300.f, 440.f);
 
-    Image* illustration = UiFactory::CreatePanel(window->GetTransform(), "Illustration", UiFactory::GetTheme().panelLight, 8.f);
+    Image* illustration =
+        UiFactory::CreatePanel(window->GetTransform(), "Illustration", UiFactory::GetTheme().panelLight, 8.f);
     UiFactory::Place(illustration->GetRectTransform(), 356.f, 80.f, 576.f, 170.f);
     page->imgIllustration = illustration;
     page->txtTitle = UiFactory::CreateText(window->GetTransform(), "", PageView::TitleSize, UiFactory::GetTheme().text,
@@ -319,7 +322,8 @@ void TutorialSelectionPage::BuildList()
     using namespace engine;
     if (!m_List || m_List->GetChildCount() > 0) return;
     TutorialManager* manager = TutorialManager::Instance();
-    const int count = manager && manager->AvailableTutorialList ? static_cast<int>(manager->AvailableTutorialList->size()) : 0;
+    const int count =
+        manager && manager->AvailableTutorialList ? static_cast<int>(manager->AvailableTutorialList->size()) : 0;
     for (int index = 0; index < count; ++index) {
         const std::string section = SectionNumber(index);
         const std::string key = index == 5 ? std::string("Menus/DroviaNext") : "Tutorial/section" + section + "_title";
@@ -340,7 +344,9 @@ void TutorialSelectionPage::InitializePage()
 void TutorialSelectionPage::DisplayTutorialPanel(int index)
 {
     const std::string section = SectionNumber(index);
-    if (txtTitle) txtTitle->SetText(Localized(index == 5 ? std::string("Menus/DroviaNext") : "Tutorial/section" + section + "_title"));
+    if (txtTitle)
+        txtTitle->SetText(
+            Localized(index == 5 ? std::string("Menus/DroviaNext") : "Tutorial/section" + section + "_title"));
     if (txtDescription) txtDescription->SetText(Localized("Tutorial/section" + section + "_description"));
     if (imgIllustration && index >= 0 && index < static_cast<int>(illustrations.size()))
         imgIllustration->color = illustrations[std::size_t(index)];
@@ -414,7 +420,8 @@ void FirstTimeUserExperience::OnPageHidden(EPage page)
 {
     UIManager* pages = UIManager::Instance();
     if (!pages) return;
-    const bool anyOpen = pages->IsPageInStack(EPage::TutorialOndrelPage) || pages->IsPageInStack(EPage::TutorialVantisPage) ||
+    const bool anyOpen = pages->IsPageInStack(EPage::TutorialOndrelPage) ||
+                         pages->IsPageInStack(EPage::TutorialVantisPage) ||
                          pages->IsPageInStack(EPage::TutorialTolvanePage);
     if (!anyOpen)
         if (QV_Game* game = RunningGame(); game && game->GetGameFlow()) game->GetGameFlow()->Resume(false);
@@ -446,9 +453,11 @@ public:
         result->m_NeedBlackOverlay = true;
         Image* window = PageView::CenteredPanel(result->GetTransform(), "Window", 620.f, 300.f);
         result->m_WindowTransform = window->GetRectTransform();
-        Text* title = PageView::Label(window->GetTransform(), keys + "_title", PageView::TitleSize, TextAnchor::UpperLeft);
+        Text* title =
+            PageView::Label(window->GetTransform(), keys + "_title", PageView::TitleSize, TextAnchor::UpperLeft);
         UiFactory::Place(title->GetRectTransform(), 24.f, 20.f, 572.f, 30.f);
-        Text* text = PageView::Label(window->GetTransform(), keys + "_description", PageView::BodySize, TextAnchor::UpperLeft);
+        Text* text =
+            PageView::Label(window->GetTransform(), keys + "_description", PageView::BodySize, TextAnchor::UpperLeft);
         UiFactory::Place(text->GetRectTransform(), 24.f, 62.f, 572.f, 170.f);
         Button* ok = PageView::LocButton(window->GetTransform(), "OkButton", "Menus/OK");
         UiFactory::Place(PageView::RectOf(ok), 440.f, 246.f, 156.f, 38.f);
@@ -526,9 +535,12 @@ void RegisterTutorialPages()
     for (const auto& introduction : introductions) {
         const EPage page = introduction.Page;
         const std::string name = introduction.Name, keys = introduction.Keys;
-        PageRegistry::Register(page, [page, name, keys](engine::Transform* parent) {
-            return TutorialIntroductionPage::Build(parent, page, name, keys);
-        }, false, true);
+        PageRegistry::Register(
+            page,
+            [page, name, keys](engine::Transform* parent) {
+                return TutorialIntroductionPage::Build(parent, page, name, keys);
+            },
+            false, true);
     }
     static MapTutorialView s_MapTutorial;
     PresenterBridge::RegisterView<IMapTutorialView>(&s_MapTutorial);

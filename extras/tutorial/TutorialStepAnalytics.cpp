@@ -23,8 +23,8 @@ void TutorialStepAnalytics::OnStepChanged(const Tutorial& tutorial, const Tutori
         if (change.IsPreviousStepComplete) status = TUTORIAL_STEP::step_status::completed;
         else if (!change.NextStep) status = TUTORIAL_STEP::step_status::quit;
         const int seconds = left == m_Step && now > m_EnteredAt ? static_cast<int>(now - m_EnteredAt) : 0;
-        AnalyticsEvents::LogTutorialStepEvent(kTutorialVersion, StepId(tutorial, *left, index), static_cast<float>(index),
-                                              status, seconds, tutorial.IsCompleted);
+        AnalyticsEvents::LogTutorialStepEvent(kTutorialVersion, StepId(tutorial, *left, index),
+                                              static_cast<float>(index), status, seconds, tutorial.IsCompleted);
     }
     m_Step = change.NextStep;
     m_EnteredAt = now;

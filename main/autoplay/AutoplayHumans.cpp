@@ -124,7 +124,8 @@ PlayerAction* LastHumanAction(GameActionEventPtr& event)
     GameActionEventPlayer* player = game ? game->GetGameActionEventPlayer() : nullptr;
     event = player ? player->LastHandledAction() : nullptr;
     if (!event || game->ActionContext().IsPlayerAI(event->PlayerLocalID)) return nullptr;
-    return PlayerAction::GetPlayerActionByPathID(event->GameActionID.value_or(""), event->PlayerLocalID, game->GetGameData());
+    return PlayerAction::GetPlayerActionByPathID(event->GameActionID.value_or(""), event->PlayerLocalID,
+                                                 game->GetGameData());
 }
 
 QV_HumanAgent* HumanOf(int seat)
@@ -176,7 +177,8 @@ public:
     bool TutorialSkipsActionConfirmation() const override { return Inner->TutorialSkipsActionConfirmation(); }
     bool IsOndrelTutorialDone() const override { return Inner->IsOndrelTutorialDone(); }
     void AskForTutorialOndrel() override { Inner->AskForTutorialOndrel(); }
-    void ShowPopup(const std::string& titleKey, const std::string& text, EPopupIcon icon, std::function<void()> closed) override
+    void ShowPopup(const std::string& titleKey, const std::string& text, EPopupIcon icon,
+                   std::function<void()> closed) override
     {
         Inner->ShowPopup(titleKey, text, icon, std::move(closed));
     }
@@ -204,15 +206,18 @@ public:
         if (QV_HumanAgent* agent = HumanOf(decision.Seat)) {
             const WeighAsAI weighing(decision.Seat);
             std::vector<ECorporationType> list = offered;
-            agent->AIAgent()->SelectCorporation(list, [&decision](ECorporationType type) { decision.Corporation = type; });
+            agent->AIAgent()->SelectCorporation(list,
+                                                [&decision](ECorporationType type) { decision.Corporation = type; });
             const QV_PlayerBoardData* board = game->GetGameData()->GetPlayerBoardData(decision.Seat);
             const int seat = decision.Seat;
             if (board->AvailableOndrelCards && !board->AvailableOndrelCards->empty())
-                agent->AIAgent()->SelectOndrelCardsToKeep(*board->AvailableOndrelCards,
-                                                          [this, seat](const std::vector<int>& cards) { SetUpOndrel[seat] = cards; });
+                agent->AIAgent()->SelectOndrelCardsToKeep(
+                    *board->AvailableOndrelCards,
+                    [this, seat](const std::vector<int>& cards) { SetUpOndrel[seat] = cards; });
             if (board->AvailableCards && !board->AvailableCards->empty())
-                agent->AIAgent()->SelectCardsToKeep(*board->AvailableCards,
-                                                    [this, seat](const std::vector<int>& cards) { SetUpResearch[seat] = cards; });
+                agent->AIAgent()->SelectCardsToKeep(
+                    *board->AvailableCards,
+                    [this, seat](const std::vector<int>& cards) { SetUpResearch[seat] = cards; });
         }
         Pending.push_back(decision);
         Inner->PushCorporationSelection(offered, std::move(selected));
@@ -224,7 +229,8 @@ public:
         QV_HumanAgent* agent = parameters.Agent;
         const WeighAsAI weighing(decision.Seat);
         auto keep = [&decision](const std::vector<int>& cards) { decision.Cards = cards; };
-        const bool setUp = Game() && Game()->GetGameFlow() && Game()->GetGameFlow()->CurrentPhase() == EPhase::PlayerSetup;
+        const bool setUp =
+            Game() && Game()->GetGameFlow() && Game()->GetGameFlow()->CurrentPhase() == EPhase::PlayerSetup;
         if (parameters.State == ECardSelectionState::BuyCards) {
             decision.Kind = PageDecision::EKind::Research;
             if (auto it = SetUpResearch.find(decision.Seat); setUp && it != SetUpResearch.end()) {
@@ -285,11 +291,15 @@ public:
         Pending.push_back(decision);
         Inner->PushViewOndrelCardsPage(playerLocalId, cards);
     }
-    void PushExpandPlayerCardsPage(int playerLocalId, int cardId, EExpandedCardState state, const std::vector<int>& cards) override
+    void PushExpandPlayerCardsPage(int playerLocalId, int cardId, EExpandedCardState state,
+                                   const std::vector<int>& cards) override
     {
         Inner->PushExpandPlayerCardsPage(playerLocalId, cardId, state, cards);
     }
-    void PushSellPatentPage(const SellPatentPageParameters& parameters) override { Inner->PushSellPatentPage(parameters); }
+    void PushSellPatentPage(const SellPatentPageParameters& parameters) override
+    {
+        Inner->PushSellPatentPage(parameters);
+    }
     void PushCardActionsPopup(int playerLocalId) override { Inner->PushCardActionsPopup(playerLocalId); }
     void PushGlobalParameterSelection(std::function<void(int)> selected) override
     {
@@ -339,8 +349,9 @@ public:
         decision.Kind = PageDecision::EKind::HestrelSetUp;
         decision.Seat = playerLocalId;
         IFlowStatesPresenter withoutPages;
-        withoutPages.OpenHestrelsSelection(playerLocalId, offered, amount,
-                                           [&decision](const std::vector<EHestrelType>& tiles) { decision.Hestrels = tiles; });
+        withoutPages.OpenHestrelsSelection(
+            playerLocalId, offered, amount,
+            [&decision](const std::vector<EHestrelType>& tiles) { decision.Hestrels = tiles; });
         Spy().Pending.push_back(decision);
         return true;
     }
@@ -367,10 +378,12 @@ public:
         QV_Game* game = Game();
         std::vector<int> free;
         if (game && game->GetGameData() && game->GetGameData()->BoardData)
-            for (const QV_GridSlotTileData* slot : game->GetGameData()->BoardData->GetAvailableOceanSlots(false)) free.push_back(slot->TileID());
+            for (const QV_GridSlotTileData* slot : game->GetGameData()->BoardData->GetAvailableOceanSlots(false))
+                free.push_back(slot->TileID());
         RandomGeneratorService* random = game ? game->GetRandomGeneratorService() : nullptr;
         if (!free.empty())
-            decision.Cards = {free[random ? static_cast<std::size_t>(random->LocalRandom.Next(static_cast<int>(free.size()))) : 0]};
+            decision.Cards = {
+                free[random ? static_cast<std::size_t>(random->LocalRandom.Next(static_cast<int>(free.size()))) : 0]};
         auto answered = std::make_shared<bool>(false);
         Inner->AskOceanSlot(playerLocalId, [answered, done = std::move(done)](int tileId) {
             *answered = true;
@@ -392,10 +405,11 @@ class FatalWatch {
 public:
     FatalWatch()
     {
-        m_Token = engine::Debug::LogMessageReceived().Subscribe([this](const std::string& text, const std::string&, engine::LogType) {
-            if (text.find("[FATAL") != std::string::npos && First.empty()) First = text;
-            if (text.find("no view registered for ") != std::string::npos) MissingLines.push_back(text);
-        });
+        m_Token = engine::Debug::LogMessageReceived().Subscribe(
+            [this](const std::string& text, const std::string&, engine::LogType) {
+                if (text.find("[FATAL") != std::string::npos && First.empty()) First = text;
+                if (text.find("no view registered for ") != std::string::npos) MissingLines.push_back(text);
+            });
     }
     ~FatalWatch() { engine::Debug::LogMessageReceived().Unsubscribe(m_Token); }
     std::string First;
@@ -443,7 +457,8 @@ std::string OpenPages()
 {
     std::string names;
     if (UI::UIManager* pages = UI::UIManager::Instance())
-        for (EPage page : pages->GetStack()) names += (names.empty() ? "" : ", ") + Orvo::EnumInfo<EPage>::GetName(page);
+        for (EPage page : pages->GetStack())
+            names += (names.empty() ? "" : ", ") + Orvo::EnumInfo<EPage>::GetName(page);
     return names.empty() ? std::string("no page") : names;
 }
 
@@ -604,7 +619,8 @@ bool HumanDriver::HandlePage(PageDecision decision)
         // A card the page shows chosen already (every starting card of the beginner corporation) stays so.
         QV_HumanAgent* agent = HumanOf(decision.Seat);
         for (int card : decision.Cards) {
-            if (agent && std::find(agent->SelectedCardIDs.begin(), agent->SelectedCardIDs.end(), card) != agent->SelectedCardIDs.end())
+            if (agent && std::find(agent->SelectedCardIDs.begin(), agent->SelectedCardIDs.end(), card) !=
+                             agent->SelectedCardIDs.end())
                 continue;
             all = ClickCard(card, "SelectButton") && all;
         }
@@ -635,14 +651,17 @@ bool HumanDriver::HandlePage(PageDecision decision)
     }
     case PageDecision::EKind::HestrelSetUp: {
         auto choosing = [] {
-            auto* board = dynamic_cast<UI::HestrelsBoardPage*>(UI::UIManager::Instance()->GetPage(EPage::HestrelsBoard));
-            return IsOpen(EPage::HestrelsBoard) && board && board->Shown().BoardMode == UI::EHestrelsBoardMode::SelectNewHestrels;
+            auto* board =
+                dynamic_cast<UI::HestrelsBoardPage*>(UI::UIManager::Instance()->GetPage(EPage::HestrelsBoard));
+            return IsOpen(EPage::HestrelsBoard) && board &&
+                   board->Shown().BoardMode == UI::EHestrelsBoardMode::SelectNewHestrels;
         };
         if (!m_Ui.WaitUntil(choosing, 600)) break;
         m_Ui.Wait(2);
         bool all = true;
         for (EHestrelType tile : decision.Hestrels)
-            all = Click("HestrelTile_" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(tile)) + "/UseButton") && all;
+            all =
+                Click("HestrelTile_" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(tile)) + "/UseButton") && all;
         if (!all) break;
         // A pick of one tile is made by its button alone.
         if (decision.Hestrels.size() > 1 && !Click("HestrelsBoard/Window/ConfirmButton")) break;
@@ -667,7 +686,8 @@ bool HumanDriver::HandlePage(PageDecision decision)
         return true;
     }
     }
-    m_Failure = std::string("no page to make the ") + KindName(decision.Kind) + " of seat " + std::to_string(decision.Seat);
+    m_Failure =
+        std::string("no page to make the ") + KindName(decision.Kind) + " of seat " + std::to_string(decision.Seat);
     return false;
 }
 
@@ -696,7 +716,8 @@ bool HumanDriver::UseActionRow(const std::string& row, PlayerAction* action)
     int heat = 0;
     if (event && event->ResourcesToSpend)
         for (const ResourceInformation& entry : *event->ResourcesToSpend)
-            if (entry.ResourceType == static_cast<std::int32_t>(EResourceType::Heat) && !entry.IsProdResource) heat = entry.Quantity;
+            if (entry.ResourceType == static_cast<std::int32_t>(EResourceType::Heat) && !entry.IsProdResource)
+                heat = entry.Quantity;
     // The AI may ask for more heat than a discounted project's price needs; the rules take no more than that, and
     // the control stops there too.
     if (auto* project = dynamic_cast<StandardProjectPlayerAction*>(action)) heat = project->ComputePayment(heat).Heat;
@@ -708,15 +729,16 @@ bool HumanDriver::PayAsTheAIDoes(PlayerAction* action)
 {
     GameActionEventPtr event = action ? action->GetActionEvent() : nullptr;
     bool exact = true;
-    for (EResourceType type : {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat, EResourceType::Microbe,
-                               EResourceType::Floater}) {
+    for (EResourceType type : {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat,
+                               EResourceType::Microbe, EResourceType::Floater}) {
         int amount = 0;
         if (event && event->ResourcesToSpend)
             for (const ResourceInformation& entry : *event->ResourcesToSpend)
-                if (entry.ResourceType == static_cast<std::int32_t>(type) && !entry.IsProdResource) amount = entry.Quantity;
+                if (entry.ResourceType == static_cast<std::int32_t>(type) && !entry.IsProdResource)
+                    amount = entry.Quantity;
         if (!SetAmount(type, amount)) {
-            Orvo::Log::Warning("Autoplay: the payment of " + action->ClassName() + " cannot be set to " + std::to_string(amount) + " " +
-                               Orvo::EnumInfo<EResourceType>::GetName(type));
+            Orvo::Log::Warning("Autoplay: the payment of " + action->ClassName() + " cannot be set to " +
+                               std::to_string(amount) + " " + Orvo::EnumInfo<EResourceType>::GetName(type));
             exact = false;
         }
     }
@@ -738,22 +760,26 @@ bool HumanDriver::Trade(int seat, TradeWithHestrelPlayerAction* trade)
         for (const ResourceInformation& entry : *event->ResourcesToSpend)
             if (entry.Quantity > 0) payment = static_cast<EResourceType>(entry.ResourceType);
     int choice = -1;
-    const std::vector<QV_ResourceConfig> costs = HestrelTradeCosts::For(*game->DataSet(), game->GetGameData()->GetPlayerBoardData(seat));
+    const std::vector<QV_ResourceConfig> costs =
+        HestrelTradeCosts::For(*game->DataSet(), game->GetGameData()->GetPlayerBoardData(seat));
     for (std::size_t i = 0; i < costs.size() && payment; ++i)
         if (costs[i].ResourceType == *payment && !costs[i].IsProduction) choice = static_cast<int>(i);
     if (choice < 0) return false;
     const std::string name = Orvo::EnumInfo<EHestrelType>::GetName(type);
     const std::string zoomed = "ZoomedHestrelTile_" + name;
-    Orvo::Log::Info("Autoplay: seat " + std::to_string(seat) + " trades with " + name + ", raised by " + std::to_string(raise));
+    Orvo::Log::Info("Autoplay: seat " + std::to_string(seat) + " trades with " + name + ", raised by " +
+                    std::to_string(raise));
     if (!Click("HexagonalBoard/HestrelsButton") || !m_Ui.WaitUntil([] { return IsOpen(EPage::HestrelsBoard); }, 240) ||
-        !Click("HestrelTile_" + name + "/Name") || !m_Ui.WaitUntil([] { return IsOpen(EPage::ZoomedHestrelsPage); }, 240) ||
-        !Click(zoomed + "/TradeButton"))
+        !Click("HestrelTile_" + name + "/Name") ||
+        !m_Ui.WaitUntil([] { return IsOpen(EPage::ZoomedHestrelsPage); }, 240) || !Click(zoomed + "/TradeButton"))
         return false;
     // A seat that may raise the track first sets the raise on the enlarged tile, now in trade mode.
     if (!IsOpen(EPage::TradePaymentPage)) {
         m_Ui.Wait(2);
         auto* board = dynamic_cast<UI::HestrelsBoardPage*>(UI::UIManager::Instance()->GetPage(EPage::HestrelsBoard));
-        if (!board || !IsOpen(EPage::HestrelsBoard) || board->Shown().BoardMode != UI::EHestrelsBoardMode::TradeWithHestrel) return false;
+        if (!board || !IsOpen(EPage::HestrelsBoard) ||
+            board->Shown().BoardMode != UI::EHestrelsBoardMode::TradeWithHestrel)
+            return false;
         // The raise starts at its most: down to none, then up to the AI's. A tile at the top of its track shows no
         // raise buttons and raises nothing, whatever the seat could raise elsewhere.
         const int most = std::max(0, QV_HestrelsTile::MAX_LEVEL - tile->CurrentLevel());
@@ -779,16 +805,16 @@ bool HumanDriver::HandleAction(int seat)
     // As the AI agent chooses (its end of turn, or its best action by AI points).
     PlayerAction* choice = nullptr;
     const QV_GameDataSet* dataSet = game->DataSet();
-    const bool mustEnd = player->NbActionsLeft() < 1 ||
-                         (game->GameInfo->UserAllowedToPlayLocalID != seat && dataSet &&
-                          player->NbActionsLeft() < dataSet->MaxNbActionPerTurn);
+    const bool mustEnd = player->NbActionsLeft() < 1 || (game->GameInfo->UserAllowedToPlayLocalID != seat && dataSet &&
+                                                         player->NbActionsLeft() < dataSet->MaxNbActionPerTurn);
     if (!mustEnd) {
         const WeighAsAI weighing(seat);
         const LiveEvaluationScope evaluation(ActionContextOf(game));
         choice = ai->GetMostOptimalPlayerAction(ai->GetActionsAllowedToPlay(), seat);
     }
     ++m_Decisions;
-    if (game->GetGameData()->GenerationLevel >= 3 && !m_Options.ScreenshotFolder.empty() && !m_Shots.count("4-mid-game-turn")) {
+    if (game->GetGameData()->GenerationLevel >= 3 && !m_Options.ScreenshotFolder.empty() &&
+        !m_Shots.count("4-mid-game-turn")) {
         Shot("4-mid-game-turn");
         if (Click("HUDPage/GameOptionsButtons/LogButton") || Click("LogButton")) {
             m_Ui.Wait(10);
@@ -825,14 +851,14 @@ bool HumanDriver::HandleAction(int seat)
         if (!made) Gap("standard project " + name);
     } else if (auto* milestone = dynamic_cast<MilestonePlayerAction*>(choice)) {
         const std::string name = Orvo::EnumInfo<EMilestoneType>::GetName(milestone->MilestoneType());
-        made = Click("HUDPage/TopBar/TopActionButtons/StandardProjectsButton") && Click("ActionPopup/Window/MilestonesTab") &&
-               UseActionRow("Milestone_" + name, choice);
+        made = Click("HUDPage/TopBar/TopActionButtons/StandardProjectsButton") &&
+               Click("ActionPopup/Window/MilestonesTab") && UseActionRow("Milestone_" + name, choice);
         m_LastAction += " " + name;
         if (!made) Gap("milestone " + name);
     } else if (auto* award = dynamic_cast<AwardPlayerAction*>(choice)) {
         const std::string name = Orvo::EnumInfo<EAwardType>::GetName(award->AwardType());
-        made = Click("HUDPage/TopBar/TopActionButtons/StandardProjectsButton") && Click("ActionPopup/Window/AwardsTab") &&
-               UseActionRow("Award_" + name, choice);
+        made = Click("HUDPage/TopBar/TopActionButtons/StandardProjectsButton") &&
+               Click("ActionPopup/Window/AwardsTab") && UseActionRow("Award_" + name, choice);
         if (!made) Gap("award " + name);
     } else if (dynamic_cast<PlantConversionPlayerAction*>(choice)) {
         made = Click("HUDPage/PlayerTray/PlantConversion");
@@ -843,12 +869,14 @@ bool HumanDriver::HandleAction(int seat)
     } else if (auto* card = dynamic_cast<CardPlayerAction*>(choice)) {
         // A card put on the robots has left the hand: it is played from the tray's robot cards.
         const QV_PlayerBoardData* board = game->GetGameData()->GetPlayerBoardData(seat);
-        const bool onRobots = board && board->SelfReplicatingRobotContainCard(card->CardID()) &&
-                              std::find(board->HandCards.begin(), board->HandCards.end(), card->CardID()) == board->HandCards.end();
+        const bool onRobots =
+            board && board->SelfReplicatingRobotContainCard(card->CardID()) &&
+            std::find(board->HandCards.begin(), board->HandCards.end(), card->CardID()) == board->HandCards.end();
         if (onRobots) ++m_Ways["a card played from the robot cards"];
-        made = Click(onRobots ? "HUDPage/PlayerTray/TopButtons/SelfReplicatingRobots" : "HUDPage/PlayerTray/HandCards") &&
-               ClickCard(card->CardID(), "SelectButton") &&
-               m_Ui.WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 240);
+        made =
+            Click(onRobots ? "HUDPage/PlayerTray/TopButtons/SelfReplicatingRobots" : "HUDPage/PlayerTray/HandCards") &&
+            ClickCard(card->CardID(), "SelectButton") &&
+            m_Ui.WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 240);
         if (made) {
             if (!PayAsTheAIDoes(choice)) Gap("card payment");
             made = Click("ExpandPlayerCardsPage/Window/UseButton") || Click("UseButton");
@@ -858,7 +886,8 @@ bool HumanDriver::HandleAction(int seat)
         made = Trade(seat, trade);
         if (!made) Gap("Hestrel trade");
     } else if (auto* blue = dynamic_cast<BlueCardPlayerAction*>(choice)) {
-        made = Click("HUDPage/PlayerTray/CardActions") && Click("Action_" + std::to_string(blue->CardID()) + "/UseButton");
+        made =
+            Click("HUDPage/PlayerTray/CardActions") && Click("Action_" + std::to_string(blue->CardID()) + "/UseButton");
         if (!made) Gap("card action");
     } else {
         Gap("action " + choice->ClassName());
@@ -866,8 +895,9 @@ bool HumanDriver::HandleAction(int seat)
     if (!made) {
         // Answered as its page would, so the game goes on; the gap is in the report.
         UI::UIManager* pages = UI::UIManager::Instance();
-        for (EPage page : {EPage::SellPatentPopupPage, EPage::ExpandPlayerCardsPage, EPage::ViewPlayerCardsPage, EPage::CardActionsPopup,
-                           EPage::ActionPopup, EPage::TradePaymentPage, EPage::ZoomedHestrelsPage, EPage::HestrelsBoard})
+        for (EPage page : {EPage::SellPatentPopupPage, EPage::ExpandPlayerCardsPage, EPage::ViewPlayerCardsPage,
+                           EPage::CardActionsPopup, EPage::ActionPopup, EPage::TradePaymentPage,
+                           EPage::ZoomedHestrelsPage, EPage::HestrelsBoard})
             if (pages && pages->IsPageInStack(page)) pages->Pop(page);
         agent->InvokeSelectActionCallback(choice);
     }
@@ -885,7 +915,9 @@ bool HumanDriver::HandlePlacement()
     // the previous seat's last conversion.
     QV_Game* game = Game();
     GameActionEventPlayer* player = game ? game->GetGameActionEventPlayer() : nullptr;
-    if (game->GetGameFlow() && game->GetGameFlow()->CurrentPhase() == EPhase::FinalPlantConversion && player && !player->IsPlaying()) return false;
+    if (game->GetGameFlow() && game->GetGameFlow()->CurrentPhase() == EPhase::FinalPlantConversion && player &&
+        !player->IsPlaying())
+        return false;
     std::vector<int> highlighted;
     for (const auto& [id, tile] : board->Grid())
         if (tile->IsHighlighted()) highlighted.push_back(id);
@@ -908,7 +940,8 @@ bool HumanDriver::HandlePlacement()
     int heat = 0;
     if (chosen->ResourcesToSpend)
         for (const ResourceInformation& entry : *chosen->ResourcesToSpend)
-            if (entry.ResourceType == static_cast<std::int32_t>(EResourceType::Heat) && !entry.IsProdResource) heat = entry.Quantity;
+            if (entry.ResourceType == static_cast<std::int32_t>(EResourceType::Heat) && !entry.IsProdResource)
+                heat = entry.Quantity;
     Shot("5-placement");
     if (!Click(name)) {
         m_Failure = "the cell " + name + " cannot be clicked";
@@ -987,7 +1020,8 @@ bool HumanDriver::HandleResourceCardPick()
     Orvo::Log::Info("Autoplay: seat " + std::to_string(event->PlayerLocalID) + " picks card " + std::to_string(card) +
                     " for the resources of " + action->ClassName());
     m_Ui.Wait(2);
-    if (card == -1 || !Click("CardResource_" + std::to_string(card), 60) || !Click("PlayerCardResourcePage/Window/ConfirmButton")) {
+    if (card == -1 || !Click("CardResource_" + std::to_string(card), 60) ||
+        !Click("PlayerCardResourcePage/Window/ConfirmButton")) {
         m_Failure = "the card for the resources of " + action->ClassName() + " cannot be picked";
         return false;
     }
@@ -1010,11 +1044,12 @@ bool HumanDriver::HandleFloaterPayment()
         const GameActionEventPtr chosen = action->GetActionEvent();
         if (chosen && chosen->ResourcesToSpend)
             for (const ResourceInformation& entry : *chosen->ResourcesToSpend)
-                if (entry.ResourceType == static_cast<std::int32_t>(EResourceType::Floater) && !entry.IsProdResource) floaters = entry.Quantity;
+                if (entry.ResourceType == static_cast<std::int32_t>(EResourceType::Floater) && !entry.IsProdResource)
+                    floaters = entry.Quantity;
     }
     ++m_Decisions;
-    Orvo::Log::Info("Autoplay: seat " + std::to_string(event->PlayerLocalID) + " pays " + action->ClassName() + " with " +
-                    std::to_string(floaters) + " floaters");
+    Orvo::Log::Info("Autoplay: seat " + std::to_string(event->PlayerLocalID) + " pays " + action->ClassName() +
+                    " with " + std::to_string(floaters) + " floaters");
     m_Ui.Wait(2);
     if (!SetAmount(EResourceType::Floater, floaters)) Gap("floaters paid for " + action->ClassName());
     if (!Click("ResourcePaymentPage/Window/ConfirmButton")) {
@@ -1043,14 +1078,16 @@ bool HumanDriver::HandleOpponentCardPick()
     }
     ++m_Decisions;
     const bool noOne = card == 0 || player <= 0;
-    Orvo::Log::Info("Autoplay: seat " + std::to_string(event->PlayerLocalID) + " picks " +
-                    (noOne ? std::string("no card") : "card " + std::to_string(card) + " of seat " + std::to_string(player)) +
-                    " for the resources of " + action->ClassName());
+    Orvo::Log::Info(
+        "Autoplay: seat " + std::to_string(event->PlayerLocalID) + " picks " +
+        (noOne ? std::string("no card") : "card " + std::to_string(card) + " of seat " + std::to_string(player)) +
+        " for the resources of " + action->ClassName());
     m_Ui.Wait(2);
     // A card belongs to one player, so its entry is found by the card alone.
     const std::string entry = noOne ? std::string("CardResource_NoOne") : "CardResource_" + std::to_string(card);
     if (!Click(entry, 60) || !Click("OpponentCardResourcePage/Window/ConfirmButton")) {
-        m_Failure = "the card for the resources of " + action->ClassName() + " cannot be picked among the players' cards";
+        m_Failure =
+            "the card for the resources of " + action->ClassName() + " cannot be picked among the players' cards";
         return false;
     }
     m_Ui.WaitUntil([] { return !IsOpen(EPage::OpponentCardResourcePage); }, 120);
@@ -1076,7 +1113,8 @@ bool HumanDriver::HandleActionChoice()
     if (!IsOpen(EPage::ChooseCardActionCardPage) || IsOpen(EPage::GenericPopup)) return false;
     GameActionEventPtr event;
     auto* action = dynamic_cast<ActionChoicePlayerAction*>(LastHumanAction(event));
-    auto* page = dynamic_cast<UI::ChooseCardActionCardPage*>(UI::UIManager::Instance()->GetPage(EPage::ChooseCardActionCardPage));
+    auto* page = dynamic_cast<UI::ChooseCardActionCardPage*>(
+        UI::UIManager::Instance()->GetPage(EPage::ChooseCardActionCardPage));
     if (!action || !page || !page->ChoiceController()) return false;
     // The alternative the AI takes here, as the event player would ask it; the event is left as the page expects it.
     int chosen = ActionChoicePlayerAction::NothingChosen;
@@ -1098,15 +1136,16 @@ bool HumanDriver::HandleActionChoice()
     const std::vector<PlayerAction*>& children = action->ChildActions();
     for (std::size_t i = 0; i < children.size(); ++i)
         if (children[i] && children[i]->GetActionID() == chosen) index = static_cast<int>(i);
-    Orvo::Log::Info("Autoplay: seat " + std::to_string(event->PlayerLocalID) + " takes alternative " + std::to_string(index) +
-                    " of " + action->ClassName());
+    Orvo::Log::Info("Autoplay: seat " + std::to_string(event->PlayerLocalID) + " takes alternative " +
+                    std::to_string(index) + " of " + action->ClassName());
     m_Ui.Wait(2);
     const std::vector<UI::Cards::CardActionChoice*>& choices = page->ChoiceController()->Choices();
     bool made = false;
     if (index < 0) {
         made = Click("ChooseCardActionCardPage/Window/CancelButton", 30);
     } else if (index < static_cast<int>(choices.size())) {
-        const std::string choice = PathFrom(choices[static_cast<std::size_t>(index)]->GetGameObject(), "ChooseCardActionCardPage");
+        const std::string choice =
+            PathFrom(choices[static_cast<std::size_t>(index)]->GetGameObject(), "ChooseCardActionCardPage");
         made = !choice.empty() && Click(choice, 60) && Click("ChooseCardActionCardPage/Window/ConfirmButton");
     }
     if (!made) {
@@ -1120,7 +1159,8 @@ bool HumanDriver::HandleActionChoice()
 namespace {
 bool AsksTheBoard(PlayerAction* action)
 {
-    return dynamic_cast<BuildHestrelPlayerAction*>(action) || dynamic_cast<ModifyHestrelTradeLevelPlayerAction*>(action) ||
+    return dynamic_cast<BuildHestrelPlayerAction*>(action) ||
+           dynamic_cast<ModifyHestrelTradeLevelPlayerAction*>(action) ||
            dynamic_cast<DrawHestrelTilePlayerAction*>(action);
 }
 }  // namespace
@@ -1173,15 +1213,18 @@ bool HumanDriver::HandleBoardPick()
                     std::string(Orvo::EnumInfo<EHestrelsBoardMode>::GetName(mode)) + ")");
     bool all = !tiles.empty();
     for (std::int32_t tile : tiles)
-        all = Click("HestrelTile_" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(static_cast<EHestrelType>(tile))) + "/UseButton") &&
-              all;
+        all =
+            Click("HestrelTile_" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(static_cast<EHestrelType>(tile))) +
+                  "/UseButton") &&
+            all;
     if (all && mode == EHestrelsBoardMode::SelectNewHestrels) {
         // More than one tile is confirmed by the button; either way the board asks once more.
         if (tiles.size() > 1) all = Click("HestrelsBoard/Window/ConfirmButton");
         all = all && m_Ui.WaitUntil([] { return IsOpen(EPage::GenericPopup); }, 120) && HandlePopup();
     }
     if (!all) {
-        m_Failure = "the Hestrel board's pick (" + std::string(Orvo::EnumInfo<EHestrelsBoardMode>::GetName(mode)) + ") cannot be answered";
+        m_Failure = "the Hestrel board's pick (" + std::string(Orvo::EnumInfo<EHestrelsBoardMode>::GetName(mode)) +
+                    ") cannot be answered";
         return false;
     }
     m_Ui.WaitUntil([board, mode] { return !IsOpen(EPage::HestrelsBoard) || board->Shown().BoardMode != mode; }, 240);
@@ -1258,8 +1301,9 @@ bool HumanDriver::Step()
     auto asked = [this, game, agent, endTurn] {
         UI::HUDPage* hud = UI::HUDPage::Current();
         if (!(agent && agent->HasPendingActionRequest() && game->GetGameFlow()->CurrentPhase() == EPhase::Action &&
-              m_Ui.Find(endTurn) != nullptr && !game->GetGameFlow()->IsPaused && hud && hud->HasFunctionalitiesEnabled() &&
-              !IsOpen(EPage::GenericPopup) && !IsOpen(EPage::CardSelectionPage) && !IsOpen(EPage::CorporationSelectionPopup)))
+              m_Ui.Find(endTurn) != nullptr && !game->GetGameFlow()->IsPaused && hud &&
+              hud->HasFunctionalitiesEnabled() && !IsOpen(EPage::GenericPopup) && !IsOpen(EPage::CardSelectionPage) &&
+              !IsOpen(EPage::CorporationSelectionPopup)))
             return false;
         // A move on the Hestrel board another seat's set-up or play shows covers the HUD until it ends.
         if (!UI::HestrelsBoardPresenter::Instance().IsAnimating()) return true;
@@ -1354,7 +1398,8 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
         played.Humans = seat > 0 ? std::vector<int>{seat} : std::vector<int>{};
         if (options.StopAtStart) {
             auto* program = AppStartup::ProgramOnline::Instance();
-            std::printf("started online game %lld\n", static_cast<long long>(program ? program->PlayingGame().value_or(0) : 0));
+            std::printf("started online game %lld\n",
+                        static_cast<long long>(program ? program->PlayingGame().value_or(0) : 0));
             std::fflush(stdout);
             return 0;
         }
@@ -1363,7 +1408,8 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
         return 1;
     }
     std::fprintf(stderr, "solwend: autoplay of %s\n", Describe(played).c_str());
-    for (const std::string& name : UI::PresenterBridge::MissingViews()) std::fprintf(stderr, "missing view: %s\n", name.c_str());
+    for (const std::string& name : UI::PresenterBridge::MissingViews())
+        std::fprintf(stderr, "missing view: %s\n", name.c_str());
 
     HumanDriver driver(ui, played);
     // Online, the other clients' turns take their time: a stall is a long wait without any new event.
@@ -1381,13 +1427,14 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
     while (failure.empty()) {
         // Asked to quit (--quit-after-frames, a signal): the run ends here and says so; it is no stall.
         if (engine::Application::IsQuitRequested()) {
-            std::fprintf(stderr, "solwend: autoplay quit as asked after %ld frames and %d events, before the game's end\n",
+            std::fprintf(stderr,
+                         "solwend: autoplay quit as asked after %ld frames and %d events, before the game's end\n",
                          frames, EventCount());
             return engine::Application::GetExitCode();
         }
         if (online && !watching && OnlineSeatTimedOut()) {
-            std::fprintf(stderr, "solwend: seat %d ran out of time in online game %lld\n", played.Humans.empty() ? 0 : played.Humans[0],
-                         static_cast<long long>(onlineGame.value_or(0)));
+            std::fprintf(stderr, "solwend: seat %d ran out of time in online game %lld\n",
+                         played.Humans.empty() ? 0 : played.Humans[0], static_cast<long long>(onlineGame.value_or(0)));
             if (!ui.WaitUntil([&] { return !program->PlayingGame(); }, 6000)) {
                 failure = "the timed-out game was not left";
                 break;
@@ -1416,7 +1463,8 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
             if (!ForfeitOnlineGame(ui, failure)) break;
             leftShort = true;
         } else if (online && !watching && OnlineGameAborted()) {
-            std::fprintf(stderr, "solwend: online game %lld was aborted\n", static_cast<long long>(onlineGame.value_or(0)));
+            std::fprintf(stderr, "solwend: online game %lld was aborted\n",
+                         static_cast<long long>(onlineGame.value_or(0)));
             if (!ui.WaitUntil([&] { return !program->PlayingGame(); }, 6000)) {
                 failure = "the aborted game was not left";
                 break;
@@ -1448,11 +1496,13 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
             if (!options.ScreenshotFolder.empty()) {
                 // The picture of the results once their race is run and the players are reordered: the scoreboard,
                 // after it has faded in.
-                ui.WaitUntil([] {
-                    auto* pages = UI::UIManager::Instance();
-                    auto* results = pages ? pages->GetPage<UI::ResultPage>(EPage::ResultPage) : nullptr;
-                    return results && results->State() == UI::EPlayerResultState::ScoreBoard;
-                }, 1800);
+                ui.WaitUntil(
+                    [] {
+                        auto* pages = UI::UIManager::Instance();
+                        auto* results = pages ? pages->GetPage<UI::ResultPage>(EPage::ResultPage) : nullptr;
+                        return results && results->State() == UI::EPlayerResultState::ScoreBoard;
+                    },
+                    1800);
                 ui.Wait(40);
                 ui.Screenshot(options.ScreenshotFolder + "/7-results.png");
             }
@@ -1477,16 +1527,17 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
             idle = 0;
             fruitless = 0;
             lastProgress = std::chrono::steady_clock::now();
-        } else if (online && std::chrono::steady_clock::now() - lastProgress < (watching || played.Humans.empty() ? std::chrono::seconds(240)
-                                                                                                                 : std::chrono::seconds(90))) {
+        } else if (online &&
+                   std::chrono::steady_clock::now() - lastProgress <
+                       (watching || played.Humans.empty() ? std::chrono::seconds(240) : std::chrono::seconds(90))) {
             // An observer waits for the whole turns of the players; a player for the other seats' moves.
             idle = 0;
         } else if (driver.Decisions() != decisions) {
             idle = 0;
             // Decisions that change nothing, over and over.
             if (++fruitless > 200)
-                failure = "decisions without effect after " + std::to_string(events) + " events with " + OpenPages() + " open (the last action: " +
-                          driver.LastAction() + ")";
+                failure = "decisions without effect after " + std::to_string(events) + " events with " + OpenPages() +
+                          " open (the last action: " + driver.LastAction() + ")";
         } else if (++idle > 3000) {
             failure = "stall after " + std::to_string(events) + " events with " + OpenPages() + " open";
         }
@@ -1505,15 +1556,17 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
         return engine::Application::GetExitCode();
     }
     if (!failure.empty() || !game || !game->GetGameData()) {
-        std::fprintf(stderr, "solwend: autoplay failed: %s\n", failure.empty() ? "no game at the end" : failure.c_str());
+        std::fprintf(stderr, "solwend: autoplay failed: %s\n",
+                     failure.empty() ? "no game at the end" : failure.c_str());
         return 1;
     }
-    if (!options.EventLogPath.empty() && game->GameInfo && game->GameInfo->GameState && game->GameInfo->GameState->Base()) {
+    if (!options.EventLogPath.empty() && game->GameInfo && game->GameInfo->GameState &&
+        game->GameInfo->GameState->Base()) {
         std::string log, error;
         if (!CorvaneNetSerializer::Serialize(log, *game->GameInfo->GameState->Base(), &error) ||
             !(std::ofstream(options.EventLogPath, std::ios::binary) << log))
-            std::fprintf(stderr, "solwend: the event log could not be written to %s: %s\n", options.EventLogPath.c_str(),
-                         error.empty() ? "cannot write the file" : error.c_str());
+            std::fprintf(stderr, "solwend: the event log could not be written to %s: %s\n",
+                         options.EventLogPath.c_str(), error.empty() ? "cannot write the file" : error.c_str());
     }
     // The simulator's digest is of the untranslated text.
     QV_Localization::SetTranslator(nullptr);

@@ -25,7 +25,9 @@ namespace {
 
 class Monkey {
 public:
-    Monkey(const MonkeyOptions& options, std::function<void()> step) : m_Options(options), m_Step(std::move(step)), m_Random(static_cast<unsigned>(options.Seed)) {}
+    Monkey(const MonkeyOptions& options, std::function<void()> step)
+        : m_Options(options), m_Step(std::move(step)), m_Random(static_cast<unsigned>(options.Seed))
+    {}
 
     int Run();
 
@@ -86,7 +88,8 @@ private:
     {
         for (engine::Selectable* selectable : engine::Selectable::AllSelectables()) {
             engine::GameObject* object = selectable ? selectable->GetGameObject() : nullptr;
-            if (object && object->GetName() == "QuitButton" && selectable->IsInteractable()) selectable->SetInteractable(false);
+            if (object && object->GetName() == "QuitButton" && selectable->IsInteractable())
+                selectable->SetInteractable(false);
         }
     }
     // The usable widgets on the screen now.
@@ -123,7 +126,8 @@ int Monkey::Run()
             if (text.find("[FATAL") != std::string::npos && fatal.empty()) fatal = text;
         });
     UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
-    static const char* const kKeys[] = {"Escape", "Return", "Tab", "Up", "Down", "Left", "Right", "Space", "Backspace", "A", "1"};
+    static const char* const kKeys[] = {"Escape", "Return", "Tab",       "Up", "Down", "Left",
+                                        "Right",  "Space",  "Backspace", "A",  "1"};
     const float width = static_cast<float>(engine::Screen::Width());
     const float height = static_cast<float>(engine::Screen::Height());
     long idle = 0;
@@ -141,7 +145,8 @@ int Monkey::Run()
         const std::vector<engine::Rect> usable = Usable();
         const int roll = Uniform(0, 99);
         if (roll < 70 && !usable.empty()) {
-            const engine::Rect& rect = usable[static_cast<std::size_t>(Uniform(0, static_cast<int>(usable.size()) - 1))];
+            const engine::Rect& rect =
+                usable[static_cast<std::size_t>(Uniform(0, static_cast<int>(usable.size()) - 1))];
             ClickAt(rect.center().x, rect.center().y);
         } else if (roll < 80) {
             const float x = static_cast<float>(Uniform(0, static_cast<int>(width) - 1));
@@ -156,7 +161,8 @@ int Monkey::Run()
             for (int part = 1; part <= 4; ++part) Move(x + dx * part / 4.f, y + dy * part / 4.f);
             Press(x + dx, y + dy, false);
         } else if (roll < 92) {
-            Move(static_cast<float>(Uniform(0, static_cast<int>(width) - 1)), static_cast<float>(Uniform(0, static_cast<int>(height) - 1)));
+            Move(static_cast<float>(Uniform(0, static_cast<int>(width) - 1)),
+                 static_cast<float>(Uniform(0, static_cast<int>(height) - 1)));
             SDL_Event e{};
             e.type = SDL_MOUSEWHEEL;
             e.wheel.y = Uniform(-3, 3);
@@ -186,8 +192,10 @@ int Monkey::Run()
         std::fprintf(stderr, "solwend: the monkey failed after %ld frames: %s\n", m_Frames, failure.c_str());
         return 1;
     }
-    std::fprintf(stderr, "solwend: the monkey played %ld frames (seed %d, %ld games started%s), no crash, no FATAL line, no stall\n",
-                 m_Frames, m_Options.Seed, games, quit ? ", then the program was asked to quit" : "");
+    std::fprintf(
+        stderr,
+        "solwend: the monkey played %ld frames (seed %d, %ld games started%s), no crash, no FATAL line, no stall\n",
+        m_Frames, m_Options.Seed, games, quit ? ", then the program was asked to quit" : "");
     return 0;
 }
 
@@ -196,8 +204,9 @@ int Monkey::Run()
 int RunMonkey(const MonkeyOptions& options, const std::function<void()>& stepFrame)
 {
     engine::UiDriver ui(stepFrame);
-    if (!ui.WaitUntil([] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(EPage::MainMenuPage); },
-                      1800)) {
+    if (!ui.WaitUntil(
+            [] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(EPage::MainMenuPage); },
+            1800)) {
         std::fprintf(stderr, "solwend: the main menu never showed\n");
         return 1;
     }

@@ -44,26 +44,28 @@ bool ObserveOnlineGame(engine::UiDriver& ui, std::optional<std::int64_t> gameId,
     auto* services = online ? online->Services() : nullptr;
     if (!services) return Fail(failure, "the program has no online session");
     auto& lobby = services->Lobby();
-    if (!ui.WaitUntil([&] { return lobby.GetLobbyState() == CorvaneNet::Network::ScalableServer::LobbyState::InLobby; }, 20000))
+    if (!ui.WaitUntil([&] { return lobby.GetLobbyState() == CorvaneNet::Network::ScalableServer::LobbyState::InLobby; },
+                      20000))
         return Fail(failure, "not in the lobby to observe");
     if (!gameId) {
         // The first game under way the server lists.
         lobby.SubscribeToObservableGames({});
-        if (!ui.WaitUntil([&] { return !lobby.ObservableGames().empty(); }, 60000)) return Fail(failure, "no game to observe");
+        if (!ui.WaitUntil([&] { return !lobby.ObservableGames().empty(); }, 60000))
+            return Fail(failure, "no game to observe");
         gameId = lobby.ObservableGames().front().game_id();
     }
     std::optional<com::quillory::async::StatusReport> report;
     bool answered = false, ok = false;
     lobby.StartObserveGame(
-        [&](CorvaneNet::Network::ScalableServer::LobbyWorkflow::Error, auto status, const com::quillory::async::StatusReport* r) {
+        [&](CorvaneNet::Network::ScalableServer::LobbyWorkflow::Error, auto status,
+            const com::quillory::async::StatusReport* r) {
             answered = true;
             ok = status == com::quillory::async::GameObservedRequest::OK;
             if (r) report = *r;
         },
         *gameId);
     if (!ui.WaitUntil([&] { return answered; }, 20000)) return Fail(failure, "the observation was not answered");
-    if (!ok || !report)
-        return Fail(failure, "the server lets this client not observe game " + std::to_string(*gameId));
+    if (!ok || !report) return Fail(failure, "the server lets this client not observe game " + std::to_string(*gameId));
     if (!online->ObserveOnlineGame(*report)) return Fail(failure, "the observed game could not be loaded");
     std::fprintf(stderr, "solwend: observing online game %lld\n", static_cast<long long>(*gameId));
     return true;
@@ -75,20 +77,25 @@ bool StartOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
     if (options.OnlineLogin.empty() || !password || !*password)
         return Fail(failure, "an online autoplay needs --login and $SOLWEND_AUTOPLAY_PASSWORD");
     UI::GameLauncher::SeedOverride = options.Seed;
-    if (!ui.WaitUntil([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }, 600))
+    if (!ui.WaitUntil(
+            [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); },
+            600))
         return Fail(failure, "the program has no online session");
     // Signed out: the online button opens the sign-in pop-up.
     if (!ui.Click("OnlineButton")) return Fail(failure, "no online button: " + ui.LastError());
-    if (!ui.WaitFor("DoYouHaveAnAccountPanel/ConfirmButton", 30000) || !ui.Click("DoYouHaveAnAccountPanel/ConfirmButton"))
+    if (!ui.WaitFor("DoYouHaveAnAccountPanel/ConfirmButton", 30000) ||
+        !ui.Click("DoYouHaveAnAccountPanel/ConfirmButton"))
         return Fail(failure, "no sign-in pop-up: " + ui.LastError());
     auto typeInto = [&](const std::string& panel, const std::string& text) {
         return ui.WaitFor(panel + "/InputField", 30000) && ui.Click(panel + "/InputField") && ui.Type(text) &&
                ui.Click(panel + "/ConfirmButton");
     };
-    if (!typeInto("LoginPanel", options.OnlineLogin)) return Fail(failure, "the login was not taken: " + ui.LastError());
+    if (!typeInto("LoginPanel", options.OnlineLogin))
+        return Fail(failure, "the login was not taken: " + ui.LastError());
     if (!typeInto("PasswordPanel", password)) return Fail(failure, "the password was not taken: " + ui.LastError());
     // The account's token signs the game server in, and the online menu opens.
-    if (!ui.WaitUntil([] { return IsOpen(EPage::OnlinePage); }, 20000)) return Fail(failure, "the online menu never opened");
+    if (!ui.WaitUntil([] { return IsOpen(EPage::OnlinePage); }, 20000))
+        return Fail(failure, "the online menu never opened");
     auto* services = AppStartup::ProgramOnline::Instance()->Services();
     auto inLobby = [services] {
         return services->Lobby().GetLobbyState() == CorvaneNet::Network::ScalableServer::LobbyState::InLobby;
@@ -102,15 +109,19 @@ bool StartOnlineGameAgain(engine::UiDriver& ui, const TableOptions& options, int
     auto* online = AppStartup::ProgramOnline::Instance();
     auto* services = online ? online->Services() : nullptr;
     if (!services) return Fail(failure, "the program has no online session");
-    if (!ui.WaitUntil([online] { return !online->PlayingGame(); }, 6000)) return Fail(failure, "the first game was not left");
+    if (!ui.WaitUntil([online] { return !online->PlayingGame(); }, 6000))
+        return Fail(failure, "the first game was not left");
     // Still signed in: the main menu's online button opens the online menu at once.
     if (!ui.WaitUntil([] { return IsOpen(EPage::OnlinePage) || IsOpen(EPage::MainMenuPage); }, 6000))
         return Fail(failure, "neither the online menu nor the main menu came back after the game");
-    if (!IsOpen(EPage::OnlinePage) && (!ui.Click("OnlineButton") || !ui.WaitUntil([] { return IsOpen(EPage::OnlinePage); }, 6000)))
+    if (!IsOpen(EPage::OnlinePage) &&
+        (!ui.Click("OnlineButton") || !ui.WaitUntil([] { return IsOpen(EPage::OnlinePage); }, 6000)))
         return Fail(failure, "the online menu did not open again: " + ui.LastError());
-    if (!ui.WaitUntil([services] {
-            return services->Lobby().GetLobbyState() == CorvaneNet::Network::ScalableServer::LobbyState::InLobby;
-        }, 20000))
+    if (!ui.WaitUntil(
+            [services] {
+                return services->Lobby().GetLobbyState() == CorvaneNet::Network::ScalableServer::LobbyState::InLobby;
+            },
+            20000))
         return Fail(failure, "not back in the lobby after the first game");
     std::fprintf(stderr, "solwend: back in the lobby for a second game\n");
     return EnterOnlineGame(ui, options, seat, failure);
@@ -130,9 +141,9 @@ bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
         ui.Wait(5);
         while (static_cast<int>(page->m_Players.size()) < options.Players) {
             const std::size_t rows = page->m_Players.size();
-            if (!ui.Click("AddPlayerObj"))
-                return Fail(failure, "no add-player button: " + ui.LastError());
-            if (!ui.WaitUntil([&] { return page->m_Players.size() > rows; }, 120)) return Fail(failure, "no seat was added");
+            if (!ui.Click("AddPlayerObj")) return Fail(failure, "no add-player button: " + ui.LastError());
+            if (!ui.WaitUntil([&] { return page->m_Players.size() > rows; }, 120))
+                return Fail(failure, "no seat was added");
         }
         // The ranked switch of the settings panel, turned until it is on.
         for (int turn = 0; options.Ranked && page->Settings().IsRankedGame != 1; ++turn) {
@@ -155,21 +166,23 @@ bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
             return false;
         };
         if (!ui.WaitUntil(friendOnline, 40000)) return Fail(failure, "no friend is online to invite");
-        if (!ui.Click("CreatePrivateButton") || !ui.WaitUntil([] { return IsOpen(EPage::GameCreationPageOnline); }, 600))
+        if (!ui.Click("CreatePrivateButton") ||
+            !ui.WaitUntil([] { return IsOpen(EPage::GameCreationPageOnline); }, 600))
             return Fail(failure, "no private creation page: " + ui.LastError());
         auto* page = UI::UIManager::Instance()->GetPage<UI::GameCreationPage>(EPage::GameCreationPageOnline);
         if (!page) return Fail(failure, "no private creation page");
         // The add-player button opens the friend list.
         ui.Wait(5);
-        if (!ui.Click("AddPlayerObj") || !ui.WaitFor("AddFriendItem/InviteButton", 6000) || !ui.Click("AddFriendItem/InviteButton") ||
-            !ui.WaitUntil([&] { return page->m_Players.size() == 2; }, 120))
+        if (!ui.Click("AddPlayerObj") || !ui.WaitFor("AddFriendItem/InviteButton", 6000) ||
+            !ui.Click("AddFriendItem/InviteButton") || !ui.WaitUntil([&] { return page->m_Players.size() == 2; }, 120))
             return Fail(failure, "the friend was not seated: " + ui.LastError());
         if (!ui.WaitUntil([&] { return page->CreateButton->IsInteractable(); }, 120) || !ui.Click("CreateButton"))
             return Fail(failure, "no create button: " + ui.LastError());
         if (!ui.WaitUntil([&] { return page->OnlineGameId().has_value() || page->LastError().has_value(); }, 20000) ||
             !page->OnlineGameId())
             return Fail(failure, "the private game was not created: " + page->LastError().value_or("no answer"));
-        std::fprintf(stderr, "solwend: created private online game %lld\n", static_cast<long long>(*page->OnlineGameId()));
+        std::fprintf(stderr, "solwend: created private online game %lld\n",
+                     static_cast<long long>(*page->OnlineGameId()));
     } else if (options.OnlineRole == "accept") {
         if (!ui.WaitUntil([] { return IsOpen(EPage::InvitePopupPage); }, 60000))
             return Fail(failure, "no invitation came");
@@ -181,7 +194,8 @@ bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
             return Fail(failure, "the invited game never started");
         if (!online->PlayingGame() && (!ui.WaitFor("Buttons/YesButton", 600) || !ui.Click("Buttons/YesButton"))) {
             auto* popup = UI::UIManager::Instance()->GetPage<UI::GenericPopup>(EPage::GenericPopup);
-            return Fail(failure, "the started game was not offered (" + (popup && popup->Message ? popup->Message->GetText() : std::string()) +
+            return Fail(failure, "the started game was not offered (" +
+                                     (popup && popup->Message ? popup->Message->GetText() : std::string()) +
                                      "): " + ui.LastError());
         }
     } else {
@@ -195,21 +209,24 @@ bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
                 std::string shown;
                 for (const std::string& icon : row ? row->ShownIcons() : std::vector<std::string>{})
                     shown += (shown.empty() ? "" : ",") + icon;
-                std::fprintf(stderr, "solwend: the server browser shows game %lld with %s\n", static_cast<long long>(id),
-                             shown.empty() ? "no setting marked" : shown.c_str());
+                std::fprintf(stderr, "solwend: the server browser shows game %lld with %s\n",
+                             static_cast<long long>(id), shown.empty() ? "no setting marked" : shown.c_str());
             }
         }
         if (!ui.Click("JoinButton")) return Fail(failure, "the game could not be joined: " + ui.LastError());
     }
     auto* online = AppStartup::ProgramOnline::Instance();
-    if (!ui.WaitUntil([online] {
-            GameManager* games = GameManager::Instance();
-            return online->PlayingGame() && games && games->Game() && games->Game()->GetGameFlow();
-        }, 60000))
+    if (!ui.WaitUntil(
+            [online] {
+                GameManager* games = GameManager::Instance();
+                return online->PlayingGame() && games && games->Game() && games->Game()->GetGameFlow();
+            },
+            60000))
         return Fail(failure, "the online game did not start");
     seat = online->PlayingSeat();
     if (!online->IsObserving())
-        std::fprintf(stderr, "solwend: online game %lld, seat %d\n", static_cast<long long>(*online->PlayingGame()), seat);
+        std::fprintf(stderr, "solwend: online game %lld, seat %d\n", static_cast<long long>(*online->PlayingGame()),
+                     seat);
     return true;
 }
 
@@ -233,15 +250,18 @@ bool ForfeitOnlineGame(engine::UiDriver& ui, std::string& failure)
     // The in-game menu's forfeit, confirmed on its pop-up. While a page of this seat's decision dims the HUD, the
     // menu is opened as its button would open it.
     if (!ui.Click("MenuButton")) {
-        std::fprintf(stderr, "solwend: the menu button is covered (%s); the in-game menu is opened directly\n", ui.LastError().c_str());
+        std::fprintf(stderr, "solwend: the menu button is covered (%s); the in-game menu is opened directly\n",
+                     ui.LastError().c_str());
         UI::HUD_HamburgerPage::ToggleHamburgerMenu();
     }
-    if (!ui.WaitFor("HamburgerMenu/Window/ForfeitButton", 120) ||
-        !ui.Click("HamburgerMenu/Window/ForfeitButton") || !ui.WaitFor("YesButton", 120) || !ui.Click("YesButton"))
+    if (!ui.WaitFor("HamburgerMenu/Window/ForfeitButton", 120) || !ui.Click("HamburgerMenu/Window/ForfeitButton") ||
+        !ui.WaitFor("YesButton", 120) || !ui.Click("YesButton"))
         return Fail(failure, "the game could not be given up from the in-game menu: " + ui.LastError());
-    if (!ui.WaitUntil([online] { return !online->PlayingGame(); }, 6000)) return Fail(failure, "the given-up game was not left");
+    if (!ui.WaitUntil([online] { return !online->PlayingGame(); }, 6000))
+        return Fail(failure, "the given-up game was not left");
     // The others play on only once the server has it.
-    if (!ui.WaitUntil([online] { return online->ForfeitTaken(); }, 20000)) return Fail(failure, "the server did not take the forfeit");
+    if (!ui.WaitUntil([online] { return online->ForfeitTaken(); }, 20000))
+        return Fail(failure, "the server did not take the forfeit");
     std::fprintf(stderr, "solwend: forfeited online game %lld\n", static_cast<long long>(gameId));
     return true;
 }

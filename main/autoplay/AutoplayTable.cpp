@@ -21,7 +21,8 @@ std::string ParseHumans(const std::string& text, std::vector<int>& humans)
     for (const std::string& item : ArgumentParser::SplitList(text)) {
         long long seat = 0;
         if (std::string problem = ArgumentParser::ParseInteger(item, 1, 5, seat); !problem.empty()) return problem;
-        if (std::find(seats.begin(), seats.end(), static_cast<int>(seat)) == seats.end()) seats.push_back(static_cast<int>(seat));
+        if (std::find(seats.begin(), seats.end(), static_cast<int>(seat)) == seats.end())
+            seats.push_back(static_cast<int>(seat));
     }
     if (seats.empty()) return "needs at least one seat";
     std::sort(seats.begin(), seats.end());
@@ -29,7 +30,10 @@ std::string ParseHumans(const std::string& text, std::vector<int>& humans)
     return {};
 }
 
-std::string ParseVariant(const std::string& text, EGameVariant& variant) { return TableNames::Match(text, TableNames::Variants(), variant); }
+std::string ParseVariant(const std::string& text, EGameVariant& variant)
+{
+    return TableNames::Match(text, TableNames::Variants(), variant);
+}
 
 std::string ParseExpansions(const std::string& text, TableOptions& options)
 {
@@ -58,9 +62,11 @@ std::string ReadSharedSwitches(const std::vector<std::string>& arguments, TableO
                 return "-Players: " + problem;
             options.Players = static_cast<int>(players);
         } else if (name == "-Map" || name == "--map") {
-            if (std::string problem = TableNames::Match(value, TableNames::Maps(), options.Map); !problem.empty()) return "-Map: " + problem;
+            if (std::string problem = TableNames::Match(value, TableNames::Maps(), options.Map); !problem.empty())
+                return "-Map: " + problem;
         } else if (name == "-AILevel" || name == "--ai-level") {
-            if (std::string problem = TableNames::MatchList(value, TableNames::Levels(), options.Levels); !problem.empty())
+            if (std::string problem = TableNames::MatchList(value, TableNames::Levels(), options.Levels);
+                !problem.empty())
                 return "-AILevel: " + problem;
         }
     }

@@ -13,7 +13,8 @@ using namespace Network::ScalableServer;
 
 HubOnlineServices* HubOnlineServices::s_Current = nullptr;
 
-void OAuthGateServerHost::Refresh() {
+void OAuthGateServerHost::Refresh()
+{
     std::optional<std::string> login;
     if (const auto& user = m_Gate.UserDetails()) login = user->LoginName();
     const bool hasToken = m_Gate.HasPrivateToken();
@@ -24,17 +25,20 @@ void OAuthGateServerHost::Refresh() {
     m_HasPrivateToken = hasToken;
 }
 
-std::optional<std::string> OAuthGateServerHost::AccessToken() const {
+std::optional<std::string> OAuthGateServerHost::AccessToken() const
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     return m_AccessToken;
 }
 
-std::optional<std::string> OAuthGateServerHost::UserLoginName() const {
+std::optional<std::string> OAuthGateServerHost::UserLoginName() const
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     return m_LoginName;
 }
 
-void OAuthGateServerHost::LogOut() {
+void OAuthGateServerHost::LogOut()
+{
     m_Gate.LogOut();
     Refresh();
 }
@@ -43,7 +47,8 @@ bool OAuthGateServerHost::IsQuitting() const { return Foundation::CoreApplicatio
 
 std::string OAuthGateServerHost::UserAgent() const { return Network::UserAgent::GetUserAgent(); }
 
-void OAuthGateServerHost::ShowAuthenticationFailure(const std::string& key) {
+void OAuthGateServerHost::ShowAuthenticationFailure(const std::string& key)
+{
     if (FailurePopup) FailurePopup(key);
     else Orvo::Log::Error("The game server sign-in failed: " + key, Orvo::GameLogTags::ScalableServer);
 }
@@ -51,7 +56,8 @@ void OAuthGateServerHost::ShowAuthenticationFailure(const std::string& key) {
 HubOnlineServices::HubOnlineServices(std::shared_ptr<Network::NetworkParameters> parameters,
                                      std::shared_ptr<Network::OAuthGate> gate, Foundation::EventManager& events,
                                      Options options)
-    : m_Parameters(std::move(parameters)), m_Gate(std::move(gate)), m_Events(events), m_Host(*m_Gate) {
+    : m_Parameters(std::move(parameters)), m_Gate(std::move(gate)), m_Events(events), m_Host(*m_Gate)
+{
     OnlineSession::Options session;
     session.Parameters = m_Parameters.get();
     session.Host = &m_Host;
@@ -86,12 +92,14 @@ HubOnlineServices::HubOnlineServices(std::shared_ptr<Network::NetworkParameters>
     if (auto stored = Fennick::SaveModule::UserGameData::LoadLocal()) m_ChatReadTimes = std::move(*stored);
 }
 
-engine::Event<HubOnlineServices*>& HubOnlineServices::Destroying() {
+engine::Event<HubOnlineServices*>& HubOnlineServices::Destroying()
+{
     static engine::Event<HubOnlineServices*> event;
     return event;
 }
 
-HubOnlineServices::~HubOnlineServices() {
+HubOnlineServices::~HubOnlineServices()
+{
     Destroying().Raise(this);
     if (s_Current == this) s_Current = nullptr;
     m_Gate->OnUserDetailsUpdated.Unsubscribe(m_DetailsToken);
@@ -101,7 +109,8 @@ HubOnlineServices::~HubOnlineServices() {
     m_Session.reset();
 }
 
-void HubOnlineServices::Update() {
+void HubOnlineServices::Update()
+{
     m_Host.Refresh();
     m_Session->Update();
 }

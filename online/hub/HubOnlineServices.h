@@ -67,7 +67,8 @@ public:
                       Foundation::EventManager& events, Options options);
     HubOnlineServices(std::shared_ptr<Network::NetworkParameters> parameters, std::shared_ptr<Network::OAuthGate> gate,
                       Foundation::EventManager& events)
-        : HubOnlineServices(std::move(parameters), std::move(gate), events, Options{}) {}
+        : HubOnlineServices(std::move(parameters), std::move(gate), events, Options{})
+    {}
     ~HubOnlineServices();
     HubOnlineServices(const HubOnlineServices&) = delete;
     HubOnlineServices& operator=(const HubOnlineServices&) = delete;

@@ -9,15 +9,17 @@
 
 namespace CorvaneNet::UserInterface {
 
-using Orvo::Log;
 using Network::ScalableServer::AuthenticationState;
+using Orvo::Log;
 
-void RequiredOnlineStatus::SetCallbacks(Action onSuccess, Action onFailure) {
+void RequiredOnlineStatus::SetCallbacks(Action onSuccess, Action onFailure)
+{
     _onSuccess = std::move(onSuccess);
     _onFailure = std::move(onFailure);
 }
 
-RequiredOnlineStatus::RequestPtr RequiredOnlineStatus::NewRequest(Action onSuccess, Action onFailure) {
+RequiredOnlineStatus::RequestPtr RequiredOnlineStatus::NewRequest(Action onSuccess, Action onFailure)
+{
     SetCallbacks(onSuccess, onFailure);
     auto request = std::make_shared<Request>();
     request->OnSuccess = std::move(onSuccess);
@@ -25,29 +27,34 @@ RequiredOnlineStatus::RequestPtr RequiredOnlineStatus::NewRequest(Action onSucce
     return request;
 }
 
-void RequiredOnlineStatus::CallOnSuccess(const RequestPtr& request) {
+void RequiredOnlineStatus::CallOnSuccess(const RequestPtr& request)
+{
     if (request->Answered) return;
     request->Answered = true;
     Log::Debug(std::string(TypeName()) + " success.");
     if (request->OnSuccess) request->OnSuccess();
 }
 
-void RequiredOnlineStatus::CallOnFailure(const RequestPtr& request) {
+void RequiredOnlineStatus::CallOnFailure(const RequestPtr& request)
+{
     if (request->Answered) return;
     request->Answered = true;
     Log::Info(std::string(TypeName()) + " fail.");
     if (request->OnFailure) request->OnFailure();
 }
 
-bool RequiredOnlineStatus::Reachable() const {
+bool RequiredOnlineStatus::Reachable() const
+{
     return m_Sources && m_Sources->IsNetworkReachable && m_Sources->IsNetworkReachable();
 }
 
-void NoOnlineConnectionStatus::MeetRequirements(Action onSuccess, Action onFailure) {
+void NoOnlineConnectionStatus::MeetRequirements(Action onSuccess, Action onFailure)
+{
     CallOnSuccess(NewRequest(std::move(onSuccess), std::move(onFailure)));
 }
 
-void InternetConnectionStatus::MeetRequirements(Action onSuccess, Action onFailure) {
+void InternetConnectionStatus::MeetRequirements(Action onSuccess, Action onFailure)
+{
     RequestPtr request = NewRequest(std::move(onSuccess), std::move(onFailure));
     if (!Reachable()) return CallOnFailure(request);
     if (method == Method::ApplicationInternetReachability) return CallOnSuccess(request);
@@ -62,7 +69,8 @@ void InternetConnectionStatus::MeetRequirements(Action onSuccess, Action onFailu
         targetURL);
 }
 
-void InternetConnectionWithPublicScopeTokenStatus::MeetRequirements(Action onSuccess, Action onFailure) {
+void InternetConnectionWithPublicScopeTokenStatus::MeetRequirements(Action onSuccess, Action onFailure)
+{
     RequestPtr request = NewRequest(std::move(onSuccess), std::move(onFailure));
     Network::OAuthGate* gate = Gate();
     if (!Reachable() || !gate) return CallOnFailure(request);
@@ -75,22 +83,25 @@ void InternetConnectionWithPublicScopeTokenStatus::MeetRequirements(Action onSuc
     });
 }
 
-void PrivateScopeTokenStatus::MeetRequirements(Action onSuccess, Action onFailure) {
+void PrivateScopeTokenStatus::MeetRequirements(Action onSuccess, Action onFailure)
+{
     RequestPtr request = NewRequest(std::move(onSuccess), std::move(onFailure));
     Network::OAuthGate* gate = Gate();
     if (!Reachable() || !gate) return CallOnFailure(request);
     if (gate->HasPrivateToken()) return CallOnSuccess(request);
     std::weak_ptr<bool> alive = m_Alive;
-    gate->GetPrivateAccessToken(m_SilentFailure, [this, alive, request](std::shared_ptr<const Network::OAuthError> error) {
-        if (!alive.lock()) return;
-        if (error) CallOnFailure(request);
-        else CallOnSuccess(request);
-    });
+    gate->GetPrivateAccessToken(m_SilentFailure,
+                                [this, alive, request](std::shared_ptr<const Network::OAuthError> error) {
+                                    if (!alive.lock()) return;
+                                    if (error) CallOnFailure(request);
+                                    else CallOnSuccess(request);
+                                });
 }
 
 ScalableServerConnectionStatus::~ScalableServerConnectionStatus() { Unsubscribe(); }
 
-void ScalableServerConnectionStatus::MeetRequirements(Action onSuccess, Action onFailure) {
+void ScalableServerConnectionStatus::MeetRequirements(Action onSuccess, Action onFailure)
+{
     RequestPtr request = NewRequest(std::move(onSuccess), std::move(onFailure));
     Network::OAuthGate* gate = Gate();
     auto* server = m_Sources ? m_Sources->ScalableServer : nullptr;
@@ -109,12 +120,14 @@ void ScalableServerConnectionStatus::MeetRequirements(Action onSuccess, Action o
                                 });
 }
 
-void ScalableServerConnectionStatus::Connect(const RequestPtr& request) {
+void ScalableServerConnectionStatus::Connect(const RequestPtr& request)
+{
     auto* server = m_Sources->ScalableServer;
     Pending pending;
     pending.Request = request;
-    pending.Deadline = std::chrono::steady_clock::now() +
-                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(m_Sources->ScalableServerTimeout);
+    pending.Deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(m_Sources->ScalableServerTimeout);
     pending.Connecting = true;
     m_Pending.push_back(pending);
     Subscribe();
@@ -128,7 +141,8 @@ void ScalableServerConnectionStatus::Connect(const RequestPtr& request) {
     link->Connect();
 }
 
-void ScalableServerConnectionStatus::Subscribe() {
+void ScalableServerConnectionStatus::Subscribe()
+{
     if (m_Subscribed) return;
     m_Subscribed = true;
     auto* server = m_Sources->ScalableServer;
@@ -139,18 +153,16 @@ void ScalableServerConnectionStatus::Subscribe() {
     });
     m_ConnectFailed = link->FailedToConnectToServer.Subscribe(
         [this] { Finish([](const Pending& p) { return p.Connecting; }, false); });
-    m_Disconnected = link->DisconnectedFromServer.Subscribe([this] {
-        Finish([](const Pending&) { return true; }, false);
-    });
-    m_Authenticated = authentication->Authenticated.Subscribe([this] {
-        Finish([](const Pending&) { return true; }, true);
-    });
-    m_AuthenticationFailed = authentication->FailedToAuthenticate.Subscribe([this] {
-        Finish([](const Pending& p) { return !p.Connecting; }, false);
-    });
+    m_Disconnected =
+        link->DisconnectedFromServer.Subscribe([this] { Finish([](const Pending&) { return true; }, false); });
+    m_Authenticated =
+        authentication->Authenticated.Subscribe([this] { Finish([](const Pending&) { return true; }, true); });
+    m_AuthenticationFailed = authentication->FailedToAuthenticate.Subscribe(
+        [this] { Finish([](const Pending& p) { return !p.Connecting; }, false); });
 }
 
-void ScalableServerConnectionStatus::Unsubscribe() {
+void ScalableServerConnectionStatus::Unsubscribe()
+{
     if (!m_Subscribed || !m_Sources || !m_Sources->ScalableServer) return;
     m_Subscribed = false;
     auto* server = m_Sources->ScalableServer;
@@ -165,7 +177,8 @@ void ScalableServerConnectionStatus::Unsubscribe() {
     }
 }
 
-void ScalableServerConnectionStatus::Finish(const std::function<bool(const Pending&)>& which, bool success) {
+void ScalableServerConnectionStatus::Finish(const std::function<bool(const Pending&)>& which, bool success)
+{
     std::vector<RequestPtr> answered;
     for (auto it = m_Pending.begin(); it != m_Pending.end();) {
         if (which(*it)) {
@@ -182,7 +195,8 @@ void ScalableServerConnectionStatus::Finish(const std::function<bool(const Pendi
     }
 }
 
-void ScalableServerConnectionStatus::Update() {
+void ScalableServerConnectionStatus::Update()
+{
     if (m_Pending.empty()) return;
     const auto now = std::chrono::steady_clock::now();
     Network::OAuthGate* gate = Gate();

@@ -5,7 +5,8 @@
 
 namespace online::protocol {
 
-std::vector<BuddyEntry> DescribeBuddies(const com::quillory::async::AsyncBuddyList& list) {
+std::vector<BuddyEntry> DescribeBuddies(const com::quillory::async::AsyncBuddyList& list)
+{
     std::map<int, const com::quillory::async::AsyncBuddy*> lastEntry;
     for (const auto& buddy : list.buddy()) {
         lastEntry[buddy.player_id()] = &buddy;

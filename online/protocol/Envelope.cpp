@@ -19,7 +19,8 @@ struct CaseTable {
     std::vector<int> Numbers;
 };
 
-const CaseTable& Cases() {
+const CaseTable& Cases()
+{
     static const CaseTable table = [] {
         CaseTable t;
         const auto* request = Envelope::descriptor()->FindOneofByName("request");
@@ -36,7 +37,8 @@ const CaseTable& Cases() {
     return table;
 }
 
-const FieldDescriptor* CaseField(int requestNumber) {
+const FieldDescriptor* CaseField(int requestNumber)
+{
     const auto& byNumber = Cases().FieldByNumber;
     auto it = byNumber.find(requestNumber);
     return it == byNumber.end() ? nullptr : it->second;
@@ -44,7 +46,8 @@ const FieldDescriptor* CaseField(int requestNumber) {
 
 }  // namespace
 
-int RequestNumberOf(const Descriptor* type) {
+int RequestNumberOf(const Descriptor* type)
+{
     const auto& byType = Cases().NumberByType;
     auto it = byType.find(type);
     return it == byType.end() ? 0 : it->second;
@@ -52,14 +55,16 @@ int RequestNumberOf(const Descriptor* type) {
 
 bool IsRequestNumber(int requestNumber) { return CaseField(requestNumber) != nullptr; }
 
-std::string_view RequestFieldName(int requestNumber) {
+std::string_view RequestFieldName(int requestNumber)
+{
     const FieldDescriptor* field = CaseField(requestNumber);
     return field == nullptr ? std::string_view() : std::string_view(field->name());
 }
 
 const std::vector<int>& RequestNumbers() { return Cases().Numbers; }
 
-bool SetRequest(Envelope& envelope, const ProtoMessage& request) {
+bool SetRequest(Envelope& envelope, const ProtoMessage& request)
+{
     const int number = RequestNumberOf(request.GetDescriptor());
     if (number == 0) {
         return false;
@@ -69,13 +74,15 @@ bool SetRequest(Envelope& envelope, const ProtoMessage& request) {
     return true;
 }
 
-Packet MakePingPacket(std::int64_t unixSeconds, std::int64_t id) {
+Packet MakePingPacket(std::int64_t unixSeconds, std::int64_t id)
+{
     PingRequest ping;
     ping.set_timestamp(unixSeconds);
     return MakePacket(std::move(ping), id);
 }
 
-const ProtoMessage* SelectedRequest(const Envelope& envelope) {
+const ProtoMessage* SelectedRequest(const Envelope& envelope)
+{
     const FieldDescriptor* field = CaseField(envelope.request_number());
     if (field == nullptr) {
         return nullptr;
@@ -87,20 +94,21 @@ const ProtoMessage* SelectedRequest(const Envelope& envelope) {
     return &reflection->GetMessage(envelope, field);
 }
 
-DecodeError ParsePacket(ByteView bytes, Packet& packet, const DecodeLimits& limits) {
+DecodeError ParsePacket(ByteView bytes, Packet& packet, const DecodeLimits& limits)
+{
     packet.Clear();
     return MergeFrom(packet, bytes, limits);
 }
 
-std::optional<Packet> ParsePacket(ByteView bytes, const DecodeLimits& limits) {
-    return Parse<Packet>(bytes, limits);
-}
+std::optional<Packet> ParsePacket(ByteView bytes, const DecodeLimits& limits) { return Parse<Packet>(bytes, limits); }
 
 std::string EncodePacket(const Packet& packet) { return Encode(packet); }
 
-DispatchResult RequestDispatcher::Dispatch(const Packet& packet) const {
+DispatchResult RequestDispatcher::Dispatch(const Packet& packet) const
+{
     if (!packet.has_payload()) {
-        Orvo::Log::Warning(Orvo::Format("Packet {0} carries no message", packet.id()), Orvo::GameLogTags::ScalableServer);
+        Orvo::Log::Warning(Orvo::Format("Packet {0} carries no message", packet.id()),
+                           Orvo::GameLogTags::ScalableServer);
         return DispatchResult::NoPayload;
     }
     const Envelope& envelope = packet.payload();
@@ -123,12 +131,13 @@ DispatchResult RequestDispatcher::Dispatch(const Packet& packet) const {
     return DispatchResult::Handled;
 }
 
-const char* ToString(DispatchResult result) {
+const char* ToString(DispatchResult result)
+{
     switch (result) {
-        case DispatchResult::Handled: return "Handled";
-        case DispatchResult::NoPayload: return "NoPayload";
-        case DispatchResult::CaseMismatch: return "CaseMismatch";
-        case DispatchResult::Unhandled: return "Unhandled";
+    case DispatchResult::Handled: return "Handled";
+    case DispatchResult::NoPayload: return "NoPayload";
+    case DispatchResult::CaseMismatch: return "CaseMismatch";
+    case DispatchResult::Unhandled: return "Unhandled";
     }
     return "Unknown";
 }

@@ -28,7 +28,8 @@ using RequestCase = com::quillory::mm::Message::RequestCase;
 // The request number of a message type carried by the envelope, or 0 when the type is no case of it.
 int RequestNumberOf(const google::protobuf::Descriptor* type);
 template <class T>
-int RequestNumberOf() {
+int RequestNumberOf()
+{
     return RequestNumberOf(T::descriptor());
 }
 
@@ -45,7 +46,8 @@ bool SetRequest(Envelope& envelope, const ProtoMessage& request);
 
 // A packet whose payload carries request; the id stays 0 until the connection numbers the packet.
 template <class T>
-Packet MakePacket(T request, std::int64_t id = 0) {
+Packet MakePacket(T request, std::int64_t id = 0)
+{
     static_assert(std::is_base_of_v<ProtoMessage, T>);
     Packet packet;
     packet.set_id(id);
@@ -66,7 +68,8 @@ Packet MakePingPacket(std::int64_t unixSeconds, std::int64_t id = 0);
 // that case is not filled (another case, no case, or a number that names no case).
 const ProtoMessage* SelectedRequest(const Envelope& envelope);
 template <class T>
-const T* RequestAs(const Envelope& envelope) {
+const T* RequestAs(const Envelope& envelope)
+{
     if (envelope.request_number() != RequestNumberOf<T>()) {
         return nullptr;
     }
@@ -95,7 +98,8 @@ public:
 
     // Registers the handler of T's request number, replacing an earlier one. False when T is no case.
     template <class T>
-    bool On(Handler<T> handler) {
+    bool On(Handler<T> handler)
+    {
         const int number = RequestNumberOf<T>();
         if (number == 0 || !handler) {
             return false;

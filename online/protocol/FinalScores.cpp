@@ -2,14 +2,15 @@
 
 namespace online::protocol {
 
-std::vector<com::quillory::FinalScore> BuildFinalScores(const std::vector<SeatResult>& orderedResults) {
+std::vector<com::quillory::FinalScore> BuildFinalScores(const std::vector<SeatResult>& orderedResults)
+{
     std::vector<com::quillory::FinalScore> scores;
     scores.reserve(orderedResults.size());
     int place = 0;
     for (std::size_t i = 0; i < orderedResults.size(); ++i) {
         const SeatResult& seat = orderedResults[i];
-        const bool tiedWithPrevious = i > 0 && seat.Points == orderedResults[i - 1].Points &&
-                                      seat.Credits == orderedResults[i - 1].Credits;
+        const bool tiedWithPrevious =
+            i > 0 && seat.Points == orderedResults[i - 1].Points && seat.Credits == orderedResults[i - 1].Credits;
         if (!tiedWithPrevious) {
             ++place;
         }

@@ -23,7 +23,8 @@ using google::protobuf::FileDescriptorProto;
 using google::protobuf::Message;
 using google::protobuf::Reflection;
 
-void StringsToBytes(DescriptorProto& message) {
+void StringsToBytes(DescriptorProto& message)
+{
     for (FieldDescriptorProto& field : *message.mutable_field()) {
         if (field.type() == FieldDescriptorProto::TYPE_STRING) {
             field.set_type(FieldDescriptorProto::TYPE_BYTES);
@@ -37,12 +38,14 @@ void StringsToBytes(DescriptorProto& message) {
 // A second schema in which every string field is bytes: the same wire format, without the UTF-8 check.
 class LenientSchema {
 public:
-    static LenientSchema& Instance() {
+    static LenientSchema& Instance()
+    {
         static LenientSchema schema;
         return schema;
     }
 
-    std::unique_ptr<Message> New(const Descriptor* strict) {
+    std::unique_ptr<Message> New(const Descriptor* strict)
+    {
         std::lock_guard<std::mutex> guard(m_Lock);
         if (!Add(strict->file())) {
             return nullptr;
@@ -57,7 +60,8 @@ public:
 private:
     LenientSchema() : m_Factory(&m_Pool) {}
 
-    bool Add(const FileDescriptor* file) {
+    bool Add(const FileDescriptor* file)
+    {
         if (auto it = m_Built.find(file->name()); it != m_Built.end()) {
             return it->second;
         }
@@ -83,7 +87,8 @@ private:
     std::map<std::string, bool> m_Built;
 };
 
-void Mend(Message& lenient, const Descriptor* strict) {
+void Mend(Message& lenient, const Descriptor* strict)
+{
     const Reflection* r = lenient.GetReflection();
     std::vector<const FieldDescriptor*> fields;
     r->ListFields(lenient, &fields);
@@ -95,7 +100,8 @@ void Mend(Message& lenient, const Descriptor* strict) {
         if (strictField->type() == FieldDescriptor::TYPE_STRING) {
             if (field->is_repeated()) {
                 for (int i = 0; i < r->FieldSize(lenient, field); ++i) {
-                    r->SetRepeatedString(&lenient, field, i, ReplaceInvalidUtf8(r->GetRepeatedString(lenient, field, i)));
+                    r->SetRepeatedString(&lenient, field, i,
+                                         ReplaceInvalidUtf8(r->GetRepeatedString(lenient, field, i)));
                 }
             } else {
                 r->SetString(&lenient, field, ReplaceInvalidUtf8(r->GetString(lenient, field)));
@@ -113,7 +119,8 @@ void Mend(Message& lenient, const Descriptor* strict) {
 }
 
 // Length of the well-formed sequence at text[i], or 0 with bad set to the length of its maximal subpart.
-std::size_t SequenceLength(std::string_view text, std::size_t i, std::size_t& bad) {
+std::size_t SequenceLength(std::string_view text, std::size_t i, std::size_t& bad)
+{
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
     bad = 1;
@@ -153,7 +160,8 @@ std::size_t SequenceLength(std::string_view text, std::size_t i, std::size_t& ba
 
 }  // namespace
 
-std::string ReplaceInvalidUtf8(std::string_view text) {
+std::string ReplaceInvalidUtf8(std::string_view text)
+{
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
@@ -171,7 +179,8 @@ std::string ReplaceInvalidUtf8(std::string_view text) {
     return out;
 }
 
-std::optional<std::string> MendInvalidUtf8(const Descriptor* type, ByteView input) {
+std::optional<std::string> MendInvalidUtf8(const Descriptor* type, ByteView input)
+{
     std::unique_ptr<Message> lenient = LenientSchema::Instance().New(type);
     if (!lenient) {
         return std::nullopt;

@@ -28,20 +28,22 @@ using google::protobuf::UnknownField;
 using google::protobuf::UnknownFieldSet;
 
 // Order of the wire types within one unknown field number when written back.
-int UnknownTypeRank(UnknownField::Type type) {
+int UnknownTypeRank(UnknownField::Type type)
+{
     switch (type) {
-        case UnknownField::TYPE_VARINT: return 0;
-        case UnknownField::TYPE_FIXED32: return 1;
-        case UnknownField::TYPE_FIXED64: return 2;
-        case UnknownField::TYPE_LENGTH_DELIMITED: return 3;
-        case UnknownField::TYPE_GROUP: return 4;
+    case UnknownField::TYPE_VARINT: return 0;
+    case UnknownField::TYPE_FIXED32: return 1;
+    case UnknownField::TYPE_FIXED64: return 2;
+    case UnknownField::TYPE_LENGTH_DELIMITED: return 3;
+    case UnknownField::TYPE_GROUP: return 4;
     }
     return 5;
 }
 
 // Regroups unknown fields by number (numbers in order of first arrival), and within a number by wire
 // type, keeping arrival order inside each group.
-void GroupUnknownFields(UnknownFieldSet& set) {
+void GroupUnknownFields(UnknownFieldSet& set)
+{
     const int count = set.field_count();
     if (count < 2) {
         return;
@@ -77,7 +79,8 @@ void GroupUnknownFields(UnknownFieldSet& set) {
     set.Swap(&grouped);
 }
 
-void NormalizeUnknownFields(ProtoMessage& message) {
+void NormalizeUnknownFields(ProtoMessage& message)
+{
     const Reflection* reflection = message.GetReflection();
     if (!reflection->GetUnknownFields(message).empty()) {
         GroupUnknownFields(*reflection->MutableUnknownFields(&message));
@@ -99,12 +102,14 @@ void NormalizeUnknownFields(ProtoMessage& message) {
     }
 }
 
-bool IsFloating(const FieldDescriptor* field) {
+bool IsFloating(const FieldDescriptor* field)
+{
     return field->cpp_type() == FieldDescriptor::CPPTYPE_DOUBLE || field->cpp_type() == FieldDescriptor::CPPTYPE_FLOAT;
 }
 
 // Whether a message type can hold a singular floating-point field anywhere below it. Cached per type.
-bool CanHoldSingularFloating(const Descriptor* type) {
+bool CanHoldSingularFloating(const Descriptor* type)
+{
     static std::mutex lock;
     static std::unordered_map<const Descriptor*, bool> cache;
     std::lock_guard<std::mutex> guard(lock);
@@ -131,7 +136,8 @@ bool CanHoldSingularFloating(const Descriptor* type) {
 bool IsNegativeZero(double value) { return value == 0.0 && std::signbit(value); }
 
 // Singular floating-point fields outside oneofs holding -0.0, which the encoding treats as their default.
-bool HasNegativeZero(const ProtoMessage& message) {
+bool HasNegativeZero(const ProtoMessage& message)
+{
     const Descriptor* type = message.GetDescriptor();
     if (!CanHoldSingularFloating(type)) {
         return false;
@@ -166,7 +172,8 @@ bool HasNegativeZero(const ProtoMessage& message) {
     return false;
 }
 
-void ClearNegativeZeros(ProtoMessage& message) {
+void ClearNegativeZeros(ProtoMessage& message)
+{
     const Reflection* reflection = message.GetReflection();
     std::vector<const FieldDescriptor*> fields;
     reflection->ListFields(message, &fields);
@@ -193,24 +200,26 @@ void ClearNegativeZeros(ProtoMessage& message) {
 // Unknown fields by number, each number's values grouped by wire type, each value as its raw bytes.
 using GroupedUnknown = std::map<int, std::array<std::vector<std::string>, 5>>;
 
-GroupedUnknown Group(const UnknownFieldSet& set) {
+GroupedUnknown Group(const UnknownFieldSet& set)
+{
     GroupedUnknown grouped;
     for (int i = 0; i < set.field_count(); ++i) {
         const UnknownField& field = set.field(i);
         std::string value;
         switch (field.type()) {
-            case UnknownField::TYPE_VARINT: value = std::to_string(field.varint()); break;
-            case UnknownField::TYPE_FIXED32: value = std::to_string(field.fixed32()); break;
-            case UnknownField::TYPE_FIXED64: value = std::to_string(field.fixed64()); break;
-            case UnknownField::TYPE_LENGTH_DELIMITED: value = field.length_delimited(); break;
-            case UnknownField::TYPE_GROUP: field.group().SerializeToString(&value); break;
+        case UnknownField::TYPE_VARINT: value = std::to_string(field.varint()); break;
+        case UnknownField::TYPE_FIXED32: value = std::to_string(field.fixed32()); break;
+        case UnknownField::TYPE_FIXED64: value = std::to_string(field.fixed64()); break;
+        case UnknownField::TYPE_LENGTH_DELIMITED: value = field.length_delimited(); break;
+        case UnknownField::TYPE_GROUP: field.group().SerializeToString(&value); break;
         }
         grouped[field.number()][UnknownTypeRank(field.type())].push_back(std::move(value));
     }
     return grouped;
 }
 
-std::uint32_t HashText(std::string_view text) {
+std::uint32_t HashText(std::string_view text)
+{
     return static_cast<std::uint32_t>(std::hash<std::string_view>{}(text));
 }
 
@@ -220,8 +229,10 @@ bool ScalarEquals(const ProtoMessage& a, const ProtoMessage& b, const FieldDescr
 std::uint32_t ScalarHash(const ProtoMessage& m, const FieldDescriptor* field, int index);
 
 template <class T>
-T Get(const ProtoMessage& m, const FieldDescriptor* f, int index, T (Reflection::*single)(const ProtoMessage&, const FieldDescriptor*) const,
-      T (Reflection::*repeated)(const ProtoMessage&, const FieldDescriptor*, int) const) {
+T Get(const ProtoMessage& m, const FieldDescriptor* f, int index,
+      T (Reflection::*single)(const ProtoMessage&, const FieldDescriptor*) const,
+      T (Reflection::*repeated)(const ProtoMessage&, const FieldDescriptor*, int) const)
+{
     const Reflection* r = m.GetReflection();
     return index < 0 ? (r->*single)(m, f) : (r->*repeated)(m, f, index);
 }
@@ -229,82 +240,87 @@ T Get(const ProtoMessage& m, const FieldDescriptor* f, int index, T (Reflection:
 std::uint64_t DoubleBits(double v) { return std::bit_cast<std::uint64_t>(v); }
 std::uint32_t FloatBits(float v) { return std::bit_cast<std::uint32_t>(v); }
 
-bool ScalarEquals(const ProtoMessage& a, const ProtoMessage& b, const FieldDescriptor* f, int i) {
+bool ScalarEquals(const ProtoMessage& a, const ProtoMessage& b, const FieldDescriptor* f, int i)
+{
     switch (f->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32:
-            return Get(a, f, i, &Reflection::GetInt32, &Reflection::GetRepeatedInt32) ==
-                   Get(b, f, i, &Reflection::GetInt32, &Reflection::GetRepeatedInt32);
-        case FieldDescriptor::CPPTYPE_INT64:
-            return Get(a, f, i, &Reflection::GetInt64, &Reflection::GetRepeatedInt64) ==
-                   Get(b, f, i, &Reflection::GetInt64, &Reflection::GetRepeatedInt64);
-        case FieldDescriptor::CPPTYPE_UINT32:
-            return Get(a, f, i, &Reflection::GetUInt32, &Reflection::GetRepeatedUInt32) ==
-                   Get(b, f, i, &Reflection::GetUInt32, &Reflection::GetRepeatedUInt32);
-        case FieldDescriptor::CPPTYPE_UINT64:
-            return Get(a, f, i, &Reflection::GetUInt64, &Reflection::GetRepeatedUInt64) ==
-                   Get(b, f, i, &Reflection::GetUInt64, &Reflection::GetRepeatedUInt64);
-        case FieldDescriptor::CPPTYPE_DOUBLE:
-            return DoubleBits(Get(a, f, i, &Reflection::GetDouble, &Reflection::GetRepeatedDouble)) ==
-                   DoubleBits(Get(b, f, i, &Reflection::GetDouble, &Reflection::GetRepeatedDouble));
-        case FieldDescriptor::CPPTYPE_FLOAT:
-            return FloatBits(Get(a, f, i, &Reflection::GetFloat, &Reflection::GetRepeatedFloat)) ==
-                   FloatBits(Get(b, f, i, &Reflection::GetFloat, &Reflection::GetRepeatedFloat));
-        case FieldDescriptor::CPPTYPE_BOOL:
-            return Get(a, f, i, &Reflection::GetBool, &Reflection::GetRepeatedBool) ==
-                   Get(b, f, i, &Reflection::GetBool, &Reflection::GetRepeatedBool);
-        case FieldDescriptor::CPPTYPE_ENUM:
-            return Get(a, f, i, &Reflection::GetEnumValue, &Reflection::GetRepeatedEnumValue) ==
-                   Get(b, f, i, &Reflection::GetEnumValue, &Reflection::GetRepeatedEnumValue);
-        case FieldDescriptor::CPPTYPE_STRING: {
-            std::string sa, sb;
-            const Reflection* ra = a.GetReflection();
-            const Reflection* rb = b.GetReflection();
-            const std::string& va = i < 0 ? ra->GetStringReference(a, f, &sa) : ra->GetRepeatedStringReference(a, f, i, &sa);
-            const std::string& vb = i < 0 ? rb->GetStringReference(b, f, &sb) : rb->GetRepeatedStringReference(b, f, i, &sb);
-            return va == vb;
-        }
-        case FieldDescriptor::CPPTYPE_MESSAGE: {
-            const Reflection* ra = a.GetReflection();
-            const Reflection* rb = b.GetReflection();
-            return Equals(i < 0 ? ra->GetMessage(a, f) : ra->GetRepeatedMessage(a, f, i),
-                          i < 0 ? rb->GetMessage(b, f) : rb->GetRepeatedMessage(b, f, i));
-        }
+    case FieldDescriptor::CPPTYPE_INT32:
+        return Get(a, f, i, &Reflection::GetInt32, &Reflection::GetRepeatedInt32) ==
+               Get(b, f, i, &Reflection::GetInt32, &Reflection::GetRepeatedInt32);
+    case FieldDescriptor::CPPTYPE_INT64:
+        return Get(a, f, i, &Reflection::GetInt64, &Reflection::GetRepeatedInt64) ==
+               Get(b, f, i, &Reflection::GetInt64, &Reflection::GetRepeatedInt64);
+    case FieldDescriptor::CPPTYPE_UINT32:
+        return Get(a, f, i, &Reflection::GetUInt32, &Reflection::GetRepeatedUInt32) ==
+               Get(b, f, i, &Reflection::GetUInt32, &Reflection::GetRepeatedUInt32);
+    case FieldDescriptor::CPPTYPE_UINT64:
+        return Get(a, f, i, &Reflection::GetUInt64, &Reflection::GetRepeatedUInt64) ==
+               Get(b, f, i, &Reflection::GetUInt64, &Reflection::GetRepeatedUInt64);
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+        return DoubleBits(Get(a, f, i, &Reflection::GetDouble, &Reflection::GetRepeatedDouble)) ==
+               DoubleBits(Get(b, f, i, &Reflection::GetDouble, &Reflection::GetRepeatedDouble));
+    case FieldDescriptor::CPPTYPE_FLOAT:
+        return FloatBits(Get(a, f, i, &Reflection::GetFloat, &Reflection::GetRepeatedFloat)) ==
+               FloatBits(Get(b, f, i, &Reflection::GetFloat, &Reflection::GetRepeatedFloat));
+    case FieldDescriptor::CPPTYPE_BOOL:
+        return Get(a, f, i, &Reflection::GetBool, &Reflection::GetRepeatedBool) ==
+               Get(b, f, i, &Reflection::GetBool, &Reflection::GetRepeatedBool);
+    case FieldDescriptor::CPPTYPE_ENUM:
+        return Get(a, f, i, &Reflection::GetEnumValue, &Reflection::GetRepeatedEnumValue) ==
+               Get(b, f, i, &Reflection::GetEnumValue, &Reflection::GetRepeatedEnumValue);
+    case FieldDescriptor::CPPTYPE_STRING: {
+        std::string sa, sb;
+        const Reflection* ra = a.GetReflection();
+        const Reflection* rb = b.GetReflection();
+        const std::string& va =
+            i < 0 ? ra->GetStringReference(a, f, &sa) : ra->GetRepeatedStringReference(a, f, i, &sa);
+        const std::string& vb =
+            i < 0 ? rb->GetStringReference(b, f, &sb) : rb->GetRepeatedStringReference(b, f, i, &sb);
+        return va == vb;
+    }
+    case FieldDescriptor::CPPTYPE_MESSAGE: {
+        const Reflection* ra = a.GetReflection();
+        const Reflection* rb = b.GetReflection();
+        return Equals(i < 0 ? ra->GetMessage(a, f) : ra->GetRepeatedMessage(a, f, i),
+                      i < 0 ? rb->GetMessage(b, f) : rb->GetRepeatedMessage(b, f, i));
+    }
     }
     return false;
 }
 
-std::uint32_t ScalarHash(const ProtoMessage& m, const FieldDescriptor* f, int i) {
+std::uint32_t ScalarHash(const ProtoMessage& m, const FieldDescriptor* f, int i)
+{
     switch (f->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32:
-            return std::uint32_t(Get(m, f, i, &Reflection::GetInt32, &Reflection::GetRepeatedInt32));
-        case FieldDescriptor::CPPTYPE_INT64:
-            return HashBits(std::uint64_t(Get(m, f, i, &Reflection::GetInt64, &Reflection::GetRepeatedInt64)));
-        case FieldDescriptor::CPPTYPE_UINT32:
-            return Get(m, f, i, &Reflection::GetUInt32, &Reflection::GetRepeatedUInt32);
-        case FieldDescriptor::CPPTYPE_UINT64:
-            return HashBits(Get(m, f, i, &Reflection::GetUInt64, &Reflection::GetRepeatedUInt64));
-        case FieldDescriptor::CPPTYPE_DOUBLE:
-            return HashBits(DoubleBits(Get(m, f, i, &Reflection::GetDouble, &Reflection::GetRepeatedDouble)));
-        case FieldDescriptor::CPPTYPE_FLOAT:
-            return FloatBits(Get(m, f, i, &Reflection::GetFloat, &Reflection::GetRepeatedFloat));
-        case FieldDescriptor::CPPTYPE_BOOL:
-            return Get(m, f, i, &Reflection::GetBool, &Reflection::GetRepeatedBool) ? 1231u : 1237u;
-        case FieldDescriptor::CPPTYPE_ENUM:
-            return std::uint32_t(Get(m, f, i, &Reflection::GetEnumValue, &Reflection::GetRepeatedEnumValue));
-        case FieldDescriptor::CPPTYPE_STRING: {
-            std::string scratch;
-            const Reflection* r = m.GetReflection();
-            return HashText(i < 0 ? r->GetStringReference(m, f, &scratch) : r->GetRepeatedStringReference(m, f, i, &scratch));
-        }
-        case FieldDescriptor::CPPTYPE_MESSAGE: {
-            const Reflection* r = m.GetReflection();
-            return std::uint32_t(Hash(i < 0 ? r->GetMessage(m, f) : r->GetRepeatedMessage(m, f, i)));
-        }
+    case FieldDescriptor::CPPTYPE_INT32:
+        return std::uint32_t(Get(m, f, i, &Reflection::GetInt32, &Reflection::GetRepeatedInt32));
+    case FieldDescriptor::CPPTYPE_INT64:
+        return HashBits(std::uint64_t(Get(m, f, i, &Reflection::GetInt64, &Reflection::GetRepeatedInt64)));
+    case FieldDescriptor::CPPTYPE_UINT32: return Get(m, f, i, &Reflection::GetUInt32, &Reflection::GetRepeatedUInt32);
+    case FieldDescriptor::CPPTYPE_UINT64:
+        return HashBits(Get(m, f, i, &Reflection::GetUInt64, &Reflection::GetRepeatedUInt64));
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+        return HashBits(DoubleBits(Get(m, f, i, &Reflection::GetDouble, &Reflection::GetRepeatedDouble)));
+    case FieldDescriptor::CPPTYPE_FLOAT:
+        return FloatBits(Get(m, f, i, &Reflection::GetFloat, &Reflection::GetRepeatedFloat));
+    case FieldDescriptor::CPPTYPE_BOOL:
+        return Get(m, f, i, &Reflection::GetBool, &Reflection::GetRepeatedBool) ? 1231u : 1237u;
+    case FieldDescriptor::CPPTYPE_ENUM:
+        return std::uint32_t(Get(m, f, i, &Reflection::GetEnumValue, &Reflection::GetRepeatedEnumValue));
+    case FieldDescriptor::CPPTYPE_STRING: {
+        std::string scratch;
+        const Reflection* r = m.GetReflection();
+        return HashText(i < 0 ? r->GetStringReference(m, f, &scratch)
+                              : r->GetRepeatedStringReference(m, f, i, &scratch));
+    }
+    case FieldDescriptor::CPPTYPE_MESSAGE: {
+        const Reflection* r = m.GetReflection();
+        return std::uint32_t(Hash(i < 0 ? r->GetMessage(m, f) : r->GetRepeatedMessage(m, f, i)));
+    }
     }
     return 0;
 }
 
-bool IsEmpty(const ProtoMessage& message) {
+bool IsEmpty(const ProtoMessage& message)
+{
     const Reflection* reflection = message.GetReflection();
     std::vector<const FieldDescriptor*> fields;
     reflection->ListFields(message, &fields);
@@ -313,7 +329,8 @@ bool IsEmpty(const ProtoMessage& message) {
 
 // A bounded stream gives the parser the exact end of the input, so no declared length can reach past it.
 // The runtime's own complaint about invalid UTF-8 is silenced: such input is mended and read again.
-bool ReadBounded(ProtoMessage& target, ByteView input) {
+bool ReadBounded(ProtoMessage& target, ByteView input)
+{
     google::protobuf::LogSilencer silence;
     const int size = static_cast<int>(input.size());
     google::protobuf::io::ArrayInputStream stream(input.data(), size);
@@ -322,16 +339,18 @@ bool ReadBounded(ProtoMessage& target, ByteView input) {
 
 }  // namespace
 
-const char* ToString(DecodeError error) {
+const char* ToString(DecodeError error)
+{
     switch (error) {
-        case DecodeError::None: return "None";
-        case DecodeError::InputTooLarge: return "InputTooLarge";
-        case DecodeError::Malformed: return "Malformed";
+    case DecodeError::None: return "None";
+    case DecodeError::InputTooLarge: return "InputTooLarge";
+    case DecodeError::Malformed: return "Malformed";
     }
     return "Unknown";
 }
 
-DecodeError MergeFrom(ProtoMessage& target, ByteView input, const DecodeLimits& limits) {
+DecodeError MergeFrom(ProtoMessage& target, ByteView input, const DecodeLimits& limits)
+{
     if (input.size() > limits.MaxBytes || input.size() > std::size_t(INT32_MAX)) {
         return DecodeError::InputTooLarge;
     }
@@ -361,7 +380,8 @@ DecodeError MergeFrom(ProtoMessage& target, ByteView input, const DecodeLimits& 
     return read ? DecodeError::None : DecodeError::Malformed;
 }
 
-void MergeFrom(ProtoMessage& target, const ProtoMessage* other) {
+void MergeFrom(ProtoMessage& target, const ProtoMessage* other)
+{
     if (other == nullptr || other == &target || other->GetDescriptor() != target.GetDescriptor()) {
         return;
     }
@@ -371,7 +391,8 @@ void MergeFrom(ProtoMessage& target, const ProtoMessage* other) {
     }
 }
 
-std::string Encode(const ProtoMessage& message) {
+std::string Encode(const ProtoMessage& message)
+{
     if (HasNegativeZero(message)) {
         std::unique_ptr<ProtoMessage> copy(message.New());
         copy->CopyFrom(message);
@@ -381,7 +402,8 @@ std::string Encode(const ProtoMessage& message) {
     return message.SerializeAsString();
 }
 
-std::size_t CalculateSize(const ProtoMessage& message) {
+std::size_t CalculateSize(const ProtoMessage& message)
+{
     if (HasNegativeZero(message)) {
         std::unique_ptr<ProtoMessage> copy(message.New());
         copy->CopyFrom(message);
@@ -391,14 +413,16 @@ std::size_t CalculateSize(const ProtoMessage& message) {
     return message.ByteSizeLong();
 }
 
-bool Equals(const ProtoMessage* a, const ProtoMessage* b) {
+bool Equals(const ProtoMessage* a, const ProtoMessage* b)
+{
     if (a == nullptr || b == nullptr) {
         return false;
     }
     return Equals(*a, *b);
 }
 
-bool Equals(const ProtoMessage& a, const ProtoMessage& b) {
+bool Equals(const ProtoMessage& a, const ProtoMessage& b)
+{
     if (&a == &b) {
         return true;
     }
@@ -444,7 +468,8 @@ bool Equals(const ProtoMessage& a, const ProtoMessage& b) {
     return Group(ua) == Group(ub);
 }
 
-std::int32_t Hash(const ProtoMessage& message) {
+std::int32_t Hash(const ProtoMessage& message)
+{
     const Descriptor* type = message.GetDescriptor();
     const Reflection* reflection = message.GetReflection();
     std::uint32_t hash = 1;

@@ -16,7 +16,8 @@ namespace online::protocol {
 using ProtoMessage = google::protobuf::Message;
 using ByteView = std::span<const std::uint8_t>;
 
-inline ByteView AsBytes(std::string_view text) {
+inline ByteView AsBytes(std::string_view text)
+{
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
@@ -41,13 +42,15 @@ const char* ToString(DecodeError error);
 // what was read before the fault. Text that is not valid UTF-8 is read with each bad sequence replaced
 // by U+FFFD, as the server's other clients read it.
 DecodeError MergeFrom(ProtoMessage& target, ByteView input, const DecodeLimits& limits = {});
-inline DecodeError MergeFrom(ProtoMessage& target, std::string_view input, const DecodeLimits& limits = {}) {
+inline DecodeError MergeFrom(ProtoMessage& target, std::string_view input, const DecodeLimits& limits = {})
+{
     return MergeFrom(target, AsBytes(input), limits);
 }
 
 // A new message decoded from exactly one encoded message, or none when the input is refused.
 template <class T>
-std::optional<T> Parse(ByteView input, const DecodeLimits& limits = {}) {
+std::optional<T> Parse(ByteView input, const DecodeLimits& limits = {})
+{
     T message;
     if (MergeFrom(message, input, limits) != DecodeError::None) {
         return std::nullopt;
@@ -55,7 +58,8 @@ std::optional<T> Parse(ByteView input, const DecodeLimits& limits = {}) {
     return message;
 }
 template <class T>
-std::optional<T> Parse(std::string_view input, const DecodeLimits& limits = {}) {
+std::optional<T> Parse(std::string_view input, const DecodeLimits& limits = {})
+{
     return Parse<T>(AsBytes(input), limits);
 }
 

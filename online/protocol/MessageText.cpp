@@ -25,33 +25,35 @@ constexpr std::array<std::string_view, 7> kSecretFields = {
     "com.quillory.game.push.Device.token",
 };
 
-void AppendQuoted(std::string& out, std::string_view text) {
+void AppendQuoted(std::string& out, std::string_view text)
+{
     out += '"';
     for (unsigned char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    static const char* digits = "0123456789abcdef";
-                    out += "\\u00";
-                    out += digits[c >> 4];
-                    out += digits[c & 15];
-                } else {
-                    out += char(c);
-                }
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                static const char* digits = "0123456789abcdef";
+                out += "\\u00";
+                out += digits[c >> 4];
+                out += digits[c & 15];
+            } else {
+                out += char(c);
+            }
         }
     }
     out += '"';
 }
 
 template <class T>
-void AppendReal(std::string& out, T value) {
+void AppendReal(std::string& out, T value)
+{
     if (std::isnan(value)) {
         out += "\"NaN\"";
     } else if (std::isinf(value)) {
@@ -66,55 +68,57 @@ void AppendReal(std::string& out, T value) {
 void AppendMessage(std::string& out, const Message& message, const std::set<std::string>* excluded);
 
 void AppendValue(std::string& out, const Message& m, const FieldDescriptor* f, int i,
-                 const std::set<std::string>* excluded) {
+                 const std::set<std::string>* excluded)
+{
     const Reflection* r = m.GetReflection();
     const bool single = i < 0;
     switch (f->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32:
-            out += std::to_string(single ? r->GetInt32(m, f) : r->GetRepeatedInt32(m, f, i));
-            break;
-        case FieldDescriptor::CPPTYPE_UINT32:
-            out += std::to_string(single ? r->GetUInt32(m, f) : r->GetRepeatedUInt32(m, f, i));
-            break;
-        case FieldDescriptor::CPPTYPE_INT64:
-            AppendQuoted(out, std::to_string(single ? r->GetInt64(m, f) : r->GetRepeatedInt64(m, f, i)));
-            break;
-        case FieldDescriptor::CPPTYPE_UINT64:
-            AppendQuoted(out, std::to_string(single ? r->GetUInt64(m, f) : r->GetRepeatedUInt64(m, f, i)));
-            break;
-        case FieldDescriptor::CPPTYPE_DOUBLE:
-            AppendReal(out, single ? r->GetDouble(m, f) : r->GetRepeatedDouble(m, f, i));
-            break;
-        case FieldDescriptor::CPPTYPE_FLOAT:
-            AppendReal(out, single ? r->GetFloat(m, f) : r->GetRepeatedFloat(m, f, i));
-            break;
-        case FieldDescriptor::CPPTYPE_BOOL:
-            out += (single ? r->GetBool(m, f) : r->GetRepeatedBool(m, f, i)) ? "true" : "false";
-            break;
-        case FieldDescriptor::CPPTYPE_ENUM: {
-            const int number = single ? r->GetEnumValue(m, f) : r->GetRepeatedEnumValue(m, f, i);
-            if (const auto* value = f->enum_type()->FindValueByNumber(number)) {
-                AppendQuoted(out, value->name());
-            } else {
-                out += std::to_string(number);
-            }
-            break;
+    case FieldDescriptor::CPPTYPE_INT32:
+        out += std::to_string(single ? r->GetInt32(m, f) : r->GetRepeatedInt32(m, f, i));
+        break;
+    case FieldDescriptor::CPPTYPE_UINT32:
+        out += std::to_string(single ? r->GetUInt32(m, f) : r->GetRepeatedUInt32(m, f, i));
+        break;
+    case FieldDescriptor::CPPTYPE_INT64:
+        AppendQuoted(out, std::to_string(single ? r->GetInt64(m, f) : r->GetRepeatedInt64(m, f, i)));
+        break;
+    case FieldDescriptor::CPPTYPE_UINT64:
+        AppendQuoted(out, std::to_string(single ? r->GetUInt64(m, f) : r->GetRepeatedUInt64(m, f, i)));
+        break;
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+        AppendReal(out, single ? r->GetDouble(m, f) : r->GetRepeatedDouble(m, f, i));
+        break;
+    case FieldDescriptor::CPPTYPE_FLOAT:
+        AppendReal(out, single ? r->GetFloat(m, f) : r->GetRepeatedFloat(m, f, i));
+        break;
+    case FieldDescriptor::CPPTYPE_BOOL:
+        out += (single ? r->GetBool(m, f) : r->GetRepeatedBool(m, f, i)) ? "true" : "false";
+        break;
+    case FieldDescriptor::CPPTYPE_ENUM: {
+        const int number = single ? r->GetEnumValue(m, f) : r->GetRepeatedEnumValue(m, f, i);
+        if (const auto* value = f->enum_type()->FindValueByNumber(number)) {
+            AppendQuoted(out, value->name());
+        } else {
+            out += std::to_string(number);
         }
-        case FieldDescriptor::CPPTYPE_STRING: {
-            std::string scratch;
-            const std::string& text =
-                single ? r->GetStringReference(m, f, &scratch) : r->GetRepeatedStringReference(m, f, i, &scratch);
-            AppendQuoted(out, f->type() == FieldDescriptor::TYPE_BYTES ? Base64Encode(text) : std::string_view(text));
-            break;
-        }
-        case FieldDescriptor::CPPTYPE_MESSAGE:
-            AppendMessage(out, single ? r->GetMessage(m, f) : r->GetRepeatedMessage(m, f, i), excluded);
-            break;
+        break;
+    }
+    case FieldDescriptor::CPPTYPE_STRING: {
+        std::string scratch;
+        const std::string& text =
+            single ? r->GetStringReference(m, f, &scratch) : r->GetRepeatedStringReference(m, f, i, &scratch);
+        AppendQuoted(out, f->type() == FieldDescriptor::TYPE_BYTES ? Base64Encode(text) : std::string_view(text));
+        break;
+    }
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+        AppendMessage(out, single ? r->GetMessage(m, f) : r->GetRepeatedMessage(m, f, i), excluded);
+        break;
     }
 }
 
 // Whether the field is printed: the same presence rule as the encoding, with -0.0 counting as zero.
-bool IsPrinted(const Message& m, const FieldDescriptor* f) {
+bool IsPrinted(const Message& m, const FieldDescriptor* f)
+{
     const Reflection* r = m.GetReflection();
     if (f->is_repeated()) {
         return r->FieldSize(m, f) > 0;
@@ -134,7 +138,8 @@ bool IsPrinted(const Message& m, const FieldDescriptor* f) {
     return true;
 }
 
-void AppendMessage(std::string& out, const Message& message, const std::set<std::string>* excluded) {
+void AppendMessage(std::string& out, const Message& message, const std::set<std::string>* excluded)
+{
     const auto* type = message.GetDescriptor();
     const Reflection* r = message.GetReflection();
     bool first = true;
@@ -169,7 +174,8 @@ void AppendMessage(std::string& out, const Message& message, const std::set<std:
 
 }  // namespace
 
-bool IsSecretField(const FieldDescriptor* field) {
+bool IsSecretField(const FieldDescriptor* field)
+{
     if (field == nullptr) {
         return false;
     }
@@ -182,7 +188,8 @@ bool IsSecretField(const FieldDescriptor* field) {
     return false;
 }
 
-std::string EnumText(const google::protobuf::EnumDescriptor* type, int number) {
+std::string EnumText(const google::protobuf::EnumDescriptor* type, int number)
+{
     const auto* value = type != nullptr ? type->FindValueByNumber(number) : nullptr;
     if (value == nullptr) {
         return std::to_string(number);
@@ -205,13 +212,15 @@ std::string EnumText(const google::protobuf::EnumDescriptor* type, int number) {
     return text;
 }
 
-std::string ToText(const Message& message) {
+std::string ToText(const Message& message)
+{
     std::string out;
     AppendMessage(out, message, nullptr);
     return out;
 }
 
-std::string ToText(const Message& message, const std::set<std::string>& excludedFieldNames) {
+std::string ToText(const Message& message, const std::set<std::string>& excludedFieldNames)
+{
     std::string out;
     AppendMessage(out, message, &excludedFieldNames);
     return out;

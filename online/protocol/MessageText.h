@@ -29,7 +29,8 @@ std::string ToText(const google::protobuf::Message& message, const std::set<std:
 // without underscores ("WaitingInvitation"), or its number when the enumeration has no member for it.
 std::string EnumText(const google::protobuf::EnumDescriptor* type, int number);
 template <class E>
-std::string EnumText(E value) {
+std::string EnumText(E value)
+{
     return EnumText(google::protobuf::GetEnumDescriptor<E>(), static_cast<int>(value));
 }
 

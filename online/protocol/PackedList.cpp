@@ -7,7 +7,8 @@
 
 namespace online::protocol {
 
-std::optional<std::string> InflatePackedList(ByteView packed, std::size_t maxInflatedBytes) {
+std::optional<std::string> InflatePackedList(ByteView packed, std::size_t maxInflatedBytes)
+{
     if (packed.size() < 2) {
         Orvo::Log::Error(Orvo::Format("Packed list too short: {0} bytes", packed.size()),
                          Orvo::GameLogTags::ScalableServer);
@@ -47,13 +48,15 @@ std::optional<std::string> InflatePackedList(ByteView packed, std::size_t maxInf
     const char* reason = stream.msg != nullptr ? stream.msg : "truncated deflate data";
     inflateEnd(&stream);
     if (status != Z_STREAM_END) {
-        Orvo::Log::Error(Orvo::Format("Packed list cannot be inflated: {0}", reason), Orvo::GameLogTags::ScalableServer);
+        Orvo::Log::Error(Orvo::Format("Packed list cannot be inflated: {0}", reason),
+                         Orvo::GameLogTags::ScalableServer);
         return std::nullopt;
     }
     return out;
 }
 
-void LogPackedListFailure(const google::protobuf::Descriptor* type, DecodeError error) {
+void LogPackedListFailure(const google::protobuf::Descriptor* type, DecodeError error)
+{
     Orvo::Log::Error(Orvo::Format("Packed {0} cannot be decoded: {1}", type->full_name(), ToString(error)),
                      Orvo::GameLogTags::ScalableServer);
 }

@@ -22,14 +22,16 @@ std::optional<std::string> InflatePackedList(ByteView packed, std::size_t maxInf
 template <class T>
 std::optional<T> GetObjectFromDeflateData(ByteView packed, std::size_t maxInflatedBytes = kMaxInflatedListBytes);
 template <class T>
-std::optional<T> GetObjectFromDeflateData(std::string_view packed, std::size_t maxInflatedBytes = kMaxInflatedListBytes) {
+std::optional<T> GetObjectFromDeflateData(std::string_view packed, std::size_t maxInflatedBytes = kMaxInflatedListBytes)
+{
     return GetObjectFromDeflateData<T>(AsBytes(packed), maxInflatedBytes);
 }
 
 void LogPackedListFailure(const google::protobuf::Descriptor* type, DecodeError error);
 
 template <class T>
-std::optional<T> GetObjectFromDeflateData(ByteView packed, std::size_t maxInflatedBytes) {
+std::optional<T> GetObjectFromDeflateData(ByteView packed, std::size_t maxInflatedBytes)
+{
     const std::optional<std::string> inflated = InflatePackedList(packed, maxInflatedBytes);
     if (!inflated) {
         return std::nullopt;

@@ -11,7 +11,8 @@ namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-constexpr std::array<std::int8_t, 256> MakeDecodeTable() {
+constexpr std::array<std::int8_t, 256> MakeDecodeTable()
+{
     std::array<std::int8_t, 256> table{};
     for (auto& v : table) {
         v = -1;
@@ -27,7 +28,8 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
-std::string Base64Encode(std::string_view bytes) {
+std::string Base64Encode(std::string_view bytes)
+{
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
     std::size_t i = 0;
@@ -53,7 +55,8 @@ std::string Base64Encode(std::string_view bytes) {
     return out;
 }
 
-std::optional<std::string> Base64Decode(std::string_view text) {
+std::optional<std::string> Base64Decode(std::string_view text)
+{
     std::string symbols;
     symbols.reserve(text.size());
     for (char c : text) {
@@ -88,7 +91,8 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     return out;
 }
 
-std::optional<com::quillory::async::GameNotification> DecodeGameNotification(std::string_view base64Text) {
+std::optional<com::quillory::async::GameNotification> DecodeGameNotification(std::string_view base64Text)
+{
     const std::optional<std::string> bytes = Base64Decode(base64Text);
     if (!bytes) {
         return std::nullopt;
@@ -96,7 +100,8 @@ std::optional<com::quillory::async::GameNotification> DecodeGameNotification(std
     return Parse<com::quillory::async::GameNotification>(std::string_view(*bytes));
 }
 
-std::string EncodeGameNotification(const com::quillory::async::GameNotification& notification) {
+std::string EncodeGameNotification(const com::quillory::async::GameNotification& notification)
+{
     return Base64Encode(Encode(notification));
 }
 

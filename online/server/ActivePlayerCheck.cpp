@@ -8,7 +8,8 @@
 
 namespace CorvaneNet::Network::ScalableServer {
 
-void ApplyReportedActivePlayer(const com::quillory::async::StatusReport& report) {
+void ApplyReportedActivePlayer(const com::quillory::async::StatusReport& report)
+{
     GameManager* games = GameManager::IsInstanced() ? GameManager::Instance() : nullptr;
     QV_Game* game = games ? games->Game() : nullptr;
     OnlineSynchronizationService* sync = game ? game->GetOnlineSynchronization() : nullptr;

@@ -12,17 +12,19 @@ const Orvo::LogTag& kTag = Orvo::GameLogTags::ScalableServer;
 namespace async = com::quillory::async;
 }  // namespace
 
-const char* ToString(AuthenticationState state) {
+const char* ToString(AuthenticationState state)
+{
     switch (state) {
-        case AuthenticationState::NotAuthenticated: return "NotAuthenticated";
-        case AuthenticationState::Authenticating: return "Authenticating";
-        case AuthenticationState::Authenticated: return "Authenticated";
+    case AuthenticationState::NotAuthenticated: return "NotAuthenticated";
+    case AuthenticationState::Authenticating: return "Authenticating";
+    case AuthenticationState::Authenticated: return "Authenticated";
     }
     return "?";
 }
 
 AuthenticationWorkflow::AuthenticationWorkflow(ServerConnection& serverConnection, IScalableServerHost& host)
-    : _serverConnection(serverConnection), _host(host) {
+    : _serverConnection(serverConnection), _host(host)
+{
     _connected = _serverConnection.ConnectedToServer.Subscribe([this] { AuthenticateUser(); });
     _disconnected = _serverConnection.DisconnectedFromServer.Subscribe(
         [this] { SetAuthenticationState(AuthenticationState::NotAuthenticated); });
@@ -31,12 +33,15 @@ AuthenticationWorkflow::AuthenticationWorkflow(ServerConnection& serverConnectio
     _confirmed = _serverConnection.Subscribe<async::AsyncConnectedRequest>(
         [this](const async::AsyncConnectedRequest& r, std::int64_t id) { DidReceiveAsyncConnectedRequest(r, id); });
     _refused = _serverConnection.Subscribe<async::AsyncConnectionErrorRequest>(
-        [this](const async::AsyncConnectionErrorRequest& r, std::int64_t id) { DidReceiveAsyncConnectionErrorRequest(r, id); });
+        [this](const async::AsyncConnectionErrorRequest& r, std::int64_t id) {
+            DidReceiveAsyncConnectionErrorRequest(r, id);
+        });
 }
 
 AuthenticationWorkflow::~AuthenticationWorkflow() { Dispose(); }
 
-void AuthenticationWorkflow::Dispose() {
+void AuthenticationWorkflow::Dispose()
+{
     if (_disposed) return;
     _disposed = true;
     _serverConnection.ConnectedToServer.Unsubscribe(_connected);
@@ -46,7 +51,8 @@ void AuthenticationWorkflow::Dispose() {
     _serverConnection.Unsubscribe<async::AsyncConnectionErrorRequest>(_refused);
 }
 
-void AuthenticationWorkflow::AuthenticateUser() {
+void AuthenticationWorkflow::AuthenticateUser()
+{
     const bool hasToken = _host.HasPrivateToken();
     const std::optional<std::string> loginName = _host.UserLoginName();
     if (!hasToken || !loginName) {
@@ -66,9 +72,9 @@ void AuthenticationWorkflow::AuthenticateUser() {
     userAgent.set_full_user_agent(_host.UserAgent());
     Orvo::Log::Info("User Agent initialized", kTag);
     const RuntimePlatform platform = _host.Platform();
-    Orvo::Log::Info(std::string("Runtime platform set: ") +
-                        (platform == RuntimePlatform::Android ? "Android"
-                         : platform == RuntimePlatform::IPhone ? "IPhonePlayer" : "Other"),
+    Orvo::Log::Info(std::string("Runtime platform set: ") + (platform == RuntimePlatform::Android  ? "Android"
+                                                             : platform == RuntimePlatform::IPhone ? "IPhonePlayer"
+                                                                                                   : "Other"),
                     kTag);
     std::optional<com::quillory::game::push::DeviceType> device;
     if (platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhone) {
@@ -87,8 +93,8 @@ void AuthenticationWorkflow::AuthenticateUser() {
         _serverConnection.GetNetworkParameters().GameType, device ? &*device : nullptr);
 }
 
-void AuthenticationWorkflow::DidReceiveAsyncConnectedRequest(const async::AsyncConnectedRequest& request,
-                                                             std::int64_t) {
+void AuthenticationWorkflow::DidReceiveAsyncConnectedRequest(const async::AsyncConnectedRequest& request, std::int64_t)
+{
     _previousSession = request.session();
     _authenticatedPlayer = request.player();
     _failedSignIns = 0;
@@ -97,7 +103,8 @@ void AuthenticationWorkflow::DidReceiveAsyncConnectedRequest(const async::AsyncC
     SetAuthenticationState(AuthenticationState::Authenticated);
 }
 
-void AuthenticationWorkflow::TryCorrectScalableServerMissingRank() {
+void AuthenticationWorkflow::TryCorrectScalableServerMissingRank()
+{
     if (!_rankFetcher || !_authenticatedPlayer) return;
     std::weak_ptr<int> life = _life;
     _rankFetcher(_authenticatedPlayer->w_w_w_id(), _serverConnection.GetNetworkParameters().GameType,
@@ -112,7 +119,8 @@ void AuthenticationWorkflow::TryCorrectScalableServerMissingRank() {
 }
 
 void AuthenticationWorkflow::DidReceiveAsyncConnectionErrorRequest(const async::AsyncConnectionErrorRequest&,
-                                                                   std::int64_t) {
+                                                                   std::int64_t)
+{
     SetAuthenticationState(AuthenticationState::NotAuthenticated);
     // Tried again on the same link after a pause that grows with each refusal in a row.
     ++_failedSignIns;
@@ -123,13 +131,15 @@ void AuthenticationWorkflow::DidReceiveAsyncConnectionErrorRequest(const async::
                        kTag);
 }
 
-std::chrono::seconds AuthenticationWorkflow::RetryDelay(int failures) {
+std::chrono::seconds AuthenticationWorkflow::RetryDelay(int failures)
+{
     long long seconds = 1;
     for (int i = 1; i < failures && seconds < 30; ++i) seconds *= 2;
     return std::chrono::seconds(std::min(seconds, 30LL));
 }
 
-void AuthenticationWorkflow::Update() {
+void AuthenticationWorkflow::Update()
+{
     if (_disposed || _host.IsQuitting()) return;
     const auto now = _clock();
     const bool connected = _serverConnection.GetConnectionState() == ConnectionState::Connected;
@@ -154,7 +164,8 @@ void AuthenticationWorkflow::Update() {
     }
 }
 
-void AuthenticationWorkflow::SetAuthenticationState(AuthenticationState state) {
+void AuthenticationWorkflow::SetAuthenticationState(AuthenticationState state)
+{
     if (state == _authenticationState) return;
     const AuthenticationState previous = _authenticationState;
     _authenticationState = state;

@@ -34,7 +34,8 @@ public:
 
     AuthenticationState GetAuthenticationState() const { return _authenticationState; }
     // Whether a sign-in is to come: one is under way, or the user holds a token, so that every new link signs in.
-    bool SignInToCome() const {
+    bool SignInToCome() const
+    {
         return _authenticationState == AuthenticationState::Authenticating ||
                (_authenticationState == AuthenticationState::NotAuthenticated && _host.HasPrivateToken() &&
                 !_host.IsQuitting() && !_disposed);

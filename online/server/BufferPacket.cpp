@@ -7,16 +7,18 @@
 
 namespace CorvaneNet::Network::ScalableServer {
 
-const char* ToString(BufferPacket::CutResult result) {
+const char* ToString(BufferPacket::CutResult result)
+{
     switch (result) {
-        case BufferPacket::CutResult::NeedMore: return "NeedMore";
-        case BufferPacket::CutResult::Frame: return "Frame";
-        case BufferPacket::CutResult::ProtocolError: return "ProtocolError";
+    case BufferPacket::CutResult::NeedMore: return "NeedMore";
+    case BufferPacket::CutResult::Frame: return "Frame";
+    case BufferPacket::CutResult::ProtocolError: return "ProtocolError";
     }
     return "?";
 }
 
-void BufferPacket::Append(const std::uint8_t* bytes, std::size_t count) {
+void BufferPacket::Append(const std::uint8_t* bytes, std::size_t count)
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     if (m_Head > 0 && m_Head == m_Bytes.size()) {
         m_Bytes.clear();
@@ -26,7 +28,8 @@ void BufferPacket::Append(const std::uint8_t* bytes, std::size_t count) {
     ComputeStateReceive();
 }
 
-void BufferPacket::ComputeStateReceive() {
+void BufferPacket::ComputeStateReceive()
+{
     const std::size_t buffered = m_Bytes.size() - m_Head;
     m_PacketSize = ScalableServerHelper::ReadPayloadSize(m_Bytes.data() + m_Head, buffered);
     if (!m_PacketSize) {
@@ -38,7 +41,8 @@ void BufferPacket::ComputeStateReceive() {
     m_BytesToRead = static_cast<std::int32_t>(missing < 0 ? 0 : missing);
 }
 
-BufferPacket::CutResult BufferPacket::Next(online::protocol::Packet& packet, std::string& error) {
+BufferPacket::CutResult BufferPacket::Next(online::protocol::Packet& packet, std::string& error)
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     const std::size_t buffered = m_Bytes.size() - m_Head;
     if (buffered < 4) return CutResult::NeedMore;
@@ -68,7 +72,8 @@ BufferPacket::CutResult BufferPacket::Next(online::protocol::Packet& packet, std
 
     online::protocol::DecodeLimits limits;
     limits.MaxBytes = static_cast<std::size_t>(m_MaxPacketBytes);
-    const auto decode = online::protocol::ParsePacket(online::protocol::ByteView(m_StreamPacket.data(), size), packet, limits);
+    const auto decode =
+        online::protocol::ParsePacket(online::protocol::ByteView(m_StreamPacket.data(), size), packet, limits);
     if (decode != online::protocol::DecodeError::None) {
         error = Orvo::Format("packet of {0} bytes does not decode ({1})", size, online::protocol::ToString(decode));
         return CutResult::ProtocolError;
@@ -76,28 +81,33 @@ BufferPacket::CutResult BufferPacket::Next(online::protocol::Packet& packet, std
     return CutResult::Frame;
 }
 
-void BufferPacket::Clear() {
+void BufferPacket::Clear()
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     m_Bytes.clear();
     m_Head = 0;
 }
 
-std::optional<std::int32_t> BufferPacket::BytesToRead() const {
+std::optional<std::int32_t> BufferPacket::BytesToRead() const
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     return m_BytesToRead;
 }
 
-std::optional<std::int32_t> BufferPacket::PacketSize() const {
+std::optional<std::int32_t> BufferPacket::PacketSize() const
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     return m_PacketSize;
 }
 
-std::size_t BufferPacket::BufferedCount() const {
+std::size_t BufferPacket::BufferedCount() const
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     return m_Bytes.size() - m_Head;
 }
 
-std::string BufferPacket::Hex(const std::uint8_t* bytes, std::size_t count) {
+std::string BufferPacket::Hex(const std::uint8_t* bytes, std::size_t count)
+{
     static const char* digits = "0123456789ABCDEF";
     const std::size_t shown = std::min(count, kMaxDumpBytes);
     std::string out;
@@ -111,7 +121,8 @@ std::string BufferPacket::Hex(const std::uint8_t* bytes, std::size_t count) {
     return out;
 }
 
-std::string BufferPacket::LogAllBytes() const {
+std::string BufferPacket::LogAllBytes() const
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     const std::size_t buffered = m_Bytes.size() - m_Head;
     std::string out = "Log all bytes - Start\nBytes received{\"size\":" + std::to_string(buffered);
@@ -122,7 +133,8 @@ std::string BufferPacket::LogAllBytes() const {
     return out;
 }
 
-std::string BufferPacket::LogPacket() const {
+std::string BufferPacket::LogPacket() const
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     std::string out = "Log packet - Start\n";
     if (!(m_BytesToRead && *m_BytesToRead == 0)) {

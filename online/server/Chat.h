@@ -21,7 +21,8 @@ class ChatEntryReceivedNotification : public Foundation::Notification {
 public:
     static constexpr const char* Identifier = "ChatEntryReceivedNotification";
     ChatEntryReceivedNotification(const Chat* chat, const ChatEntry& entry)
-        : Notification(Identifier, chat), Entry(entry) {}
+        : Notification(Identifier, chat), Entry(entry)
+    {}
     const Chat* GetChat() const { return static_cast<const Chat*>(Subject); }
     const ChatEntry& Entry;
 };

@@ -4,7 +4,8 @@
 
 namespace CorvaneNet::Network::ScalableServer {
 
-std::string ChatEntryRaw::ToString() const {
+std::string ChatEntryRaw::ToString() const
+{
     return Orvo::Format("ChatEntry for {0} Code {1} Time {2} Message {3}", PlayerName, CodeSystem,
                         QVD::TimeUtility::FormatDateTime(DateTime), Text);
 }
@@ -15,9 +16,11 @@ ChatEntry::ChatEntry(const ChatEntryRaw& raw)
     : ChatEntryRaw(raw),
       PlayerNameInterpreted(EscapeMarkup(raw.PlayerName)),
       TextInterpreted(EscapeMarkup(raw.Text)),
-      DateTimeInterpreted(ShortDate(raw.DateTime)) {}
+      DateTimeInterpreted(ShortDate(raw.DateTime))
+{}
 
-std::string EscapeMarkup(std::string_view text) {
+std::string EscapeMarkup(std::string_view text)
+{
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -27,12 +30,14 @@ std::string EscapeMarkup(std::string_view text) {
     return out;
 }
 
-std::string ShortDate(const QVD::DateTime& time) {
+std::string ShortDate(const QVD::DateTime& time)
+{
     const std::string general = QVD::TimeUtility::FormatDateTime(time);
     return general.substr(0, general.find(' '));
 }
 
-std::string ShortTime(const QVD::DateTime& time) {
+std::string ShortTime(const QVD::DateTime& time)
+{
     const std::string general = QVD::TimeUtility::FormatDateTime(time);
     const std::size_t space = general.find(' ');
     return space == std::string::npos ? general : general.substr(space + 1);

@@ -37,8 +37,8 @@ public:
 class Interpreter : public IReceptionInterpreter, public ISendingInterpreter, public IMessageTypingInterpreter {
 public:
     void Interpret(ChatEntry&) override {}
-    std::string Interpret(const std::string& message, std::int32_t, std::int32_t,
-                          std::vector<std::int32_t>&) override {
+    std::string Interpret(const std::string& message, std::int32_t, std::int32_t, std::vector<std::int32_t>&) override
+    {
         return message;
     }
     std::string InterpretTyping(const std::string& message) override { return message; }

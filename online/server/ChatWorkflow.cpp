@@ -13,7 +13,8 @@ namespace {
 
 const Orvo::LogTag& kTag = Orvo::GameLogTags::ScalableServer;
 
-std::string IdList(const std::vector<std::int32_t>* ids) {
+std::string IdList(const std::vector<std::int32_t>* ids)
+{
     if (!ids) return "null";
     std::string text;
     for (std::int32_t id : *ids) text += (text.empty() ? "" : ",") + std::to_string(id);
@@ -21,7 +22,8 @@ std::string IdList(const std::vector<std::int32_t>* ids) {
 }
 
 template <class Line>
-ChatEntryRaw FromLine(const Line& line) {
+ChatEntryRaw FromLine(const Line& line)
+{
     ChatEntryRaw raw;
     raw.PlayerName = line.sender().name();
     raw.Text = line.text();
@@ -35,7 +37,8 @@ ChatEntryRaw FromLine(const Line& line) {
 }  // namespace
 
 ChatWorkflow::ChatWorkflow(ServerConnection& connection, AuthenticationWorkflow& authentication)
-    : m_Connection(connection), m_Authentication(authentication) {
+    : m_Connection(connection), m_Authentication(authentication)
+{
     m_History = m_Connection.Subscribe<async::ClientChatHistoryRequest>(
         [this](const async::ClientChatHistoryRequest& history, std::int64_t) { OnHistory(history); });
     m_Live = m_Connection.Subscribe<async::ClientChatRequest>(
@@ -46,7 +49,8 @@ ChatWorkflow::ChatWorkflow(ServerConnection& connection, AuthenticationWorkflow&
 
 ChatWorkflow::~ChatWorkflow() { Dispose(); }
 
-void ChatWorkflow::Dispose() {
+void ChatWorkflow::Dispose()
+{
     if (m_Disposed) return;
     m_Disposed = true;
     m_Connection.Unsubscribe<async::ClientChatHistoryRequest>(m_History);
@@ -54,21 +58,25 @@ void ChatWorkflow::Dispose() {
     m_Connection.Unsubscribe<async::ClientChatBlockedRequest>(m_Blocked);
 }
 
-std::int32_t ChatWorkflow::SignedInUserId() const {
+std::int32_t ChatWorkflow::SignedInUserId() const
+{
     const auto& player = m_Authentication.AuthenticatedPlayer();
     return player ? player->w_w_w_id() : 0;
 }
 
-QVD::DateTime ChatWorkflow::UnixTimeStampToDateTime(double milliseconds) {
+QVD::DateTime ChatWorkflow::UnixTimeStampToDateTime(double milliseconds)
+{
     return QVD::TimeUtility::UnixTimeStampToDateTime(static_cast<std::int64_t>(std::floor(milliseconds)));
 }
 
-void ChatWorkflow::RefreshHistory(std::optional<std::int64_t> gameId) {
+void ChatWorkflow::RefreshHistory(std::optional<std::int64_t> gameId)
+{
     m_Connection.Requests().SendGetChatHistoryRequest(gameId);
 }
 
 void ChatWorkflow::SendMessage(const std::string& chat, std::optional<std::int64_t> gameId,
-                               const std::vector<std::int32_t>* recipientIds, std::int32_t code) {
+                               const std::vector<std::int32_t>* recipientIds, std::int32_t code)
+{
     Orvo::Log::DebugLazy([&] {
         return Orvo::Format("SendMessage {0}  gameId:{1}  recipientIds:{2}  code:{3}", chat,
                             gameId ? std::to_string(*gameId) : std::string("null"), IdList(recipientIds), code);
@@ -77,14 +85,16 @@ void ChatWorkflow::SendMessage(const std::string& chat, std::optional<std::int64
     m_Connection.Requests().SendMulticastChatRequest(chat, gameId, someone ? recipientIds : nullptr, code);
 }
 
-void ChatWorkflow::OnChat(const async::ClientChatRequest& line) {
+void ChatWorkflow::OnChat(const async::ClientChatRequest& line)
+{
     ChatEntryRaw raw = FromLine(line);
     raw.ReceiptedIdList = std::vector<std::int32_t>(line.recipient_ids().begin(), line.recipient_ids().end());
     Orvo::Log::Info(Orvo::Format("Received {0} {1}", "ClientChatRequest", raw.ToString()), kTag);
     if (!ChatReceived.Empty()) ChatReceived.Raise(raw);
 }
 
-void ChatWorkflow::OnBlockedChat(const async::ClientChatBlockedRequest& line) {
+void ChatWorkflow::OnBlockedChat(const async::ClientChatBlockedRequest& line)
+{
     // The sender sees its own blocked line as if it had been delivered; others' are dropped.
     if (line.sender().w_w_w_id() != SignedInUserId()) return;
     const ChatEntryRaw raw = FromLine(line);
@@ -92,7 +102,8 @@ void ChatWorkflow::OnBlockedChat(const async::ClientChatBlockedRequest& line) {
     if (!ChatReceived.Empty()) ChatReceived.Raise(raw);
 }
 
-void ChatWorkflow::OnHistory(const async::ClientChatHistoryRequest& history) {
+void ChatWorkflow::OnHistory(const async::ClientChatHistoryRequest& history)
+{
     Orvo::Log::Debug("Received ServerConnection_ClientChatHistoryEvent");
     std::vector<ChatEntryRaw> entries;
     for (const auto& entry : history.entry()) {

@@ -19,24 +19,26 @@ namespace Fennick::CorvaneModule {
 using namespace CorvaneNet::Network::ScalableServer;
 using State = CorvaneManager::AuthenticationState;
 
-const char* ToString(State state) {
+const char* ToString(State state)
+{
     switch (state) {
-        case State::NoNetwork: return "NoNetwork";
-        case State::Error: return "Error";
-        case State::NotAuthenticated: return "NotAuthenticated";
-        case State::AuthenticatingToRestAPI: return "AuthenticatingToRestAPI";
-        case State::AuthenticatingToScalableServer: return "AuthenticatingToScalableServer";
-        case State::Authenticated: return "Authenticated";
-        default: return "Unknown";
+    case State::NoNetwork: return "NoNetwork";
+    case State::Error: return "Error";
+    case State::NotAuthenticated: return "NotAuthenticated";
+    case State::AuthenticatingToRestAPI: return "AuthenticatingToRestAPI";
+    case State::AuthenticatingToScalableServer: return "AuthenticatingToScalableServer";
+    case State::Authenticated: return "Authenticated";
+    default: return "Unknown";
     }
 }
 
 CorvaneManager::CorvaneManager(ScalableServerManager& server, IScalableServerHost& host, GameWorkflow& games,
                                Sources sources)
-    : m_Server(server), m_Host(host), m_Sources(std::move(sources)) {
+    : m_Server(server), m_Host(host), m_Sources(std::move(sources))
+{
     s_Instance = this;
-    m_ServerConnectionHandler = std::make_unique<ServerConnectionHandler>(
-        *m_Server.GetServerConnection(), *m_Server.GetAuthenticationWorkflow(), games);
+    m_ServerConnectionHandler = std::make_unique<ServerConnectionHandler>(*m_Server.GetServerConnection(),
+                                                                          *m_Server.GetAuthenticationWorkflow(), games);
     m_Authenticated = m_Server.GetAuthenticationWorkflow()->Authenticated.Subscribe([this] {
         if (m_Login) EndLogin(true);
     });
@@ -46,39 +48,48 @@ CorvaneManager::CorvaneManager(ScalableServerManager& server, IScalableServerHos
     ListenToRunningGame();
 }
 
-void CorvaneManager::ListenToRunningGame() {
+void CorvaneManager::ListenToRunningGame()
+{
     GameManager* games = GameManager::Instance();
     // Between games the last one's events stay (they go with their game).
     if (QV_Game* game = games ? games->Game() : nullptr) ListenToGame(game->FlowEventsHandle());
 }
 
-void CorvaneManager::ListenToGame(const std::shared_ptr<FlowEvents>& events) {
+void CorvaneManager::ListenToGame(const std::shared_ptr<FlowEvents>& events)
+{
     if (m_ListenedGame.lock() == events) return;
     for (const auto& stop : m_StopInputs) stop();
     m_StopInputs.clear();
     m_ListenedGame = events;
-    m_StopInputs.push_back(SubscribeToFlowEvent(events, [](FlowEvents& of) -> auto& { return of.PlayerInputSent<GameActionEvent>(); },
+    m_StopInputs.push_back(SubscribeToFlowEvent(
+        events, [](FlowEvents & of) -> auto& { return of.PlayerInputSent<GameActionEvent>(); },
         [this](const std::shared_ptr<GameActionEvent>& event) {
             if (event) OnActionInputSent(event->TurnEndType);
         }));
     // A seat's research pick and its final plant conversion are announced to the other clients of the game.
-    m_StopInputs.push_back(SubscribeToFlowEvent(events, [](FlowEvents& of) -> auto& { return of.PlayerInputSent<SelectResearchCardsEvent>(); },
+    m_StopInputs.push_back(SubscribeToFlowEvent(
+        events, [](FlowEvents & of) -> auto& { return of.PlayerInputSent<SelectResearchCardsEvent>(); },
         [this](const std::shared_ptr<SelectResearchCardsEvent>& event) {
-            if (event && LinkConnected()) m_ServerConnectionHandler->SendPlayerReadyMessage(Pavlune::PlayerReadyMessage(event->PlayerLocalID));
+            if (event && LinkConnected())
+                m_ServerConnectionHandler->SendPlayerReadyMessage(Pavlune::PlayerReadyMessage(event->PlayerLocalID));
         }));
-    m_StopInputs.push_back(SubscribeToFlowEvent(events, [](FlowEvents& of) -> auto& { return of.PlayerInputSent<FinalPlantConversionEvent>(); },
+    m_StopInputs.push_back(SubscribeToFlowEvent(
+        events, [](FlowEvents & of) -> auto& { return of.PlayerInputSent<FinalPlantConversionEvent>(); },
         [this](const std::shared_ptr<FinalPlantConversionEvent>& event) {
             if (event && LinkConnected())
-                m_ServerConnectionHandler->SendPlayerFinalPlantConversion(Pavlune::FinalPlantConversionMessage(event->PlayerLocalID));
+                m_ServerConnectionHandler->SendPlayerFinalPlantConversion(
+                    Pavlune::FinalPlantConversionMessage(event->PlayerLocalID));
         }));
 }
 
-bool CorvaneManager::LinkConnected() const {
+bool CorvaneManager::LinkConnected() const
+{
     ServerConnection* connection = m_Server.GetServerConnection();
     return connection && connection->GetConnectionState() == ConnectionState::Connected;
 }
 
-CorvaneManager::~CorvaneManager() {
+CorvaneManager::~CorvaneManager()
+{
     if (m_ConnectionStateMachine) {
         m_ConnectionStateMachine->m_CurrentStateChangedEvent.Unsubscribe(m_MachineChanged);
         m_ConnectionStateMachine->End();
@@ -92,12 +103,14 @@ CorvaneManager::~CorvaneManager() {
     }
 }
 
-CorvaneManager::AuthenticationState CorvaneManager::State() {
+CorvaneManager::AuthenticationState CorvaneManager::State()
+{
     ComputeAuthenticationState();
     return m_State;
 }
 
-void CorvaneManager::ComputeAuthenticationState() {
+void CorvaneManager::ComputeAuthenticationState()
+{
     AuthenticationState state;
     AuthenticationWorkflow* authentication = m_Server.GetAuthenticationWorkflow();
     if (!authentication) {
@@ -111,13 +124,13 @@ void CorvaneManager::ComputeAuthenticationState() {
             state = State::AuthenticatingToRestAPI;
         } else {
             switch (authentication->GetAuthenticationState()) {
-                case CorvaneNet::Network::ScalableServer::AuthenticationState::Authenticated:
-                    state = State::Authenticated;
-                    break;
-                case CorvaneNet::Network::ScalableServer::AuthenticationState::Authenticating:
-                    state = State::AuthenticatingToScalableServer;
-                    break;
-                default: state = State::NotAuthenticated; break;
+            case CorvaneNet::Network::ScalableServer::AuthenticationState::Authenticated:
+                state = State::Authenticated;
+                break;
+            case CorvaneNet::Network::ScalableServer::AuthenticationState::Authenticating:
+                state = State::AuthenticatingToScalableServer;
+                break;
+            default: state = State::NotAuthenticated; break;
             }
         }
     } else {
@@ -134,7 +147,8 @@ void CorvaneManager::ComputeAuthenticationState() {
     if (!AuthenticationStateDidChange.Empty()) AuthenticationStateDidChange.Raise(state);
 }
 
-void CorvaneManager::Login(bool optional, std::function<void()> onSuccess, std::function<void()> onFailure) {
+void CorvaneManager::Login(bool optional, std::function<void()> onSuccess, std::function<void()> onFailure)
+{
     if (m_Login) EndLogin(false);
     m_Login = PendingLogin{optional, std::move(onSuccess), std::move(onFailure),
                            std::chrono::steady_clock::now() + kLoginTimeout};
@@ -151,7 +165,8 @@ void CorvaneManager::Login(bool optional, std::function<void()> onSuccess, std::
     if (connection.GetConnectionState() <= ConnectionState::NotConnected) connection.Connect();
 }
 
-void CorvaneManager::EndLogin(bool success) {
+void CorvaneManager::EndLogin(bool success)
+{
     if (!m_Login) return;
     PendingLogin login = std::move(*m_Login);
     m_Login.reset();
@@ -161,7 +176,8 @@ void CorvaneManager::EndLogin(bool success) {
     if (!success && login.OnFailure) login.OnFailure();
 }
 
-void CorvaneManager::Update() {
+void CorvaneManager::Update()
+{
     ListenToRunningGame();
     if (StopNetworkUpdate) return;
     ComputeAuthenticationState();
@@ -173,7 +189,8 @@ void CorvaneManager::Update() {
     if (m_ConnectionStateMachine) m_ConnectionStateMachine->Update();
 }
 
-bool CorvaneManager::LoadConnectionStateMachine(const std::filesystem::path& onlineContentFolder) {
+bool CorvaneManager::LoadConnectionStateMachine(const std::filesystem::path& onlineContentFolder)
+{
     RegisterOnlineContent();
     auto content = std::make_shared<ContentDatabase>();
     content->LoadDirectory(onlineContentFolder);
@@ -195,12 +212,14 @@ bool CorvaneManager::LoadConnectionStateMachine(const std::filesystem::path& onl
     return true;
 }
 
-std::string CorvaneManager::ConnectionStateName() const {
+std::string CorvaneManager::ConnectionStateName() const
+{
     if (!m_ConnectionStateMachine || !m_ConnectionStateMachine->GetCurrentState()) return {};
     return StateName(m_ConnectionStateMachine->GetCurrentState());
 }
 
-void CorvaneManager::OnActionInputSent(std::int32_t turnEndType) {
+void CorvaneManager::OnActionInputSent(std::int32_t turnEndType)
+{
     const auto gameId = m_ServerConnectionHandler->CurrentGameId();
     ServerConnection* connection = m_Server.GetServerConnection();
     if (!gameId || !connection || connection->GetConnectionState() != ConnectionState::Connected) return;
@@ -208,7 +227,8 @@ void CorvaneManager::OnActionInputSent(std::int32_t turnEndType) {
     connection->Requests().SendGetClocksRequest(*gameId);
 }
 
-std::string CorvaneManager::NewPrivateLobbySecret() {
+std::string CorvaneManager::NewPrivateLobbySecret()
+{
     static constexpr std::string_view kAlphabet = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
     // Bytes past the last whole multiple of the alphabet are drawn again, so every letter is as likely.
     const unsigned kLimit = 256 - 256 % kAlphabet.size();

@@ -70,7 +70,10 @@ public:
     void Update();
 
     ServerConnectionHandler& GetServerConnectionHandler() { return *m_ServerConnectionHandler; }
-    CorvaneNet::Network::ScalableServer::ServerConnection& GetServerConnection() { return *m_Server.GetServerConnection(); }
+    CorvaneNet::Network::ScalableServer::ServerConnection& GetServerConnection()
+    {
+        return *m_Server.GetServerConnection();
+    }
     CorvaneNet::Network::ScalableServer::AuthenticationWorkflow* GetAuthenticationWorkflow() const
     {
         return m_Server.GetAuthenticationWorkflow();

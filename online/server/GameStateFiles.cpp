@@ -17,12 +17,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::string>& FolderOverride() {
+std::optional<std::string>& FolderOverride()
+{
     static std::optional<std::string> folder;
     return folder;
 }
 
-bool Matches(std::string_view pattern, std::string_view name) {
+bool Matches(std::string_view pattern, std::string_view name)
+{
     if (pattern.empty()) return name.empty();
     if (pattern[0] == '*') {
         for (std::size_t skip = 0; skip <= name.size(); ++skip)
@@ -37,11 +39,13 @@ bool Matches(std::string_view pattern, std::string_view name) {
 
 void SaveManager::SetSaveFolder(std::optional<std::string> folder) { FolderOverride() = std::move(folder); }
 
-std::string SaveManager::SaveFolder() {
+std::string SaveManager::SaveFolder()
+{
     return FolderOverride() ? *FolderOverride() : engine::Application::GetPersistentDataPath();
 }
 
-std::optional<std::string> SaveManager::ComputeSaveFilePath(const std::string& fileName) {
+std::optional<std::string> SaveManager::ComputeSaveFilePath(const std::string& fileName)
+{
     const fs::path name(fileName);
     bool inside = !fileName.empty() && !name.is_absolute() && !name.has_root_name();
     for (const fs::path& part : name) inside = inside && part != "..";
@@ -60,23 +64,27 @@ std::optional<std::string> SaveManager::ComputeSaveFilePath(const std::string& f
     return path.string();
 }
 
-bool SaveManager::SaveGameState(const GameStateBase& record, const std::string& fileName) {
+bool SaveManager::SaveGameState(const GameStateBase& record, const std::string& fileName)
+{
     const auto path = ComputeSaveFilePath(fileName);
     return path && Serialize(record, *path);
 }
 
-std::shared_ptr<GameStateBase> SaveManager::LoadGameState(const std::string& fileName) {
+std::shared_ptr<GameStateBase> SaveManager::LoadGameState(const std::string& fileName)
+{
     const auto path = ComputeSaveFilePath(fileName);
     return path ? Deserialize(*path) : nullptr;
 }
 
-std::vector<std::shared_ptr<GameStateBase>> SaveManager::GetLocalGameState(const std::string& filePattern) {
+std::vector<std::shared_ptr<GameStateBase>> SaveManager::GetLocalGameState(const std::string& filePattern)
+{
     std::vector<std::shared_ptr<GameStateBase>> records;
     for (const std::string& file : GetLocalFiles(filePattern)) records.push_back(Deserialize(file));
     return records;
 }
 
-std::vector<std::string> SaveManager::GetLocalFiles(const std::string& filePattern) {
+std::vector<std::string> SaveManager::GetLocalFiles(const std::string& filePattern)
+{
     const fs::path pattern(filePattern);
     const std::string folderPart = pattern.parent_path().string();
     const auto folder = ComputeSaveFilePath(folderPart.empty() ? "." : folderPart);
@@ -92,7 +100,8 @@ std::vector<std::string> SaveManager::GetLocalFiles(const std::string& filePatte
     return files;
 }
 
-bool SaveManager::Serialize(const GameStateBase& record, const std::string& filePath) {
+bool SaveManager::Serialize(const GameStateBase& record, const std::string& filePath)
+{
     std::string bytes;
     if (!CorvaneNetSerializer::Serialize(bytes, record)) return false;
     const fs::path path(filePath);
@@ -104,7 +113,8 @@ bool SaveManager::Serialize(const GameStateBase& record, const std::string& file
     return engine::ReplaceFile(path, bytes, message);
 }
 
-std::shared_ptr<GameStateBase> SaveManager::Deserialize(const std::string& filePath) {
+std::shared_ptr<GameStateBase> SaveManager::Deserialize(const std::string& filePath)
+{
     std::string bytes, message;
     auto record = engine::ReadRegularFile(filePath, bytes, message)
                       ? CorvaneNetSerializer::DeserializeGameStateBase(bytes, &message)

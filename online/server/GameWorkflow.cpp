@@ -12,7 +12,8 @@ namespace async = com::quillory::async;
 namespace {
 const Orvo::LogTag& kTag = Orvo::GameLogTags::GameWorkflow;
 
-std::string Hex(std::int64_t value) {
+std::string Hex(std::int64_t value)
+{
     char text[32];
     std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(value));
     return text;
@@ -20,7 +21,8 @@ std::string Hex(std::int64_t value) {
 }  // namespace
 
 GameWorkflow::GameWorkflow(ServerConnection& connection, AuthenticationWorkflow& authentication)
-    : m_Connection(connection), m_Authentication(authentication), m_Calls(connection) {
+    : m_Connection(connection), m_Authentication(authentication), m_Calls(connection)
+{
     auto forward = [this](auto& event, auto tag) {
         using T = typename decltype(tag)::type;
         const auto token = m_Connection.Subscribe<T>([&event](const T& request, std::int64_t) {
@@ -55,16 +57,19 @@ GameWorkflow::GameWorkflow(ServerConnection& connection, AuthenticationWorkflow&
     m_Unsubscribe.push_back([this, signedIn] { m_Authentication.Authenticated.Unsubscribe(signedIn); });
 }
 
-GameWorkflow::~GameWorkflow() {
+GameWorkflow::~GameWorkflow()
+{
     for (auto& unsubscribe : m_Unsubscribe) unsubscribe();
     if (m_CurrentGameId) m_Connection.Unsubscribe<async::PlayerPresenceUpdateRequest>(m_PresenceToken);
 }
 
-bool GameWorkflow::SignedIn(const char* call, std::function<void()> again, std::function<void()> failure) {
+bool GameWorkflow::SignedIn(const char* call, std::function<void()> again, std::function<void()> failure)
+{
     if (m_Authentication.GetAuthenticationState() == AuthenticationState::Authenticated) return true;
     if (m_Authentication.SignInToCome()) {
         Orvo::Log::Info(Orvo::Format("{0}: waits for the sign-in to the game server", call), kTag);
-        m_WaitingForSignIn.push_back({call, std::move(again), std::move(failure), std::chrono::steady_clock::now() + SignInWait});
+        m_WaitingForSignIn.push_back(
+            {call, std::move(again), std::move(failure), std::chrono::steady_clock::now() + SignInWait});
         return false;
     }
     Orvo::Log::Error(Orvo::Format("{0}: not authenticated on the game server", call), kTag);
@@ -72,7 +77,8 @@ bool GameWorkflow::SignedIn(const char* call, std::function<void()> again, std::
     return false;
 }
 
-void GameWorkflow::RunWaitingCalls() {
+void GameWorkflow::RunWaitingCalls()
+{
     // Taken first: a call may find the session lost again and wait once more.
     std::vector<WaitingCall> waiting;
     waiting.swap(m_WaitingForSignIn);
@@ -80,7 +86,8 @@ void GameWorkflow::RunWaitingCalls() {
         if (call.Again) call.Again();
 }
 
-void GameWorkflow::Update(std::chrono::steady_clock::time_point now) {
+void GameWorkflow::Update(std::chrono::steady_clock::time_point now)
+{
     m_Calls.Update(now);
     std::vector<WaitingCall> expired;
     for (auto it = m_WaitingForSignIn.begin(); it != m_WaitingForSignIn.end();) {
@@ -99,10 +106,13 @@ void GameWorkflow::Update(std::chrono::steady_clock::time_point now) {
     }
 }
 
-void GameWorkflow::CommitAction(const async::CommitActionRequest& commit,
-                                std::function<void(Error, std::int32_t)> done) {
-    if (!SignedIn("CommitAction", [this, commit, done] { CommitAction(commit, done); },
-                  [done] { if (done) done(ErrorCode::WRONG_STATE, 0); }))
+void GameWorkflow::CommitAction(const async::CommitActionRequest& commit, std::function<void(Error, std::int32_t)> done)
+{
+    if (!SignedIn(
+            "CommitAction", [this, commit, done] { CommitAction(commit, done); },
+            [done] {
+                if (done) done(ErrorCode::WRONG_STATE, 0);
+            }))
         return;
     const std::vector<std::int32_t> next(commit.next_player_ids().begin(), commit.next_player_ids().end());
     const std::vector<std::int32_t> simultaneous(commit.simultaneous_players().begin(),
@@ -125,7 +135,8 @@ void GameWorkflow::CommitAction(const async::CommitActionRequest& commit,
                 if (committed.game_id() != gameId)
                     Orvo::Log::Error(Orvo::Format("GameId {0} mismatch with request {1}", committed.game_id(), gameId));
                 if (committed.turn_index() != turnIndex + 1)
-                    Orvo::Log::Error(Orvo::Format("turnIndex {0} mismatch with request {1}", committed.turn_index(), turnIndex));
+                    Orvo::Log::Error(
+                        Orvo::Format("turnIndex {0} mismatch with request {1}", committed.turn_index(), turnIndex));
                 if (done) done(std::nullopt, committed.turn_index());
                 return true;
             }
@@ -136,9 +147,11 @@ void GameWorkflow::CommitAction(const async::CommitActionRequest& commit,
             if (updated.player_id() != seat)
                 Orvo::Log::Error(Orvo::Format("PlayerId {0} mismatch with request {1}", updated.player_id(), seat));
             if (updated.turn_index() != turnIndex)
-                Orvo::Log::Error(Orvo::Format("TurnIndex {0} mismatch with request {1}", updated.turn_index(), turnIndex));
+                Orvo::Log::Error(
+                    Orvo::Format("TurnIndex {0} mismatch with request {1}", updated.turn_index(), turnIndex));
             if (updated.state().size() != length)
-                Orvo::Log::Error(Orvo::Format("State data length {0} mismatch with request {1}", updated.state().size(), length));
+                Orvo::Log::Error(
+                    Orvo::Format("State data length {0} mismatch with request {1}", updated.state().size(), length));
             // The state names the turn the commit answered; the game is now at the next one.
             if (done) done(std::nullopt, updated.turn_index() + 1);
             return true;
@@ -148,9 +161,13 @@ void GameWorkflow::CommitAction(const async::CommitActionRequest& commit,
         });
 }
 
-void GameWorkflow::GetStartedGames(std::optional<std::int64_t> gameId, std::function<void(Error)> done) {
-    if (!SignedIn("GetStartedGames", [this, gameId, done] { GetStartedGames(gameId, done); },
-                  [done] { if (done) done(ErrorCode::WRONG_STATE); }))
+void GameWorkflow::GetStartedGames(std::optional<std::int64_t> gameId, std::function<void(Error)> done)
+{
+    if (!SignedIn(
+            "GetStartedGames", [this, gameId, done] { GetStartedGames(gameId, done); },
+            [done] {
+                if (done) done(ErrorCode::WRONG_STATE);
+            }))
         return;
     const std::int64_t id = m_Connection.Requests().SendWhatsNewPussycatRequest(gameId, false);
     if (gameId) m_OneGamePolls.insert(id);
@@ -167,9 +184,13 @@ void GameWorkflow::GetStartedGames(std::optional<std::int64_t> gameId, std::func
         });
 }
 
-void GameWorkflow::GameForfeit(std::int64_t gameId, ForfeitDone done) {
-    if (!SignedIn("GameForfeit", [this, gameId, done] { GameForfeit(gameId, done); },
-                  [done] { if (done) done(ErrorCode::WRONG_STATE, std::nullopt); }))
+void GameWorkflow::GameForfeit(std::int64_t gameId, ForfeitDone done)
+{
+    if (!SignedIn(
+            "GameForfeit", [this, gameId, done] { GameForfeit(gameId, done); },
+            [done] {
+                if (done) done(ErrorCode::WRONG_STATE, std::nullopt);
+            }))
         return;
     m_Calls.Expect(
         m_Connection.Requests().SendGameForfeitRequest(gameId),
@@ -177,7 +198,8 @@ void GameWorkflow::GameForfeit(std::int64_t gameId, ForfeitDone done) {
             if (message.request_number() != 514) return false;
             const auto& forfeited = message.game_forfeited_request();
             if (forfeited.game_id() != gameId)
-                Orvo::Log::Error(Orvo::Format("GameId {0} mismatch with request {1}", forfeited.game_id(), gameId), kTag);
+                Orvo::Log::Error(Orvo::Format("GameId {0} mismatch with request {1}", forfeited.game_id(), gameId),
+                                 kTag);
             Orvo::Log::Info(Orvo::Format("Game {0} forfeited (aborted: {1})", forfeited.game_id(), forfeited.aborted()),
                             kTag);
             if (done) done(std::nullopt, forfeited.aborted());
@@ -188,16 +210,20 @@ void GameWorkflow::GameForfeit(std::int64_t gameId, ForfeitDone done) {
         });
 }
 
-void GameWorkflow::GameForfeit(std::int64_t gameId, Done done) {
+void GameWorkflow::GameForfeit(std::int64_t gameId, Done done)
+{
     GameForfeit(gameId, [done](Error error, std::optional<bool>) {
         if (done) done(error);
     });
 }
 
-void GameWorkflow::GameOver(std::int64_t gameId, const std::vector<com::quillory::FinalScore>& scores,
-                            OutcomeDone done) {
-    if (!SignedIn("GameOver", [this, gameId, scores, done] { GameOver(gameId, scores, done); },
-                  [done] { if (done) done(ErrorCode::WRONG_STATE, nullptr); }))
+void GameWorkflow::GameOver(std::int64_t gameId, const std::vector<com::quillory::FinalScore>& scores, OutcomeDone done)
+{
+    if (!SignedIn(
+            "GameOver", [this, gameId, scores, done] { GameOver(gameId, scores, done); },
+            [done] {
+                if (done) done(ErrorCode::WRONG_STATE, nullptr);
+            }))
         return;
     m_Calls.Expect(
         m_Connection.Requests().SendGameOverRequest(gameId, scores),
@@ -214,16 +240,21 @@ void GameWorkflow::GameOver(std::int64_t gameId, const std::vector<com::quillory
         });
 }
 
-void GameWorkflow::GameOver(std::int64_t gameId, const std::vector<com::quillory::FinalScore>& scores, Done done) {
+void GameWorkflow::GameOver(std::int64_t gameId, const std::vector<com::quillory::FinalScore>& scores, Done done)
+{
     GameOver(gameId, scores, [done](Error error, const async::GameOutcomeRequest*) {
         if (done) done(error);
     });
 }
 
 void GameWorkflow::PlayerClocksStatus(std::int64_t gameId,
-                                      std::function<void(Error, const async::ClocksStatusRequest*)> done) {
-    if (!SignedIn("PlayerClocksStatus", [this, gameId, done] { PlayerClocksStatus(gameId, done); },
-                  [done] { if (done) done(ErrorCode::WRONG_STATE, nullptr); }))
+                                      std::function<void(Error, const async::ClocksStatusRequest*)> done)
+{
+    if (!SignedIn(
+            "PlayerClocksStatus", [this, gameId, done] { PlayerClocksStatus(gameId, done); },
+            [done] {
+                if (done) done(ErrorCode::WRONG_STATE, nullptr);
+            }))
         return;
     m_Calls.Expect(
         m_Connection.Requests().SendGetClocksRequest(gameId),
@@ -237,28 +268,38 @@ void GameWorkflow::PlayerClocksStatus(std::int64_t gameId,
         });
 }
 
-void GameWorkflow::MulticastData(std::int64_t gameId, const std::string& data, const std::vector<std::int32_t>& seats) {
-    if (SignedIn("MulticastData", [this, gameId, data, seats] { MulticastData(gameId, data, seats); }, nullptr))
+void GameWorkflow::MulticastData(std::int64_t gameId, const std::string& data, const std::vector<std::int32_t>& seats)
+{
+    if (SignedIn(
+            "MulticastData", [this, gameId, data, seats] { MulticastData(gameId, data, seats); }, nullptr))
         m_Connection.Requests().SendMulticastDataRequest(gameId, data, seats, true);
 }
 
-void GameWorkflow::GameOutcomeConfirmation(std::int64_t gameId, std::int32_t seat) {
-    if (SignedIn("GameOutcomeConfirmation", [this, gameId, seat] { GameOutcomeConfirmation(gameId, seat); }, nullptr))
+void GameWorkflow::GameOutcomeConfirmation(std::int64_t gameId, std::int32_t seat)
+{
+    if (SignedIn(
+            "GameOutcomeConfirmation", [this, gameId, seat] { GameOutcomeConfirmation(gameId, seat); }, nullptr))
         m_Connection.Requests().SendGameOutcomeConfirmationRequest(gameId, seat);
 }
 
-void GameWorkflow::GameAbortedConfirmation(std::int64_t gameId, std::int32_t seat) {
-    if (SignedIn("GameAbortedConfirmation", [this, gameId, seat] { GameAbortedConfirmation(gameId, seat); }, nullptr))
+void GameWorkflow::GameAbortedConfirmation(std::int64_t gameId, std::int32_t seat)
+{
+    if (SignedIn(
+            "GameAbortedConfirmation", [this, gameId, seat] { GameAbortedConfirmation(gameId, seat); }, nullptr))
         m_Connection.Requests().SendGameAbortedConfirmationRequest(gameId, seat);
 }
 
 void GameWorkflow::UpdateUserData(std::int64_t gameId, const std::string& userData, std::int32_t seat,
-                                  bool expectMoreData, bool broadcast, Done done) {
-    if (!SignedIn("UpdateUserData",
-                  [this, gameId, userData, seat, expectMoreData, broadcast, done] {
-                      UpdateUserData(gameId, userData, seat, expectMoreData, broadcast, done);
-                  },
-                  [done] { if (done) done(ErrorCode::WRONG_STATE); }))
+                                  bool expectMoreData, bool broadcast, Done done)
+{
+    if (!SignedIn(
+            "UpdateUserData",
+            [this, gameId, userData, seat, expectMoreData, broadcast, done] {
+                UpdateUserData(gameId, userData, seat, expectMoreData, broadcast, done);
+            },
+            [done] {
+                if (done) done(ErrorCode::WRONG_STATE);
+            }))
         return;
     const std::size_t length = userData.size();
     m_Calls.Expect(
@@ -270,7 +311,8 @@ void GameWorkflow::UpdateUserData(std::int64_t gameId, const std::string& userDa
                 if (updated.game_id() != gameId)
                     Orvo::Log::Error(Orvo::Format("GameId {0} mismatch with request {1}", updated.game_id(), gameId));
                 if (updated.user_data().size() != length)
-                    Orvo::Log::Error(Orvo::Format("UserData length {0} mismatch with request {1}", updated.user_data().size(), length));
+                    Orvo::Log::Error(Orvo::Format("UserData length {0} mismatch with request {1}",
+                                                  updated.user_data().size(), length));
                 if (updated.player_id() != seat)
                     Orvo::Log::Error(Orvo::Format("PlayerId {0} mismatch with request {1}", updated.player_id(), seat));
             } else if (message.request_number() == 569) {
@@ -291,7 +333,8 @@ void GameWorkflow::UpdateUserData(std::int64_t gameId, const std::string& userDa
         });
 }
 
-void GameWorkflow::SwitchToGame(std::int64_t gameId) {
+void GameWorkflow::SwitchToGame(std::int64_t gameId)
+{
     if (!m_CurrentGameId) {
         m_PresenceToken = m_Connection.Subscribe<async::PlayerPresenceUpdateRequest>(
             [this](const async::PlayerPresenceUpdateRequest& update, std::int64_t) { OnPresenceUpdate(update); });
@@ -301,13 +344,16 @@ void GameWorkflow::SwitchToGame(std::int64_t gameId) {
     m_Connection.Requests().SendSwitchedToGameRequest(gameId);
 }
 
-void GameWorkflow::LeaveGame(std::int64_t gameId) {
+void GameWorkflow::LeaveGame(std::int64_t gameId)
+{
     if (!m_CurrentGameId) {
         Orvo::Log::Warning("LeaveGame can be called after SwitchToGame");
         return;
     }
     if (*m_CurrentGameId != gameId) {
-        Orvo::Log::Warning(Orvo::Format("Try to LeaveGame #{0}, but _currentGameId is #{1}", Hex(gameId), Hex(*m_CurrentGameId)), kTag);
+        Orvo::Log::Warning(
+            Orvo::Format("Try to LeaveGame #{0}, but _currentGameId is #{1}", Hex(gameId), Hex(*m_CurrentGameId)),
+            kTag);
         return;
     }
     m_Connection.Unsubscribe<async::PlayerPresenceUpdateRequest>(m_PresenceToken);
@@ -316,7 +362,8 @@ void GameWorkflow::LeaveGame(std::int64_t gameId) {
     m_Connection.Requests().SendSwitchedToGameRequest(std::nullopt);
 }
 
-void GameWorkflow::OnPresenceUpdate(const async::PlayerPresenceUpdateRequest& update) {
+void GameWorkflow::OnPresenceUpdate(const async::PlayerPresenceUpdateRequest& update)
+{
     std::map<std::int32_t, Presence> changes;
     auto apply = [&](const auto& ids, Presence presence) {
         for (std::int32_t id : ids) {
@@ -331,7 +378,8 @@ void GameWorkflow::OnPresenceUpdate(const async::PlayerPresenceUpdateRequest& up
     if (!PresenceDidChange.Empty()) PresenceDidChange.Raise(changes);
 }
 
-GameWorkflow::Presence GameWorkflow::PlayerInGamePresence(std::int32_t playerId) const {
+GameWorkflow::Presence GameWorkflow::PlayerInGamePresence(std::int32_t playerId) const
+{
     if (!m_CurrentGameId) {
         Orvo::Log::Error("Presence is available after having called SwitchToGame");
         return Presence::unknown;

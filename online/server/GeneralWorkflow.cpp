@@ -12,16 +12,18 @@ namespace {
 const Orvo::LogTag& kTag = Orvo::GameLogTags::GeneralWorkflow;
 }
 
-const char* ToString(GeneralWorkflow::Presence presence) {
+const char* ToString(GeneralWorkflow::Presence presence)
+{
     switch (presence) {
-        case GeneralWorkflow::Presence::absent: return "absent";
-        case GeneralWorkflow::Presence::present: return "present";
-        default: return "unknown";
+    case GeneralWorkflow::Presence::absent: return "absent";
+    case GeneralWorkflow::Presence::present: return "present";
+    default: return "unknown";
     }
 }
 
 GeneralWorkflow::GeneralWorkflow(ServerConnection& connection, AuthenticationWorkflow& authentication)
-    : _serverConnection(connection), _authenticationWorkflow(authentication), m_Calls(connection) {
+    : _serverConnection(connection), _authenticationWorkflow(authentication), m_Calls(connection)
+{
     m_AuthenticatedToken = _authenticationWorkflow.Authenticated.Subscribe([this] { OnAuthenticated(); });
     m_DeAuthenticatedToken = _authenticationWorkflow.DeAuthenticated.Subscribe([this] { OnDeAuthenticated(); });
     if (_authenticationWorkflow.GetAuthenticationState() == AuthenticationState::Authenticated) OnAuthenticated();
@@ -29,7 +31,8 @@ GeneralWorkflow::GeneralWorkflow(ServerConnection& connection, AuthenticationWor
 
 GeneralWorkflow::~GeneralWorkflow() { Dispose(); }
 
-void GeneralWorkflow::Dispose() {
+void GeneralWorkflow::Dispose()
+{
     if (m_Disposed) return;
     m_Disposed = true;
     OnDeAuthenticated();
@@ -37,7 +40,8 @@ void GeneralWorkflow::Dispose() {
     _authenticationWorkflow.DeAuthenticated.Unsubscribe(m_DeAuthenticatedToken);
 }
 
-void GeneralWorkflow::OnAuthenticated() {
+void GeneralWorkflow::OnAuthenticated()
+{
     if (m_Listening) return;
     m_Listening = true;
     m_PartialUpdate = _serverConnection.Subscribe<async::AsyncBuddyPresencePartialUpdateRequest>(
@@ -60,7 +64,8 @@ void GeneralWorkflow::OnAuthenticated() {
         });
 }
 
-void GeneralWorkflow::OnDeAuthenticated() {
+void GeneralWorkflow::OnDeAuthenticated()
+{
     if (!m_Listening) return;
     m_Listening = false;
     _serverConnection.Unsubscribe<async::AsyncBuddyPresencePartialUpdateRequest>(m_PartialUpdate);
@@ -68,7 +73,8 @@ void GeneralWorkflow::OnDeAuthenticated() {
     _serverConnection.Unsubscribe<async::InvitationAnsweredRequest>(m_InvitationAnswered);
 }
 
-bool GeneralWorkflow::SignedIn(const std::string& call) const {
+bool GeneralWorkflow::SignedIn(const std::string& call) const
+{
     if (_authenticationWorkflow.GetAuthenticationState() == AuthenticationState::Authenticated) return true;
     Orvo::Log::Error("Trying to " + call + " without being authenticated");
     return false;
@@ -76,7 +82,8 @@ bool GeneralWorkflow::SignedIn(const std::string& call) const {
 
 template <class Answer>
 void GeneralWorkflow::Expect(std::int64_t packetId, int answerNumber, std::function<void(const Answer&)> onAnswer,
-                             std::function<void(ErrorCode)> onError) {
+                             std::function<void(ErrorCode)> onError)
+{
     m_Calls.Expect(
         packetId,
         [answerNumber, onAnswer = std::move(onAnswer)](const Message& message) {
@@ -90,7 +97,8 @@ void GeneralWorkflow::Expect(std::int64_t packetId, int answerNumber, std::funct
 }
 
 void GeneralWorkflow::GetBuddyList(std::function<void(Error, const std::vector<Buddy>*)> done,
-                                   const std::vector<std::string>* webCardFilter) {
+                                   const std::vector<std::string>* webCardFilter)
+{
     if (!SignedIn("GetBuddyList")) {
         if (done) done(ErrorCode::WRONG_STATE, nullptr);
         return;
@@ -119,11 +127,14 @@ void GeneralWorkflow::GetBuddyList(std::function<void(Error, const std::vector<B
 
 template <class Answer>
 void GeneralWorkflow::ExpectListChange(std::int64_t packetId, int answerNumber, const char* what, std::int32_t asked,
-                                       std::int64_t (*named)(const Answer&), std::function<void(Error, const Answer*)> done) {
+                                       std::int64_t (*named)(const Answer&),
+                                       std::function<void(Error, const Answer*)> done)
+{
     Expect<Answer>(
         packetId, answerNumber,
         [done, what, asked, named](const Answer& answer) {
-            if (named(answer) != asked) Orvo::Log::Error(Orvo::Format("{0} {1} mismatch with request {2}", what, named(answer), asked));
+            if (named(answer) != asked)
+                Orvo::Log::Error(Orvo::Format("{0} {1} mismatch with request {2}", what, named(answer), asked));
             if (done) done(std::nullopt, &answer);
         },
         [done](ErrorCode code) {
@@ -131,7 +142,8 @@ void GeneralWorkflow::ExpectListChange(std::int64_t packetId, int answerNumber, 
         });
 }
 
-void GeneralWorkflow::AddBuddy(std::function<void(Error, const Player*)> done, std::int32_t playerId) {
+void GeneralWorkflow::AddBuddy(std::function<void(Error, const Player*)> done, std::int32_t playerId)
+{
     if (!SignedIn("AddBuddy")) {
         if (done) done(ErrorCode::WRONG_STATE, nullptr);
         return;
@@ -139,14 +151,16 @@ void GeneralWorkflow::AddBuddy(std::function<void(Error, const Player*)> done, s
     async::AsyncBuddy buddy;
     buddy.set_player_id(playerId);
     ExpectListChange<async::AsyncBuddyAddedRequest>(
-        _serverConnection.Requests().SendAsyncBuddyManagementRequest(async::AsyncBuddyManagementRequest::ADD, buddy), 519,
-        "Added buddy", playerId, [](const async::AsyncBuddyAddedRequest& a) -> std::int64_t { return a.added_buddy().w_w_w_id(); },
+        _serverConnection.Requests().SendAsyncBuddyManagementRequest(async::AsyncBuddyManagementRequest::ADD, buddy),
+        519, "Added buddy", playerId,
+        [](const async::AsyncBuddyAddedRequest& a) -> std::int64_t { return a.added_buddy().w_w_w_id(); },
         [done](Error error, const async::AsyncBuddyAddedRequest* answer) {
             if (done) done(error, answer ? &answer->added_buddy() : nullptr);
         });
 }
 
-void GeneralWorkflow::RemoveBuddy(std::function<void(Error)> done, std::int32_t playerId) {
+void GeneralWorkflow::RemoveBuddy(std::function<void(Error)> done, std::int32_t playerId)
+{
     if (!SignedIn("RemoveBuddy")) {
         if (done) done(ErrorCode::WRONG_STATE);
         return;
@@ -162,7 +176,8 @@ void GeneralWorkflow::RemoveBuddy(std::function<void(Error)> done, std::int32_t 
         });
 }
 
-void GeneralWorkflow::GetIgnoreList(std::function<void(Error, const std::vector<Player>*)> done) {
+void GeneralWorkflow::GetIgnoreList(std::function<void(Error, const std::vector<Player>*)> done)
+{
     if (!SignedIn("GetIgnoreList")) {
         if (done) done(ErrorCode::WRONG_STATE, nullptr);
         return;
@@ -178,7 +193,8 @@ void GeneralWorkflow::GetIgnoreList(std::function<void(Error, const std::vector<
         });
 }
 
-void GeneralWorkflow::AddIgnore(std::function<void(Error, const Player*)> done, std::int32_t playerId) {
+void GeneralWorkflow::AddIgnore(std::function<void(Error, const Player*)> done, std::int32_t playerId)
+{
     if (!SignedIn("AddIgnore")) {
         if (done) done(ErrorCode::WRONG_STATE, nullptr);
         return;
@@ -194,7 +210,8 @@ void GeneralWorkflow::AddIgnore(std::function<void(Error, const Player*)> done, 
         });
 }
 
-void GeneralWorkflow::RemoveIgnore(std::function<void(Error)> done, std::int32_t playerId) {
+void GeneralWorkflow::RemoveIgnore(std::function<void(Error)> done, std::int32_t playerId)
+{
     if (!SignedIn("RemoveIgnore")) {
         if (done) done(ErrorCode::WRONG_STATE);
         return;
@@ -202,7 +219,8 @@ void GeneralWorkflow::RemoveIgnore(std::function<void(Error)> done, std::int32_t
     async::AsyncIgnore ignore;
     ignore.set_player_id(playerId);
     ExpectListChange<async::AsyncIgnoreRemovedRequest>(
-        _serverConnection.Requests().SendAsyncIgnoreManagementRequest(async::AsyncIgnoreManagementRequest::REMOVE, ignore),
+        _serverConnection.Requests().SendAsyncIgnoreManagementRequest(async::AsyncIgnoreManagementRequest::REMOVE,
+                                                                      ignore),
         564, "Removed ignore", playerId,
         [](const async::AsyncIgnoreRemovedRequest& a) -> std::int64_t { return a.removed_ignore().player_id(); },
         [done](Error error, const async::AsyncIgnoreRemovedRequest*) {
@@ -211,7 +229,8 @@ void GeneralWorkflow::RemoveIgnore(std::function<void(Error)> done, std::int32_t
 }
 
 void GeneralWorkflow::GetGameInformation(std::function<void(Error, const async::StatusReport*)> done,
-                                         std::int64_t gameId, bool summaryDataOnly) {
+                                         std::int64_t gameId, bool summaryDataOnly)
+{
     if (!SignedIn("GetGameInformation")) {
         if (done) done(ErrorCode::WRONG_STATE, nullptr);
         return;
@@ -235,7 +254,8 @@ void GeneralWorkflow::GetGameInformation(std::function<void(Error, const async::
 }
 
 void GeneralWorkflow::GetCurrentGamesInformation(
-    std::function<void(Error, const std::vector<async::StatusReport>*)> done, bool summaryDataOnly) {
+    std::function<void(Error, const std::vector<async::StatusReport>*)> done, bool summaryDataOnly)
+{
     if (!SignedIn("GetCurrentGamesInformation")) {
         if (done) done(ErrorCode::WRONG_STATE, nullptr);
         return;
@@ -253,7 +273,8 @@ void GeneralWorkflow::GetCurrentGamesInformation(
         });
 }
 
-void GeneralWorkflow::GetPlayerInformation(std::function<void(Error, const Player*)> done, std::int32_t playerId) {
+void GeneralWorkflow::GetPlayerInformation(std::function<void(Error, const Player*)> done, std::int32_t playerId)
+{
     if (!SignedIn("GetPlayerInformation")) {
         if (done) done(ErrorCode::WRONG_STATE, nullptr);
         return;
@@ -274,7 +295,8 @@ void GeneralWorkflow::GetPlayerInformation(std::function<void(Error, const Playe
 void GeneralWorkflow::EngageGameWithFriends(std::function<void(Error, const async::GameDetails*)> done,
                                             const async::GameConfiguration& gameConfiguration,
                                             const std::vector<std::int32_t>& friends, const std::string* userData,
-                                            const std::string* initialState, const std::string* initialStateSummary) {
+                                            const std::string* initialState, const std::string* initialStateSummary)
+{
     if (!SignedIn("EngageGameWithFriends")) {
         if (done) done(ErrorCode::WRONG_STATE, nullptr);
         return;
@@ -292,7 +314,8 @@ void GeneralWorkflow::EngageGameWithFriends(std::function<void(Error, const asyn
 }
 
 void GeneralWorkflow::AnswerInvitation(std::function<void(Error)> done, std::int64_t gameId, bool accept,
-                                       const std::string* userData) {
+                                       const std::string* userData)
+{
     if (!SignedIn("AnswerInvitation")) {
         if (done) done(ErrorCode::WRONG_STATE);
         return;
@@ -313,12 +336,14 @@ void GeneralWorkflow::AnswerInvitation(std::function<void(Error)> done, std::int
         });
 }
 
-void GeneralWorkflow::AskServerStatistics(bool subscribe) {
+void GeneralWorkflow::AskServerStatistics(bool subscribe)
+{
     if (!SignedIn("AskServerStatistics")) return;
     _serverConnection.Requests().SendAskServerStatisticsRequest(subscribe);
 }
 
-void GeneralWorkflow::RegisterPresence(const std::vector<std::int32_t>& playerIds) {
+void GeneralWorkflow::RegisterPresence(const std::vector<std::int32_t>& playerIds)
+{
     if (!SignedIn("RegisterPresence")) return;
     std::vector<std::int32_t> added;
     for (std::int32_t id : playerIds) {
@@ -329,7 +354,8 @@ void GeneralWorkflow::RegisterPresence(const std::vector<std::int32_t>& playerId
     if (!added.empty()) _serverConnection.Requests().SendRegisterPresenceRequest(added);
 }
 
-void GeneralWorkflow::UnregisterPresence(const std::vector<std::int32_t>& playerIds) {
+void GeneralWorkflow::UnregisterPresence(const std::vector<std::int32_t>& playerIds)
+{
     if (_authenticationWorkflow.GetAuthenticationState() != AuthenticationState::Authenticated) {
         Orvo::Log::Error("Trying to UnregisterPresence without being authenticated", kTag);
         return;
@@ -340,7 +366,8 @@ void GeneralWorkflow::UnregisterPresence(const std::vector<std::int32_t>& player
     if (!removed.empty()) _serverConnection.Requests().SendUnregisterPresenceRequest(removed);
 }
 
-void GeneralWorkflow::SubscribePresenceService() {
+void GeneralWorkflow::SubscribePresenceService()
+{
     if (_authenticationWorkflow.GetAuthenticationState() != AuthenticationState::Authenticated) {
         Orvo::Log::Error("Trying to SubscribePresenceService without being authenticated", kTag);
         return;
@@ -353,7 +380,8 @@ void GeneralWorkflow::SubscribePresenceService() {
     AnnouncePresences(_presences);
 }
 
-void GeneralWorkflow::UnsubscribePresenceService() {
+void GeneralWorkflow::UnsubscribePresenceService()
+{
     if (_authenticationWorkflow.GetAuthenticationState() != AuthenticationState::Authenticated) {
         Orvo::Log::Error("Trying to UnsubscribePresenceService without being authenticated", kTag);
         return;
@@ -368,7 +396,8 @@ void GeneralWorkflow::UnsubscribePresenceService() {
     _subscribedToPresenceService = false;
 }
 
-GeneralWorkflow::Presence GeneralWorkflow::PlayerPresence(std::int32_t playerId) const {
+GeneralWorkflow::Presence GeneralWorkflow::PlayerPresence(std::int32_t playerId) const
+{
     if (!_subscribedToPresenceService) {
         Orvo::Log::Warning("Presence is available after having called SubscribePresenceService");
         return Presence::unknown;
@@ -377,7 +406,8 @@ GeneralWorkflow::Presence GeneralWorkflow::PlayerPresence(std::int32_t playerId)
     return it == _presences.end() ? Presence::unknown : it->second;
 }
 
-void GeneralWorkflow::AnnouncePresences(const std::map<std::int32_t, Presence>& announced) {
+void GeneralWorkflow::AnnouncePresences(const std::map<std::int32_t, Presence>& announced)
+{
     Orvo::Log::DebugLazy([&] {
         std::string text = "PresenceDidChange ";
         for (const auto& [id, presence] : _presences)

@@ -8,12 +8,13 @@ namespace {
 const Orvo::LogTag& kTag = Orvo::GameLogTags::ScalableServer;
 }
 
-const char* ToString(HeartbeatState state) {
+const char* ToString(HeartbeatState state)
+{
     switch (state) {
-        case HeartbeatState::Failure: return "Failure";
-        case HeartbeatState::Disabled: return "Disabled";
-        case HeartbeatState::Unstable: return "Unstable";
-        case HeartbeatState::Stable: return "Stable";
+    case HeartbeatState::Failure: return "Failure";
+    case HeartbeatState::Disabled: return "Disabled";
+    case HeartbeatState::Unstable: return "Unstable";
+    case HeartbeatState::Stable: return "Stable";
     }
     return "?";
 }
@@ -21,7 +22,8 @@ const char* ToString(HeartbeatState state) {
 HeartbeatWorkflow::HeartbeatWorkflow(ServerConnection& serverConnection, AuthenticationWorkflow& authenticationWorkflow,
                                      CorvaneNet::Foundation::EventManager& eventManager,
                                      std::chrono::milliseconds tickPeriod)
-    : _serverConnection(serverConnection), _authenticationWorkflow(authenticationWorkflow), _eventManager(eventManager) {
+    : _serverConnection(serverConnection), _authenticationWorkflow(authenticationWorkflow), _eventManager(eventManager)
+{
     _pingToken = _serverConnection.Subscribe<com::quillory::mm::PingRequest>(
         [this](const com::quillory::mm::PingRequest&, std::int64_t id) { ReceivePingResponse(id); });
     _authToken = _authenticationWorkflow.Authenticated.Subscribe([this] {
@@ -29,17 +31,20 @@ HeartbeatWorkflow::HeartbeatWorkflow(ServerConnection& serverConnection, Authent
         std::lock_guard<std::mutex> lock(_lock);
         _sentPings.Reset();
     });
-    _deauthToken = _authenticationWorkflow.DeAuthenticated.Subscribe([this] { SetHeartbeatState(HeartbeatState::Disabled); });
+    _deauthToken =
+        _authenticationWorkflow.DeAuthenticated.Subscribe([this] { SetHeartbeatState(HeartbeatState::Disabled); });
     _heartbeatInternalTimer = std::make_unique<Utils::PoolTimer>(tickPeriod, [this] { CheckHeartbeat(); });
     _heartbeatInternalTimer->Start();
 }
 
-HeartbeatWorkflow::~HeartbeatWorkflow() {
+HeartbeatWorkflow::~HeartbeatWorkflow()
+{
     _heartbeatInternalTimer.reset();
     Dispose();
 }
 
-void HeartbeatWorkflow::Dispose() {
+void HeartbeatWorkflow::Dispose()
+{
     if (_disposed) return;
     _disposed = true;
     _serverConnection.Unsubscribe<com::quillory::mm::PingRequest>(_pingToken);
@@ -48,7 +53,8 @@ void HeartbeatWorkflow::Dispose() {
     SetHeartbeatState(HeartbeatState::Disabled);
 }
 
-void HeartbeatWorkflow::CheckHeartbeat() {
+void HeartbeatWorkflow::CheckHeartbeat()
+{
     std::lock_guard<std::mutex> lock(_lock);
     if (_heartbeatState == HeartbeatState::Disabled) return;
     if (_sentPings.IsEmpty()) {
@@ -66,7 +72,8 @@ void HeartbeatWorkflow::CheckHeartbeat() {
     }
 }
 
-void HeartbeatWorkflow::MarkUnstableIfStillLate() {
+void HeartbeatWorkflow::MarkUnstableIfStillLate()
+{
     {
         std::lock_guard<std::mutex> lock(_lock);
         if (_heartbeatState == HeartbeatState::Disabled || _sentPings.IsEmpty()) return;
@@ -76,12 +83,14 @@ void HeartbeatWorkflow::MarkUnstableIfStillLate() {
     SetHeartbeatState(HeartbeatState::Unstable);
 }
 
-void HeartbeatWorkflow::SendPing() {
+void HeartbeatWorkflow::SendPing()
+{
     const std::int64_t id = _serverConnection.Requests().SendPingRequest();
     if (id > 0) _sentPings.AddSent(id);
 }
 
-void HeartbeatWorkflow::ReceivePingResponse(std::int64_t packetId) {
+void HeartbeatWorkflow::ReceivePingResponse(std::int64_t packetId)
+{
     bool stable = false;
     double latest = 0;
     {
@@ -96,7 +105,8 @@ void HeartbeatWorkflow::ReceivePingResponse(std::int64_t packetId) {
                        &kTag, nullptr);
 }
 
-void HeartbeatWorkflow::SetHeartbeatState(HeartbeatState state) {
+void HeartbeatWorkflow::SetHeartbeatState(HeartbeatState state)
+{
     const HeartbeatState previous = _heartbeatState.exchange(state);
     if (previous == state) return;
     Orvo::Log::Info(Orvo::Format("HeartbeatState: {0} -> {1}", ToString(previous), ToString(state)), kTag);

@@ -5,19 +5,25 @@ namespace CorvaneNet::Network::ScalableServer {
 LobbyPresenceManager::LobbyPresenceManager(AuthenticationWorkflow& authentication, GeneralWorkflow& general,
                                            LobbyWorkflow& lobby, CorvaneNet::Foundation::EventManager& eventManager,
                                            int unregisterPeriodMs)
-    : _authenticationWorkflow(authentication), m_General(general), m_Lobby(lobby), m_EventManager(eventManager),
-      m_PeriodMs(unregisterPeriodMs) {
+    : _authenticationWorkflow(authentication),
+      m_General(general),
+      m_Lobby(lobby),
+      m_EventManager(eventManager),
+      m_PeriodMs(unregisterPeriodMs)
+{
     m_Authenticated = _authenticationWorkflow.Authenticated.Subscribe([this] { OnAuthenticated(); });
     m_DeAuthenticated = _authenticationWorkflow.DeAuthenticated.Subscribe([this] { OnDeAuthenticated(); });
     if (_authenticationWorkflow.GetAuthenticationState() == AuthenticationState::Authenticated) OnAuthenticated();
 }
 
-LobbyPresenceManager::~LobbyPresenceManager() {
+LobbyPresenceManager::~LobbyPresenceManager()
+{
     Dispose();
     if (_unsubscribeTimer) _unsubscribeTimer->Stop();
 }
 
-void LobbyPresenceManager::Dispose() {
+void LobbyPresenceManager::Dispose()
+{
     if (m_Disposed) return;
     m_Disposed = true;
     StopListening();
@@ -25,23 +31,26 @@ void LobbyPresenceManager::Dispose() {
     _authenticationWorkflow.DeAuthenticated.Unsubscribe(m_DeAuthenticated);
 }
 
-std::set<std::int32_t> LobbyPresenceManager::LobbyIds() const {
+std::set<std::int32_t> LobbyPresenceManager::LobbyIds() const
+{
     std::set<std::int32_t> ids;
     for (const auto& player : m_Lobby.LobbyPlayers()) ids.insert(player.w_w_w_id());
     return ids;
 }
 
 PresenceStatus LobbyPresenceManager::ComputeCurrentPresenceStatus(std::int32_t playerWWWId,
-                                                                  const std::set<std::int32_t>& lobby) const {
+                                                                  const std::set<std::int32_t>& lobby) const
+{
     switch (m_General.PlayerPresence(playerWWWId)) {
-        case GeneralWorkflow::Presence::absent: return PresenceStatus::Absent;
-        case GeneralWorkflow::Presence::present:
-            return lobby.contains(playerWWWId) ? PresenceStatus::Present : PresenceStatus::Away;
-        default: return PresenceStatus::Unknown;
+    case GeneralWorkflow::Presence::absent: return PresenceStatus::Absent;
+    case GeneralWorkflow::Presence::present:
+        return lobby.contains(playerWWWId) ? PresenceStatus::Present : PresenceStatus::Away;
+    default: return PresenceStatus::Unknown;
     }
 }
 
-void LobbyPresenceManager::Subscribe(std::int32_t playerWWWId, IPresenceSubscriber* subscriber) {
+void LobbyPresenceManager::Subscribe(std::int32_t playerWWWId, IPresenceSubscriber* subscriber)
+{
     auto it = _playerToSubscriptionItems.find(playerWWWId);
     if (it == _playerToSubscriptionItems.end()) {
         SubscriptionItem item;
@@ -52,7 +61,8 @@ void LobbyPresenceManager::Subscribe(std::int32_t playerWWWId, IPresenceSubscrib
     it->second.Subscribers.insert(subscriber);
 }
 
-void LobbyPresenceManager::Subscribe(const std::vector<std::int32_t>& playerWWWIds, IPresenceSubscriber* subscriber) {
+void LobbyPresenceManager::Subscribe(const std::vector<std::int32_t>& playerWWWIds, IPresenceSubscriber* subscriber)
+{
     std::vector<std::int32_t> added;
     const std::set<std::int32_t> lobby = LobbyIds();
     for (std::int32_t id : playerWWWIds) {
@@ -68,11 +78,13 @@ void LobbyPresenceManager::Subscribe(const std::vector<std::int32_t>& playerWWWI
     AddNewPlayerSubscription(added);
 }
 
-void LobbyPresenceManager::Unsubscribe(std::int32_t playerWWWId, IPresenceSubscriber* subscriber) {
+void LobbyPresenceManager::Unsubscribe(std::int32_t playerWWWId, IPresenceSubscriber* subscriber)
+{
     Unsubscribe(std::vector<std::int32_t>{playerWWWId}, subscriber);
 }
 
-void LobbyPresenceManager::Unsubscribe(const std::vector<std::int32_t>& playerWWWIds, IPresenceSubscriber* subscriber) {
+void LobbyPresenceManager::Unsubscribe(const std::vector<std::int32_t>& playerWWWIds, IPresenceSubscriber* subscriber)
+{
     std::vector<std::int32_t> removed;
     for (std::int32_t id : playerWWWIds) {
         auto it = _playerToSubscriptionItems.find(id);
@@ -84,35 +96,39 @@ void LobbyPresenceManager::Unsubscribe(const std::vector<std::int32_t>& playerWW
     _playerWWWIdsToUnregisterAfterDelay.insert(removed.begin(), removed.end());
 }
 
-PresenceStatus LobbyPresenceManager::GetPresenceStatus(std::int32_t playerWWWId) const {
+PresenceStatus LobbyPresenceManager::GetPresenceStatus(std::int32_t playerWWWId) const
+{
     auto it = _playerToSubscriptionItems.find(playerWWWId);
     return it == _playerToSubscriptionItems.end() ? PresenceStatus::Unknown : it->second.LastStatus;
 }
 
-void LobbyPresenceManager::AddNewPlayerSubscription(const std::vector<std::int32_t>& playerWWWIds) {
+void LobbyPresenceManager::AddNewPlayerSubscription(const std::vector<std::int32_t>& playerWWWIds)
+{
     for (std::int32_t id : playerWWWIds) _playerWWWIdsToUnregisterAfterDelay.erase(id);
     m_General.RegisterPresence(playerWWWIds);
     StartListening();
 }
 
-void LobbyPresenceManager::StartListening() {
+void LobbyPresenceManager::StartListening()
+{
     if (_isListeningToWorkflows) return;
     _isListeningToWorkflows = true;
-    m_LobbyPlayers = m_Lobby.LobbyPlayersUpdated.Subscribe([this](const std::vector<com::quillory::Player>&) {
-        UpdatePresence();
-    });
+    m_LobbyPlayers =
+        m_Lobby.LobbyPlayersUpdated.Subscribe([this](const std::vector<com::quillory::Player>&) { UpdatePresence(); });
     m_Presences = m_General.PresenceDidChange.Subscribe(
         [this](const std::map<std::int32_t, GeneralWorkflow::Presence>&) { UpdatePresence(); });
 }
 
-void LobbyPresenceManager::StopListening() {
+void LobbyPresenceManager::StopListening()
+{
     if (!_isListeningToWorkflows) return;
     _isListeningToWorkflows = false;
     m_Lobby.LobbyPlayersUpdated.Unsubscribe(m_LobbyPlayers);
     m_General.PresenceDidChange.Unsubscribe(m_Presences);
 }
 
-void LobbyPresenceManager::UpdatePresence() {
+void LobbyPresenceManager::UpdatePresence()
+{
     const std::set<std::int32_t> lobby = LobbyIds();
     for (auto& [id, item] : _playerToSubscriptionItems) {
         const PresenceStatus status = ComputeCurrentPresenceStatus(id, lobby);
@@ -123,7 +139,8 @@ void LobbyPresenceManager::UpdatePresence() {
     }
 }
 
-void LobbyPresenceManager::Tick() {
+void LobbyPresenceManager::Tick()
+{
     const std::vector<std::int32_t> waiting(_playerWWWIdsToUnregisterAfterDelay.begin(),
                                             _playerWWWIdsToUnregisterAfterDelay.end());
     m_General.UnregisterPresence(waiting);
@@ -132,7 +149,8 @@ void LobbyPresenceManager::Tick() {
     if (_playerToSubscriptionItems.empty()) StopListening();
 }
 
-void LobbyPresenceManager::OnAuthenticated() {
+void LobbyPresenceManager::OnAuthenticated()
+{
     if (_unsubscribeTimer) return;
     std::weak_ptr<int> life = m_Life;
     _unsubscribeTimer = std::make_unique<Utils::PoolTimer>(std::chrono::milliseconds(m_PeriodMs), [this, life] {
@@ -143,7 +161,8 @@ void LobbyPresenceManager::OnAuthenticated() {
     _unsubscribeTimer->Start();
 }
 
-void LobbyPresenceManager::OnDeAuthenticated() {
+void LobbyPresenceManager::OnDeAuthenticated()
+{
     _playerWWWIdsToUnregisterAfterDelay.clear();
     if (!_unsubscribeTimer) return;
     _unsubscribeTimer->Stop();

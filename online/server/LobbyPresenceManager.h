@@ -30,7 +30,8 @@ public:
     static constexpr int kUnregisterPeriodMs = 10000;
 
     LobbyPresenceManager(AuthenticationWorkflow& authentication, GeneralWorkflow& general, LobbyWorkflow& lobby,
-                         CorvaneNet::Foundation::EventManager& eventManager, int unregisterPeriodMs = kUnregisterPeriodMs);
+                         CorvaneNet::Foundation::EventManager& eventManager,
+                         int unregisterPeriodMs = kUnregisterPeriodMs);
     ~LobbyPresenceManager();
     LobbyPresenceManager(const LobbyPresenceManager&) = delete;
     LobbyPresenceManager& operator=(const LobbyPresenceManager&) = delete;

@@ -62,7 +62,8 @@ private:
     ServerConnectionHandler& m_Owner;
     LobbyWorkflow* m_Lobby = nullptr;
     bool m_HasJoinedLobby = false;
-    std::unique_ptr<Fennick::CorvaneModule::GameInfo> m_LobbyTable = std::make_unique<Fennick::CorvaneModule::GameInfo>();
+    std::unique_ptr<Fennick::CorvaneModule::GameInfo> m_LobbyTable =
+        std::make_unique<Fennick::CorvaneModule::GameInfo>();
     std::optional<com::quillory::async::GameDetails> m_LobbyGame;
     std::function<void()> m_Unsubscribe;
 };

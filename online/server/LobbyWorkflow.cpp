@@ -14,10 +14,11 @@ namespace {
 const Orvo::LogTag& kTag = Orvo::GameLogTags::GeneralWorkflow;
 
 void Debug(std::string_view text) { Orvo::Log::Message(Orvo::Log::Verbosity::DEBUG, text, &kTag, nullptr); }
-}
+}  // namespace
 
 LobbyWorkflow::LobbyWorkflow(ServerConnection& connection, AuthenticationWorkflow& authentication)
-    : m_Connection(connection), m_Authentication(authentication), m_Calls(connection) {
+    : m_Connection(connection), m_Authentication(authentication), m_Calls(connection)
+{
     auto keep = [this](auto token, auto tag) {
         using T = typename decltype(tag)::type;
         m_Unsubscribe.push_back([this, token] { m_Connection.Unsubscribe<T>(token); });
@@ -28,22 +29,23 @@ LobbyWorkflow::LobbyWorkflow(ServerConnection& connection, AuthenticationWorkflo
     keep(m_Connection.Subscribe<async::LobbyPlayerListRequest>(
              [this](const async::LobbyPlayerListRequest& list, std::int64_t) { OnPlayerList(list); }),
          std::type_identity<async::LobbyPlayerListRequest>{});
-    keep(m_Connection.Subscribe<async::LobbyNewPlayerRequest>([this](const async::LobbyNewPlayerRequest& push, std::int64_t) {
-             if (!NewPlayer.Empty()) NewPlayer.Raise(push);
-         }),
+    keep(m_Connection.Subscribe<async::LobbyNewPlayerRequest>(
+             [this](const async::LobbyNewPlayerRequest& push, std::int64_t) {
+                 if (!NewPlayer.Empty()) NewPlayer.Raise(push);
+             }),
          std::type_identity<async::LobbyNewPlayerRequest>{});
     keep(m_Connection.Subscribe<async::LobbyPlayerLeftGameRequest>(
              [this](const async::LobbyPlayerLeftGameRequest& push, std::int64_t) {
                  if (!PlayerLeftGame.Empty()) PlayerLeftGame.Raise(push);
              }),
          std::type_identity<async::LobbyPlayerLeftGameRequest>{});
-    keep(m_Connection.Subscribe<async::ObservableGameListRequest>(
-             [this](const async::ObservableGameListRequest& list, std::int64_t) {
-                 auto games = online::protocol::GetObjectFromDeflateData<async::GameList>(std::string_view(list.game_list()));
-                 if (!games) return;
-                 m_ObservableGames.assign(games->games().begin(), games->games().end());
-                 if (!ObservableGamesUpdated.Empty()) ObservableGamesUpdated.Raise(m_ObservableGames);
-             }),
+    keep(m_Connection.Subscribe<async::ObservableGameListRequest>([this](const async::ObservableGameListRequest& list,
+                                                                         std::int64_t) {
+        auto games = online::protocol::GetObjectFromDeflateData<async::GameList>(std::string_view(list.game_list()));
+        if (!games) return;
+        m_ObservableGames.assign(games->games().begin(), games->games().end());
+        if (!ObservableGamesUpdated.Empty()) ObservableGamesUpdated.Raise(m_ObservableGames);
+    }),
          std::type_identity<async::ObservableGameListRequest>{});
     // The server's notices settle the state whatever asked for them.
     keep(m_Connection.Subscribe<async::LobbyEnteredRequest>(
@@ -53,14 +55,14 @@ LobbyWorkflow::LobbyWorkflow(ServerConnection& connection, AuthenticationWorkflo
              [this](const async::LobbyExitedRequest&, std::int64_t) { SetLobbyState(LobbyState::NotInLobby); }),
          std::type_identity<async::LobbyExitedRequest>{});
     keep(m_Connection.Subscribe<async::ErrorRequest>([this](const async::ErrorRequest& error, std::int64_t) {
-             if (error.code() == async::PLAYER_NOT_IN_LOBBY) {
-                 Orvo::Log::Warning("Player was not already in the lobby", kTag);
-                 SetLobbyState(LobbyState::NotInLobby);
-             } else if (error.code() == async::PLAYER_ALREADY_IN_LOBBY) {
-                 Orvo::Log::Warning("Player was already in the lobby", kTag);
-                 SetLobbyState(LobbyState::InLobby);
-             }
-         }),
+        if (error.code() == async::PLAYER_NOT_IN_LOBBY) {
+            Orvo::Log::Warning("Player was not already in the lobby", kTag);
+            SetLobbyState(LobbyState::NotInLobby);
+        } else if (error.code() == async::PLAYER_ALREADY_IN_LOBBY) {
+            Orvo::Log::Warning("Player was already in the lobby", kTag);
+            SetLobbyState(LobbyState::InLobby);
+        }
+    }),
          std::type_identity<async::ErrorRequest>{});
     const engine::EventToken deauthenticated = m_Authentication.DeAuthenticated.Subscribe([this] {
         m_DeAuthenticatedWhileInLobby = m_State == LobbyState::EnteringLobby || m_State == LobbyState::InLobby;
@@ -75,23 +77,26 @@ LobbyWorkflow::LobbyWorkflow(ServerConnection& connection, AuthenticationWorkflo
     });
 }
 
-LobbyWorkflow::~LobbyWorkflow() {
+LobbyWorkflow::~LobbyWorkflow()
+{
     for (auto& unsubscribe : m_Unsubscribe) unsubscribe();
 }
 
 namespace {
-const char* LobbyStateName(LobbyState state) {
+const char* LobbyStateName(LobbyState state)
+{
     switch (state) {
-        case LobbyState::NotInLobby: return "NotInLobby";
-        case LobbyState::EnteringLobby: return "EnteringLobby";
-        case LobbyState::ExitingLobby: return "ExitingLobby";
-        case LobbyState::InLobby: return "InLobby";
+    case LobbyState::NotInLobby: return "NotInLobby";
+    case LobbyState::EnteringLobby: return "EnteringLobby";
+    case LobbyState::ExitingLobby: return "ExitingLobby";
+    case LobbyState::InLobby: return "InLobby";
     }
     return "?";
 }
 }  // namespace
 
-void LobbyWorkflow::CallAll(std::deque<std::function<void(Error)>>& queue, Error result, const char* what) {
+void LobbyWorkflow::CallAll(std::deque<std::function<void(Error)>>& queue, Error result, const char* what)
+{
     const std::size_t count = queue.size();
     // A completion queued while the queue empties is called in the same pass.
     for (std::size_t k = 1; !queue.empty(); ++k) {
@@ -102,7 +107,8 @@ void LobbyWorkflow::CallAll(std::deque<std::function<void(Error)>>& queue, Error
     }
 }
 
-void LobbyWorkflow::SetLobbyState(LobbyState state) {
+void LobbyWorkflow::SetLobbyState(LobbyState state)
+{
     if (state == m_State) return;
     // Every list belongs to the state it came in.
     m_Players.clear();
@@ -127,7 +133,8 @@ void LobbyWorkflow::SetLobbyState(LobbyState state) {
     }
 }
 
-void LobbyWorkflow::OnPlayerList(const async::LobbyPlayerListRequest& list) {
+void LobbyWorkflow::OnPlayerList(const async::LobbyPlayerListRequest& list)
+{
     auto players = online::protocol::GetObjectFromDeflateData<async::LobbyPlayerListRequest::PlayerList>(
         std::string_view(list.player_list()));
     if (!players) return;
@@ -147,33 +154,39 @@ void LobbyWorkflow::OnPlayerList(const async::LobbyPlayerListRequest& list) {
     if (!LobbyPlayersUpdated.Empty()) LobbyPlayersUpdated.Raise(m_Players);
 }
 
-bool LobbyWorkflow::CanCall(const char* call) const {
+bool LobbyWorkflow::CanCall(const char* call) const
+{
     if (m_Authentication.GetAuthenticationState() == AuthenticationState::Authenticated) return true;
     Orvo::Log::Error(Orvo::Format("{0}: not authenticated on the game server", call), kTag);
     return false;
 }
 
-bool LobbyWorkflow::InLobbyFor(const char* operation) const {
+bool LobbyWorkflow::InLobbyFor(const char* operation) const
+{
     if (!CanCall(operation)) return false;
     if (m_State == LobbyState::InLobby) return true;
-    Orvo::Log::Error(Orvo::Format("Trying to {0} without being in the Lobby (LobbyState={1})", operation, LobbyStateName(m_State)),
-                     kTag);
+    Orvo::Log::Error(
+        Orvo::Format("Trying to {0} without being in the Lobby (LobbyState={1})", operation, LobbyStateName(m_State)),
+        kTag);
     return false;
 }
 
-void LobbyWorkflow::ForgetJoined(std::int64_t gameId) {
+void LobbyWorkflow::ForgetJoined(std::int64_t gameId)
+{
     if (auto it = std::find(m_JoinedGameIds.begin(), m_JoinedGameIds.end(), gameId); it != m_JoinedGameIds.end())
         m_JoinedGameIds.erase(it);
 }
 
-void LobbyWorkflow::OnGameList(const async::LobbyGameListRequest& list) {
+void LobbyWorkflow::OnGameList(const async::LobbyGameListRequest& list)
+{
     auto games = online::protocol::GetObjectFromDeflateData<async::GameList>(std::string_view(list.game_list()));
     if (!games) return;
     m_Games.assign(games->games().begin(), games->games().end());
     if (!GameListUpdated.Empty()) GameListUpdated.Raise();
 }
 
-void LobbyWorkflow::EnterLobby(std::function<void(Error)> done, bool forceSendingRequest) {
+void LobbyWorkflow::EnterLobby(std::function<void(Error)> done, bool forceSendingRequest)
+{
     if (m_Authentication.GetAuthenticationState() != AuthenticationState::Authenticated) {
         Orvo::Log::Error("Trying to enter the Lobby without being authenticated", kTag);
         if (done) done(ErrorCode::WRONG_STATE);
@@ -203,7 +216,8 @@ void LobbyWorkflow::EnterLobby(std::function<void(Error)> done, bool forceSendin
     }
 }
 
-void LobbyWorkflow::ExitLobby(std::function<void(Error)> done, bool forceSendingRequest) {
+void LobbyWorkflow::ExitLobby(std::function<void(Error)> done, bool forceSendingRequest)
+{
     if (m_Authentication.GetAuthenticationState() != AuthenticationState::Authenticated) {
         Orvo::Log::Error("Trying to exit the Lobby without being authenticated", kTag);
         if (done) done(ErrorCode::WRONG_STATE);
@@ -234,7 +248,8 @@ void LobbyWorkflow::ExitLobby(std::function<void(Error)> done, bool forceSending
 }
 
 void LobbyWorkflow::CreateGame(const async::GameConfiguration& configuration, const std::string& password,
-                               std::function<void(Error, const async::GameDetails*)> done) {
+                               std::function<void(Error, const async::GameDetails*)> done)
+{
     if (!InLobbyFor("CreateGame")) {
         if (done) done(ErrorCode::WRONG_STATE, nullptr);
         return;
@@ -253,7 +268,8 @@ void LobbyWorkflow::CreateGame(const async::GameConfiguration& configuration, co
 }
 
 void LobbyWorkflow::JoinGame(std::int64_t gameId, const std::string& password,
-                             std::function<void(Error, std::optional<JoinError>, const async::GameDetails*)> done) {
+                             std::function<void(Error, std::optional<JoinError>, const async::GameDetails*)> done)
+{
     if (!InLobbyFor("JoinGame")) {
         if (done) done(ErrorCode::WRONG_STATE, std::nullopt, nullptr);
         return;
@@ -268,7 +284,8 @@ void LobbyWorkflow::JoinGame(std::int64_t gameId, const std::string& password,
             if (message.request_number() != 611) return false;
             const async::GameDetails& game = message.lobby_new_player_request().game();
             if (game.game_id() != gameId)
-                Orvo::Log::Error(Orvo::Format("Joined game {0} mismatch with requested game {1})", game.game_id(), gameId), kTag);
+                Orvo::Log::Error(
+                    Orvo::Format("Joined game {0} mismatch with requested game {1})", game.game_id(), gameId), kTag);
             m_JoinedGameIds.push_back(game.game_id());
             if (done) done(std::nullopt, std::nullopt, &game);
             return true;
@@ -278,7 +295,8 @@ void LobbyWorkflow::JoinGame(std::int64_t gameId, const std::string& password,
         });
 }
 
-void LobbyWorkflow::LeaveGame(std::int64_t gameId, std::function<void(Error)> done) {
+void LobbyWorkflow::LeaveGame(std::int64_t gameId, std::function<void(Error)> done)
+{
     if (!InLobbyFor("LeaveGame")) {
         if (done) done(ErrorCode::WRONG_STATE);
         return;
@@ -290,9 +308,10 @@ void LobbyWorkflow::LeaveGame(std::int64_t gameId, std::function<void(Error)> do
             const auto& left = message.lobby_player_left_game_request();
             const auto& me = m_Authentication.AuthenticatedPlayer();
             if (me && left.leaving_player().w_w_w_id() != me->w_w_w_id())
-                Orvo::Log::Error(Orvo::Format("Current player {0} ({1}) mismatch with leaving player {2} ({3})", me->name(),
-                                              me->w_w_w_id(), left.leaving_player().name(), left.leaving_player().w_w_w_id()),
-                                 kTag);
+                Orvo::Log::Error(
+                    Orvo::Format("Current player {0} ({1}) mismatch with leaving player {2} ({3})", me->name(),
+                                 me->w_w_w_id(), left.leaving_player().name(), left.leaving_player().w_w_w_id()),
+                    kTag);
             ForgetJoined(left.game().game_id());
             if (done) done(std::nullopt);
             return true;
@@ -304,7 +323,8 @@ void LobbyWorkflow::LeaveGame(std::int64_t gameId, std::function<void(Error)> do
 
 void LobbyWorkflow::StartGame(std::int64_t gameId,
                               std::function<void(Error, std::optional<StartError>, const async::GameDetails*)> done,
-                              bool fillWithRobots) {
+                              bool fillWithRobots)
+{
     if (!InLobbyFor("StartGame")) {
         if (done) done(ErrorCode::WRONG_STATE, std::nullopt, nullptr);
         return;
@@ -319,7 +339,9 @@ void LobbyWorkflow::StartGame(std::int64_t gameId,
             if (message.request_number() != 404) return false;
             const async::GameDetails& details = message.game_created_request().details();
             if (details.game_id() != gameId)
-                Orvo::Log::Error(Orvo::Format("Created game {0} mismatch with start game request {1}", details.game_id(), gameId), kTag);
+                Orvo::Log::Error(
+                    Orvo::Format("Created game {0} mismatch with start game request {1}", details.game_id(), gameId),
+                    kTag);
             ForgetJoined(details.game_id());
             if (done) done(std::nullopt, std::nullopt, &details);
             return true;
@@ -329,13 +351,16 @@ void LobbyWorkflow::StartGame(std::int64_t gameId,
         });
 }
 
-void LobbyWorkflow::StartGame(std::int64_t gameId, std::function<void(Error)> done) {
+void LobbyWorkflow::StartGame(std::int64_t gameId, std::function<void(Error)> done)
+{
     StartGame(gameId, [done](Error error, std::optional<StartError> refused, const async::GameDetails*) {
         if (done) done(refused ? Error(ErrorCode::WRONG_STATE) : error);
     });
 }
 
-void LobbyWorkflow::GetPlayerInformation(std::function<void(Error, const com::quillory::Player*)> done, std::int32_t playerId) {
+void LobbyWorkflow::GetPlayerInformation(std::function<void(Error, const com::quillory::Player*)> done,
+                                         std::int32_t playerId)
+{
     if (!InLobbyFor("GetPlayerInformation")) {
         if (done) done(ErrorCode::WRONG_STATE, nullptr);
         return;
@@ -346,7 +371,9 @@ void LobbyWorkflow::GetPlayerInformation(std::function<void(Error, const com::qu
             if (message.request_number() != 606) return false;
             const auto& info = message.lobby_player_info_request();
             if (info.has_player() && info.player().w_w_w_id() != playerId)
-                Orvo::Log::Error(Orvo::Format("Player information {0} mismatch with request {1}", info.player().w_w_w_id(), playerId), kTag);
+                Orvo::Log::Error(Orvo::Format("Player information {0} mismatch with request {1}",
+                                              info.player().w_w_w_id(), playerId),
+                                 kTag);
             if (done) done(std::nullopt, info.has_player() ? &info.player() : nullptr);
             return true;
         },
@@ -355,11 +382,13 @@ void LobbyWorkflow::GetPlayerInformation(std::function<void(Error, const com::qu
         });
 }
 
-void LobbyWorkflow::SubscribeToObservableGames(std::function<void(Error, bool)> done, bool subscribe) {
+void LobbyWorkflow::SubscribeToObservableGames(std::function<void(Error, bool)> done, bool subscribe)
+{
     if (m_State != LobbyState::InLobby) {
-        Orvo::Log::Error(Orvo::Format("Trying to SubscribeToObservableGames without being in the Lobby (LobbyState={0})",
-                                      LobbyStateName(m_State)),
-                         kTag);
+        Orvo::Log::Error(
+            Orvo::Format("Trying to SubscribeToObservableGames without being in the Lobby (LobbyState={0})",
+                         LobbyStateName(m_State)),
+            kTag);
         if (done) done(ErrorCode::WRONG_STATE, false);
         return;
     }
@@ -370,7 +399,9 @@ void LobbyWorkflow::SubscribeToObservableGames(std::function<void(Error, bool)> 
             if (message.request_number() != 621) return false;
             const bool subscribed = message.subscribed_to_observable_game_list_request().subscribed();
             if (subscribed != subscribe)
-                Orvo::Log::Error(Orvo::Format("SubscribeToObservableGames {0} mismatch with request {1}", subscribed, subscribe), kTag);
+                Orvo::Log::Error(
+                    Orvo::Format("SubscribeToObservableGames {0} mismatch with request {1}", subscribed, subscribe),
+                    kTag);
             if (done) done(std::nullopt, subscribed == subscribe);
             return true;
         },
@@ -381,10 +412,13 @@ void LobbyWorkflow::SubscribeToObservableGames(std::function<void(Error, bool)> 
 }
 
 void LobbyWorkflow::StartObserveGame(
-    std::function<void(Error, std::optional<ObserveStatus>, const async::StatusReport*)> done, std::int64_t gameId, bool observe) {
+    std::function<void(Error, std::optional<ObserveStatus>, const async::StatusReport*)> done, std::int64_t gameId,
+    bool observe)
+{
     if (m_State != LobbyState::InLobby) {
-        Orvo::Log::Error(
-            Orvo::Format("Trying to StartObserveGame without being in the Lobby (LobbyState={0})", LobbyStateName(m_State)), kTag);
+        Orvo::Log::Error(Orvo::Format("Trying to StartObserveGame without being in the Lobby (LobbyState={0})",
+                                      LobbyStateName(m_State)),
+                         kTag);
         if (done) done(ErrorCode::WRONG_STATE, std::nullopt, nullptr);
         return;
     }
@@ -396,8 +430,10 @@ void LobbyWorkflow::StartObserveGame(
             if (message.request_number() != 652) return false;
             const auto& observed = message.game_observed_request();
             if (observed.status() == async::GameObservedRequest::OK && observed.game_id() != gameId)
-                Orvo::Log::Error(Orvo::Format("Observed game {0} mismatch with request {1}", observed.game_id(), gameId), kTag);
-            if (done) done(std::nullopt, observed.status(), observed.has_game_status() ? &observed.game_status() : nullptr);
+                Orvo::Log::Error(
+                    Orvo::Format("Observed game {0} mismatch with request {1}", observed.game_id(), gameId), kTag);
+            if (done)
+                done(std::nullopt, observed.status(), observed.has_game_status() ? &observed.game_status() : nullptr);
             return true;
         },
         [done](ErrorCode code) {
@@ -405,7 +441,8 @@ void LobbyWorkflow::StartObserveGame(
         });
 }
 
-void LobbyWorkflow::StopObserveGame(std::function<void(Error, std::optional<ObserveStatus>)> done, std::int64_t gameId) {
+void LobbyWorkflow::StopObserveGame(std::function<void(Error, std::optional<ObserveStatus>)> done, std::int64_t gameId)
+{
     StartObserveGame(
         [done](Error error, std::optional<ObserveStatus> status, const async::StatusReport*) {
             if (done) done(error, status);

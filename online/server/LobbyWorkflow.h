@@ -78,9 +78,13 @@ public:
     bool IsSubscribedToObservableGames() const { return m_SubscribedToObservableGames; }
     // Completes with whether the server's subscription is the one asked for.
     void SubscribeToObservableGames(std::function<void(Error, bool)> done, bool subscribe = true);
-    void UnSubscribeToObservableGames(std::function<void(Error, bool)> done) { SubscribeToObservableGames(std::move(done), false); }
-    void StartObserveGame(std::function<void(Error, std::optional<ObserveStatus>, const com::quillory::async::StatusReport*)> done,
-                          std::int64_t gameId, bool observe = true);
+    void UnSubscribeToObservableGames(std::function<void(Error, bool)> done)
+    {
+        SubscribeToObservableGames(std::move(done), false);
+    }
+    void StartObserveGame(
+        std::function<void(Error, std::optional<ObserveStatus>, const com::quillory::async::StatusReport*)> done,
+        std::int64_t gameId, bool observe = true);
     void StopObserveGame(std::function<void(Error, std::optional<ObserveStatus>)> done, std::int64_t gameId);
 
     void Update() { m_Calls.Update(); }

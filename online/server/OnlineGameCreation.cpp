@@ -21,8 +21,10 @@ const Orvo::LogTag& kTag = Orvo::LogTags::Multiplayer;
 
 OnlineGameCreation::OnlineGameCreation(LobbyWorkflow& lobby, GameWorkflow& games, ServerConnectionHandler& handler,
                                        const QV_GameDataSet* dataSet)
-    : m_Lobby(lobby), m_Games(games), m_Handler(handler), m_DataSet(dataSet) {
-    m_CreatedToken = m_Games.GameCreated.Subscribe([this](const async::GameCreatedRequest& push) { OnGameCreated(push); });
+    : m_Lobby(lobby), m_Games(games), m_Handler(handler), m_DataSet(dataSet)
+{
+    m_CreatedToken =
+        m_Games.GameCreated.Subscribe([this](const async::GameCreatedRequest& push) { OnGameCreated(push); });
     // An aborted game is over for its players: back to the lobby.
     m_AbortedToken = m_Handler.GameAborted.Subscribe([this](std::int64_t gameId) {
         if (!m_Persistence.IsCurrentGame(gameId)) return;
@@ -34,12 +36,14 @@ OnlineGameCreation::OnlineGameCreation(LobbyWorkflow& lobby, GameWorkflow& games
     });
 }
 
-OnlineGameCreation::~OnlineGameCreation() {
+OnlineGameCreation::~OnlineGameCreation()
+{
     m_Games.GameCreated.Unsubscribe(m_CreatedToken);
     m_Handler.GameAborted.Unsubscribe(m_AbortedToken);
 }
 
-void OnlineGameCreation::OnGameCreated(const async::GameCreatedRequest& created) {
+void OnlineGameCreation::OnGameCreated(const async::GameCreatedRequest& created)
+{
     // Invitations and private games reach the handler; this is the start of a lobby game.
     if (created.invited_by() != 0 || !m_InLobbyGame) return;
     const std::int64_t gameId = created.details().game_id();
@@ -59,19 +63,22 @@ void OnlineGameCreation::OnGameCreated(const async::GameCreatedRequest& created)
     if (!m_Handler.GameStartEvent.Empty()) m_Handler.GameStartEvent.Raise(gameId, *record);
 }
 
-void OnlineGameCreation::EnterLobbyAgain() {
+void OnlineGameCreation::EnterLobbyAgain()
+{
     // The exit at the game's start may still wait for the server's word: entering goes out all the same.
     m_Lobby.EnterLobby({}, m_Lobby.GetLobbyState() == LobbyState::ExitingLobby);
 }
 
-GameCreationResult OnlineGameCreation::Failure(std::string error) {
+GameCreationResult OnlineGameCreation::Failure(std::string error)
+{
     Orvo::Log::Warning(error, kTag);
     GameCreationResult result;
     result.Error = std::move(error);
     return result;
 }
 
-GameCreationResult OnlineGameCreation::Result(const async::GameDetails& details) const {
+GameCreationResult OnlineGameCreation::Result(const async::GameDetails& details) const
+{
     GameCreationResult result;
     result.GameId = details.game_id();
     result.Configuration = m_Handler.DecodeGameConfigurationData(details.configuration().data());
@@ -80,7 +87,8 @@ GameCreationResult OnlineGameCreation::Result(const async::GameDetails& details)
     return result;
 }
 
-async::GameConfiguration OnlineGameCreation::ConfigurationFor(const GameSetup& setup) const {
+async::GameConfiguration OnlineGameCreation::ConfigurationFor(const GameSetup& setup) const
+{
     QV_GameInfo settings(m_DataSet);
     GameTables::ApplySetup(settings, setup);
     GameConfigurationData record;
@@ -110,7 +118,8 @@ async::GameConfiguration OnlineGameCreation::ConfigurationFor(const GameSetup& s
     return configuration;
 }
 
-void OnlineGameCreation::CreateGame(const GameSetup& setup, GameCreationDone done) {
+void OnlineGameCreation::CreateGame(const GameSetup& setup, GameCreationDone done)
+{
     if (m_Persistence.CurrentGameDetails) {
         if (done) done(Failure("already in an online game"));
         return;
@@ -136,8 +145,9 @@ void OnlineGameCreation::CreateGame(const GameSetup& setup, GameCreationDone don
         general->EngageGameWithFriends(
             [this, done](GeneralWorkflow::Error error, const async::GameDetails* details) {
                 if (error || !details) {
-                    if (done) done(Failure(std::string("EngageGameWithFriends failed: ") +
-                                           ErrorName(error.value_or(ErrorCode::WRONG_STATE))));
+                    if (done)
+                        done(Failure(std::string("EngageGameWithFriends failed: ") +
+                                     ErrorName(error.value_or(ErrorCode::WRONG_STATE))));
                     return;
                 }
                 // The creator's started-games list now holds the game waiting for its invitations.
@@ -155,8 +165,9 @@ void OnlineGameCreation::CreateGame(const GameSetup& setup, GameCreationDone don
     m_Lobby.CreateGame(ConfigurationFor(setup), password,
                        [this, done, password](LobbyWorkflow::Error error, const async::GameDetails* details) {
                            if (error || !details) {
-                               if (done) done(Failure(std::string("CreateGame failed: ") +
-                                                      ErrorName(error.value_or(ErrorCode::WRONG_STATE))));
+                               if (done)
+                                   done(Failure(std::string("CreateGame failed: ") +
+                                                ErrorName(error.value_or(ErrorCode::WRONG_STATE))));
                                return;
                            }
                            m_Persistence.SetCurrentGameDetails(details);
@@ -169,7 +180,8 @@ void OnlineGameCreation::CreateGame(const GameSetup& setup, GameCreationDone don
                        });
 }
 
-void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& password, GameCreationDone done) {
+void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& password, GameCreationDone done)
+{
     // A game under way that the user can still enter is taken up as the server reports it; any other goes
     // through the lobby, which says why it cannot be joined.
     if (const async::StatusReport* started = m_Handler.GetStartedGameStatusReport(gameId)) {
@@ -193,28 +205,30 @@ void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& passwo
         if (done) done(Failure("not in the lobby"));
         return;
     }
-    m_Lobby.JoinGame(gameId, password,
-                     [this, done](LobbyWorkflow::Error error, std::optional<LobbyWorkflow::JoinError> denied,
-                                  const async::GameDetails* details) {
-                         if (denied) {
-                             if (!m_Handler.Seating().JoinGameDenied.Empty()) m_Handler.Seating().JoinGameDenied.Raise(*denied);
-                             if (done) done(Failure(Orvo::Format("ErrorMsg/JoinDenied_{0}", static_cast<int>(*denied))));
-                             return;
-                         }
-                         if (error || !details) {
-                             if (done) done(Failure(std::string("JoinGame failed: ") +
-                                                    ErrorName(error.value_or(ErrorCode::WRONG_STATE))));
-                             return;
-                         }
-                         m_Persistence.SetCurrentGameDetails(details);
-                         m_InLobbyGame = true;
-                         m_Handler.Seating().SetJoinedLobby(true);
-                         m_Handler.Seating().SeatJoinedLobbyGame(*details);
-                         if (done) done(Result(*details));
-                     });
+    m_Lobby.JoinGame(
+        gameId, password,
+        [this, done](LobbyWorkflow::Error error, std::optional<LobbyWorkflow::JoinError> denied,
+                     const async::GameDetails* details) {
+            if (denied) {
+                if (!m_Handler.Seating().JoinGameDenied.Empty()) m_Handler.Seating().JoinGameDenied.Raise(*denied);
+                if (done) done(Failure(Orvo::Format("ErrorMsg/JoinDenied_{0}", static_cast<int>(*denied))));
+                return;
+            }
+            if (error || !details) {
+                if (done)
+                    done(Failure(std::string("JoinGame failed: ") + ErrorName(error.value_or(ErrorCode::WRONG_STATE))));
+                return;
+            }
+            m_Persistence.SetCurrentGameDetails(details);
+            m_InLobbyGame = true;
+            m_Handler.Seating().SetJoinedLobby(true);
+            m_Handler.Seating().SeatJoinedLobbyGame(*details);
+            if (done) done(Result(*details));
+        });
 }
 
-void OnlineGameCreation::LeaveGame(GameCreationDone done) {
+void OnlineGameCreation::LeaveGame(GameCreationDone done)
+{
     if (!m_Persistence.CurrentGameDetails) {
         if (done) done(Failure("no online game to leave"));
         return;
@@ -247,7 +261,8 @@ void OnlineGameCreation::LeaveGame(GameCreationDone done) {
     });
 }
 
-void OnlineGameCreation::ForfeitGame(std::int64_t gameId, GameCreationDone done) {
+void OnlineGameCreation::ForfeitGame(std::int64_t gameId, GameCreationDone done)
+{
     if (gameId == -1 && m_Persistence.CurrentGameDetails) gameId = m_Persistence.CurrentGameDetails->GameId;
     m_Games.GameForfeit(gameId, [this, done, gameId](GameWorkflow::Error error) {
         if (error) {

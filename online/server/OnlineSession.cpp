@@ -4,8 +4,10 @@
 
 namespace CorvaneNet::Network::ScalableServer {
 
-OnlineSession::OnlineSession(const Options& options) : m_Events(options.Events) {
-    m_Server.Initialize(*options.Parameters, *options.Host, *options.Events, &options.DebugTools, options.HeartbeatTick);
+OnlineSession::OnlineSession(const Options& options) : m_Events(options.Events)
+{
+    m_Server.Initialize(*options.Parameters, *options.Host, *options.Events, &options.DebugTools,
+                        options.HeartbeatTick);
     ServerConnection& connection = *m_Server.GetServerConnection();
     AuthenticationWorkflow& authentication = *m_Server.GetAuthenticationWorkflow();
     m_Games = std::make_unique<GameWorkflow>(connection, authentication);
@@ -14,8 +16,8 @@ OnlineSession::OnlineSession(const Options& options) : m_Events(options.Events) 
     m_Chat = std::make_unique<ChatWorkflow>(connection, authentication);
     m_Presences = std::make_unique<LobbyPresenceManager>(authentication, *m_General, *m_Lobby, *options.Events,
                                                          options.PresenceUnregisterMs);
-    m_Manager = std::make_unique<Fennick::CorvaneModule::CorvaneManager>(m_Server, *options.Host, *m_Games,
-                                                                         options.Sources);
+    m_Manager =
+        std::make_unique<Fennick::CorvaneModule::CorvaneManager>(m_Server, *options.Host, *m_Games, options.Sources);
     ServerConnectionHandler& handler = m_Manager->GetServerConnectionHandler();
     auto localize = options.Localize;
     if (!localize) localize = [](const std::string& key) { return LocalizationInterface::GetLocalizedText(key); };
@@ -26,7 +28,8 @@ OnlineSession::OnlineSession(const Options& options) : m_Events(options.Events) 
     if (!options.OnlineContent.empty()) m_Manager->LoadConnectionStateMachine(options.OnlineContent);
 }
 
-OnlineSession::~OnlineSession() {
+OnlineSession::~OnlineSession()
+{
     if (ScalableServerLog* log = m_Server.GetScalableServerLog()) log->StopListeningToLobby();
     m_Manager->GetServerConnectionHandler().SetGameCreation(nullptr);
     m_Creation.reset();
@@ -40,7 +43,8 @@ OnlineSession::~OnlineSession() {
     if (m_Events) m_Events->Update();
 }
 
-void OnlineSession::Update() {
+void OnlineSession::Update()
+{
     m_Server.GetAuthenticationWorkflow()->Update();
     m_Games->Update();
     m_Lobby->Update();

@@ -10,25 +10,28 @@ using State = CorvaneManager::AuthenticationState;
 
 void OnlineStateCondition::Begin(IServiceProvider*) { m_CorvaneManager = CorvaneManager::Instance(); }
 
-bool IsErrorCondition::IsSatisfied() {
+bool IsErrorCondition::IsSatisfied()
+{
     return m_CorvaneManager && m_CorvaneManager->StateCachedValue() == State::NoNetwork;
 }
 
-bool IsLoggedInCondition::IsSatisfied() {
+bool IsLoggedInCondition::IsSatisfied()
+{
     return m_CorvaneManager && m_CorvaneManager->StateCachedValue() == State::Authenticated;
 }
 
-bool IsLoggingInCondition::IsSatisfied() {
+bool IsLoggingInCondition::IsSatisfied()
+{
     if (!m_CorvaneManager) return false;
     const State state = m_CorvaneManager->StateCachedValue();
     return state == State::AuthenticatingToRestAPI || state == State::AuthenticatingToScalableServer;
 }
 
-void RegisterOnlineContent(ContentRegistry& registry) {
+void RegisterOnlineContent(ContentRegistry& registry)
+{
     RegisterFlowContent(registry);
     if (registry.FindClass("IsLoggedInCondition")) return;
-    registry.Class<IsErrorCondition>(false, "USerializableCondition")
-        .Describe("The online manager finds no network.");
+    registry.Class<IsErrorCondition>(false, "USerializableCondition").Describe("The online manager finds no network.");
     registry.Class<IsLoggedInCondition>(false, "USerializableCondition")
         .Describe("The user is signed in to the account service and the game server.");
     registry.Class<IsLoggingInCondition>(false, "USerializableCondition")

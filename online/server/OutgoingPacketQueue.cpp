@@ -10,24 +10,33 @@ namespace {
 const Orvo::LogTag& kTag = Orvo::GameLogTags::ScalableServer;
 }
 
-bool OutgoingPacketQueue::IsSignificant(const Packet& packet) {
+bool OutgoingPacketQueue::IsSignificant(const Packet& packet)
+{
     const int n = packet.payload().request_number();
     return n == 501 || n == 566;
 }
 
-bool OutgoingPacketQueue::IsAnswerable(const Packet& packet) {
+bool OutgoingPacketQueue::IsAnswerable(const Packet& packet)
+{
     switch (packet.payload().request_number()) {
-        case 401: case 527: case 528: case 532: case 533: case 534: return false;
-        default: return true;
+    case 401:
+    case 527:
+    case 528:
+    case 532:
+    case 533:
+    case 534: return false;
+    default: return true;
     }
 }
 
-bool OutgoingPacketQueue::IsError(const Packet& packet) {
+bool OutgoingPacketQueue::IsError(const Packet& packet)
+{
     const int n = packet.payload().request_number();
     return n == 407 || n == 505;
 }
 
-OutgoingPacket OutgoingPacketQueue::Enqueue(OutgoingPacket entry) {
+OutgoingPacket OutgoingPacketQueue::Enqueue(OutgoingPacket entry)
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     if (entry.packet.id() == 0) {
         entry.packet.set_id(++m_SentCount);
@@ -42,12 +51,14 @@ OutgoingPacket OutgoingPacketQueue::Enqueue(OutgoingPacket entry) {
     return entry;
 }
 
-std::optional<OutgoingPacket> OutgoingPacketQueue::Next() const {
+std::optional<OutgoingPacket> OutgoingPacketQueue::Next() const
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     return NextLocked();
 }
 
-std::optional<OutgoingPacket> OutgoingPacketQueue::NextLocked() const {
+std::optional<OutgoingPacket> OutgoingPacketQueue::NextLocked() const
+{
     if (m_Ping) return m_Ping;
     if (m_Pending.empty()) return std::nullopt;
     if (!m_SignificantWaitingForAnswer) return m_Pending.front();
@@ -57,7 +68,8 @@ std::optional<OutgoingPacket> OutgoingPacketQueue::NextLocked() const {
     return std::nullopt;
 }
 
-void OutgoingPacketQueue::MarkSent(const Packet& packet) {
+void OutgoingPacketQueue::MarkSent(const Packet& packet)
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     if (m_Ping && m_Ping->packet.id() == packet.id()) {
         m_Ping.reset();
@@ -75,44 +87,49 @@ void OutgoingPacketQueue::MarkSent(const Packet& packet) {
     }
 }
 
-std::optional<StatusReport> OutgoingPacketQueue::MarkAnswered(const Packet& packet) {
+std::optional<StatusReport> OutgoingPacketQueue::MarkAnswered(const Packet& packet)
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     if (m_SignificantWaitingForAnswer && m_SignificantWaitingForAnswer->packet.id() == packet.id()) {
         m_SignificantWaitingForAnswer.reset();
     }
     const Message& message = packet.payload();
     switch (message.request_number()) {
-        case 500: case 504: case 505: case 565: {
-            const auto* request = ScalableServerHelper::GetRequestByMessage(message);
-            if (!request) break;
-            const auto* descriptor = request->GetDescriptor();
-            const auto* reflection = request->GetReflection();
-            if (const auto* f = descriptor->FindFieldByName("turn_index")) {
-                m_SignificantTurnIndex = reflection->GetInt32(*request, f);
-            }
-            if (const auto* f = descriptor->FindFieldByName("game_id")) {
-                m_SignificantGameId = reflection->GetInt64(*request, f);
+    case 500:
+    case 504:
+    case 505:
+    case 565: {
+        const auto* request = ScalableServerHelper::GetRequestByMessage(message);
+        if (!request) break;
+        const auto* descriptor = request->GetDescriptor();
+        const auto* reflection = request->GetReflection();
+        if (const auto* f = descriptor->FindFieldByName("turn_index")) {
+            m_SignificantTurnIndex = reflection->GetInt32(*request, f);
+        }
+        if (const auto* f = descriptor->FindFieldByName("game_id")) {
+            m_SignificantGameId = reflection->GetInt64(*request, f);
+        }
+        break;
+    }
+    case 512: {
+        if (!m_SignificantGameId || !message.has_game_status_report_request()) break;
+        for (const auto& report : message.game_status_report_request().reports()) {
+            if (report.game_id() != *m_SignificantGameId) continue;
+            if (!m_SignificantTurnIndex || *m_SignificantTurnIndex != report.turn_index()) {
+                m_SignificantTurnIndex = report.turn_index();
+                return report;
             }
             break;
         }
-        case 512: {
-            if (!m_SignificantGameId || !message.has_game_status_report_request()) break;
-            for (const auto& report : message.game_status_report_request().reports()) {
-                if (report.game_id() != *m_SignificantGameId) continue;
-                if (!m_SignificantTurnIndex || *m_SignificantTurnIndex != report.turn_index()) {
-                    m_SignificantTurnIndex = report.turn_index();
-                    return report;
-                }
-                break;
-            }
-            break;
-        }
-        default: break;
+        break;
+    }
+    default: break;
     }
     return std::nullopt;
 }
 
-std::optional<OutgoingPacketQueue::Resync> OutgoingPacketQueue::ResyncOn(const StatusReport& report) {
+std::optional<OutgoingPacketQueue::Resync> OutgoingPacketQueue::ResyncOn(const StatusReport& report)
+{
     Resync result;
     std::lock_guard<std::mutex> lock(m_Lock);
     if (!m_SignificantWaitingForAnswer || !m_SignificantGameId || *m_SignificantGameId != report.game_id()) {
@@ -139,7 +156,8 @@ std::optional<OutgoingPacketQueue::Resync> OutgoingPacketQueue::ResyncOn(const S
     return result;
 }
 
-std::vector<OutgoingPacket> OutgoingPacketQueue::Reset() {
+std::vector<OutgoingPacket> OutgoingPacketQueue::Reset()
+{
     std::vector<OutgoingPacket> dropped;
     std::lock_guard<std::mutex> lock(m_Lock);
     m_Ping.reset();
@@ -152,17 +170,20 @@ std::vector<OutgoingPacket> OutgoingPacketQueue::Reset() {
     return dropped;
 }
 
-void OutgoingPacketQueue::RemoveDisconnections() {
+void OutgoingPacketQueue::RemoveDisconnections()
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     m_Pending.remove_if([](const OutgoingPacket& p) { return p.packet.payload().request_number() == 401; });
 }
 
-std::optional<std::int32_t> OutgoingPacketQueue::TurnIndex() const {
+std::optional<std::int32_t> OutgoingPacketQueue::TurnIndex() const
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     return m_SignificantTurnIndex;
 }
 
-std::vector<Packet> OutgoingPacketQueue::Pending() const {
+std::vector<Packet> OutgoingPacketQueue::Pending() const
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     std::vector<Packet> packets;
     if (m_Ping) packets.push_back(m_Ping->packet);
@@ -170,7 +191,8 @@ std::vector<Packet> OutgoingPacketQueue::Pending() const {
     return packets;
 }
 
-std::optional<Packet> OutgoingPacketQueue::SignificantWaitingForAnswer() const {
+std::optional<Packet> OutgoingPacketQueue::SignificantWaitingForAnswer() const
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     if (!m_SignificantWaitingForAnswer) return std::nullopt;
     return m_SignificantWaitingForAnswer->packet;

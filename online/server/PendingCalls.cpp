@@ -7,13 +7,15 @@
 
 namespace CorvaneNet::Network::ScalableServer {
 
-const char* ErrorName(ErrorCode code) {
+const char* ErrorName(ErrorCode code)
+{
     if (code == kRequestTimedOut) return "REQUEST_TIMED_OUT";
     const std::string& name = com::quillory::async::ErrorCode_Name(code);
     return name.empty() ? "UNKNOWN_ERROR" : name.c_str();
 }
 
-PendingCalls::PendingCalls(ServerConnection& connection) : m_Connection(connection) {
+PendingCalls::PendingCalls(ServerConnection& connection) : m_Connection(connection)
+{
     m_ReceivedToken = m_Connection.DidReceiveRequest.Subscribe(
         [this](const Message& message, std::int64_t id) { Received(message, id); });
     m_DroppedToken = m_Connection.DidDropRequest.Subscribe(
@@ -29,14 +31,16 @@ PendingCalls::PendingCalls(ServerConnection& connection) : m_Connection(connecti
     m_LostToken = m_Connection.DisconnectedFromServer.Subscribe([this] { LinkLost(); });
 }
 
-PendingCalls::~PendingCalls() {
+PendingCalls::~PendingCalls()
+{
     m_Connection.DidReceiveRequest.Unsubscribe(m_ReceivedToken);
     m_Connection.DidDropRequest.Unsubscribe(m_DroppedToken);
     m_Connection.DidSendRequest.Unsubscribe(m_SentToken);
     m_Connection.DisconnectedFromServer.Unsubscribe(m_LostToken);
 }
 
-void PendingCalls::LinkLost() {
+void PendingCalls::LinkLost()
+{
     // While the application is paused the link's events run on its own thread; the time-outs settle those calls.
     if (!engine::Debug::IsMainThread()) return;
     std::vector<std::int64_t> sent;
@@ -50,7 +54,8 @@ void PendingCalls::LinkLost() {
 }
 
 void PendingCalls::Expect(std::int64_t packetId, Answer answer, Failure failure,
-                          std::chrono::steady_clock::duration timeout) {
+                          std::chrono::steady_clock::duration timeout)
+{
     if (packetId < 0) {
         if (failure) failure(ErrorCode::WRONG_STATE);
         return;
@@ -58,7 +63,8 @@ void PendingCalls::Expect(std::int64_t packetId, Answer answer, Failure failure,
     m_Calls[packetId] = Call{std::move(answer), std::move(failure), std::chrono::steady_clock::now() + timeout};
 }
 
-void PendingCalls::Received(const Message& message, std::int64_t packetId) {
+void PendingCalls::Received(const Message& message, std::int64_t packetId)
+{
     if (packetId == 0) return;
     auto it = m_Calls.find(packetId);
     if (it == m_Calls.end()) return;
@@ -70,7 +76,8 @@ void PendingCalls::Received(const Message& message, std::int64_t packetId) {
     m_Calls.erase(packetId);
 }
 
-void PendingCalls::Fail(std::int64_t packetId, ErrorCode code) {
+void PendingCalls::Fail(std::int64_t packetId, ErrorCode code)
+{
     auto it = m_Calls.find(packetId);
     if (it == m_Calls.end()) return;
     Failure failure = std::move(it->second.OnFailure);
@@ -78,7 +85,8 @@ void PendingCalls::Fail(std::int64_t packetId, ErrorCode code) {
     if (failure) failure(code);
 }
 
-void PendingCalls::Update(std::chrono::steady_clock::time_point now) {
+void PendingCalls::Update(std::chrono::steady_clock::time_point now)
+{
     std::vector<std::int64_t> expired;
     for (const auto& [id, call] : m_Calls)
         if (call.Deadline <= now) expired.push_back(id);

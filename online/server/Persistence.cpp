@@ -2,12 +2,14 @@
 
 namespace CorvaneDigital::Pavlune::Plugin::Manager {
 
-void Persistence::SetCurrentGameDetails(const com::quillory::async::GameDetails* gameDetails) {
+void Persistence::SetCurrentGameDetails(const com::quillory::async::GameDetails* gameDetails)
+{
     if (gameDetails) CurrentGameDetails.emplace(*gameDetails);
     else CurrentGameDetails.reset();
 }
 
-void Persistence::SetCurrentStatusReport(const com::quillory::async::StatusReport* statusReport) {
+void Persistence::SetCurrentStatusReport(const com::quillory::async::StatusReport* statusReport)
+{
     if (statusReport) CurrentGameDetails.emplace(*statusReport);
     else CurrentGameDetails.reset();
 }

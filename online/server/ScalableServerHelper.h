@@ -45,7 +45,8 @@ public:
     static std::string EnumName(const std::string& schemaName);
 
     template <class T>
-    static std::optional<T> GetObjectFromDeflateData(const std::string& bytes) {
+    static std::optional<T> GetObjectFromDeflateData(const std::string& bytes)
+    {
         return online::protocol::GetObjectFromDeflateData<T>(std::string_view(bytes));
     }
 
@@ -60,7 +61,8 @@ public:
     static bool IsTurnOfPlayer(const StatusReport& report, std::int32_t wwwId);
     static bool IsPlayerActive(const StatusReport& report, std::int32_t wwwId);
     template <class List>
-    static int IndexOfPlayer(const List& players, const ProtocolPlayer& target) {
+    static int IndexOfPlayer(const List& players, const ProtocolPlayer& target)
+    {
         int index = 0;
         for (const auto& player : players) {
             if (player.w_w_w_id() == target.w_w_w_id()) return index;
@@ -69,7 +71,8 @@ public:
         return -1;
     }
     template <class List>
-    static bool ContainsPlayer(const List& players, const ProtocolPlayer& target) {
+    static bool ContainsPlayer(const List& players, const ProtocolPlayer& target)
+    {
         return IndexOfPlayer(players, target) != -1;
     }
 };

@@ -20,7 +20,8 @@ using Verbosity = Orvo::Log::Verbosity;
 const Orvo::LogTag& _kModuleName = Orvo::GameLogTags::ScalableServer;
 
 // The message a dotted path of singular message fields leads to; throws when a name is missing.
-const PbMessage& Walk(const PbMessage& m, const std::string& path, std::string& last) {
+const PbMessage& Walk(const PbMessage& m, const std::string& path, std::string& last)
+{
     const PbMessage* current = &m;
     std::size_t start = 0;
     for (;;) {
@@ -37,39 +38,48 @@ const PbMessage& Walk(const PbMessage& m, const std::string& path, std::string& 
     }
 }
 
-const FieldDescriptor* Field(const PbMessage& m, const std::string& name) {
+const FieldDescriptor* Field(const PbMessage& m, const std::string& name)
+{
     const auto* f = m.GetDescriptor()->FindFieldByName(name);
     if (!f) throw std::runtime_error("no field " + name);
     return f;
 }
 
-std::string Value(const PbMessage& m, const FieldDescriptor* f, int index) {
+std::string Value(const PbMessage& m, const FieldDescriptor* f, int index)
+{
     const auto* r = m.GetReflection();
     const bool single = index < 0;
     if (online::protocol::IsSecretField(f)) return online::protocol::kRedactedText;
     switch (f->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32: return std::to_string(single ? r->GetInt32(m, f) : r->GetRepeatedInt32(m, f, index));
-        case FieldDescriptor::CPPTYPE_INT64: return std::to_string(single ? r->GetInt64(m, f) : r->GetRepeatedInt64(m, f, index));
-        case FieldDescriptor::CPPTYPE_UINT32: return std::to_string(single ? r->GetUInt32(m, f) : r->GetRepeatedUInt32(m, f, index));
-        case FieldDescriptor::CPPTYPE_UINT64: return std::to_string(single ? r->GetUInt64(m, f) : r->GetRepeatedUInt64(m, f, index));
-        case FieldDescriptor::CPPTYPE_DOUBLE: return Format("{0}", single ? r->GetDouble(m, f) : r->GetRepeatedDouble(m, f, index));
-        case FieldDescriptor::CPPTYPE_FLOAT: return Format("{0}", single ? r->GetFloat(m, f) : r->GetRepeatedFloat(m, f, index));
-        case FieldDescriptor::CPPTYPE_BOOL: return (single ? r->GetBool(m, f) : r->GetRepeatedBool(m, f, index)) ? "True" : "False";
-        case FieldDescriptor::CPPTYPE_ENUM: {
-            const int v = single ? r->GetEnumValue(m, f) : r->GetRepeatedEnumValue(m, f, index);
-            const auto* e = f->enum_type()->FindValueByNumber(v);
-            return e ? ScalableServerHelper::EnumName(e->name()) : std::to_string(v);
-        }
-        case FieldDescriptor::CPPTYPE_STRING:
-            return single ? r->GetString(m, f) : r->GetRepeatedString(m, f, index);
-        case FieldDescriptor::CPPTYPE_MESSAGE:
-            return online::protocol::ToText(single ? r->GetMessage(m, f) : r->GetRepeatedMessage(m, f, index));
+    case FieldDescriptor::CPPTYPE_INT32:
+        return std::to_string(single ? r->GetInt32(m, f) : r->GetRepeatedInt32(m, f, index));
+    case FieldDescriptor::CPPTYPE_INT64:
+        return std::to_string(single ? r->GetInt64(m, f) : r->GetRepeatedInt64(m, f, index));
+    case FieldDescriptor::CPPTYPE_UINT32:
+        return std::to_string(single ? r->GetUInt32(m, f) : r->GetRepeatedUInt32(m, f, index));
+    case FieldDescriptor::CPPTYPE_UINT64:
+        return std::to_string(single ? r->GetUInt64(m, f) : r->GetRepeatedUInt64(m, f, index));
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+        return Format("{0}", single ? r->GetDouble(m, f) : r->GetRepeatedDouble(m, f, index));
+    case FieldDescriptor::CPPTYPE_FLOAT:
+        return Format("{0}", single ? r->GetFloat(m, f) : r->GetRepeatedFloat(m, f, index));
+    case FieldDescriptor::CPPTYPE_BOOL:
+        return (single ? r->GetBool(m, f) : r->GetRepeatedBool(m, f, index)) ? "True" : "False";
+    case FieldDescriptor::CPPTYPE_ENUM: {
+        const int v = single ? r->GetEnumValue(m, f) : r->GetRepeatedEnumValue(m, f, index);
+        const auto* e = f->enum_type()->FindValueByNumber(v);
+        return e ? ScalableServerHelper::EnumName(e->name()) : std::to_string(v);
+    }
+    case FieldDescriptor::CPPTYPE_STRING: return single ? r->GetString(m, f) : r->GetRepeatedString(m, f, index);
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+        return online::protocol::ToText(single ? r->GetMessage(m, f) : r->GetRepeatedMessage(m, f, index));
     }
     return {};
 }
 
 // The text of a field by dotted path; a repeated field joined with ",".
-std::string F(const PbMessage& m, const std::string& path) {
+std::string F(const PbMessage& m, const std::string& path)
+{
     std::string name;
     const PbMessage& owner = Walk(m, path, name);
     const auto* f = Field(owner, name);
@@ -83,20 +93,23 @@ std::string F(const PbMessage& m, const std::string& path) {
     return out;
 }
 
-int N(const PbMessage& m, const std::string& path) {
+int N(const PbMessage& m, const std::string& path)
+{
     std::string name;
     const PbMessage& owner = Walk(m, path, name);
     return owner.GetReflection()->FieldSize(owner, Field(owner, name));
 }
 
 // "{0} ({1})" with a player's name and web id.
-std::string P(const PbMessage& m, const std::string& path) {
+std::string P(const PbMessage& m, const std::string& path)
+{
     return Format("{0} ({1})", F(m, path + ".name"), F(m, path + ".w_w_w_id"));
 }
 
 using Summarizer = std::function<std::string(const PbMessage&, std::string&)>;
 
-const std::map<int, Summarizer>& Summaries() {
+const std::map<int, Summarizer>& Summaries()
+{
     static const std::map<int, Summarizer> table = [] {
         std::map<int, Summarizer> t;
         auto gameIdOnly = [](const PbMessage& m, std::string&) { return Format("game_id:{0}", F(m, "game_id")); };
@@ -145,7 +158,8 @@ const std::map<int, Summarizer>& Summaries() {
             return partial;
         };
         t[514] = [](const PbMessage& m, std::string&) {
-            return Format("game_id:{0}\nplayer_id:{1}\naborted:{2}", F(m, "game_id"), F(m, "player_id"), F(m, "aborted"));
+            return Format("game_id:{0}\nplayer_id:{1}\naborted:{2}", F(m, "game_id"), F(m, "player_id"),
+                          F(m, "aborted"));
         };
         t[516] = [](const PbMessage& m, std::string&) { return Format("count:{0}", N(m, "buddies.buddy")); };
         t[561] = [](const PbMessage& m, std::string&) { return Format("count:{0}", N(m, "ignores.player")); };
@@ -160,13 +174,15 @@ const std::map<int, Summarizer>& Summaries() {
         t[523] = [](const PbMessage& m, std::string&) {
             return Format("game_id:{0} turn_index:{1}", F(m, "game_id"), F(m, "turn_index"));
         };
-        t[525] = [](const PbMessage& m, std::string&) { return Format("game_id:{0} text:{1}", F(m, "game_id"), F(m, "text")); };
+        t[525] = [](const PbMessage& m, std::string&) {
+            return Format("game_id:{0} text:{1}", F(m, "game_id"), F(m, "text"));
+        };
         t[536] = [](const PbMessage& m, std::string&) {
             return Format("game_id:{0} count:{1}", F(m, "game_id"), N(m, "entry"));
         };
         t[537] = [](const PbMessage& m, std::string&) {
-            return Format("game_id:{0}\nplayer_id:{1}\nbecome_robot:{2}\nstatus:{3}", F(m, "game_id"), F(m, "player_id"),
-                          F(m, "become_robot"), F(m, "status"));
+            return Format("game_id:{0}\nplayer_id:{1}\nbecome_robot:{2}\nstatus:{3}", F(m, "game_id"),
+                          F(m, "player_id"), F(m, "become_robot"), F(m, "status"));
         };
         t[541] = [](const PbMessage& m, std::string&) {
             return Format("game_id:{0}\naccept:{1}\ninvitee:{2} ({3})", F(m, "game_id"), F(m, "accept"),
@@ -208,9 +224,13 @@ const std::map<int, Summarizer>& Summaries() {
 }
 
 // The filled case of a request number, read without the name table (631 has no row but a summary).
-const PbMessage* CaseOf(const online::protocol::Envelope& envelope) { return online::protocol::SelectedRequest(envelope); }
+const PbMessage* CaseOf(const online::protocol::Envelope& envelope)
+{
+    return online::protocol::SelectedRequest(envelope);
+}
 
-std::string Indented(const std::string& text) {
+std::string Indented(const std::string& text)
+{
     std::string out;
     for (char c : text) {
         out += c;
@@ -221,25 +241,27 @@ std::string Indented(const std::string& text) {
 
 }  // namespace
 
-const char* ToString(ScalableServerLog::ItemType type) {
+const char* ToString(ScalableServerLog::ItemType type)
+{
     switch (type) {
-        case ScalableServerLog::ItemType::RequestToBeSent: return "RequestToBeSent";
-        case ScalableServerLog::ItemType::RequestBeingSent: return "RequestBeingSent";
-        case ScalableServerLog::ItemType::RequestSent: return "RequestSent";
-        case ScalableServerLog::ItemType::RequestReceived: return "RequestReceived";
-        case ScalableServerLog::ItemType::Message: return "Message";
+    case ScalableServerLog::ItemType::RequestToBeSent: return "RequestToBeSent";
+    case ScalableServerLog::ItemType::RequestBeingSent: return "RequestBeingSent";
+    case ScalableServerLog::ItemType::RequestSent: return "RequestSent";
+    case ScalableServerLog::ItemType::RequestReceived: return "RequestReceived";
+    case ScalableServerLog::ItemType::Message: return "Message";
     }
     return "?";
 }
 
-std::string ScalableServerLog::Item::PrintedForm() const {
+std::string ScalableServerLog::Item::PrintedForm() const
+{
     std::string out;
     switch (Type) {
-        case ItemType::RequestToBeSent: out = " (->)"; break;
-        case ItemType::RequestBeingSent: out = " >>>"; break;
-        case ItemType::RequestSent: out = " ->"; break;
-        case ItemType::RequestReceived: out = "  <-"; break;
-        case ItemType::Message: out = "-"; break;
+    case ItemType::RequestToBeSent: out = " (->)"; break;
+    case ItemType::RequestBeingSent: out = " >>>"; break;
+    case ItemType::RequestSent: out = " ->"; break;
+    case ItemType::RequestReceived: out = "  <-"; break;
+    case ItemType::Message: out = "-"; break;
     }
     out += " [" + Orvo::ToString(Verbosity) + "]";
     const bool named = RequestName && !RequestName->empty();
@@ -256,7 +278,8 @@ ScalableServerLog::ScalableServerLog(int maximumSize) : _maximumSize(maximumSize
 
 ScalableServerLog::~ScalableServerLog() { StopListening(); }
 
-void ScalableServerLog::Bind(DidReload didReload, DidChangeAtIndex didInsertAtIndex, DidChangeAtIndex didRemoveAtIndex) {
+void ScalableServerLog::Bind(DidReload didReload, DidChangeAtIndex didInsertAtIndex, DidChangeAtIndex didRemoveAtIndex)
+{
     _scalableServerLogDidReload = std::move(didReload);
     _scalableServerLogDidInsertAtIndex = std::move(didInsertAtIndex);
     _scalableServerLogDidRemoveAtIndex = std::move(didRemoveAtIndex);
@@ -264,17 +287,20 @@ void ScalableServerLog::Bind(DidReload didReload, DidChangeAtIndex didInsertAtIn
 
 void ScalableServerLog::UnBind() { Bind({}, {}, {}); }
 
-ScalableServerLog::Item ScalableServerLog::ItemAtIndex(int index) const {
+ScalableServerLog::Item ScalableServerLog::ItemAtIndex(int index) const
+{
     std::lock_guard<std::mutex> lock(mutex);
     return _items.at(static_cast<std::size_t>(index));
 }
 
-int ScalableServerLog::Size() const {
+int ScalableServerLog::Size() const
+{
     std::lock_guard<std::mutex> lock(mutex);
     return static_cast<int>(_items.size());
 }
 
-void ScalableServerLog::Clear() {
+void ScalableServerLog::Clear()
+{
     {
         std::lock_guard<std::mutex> lock(mutex);
         _items.clear();
@@ -282,15 +308,20 @@ void ScalableServerLog::Clear() {
     if (_scalableServerLogDidReload) _scalableServerLogDidReload();
 }
 
-Orvo::Log::Verbosity ScalableServerLog::RequestVerbosity(std::int32_t requestNumber) {
+Orvo::Log::Verbosity ScalableServerLog::RequestVerbosity(std::int32_t requestNumber)
+{
     switch (requestNumber) {
-        case 407: case 505: return Verbosity::ERROR;
-        case 409: case 604: case 609: return Verbosity::DEBUG;
-        default: return Verbosity::INFO;
+    case 407:
+    case 505: return Verbosity::ERROR;
+    case 409:
+    case 604:
+    case 609: return Verbosity::DEBUG;
+    default: return Verbosity::INFO;
     }
 }
 
-std::string ScalableServerLog::Summary(const online::protocol::Envelope& message) {
+std::string ScalableServerLog::Summary(const online::protocol::Envelope& message)
+{
     const auto& table = Summaries();
     auto it = table.find(message.request_number());
     if (it == table.end()) return {};
@@ -311,14 +342,16 @@ std::string ScalableServerLog::Summary(const online::protocol::Envelope& message
     }
 }
 
-std::string ScalableServerLog::Details(const online::protocol::Envelope& message) {
+std::string ScalableServerLog::Details(const online::protocol::Envelope& message)
+{
     const PbMessage* request = ScalableServerHelper::GetRequestByMessage(message);
     if (!request) return {};
     return ScalableServerHelper::PrettyPrintFromMessage(*request, {"partner_token", "device", "password"});
 }
 
 ScalableServerLog::Item ScalableServerLog::MakeRequestItem(const online::protocol::Envelope& message,
-                                                           std::int64_t packetId, ItemType type) {
+                                                           std::int64_t packetId, ItemType type)
+{
     Item item;
     item.RequestName = ScalableServerHelper::GetRequestName(message.request_number());
     item.RequestNumber = message.request_number();
@@ -330,7 +363,8 @@ ScalableServerLog::Item ScalableServerLog::MakeRequestItem(const online::protoco
     return item;
 }
 
-void ScalableServerLog::PushMessage(const std::string& text, Orvo::Log::Verbosity verbosity) {
+void ScalableServerLog::PushMessage(const std::string& text, Orvo::Log::Verbosity verbosity)
+{
     Item item;
     item.Type = ItemType::Message;
     item.Summary = text;
@@ -338,7 +372,8 @@ void ScalableServerLog::PushMessage(const std::string& text, Orvo::Log::Verbosit
     Push(std::move(item));
 }
 
-void ScalableServerLog::Push(Item item) {
+void ScalableServerLog::Push(Item item)
+{
     Orvo::Log::Message(item.Verbosity, item.PrintedForm(), &_kModuleName, nullptr);
     const bool error = item.Verbosity > Verbosity::WARNING;
     {
@@ -356,21 +391,24 @@ void ScalableServerLog::Push(Item item) {
     if (error && m_ErrorReaction) m_ErrorReaction();
 }
 
-void ScalableServerLog::StopListeningToLobby() {
+void ScalableServerLog::StopListeningToLobby()
+{
     if (!_lobby) return;
     _lobby->EnteredLobby.Unsubscribe(m_Entered);
     _lobby->ExitedLobby.Unsubscribe(m_Exited);
     _lobby = nullptr;
 }
 
-void ScalableServerLog::ListenToLobby(LobbyWorkflow& lobby) {
+void ScalableServerLog::ListenToLobby(LobbyWorkflow& lobby)
+{
     StopListeningToLobby();
     _lobby = &lobby;
     m_Entered = lobby.EnteredLobby.Subscribe([this] { PushMessage("Enter Lobby", Verbosity::INFO); });
     m_Exited = lobby.ExitedLobby.Subscribe([this] { PushMessage("Exit Lobby", Verbosity::INFO); });
 }
 
-void ScalableServerLog::MarkRequest(std::int64_t packetId, ItemType from, ItemType to, const char* warning) {
+void ScalableServerLog::MarkRequest(std::int64_t packetId, ItemType from, ItemType to, const char* warning)
+{
     std::lock_guard<std::mutex> lock(mutex);
     for (auto& item : _items) {
         if (item.PacketId != packetId) continue;
@@ -380,14 +418,17 @@ void ScalableServerLog::MarkRequest(std::int64_t packetId, ItemType from, ItemTy
     }
 }
 
-void ScalableServerLog::StartListening(ServerConnection& connection, AuthenticationWorkflow& authentication) {
+void ScalableServerLog::StartListening(ServerConnection& connection, AuthenticationWorkflow& authentication)
+{
     StopListening();
     _connection = &connection;
     _authentication = &authentication;
     _tokens = {
         connection.ConnectedToServer.Subscribe([this] { PushMessage("Connected to server", Verbosity::INFO); }),
-        connection.DisconnectedFromServer.Subscribe([this] { PushMessage("Disconnected from server", Verbosity::INFO); }),
-        connection.FailedToConnectToServer.Subscribe([this] { PushMessage("Failed to connect to server", Verbosity::ERROR); }),
+        connection.DisconnectedFromServer.Subscribe(
+            [this] { PushMessage("Disconnected from server", Verbosity::INFO); }),
+        connection.FailedToConnectToServer.Subscribe(
+            [this] { PushMessage("Failed to connect to server", Verbosity::ERROR); }),
         connection.WillSendRequest.Subscribe([this](const online::protocol::Envelope& m, std::int64_t id) {
             Push(MakeRequestItem(m, id, ItemType::RequestToBeSent));
         }),
@@ -415,12 +456,14 @@ void ScalableServerLog::StartListening(ServerConnection& connection, Authenticat
         const auto& player = _authentication->AuthenticatedPlayer();
         PushMessage("Authenticated: " + (player ? player->name() : std::string()), Verbosity::INFO);
     }));
-    _tokens.push_back(authentication.DeAuthenticated.Subscribe([this] { PushMessage("De authenticated", Verbosity::INFO); }));
     _tokens.push_back(
-        authentication.FailedToAuthenticate.Subscribe([this] { PushMessage("Failed to authenticate", Verbosity::ERROR); }));
+        authentication.DeAuthenticated.Subscribe([this] { PushMessage("De authenticated", Verbosity::INFO); }));
+    _tokens.push_back(authentication.FailedToAuthenticate.Subscribe(
+        [this] { PushMessage("Failed to authenticate", Verbosity::ERROR); }));
 }
 
-void ScalableServerLog::StopListening() {
+void ScalableServerLog::StopListening()
+{
     if (!_connection) return;
     auto& c = *_connection;
     auto& a = *_authentication;

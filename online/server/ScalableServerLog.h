@@ -22,7 +22,13 @@ class LobbyWorkflow;
 
 class ScalableServerLog {
 public:
-    enum class ItemType { RequestToBeSent = 0, RequestBeingSent = 1, RequestSent = 2, RequestReceived = 3, Message = 4 };
+    enum class ItemType {
+        RequestToBeSent = 0,
+        RequestBeingSent = 1,
+        RequestSent = 2,
+        RequestReceived = 3,
+        Message = 4
+    };
 
     struct Item {
         std::optional<std::string> RequestName;

@@ -10,13 +10,14 @@ ScalableServerManager::~ScalableServerManager() { OnApplicationQuit(); }
 
 void ScalableServerManager::Initialize(NetworkParameters& networkParameters, IScalableServerHost& host,
                                        CorvaneNet::Foundation::EventManager& eventManager,
-                                       const DebugToolsParameters* debugTools, std::chrono::milliseconds heartbeatTick) {
+                                       const DebugToolsParameters* debugTools, std::chrono::milliseconds heartbeatTick)
+{
     if (m_ServerConnection) return;
     _networkParameters = &networkParameters;
     m_ServerConnection = std::make_unique<ServerConnection>(networkParameters, host, eventManager);
     m_AuthenticationWorkflow = std::make_unique<AuthenticationWorkflow>(*m_ServerConnection, host);
-    m_HeartbeatWorkflow =
-        std::make_unique<HeartbeatWorkflow>(*m_ServerConnection, *m_AuthenticationWorkflow, eventManager, heartbeatTick);
+    m_HeartbeatWorkflow = std::make_unique<HeartbeatWorkflow>(*m_ServerConnection, *m_AuthenticationWorkflow,
+                                                              eventManager, heartbeatTick);
     m_ServerConnection->SetPingRoundTripSource(
         [heartbeat = m_HeartbeatWorkflow.get()] { return heartbeat->LastPingRoundTripTime(); });
     // The heartbeat's state is what the connection takes as network reachability.
@@ -38,14 +39,16 @@ void ScalableServerManager::Initialize(NetworkParameters& networkParameters, ISc
     }
 }
 
-void ScalableServerManager::OnApplicationPause(bool isPaused) {
+void ScalableServerManager::OnApplicationPause(bool isPaused)
+{
     m_IsApplicationPaused = isPaused;
     if (!m_ServerConnection) return;
     m_ServerConnection->SetApplicationPaused(isPaused);
     m_ServerConnection->OnApplicationPause(isPaused);
 }
 
-void ScalableServerManager::OnApplicationQuit() {
+void ScalableServerManager::OnApplicationQuit()
+{
     if (m_ScalableServerLog) m_ScalableServerLog->StopListening();
     if (m_HeartbeatWorkflow) m_HeartbeatWorkflow->HeartbeatStateDidChange.Unsubscribe(m_HeartbeatToken);
     if (m_ServerConnection) m_ServerConnection->Dispose();

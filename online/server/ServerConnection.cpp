@@ -16,35 +16,39 @@ const Orvo::LogTag& kTag = Orvo::GameLogTags::ScalableServer;
 void LogAt(Verbosity verbosity, const std::string& text) { Log::Message(verbosity, text, &kTag, nullptr); }
 
 // Request numbers with a typed receive event.
-const std::vector<int> kDispatched = {404, 406, 407, 409, 413, 500, 503, 504, 505, 506, 508, 509, 512, 514, 516, 517,
-                                      519, 520, 523, 525, 526, 530, 536, 537, 541, 543, 545, 547, 561, 563, 564, 565,
-                                      567, 568, 569, 601, 603, 604, 606, 608, 609, 611, 612, 614, 616, 621, 622, 631,
-                                      652, 777};
+const std::vector<int> kDispatched = {404, 406, 407, 409, 413, 500, 503, 504, 505, 506, 508, 509, 512,
+                                      514, 516, 517, 519, 520, 523, 525, 526, 530, 536, 537, 541, 543,
+                                      545, 547, 561, 563, 564, 565, 567, 568, 569, 601, 603, 604, 606,
+                                      608, 609, 611, 612, 614, 616, 621, 622, 631, 652, 777};
 
 }  // namespace
 
-const char* ToString(ConnectionState state) {
+const char* ToString(ConnectionState state)
+{
     switch (state) {
-        case ConnectionState::FailedToConnect: return "FailedToConnect";
-        case ConnectionState::NotConnected: return "NotConnected";
-        case ConnectionState::Connecting: return "Connecting";
-        case ConnectionState::Securing: return "Securing";
-        case ConnectionState::Connected: return "Connected";
+    case ConnectionState::FailedToConnect: return "FailedToConnect";
+    case ConnectionState::NotConnected: return "NotConnected";
+    case ConnectionState::Connecting: return "Connecting";
+    case ConnectionState::Securing: return "Securing";
+    case ConnectionState::Connected: return "Connected";
     }
     return "?";
 }
 
 ServerConnection::ServerConnection(NetworkParameters& networkParameters, IScalableServerHost& host,
                                    CorvaneNet::Foundation::EventManager& eventManager)
-    : m_NetworkParameters(networkParameters), m_Host(host), m_EventManager(eventManager) {
+    : m_NetworkParameters(networkParameters), m_Host(host), m_EventManager(eventManager)
+{
     for (int number : kDispatched) m_TypedEvents[number];
     const auto period = std::chrono::milliseconds(
         static_cast<long long>(std::max(0.001f, m_NetworkParameters.ConnectionCheckDelay) * 1000.0f));
     // The check runs on the socket's thread, like every other operation on the link.
-    m_CheckConnectionTimer = std::make_unique<Utils::PoolTimer>(period, [this] { m_Transport.Post([this] { CheckConnection(); }); });
+    m_CheckConnectionTimer =
+        std::make_unique<Utils::PoolTimer>(period, [this] { m_Transport.Post([this] { CheckConnection(); }); });
 }
 
-ServerConnection::~ServerConnection() {
+ServerConnection::~ServerConnection()
+{
     Dispose();
     m_CheckConnectionTimer.reset();
     m_Transport.Stop();
@@ -52,15 +56,16 @@ ServerConnection::~ServerConnection() {
 
 const std::vector<int>& ServerConnection::DispatchedRequestNumbers() { return kDispatched; }
 
-void ServerConnection::Post(std::function<void()> call) {
+void ServerConnection::Post(std::function<void()> call)
+{
     std::weak_ptr<int> life = m_Life;
     m_EventManager.QueueEvent([life, call = std::move(call)] {
         if (life.lock()) call();
     });
 }
 
-void ServerConnection::ReportError(const char* method, const std::string& type, const std::string& message,
-                                   bool logNow) {
+void ServerConnection::ReportError(const char* method, const std::string& type, const std::string& message, bool logNow)
+{
     ServerError error;
     error.Source = method;
     error.Type = type;
@@ -75,7 +80,8 @@ void ServerConnection::ReportError(const char* method, const std::string& type, 
     Post([this, error] { DidDetectError.Raise(error); });
 }
 
-void ServerConnection::SetConnectionState(ConnectionState state) {
+void ServerConnection::SetConnectionState(ConnectionState state)
+{
     const ConnectionState previous = m_ConnectionState.load();
     if (previous == state) return;
     engine::Event<>* event = nullptr;
@@ -94,7 +100,8 @@ void ServerConnection::SetConnectionState(ConnectionState state) {
 
 // ---- Lifecycle ----
 
-void ServerConnection::Connect() {
+void ServerConnection::Connect()
+{
     std::lock_guard<std::recursive_mutex> lock(m_Transport.Mutex());
     if (!m_Host.HasPrivateToken()) {
         Log::Error("Trying to Connect without having a private scope token", kTag);
@@ -116,7 +123,8 @@ void ServerConnection::Connect() {
     m_ResyncSubscribed = true;
 }
 
-void ServerConnection::LinkConnected(const std::string& error) {
+void ServerConnection::LinkConnected(const std::string& error)
+{
     if (!error.empty()) {
         ReportError("BeginConnectCallback", "SocketException", error, false);
         SetConnectionState(ConnectionState::FailedToConnect);
@@ -125,12 +133,14 @@ void ServerConnection::LinkConnected(const std::string& error) {
     if (m_Transport.IsOpen()) SSLAuthenticate();
 }
 
-void ServerConnection::SSLAuthenticate() {
+void ServerConnection::SSLAuthenticate()
+{
     std::lock_guard<std::recursive_mutex> lock(m_Transport.Mutex());
     if (m_Transport.Secure()) SetConnectionState(ConnectionState::Securing);
 }
 
-void ServerConnection::LinkSecured(const std::string& error) {
+void ServerConnection::LinkSecured(const std::string& error)
+{
     if (!error.empty()) {
         ReportError("AuthenticateAsClientCallback", "AuthenticationException", error, false);
         SetConnectionState(ConnectionState::FailedToConnect);
@@ -141,7 +151,8 @@ void ServerConnection::LinkSecured(const std::string& error) {
     SetConnectionState(ConnectionState::Connected);
 }
 
-void ServerConnection::Disconnect(bool disconnectedOnNetworkLoss) {
+void ServerConnection::Disconnect(bool disconnectedOnNetworkLoss)
+{
     // The TLS stream is not safe across threads: everything that touches it runs on the socket's thread.
     if (!m_Transport.OnSocketThread()) {
         m_Transport.Post([this, disconnectedOnNetworkLoss] { Disconnect(disconnectedOnNetworkLoss); });
@@ -159,7 +170,8 @@ void ServerConnection::Disconnect(bool disconnectedOnNetworkLoss) {
     m_ResyncSubscribed = false;
 }
 
-void ServerConnection::CloseConnection() {
+void ServerConnection::CloseConnection()
+{
     std::lock_guard<std::recursive_mutex> lock(m_Transport.Mutex());
     LogAt(Verbosity::DEBUG, "Close connection");
     SetConnectionState(ConnectionState::NotConnected);
@@ -170,18 +182,22 @@ void ServerConnection::CloseConnection() {
     m_Queue.RemoveDisconnections();
 }
 
-void ServerConnection::HandleDisconnectedFromServer() {
+void ServerConnection::HandleDisconnectedFromServer()
+{
     if (GetConnectionState() == ConnectionState::Connected) Disconnect(true);
 }
 
-void ServerConnection::PreventFromDelayedDisconnection() {
-    LogAt(Verbosity::DEBUG, Format("PreventFromDelayedDisconnection  ConnectionState:{0}", ToString(GetConnectionState())));
+void ServerConnection::PreventFromDelayedDisconnection()
+{
+    LogAt(Verbosity::DEBUG,
+          Format("PreventFromDelayedDisconnection  ConnectionState:{0}", ToString(GetConnectionState())));
     if (GetConnectionState() != ConnectionState::Connected) {
         Log::Warning("Trying to stop delayed disconnection while state is \"Connected\"", kTag);
     }
 }
 
-void ServerConnection::OnApplicationPause(bool isPaused) {
+void ServerConnection::OnApplicationPause(bool isPaused)
+{
     LogAt(Verbosity::DEBUG, Format("OnApplicationPause isPaused:{0}  ConnectionState:{1}  _disconnectedOnPause:{2}",
                                    isPaused, ToString(GetConnectionState()), m_DisconnectedOnPause.load()));
     if (isPaused && GetConnectionState() == ConnectionState::Connected) {
@@ -192,7 +208,8 @@ void ServerConnection::OnApplicationPause(bool isPaused) {
     }
 }
 
-void ServerConnection::NetworkReachabilityDidChange(bool isNetworkReachable) {
+void ServerConnection::NetworkReachabilityDidChange(bool isNetworkReachable)
+{
     Log::Info(Format("NetworkReachabilityDidChange isNetworkReachable:{0}  ConnectionState:{1}  "
                      "_disconnectedOnPause:{2}  _isNetworkReachable:{3}",
                      isNetworkReachable, ToString(GetConnectionState()), m_DisconnectedOnPause.load(),
@@ -203,7 +220,8 @@ void ServerConnection::NetworkReachabilityDidChange(bool isNetworkReachable) {
     if (!isNetworkReachable && GetConnectionState() == ConnectionState::Connected) Disconnect(true);
 }
 
-void ServerConnection::HeartbeatStateDidChange(HeartbeatState heartbeatState) {
+void ServerConnection::HeartbeatStateDidChange(HeartbeatState heartbeatState)
+{
     if (m_Host.IsQuitting()) return;
     Log::Info(Format("HeartbeatStateDidChange heartbeatState:{0}  ConnectionState:{1}  _disconnectedOnPause:{2}",
                      ToString(heartbeatState), ToString(GetConnectionState()), m_DisconnectedOnPause.load()),
@@ -214,7 +232,8 @@ void ServerConnection::HeartbeatStateDidChange(HeartbeatState heartbeatState) {
 
 void ServerConnection::OnUserDetailsUpdated() { Disconnect(false); }
 
-void ServerConnection::Dispose() {
+void ServerConnection::Dispose()
+{
     m_Disposed = true;
     if (m_CheckConnectionTimer) m_CheckConnectionTimer->Stop();
     Disconnect(false);
@@ -222,32 +241,34 @@ void ServerConnection::Dispose() {
 
 std::optional<std::string> ServerConnection::RemoteIP() const { return m_Transport.RemoteIP(); }
 
-void ServerConnection::CheckConnection() {
+void ServerConnection::CheckConnection()
+{
     if (m_Disposed) return;
     std::lock_guard<std::recursive_mutex> lock(m_Transport.Mutex());
     switch (GetConnectionState()) {
-        case ConnectionState::NotConnected:
-        case ConnectionState::FailedToConnect:
-            if (m_Host.HasPrivateToken()) Connect();
-            break;
-        case ConnectionState::Connecting:
-            if (!m_Transport.ConnectPending()) SetConnectionState(ConnectionState::FailedToConnect);
-            break;
-        case ConnectionState::Securing:
-            if (!m_Transport.HandshakePending()) SSLAuthenticate();
-            break;
-        case ConnectionState::Connected:
-            if (m_RequestTimestamps.LastReceivedAge() > m_NetworkParameters.ServerTimeout) {
-                LogAt(Verbosity::DEBUG, "LastNewsFromServer exceeds server timeout value, disconnecting...");
-                Disconnect(false);
-            } else {
-                Post([this] { DisplayNetworkFeedback(); });
-            }
-            break;
+    case ConnectionState::NotConnected:
+    case ConnectionState::FailedToConnect:
+        if (m_Host.HasPrivateToken()) Connect();
+        break;
+    case ConnectionState::Connecting:
+        if (!m_Transport.ConnectPending()) SetConnectionState(ConnectionState::FailedToConnect);
+        break;
+    case ConnectionState::Securing:
+        if (!m_Transport.HandshakePending()) SSLAuthenticate();
+        break;
+    case ConnectionState::Connected:
+        if (m_RequestTimestamps.LastReceivedAge() > m_NetworkParameters.ServerTimeout) {
+            LogAt(Verbosity::DEBUG, "LastNewsFromServer exceeds server timeout value, disconnecting...");
+            Disconnect(false);
+        } else {
+            Post([this] { DisplayNetworkFeedback(); });
+        }
+        break;
     }
 }
 
-void ServerConnection::DisplayNetworkFeedback() {
+void ServerConnection::DisplayNetworkFeedback()
+{
     ILagFeedbackController* indicator =
         m_BackgroundPage ? m_BackgroundPage : (m_GameLagFeedbackProvider ? m_GameLagFeedbackProvider() : nullptr);
     if (indicator) m_NetworkFeedback = indicator;
@@ -265,7 +286,8 @@ void ServerConnection::DisplayNetworkFeedback() {
 
 // ---- Receive path ----
 
-void ServerConnection::Receive() {
+void ServerConnection::Receive()
+{
     std::lock_guard<std::recursive_mutex> lock(m_Transport.Mutex());
     if (GetConnectionState() != ConnectionState::Connected) return;
     m_Transport.Read();
@@ -273,7 +295,8 @@ void ServerConnection::Receive() {
 
 // The checks on the state hold for a whole read: the transport's lock is held and only a closed link leaves the
 // connected state.
-void ServerConnection::LinkReadEnded(bool endOfStream, const std::string& error) {
+void ServerConnection::LinkReadEnded(bool endOfStream, const std::string& error)
+{
     if (GetConnectionState() != ConnectionState::Connected) return;
     if (endOfStream) {
         Log::Warning("End of stream", kTag);
@@ -283,7 +306,8 @@ void ServerConnection::LinkReadEnded(bool endOfStream, const std::string& error)
     Disconnect(true);
 }
 
-void ServerConnection::LinkFrameBroken(const std::string& problem) {
+void ServerConnection::LinkFrameBroken(const std::string& problem)
+{
     if (GetConnectionState() != ConnectionState::Connected) return;
     ReportError("ReceiveCallback", "ProtocolViolationException", problem, true);
     LogAt(Verbosity::DEBUG, m_Transport.ReadBuffer().LogAllBytes());
@@ -291,7 +315,8 @@ void ServerConnection::LinkFrameBroken(const std::string& problem) {
     Disconnect(true);
 }
 
-void ServerConnection::LinkReceived(const Packet& packet) {
+void ServerConnection::LinkReceived(const Packet& packet)
+{
     if (GetConnectionState() != ConnectionState::Connected) return;
     if (IsPacketError(packet)) LogMessage(Verbosity::ERROR, true, packet.payload());
     m_RequestTimestamps.AddAnswered(packet.id());
@@ -301,7 +326,8 @@ void ServerConnection::LinkReceived(const Packet& packet) {
 
 void ServerConnection::LinkReadDone() { Receive(); }
 
-void ServerConnection::DispatchMessage(const Message& message, std::int64_t packetId) {
+void ServerConnection::DispatchMessage(const Message& message, std::int64_t packetId)
+{
     auto shared = std::make_shared<const Message>(message);
     const int number = message.request_number();
     auto it = m_TypedEvents.find(number);
@@ -319,14 +345,16 @@ void ServerConnection::DispatchMessage(const Message& message, std::int64_t pack
     Post([this, shared, packetId] { DidReceiveRequest.Raise(*shared, packetId); });
 }
 
-void ServerConnection::HandleErrorRequest(const com::quillory::async::ErrorRequest& request) {
+void ServerConnection::HandleErrorRequest(const com::quillory::async::ErrorRequest& request)
+{
     if (request.code() == ErrorCode::DUPLICATE_SESSION) {
         Post([this] { m_Host.LogOut(); });
     }
 }
 
 void ServerConnection::LogMessage(Verbosity verbosity, bool received, const Message& message,
-                                  std::set<std::string> excludedFields) {
+                                  std::set<std::string> excludedFields)
+{
     excludedFields.insert({"pass", "password", "partner_token", "data"});
     const auto* request = ScalableServerHelper::GetRequestByMessage(message);
     std::string typeName = "null";
@@ -335,12 +363,14 @@ void ServerConnection::LogMessage(Verbosity verbosity, bool received, const Mess
         typeName = request->GetDescriptor()->name();
         print = ScalableServerHelper::PrettyPrintFromMessage(*request, excludedFields);
     }
-    LogAt(verbosity, Format("{0} #{1} {2}\n{3}", received ? "  <-" : "->  ", message.request_number(), typeName, print));
+    LogAt(verbosity,
+          Format("{0} #{1} {2}\n{3}", received ? "  <-" : "->  ", message.request_number(), typeName, print));
 }
 
 // ---- Send queue ----
 
-Packet ServerConnection::GeneratePacketWithRequestNumber(std::int32_t requestNumber) {
+Packet ServerConnection::GeneratePacketWithRequestNumber(std::int32_t requestNumber)
+{
     Packet packet;
     packet.set_id(0);
     packet.mutable_payload()->set_request_number(requestNumber);
@@ -354,7 +384,8 @@ bool ServerConnection::IsPacketAnswerable(const Packet& packet) { return Outgoin
 bool ServerConnection::IsPacketError(const Packet& packet) { return OutgoingPacketQueue::IsError(packet); }
 
 std::int64_t ServerConnection::EnqueuePacketToBeSentToServer(const Packet* packet, SentAction sent,
-                                                             DroppedAction dropped) {
+                                                             DroppedAction dropped)
+{
     if (!packet) {
         Log::Error("Trying to send a null packet", kTag);
         return -1;
@@ -367,7 +398,8 @@ std::int64_t ServerConnection::EnqueuePacketToBeSentToServer(const Packet* packe
     return id;
 }
 
-void ServerConnection::SendNextPacketToServer() {
+void ServerConnection::SendNextPacketToServer()
+{
     if (!m_Transport.OnSocketThread()) {
         m_Transport.Post([this] { SendNextPacketToServer(); });
         return;
@@ -391,7 +423,8 @@ void ServerConnection::SendNextPacketToServer() {
     m_Transport.Write(next->packet, [this, entry = *next](const std::string& error) { SendCallback(entry, error); });
 }
 
-void ServerConnection::SendCallback(const QueuedPacket& entry, const std::string& error) {
+void ServerConnection::SendCallback(const QueuedPacket& entry, const std::string& error)
+{
     if (GetConnectionState() != ConnectionState::Connected) return;
     if (!error.empty()) {
         ReportError("SendCallback", "IOException", error, true);
@@ -414,13 +447,15 @@ void ServerConnection::SendCallback(const QueuedPacket& entry, const std::string
     SendNextPacketToServer();
 }
 
-void ServerConnection::CheckActivePlayer(const StatusReport& report) {
+void ServerConnection::CheckActivePlayer(const StatusReport& report)
+{
     // On the main thread, one frame after the report came.
     auto shared = std::make_shared<const StatusReport>(report);
     Post([this, shared] { Post([shared] { ApplyReportedActivePlayer(*shared); }); });
 }
 
-void ServerConnection::ReceivedGameStatusReportToResync(const StatusReport& report) {
+void ServerConnection::ReceivedGameStatusReportToResync(const StatusReport& report)
+{
     std::optional<OutgoingPacketQueue::Resync> resync = m_Queue.ResyncOn(report);
     if (!resync) return;
     for (const auto& entry : resync->requeued) {
@@ -433,7 +468,8 @@ void ServerConnection::ReceivedGameStatusReportToResync(const StatusReport& repo
     SendNextPacketToServer();
 }
 
-void ServerConnection::ReportDropped(std::vector<QueuedPacket> dropped, ErrorCode code) {
+void ServerConnection::ReportDropped(std::vector<QueuedPacket> dropped, ErrorCode code)
+{
     for (auto& entry : dropped) {
         const std::int64_t id = entry.packet.id();
         Log::Warning(Format("Dropped packet #{0} ({1}) unsent: {2}", id,
@@ -449,7 +485,8 @@ void ServerConnection::ReportDropped(std::vector<QueuedPacket> dropped, ErrorCod
     }
 }
 
-void ServerConnection::ResetOutgoingPacketState() {
+void ServerConnection::ResetOutgoingPacketState()
+{
     if (GetConnectionState() > ConnectionState::Securing) return;
     ReportDropped(m_Queue.Reset(), ErrorCode::WRONG_STATE);
 }
@@ -458,7 +495,8 @@ std::optional<std::int32_t> ServerConnection::TurnIndex() const { return m_Queue
 
 std::vector<Packet> ServerConnection::PendingPackets() const { return m_Queue.Pending(); }
 
-std::optional<Packet> ServerConnection::SignificantPacketWaitingForAnswer() const {
+std::optional<Packet> ServerConnection::SignificantPacketWaitingForAnswer() const
+{
     return m_Queue.SignificantWaitingForAnswer();
 }
 

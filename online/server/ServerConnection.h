@@ -76,7 +76,8 @@ public:
     // Typed receive events, one per dispatched request number; handlers get the request and the packet id on the
     // main thread. Zero when T is not dispatched.
     template <class T>
-    engine::EventToken Subscribe(std::function<void(const T&, std::int64_t)> handler) {
+    engine::EventToken Subscribe(std::function<void(const T&, std::int64_t)> handler)
+    {
         auto it = m_TypedEvents.find(online::protocol::RequestNumberOf<T>());
         if (it == m_TypedEvents.end() || !handler) return 0;
         return it->second.Subscribe([h = std::move(handler)](const Message& message, std::int64_t id) {
@@ -84,7 +85,8 @@ public:
         });
     }
     template <class T>
-    void Unsubscribe(engine::EventToken token) {
+    void Unsubscribe(engine::EventToken token)
+    {
         auto it = m_TypedEvents.find(online::protocol::RequestNumberOf<T>());
         if (it != m_TypedEvents.end()) it->second.Unsubscribe(token);
     }
@@ -111,11 +113,14 @@ public:
     // online, with a HUD); the last one found stays in use. Set and read on the main thread; the owner clears the
     // background page before it goes, and a page cleared is never shown feedback again.
     ILagFeedbackController* BackgroundPage() const { return m_BackgroundPage; }
-    void SetBackgroundPage(ILagFeedbackController* page) {
-        if (m_BackgroundPage && m_NetworkFeedback == m_BackgroundPage && page != m_BackgroundPage) m_NetworkFeedback = nullptr;
+    void SetBackgroundPage(ILagFeedbackController* page)
+    {
+        if (m_BackgroundPage && m_NetworkFeedback == m_BackgroundPage && page != m_BackgroundPage)
+            m_NetworkFeedback = nullptr;
         m_BackgroundPage = page;
     }
-    void SetGameLagFeedbackProvider(std::function<ILagFeedbackController*()> provider) {
+    void SetGameLagFeedbackProvider(std::function<ILagFeedbackController*()> provider)
+    {
         m_GameLagFeedbackProvider = std::move(provider);
     }
     // The round-trip measure the indicator reads: the heartbeat's latest ping round trip, in seconds.
@@ -126,7 +131,8 @@ public:
     // Send queue.
     static Packet GeneratePacketWithRequestNumber(std::int32_t requestNumber);
     std::int64_t EnqueuePacketToBeSentToServer(const Packet* packet, SentAction sent = {}, DroppedAction dropped = {});
-    std::int64_t EnqueuePacketToBeSentToServer(const Packet& packet, SentAction sent = {}, DroppedAction dropped = {}) {
+    std::int64_t EnqueuePacketToBeSentToServer(const Packet& packet, SentAction sent = {}, DroppedAction dropped = {})
+    {
         return EnqueuePacketToBeSentToServer(&packet, std::move(sent), std::move(dropped));
     }
     void ReceivedGameStatusReportToResync(const StatusReport& report);

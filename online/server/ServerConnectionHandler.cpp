@@ -44,7 +44,8 @@ struct GameConfigurationRecord {
     std::int32_t OnlineGameVersion = 0;
 
     template <typename L>
-    static void DescribeLayout(L& layout) {
+    static void DescribeLayout(L& layout)
+    {
         layout.Member("FirstPlayer", &GameConfigurationRecord::FirstPlayer);
         layout.Member("PlayerOrder", &GameConfigurationRecord::PlayerOrder);
         layout.Member("GameInfoData", &GameConfigurationRecord::GameInfoData);
@@ -56,22 +57,23 @@ struct GameConfigurationRecord {
     }
 };
 
-bool SameEvent(const IEvent& a, const IEvent& b) {
+bool SameEvent(const IEvent& a, const IEvent& b)
+{
     return a.GetPlayerLocalID() == b.GetPlayerLocalID() && a.GetTime() == b.GetTime();
 }
 
-void LogDebug(std::string_view text) {
-    Orvo::Log::Message(Orvo::Log::Verbosity::DEBUG, text, &kTag, nullptr);
-}
+void LogDebug(std::string_view text) { Orvo::Log::Message(Orvo::Log::Verbosity::DEBUG, text, &kTag, nullptr); }
 
 // An answered poll ends the running game's wait for one.
-void ClearPollWait() {
+void ClearPollWait()
+{
     GameManager* games = GameManager::Instance();
     QV_Game* game = games ? games->Game() : nullptr;
     if (game && game->GetOnlineSynchronization()) game->GetOnlineSynchronization()->waitingForPussycat = false;
 }
 
-std::string Describe(const IEvent& event) {
+std::string Describe(const IEvent& event)
+{
     return Orvo::Format("{0} ProxyPlayerID: {1} Time: {2}", event.GetPlayerLocalID(), event.GetProxyPlayerLocalID(),
                         event.GetTime());
 }
@@ -80,7 +82,8 @@ std::string Describe(const IEvent& event) {
 
 ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, AuthenticationWorkflow& authentication,
                                                  GameWorkflow& games)
-    : m_Connection(connection), m_Authentication(authentication), m_Games(games) {
+    : m_Connection(connection), m_Authentication(authentication), m_Games(games)
+{
     const auto reports = m_Games.StatusReportsReceived.Subscribe(
         [this](const async::GameStatusReportRequest& list) { OnReports(list); });
     const auto single = m_Games.GameReportReceived.Subscribe(
@@ -101,9 +104,10 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
     });
     const auto failed = m_Authentication.FailedToAuthenticate.Subscribe([this] { m_ConnectedPlayer.reset(); });
     const auto deauthenticated = m_Authentication.DeAuthenticated.Subscribe([this] { OnDeAuthenticated(); });
-    const auto created = m_Games.GameCreated.Subscribe([this](const async::GameCreatedRequest& push) { OnGameCreated(push); });
-    const auto forfeited = m_Games.GameForfeited.Subscribe(
-        [this](const async::GameForfeitedRequest& push) { OnPlayerForfeit(push); });
+    const auto created =
+        m_Games.GameCreated.Subscribe([this](const async::GameCreatedRequest& push) { OnGameCreated(push); });
+    const auto forfeited =
+        m_Games.GameForfeited.Subscribe([this](const async::GameForfeitedRequest& push) { OnPlayerForfeit(push); });
     const auto error = m_Connection.Subscribe<async::ErrorRequest>(
         [this](const async::ErrorRequest& request, std::int64_t) { OnError(request); });
     m_Unsubscribe.push_back([this, deauthenticated, created, forfeited, error] {
@@ -112,14 +116,16 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
         m_Games.GameForfeited.Unsubscribe(forfeited);
         m_Connection.Unsubscribe<async::ErrorRequest>(error);
     });
-    const auto timedOut = m_Games.PlayerTimedOut.Subscribe(
-        [this](const async::PlayerTimeoutRequest& push) { OnPlayerTimeout(push); });
-    const auto replaced = m_Games.PlayerReplaced.Subscribe(
-        [this](const async::PlayerReplacedRequest& push) { OnPlayerReplaced(push); });
-    const auto aborted = m_Games.GameAborted.Subscribe([this](const async::GameAbortedRequest& push) { OnGameAborted(push); });
+    const auto timedOut =
+        m_Games.PlayerTimedOut.Subscribe([this](const async::PlayerTimeoutRequest& push) { OnPlayerTimeout(push); });
+    const auto replaced =
+        m_Games.PlayerReplaced.Subscribe([this](const async::PlayerReplacedRequest& push) { OnPlayerReplaced(push); });
+    const auto aborted =
+        m_Games.GameAborted.Subscribe([this](const async::GameAbortedRequest& push) { OnGameAborted(push); });
     const auto presences = m_Games.PresenceDidChange.Subscribe(
         [this](const std::map<std::int32_t, GameWorkflow::Presence>& changes) { OnSeatPresences(changes); });
-    const auto clientData = m_Games.ClientData.Subscribe([this](const async::ClientDataRequest& data) { OnClientData(data); });
+    const auto clientData =
+        m_Games.ClientData.Subscribe([this](const async::ClientDataRequest& data) { OnClientData(data); });
     m_Unsubscribe.push_back([this, clientData] { m_Games.ClientData.Unsubscribe(clientData); });
     m_Unsubscribe.push_back([this, timedOut, replaced, aborted, presences] {
         m_Games.PlayerTimedOut.Unsubscribe(timedOut);
@@ -137,13 +143,16 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
     });
 }
 
-ServerConnectionHandler::~ServerConnectionHandler() {
+ServerConnectionHandler::~ServerConnectionHandler()
+{
     for (auto& unsubscribe : m_Unsubscribe) unsubscribe();
 }
 
 void ServerConnectionHandler::RequestGameNews(std::int64_t gameId) { m_Games.GetStartedGames(gameId, nullptr); }
 
-void ServerConnectionHandler::GameOver(const std::vector<online::protocol::SeatResult>& ordered, std::function<void()> done) {
+void ServerConnectionHandler::GameOver(const std::vector<online::protocol::SeatResult>& ordered,
+                                       std::function<void()> done)
+{
     if (!m_CurrentGame) return;
     const std::vector<com::quillory::FinalScore> scores = online::protocol::BuildFinalScores(ordered);
     std::string order, places;
@@ -160,29 +169,34 @@ void ServerConnectionHandler::GameOver(const std::vector<online::protocol::SeatR
     });
 }
 
-void ServerConnectionHandler::SetCurrentGame(::QV_GameInfo* table, std::optional<std::int64_t> gameId) {
+void ServerConnectionHandler::SetCurrentGame(::QV_GameInfo* table, std::optional<std::int64_t> gameId)
+{
     m_Table = table;
     m_CurrentGame = gameId;
 }
 
-bool ServerConnectionHandler::IsAuthenticated() const {
+bool ServerConnectionHandler::IsAuthenticated() const
+{
     return m_Authentication.GetAuthenticationState() == AuthenticationState::Authenticated;
 }
 
-std::optional<GameConfiguration> ServerConnectionHandler::CurrentGameConfiguration() const {
+std::optional<GameConfiguration> ServerConnectionHandler::CurrentGameConfiguration() const
+{
     if (!m_CurrentGame) return std::nullopt;
     for (const FlowReport& report : m_Started)
         if (report.gameId == *m_CurrentGame) return report.configuration;
     return std::nullopt;
 }
 
-FlowReport* ServerConnectionHandler::FindStartedGame(std::int64_t gameId) {
+FlowReport* ServerConnectionHandler::FindStartedGame(std::int64_t gameId)
+{
     for (FlowReport& report : m_Started)
         if (report.gameId == gameId) return &report;
     return nullptr;
 }
 
-void ServerConnectionHandler::Update(std::chrono::steady_clock::time_point now) {
+void ServerConnectionHandler::Update(std::chrono::steady_clock::time_point now)
+{
     if (m_Table) m_Table->UpdateCurrentPlayerClock();
     if (m_General) {
         CheckPendingGameInvite();
@@ -193,7 +207,8 @@ void ServerConnectionHandler::Update(std::chrono::steady_clock::time_point now) 
     GetStartedGameList();
 }
 
-void ServerConnectionHandler::GetStartedGameList() {
+void ServerConnectionHandler::GetStartedGameList()
+{
     // One poll at a time: the next goes out once this one is answered.
     if (m_ListAsked || !IsAuthenticated()) return;
     m_ListAsked = true;
@@ -201,7 +216,8 @@ void ServerConnectionHandler::GetStartedGameList() {
     m_Games.GetStartedGames(std::nullopt, [this](GameWorkflow::Error) { m_ListAsked = false; });
 }
 
-bool ServerConnectionHandler::CanConnectedPlayerJoinGame(const async::StatusReport& report) const {
+bool ServerConnectionHandler::CanConnectedPlayerJoinGame(const async::StatusReport& report) const
+{
     if (report.status() != async::IN_PROGRESS) return false;
     if (m_CurrentGame && *m_CurrentGame == report.game_id()) return false;
     if (!m_ConnectedPlayer) return true;
@@ -215,19 +231,22 @@ bool ServerConnectionHandler::CanConnectedPlayerJoinGame(const async::StatusRepo
            std::none_of(report.timed_out_players().begin(), report.timed_out_players().end(), isMine);
 }
 
-const async::StatusReport* ServerConnectionHandler::GetStartedGameStatusReport(std::int64_t gameId) const {
+const async::StatusReport* ServerConnectionHandler::GetStartedGameStatusReport(std::int64_t gameId) const
+{
     for (const auto& report : m_Joinable)
         if (report.game_id() == gameId) return &report;
     return nullptr;
 }
 
-void ServerConnectionHandler::RefillJoinable() {
+void ServerConnectionHandler::RefillJoinable()
+{
     m_Joinable.clear();
     for (const auto& report : m_Reports)
         if (CanConnectedPlayerJoinGame(report)) m_Joinable.push_back(report);
 }
 
-void ServerConnectionHandler::OnReports(const async::GameStatusReportRequest& reports) {
+void ServerConnectionHandler::OnReports(const async::GameStatusReportRequest& reports)
+{
     ClearPollWait();
     if (m_General) ScanInvitations(reports);
     ConfirmGamesOfAnotherVersion(reports);
@@ -244,7 +263,8 @@ void ServerConnectionHandler::OnReports(const async::GameStatusReportRequest& re
     ResyncCurrentGame(reports);
 }
 
-void ServerConnectionHandler::OnGameReport(const async::GameStatusReportRequest& answer) {
+void ServerConnectionHandler::OnGameReport(const async::GameStatusReportRequest& answer)
+{
     ClearPollWait();
     ConfirmGamesOfAnotherVersion(answer);
     // One game's news: its entry in the lists is brought up to date, the other games stay as they were.
@@ -262,7 +282,8 @@ void ServerConnectionHandler::OnGameReport(const async::GameStatusReportRequest&
     ResyncCurrentGame(answer);
 }
 
-void ServerConnectionHandler::ResyncCurrentGame(const async::GameStatusReportRequest& reports) {
+void ServerConnectionHandler::ResyncCurrentGame(const async::GameStatusReportRequest& reports)
+{
     for (const auto& report : reports.reports()) {
         if (!m_CurrentGame || report.game_id() != *m_CurrentGame) continue;
         // A commit whose answer the link lost is sent again when the server has not taken it, else let go.
@@ -275,18 +296,21 @@ void ServerConnectionHandler::ResyncCurrentGame(const async::GameStatusReportReq
     }
 }
 
-void ServerConnectionHandler::RequestPlayerClocks() {
+void ServerConnectionHandler::RequestPlayerClocks()
+{
     if (!m_CurrentGame || !IsAuthenticated()) return;
     const std::int64_t gameId = *m_CurrentGame;
-    m_Games.PlayerClocksStatus(gameId, [this, gameId](GameWorkflow::Error error, const async::ClocksStatusRequest* clocks) {
-        if (error || !clocks) return;
-        if (clocks->game_id() != gameId)
-            Orvo::Log::Error(Orvo::Format("GameId {0} mismatch with request {1}", clocks->game_id(), gameId), kTag);
-        if (m_CurrentGame && *m_CurrentGame == gameId) OnClockReceived(*clocks);
-    });
+    m_Games.PlayerClocksStatus(
+        gameId, [this, gameId](GameWorkflow::Error error, const async::ClocksStatusRequest* clocks) {
+            if (error || !clocks) return;
+            if (clocks->game_id() != gameId)
+                Orvo::Log::Error(Orvo::Format("GameId {0} mismatch with request {1}", clocks->game_id(), gameId), kTag);
+            if (m_CurrentGame && *m_CurrentGame == gameId) OnClockReceived(*clocks);
+        });
 }
 
-void ServerConnectionHandler::OnClockReceived(const async::ClocksStatusRequest& clocks) {
+void ServerConnectionHandler::OnClockReceived(const async::ClocksStatusRequest& clocks)
+{
     if (!m_Table) return;
     for (const auto& entry : clocks.clock()) {
         // A clock of a seat the table does not have changes nothing.
@@ -295,11 +319,13 @@ void ServerConnectionHandler::OnClockReceived(const async::ClocksStatusRequest& 
     }
 }
 
-Fennick::CorvaneModule::GameClock ServerConnectionHandler::ToRecord(const async::GameClock& clock) {
+Fennick::CorvaneModule::GameClock ServerConnectionHandler::ToRecord(const async::GameClock& clock)
+{
     return {clock.remaining(), clock.duration(), clock.timestamp()};
 }
 
-void ServerConnectionHandler::OnActionRequired(const async::ActionRequiredRequest& required) {
+void ServerConnectionHandler::OnActionRequired(const async::ActionRequiredRequest& required)
+{
     if (!m_CurrentGame || required.game_id() != *m_CurrentGame) return;
     RequestPlayerClocks();
     LogDebug(Orvo::Format("Received Start turn for player {0}",
@@ -313,7 +339,8 @@ void ServerConnectionHandler::OnActionRequired(const async::ActionRequiredReques
     MergeServerLog(required.game_id(), required.state());
 }
 
-void ServerConnectionHandler::OnPlayerTimeout(const async::PlayerTimeoutRequest& timeout) {
+void ServerConnectionHandler::OnPlayerTimeout(const async::PlayerTimeoutRequest& timeout)
+{
     if (!m_CurrentGame || timeout.game_id() != *m_CurrentGame) return;
     std::string next;
     const auto& base = m_Table && m_Table->GameState ? m_Table->GameState->Base() : nullptr;
@@ -333,7 +360,8 @@ void ServerConnectionHandler::OnPlayerTimeout(const async::PlayerTimeoutRequest&
     if (!SeatTakenOver.Empty()) SeatTakenOver.Raise(timeout.offender_id());
 }
 
-void ServerConnectionHandler::OnPlayerReplaced(const async::PlayerReplacedRequest& replaced) {
+void ServerConnectionHandler::OnPlayerReplaced(const async::PlayerReplacedRequest& replaced)
+{
     if (!m_CurrentGame || replaced.game_id() != *m_CurrentGame || !m_Table) return;
     // A seat done with its final plant conversion has nothing left to play: it stays as it is.
     if (const auto* seat = dynamic_cast<const QV_Player*>(m_Table->GetPlayerWithLocalId(replaced.player_id()));
@@ -348,14 +376,16 @@ void ServerConnectionHandler::OnPlayerReplaced(const async::PlayerReplacedReques
     if (!PlayerReplaced.Empty()) PlayerReplaced.Raise(replaced.game_id(), replaced.player_id(), status);
     const FlowReport* report = FindStartedGame(replaced.game_id());
     const std::int32_t me = AuthenticatedWwwId();
-    if (status != Fennick::CorvaneModule::EPlayerStatus::Timeout || !report || report->LocalIdOf(me) != replaced.player_id()) return;
+    if (status != Fennick::CorvaneModule::EPlayerStatus::Timeout || !report ||
+        report->LocalIdOf(me) != replaced.player_id())
+        return;
     if (IOnlinePages* pages = IOnlinePages::Instance())
         pages->ShowPopup(OnlinePopupButtons::YesOnly, Localized("ErrorMessage/YOU_RAN_OUT_OF_TIME"));
-    else
-        Orvo::Log::Warning("You ran out of time (no page to say it)", kTag);
+    else Orvo::Log::Warning("You ran out of time (no page to say it)", kTag);
 }
 
-void ServerConnectionHandler::OnPlayerForfeit(const async::GameForfeitedRequest& forfeited) {
+void ServerConnectionHandler::OnPlayerForfeit(const async::GameForfeitedRequest& forfeited)
+{
     Orvo::Log::Info(Orvo::Format("Player {0} forfeited: {1} (aborted: {2})", forfeited.player_id(), forfeited.game_id(),
                                  forfeited.aborted()),
                     kTag);
@@ -364,7 +394,8 @@ void ServerConnectionHandler::OnPlayerForfeit(const async::GameForfeitedRequest&
     const FlowReport* report = FindStartedGame(forfeited.game_id());
     const std::int32_t mine = current ? m_MySeat : (report ? report->LocalIdOf(AuthenticatedWwwId()) : -1);
     if (forfeited.player_id() == mine) return;
-    if (!PlayerForfeited.Empty()) PlayerForfeited.Raise(forfeited.game_id(), forfeited.player_id(), forfeited.aborted());
+    if (!PlayerForfeited.Empty())
+        PlayerForfeited.Raise(forfeited.game_id(), forfeited.player_id(), forfeited.aborted());
     if (current) {
         if (m_Table) m_Table->ReplacePlayerByAI(forfeited.player_id());
     } else {
@@ -372,12 +403,14 @@ void ServerConnectionHandler::OnPlayerForfeit(const async::GameForfeitedRequest&
     }
 }
 
-void ServerConnectionHandler::OnGameAborted(const async::GameAbortedRequest& aborted) {
+void ServerConnectionHandler::OnGameAborted(const async::GameAbortedRequest& aborted)
+{
     Orvo::Log::Info(Orvo::Format("Aborting game: {0}", aborted.game_id()), kTag);
     // The abort is confirmed for the user's seat in a game the user could still enter, and in the current one,
     // which nothing else confirms.
     const bool current = m_CurrentGame && *m_CurrentGame == aborted.game_id();
-    const FlowReport* report = IsStartedGame(aborted.game_id()) || current ? FindStartedGame(aborted.game_id()) : nullptr;
+    const FlowReport* report =
+        IsStartedGame(aborted.game_id()) || current ? FindStartedGame(aborted.game_id()) : nullptr;
     const std::int32_t seat = report ? report->LocalIdOf(AuthenticatedWwwId()) : -1;
     if (seat > 0) m_Games.GameAbortedConfirmation(aborted.game_id(), seat);
     if (!m_CurrentGame || *m_CurrentGame != aborted.game_id()) return;
@@ -389,7 +422,8 @@ void ServerConnectionHandler::OnGameAborted(const async::GameAbortedRequest& abo
     GetStartedGameList();
 }
 
-void ServerConnectionHandler::OnSeatPresences(const std::map<std::int32_t, GameWorkflow::Presence>& changes) {
+void ServerConnectionHandler::OnSeatPresences(const std::map<std::int32_t, GameWorkflow::Presence>& changes)
+{
     using Fennick::CorvaneModule::EPresence;
     for (const auto& [seat, presence] : changes) {
         const EPresence shown = presence == GameWorkflow::Presence::inGame    ? EPresence::inGame
@@ -401,7 +435,8 @@ void ServerConnectionHandler::OnSeatPresences(const std::map<std::int32_t, GameW
     }
 }
 
-void ServerConnectionHandler::ForfeitGame(std::int64_t gameId) {
+void ServerConnectionHandler::ForfeitGame(std::int64_t gameId)
+{
     if (gameId == -1 && m_CurrentGame) gameId = *m_CurrentGame;
     m_Games.GameForfeit(gameId, [this, gameId](GameWorkflow::Error error) {
         if (error) {
@@ -414,11 +449,13 @@ void ServerConnectionHandler::ForfeitGame(std::int64_t gameId) {
     });
 }
 
-void ServerConnectionHandler::ResumeSynchronousGame(std::int64_t gameId) {
+void ServerConnectionHandler::ResumeSynchronousGame(std::int64_t gameId)
+{
     if (IsAuthenticated()) m_Connection.Requests().SendResumeSyncGameRequest(gameId);
 }
 
-void ServerConnectionHandler::LeaveGame(bool enterLobby) {
+void ServerConnectionHandler::LeaveGame(bool enterLobby)
+{
     if (m_CurrentGame && IsAuthenticated()) {
         // A real-time game is told that the seat left; then the user looks at no game.
         const auto configuration = CurrentGameConfiguration();
@@ -431,7 +468,8 @@ void ServerConnectionHandler::LeaveGame(bool enterLobby) {
     GetStartedGameList();
 }
 
-std::vector<std::uint8_t> ServerConnectionHandler::SerializeEventLog(const GameStateBase& log) {
+std::vector<std::uint8_t> ServerConnectionHandler::SerializeEventLog(const GameStateBase& log)
+{
     std::string bytes;
     std::string error;
     if (!CorvaneNetSerializer::Serialize(bytes, log, &error)) {
@@ -442,7 +480,8 @@ std::vector<std::uint8_t> ServerConnectionHandler::SerializeEventLog(const GameS
 }
 
 void ServerConnectionHandler::CommitAction(const CommitActionRequest& request,
-                                           std::function<void(const CommitOutcome&)> completion) {
+                                           std::function<void(const CommitOutcome&)> completion)
+{
     async::CommitActionRequest commit;
     commit.set_game_id(request.GameId);
     commit.set_player_id(request.LocalPlayerId);
@@ -473,7 +512,8 @@ void ServerConnectionHandler::CommitAction(const CommitActionRequest& request,
     });
 }
 
-void ServerConnectionHandler::MergeServerLog(std::int64_t gameId, const std::string& state) {
+void ServerConnectionHandler::MergeServerLog(std::int64_t gameId, const std::string& state)
+{
     if (state.empty() || !m_Table || !m_Table->GameState) return;
     std::string error;
     auto received = CorvaneNetSerializer::DeserializeGameStateBase(state, &error);
@@ -488,7 +528,8 @@ void ServerConnectionHandler::MergeServerLog(std::int64_t gameId, const std::str
     // The moves may have reached this client another way (another client's message, whose push to this client a
     // broken link lost): the server holds them all the same, and a seat that took them for its own unsent moves
     // would commit them again and hand the turn on wrongly.
-    if (!m_CurrentGame || *m_CurrentGame != gameId || !m_Table->GameState->Base() || !m_Table->GameState->Base()->Events)
+    if (!m_CurrentGame || *m_CurrentGame != gameId || !m_Table->GameState->Base() ||
+        !m_Table->GameState->Base()->Events)
         return;
     const auto& mine = *m_Table->GameState->Base()->Events;
     for (std::size_t i = 0; i < held.size(); ++i)
@@ -496,7 +537,8 @@ void ServerConnectionHandler::MergeServerLog(std::int64_t gameId, const std::str
     if (!ServerLogMerged.Empty()) ServerLogMerged.Raise(static_cast<int>(held.size()));
 }
 
-bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32_t playerId, const std::string& state) {
+bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32_t playerId, const std::string& state)
+{
     LogDebug("Entering GameStateUpdate before if");
     if (state.empty() || !m_CurrentGame || *m_CurrentGame != gameId || !m_Table || !m_Table->GameState) return false;
     std::lock_guard<std::mutex> lock(m_MergeLock);
@@ -510,7 +552,8 @@ bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32
     if (!local.Base()) local.SetBase(std::make_shared<GameStateBase>());
     auto& mine = local.Base()->Events;
     if (!mine) mine.emplace();
-    const std::vector<std::shared_ptr<IEvent>> theirs = received->Events ? *received->Events : std::vector<std::shared_ptr<IEvent>>{};
+    const std::vector<std::shared_ptr<IEvent>> theirs =
+        received->Events ? *received->Events : std::vector<std::shared_ptr<IEvent>>{};
     const int L = static_cast<int>(mine->size());
     const int R = static_cast<int>(theirs.size());
     const int C = std::clamp(local.CurrentEventIndex, 0, L);
@@ -526,9 +569,10 @@ bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32
                 if (!mismatch) {
                     const IEvent& here = *(*mine)[std::size_t(i)];
                     const IEvent& there = *theirs[std::size_t(i)];
-                    Orvo::Log::Error(Orvo::Format("Event {0} of {1}: here {2} ({3}), received {4} ({5})", i, C, Describe(here),
-                                                  typeid(here).name(), Describe(there), typeid(there).name()),
-                                     kTag);
+                    Orvo::Log::Error(
+                        Orvo::Format("Event {0} of {1}: here {2} ({3}), received {4} ({5})", i, C, Describe(here),
+                                     typeid(here).name(), Describe(there), typeid(there).name()),
+                        kTag);
                 }
                 mismatch = true;
             }
@@ -563,10 +607,12 @@ bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32
     };
     const std::vector<std::shared_ptr<IEvent>> localTail(mine->begin() + C, mine->end());
     auto holdsLocal = [&localTail](const IEvent& event) {
-        return std::any_of(localTail.begin(), localTail.end(), [&event](const auto& kept) { return kept.get() == &event; });
+        return std::any_of(localTail.begin(), localTail.end(),
+                           [&event](const auto& kept) { return kept.get() == &event; });
     };
     auto inReceived = [&](const IEvent& event) {
-        return std::any_of(incomingList.begin(), incomingList.end(), [&event](const auto& e) { return SameEvent(*e, event); });
+        return std::any_of(incomingList.begin(), incomingList.end(),
+                           [&event](const auto& e) { return SameEvent(*e, event); });
     };
     for (std::size_t j = 0; j < incomingList.size(); ++j) {
         const auto& incoming = incomingList[j];
@@ -604,7 +650,8 @@ bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32
     return SendLogTo(playerId);
 }
 
-bool ServerConnectionHandler::SendLogTo(std::int32_t seat) {
+bool ServerConnectionHandler::SendLogTo(std::int32_t seat)
+{
     // The local log goes back to that seat as a game-state message; an observer (who holds no seat here) sends
     // nothing: its log is only ever the players' own.
     if (!m_CurrentGame || seat <= 0 || m_MySeat <= 0) return false;
@@ -612,7 +659,8 @@ bool ServerConnectionHandler::SendLogTo(std::int32_t seat) {
     return true;
 }
 
-std::string ServerConnectionHandler::EncodeGameConfigurationData(const GameConfigurationData& record) {
+std::string ServerConnectionHandler::EncodeGameConfigurationData(const GameConfigurationData& record)
+{
     GameConfigurationRecord stored;
     stored.FirstPlayer = record.FirstPlayer;
     stored.PlayerOrder = record.PlayerOrder;
@@ -625,11 +673,14 @@ std::string ServerConnectionHandler::EncodeGameConfigurationData(const GameConfi
     return ByteConverter::ObjectToByteArray(&stored).value_or(std::string());
 }
 
-std::optional<GameConfigurationData> ServerConnectionHandler::DecodeGameConfigurationData(const std::string& bytes) const {
+std::optional<GameConfigurationData> ServerConnectionHandler::DecodeGameConfigurationData(
+    const std::string& bytes) const
+{
     return DecodeConfigurationRecord(bytes);
 }
 
-std::optional<GameConfigurationData> ServerConnectionHandler::DecodeConfigurationRecord(const std::string& bytes) {
+std::optional<GameConfigurationData> ServerConnectionHandler::DecodeConfigurationRecord(const std::string& bytes)
+{
     // Only the configuration record, and inside it only the settings record, are ever built from these bytes.
     auto stored = ByteConverter::ByteArrayToObject<GameConfigurationRecord>(bytes);
     if (!stored || !stored->GameInfoData || !QV_GameInfo::DecodeGameInfoData(*stored->GameInfoData)) {
@@ -648,7 +699,8 @@ std::optional<GameConfigurationData> ServerConnectionHandler::DecodeConfiguratio
     return record;
 }
 
-quillory::Player ServerConnectionHandler::ToRecord(const com::quillory::Player& player) {
+quillory::Player ServerConnectionHandler::ToRecord(const com::quillory::Player& player)
+{
     quillory::Player record;
     record.name = player.name();
     record.id = player.id();
@@ -659,11 +711,13 @@ quillory::Player ServerConnectionHandler::ToRecord(const com::quillory::Player& 
     record.nb_games = player.nb_games();
     record.banned = player.banned();
     record.blocked = player.blocked();
-    if (player.has_avatar()) record.avatar = quillory::Avatar{player.avatar().id(), player.avatar().location(), player.avatar().image(), {}};
+    if (player.has_avatar())
+        record.avatar = quillory::Avatar{player.avatar().id(), player.avatar().location(), player.avatar().image(), {}};
     return record;
 }
 
-GameConfiguration ServerConnectionHandler::ToRecord(const async::GameConfiguration& configuration) {
+GameConfiguration ServerConnectionHandler::ToRecord(const async::GameConfiguration& configuration)
+{
     GameConfiguration record;
     record.data = configuration.data();
     record.gameMode = static_cast<EGameMode>(configuration.game_mode());
@@ -676,7 +730,8 @@ GameConfiguration ServerConnectionHandler::ToRecord(const async::GameConfigurati
     return record;
 }
 
-FlowReport ServerConnectionHandler::ToRecord(const async::StatusReport& report) {
+FlowReport ServerConnectionHandler::ToRecord(const async::StatusReport& report)
+{
     FlowReport record;
     record.gameId = report.game_id();
     record.status = report.status();

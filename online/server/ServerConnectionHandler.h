@@ -99,7 +99,6 @@ public:
 
     engine::Event<std::int64_t, const com::quillory::Player&, bool> InviteAnswerReceived;
 
-
     // The started games the menus list: the user's own, readable games that are not ignored. Reading the list
     // never forfeits a game: an unreadable one is left out.
     std::vector<Fennick::CorvaneModule::StatusReport> GetStartedGamesList() const;
@@ -165,12 +164,14 @@ public:
 
     // The strict decoder of a game configuration's bytes (what DecodeGameConfigurationData runs), for readers
     // without a session: none, logged, when they are not exactly a configuration record holding a settings record.
-    static std::optional<Fennick::CorvaneModule::GameConfigurationData> DecodeConfigurationRecord(const std::string& bytes);
+    static std::optional<Fennick::CorvaneModule::GameConfigurationData> DecodeConfigurationRecord(
+        const std::string& bytes);
     // The record's bytes as the server carries them in a game configuration.
     static std::string EncodeGameConfigurationData(const Fennick::CorvaneModule::GameConfigurationData& record);
     static Fennick::CorvaneModule::StatusReport ToRecord(const com::quillory::async::StatusReport& report);
     static quillory::Player ToRecord(const com::quillory::Player& player);
-    static Fennick::CorvaneModule::GameConfiguration ToRecord(const com::quillory::async::GameConfiguration& configuration);
+    static Fennick::CorvaneModule::GameConfiguration ToRecord(
+        const com::quillory::async::GameConfiguration& configuration);
 
     // Merges a log another client committed into the table's log: events before the local cursor stay, the tail
     // keeps each event once by identity in the received order. Returns whether the local log was sent back.

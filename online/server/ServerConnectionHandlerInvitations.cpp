@@ -24,7 +24,8 @@ namespace {
 const Orvo::LogTag& kTag = Orvo::LogTags::Multiplayer;
 IOnlinePages* s_Pages = nullptr;
 
-IOnlinePages* Pages() {
+IOnlinePages* Pages()
+{
     static bool s_Warned = false;
     if (!s_Pages && !s_Warned) {
         s_Warned = true;
@@ -43,12 +44,14 @@ bool IsOlderOnlineVersion(std::int32_t version) { return version < ApplicationMa
 IOnlinePages* IOnlinePages::Instance() { return s_Pages; }
 void IOnlinePages::SetInstance(IOnlinePages* pages) { s_Pages = pages; }
 
-std::string ServerConnectionHandler::Localized(const std::string& key) const {
+std::string ServerConnectionHandler::Localized(const std::string& key) const
+{
     const std::string text = m_Localize ? m_Localize(key) : std::string();
     return text.empty() ? key : text;
 }
 
-void ServerConnectionHandler::OnDeAuthenticated() {
+void ServerConnectionHandler::OnDeAuthenticated()
+{
     _initialGameStartedFetch = true;
     if (!m_Connection.DisconnectedOnPause() && !RunningGame()) {
         const std::string text = Localized("ErrorMsg/loginOut");
@@ -58,8 +61,10 @@ void ServerConnectionHandler::OnDeAuthenticated() {
     if (!DisconnectedFromServer.Empty()) DisconnectedFromServer.Raise();
 }
 
-void ServerConnectionHandler::OnError(const async::ErrorRequest& error) {
-    Orvo::Log::Error(Orvo::Format("ServerConnection.ErrorEvent: {0} - {1}", ErrorName(error.code()), error.msg()), kTag);
+void ServerConnectionHandler::OnError(const async::ErrorRequest& error)
+{
+    Orvo::Log::Error(Orvo::Format("ServerConnection.ErrorEvent: {0} - {1}", ErrorName(error.code()), error.msg()),
+                     kTag);
     if (error.code() == async::NOT_YOUR_TURN) {
         std::string info = "Not Your Turn Debug Info:\n" + Orvo::Format("Turn index: {0}\n", error.turn_index()) +
                            Orvo::Format("Request PlayerID = {0}\n", error.player_id());
@@ -67,7 +72,8 @@ void ServerConnectionHandler::OnError(const async::ErrorRequest& error) {
         if (m_Table && m_Table->GameState) {
             std::string order;
             if (const auto& base = m_Table->GameState->Base(); base && base->NextPlayers)
-                for (std::int32_t seat : *base->NextPlayers) order += (order.empty() ? "" : ", ") + std::to_string(seat);
+                for (std::int32_t seat : *base->NextPlayers)
+                    order += (order.empty() ? "" : ", ") + std::to_string(seat);
             info += Orvo::Format("\nPlayer Order = {0}", order);
         }
         Orvo::Log::Info(info, kTag);
@@ -77,7 +83,8 @@ void ServerConnectionHandler::OnError(const async::ErrorRequest& error) {
     }
 }
 
-void ServerConnectionHandler::OnGameCreated(const async::GameCreatedRequest& created) {
+void ServerConnectionHandler::OnGameCreated(const async::GameCreatedRequest& created)
+{
     if (created.invited_by() != 0 && created.invited_by() == created.local_player_id()) {
         if (!PrivateGameCreated.Empty()) PrivateGameCreated.Raise(created.details());
         return;
@@ -94,14 +101,16 @@ void ServerConnectionHandler::OnGameCreated(const async::GameCreatedRequest& cre
     GetStartedGameList();
 }
 
-bool ServerConnectionHandler::IsAllowedToJoinLobby() const {
+bool ServerConnectionHandler::IsAllowedToJoinLobby() const
+{
     if (RunningGame()) return false;
     IOnlinePages* pages = IOnlinePages::Instance();
     return !pages || !(pages->IsOnStack(OnlinePage::OnlineCreation) || pages->IsOnStack(OnlinePage::LoadingPage) ||
                        pages->IsOnStack(OnlinePage::GenericPopup));
 }
 
-bool ServerConnectionHandler::IsAllowedToShowInvitePopup() const {
+bool ServerConnectionHandler::IsAllowedToShowInvitePopup() const
+{
     if (IOnlinePages* pages = IOnlinePages::Instance()) {
         if (pages->IsOnStack(OnlinePage::InvitationPopup) || pages->IsOnStack(OnlinePage::LoadingPage) ||
             pages->IsOnStack(OnlinePage::GenericPopup))
@@ -113,7 +122,8 @@ bool ServerConnectionHandler::IsAllowedToShowInvitePopup() const {
     return phase != EPhase::Initialization && phase != EPhase::Production && phase != EPhase::PlayerOrder;
 }
 
-void ServerConnectionHandler::CheckPendingGameInvite() {
+void ServerConnectionHandler::CheckPendingGameInvite()
+{
     IOnlinePages* pages = IOnlinePages::Instance();
     if (!pages || m_InviteGameList.empty() || !IsAuthenticated() || !m_Lobby ||
         m_Lobby->GetLobbyState() != LobbyState::InLobby || !pages->HasMainMenuBeenShown() ||
@@ -126,7 +136,8 @@ void ServerConnectionHandler::CheckPendingGameInvite() {
         return;
     }
     if (m_CancelledInviteGameList.erase(game.gameId)) {
-        Orvo::Log::Info(Orvo::Format("Game invitation cancelled: don't display invitation popup ({0})", game.gameId), kTag);
+        Orvo::Log::Info(Orvo::Format("Game invitation cancelled: don't display invitation popup ({0})", game.gameId),
+                        kTag);
         return;
     }
     const auto record = game.configuration ? DecodeConfigurationRecord(game.configuration->data) : std::nullopt;
@@ -137,8 +148,9 @@ void ServerConnectionHandler::CheckPendingGameInvite() {
     }
     if (IsOlderOnlineVersion(record->OnlineGameVersion)) {
         pages->ShowPopup(OnlinePopupButtons::YesOnly,
-                         Chat::EscapeMarkup(game.configuration->name) + " invitation has been ignored. Server game version is different of "
-                                                    "game version. To play online game need to be update.");
+                         Chat::EscapeMarkup(game.configuration->name) +
+                             " invitation has been ignored. Server game version is different of "
+                             "game version. To play online game need to be update.");
         AnswerInvite(game.gameId, false);
         return;
     }
@@ -146,7 +158,8 @@ void ServerConnectionHandler::CheckPendingGameInvite() {
     pages->ShowInvitation(game);
 }
 
-void ServerConnectionHandler::CheckStartedInviteGame() {
+void ServerConnectionHandler::CheckStartedInviteGame()
+{
     IOnlinePages* pages = IOnlinePages::Instance();
     if (!pages || m_InviteStartedGameList.empty() || !IsAllowedToShowInvitePopup()) return;
     const FlowReport game = m_InviteStartedGameList.front();
@@ -154,8 +167,10 @@ void ServerConnectionHandler::CheckStartedInviteGame() {
     if (m_CurrentGame && *m_CurrentGame == game.gameId) return;
     const bool joinNow = !RunningGame() && !pages->IsCreatingGame();
     std::string started = Localized("Menus/Invitation_GameStarted");
-    started = Orvo::Format(started, game.players.empty() ? std::string() : Chat::EscapeMarkup(game.players.front().name.value_or("")));
-    const std::string text = started + "\n" + Localized(joinNow ? "Menus/Invitation_JoinNow" : "Menus/Invitation_JoinThroughMenu");
+    started = Orvo::Format(
+        started, game.players.empty() ? std::string() : Chat::EscapeMarkup(game.players.front().name.value_or("")));
+    const std::string text =
+        started + "\n" + Localized(joinNow ? "Menus/Invitation_JoinNow" : "Menus/Invitation_JoinThroughMenu");
     if (!joinNow) {
         pages->ShowPopup(OnlinePopupButtons::YesOnly, text);
         return;
@@ -166,7 +181,8 @@ void ServerConnectionHandler::CheckStartedInviteGame() {
     });
 }
 
-bool ServerConnectionHandler::JoinStartedGame(std::int64_t gameId) {
+bool ServerConnectionHandler::JoinStartedGame(std::int64_t gameId)
+{
     if (!m_Creation) {
         Orvo::Log::Warning(Orvo::Format("No game creation to join game {0}", gameId), kTag);
         return false;
@@ -184,7 +200,8 @@ bool ServerConnectionHandler::JoinStartedGame(std::int64_t gameId) {
     return joined;
 }
 
-void ServerConnectionHandler::JoinPrivateLobby(std::int64_t gameId) {
+void ServerConnectionHandler::JoinPrivateLobby(std::int64_t gameId)
+{
     if (!IsAllowedToJoinLobby()) {
         Orvo::Log::Error(Orvo::Format("Not allowed to join lobby {0}", gameId), kTag);
         return;

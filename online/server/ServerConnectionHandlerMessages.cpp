@@ -26,12 +26,14 @@ const Orvo::LogTag& kTag = Orvo::LogTags::Multiplayer;
 
 void LogDebug(const std::string& text) { Orvo::Log::Message(Orvo::Log::Verbosity::DEBUG, text, &kTag, nullptr); }
 
-std::string Describe(const IEvent& event) {
+std::string Describe(const IEvent& event)
+{
     return Orvo::Format("{0} ProxyPlayerID: {1} Time: {2}", event.GetPlayerLocalID(), event.GetProxyPlayerLocalID(),
                         event.GetTime());
 }
 
-std::string ListText(const std::vector<std::int32_t>& seats) {
+std::string ListText(const std::vector<std::int32_t>& seats)
+{
     std::ostringstream text;
     for (std::size_t i = 0; i < seats.size(); ++i) text << (i ? ", " : "") << seats[i];
     return text.str();
@@ -39,7 +41,8 @@ std::string ListText(const std::vector<std::int32_t>& seats) {
 
 }  // namespace
 
-void ServerConnectionHandler::SendMessage(Pavlune::MessageType type, const std::vector<std::int32_t>& receivers) {
+void ServerConnectionHandler::SendMessage(Pavlune::MessageType type, const std::vector<std::int32_t>& receivers)
+{
     if (!m_Table || !m_Table->GameState) return;
     if (!m_CurrentGame) {
         // Offline the message loops back.
@@ -58,7 +61,8 @@ void ServerConnectionHandler::SendMessage(Pavlune::MessageType type, const std::
     m_Games.MulticastData(*m_CurrentGame, bytes, receivers);
 }
 
-void ServerConnectionHandler::MulticastToNextPlayers(const Pavlune::IMessage& message, const char* what) {
+void ServerConnectionHandler::MulticastToNextPlayers(const Pavlune::IMessage& message, const char* what)
+{
     std::vector<std::int32_t> seats;
     if (m_Table && m_Table->GameState && m_Table->GameState->Base() && m_Table->GameState->Base()->NextPlayers)
         seats = *m_Table->GameState->Base()->NextPlayers;
@@ -72,7 +76,8 @@ void ServerConnectionHandler::MulticastToNextPlayers(const Pavlune::IMessage& me
     m_Games.MulticastData(*m_CurrentGame, bytes, seats);
 }
 
-void ServerConnectionHandler::SendPlayerReadyMessage(const Pavlune::PlayerReadyMessage& message) {
+void ServerConnectionHandler::SendPlayerReadyMessage(const Pavlune::PlayerReadyMessage& message)
+{
     if (!m_CurrentGame) {
         if (!PlayerReadyMessageReceived.Empty()) PlayerReadyMessageReceived.Raise(message);
         return;
@@ -80,17 +85,21 @@ void ServerConnectionHandler::SendPlayerReadyMessage(const Pavlune::PlayerReadyM
     MulticastToNextPlayers(message, "Sending Player ready message to other players: ");
 }
 
-void ServerConnectionHandler::SendPlayerFinalPlantConversion(const Pavlune::FinalPlantConversionMessage& message) {
+void ServerConnectionHandler::SendPlayerFinalPlantConversion(const Pavlune::FinalPlantConversionMessage& message)
+{
     if (!m_CurrentGame) return;
     MulticastToNextPlayers(message, "Sending Player final plant conversion completed to other players: ");
 }
 
-void ServerConnectionHandler::ReceiveMessageType(Pavlune::MessageType type) {
+void ServerConnectionHandler::ReceiveMessageType(Pavlune::MessageType type)
+{
     if (static_cast<int>(type) < 2 && m_Table) m_Table->ClearResumingSynchronousPlayers();
 }
 
-void ServerConnectionHandler::OnClientData(const async::ClientDataRequest& data) {
-    if (data.data().empty() || !m_CurrentGame || data.game_id() != *m_CurrentGame || !m_Table || !m_Table->GameState) return;
+void ServerConnectionHandler::OnClientData(const async::ClientDataRequest& data)
+{
+    if (data.data().empty() || !m_CurrentGame || data.game_id() != *m_CurrentGame || !m_Table || !m_Table->GameState)
+        return;
     // A server may hand a client its own multicast back: this client has it already.
     if (m_MySeat > 0 && data.sender().id() == m_MySeat) return;
     std::string error;

@@ -20,7 +20,8 @@ const Orvo::LogTag& kTag = Orvo::LogTags::Multiplayer;
 }
 
 void ServerConnectionHandler::AttachSocial(GeneralWorkflow& general, LobbyWorkflow& lobby, ChatWorkflow& chat,
-                                           std::function<std::string(const std::string&)> localize) {
+                                           std::function<std::string(const std::string&)> localize)
+{
     if (m_General) return;
     m_General = &general;
     m_Lobby = &lobby;
@@ -35,7 +36,8 @@ void ServerConnectionHandler::AttachSocial(GeneralWorkflow& general, LobbyWorkfl
             OnInvitationAnswered(gameId, invitee, accept);
         });
     // A one-game answer to the general workflow brings that game's news, as the handler's own one-game polls do.
-    const auto onePoll = m_General->OneGamePollSent.Subscribe([this](std::int64_t id) { m_Games.ExpectOneGameAnswer(id); });
+    const auto onePoll =
+        m_General->OneGamePollSent.Subscribe([this](std::int64_t id) { m_Games.ExpectOneGameAnswer(id); });
     m_Unsubscribe.push_back([=, this] {
         m_Authentication.Authenticated.Unsubscribe(authenticated);
         m_General->invitationAnsweredListener.Unsubscribe(answered);
@@ -44,17 +46,20 @@ void ServerConnectionHandler::AttachSocial(GeneralWorkflow& general, LobbyWorkfl
     if (IsAuthenticated()) OnSocialAuthenticated();
 }
 
-void ServerConnectionHandler::OnSocialAuthenticated() {
+void ServerConnectionHandler::OnSocialAuthenticated()
+{
     if (!m_CurrentGame) m_Seating.EnterLobby();
     m_General->SubscribePresenceService();
 }
 
-std::int32_t ServerConnectionHandler::AuthenticatedWwwId() const {
+std::int32_t ServerConnectionHandler::AuthenticatedWwwId() const
+{
     const auto& player = m_Authentication.AuthenticatedPlayer();
     return player ? player->w_w_w_id() : 0;
 }
 
-std::vector<FlowReport> ServerConnectionHandler::GetStartedGamesList() const {
+std::vector<FlowReport> ServerConnectionHandler::GetStartedGamesList() const
+{
     std::vector<FlowReport> list;
     const std::int32_t me = AuthenticatedWwwId();
     if (!me) return list;
@@ -71,7 +76,8 @@ std::vector<FlowReport> ServerConnectionHandler::GetStartedGamesList() const {
     return list;
 }
 
-void ServerConnectionHandler::ConfirmGamesOfAnotherVersion(const async::GameStatusReportRequest& reports) {
+void ServerConnectionHandler::ConfirmGamesOfAnotherVersion(const async::GameStatusReportRequest& reports)
+{
     // A game made by another version of the program cannot be loaded here, so the user would never see its
     // outcome or its abort: the server is told the user's seat saw it, once a session, or the game stays open
     // for that seat. Only the user's own seat is confirmed; the other seats are their players' to confirm.
@@ -93,22 +99,25 @@ void ServerConnectionHandler::ConfirmGamesOfAnotherVersion(const async::GameStat
             continue;
         m_ConfirmedOtherVersionGames.insert(report.game_id());
         if (outcome) {
-            Orvo::Log::Error(Orvo::Format("Game {0} is in outcome and can't be loaded (is on version {1}) so its outcome "
-                                          "is confirmed for the user's seat {2}.",
-                                          report.game_id(), *settings->GameVersionCreated, seat),
-                             kTag);
+            Orvo::Log::Error(
+                Orvo::Format("Game {0} is in outcome and can't be loaded (is on version {1}) so its outcome "
+                             "is confirmed for the user's seat {2}.",
+                             report.game_id(), *settings->GameVersionCreated, seat),
+                kTag);
             m_Games.GameOutcomeConfirmation(report.game_id(), seat);
         } else {
-            Orvo::Log::Error(Orvo::Format("Game {0} is aborting and can't be loaded (is on version {1}) so its abort is "
-                                          "confirmed for the user's seat {2}.",
-                                          report.game_id(), *settings->GameVersionCreated, seat),
-                             kTag);
+            Orvo::Log::Error(
+                Orvo::Format("Game {0} is aborting and can't be loaded (is on version {1}) so its abort is "
+                             "confirmed for the user's seat {2}.",
+                             report.game_id(), *settings->GameVersionCreated, seat),
+                kTag);
             m_Games.GameAbortedConfirmation(report.game_id(), seat);
         }
     }
 }
 
-void ServerConnectionHandler::ScanInvitations(const async::GameStatusReportRequest& reports) {
+void ServerConnectionHandler::ScanInvitations(const async::GameStatusReportRequest& reports)
+{
     // Invited games that have started since the previous list are announced once.
     if (m_HasPreviousList) {
         for (const auto& before : m_Reports) {
@@ -144,13 +153,15 @@ void ServerConnectionHandler::ScanInvitations(const async::GameStatusReportReque
     _initialGameStartedFetch = false;
 }
 
-void ServerConnectionHandler::AnswerInvite(std::int64_t gameId, bool accept) {
+void ServerConnectionHandler::AnswerInvite(std::int64_t gameId, bool accept)
+{
     if (!m_General) return;
     m_General->AnswerInvitation({}, gameId, accept);
     m_LastGameIdAnswered = gameId;
 }
 
-void ServerConnectionHandler::CancelInviteGame(std::int64_t gameId) {
+void ServerConnectionHandler::CancelInviteGame(std::int64_t gameId)
+{
     if (!m_InviteGameList.empty() && m_InviteGameList.front().gameId == gameId) {
         Orvo::Log::Info(Orvo::Format("Next game invitation cancelled: {0}", gameId), kTag);
         m_InviteGameList.pop_front();
@@ -166,7 +177,8 @@ void ServerConnectionHandler::CancelInviteGame(std::int64_t gameId) {
 }
 
 void ServerConnectionHandler::OnInvitationAnswered(std::int64_t gameId, const com::quillory::Player& invitee,
-                                                   bool accept) {
+                                                   bool accept)
+{
     if (!InviteAnswerReceived.Empty()) InviteAnswerReceived.Raise(gameId, invitee, accept);
     Orvo::Log::Info(Orvo::Format("Received Invite Answer: {0} (accepted: {1})", gameId, accept), kTag);
     GetStartedGameList();

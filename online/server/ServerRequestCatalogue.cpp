@@ -11,13 +11,15 @@ namespace async = com::quillory::async;
 
 namespace {
 template <class List, class Values>
-void Fill(List* list, const Values& values) {
+void Fill(List* list, const Values& values)
+{
     for (const auto& v : values) list->Add(v);
 }
 }  // namespace
 
 template <class T>
-std::int64_t ServerRequestCatalogue::Send(T request, SentAction sent, DroppedAction dropped) {
+std::int64_t ServerRequestCatalogue::Send(T request, SentAction sent, DroppedAction dropped)
+{
     if (m_Host.IsQuitting()) return -1;
     return m_Connection.EnqueuePacketToBeSentToServer(online::protocol::MakePacket(std::move(request)), std::move(sent),
                                                       std::move(dropped));
@@ -26,7 +28,8 @@ std::int64_t ServerRequestCatalogue::Send(T request, SentAction sent, DroppedAct
 void ServerRequestCatalogue::SendAsyncAuthRequest(const std::string& loginName, const async::PartnerToken& partnerToken,
                                                   const async::AsyncAuthRequest::UserAgent& userAgent,
                                                   const async::Session* session, const std::string& gameType,
-                                                  const com::quillory::game::push::DeviceType* device) {
+                                                  const com::quillory::game::push::DeviceType* device)
+{
     async::AsyncAuthRequest request;
     request.set_name(loginName);
     *request.mutable_partner_token() = partnerToken;
@@ -37,7 +40,8 @@ void ServerRequestCatalogue::SendAsyncAuthRequest(const std::string& loginName, 
     Send(std::move(request));
 }
 
-void ServerRequestCatalogue::SendAsyncDisconnectRequest(SentAction sent) {
+void ServerRequestCatalogue::SendAsyncDisconnectRequest(SentAction sent)
+{
     m_Connection.EnqueuePacketToBeSentToServer(online::protocol::MakePacket(async::AsyncDisconnectRequest()),
                                                std::move(sent));
 }
@@ -46,7 +50,8 @@ std::int64_t ServerRequestCatalogue::SendEngageGameWithFriendsRequest(const asyn
                                                                       const std::vector<std::int32_t>& friends,
                                                                       const std::string* userData,
                                                                       const std::string* initialState,
-                                                                      const std::string* initialSummary) {
+                                                                      const std::string* initialSummary)
+{
     async::EngageGameWithFriendsRequest request;
     Fill(request.mutable_friends(), friends);
     *request.mutable_configuration() = configuration;
@@ -56,13 +61,15 @@ std::int64_t ServerRequestCatalogue::SendEngageGameWithFriendsRequest(const asyn
     return Send(std::move(request));
 }
 
-void ServerRequestCatalogue::SendAskServerStatisticsRequest(bool subscribe) {
+void ServerRequestCatalogue::SendAskServerStatisticsRequest(bool subscribe)
+{
     async::AskServerStatisticsRequest request;
     request.set_subscribe(subscribe);
     Send(std::move(request));
 }
 
-void ServerRequestCatalogue::SendAsyncUnlinkDeviceRequest(const com::quillory::game::push::DeviceType& device) {
+void ServerRequestCatalogue::SendAsyncUnlinkDeviceRequest(const com::quillory::game::push::DeviceType& device)
+{
     async::AsyncUnlinkDeviceRequest request;
     *request.mutable_device() = device;
     Send(std::move(request));
@@ -73,7 +80,8 @@ std::int64_t ServerRequestCatalogue::SendCommitActionRequest(
     const std::vector<std::int32_t>& nextPlayerIds, const std::string* nextSummaryData, std::int32_t turnIndex,
     bool nextSimultaneous, const std::vector<std::int32_t>* simultaneousPlayers, bool broadcast,
     std::int32_t interruptionWindowDuration, const std::vector<std::int32_t>* interruptionPlayers,
-    std::int32_t pauseTime, std::int32_t idleTime, DroppedAction dropped) {
+    std::int32_t pauseTime, std::int32_t idleTime, DroppedAction dropped)
+{
     async::CommitActionRequest request;
     request.set_game_id(gameId);
     request.set_player_id(localPlayerId);
@@ -93,7 +101,8 @@ std::int64_t ServerRequestCatalogue::SendCommitActionRequest(
 
 std::int64_t ServerRequestCatalogue::SendMulticastDataRequest(std::int64_t gameId, const std::string& data,
                                                               const std::vector<std::int32_t>& recipientIds,
-                                                              bool presentPlayersOnly) {
+                                                              bool presentPlayersOnly)
+{
     async::MulticastDataRequest request;
     request.set_game_id(gameId);
     request.set_data(data);
@@ -104,7 +113,8 @@ std::int64_t ServerRequestCatalogue::SendMulticastDataRequest(std::int64_t gameI
 
 std::int64_t ServerRequestCatalogue::SendGameOverRequest(
     std::int64_t gameId, const std::vector<com::quillory::FinalScore>& finalScores,
-    const std::vector<com::quillory::PlayerAchievementUpdate>* achievements, const std::string* data) {
+    const std::vector<com::quillory::PlayerAchievementUpdate>* achievements, const std::string* data)
+{
     if (m_Host.IsQuitting()) return -1;
     std::string results = "\n";
     for (const auto& score : finalScores) {
@@ -123,20 +133,23 @@ std::int64_t ServerRequestCatalogue::SendGameOverRequest(
 }
 
 std::int64_t ServerRequestCatalogue::SendWhatsNewPussycatRequest(std::optional<std::int64_t> gameId,
-                                                                 bool summaryDataOnly) {
+                                                                 bool summaryDataOnly)
+{
     async::WhatsNewPussycatRequest request;
     if (gameId) request.set_game_id(*gameId);
     request.set_summary_data_only(summaryDataOnly);
     return Send(std::move(request));
 }
 
-std::int64_t ServerRequestCatalogue::SendGameForfeitRequest(std::int64_t gameId) {
+std::int64_t ServerRequestCatalogue::SendGameForfeitRequest(std::int64_t gameId)
+{
     async::GameForfeitRequest request;
     request.set_game_id(gameId);
     return Send(std::move(request));
 }
 
-std::int64_t ServerRequestCatalogue::SendAsyncBuddyListRequest(const std::vector<std::string>* webcardFilter) {
+std::int64_t ServerRequestCatalogue::SendAsyncBuddyListRequest(const std::vector<std::string>* webcardFilter)
+{
     if (m_Host.IsQuitting()) return 0;
     async::AsyncBuddyListRequest request;
     if (webcardFilter) {
@@ -146,14 +159,16 @@ std::int64_t ServerRequestCatalogue::SendAsyncBuddyListRequest(const std::vector
 }
 
 std::int64_t ServerRequestCatalogue::SendAsyncBuddyManagementRequest(
-    async::AsyncBuddyManagementRequest::Operation operation, const async::AsyncBuddy& buddy) {
+    async::AsyncBuddyManagementRequest::Operation operation, const async::AsyncBuddy& buddy)
+{
     async::AsyncBuddyManagementRequest request;
     request.set_operation(operation);
     *request.mutable_buddy() = buddy;
     return Send(std::move(request));
 }
 
-void ServerRequestCatalogue::SendGameOutcomeConfirmationRequest(std::int64_t gameId, std::int32_t localPlayerId) {
+void ServerRequestCatalogue::SendGameOutcomeConfirmationRequest(std::int64_t gameId, std::int32_t localPlayerId)
+{
     async::GameOutcomeConfirmationRequest request;
     request.set_game_id(gameId);
     request.set_player_id(localPlayerId);
@@ -162,7 +177,8 @@ void ServerRequestCatalogue::SendGameOutcomeConfirmationRequest(std::int64_t gam
 
 void ServerRequestCatalogue::SendMulticastChatRequest(const std::string& text, std::optional<std::int64_t> gameId,
                                                       const std::vector<std::int32_t>* recipientIds, std::int32_t code,
-                                                      DroppedAction dropped) {
+                                                      DroppedAction dropped)
+{
     async::MulticastChatRequest request;
     request.set_text(text);
     if (gameId) request.set_game_id(*gameId);
@@ -171,19 +187,22 @@ void ServerRequestCatalogue::SendMulticastChatRequest(const std::string& text, s
     Send(std::move(request), {}, std::move(dropped));
 }
 
-void ServerRequestCatalogue::SendRegisterPresenceRequest(const std::vector<std::int32_t>& playerIds) {
+void ServerRequestCatalogue::SendRegisterPresenceRequest(const std::vector<std::int32_t>& playerIds)
+{
     async::RegisterPresenceRequest request;
     Fill(request.mutable_player_ids(), playerIds);
     Send(std::move(request));
 }
 
-void ServerRequestCatalogue::SendUnregisterPresenceRequest(const std::vector<std::int32_t>& playerIds) {
+void ServerRequestCatalogue::SendUnregisterPresenceRequest(const std::vector<std::int32_t>& playerIds)
+{
     async::UnregisterPresenceRequest request;
     Fill(request.mutable_player_ids(), playerIds);
     Send(std::move(request));
 }
 
-void ServerRequestCatalogue::SendGameAbortedConfirmationRequest(std::int64_t gameId, std::int32_t localPlayerId) {
+void ServerRequestCatalogue::SendGameAbortedConfirmationRequest(std::int64_t gameId, std::int32_t localPlayerId)
+{
     async::GameAbortedConfirmationRequest request;
     request.set_game_id(gameId);
     request.set_player_id(localPlayerId);
@@ -191,36 +210,42 @@ void ServerRequestCatalogue::SendGameAbortedConfirmationRequest(std::int64_t gam
 }
 
 void ServerRequestCatalogue::SendSubscribePresenceServiceRequest() { Send(async::SubscribePresenceServiceRequest()); }
-void ServerRequestCatalogue::SendUnsubscribePresenceServiceRequest() {
+void ServerRequestCatalogue::SendUnsubscribePresenceServiceRequest()
+{
     Send(async::UnsubscribePresenceServiceRequest());
 }
 
-void ServerRequestCatalogue::SendSwitchedToGameRequest(std::optional<std::int64_t> gameId) {
+void ServerRequestCatalogue::SendSwitchedToGameRequest(std::optional<std::int64_t> gameId)
+{
     async::SwitchedToGameRequest request;
     if (gameId) request.set_game_id(*gameId);
     Send(std::move(request));
 }
 
-void ServerRequestCatalogue::SendGetChatHistoryRequest(std::optional<std::int64_t> gameId) {
+void ServerRequestCatalogue::SendGetChatHistoryRequest(std::optional<std::int64_t> gameId)
+{
     async::GetChatHistoryRequest request;
     if (gameId) request.set_game_id(*gameId);
     Send(std::move(request));
 }
 
-void ServerRequestCatalogue::SendLeaveSyncGameRequest(std::int64_t gameId) {
+void ServerRequestCatalogue::SendLeaveSyncGameRequest(std::int64_t gameId)
+{
     async::LeaveSyncGameRequest request;
     request.set_game_id(gameId);
     Send(std::move(request));
 }
 
-void ServerRequestCatalogue::SendResumeSyncGameRequest(std::int64_t gameId) {
+void ServerRequestCatalogue::SendResumeSyncGameRequest(std::int64_t gameId)
+{
     async::ResumeSyncGameRequest request;
     request.set_game_id(gameId);
     Send(std::move(request));
 }
 
 std::int64_t ServerRequestCatalogue::SendAnswerInvitationRequest(std::int64_t gameId, bool accept,
-                                                                 const std::string* userData) {
+                                                                 const std::string* userData)
+{
     async::AnswerInvitationRequest request;
     request.set_game_id(gameId);
     request.set_accept(accept);
@@ -228,7 +253,8 @@ std::int64_t ServerRequestCatalogue::SendAnswerInvitationRequest(std::int64_t ga
     return Send(std::move(request));
 }
 
-std::int64_t ServerRequestCatalogue::SendGetClocksRequest(std::int64_t gameId) {
+std::int64_t ServerRequestCatalogue::SendGetClocksRequest(std::int64_t gameId)
+{
     async::GetClocksRequest request;
     request.set_game_id(gameId);
     return Send(std::move(request));
@@ -237,7 +263,8 @@ std::int64_t ServerRequestCatalogue::SendGetClocksRequest(std::int64_t gameId) {
 std::int64_t ServerRequestCatalogue::SendAsyncIgnoreListRequest() { return Send(async::AsyncIgnoreListRequest()); }
 
 std::int64_t ServerRequestCatalogue::SendAsyncIgnoreManagementRequest(
-    async::AsyncIgnoreManagementRequest::Operation operation, const async::AsyncIgnore& ignore) {
+    async::AsyncIgnoreManagementRequest::Operation operation, const async::AsyncIgnore& ignore)
+{
     async::AsyncIgnoreManagementRequest request;
     request.set_operation(operation);
     *request.mutable_ignore() = ignore;
@@ -246,7 +273,8 @@ std::int64_t ServerRequestCatalogue::SendAsyncIgnoreManagementRequest(
 
 std::int64_t ServerRequestCatalogue::SendUpdateUserDataRequest(std::int64_t gameId, const std::string& userData,
                                                                std::int32_t localPlayerId, bool expectMoreData,
-                                                               bool broadcast, DroppedAction dropped) {
+                                                               bool broadcast, DroppedAction dropped)
+{
     async::UpdateUserDataRequest request;
     request.set_game_id(gameId);
     request.set_user_data(userData);
@@ -259,7 +287,8 @@ std::int64_t ServerRequestCatalogue::SendUpdateUserDataRequest(std::int64_t game
 void ServerRequestCatalogue::SendEnterLobbyRequest() { Send(async::EnterLobbyRequest()); }
 void ServerRequestCatalogue::SendExitLobbyRequest() { Send(async::ExitLobbyRequest()); }
 
-std::int64_t ServerRequestCatalogue::SendAskPlayerInfoRequest(std::int32_t playerId) {
+std::int64_t ServerRequestCatalogue::SendAskPlayerInfoRequest(std::int32_t playerId)
+{
     async::AskPlayerInfoRequest request;
     request.set_player_id(playerId);
     return Send(std::move(request));
@@ -269,7 +298,8 @@ std::int64_t ServerRequestCatalogue::SendLobbyCreateGameRequest(const async::Gam
                                                                 const std::string& password,
                                                                 const std::string* userData,
                                                                 const std::string* initialState,
-                                                                const std::string* initialSummary) {
+                                                                const std::string* initialSummary)
+{
     async::LobbyCreateGameRequest request;
     *request.mutable_configuration() = configuration;
     request.set_password(password);
@@ -280,7 +310,8 @@ std::int64_t ServerRequestCatalogue::SendLobbyCreateGameRequest(const async::Gam
 }
 
 std::int64_t ServerRequestCatalogue::SendLobbyJoinGameRequest(std::int64_t gameId, const std::string& password,
-                                                              const std::string* userData) {
+                                                              const std::string* userData)
+{
     async::LobbyJoinGameRequest request;
     request.set_game_id(gameId);
     request.set_password(password);
@@ -288,14 +319,16 @@ std::int64_t ServerRequestCatalogue::SendLobbyJoinGameRequest(std::int64_t gameI
     return Send(std::move(request));
 }
 
-std::int64_t ServerRequestCatalogue::SendLobbyLeaveGameRequest(std::int64_t gameId) {
+std::int64_t ServerRequestCatalogue::SendLobbyLeaveGameRequest(std::int64_t gameId)
+{
     async::LobbyLeaveGameRequest request;
     request.set_game_id(gameId);
     return Send(std::move(request));
 }
 
 std::int64_t ServerRequestCatalogue::SendLobbyStartGameRequest(std::int64_t gameId, bool fillWithRobots,
-                                                               const std::string* data) {
+                                                               const std::string* data)
+{
     async::LobbyStartGameRequest request;
     request.set_game_id(gameId);
     request.set_fillwithrobots(fillWithRobots);
@@ -303,31 +336,36 @@ std::int64_t ServerRequestCatalogue::SendLobbyStartGameRequest(std::int64_t game
     return Send(std::move(request));
 }
 
-std::int64_t ServerRequestCatalogue::SendSubscribeToObservableGameListRequest(bool subscribe) {
+std::int64_t ServerRequestCatalogue::SendSubscribeToObservableGameListRequest(bool subscribe)
+{
     async::SubscribeToObservableGameListRequest request;
     request.set_subscribe(subscribe);
     return Send(std::move(request));
 }
 
-std::int64_t ServerRequestCatalogue::SendAskAnyPlayerInfoRequest(std::int32_t playerId) {
+std::int64_t ServerRequestCatalogue::SendAskAnyPlayerInfoRequest(std::int32_t playerId)
+{
     async::AskAnyPlayerInfoRequest request;
     request.set_player_id(playerId);
     return Send(std::move(request));
 }
 
-std::int64_t ServerRequestCatalogue::SendStartObserveGameRequest(std::int64_t gameId) {
+std::int64_t ServerRequestCatalogue::SendStartObserveGameRequest(std::int64_t gameId)
+{
     async::StartObserveGameRequest request;
     request.set_game_id(gameId);
     return Send(std::move(request));
 }
 
-std::int64_t ServerRequestCatalogue::SendStopObserveGameRequest(std::int64_t gameId) {
+std::int64_t ServerRequestCatalogue::SendStopObserveGameRequest(std::int64_t gameId)
+{
     async::StopObserveGameRequest request;
     request.set_game_id(gameId);
     return Send(std::move(request));
 }
 
-std::int64_t ServerRequestCatalogue::SendPingRequest() {
+std::int64_t ServerRequestCatalogue::SendPingRequest()
+{
     if (m_Host.IsQuitting()) return -1;
     return m_Connection.EnqueuePacketToBeSentToServer(
         online::protocol::MakePingPacket(ScalableServerHelper::Timestamp()));

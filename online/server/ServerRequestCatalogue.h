@@ -26,7 +26,8 @@ public:
     using DroppedAction = std::function<void(ErrorCode)>;
 
     ServerRequestCatalogue(ServerConnection& connection, IScalableServerHost& host)
-        : m_Connection(connection), m_Host(host) {}
+        : m_Connection(connection), m_Host(host)
+    {}
     ServerRequestCatalogue(const ServerRequestCatalogue&) = delete;
     ServerRequestCatalogue& operator=(const ServerRequestCatalogue&) = delete;
 

@@ -18,7 +18,8 @@ using Orvo::Format;
 using Orvo::Log;
 const Orvo::LogTag& kTag = Orvo::GameLogTags::ScalableServer;
 
-std::string PublicKeyHex(X509* certificate) {
+std::string PublicKeyHex(X509* certificate)
+{
     const ASN1_BIT_STRING* bits = X509_get0_pubkey_bitstr(certificate);
     std::string hex;
     if (!bits) return hex;
@@ -30,7 +31,8 @@ std::string PublicKeyHex(X509* certificate) {
     return hex;
 }
 
-bool IsEndOfStream(const std::error_code& error) {
+bool IsEndOfStream(const std::error_code& error)
+{
     return error == asio::error::eof || error == asio::ssl::error::stream_truncated;
 }
 
@@ -43,10 +45,12 @@ struct ServerTransport::Io {
     asio::executor_work_guard<asio::io_context::executor_type> Work{asio::make_work_guard(Context)};
     asio::ssl::context Tls{asio::ssl::context::tls_client};
     std::thread Thread;
-    Io() {
+    Io()
+    {
         Thread = std::thread([this] { Context.run(); });
     }
-    void Stop() {
+    void Stop()
+    {
         Work.reset();
         Context.stop();
         if (Thread.joinable()) Thread.join();
@@ -59,16 +63,19 @@ struct ServerTransport::Link {
     bool Authenticated = false;
     bool PinAccepted = false;
     Link(asio::io_context& context, asio::ssl::context& tls)
-        : TlsStream(std::make_unique<Stream>(asio::ip::tcp::socket(context), tls)) {}
+        : TlsStream(std::make_unique<Stream>(asio::ip::tcp::socket(context), tls))
+    {}
     asio::ip::tcp::socket& Socket() { return TlsStream->next_layer(); }
 };
 
 ServerTransport::ServerTransport(NetworkParameters& networkParameters, IListener& listener)
-    : m_NetworkParameters(networkParameters), m_Listener(listener), m_Io(std::make_unique<Io>()) {}
+    : m_NetworkParameters(networkParameters), m_Listener(listener), m_Io(std::make_unique<Io>())
+{}
 
 ServerTransport::~ServerTransport() { Stop(); }
 
-void ServerTransport::Stop() {
+void ServerTransport::Stop()
+{
     if (!m_Io) return;
     m_Io->Stop();
     if (m_Link) {
@@ -79,24 +86,25 @@ void ServerTransport::Stop() {
     m_Io.reset();
 }
 
-bool ServerTransport::OnSocketThread() const {
-    return m_Io && m_Io->Context.get_executor().running_in_this_thread();
-}
+bool ServerTransport::OnSocketThread() const { return m_Io && m_Io->Context.get_executor().running_in_this_thread(); }
 
-void ServerTransport::Post(std::function<void()> call) {
+void ServerTransport::Post(std::function<void()> call)
+{
     if (m_Io) asio::post(m_Io->Context, std::move(call));
 }
 
-std::optional<std::string> ServerTransport::Open(const std::string& host, int port) {
+std::optional<std::string> ServerTransport::Open(const std::string& host, int port)
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     asio::ip::tcp::resolver resolver(m_Io->Context);
     std::error_code error;
     auto results = resolver.resolve(host, std::to_string(port), error);
     if (error || results.empty()) return error ? error.message() : "no address for " + host;
     const asio::ip::tcp::endpoint endpoint = results.begin()->endpoint();
-    Log::Info(Format("Connecting to Scalable Server{{\"internet protocol\":\"{0}\",\"host name\":\"{1}\",\"host port\":{2}}}",
-                     endpoint.address().is_v6() ? "IPv6" : "IPv4", host, port),
-              kTag);
+    Log::Info(
+        Format("Connecting to Scalable Server{{\"internet protocol\":\"{0}\",\"host name\":\"{1}\",\"host port\":{2}}}",
+               endpoint.address().is_v6() ? "IPv6" : "IPv4", host, port),
+        kTag);
     if (m_Link) {
         asio::post(m_Io->Context, [old = m_Link] {
             std::error_code ignored;
@@ -120,7 +128,8 @@ std::optional<std::string> ServerTransport::Open(const std::string& host, int po
     return std::nullopt;
 }
 
-bool ServerTransport::Secure() {
+bool ServerTransport::Secure()
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     auto link = m_Link;
     if (!link) return false;
@@ -150,7 +159,8 @@ bool ServerTransport::Secure() {
     return true;
 }
 
-bool ServerTransport::ValidateRemoteCertificate(const std::shared_ptr<Link>& link, void* storeContext) {
+bool ServerTransport::ValidateRemoteCertificate(const std::shared_ptr<Link>& link, void* storeContext)
+{
     auto* store = static_cast<X509_STORE_CTX*>(storeContext);
     // Only the server's own certificate decides; chain and name errors are not consulted.
     if (X509_STORE_CTX_get_error_depth(store) > 0) return true;
@@ -167,7 +177,8 @@ bool ServerTransport::ValidateRemoteCertificate(const std::shared_ptr<Link>& lin
     return false;
 }
 
-std::optional<std::string> ServerTransport::Close() {
+std::optional<std::string> ServerTransport::Close()
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     std::optional<std::string> problem;
     if (m_Link) {
@@ -185,21 +196,23 @@ std::optional<std::string> ServerTransport::Close() {
     return problem;
 }
 
-bool ServerTransport::Read() {
+bool ServerTransport::Read()
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     if (!m_Link) return false;
     auto link = m_Link;
     auto buffer = std::make_shared<std::vector<std::uint8_t>>(256);
     m_ReadPending = true;
-    link->TlsStream->async_read_some(asio::buffer(*buffer), [this, link, buffer](const std::error_code& e, std::size_t n) {
-        ReadCallback(link, buffer, e, n);
-    });
+    link->TlsStream->async_read_some(
+        asio::buffer(*buffer),
+        [this, link, buffer](const std::error_code& e, std::size_t n) { ReadCallback(link, buffer, e, n); });
     return true;
 }
 
 void ServerTransport::ReadCallback(const std::shared_ptr<Link>& link,
                                    const std::shared_ptr<std::vector<std::uint8_t>>& buffer,
-                                   const std::error_code& error, std::size_t count) {
+                                   const std::error_code& error, std::size_t count)
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     if (link != m_Link) return;
     m_ReadPending = false;
@@ -223,10 +236,12 @@ void ServerTransport::ReadCallback(const std::shared_ptr<Link>& link,
     m_Listener.LinkReadDone();
 }
 
-void ServerTransport::Write(const Packet& packet, std::function<void(const std::string& error)> done) {
+void ServerTransport::Write(const Packet& packet, std::function<void(const std::string& error)> done)
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     if (!m_Link) return;
-    auto frame = std::make_shared<std::string>(ScalableServerHelper::BuildFrame(online::protocol::EncodePacket(packet)));
+    auto frame =
+        std::make_shared<std::string>(ScalableServerHelper::BuildFrame(online::protocol::EncodePacket(packet)));
     auto link = m_Link;
     m_WritePending = true;
     asio::async_write(*link->TlsStream, asio::buffer(*frame),
@@ -238,22 +253,26 @@ void ServerTransport::Write(const Packet& packet, std::function<void(const std::
                       });
 }
 
-bool ServerTransport::HasLink() const {
+bool ServerTransport::HasLink() const
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     return m_Link != nullptr;
 }
 
-bool ServerTransport::IsOpen() const {
+bool ServerTransport::IsOpen() const
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     return m_Link && m_Link->Socket().is_open();
 }
 
-bool ServerTransport::CanWrite() const {
+bool ServerTransport::CanWrite() const
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     return !m_WritePending && m_Link && m_Link->Socket().is_open() && m_Link->Authenticated;
 }
 
-std::optional<std::string> ServerTransport::RemoteIP() const {
+std::optional<std::string> ServerTransport::RemoteIP() const
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     if (!m_Link) return std::nullopt;
     std::error_code error;

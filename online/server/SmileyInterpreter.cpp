@@ -2,18 +2,21 @@
 
 namespace CorvaneNet::Network::ScalableServer::Chat {
 
-SmileyInterpreter::SmileyInterpreter(const SmileyData& smileyData) {
+SmileyInterpreter::SmileyInterpreter(const SmileyData& smileyData)
+{
     _stringBuilder.reserve(712);
     for (const auto& data : smileyData.datas)
         for (const auto& model : data.TextModels) _modelToSpriteCode[EscapeMarkup(model)] = data.SpriteCode;
 }
 
-void SmileyInterpreter::Interpret(ChatEntry& entry) {
+void SmileyInterpreter::Interpret(ChatEntry& entry)
+{
     entry.TextInterpreted = Analyse(entry.TextInterpreted);
     entry.PlayerNameInterpreted = Analyse(entry.PlayerNameInterpreted);
 }
 
-std::string SmileyInterpreter::Analyse(const std::string& text) {
+std::string SmileyInterpreter::Analyse(const std::string& text)
+{
     const bool oneWord = text.find(' ') == std::string::npos;
     _stringBuilder.clear();
     std::size_t start = 0;

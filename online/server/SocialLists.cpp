@@ -19,13 +19,16 @@ const Orvo::LogTag& kTag = Orvo::LogTags::Multiplayer;
 }
 
 SocialLists::SocialLists(AuthenticationWorkflow& authentication, ServerConnectionHandler& owner)
-    : m_Authentication(authentication), m_Owner(owner) {}
+    : m_Authentication(authentication), m_Owner(owner)
+{}
 
-SocialLists::~SocialLists() {
+SocialLists::~SocialLists()
+{
     if (m_Unsubscribe) m_Unsubscribe();
 }
 
-void SocialLists::Attach(GeneralWorkflow& general, LobbyWorkflow& lobby) {
+void SocialLists::Attach(GeneralWorkflow& general, LobbyWorkflow& lobby)
+{
     if (m_General) return;
     m_General = &general;
     const auto presences = general.PresenceDidChange.Subscribe(
@@ -38,23 +41,27 @@ void SocialLists::Attach(GeneralWorkflow& general, LobbyWorkflow& lobby) {
     };
 }
 
-std::int32_t SocialLists::AuthenticatedWwwId() const {
+std::int32_t SocialLists::AuthenticatedWwwId() const
+{
     const auto& player = m_Authentication.AuthenticatedPlayer();
     return player ? player->w_w_w_id() : 0;
 }
 
-SocialLists::SeatPlayer SocialLists::MakePlayer(const com::quillory::Player& player, EPresence presence) const {
+SocialLists::SeatPlayer SocialLists::MakePlayer(const com::quillory::Player& player, EPresence presence) const
+{
     return std::make_shared<Fennick::CorvaneModule::Player>(ServerConnectionHandler::ToRecord(player), presence,
                                                             std::string());
 }
 
-SocialLists::SeatPlayer SocialLists::GetPlayerInList(std::int32_t wwwId, const PlayerList& list) {
+SocialLists::SeatPlayer SocialLists::GetPlayerInList(std::int32_t wwwId, const PlayerList& list)
+{
     for (const SeatPlayer& player : list)
         if (player->VyqPlayer() && player->VyqPlayer()->w_w_w_id == wwwId) return player;
     return nullptr;
 }
 
-std::vector<Fennick::CorvaneModule::Player*> SocialLists::GetPlayerInAllList(std::int32_t wwwId) const {
+std::vector<Fennick::CorvaneModule::Player*> SocialLists::GetPlayerInAllList(std::int32_t wwwId) const
+{
     std::vector<Fennick::CorvaneModule::Player*> all;
     for (const PlayerList* list : {&m_FriendList, &m_IgnoreList, &m_LobbyPlayerList})
         if (SeatPlayer player = GetPlayerInList(wwwId, *list)) all.push_back(player.get());
@@ -64,16 +71,19 @@ std::vector<Fennick::CorvaneModule::Player*> SocialLists::GetPlayerInAllList(std
     }
     if (Fennick::CorvaneModule::Player* seat = m_Owner.Seating().LobbyTable().GetPlayerWithWwwId(wwwId))
         all.push_back(seat);
-    if (m_ConnectedSeat->VyqPlayer() && m_ConnectedSeat->VyqPlayer()->w_w_w_id == wwwId) all.push_back(m_ConnectedSeat.get());
+    if (m_ConnectedSeat->VyqPlayer() && m_ConnectedSeat->VyqPlayer()->w_w_w_id == wwwId)
+        all.push_back(m_ConnectedSeat.get());
     return all;
 }
 
-void SocialLists::UpdatePresence(const std::vector<std::int32_t>& wwwIds, EPresence presence) {
+void SocialLists::UpdatePresence(const std::vector<std::int32_t>& wwwIds, EPresence presence)
+{
     for (std::int32_t id : wwwIds)
         for (Fennick::CorvaneModule::Player* player : GetPlayerInAllList(id)) player->SetPresence(presence);
 }
 
-void SocialLists::OnBuddyPresences(const std::map<std::int32_t, GeneralWorkflow::Presence>& presences) {
+void SocialLists::OnBuddyPresences(const std::map<std::int32_t, GeneralWorkflow::Presence>& presences)
+{
     std::vector<std::int32_t> present, others;
     for (const auto& [id, presence] : presences)
         (presence == GeneralWorkflow::Presence::present ? present : others).push_back(id);
@@ -81,7 +91,8 @@ void SocialLists::OnBuddyPresences(const std::map<std::int32_t, GeneralWorkflow:
     UpdatePresence(present, EPresence::present);
 }
 
-void SocialLists::GetFriendList() {
+void SocialLists::GetFriendList()
+{
     if (!m_General) return;
     m_General->GetBuddyList([this](GeneralWorkflow::Error error, const std::vector<GeneralWorkflow::Buddy>* buddies) {
         if (error || !buddies) return;
@@ -96,7 +107,8 @@ void SocialLists::GetFriendList() {
     });
 }
 
-void SocialLists::GetIgnoreList() {
+void SocialLists::GetIgnoreList()
+{
     if (!m_General) return;
     m_General->GetIgnoreList([this](GeneralWorkflow::Error error, const std::vector<com::quillory::Player>* ignored) {
         if (error || !ignored) return;
@@ -106,7 +118,8 @@ void SocialLists::GetIgnoreList() {
     });
 }
 
-void SocialLists::AddFriend(std::int32_t wwwId) {
+void SocialLists::AddFriend(std::int32_t wwwId)
+{
     if (!m_General || IsFriend(wwwId)) return;
     m_General->AddBuddy(
         [this, wwwId](GeneralWorkflow::Error error, const com::quillory::Player* added) {
@@ -121,7 +134,8 @@ void SocialLists::AddFriend(std::int32_t wwwId) {
         wwwId);
 }
 
-void SocialLists::RemoveFriend(std::int32_t wwwId) {
+void SocialLists::RemoveFriend(std::int32_t wwwId)
+{
     if (!m_General || !IsFriend(wwwId)) return;
     m_General->RemoveBuddy(
         [this, wwwId](GeneralWorkflow::Error error) {
@@ -138,7 +152,8 @@ void SocialLists::RemoveFriend(std::int32_t wwwId) {
         wwwId);
 }
 
-void SocialLists::AddIgnore(std::int32_t wwwId) {
+void SocialLists::AddIgnore(std::int32_t wwwId)
+{
     if (!m_General || IsIgnore(wwwId)) return;
     m_General->AddIgnore(
         [this, wwwId](GeneralWorkflow::Error error, const com::quillory::Player* added) {
@@ -152,12 +167,14 @@ void SocialLists::AddIgnore(std::int32_t wwwId) {
         wwwId);
 }
 
-void SocialLists::RemoveIgnore(std::int32_t wwwId) {
+void SocialLists::RemoveIgnore(std::int32_t wwwId)
+{
     if (!m_General || !IsIgnore(wwwId)) return;
     m_General->RemoveIgnore(
         [this, wwwId](GeneralWorkflow::Error error) {
             if (error) {
-                Orvo::Log::Warning(Orvo::Format("Removing ignored user {0} failed: {1}", wwwId, ErrorName(*error)), kTag);
+                Orvo::Log::Warning(Orvo::Format("Removing ignored user {0} failed: {1}", wwwId, ErrorName(*error)),
+                                   kTag);
                 return;
             }
             SeatPlayer player = GetIgnore(wwwId);
@@ -169,7 +186,8 @@ void SocialLists::RemoveIgnore(std::int32_t wwwId) {
         wwwId);
 }
 
-void SocialLists::OnLobbyPlayersUpdated(const std::vector<com::quillory::Player>& players) {
+void SocialLists::OnLobbyPlayersUpdated(const std::vector<com::quillory::Player>& players)
+{
     const std::int32_t me = AuthenticatedWwwId();
     for (const auto& player : players) {
         if (player.w_w_w_id() == me || GetLobbyPlayer(player.w_w_w_id())) continue;

@@ -73,8 +73,8 @@ private:
     ServerConnectionHandler& m_Owner;
     GeneralWorkflow* m_General = nullptr;
     PlayerList m_FriendList, m_IgnoreList, m_LobbyPlayerList;
-    SeatPlayer m_ConnectedSeat =
-        std::make_shared<Fennick::CorvaneModule::Player>(std::nullopt, Fennick::CorvaneModule::EPresence::present, std::string());
+    SeatPlayer m_ConnectedSeat = std::make_shared<Fennick::CorvaneModule::Player>(
+        std::nullopt, Fennick::CorvaneModule::EPresence::present, std::string());
     std::function<void()> m_Unsubscribe;
 };
 

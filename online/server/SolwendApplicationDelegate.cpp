@@ -22,11 +22,13 @@ using Localization::Language;
 using Localization::LocalizationManager;
 
 namespace {
-void LogRoad(Orvo::Log::Verbosity verbosity, const std::string& text) {
+void LogRoad(Orvo::Log::Verbosity verbosity, const std::string& text)
+{
     Orvo::Log::Message(verbosity, text, &Orvo::GameLogTags::CoreApplication, nullptr);
 }
 
-std::string Hex(std::int64_t id) {
+std::string Hex(std::int64_t id)
+{
     char text[24];
     std::snprintf(text, sizeof(text), "%llX", static_cast<unsigned long long>(id));
     return text;
@@ -38,12 +40,16 @@ QV_Game* RunningGame() { return GameManager::IsInstanced() ? GameManager::Instan
 SolwendApplicationDelegate::SolwendApplicationDelegate(Fennick::RuntimeConfig runtimeConfig, OnlineSession& session,
                                                        CorvaneNet::Foundation::NotificationCenter& notifications,
                                                        LocalizationManager* localization)
-    : m_RuntimeConfig(std::move(runtimeConfig)), m_Session(session), m_Notifications(notifications),
-      m_Localization(localization) {}
+    : m_RuntimeConfig(std::move(runtimeConfig)),
+      m_Session(session),
+      m_Notifications(notifications),
+      m_Localization(localization)
+{}
 
 SolwendApplicationDelegate::~SolwendApplicationDelegate() { Disable(); }
 
-void SolwendApplicationDelegate::Start(NetworkParameters& parameters) {
+void SolwendApplicationDelegate::Start(NetworkParameters& parameters)
+{
     const Fennick::RuntimeConfig::Configuration configuration = Configuration();
     Orvo::Log::Preferences::Verbosity.SetRuntimeValue(configuration.logLevel);
     parameters.SetScalableServerEnvironment(
@@ -56,26 +62,30 @@ void SolwendApplicationDelegate::Start(NetworkParameters& parameters) {
     }
 }
 
-void SolwendApplicationDelegate::Enable() {
+void SolwendApplicationDelegate::Enable()
+{
     if (m_Enabled) return;
     m_Enabled = true;
-    m_LanguageToken = LocalizationInterface::OnLanguageChanged().Subscribe([this](const std::string&) { UpdateCurrentLanguage(); });
+    m_LanguageToken =
+        LocalizationInterface::OnLanguageChanged().Subscribe([this](const std::string&) { UpdateCurrentLanguage(); });
     UpdateCurrentLanguage();
-    m_Notifications.AddObserver(this, ScalableServerNotification::Identifier,
-                                [this](const CorvaneNet::Foundation::Notification& notification) {
-                                    if (const auto* game = dynamic_cast<const ScalableServerNotification*>(&notification))
-                                        HandleRemoteGameNotification(game->GameNotification);
-                                });
+    m_Notifications.AddObserver(
+        this, ScalableServerNotification::Identifier, [this](const CorvaneNet::Foundation::Notification& notification) {
+            if (const auto* game = dynamic_cast<const ScalableServerNotification*>(&notification))
+                HandleRemoteGameNotification(game->GameNotification);
+        });
 }
 
-void SolwendApplicationDelegate::Disable() {
+void SolwendApplicationDelegate::Disable()
+{
     if (!m_Enabled) return;
     m_Enabled = false;
     LocalizationInterface::OnLanguageChanged().Unsubscribe(m_LanguageToken);
     m_Notifications.RemoveObserver(this);
 }
 
-Language SolwendApplicationDelegate::LanguageOfCode(const std::string& code) {
+Language SolwendApplicationDelegate::LanguageOfCode(const std::string& code)
+{
     Language kept = Language::unknown;
     for (Language language : Localization::AllLanguages()) {
         if (std::string(Localization::ToString(language)).rfind(code, 0) == 0) {
@@ -88,7 +98,8 @@ Language SolwendApplicationDelegate::LanguageOfCode(const std::string& code) {
     return code.empty() ? Language::unknown : kept;
 }
 
-void SolwendApplicationDelegate::UpdateCurrentLanguage() {
+void SolwendApplicationDelegate::UpdateCurrentLanguage()
+{
     if (!m_Localization) return;
     std::string code = LocalizationInterface::Language();
     // The game names its languages ("French"); the online layer knows those names by their code.
@@ -97,12 +108,14 @@ void SolwendApplicationDelegate::UpdateCurrentLanguage() {
     m_Localization->SetCurrentLanguage(LanguageOfCode(code));
 }
 
-void SolwendApplicationDelegate::HandleRemoteGameNotification(const async::GameNotification& notification) {
+void SolwendApplicationDelegate::HandleRemoteGameNotification(const async::GameNotification& notification)
+{
     // No hub to wait for here: the road goes on at once.
     GoOnline(notification);
 }
 
-void SolwendApplicationDelegate::GoOnline(const async::GameNotification& notification) {
+void SolwendApplicationDelegate::GoOnline(const async::GameNotification& notification)
+{
     const int road = ++m_Road;
     m_Step = Step::SigningIn;
     m_Pending = notification.game_id();
@@ -120,14 +133,16 @@ void SolwendApplicationDelegate::GoOnline(const async::GameNotification& notific
             const auto& player = m_Session.Server().GetAuthenticationWorkflow()->AuthenticatedPlayer();
             if (!player || player->w_w_w_id() != notification.recipientvyqid()) {
                 LogRoad(Orvo::Log::Verbosity::WARNING,
-                        Orvo::Format("Receive a notification not for the current user ({0})", notification.recipientvyqid()));
+                        Orvo::Format("Receive a notification not for the current user ({0})",
+                                     notification.recipientvyqid()));
                 m_Step = Step::Idle;
                 m_Pending.reset();
                 return;
             }
             m_Step = Step::Fetching;
             m_Session.General().GetGameInformation(
-                [this, road, id = notification.game_id()](GeneralWorkflow::Error error, const async::StatusReport* report) {
+                [this, road, id = notification.game_id()](GeneralWorkflow::Error error,
+                                                          const async::StatusReport* report) {
                     if (road != m_Road) return;
                     if (error || !report) {
                         LogRoad(Orvo::Log::Verbosity::ERROR,
@@ -149,7 +164,8 @@ void SolwendApplicationDelegate::GoOnline(const async::GameNotification& notific
         });
 }
 
-void SolwendApplicationDelegate::Update() {
+void SolwendApplicationDelegate::Update()
+{
     if (!m_Pending) return;
     const std::int64_t gameId = *m_Pending;
     if (m_Step == Step::WaitingForMenus) {
@@ -178,7 +194,8 @@ void SolwendApplicationDelegate::Update() {
     if (!m_Session.Handler().JoinStartedGame(gameId)) {
         LogRoad(Orvo::Log::Verbosity::WARNING, Orvo::Format("Join Game Denied {0}", gameId));
         if (IOnlinePages* pages = IOnlinePages::Instance())
-            pages->ShowPopup(OnlinePopupButtons::YesOnly, LocalizationInterface::GetLocalizedText("ErrorMsg/JoinDenied"));
+            pages->ShowPopup(OnlinePopupButtons::YesOnly,
+                             LocalizationInterface::GetLocalizedText("ErrorMsg/JoinDenied"));
         m_Session.Handler().LeaveGame(true);
     }
 }

@@ -10,23 +10,27 @@ TimestampedRequestList::TimestampedRequestList()
     : TimestampedRequestList([] {
           using namespace std::chrono;
           return duration<double>(steady_clock::now().time_since_epoch()).count();
-      }) {}
+      })
+{}
 
 TimestampedRequestList::TimestampedRequestList(Clock clock) : m_Clock(std::move(clock)) {}
 
-double TimestampedRequestList::Now() const {
+double TimestampedRequestList::Now() const
+{
     const double reading = m_Clock();
     if (!m_Start) m_Start = reading;
     return reading - *m_Start;
 }
 
-void TimestampedRequestList::AddSent(std::int64_t id) {
+void TimestampedRequestList::AddSent(std::int64_t id)
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     _sent[id] = Now();
     _lastSent = id;
 }
 
-void TimestampedRequestList::AddAnswered(std::int64_t id) {
+void TimestampedRequestList::AddAnswered(std::int64_t id)
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     const double now = Now();
     _lastReceivedTime = now;
@@ -36,29 +40,34 @@ void TimestampedRequestList::AddAnswered(std::int64_t id) {
     }
 }
 
-bool TimestampedRequestList::IsAnswered(std::int64_t id) const {
+bool TimestampedRequestList::IsAnswered(std::int64_t id) const
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     return IsAnsweredLocked(id);
 }
 
-bool TimestampedRequestList::IsSent(std::int64_t id) const {
+bool TimestampedRequestList::IsSent(std::int64_t id) const
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     return _sent.count(id) != 0;
 }
 
-double TimestampedRequestList::GetAge(std::int64_t id) const {
+double TimestampedRequestList::GetAge(std::int64_t id) const
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     auto it = _sent.find(id);
     return it == _sent.end() ? 0.0 : Now() - it->second;
 }
 
-double TimestampedRequestList::GetAnswerAge(std::int64_t id) const {
+double TimestampedRequestList::GetAnswerAge(std::int64_t id) const
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     auto it = _answered.find(id);
     return it == _answered.end() ? 0.0 : Now() - it->second;
 }
 
-double TimestampedRequestList::RoundtripLocked(std::int64_t id) const {
+double TimestampedRequestList::RoundtripLocked(std::int64_t id) const
+{
     auto sent = _sent.find(id);
     if (sent == _sent.end()) return 0.0;
     auto answered = _answered.find(id);
@@ -66,34 +75,40 @@ double TimestampedRequestList::RoundtripLocked(std::int64_t id) const {
     return end - sent->second;
 }
 
-double TimestampedRequestList::GetRoundtripTime(std::int64_t id) const {
+double TimestampedRequestList::GetRoundtripTime(std::int64_t id) const
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     return RoundtripLocked(id);
 }
 
-std::size_t TimestampedRequestList::Count() const {
+std::size_t TimestampedRequestList::Count() const
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     return _sent.size();
 }
 
 bool TimestampedRequestList::IsEmpty() const { return Count() == 0; }
 
-std::int64_t TimestampedRequestList::LastSent() const {
+std::int64_t TimestampedRequestList::LastSent() const
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     return _lastSent.value_or(0);
 }
 
-std::int64_t TimestampedRequestList::LastAnswered() const {
+std::int64_t TimestampedRequestList::LastAnswered() const
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     return _lastAnswered.value_or(0);
 }
 
-double TimestampedRequestList::LastReceivedAge() const {
+double TimestampedRequestList::LastReceivedAge() const
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     return _lastReceivedTime ? Now() - *_lastReceivedTime : 0.0;
 }
 
-double TimestampedRequestList::GetAverageRoundtripTime() {
+double TimestampedRequestList::GetAverageRoundtripTime()
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     if (_sent.empty()) return 0.0;
     const std::int64_t start = _latestNotInSpan.value_or(0);
@@ -120,7 +135,8 @@ double TimestampedRequestList::GetAverageRoundtripTime() {
     return sum / total;
 }
 
-double TimestampedRequestList::GetLatestRoundTripTime() const {
+double TimestampedRequestList::GetLatestRoundTripTime() const
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     if (_sent.empty()) return 0.0;
     if (_lastSent == _lastAnswered) return RoundtripLocked(*_lastSent);
@@ -133,7 +149,8 @@ double TimestampedRequestList::GetLatestRoundTripTime() const {
     return std::max(pending, answered);
 }
 
-void TimestampedRequestList::Reset() {
+void TimestampedRequestList::Reset()
+{
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     _sent.clear();
     _answered.clear();

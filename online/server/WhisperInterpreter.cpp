@@ -4,14 +4,16 @@ namespace CorvaneNet::Network::ScalableServer::Chat {
 
 WhisperInterpreter::WhisperInterpreter(Localizer localize) : m_Localize(std::move(localize)) {}
 
-void WhisperInterpreter::Interpret(ChatEntry& entry) {
+void WhisperInterpreter::Interpret(ChatEntry& entry)
+{
     if (!entry.IsFromMe && entry.ReceiptedIdList && entry.ReceiptedIdList->size() == 1)
         entry.TextInterpreted = m_Localize("Chat.Whisper.Main") + entry.TextInterpreted;
     if (entry.CodeSystem <= 0 && !entry.IsFromMe) _pseudoToId[entry.PlayerName] = entry.GlobalPlayerID;
 }
 
 std::string WhisperInterpreter::Interpret(const std::string& message, std::int32_t, std::int32_t,
-                                          std::vector<std::int32_t>& recipientIds) {
+                                          std::vector<std::int32_t>& recipientIds)
+{
     if (!message.starts_with(_commandStart)) return message;
     std::vector<std::string> parts;
     std::size_t start = 0;

@@ -24,7 +24,8 @@ public:
 class UserEmailNewsletterUpdateSubscriptionEndpoint : public EmailAndNewsletterEndpoint {
 public:
     explicit UserEmailNewsletterUpdateSubscriptionEndpoint(bool newsletter, OAuthGate* oauthGate = nullptr)
-        : EmailAndNewsletterEndpoint(std::nullopt, newsletter, oauthGate) {}
+        : EmailAndNewsletterEndpoint(std::nullopt, newsletter, oauthGate)
+    {}
 };
 class UserEmailNewsletterUpdateEndpoint : public EmailAndNewsletterEndpoint {
 public:
@@ -37,13 +38,15 @@ public:
         int Id = 0;
         OptionalText Name, Description;
         bool operator==(const Subscription&) const = default;
-        std::int32_t GetHashCode() const {
+        std::int32_t GetHashCode() const
+        {
             return RecordHash::Mix(RecordHash::Mix(Id, RecordHash::Of(Name)), RecordHash::Of(Description));
         }
     };
     std::optional<std::vector<Subscription>> Subscriptions;
     bool Contains(int id) const;
-    bool operator==(const UserSubscriptionGetSubscriptionData& o) const {
+    bool operator==(const UserSubscriptionGetSubscriptionData& o) const
+    {
         if (!Subscriptions || !o.Subscriptions) return !Subscriptions && !o.Subscriptions;
         return SameSet(*Subscriptions, *o.Subscriptions);
     }
@@ -73,7 +76,8 @@ public:
 class UserPasswordResetPasswordEndpoint : public Endpoint<> {
 public:
     // An account's reset (public) or, without an id, the signed-in user's.
-    explicit UserPasswordResetPasswordEndpoint(std::optional<int> userId = std::nullopt, OAuthGate* oauthGate = nullptr);
+    explicit UserPasswordResetPasswordEndpoint(std::optional<int> userId = std::nullopt,
+                                               OAuthGate* oauthGate = nullptr);
 };
 
 class ApiResponseLinkUnlinkMultipleError : public ApiResponseError {
@@ -81,7 +85,7 @@ public:
     struct PartnerError {
         int partner = 0;
         std::string partner_user, error_code, error_description;
-        int conflict_id = -1;       // "add" entries only
+        int conflict_id = -1;  // "add" entries only
         std::string conflict_login;
     };
     std::vector<PartnerError> remove, add;

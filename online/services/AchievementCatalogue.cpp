@@ -9,7 +9,8 @@ namespace CorvaneNet::Network::RestApi {
 namespace {
 
 template <typename E, std::size_t N>
-std::optional<E> ParseName(const OptionalText& text, const char* const (&names)[N], E none) {
+std::optional<E> ParseName(const OptionalText& text, const char* const (&names)[N], E none)
+{
     if (!text) return none;
     std::string t = GameAchievementGetData::_FirstWordLetterToUpper(*text);
     for (std::size_t i = 0; i < N; ++i)
@@ -22,14 +23,16 @@ constexpr const char* kUnicityNames[] = {"All", "First", "Float", "Null"};
 constexpr const char* kTypeNames[] = {"Normal", "Officer", "Event", "Community", "Null"};
 constexpr const char* kTypeQueryNames[] = {"normal", "officer", "event", "community", "null"};
 
-bool DigitsOnly(const std::string& text) {
+bool DigitsOnly(const std::string& text)
+{
     for (unsigned char c : text)
         if (!std::isdigit(c)) return false;
     return true;  // an empty tag counts as digits only
 }
 
 // The object holding an error body's own members: "data" inside the envelope, else the body itself.
-const nlohmann::json* ErrorSource(const nlohmann::json& doc) {
+const nlohmann::json* ErrorSource(const nlohmann::json& doc)
+{
     if (doc.contains("error") && doc["error"].is_boolean())
         if (const nlohmann::json* data = RestJson::Object(doc, "data")) return data;
     return &doc;
@@ -37,12 +40,14 @@ const nlohmann::json* ErrorSource(const nlohmann::json& doc) {
 
 }  // namespace
 
-const char* ToString(AchievementType type) {
+const char* ToString(AchievementType type)
+{
     int i = static_cast<int>(type);
     return i >= 0 && i <= 4 ? kTypeNames[i] : "Null";
 }
 
-std::string GameAchievementGetData::_FirstWordLetterToUpper(const std::string& text) {
+std::string GameAchievementGetData::_FirstWordLetterToUpper(const std::string& text)
+{
     std::string out = text;
     for (std::size_t i = 0; i < out.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(out[i]);
@@ -51,7 +56,8 @@ std::string GameAchievementGetData::_FirstWordLetterToUpper(const std::string& t
     return out;
 }
 
-std::optional<GameAchievementGetData> GameAchievementGetData::FromJson(const nlohmann::json& a) {
+std::optional<GameAchievementGetData> GameAchievementGetData::FromJson(const nlohmann::json& a)
+{
     if (!a.is_object()) return std::nullopt;
     GameAchievementGetData d;
     auto status = ParseName(RestJson::Text(a, "status"), kStatusNames, AchievementStatus::Null);
@@ -71,13 +77,14 @@ std::optional<GameAchievementGetData> GameAchievementGetData::FromJson(const nlo
     d.Ribbon = RestJson::Text(a, "ribbon");
     if (const nlohmann::json* texts = RestJson::Array(a, "texts"))
         for (const auto& t : *texts)
-            d.Texts.push_back(Text{RestJson::Text(t, "lang"), RestJson::Text(t, "name"),
-                                   RestJson::Text(t, "description")});
+            d.Texts.push_back(
+                Text{RestJson::Text(t, "lang"), RestJson::Text(t, "name"), RestJson::Text(t, "description")});
     return d;
 }
 
 std::optional<AwardData> AwardData::Make(int id, OptionalText tag, int tableId, int infoId,
-                                         std::optional<DateTime> awardedUTC, std::string* error) {
+                                         std::optional<DateTime> awardedUTC, std::string* error)
+{
     if (tag && DigitsOnly(*tag)) {
         if (error) *error = kDigitsOnlyTag;
         return std::nullopt;
@@ -87,7 +94,8 @@ std::optional<AwardData> AwardData::Make(int id, OptionalText tag, int tableId, 
     return a;
 }
 
-std::string AwardData::ToString() const {
+std::string AwardData::ToString() const
+{
     std::string when = "?";
     if (AwardedUTC) {
         std::time_t t = std::chrono::system_clock::to_time_t(*AwardedUTC);
@@ -102,7 +110,8 @@ std::string AwardData::ToString() const {
            "\n\tAwardedUTC : " + when;
 }
 
-std::shared_ptr<ApiResponseRemoveAwardError> ApiResponseRemoveAwardError::FromJson(const std::string& text) {
+std::shared_ptr<ApiResponseRemoveAwardError> ApiResponseRemoveAwardError::FromJson(const std::string& text)
+{
     auto base = ApiResponseError::FromJson(text);
     if (!base) return nullptr;
     auto e = std::make_shared<ApiResponseRemoveAwardError>();
@@ -115,7 +124,8 @@ std::shared_ptr<ApiResponseRemoveAwardError> ApiResponseRemoveAwardError::FromJs
     return e;
 }
 
-void ApiResponseRemoveAwardError::ReflectFields(Utils::ReflectionVisitor& visitor) const {
+void ApiResponseRemoveAwardError::ReflectFields(Utils::ReflectionVisitor& visitor) const
+{
     ApiResponseError::ReflectFields(visitor);
     Utils::ReflectionValue::List notOwned(not_owned_awards.begin(), not_owned_awards.end());
     Utils::ReflectionValue::List invalid(invalid_awards.begin(), invalid_awards.end());
@@ -124,13 +134,15 @@ void ApiResponseRemoveAwardError::ReflectFields(Utils::ReflectionVisitor& visito
 }
 
 GameAchievementGetByIDEndpoint::GameAchievementGetByIDEndpoint(const std::string& game, int id, OAuthGate* oauthGate)
-    : RecordEndpoint(false, oauthGate) {
+    : RecordEndpoint(false, oauthGate)
+{
     DebugModuleName += ".Game.Achievement.GetByID";
     if (game.empty()) SetArgumentError("'game' argument cannot be null or empty");
     _URL = "/main/v1/game/" + Escape(game) + "/achievement/" + std::to_string(id);
 }
 
-std::shared_ptr<const GameAchievementGetData> GameAchievementGetByIDEndpoint::Read(const nlohmann::json& data) const {
+std::shared_ptr<const GameAchievementGetData> GameAchievementGetByIDEndpoint::Read(const nlohmann::json& data) const
+{
     const nlohmann::json* a = RestJson::Object(data, "achievement");
     auto d = a ? GameAchievementGetData::FromJson(*a) : std::nullopt;
     return d ? std::make_shared<const GameAchievementGetData>(std::move(*d)) : nullptr;
@@ -138,14 +150,16 @@ std::shared_ptr<const GameAchievementGetData> GameAchievementGetByIDEndpoint::Re
 
 GameAchievementGetByTagEndpoint::GameAchievementGetByTagEndpoint(const std::string& game, const std::string& tag,
                                                                  OAuthGate* oauthGate)
-    : RecordEndpoint(false, oauthGate) {
+    : RecordEndpoint(false, oauthGate)
+{
     DebugModuleName += ".Game.Achievement.GetByTag";
     if (game.empty()) SetArgumentError("'game' argument cannot be null or empty");
     if (tag.empty()) SetArgumentError("'tag' argument cannot be null or empty");
     _URL = "/main/v1/game/" + Escape(game) + "/achievement/" + Escape(tag);
 }
 
-std::shared_ptr<const GameAchievementGetData> GameAchievementGetByTagEndpoint::Read(const nlohmann::json& data) const {
+std::shared_ptr<const GameAchievementGetData> GameAchievementGetByTagEndpoint::Read(const nlohmann::json& data) const
+{
     const nlohmann::json* a = RestJson::Object(data, "achievement");
     auto d = a ? GameAchievementGetData::FromJson(*a) : std::nullopt;
     return d ? std::make_shared<const GameAchievementGetData>(std::move(*d)) : nullptr;
@@ -153,17 +167,20 @@ std::shared_ptr<const GameAchievementGetData> GameAchievementGetByTagEndpoint::R
 
 GameAchievementGetListEndpoint::GameAchievementGetListEndpoint(const std::string& game, int offset, int limit,
                                                                OAuthGate* oauthGate)
-    : GameAchievementGetListEndpoint(std::nullopt, game, std::nullopt, offset, limit, oauthGate) {}
+    : GameAchievementGetListEndpoint(std::nullopt, game, std::nullopt, offset, limit, oauthGate)
+{}
 
 GameAchievementGetListEndpoint::GameAchievementGetListEndpoint(std::optional<int> category, const std::string& game,
                                                                std::optional<AchievementType> type, int offset,
                                                                int limit, OAuthGate* oauthGate)
-    : EndpointWithPaginatedResponse(false, oauthGate) {
+    : EndpointWithPaginatedResponse(false, oauthGate)
+{
     DebugModuleName += ".Game.Achievement.GetList";
     if (game.empty()) SetArgumentError("'game' parameter cannot be null or empty");
     if (type == AchievementType::Null) SetArgumentError("'type' parameter value cannot be 'Null'");
     std::string query = "?";
-    if (type && *type != AchievementType::Null) query += std::string("type=") + kTypeQueryNames[static_cast<int>(*type)] + "&";
+    if (type && *type != AchievementType::Null)
+        query += std::string("type=") + kTypeQueryNames[static_cast<int>(*type)] + "&";
     if (category) query += "category=" + std::to_string(*category) + "&";
     query += "offset=" + std::to_string(offset) + "&limit=" + std::to_string(limit);
     _URL = "/main/v1/game/" + Escape(game) + "/achievements" + query;
@@ -171,7 +188,8 @@ GameAchievementGetListEndpoint::GameAchievementGetListEndpoint(std::optional<int
 
 UserAwardGetListEndpoint::UserAwardGetListEndpoint(std::optional<int> userId, OptionalText game, OptionalText type,
                                                    int category, int offset, int limit, OAuthGate* oauthGate)
-    : EndpointWithPaginatedResponse(!userId.has_value(), oauthGate) {
+    : EndpointWithPaginatedResponse(!userId.has_value(), oauthGate)
+{
     DebugModuleName += ".User.Award.Get";
     if ((game && game->empty()) || (type && type->empty()))
         SetArgumentError("\"game\" and \"type\" parameters can not be empty if specified");
@@ -185,7 +203,8 @@ UserAwardGetListEndpoint::UserAwardGetListEndpoint(std::optional<int> userId, Op
     _URL = (userId ? "/main/v1/user/" + std::to_string(*userId) : std::string("/main/v1/user/me")) + "/awards" + query;
 }
 
-std::optional<AwardData> UserAwardGetListEndpoint::ConvertElement(const nlohmann::json& e) const {
+std::optional<AwardData> UserAwardGetListEndpoint::ConvertElement(const nlohmann::json& e) const
+{
     if (!e.is_object()) return std::nullopt;
     auto when = RestJson::ParseDate(RestJson::Text(e, "awarded_utc"));
     if (!when) return std::nullopt;
@@ -196,7 +215,8 @@ std::optional<AwardData> UserAwardGetListEndpoint::ConvertElement(const nlohmann
 UserAwardChangeEndpoint::UserAwardChangeEndpoint(const char* method, const char* suffix,
                                                  const std::optional<std::vector<AwardData>>& achievements,
                                                  OAuthGate* oauthGate)
-    : Endpoint<>(true, oauthGate) {
+    : Endpoint<>(true, oauthGate)
+{
     DebugModuleName += suffix;
     _HttpMethod = method;
     _URL = "/main/v1/user/me/awards";
@@ -224,7 +244,8 @@ UserAwardChangeEndpoint::UserAwardChangeEndpoint(const char* method, const char*
     _Parameters = nlohmann::json{{"achievements", std::move(list)}};
 }
 
-WebErrorPtr UserAwardRemoveEndpoint::_ParseError() {
+WebErrorPtr UserAwardRemoveEndpoint::_ParseError()
+{
     auto parsed = ApiResponseRemoveAwardError::FromJson(_HTTPResponse.DataAsText());
     if (!parsed) return BaseEndpoint::_ParseError();
     return parsed;

@@ -19,7 +19,8 @@ public:
     struct Text {
         OptionalText Lang, Name, Description;
         bool operator==(const Text& other) const = default;
-        std::int32_t GetHashCode() const {
+        std::int32_t GetHashCode() const
+        {
             return RecordHash::Of(Lang) ^ RecordHash::Of(Name) ^ RecordHash::Of(Description);
         }
     };
@@ -55,7 +56,8 @@ public:
 
     AwardData() = default;
     explicit AwardData(int id, int tableId = -1, int infoId = -1, std::optional<DateTime> awardedUTC = std::nullopt)
-        : Id(id), TableId(tableId), InfoId(infoId), AwardedUTC(awardedUTC) {}
+        : Id(id), TableId(tableId), InfoId(infoId), AwardedUTC(awardedUTC)
+    {}
     // The forms with a tag refuse a present tag made only of digits (an empty one included): none, and the
     // reason in error.
     static std::optional<AwardData> Make(int id, OptionalText tag, int tableId = -1, int infoId = -1,
@@ -63,7 +65,8 @@ public:
                                          std::string* error = nullptr);
     static std::optional<AwardData> WithTag(OptionalText tag, int tableId = -1, int infoId = -1,
                                             std::optional<DateTime> awardedUTC = std::nullopt,
-                                            std::string* error = nullptr) {
+                                            std::string* error = nullptr)
+    {
         return Make(-1, std::move(tag), tableId, infoId, awardedUTC, error);
     }
 
@@ -75,7 +78,8 @@ public:
 
     // Value equality of all five members (an award without id and tag equals itself and its copies).
     bool operator==(const AwardData& other) const = default;
-    std::int32_t GetHashCode() const {
+    std::int32_t GetHashCode() const
+    {
         return RecordHash::Of(Tag) ^ RecordHash::Of(AwardedUTC) ^ TableId ^ InfoId ^ Id;
     }
     std::string ToString() const;
@@ -116,7 +120,8 @@ public:
 
 protected:
     const char* ElementsKey() const override { return "achievements"; }
-    std::optional<GameAchievementGetData> ConvertElement(const nlohmann::json& e) const override {
+    std::optional<GameAchievementGetData> ConvertElement(const nlohmann::json& e) const override
+    {
         return GameAchievementGetData::FromJson(e);
     }
 };
@@ -145,14 +150,16 @@ class UserAwardAddEndpoint : public UserAwardChangeEndpoint {
 public:
     explicit UserAwardAddEndpoint(const std::optional<std::vector<AwardData>>& achievements,
                                   OAuthGate* oauthGate = nullptr)
-        : UserAwardChangeEndpoint("POST", ".User.Award.Add", achievements, oauthGate) {}
+        : UserAwardChangeEndpoint("POST", ".User.Award.Add", achievements, oauthGate)
+    {}
 };
 
 class UserAwardRemoveEndpoint : public UserAwardChangeEndpoint {
 public:
     explicit UserAwardRemoveEndpoint(const std::optional<std::vector<AwardData>>& achievements,
                                      OAuthGate* oauthGate = nullptr)
-        : UserAwardChangeEndpoint("DELETE", ".User.Award.Remove", achievements, oauthGate) {}
+        : UserAwardChangeEndpoint("DELETE", ".User.Award.Remove", achievements, oauthGate)
+    {}
 
 protected:
     // The error body with the awards the user does not own and the invalid ones.

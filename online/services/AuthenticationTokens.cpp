@@ -6,21 +6,25 @@
 namespace CorvaneNet::Network {
 
 namespace {
-std::function<AuthenticationTokens::Clock::time_point()>& ClockSource() {
+std::function<AuthenticationTokens::Clock::time_point()>& ClockSource()
+{
     static std::function<AuthenticationTokens::Clock::time_point()> source;
     return source;
 }
 }  // namespace
 
-AuthenticationTokens::Clock::time_point AuthenticationTokens::Now() {
+AuthenticationTokens::Clock::time_point AuthenticationTokens::Now()
+{
     return ClockSource() ? ClockSource()() : Clock::now();
 }
 
-void AuthenticationTokens::SetClockSource(std::function<Clock::time_point()> source) {
+void AuthenticationTokens::SetClockSource(std::function<Clock::time_point()> source)
+{
     ClockSource() = std::move(source);
 }
 
-std::optional<AuthenticationTokens> AuthenticationTokens::FromJson(const std::string& text) {
+std::optional<AuthenticationTokens> AuthenticationTokens::FromJson(const std::string& text)
+{
     nlohmann::json doc = engine::ParseJson(text);
     if (!doc.is_object() || !doc.contains("access_token") || !doc["access_token"].is_string()) return std::nullopt;
     AuthenticationTokens t;

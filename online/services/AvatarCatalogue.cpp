@@ -11,42 +11,49 @@ struct StatusName {
     GameStatus status;
     const char* name;
 };
-constexpr StatusName kStatusNames[] = {{GameStatus::reserved, "reserved"},   {GameStatus::ended, "ended"},
-                                       {GameStatus::disconnected, "disconnected"}, {GameStatus::proposed, "proposed"},
-                                       {GameStatus::scheduled, "scheduled"}, {GameStatus::published, "published"}};
+constexpr StatusName kStatusNames[] = {
+    {GameStatus::reserved, "reserved"},         {GameStatus::ended, "ended"},
+    {GameStatus::disconnected, "disconnected"}, {GameStatus::proposed, "proposed"},
+    {GameStatus::scheduled, "scheduled"},       {GameStatus::published, "published"}};
 
 }  // namespace
 
-const char* ToString(GameStatus status) {
+const char* ToString(GameStatus status)
+{
     for (const auto& s : kStatusNames)
         if (s.status == status) return s.name;
     return "";
 }
 
-std::optional<GameStatus> ParseGameStatus(const OptionalText& text) {
+std::optional<GameStatus> ParseGameStatus(const OptionalText& text)
+{
     if (!text) return std::nullopt;
     for (const auto& s : kStatusNames)
         if (*text == s.name) return s.status;
     return std::nullopt;
 }
 
-std::int32_t GameAvatarGetFiltersListData::Filter::GetHashCode() const {
+std::int32_t GameAvatarGetFiltersListData::Filter::GetHashCode() const
+{
     if (auto* i = std::get_if<std::int64_t>(&ID)) return static_cast<std::int32_t>(*i ^ (*i >> 32));
     if (auto* d = std::get_if<double>(&ID)) return RecordHash::Of(*d);
     if (auto* s = std::get_if<std::string>(&ID)) return RecordHash::Of(*s);
     return 0;
 }
 
-bool GameAvatarGetListData::Contains(const Avatar& a) const {
+bool GameAvatarGetListData::Contains(const Avatar& a) const
+{
     return std::find(Avatars.begin(), Avatars.end(), a) != Avatars.end();
 }
 
-bool GameGameGetListData::Contains(const Game& g) const {
+bool GameGameGetListData::Contains(const Game& g) const
+{
     return std::find(Avatars.begin(), Avatars.end(), g) != Avatars.end();
 }
 
 GameAvatarGetFiltersListEndpoint::GameAvatarGetFiltersListEndpoint(const std::string& lang, OAuthGate* oauthGate)
-    : RecordEndpoint(false, oauthGate) {
+    : RecordEndpoint(false, oauthGate)
+{
     DebugModuleName += ".Game.Avatar.GetFiltersList";
     bool blank = std::all_of(lang.begin(), lang.end(), [](unsigned char c) { return std::isspace(c); });
     if (blank) SetArgumentError("missing argument: lang");
@@ -54,7 +61,8 @@ GameAvatarGetFiltersListEndpoint::GameAvatarGetFiltersListEndpoint(const std::st
 }
 
 std::shared_ptr<const GameAvatarGetFiltersListData> GameAvatarGetFiltersListEndpoint::Read(
-    const nlohmann::json& data) const {
+    const nlohmann::json& data) const
+{
     const nlohmann::json* list = RestJson::Array(data, "filters");
     if (!list) return nullptr;
     auto out = std::make_shared<GameAvatarGetFiltersListData>();
@@ -73,13 +81,15 @@ std::shared_ptr<const GameAvatarGetFiltersListData> GameAvatarGetFiltersListEndp
 }
 
 GameAvatarGetListEndpoint::GameAvatarGetListEndpoint(const OptionalText& filter, OAuthGate* oauthGate)
-    : RecordEndpoint(false, oauthGate) {
+    : RecordEndpoint(false, oauthGate)
+{
     DebugModuleName += ".Game.Avatar.GetList";
     _URL = "/main/v1/avatars";
     if (filter) _URL += "/" + Escape(*filter);
 }
 
-std::shared_ptr<const GameAvatarGetListData> GameAvatarGetListEndpoint::Read(const nlohmann::json& data) const {
+std::shared_ptr<const GameAvatarGetListData> GameAvatarGetListEndpoint::Read(const nlohmann::json& data) const
+{
     const nlohmann::json* list = RestJson::Array(data, "avatars");
     if (!list) return nullptr;
     auto out = std::make_shared<GameAvatarGetListData>();
@@ -90,19 +100,22 @@ std::shared_ptr<const GameAvatarGetListData> GameAvatarGetListEndpoint::Read(con
     return out;
 }
 
-GameGameGetListEndpoint::GameGameGetListEndpoint(OAuthGate* oauthGate) : RecordEndpoint(false, oauthGate) {
+GameGameGetListEndpoint::GameGameGetListEndpoint(OAuthGate* oauthGate) : RecordEndpoint(false, oauthGate)
+{
     DebugModuleName += ".Game.Game.GetGameList";
     _URL = "/main/v1/games";
 }
 
-std::shared_ptr<const GameGameGetListData> GameGameGetListEndpoint::Read(const nlohmann::json& data) const {
+std::shared_ptr<const GameGameGetListData> GameGameGetListEndpoint::Read(const nlohmann::json& data) const
+{
     const nlohmann::json* games = RestJson::Object(data, "games");
     if (!games) return nullptr;
     auto out = std::make_shared<GameGameGetListData>();
     for (const auto& [key, g] : games->items()) {
         auto status = ParseGameStatus(RestJson::Text(g, "status"));
         if (!status) continue;
-        out->Avatars.push_back({RestJson::Text(g, "id"), RestJson::Text(g, "name"), RestJson::Text(g, "icon"), *status});
+        out->Avatars.push_back(
+            {RestJson::Text(g, "id"), RestJson::Text(g, "name"), RestJson::Text(g, "icon"), *status});
     }
     return out;
 }

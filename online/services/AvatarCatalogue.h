@@ -11,8 +11,14 @@
 
 namespace CorvaneNet::Network::RestApi {
 
-enum class GameStatus : std::int32_t { reserved = 1, ended = 2, disconnected = 4, proposed = 8, scheduled = 16,
-                                       published = 32 };
+enum class GameStatus : std::int32_t {
+    reserved = 1,
+    ended = 2,
+    disconnected = 4,
+    proposed = 8,
+    scheduled = 16,
+    published = 32
+};
 const char* ToString(GameStatus status);
 // The value named exactly by the text; none otherwise.
 std::optional<GameStatus> ParseGameStatus(const OptionalText& text);
@@ -37,7 +43,8 @@ public:
         int ID = 0;
         OptionalText Image, Name, Game, Tag;
         bool operator==(const Avatar&) const = default;
-        std::int32_t GetHashCode() const {
+        std::int32_t GetHashCode() const
+        {
             std::int32_t h = ID;
             for (const OptionalText* t : {&Image, &Name, &Game, &Tag}) h = RecordHash::Mix(h, RecordHash::Of(*t));
             return h;
@@ -55,7 +62,8 @@ public:
         OptionalText ID, Name, Icon;
         GameStatus Status = GameStatus::published;
         bool operator==(const Game&) const = default;
-        std::int32_t GetHashCode() const {
+        std::int32_t GetHashCode() const
+        {
             std::int32_t h = RecordHash::Of(ID);
             h = RecordHash::Mix(h, RecordHash::Of(Name));
             h = RecordHash::Mix(h, RecordHash::Of(Icon));

@@ -29,7 +29,8 @@ Orvo::ConsoleVariable<std::string> AvatarManager::Preferences::AvatarHostUrl(
 
 namespace {
 
-std::string Sha256Hex(const std::string& text) {
+std::string Sha256Hex(const std::string& text)
+{
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
     static const char* hex = "0123456789abcdef";
@@ -41,7 +42,8 @@ std::string Sha256Hex(const std::string& text) {
     return out;
 }
 
-bool IsAbsoluteUri(const std::string& text) {
+bool IsAbsoluteUri(const std::string& text)
+{
     auto colon = text.find("://");
     if (colon == std::string::npos || colon == 0) return false;
     for (std::size_t i = 0; i < colon; ++i)
@@ -57,11 +59,13 @@ std::string SpriteId(const std::string& url) { return "avatar:" + Sha256Hex(url)
 AvatarManager::AvatarManager(Network::OAuthGate* gate)
     : AvatarHost(Preferences::AvatarHostUrl.Value()),
       CacheFolder((fs::path(engine::Application::GetPersistentDataPath()) / "AvatarCache").string()),
-      m_Gate(gate) {}
+      m_Gate(gate)
+{}
 
 AvatarManager::~AvatarManager() { *m_Alive = false; }
 
-std::string AvatarManager::ResolveUrl(const std::optional<std::string>& reference, int userId) const {
+std::string AvatarManager::ResolveUrl(const std::optional<std::string>& reference, int userId) const
+{
     std::string r = reference.value_or("");
     r.erase(std::remove(r.begin(), r.end(), '\\'), r.end());
     if (r.empty()) return PersonalizedAvatarLocation() + std::to_string(userId);
@@ -69,7 +73,8 @@ std::string AvatarManager::ResolveUrl(const std::optional<std::string>& referenc
     return r;
 }
 
-std::string AvatarManager::GetAvatarUrl(const com::quillory::Avatar* avatar) const {
+std::string AvatarManager::GetAvatarUrl(const com::quillory::Avatar* avatar) const
+{
     if (!avatar) {
         Log::Error("The avatar send was found null");
         return DefaultAvatarLocation();
@@ -77,33 +82,39 @@ std::string AvatarManager::GetAvatarUrl(const com::quillory::Avatar* avatar) con
     return !avatar->location().empty() ? avatar->location() : avatar->image();
 }
 
-bool AvatarManager::IsAllowedUrl(const std::string& url) const {
+bool AvatarManager::IsAllowedUrl(const std::string& url) const
+{
     std::string origin = Network::WebRequest::Origin(url);
     return origin.rfind("https://", 0) == 0 && origin == Network::WebRequest::Origin(AvatarHost);
 }
 
-std::string AvatarManager::CacheFilePath(const std::string& url) const {
+std::string AvatarManager::CacheFilePath(const std::string& url) const
+{
     return (fs::path(CacheFolder) / (Sha256Hex(url) + ".img")).string();
 }
 
-bool AvatarManager::IsCached(const std::string& url) const {
+bool AvatarManager::IsCached(const std::string& url) const
+{
     auto it = _avatarUrlToSprite.find(url);
     return it != _avatarUrlToSprite.end() && it->second;
 }
 
-void AvatarManager::Show(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite) const {
+void AvatarManager::Show(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite) const
+{
     if (image) image->sprite = sprite;
 }
 
 void AvatarManager::Use(const std::string& url) { _queueAvatarUrlToSprite.push_back(url); }
 
 void AvatarManager::LoadPlayerAvatar(const com::quillory::Avatar* avatar, int userId, engine::Image* image,
-                                     Completion onCompletion) {
+                                     Completion onCompletion)
+{
     LoadPlayerAvatar(GetAvatarUrl(avatar), userId, image, std::move(onCompletion));
 }
 
 void AvatarManager::LoadPlayerAvatar(const std::optional<std::string>& avatarUrl, int userId, engine::Image* image,
-                                     Completion onCompletion) {
+                                     Completion onCompletion)
+{
     const std::string url = ResolveUrl(avatarUrl, userId);
     if (url == DefaultAvatarLocation()) {
         Show(image, defaultAvatar);
@@ -138,7 +149,8 @@ void AvatarManager::LoadPlayerAvatar(const std::optional<std::string>& avatarUrl
     StartDownload(url, userId);
 }
 
-std::shared_ptr<engine::Sprite> AvatarManager::Decode(const std::string& url, const std::string& bytes) const {
+std::shared_ptr<engine::Sprite> AvatarManager::Decode(const std::string& url, const std::string& bytes) const
+{
     std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
     if (!TextureLoader::StartWithPNGHeader(data) && !TextureLoader::StartWithJPEGHeader(data)) return nullptr;
     engine::Renderer* renderer = engine::Display::GetRenderer();
@@ -151,7 +163,8 @@ std::shared_ptr<engine::Sprite> AvatarManager::Decode(const std::string& url, co
     return engine::Sprite::Make(id, renderer->SpriteSize(id));
 }
 
-void AvatarManager::StartDownload(const std::string& url, int /*userId*/) {
+void AvatarManager::StartDownload(const std::string& url, int /*userId*/)
+{
     // The host is always asked first, so that a picture uploaded again under the same address shows; the copy
     // kept in the data folder serves only while the host cannot be reached.
     const std::string path = CacheFilePath(url);
@@ -191,7 +204,8 @@ void AvatarManager::StartDownload(const std::string& url, int /*userId*/) {
     });
 }
 
-void AvatarManager::Finish(const std::string& url, std::shared_ptr<engine::Sprite> sprite) {
+void AvatarManager::Finish(const std::string& url, std::shared_ptr<engine::Sprite> sprite)
+{
     std::vector<Waiter> waiters;
     if (auto w = m_Waiters.find(url); w != m_Waiters.end()) {
         waiters = std::move(w->second);
@@ -210,7 +224,8 @@ void AvatarManager::Finish(const std::string& url, std::shared_ptr<engine::Sprit
     }
 }
 
-void AvatarManager::TrimCache() {
+void AvatarManager::TrimCache()
+{
     while (_avatarUrlToSprite.size() > _maximumCacheCapacity && !_queueAvatarUrlToSprite.empty()) {
         std::string oldest = _queueAvatarUrlToSprite.front();
         _queueAvatarUrlToSprite.pop_front();
@@ -225,7 +240,8 @@ void AvatarManager::TrimCache() {
     }
 }
 
-void AvatarManager::Forget(const std::string& url) {
+void AvatarManager::Forget(const std::string& url)
+{
     auto it = _avatarUrlToSprite.find(url);
     if (it != _avatarUrlToSprite.end() && it->second) {
         if (engine::Renderer* renderer = engine::Display::GetRenderer()) renderer->UnloadSprite(it->second->id);
@@ -235,7 +251,8 @@ void AvatarManager::Forget(const std::string& url) {
     fs::remove(CacheFilePath(url), ec);
 }
 
-void AvatarManager::ClearCache() {
+void AvatarManager::ClearCache()
+{
     // Everything held goes, the pictures kept in the data folder too: each avatar is asked of the host again.
     engine::Renderer* renderer = engine::Display::GetRenderer();
     for (const auto& [url, sprite] : _avatarUrlToSprite)
@@ -251,7 +268,8 @@ void AvatarManager::ClearCache() {
     }
 }
 
-bool AvatarManager::UpdateCacheURLForLeaderboardPlayers(int userId, const std::string& url) {
+bool AvatarManager::UpdateCacheURLForLeaderboardPlayers(int userId, const std::string& url)
+{
     if (userId < 1) {
         Log::Error("UpdateCacheURLForUserId called with invalid userId");
         return false;
@@ -264,7 +282,8 @@ bool AvatarManager::UpdateCacheURLForLeaderboardPlayers(int userId, const std::s
     return true;
 }
 
-bool AvatarManager::CacheURLForLeaderboardPlayer(const std::vector<int>& userIds, Completion onCompletion) {
+bool AvatarManager::CacheURLForLeaderboardPlayer(const std::vector<int>& userIds, Completion onCompletion)
+{
     if (userIds.empty()) {
         Log::Error("CacheURLForUserIds called without userIds");
         return false;
@@ -286,8 +305,8 @@ bool AvatarManager::CacheURLForLeaderboardPlayer(const std::vector<int>& userIds
     std::weak_ptr<bool> alive = m_Alive;
     // Each page is stored, then the next one fetched; the handler holds itself until the last page.
     auto handler = std::make_shared<PaginatedResult<UserSearchResult>::PageCallback>();
-    *handler = [this, alive, search, handler, onCompletion](std::shared_ptr<const PaginatedResult<UserSearchResult>> page,
-                                                            Network::WebErrorPtr error) {
+    *handler = [this, alive, search, handler, onCompletion](
+                   std::shared_ptr<const PaginatedResult<UserSearchResult>> page, Network::WebErrorPtr error) {
         // Locals only after the handler drops itself (with the search and the cycle).
         auto finish = [](std::shared_ptr<PaginatedResult<UserSearchResult>::PageCallback> self, Completion callback,
                          bool ok) {
@@ -307,7 +326,8 @@ bool AvatarManager::CacheURLForLeaderboardPlayer(const std::vector<int>& userIds
     return true;
 }
 
-void AvatarManager::LoadLeaderboardPlayerAvatar(int userId, engine::Image* image, Completion onCompletion) {
+void AvatarManager::LoadLeaderboardPlayerAvatar(int userId, engine::Image* image, Completion onCompletion)
+{
     if (userId < 1) Log::Error("LoadPlayerAvatar called with invalid userId");
     auto it = userId < 1 ? _leaderboardPlayerToUrl.end() : _leaderboardPlayerToUrl.find(userId);
     if (it == _leaderboardPlayerToUrl.end()) {

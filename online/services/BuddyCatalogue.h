@@ -17,7 +17,8 @@ public:
     OptionalText Name;
     bool operator==(const BuddyOrIgnoredData&) const = default;
     std::int32_t GetHashCode() const { return Id; }
-    std::string ToString() const {
+    std::string ToString() const
+    {
         return "this : Id : \"" + std::to_string(Id) + "\",  Name : \"" + Name.value_or("") + "\"";
     }
 };
@@ -28,18 +29,23 @@ public:
         int Count = 0;
         std::optional<std::vector<std::string>> Games;
         // Games compare (and hash) by presence and length only.
-        bool operator==(const CollectionElement& o) const {
+        bool operator==(const CollectionElement& o) const
+        {
             return Count == o.Count && Games.has_value() == o.Games.has_value() &&
                    (!Games || Games->size() == o.Games->size());
         }
-        std::int32_t GetHashCode() const {
+        std::int32_t GetHashCode() const
+        {
             return (Games ? static_cast<std::int32_t>(Games->size()) + 1 : 0) ^ RecordHash::Mix(Count, 0);
         }
     };
     std::optional<std::vector<CollectionElement>> Elements;
     int Count() const { return Elements ? static_cast<int>(Elements->size()) : 0; }
     const CollectionElement& operator[](int index) const { return Elements->at(static_cast<std::size_t>(index)); }
-    bool operator==(const UserBuddiesGetCollectionData& o) const { return Elements && o.Elements && *Elements == *o.Elements; }
+    bool operator==(const UserBuddiesGetCollectionData& o) const
+    {
+        return Elements && o.Elements && *Elements == *o.Elements;
+    }
     std::int32_t GetHashCode() const;
 };
 
@@ -53,22 +59,26 @@ protected:
 class UserBuddiesAddEndpoint : public UserListChangeEndpoint {
 public:
     explicit UserBuddiesAddEndpoint(int buddyId, OAuthGate* oauthGate = nullptr)
-        : UserListChangeEndpoint("POST", "buddies", "buddyId", ".User.Buddies.Add", buddyId, oauthGate) {}
+        : UserListChangeEndpoint("POST", "buddies", "buddyId", ".User.Buddies.Add", buddyId, oauthGate)
+    {}
 };
 class UserBuddiesRemoveEndpoint : public UserListChangeEndpoint {
 public:
     explicit UserBuddiesRemoveEndpoint(int buddyId, OAuthGate* oauthGate = nullptr)
-        : UserListChangeEndpoint("DELETE", "buddies", "buddyId", ".User.Buddies.RemoveBuddies", buddyId, oauthGate) {}
+        : UserListChangeEndpoint("DELETE", "buddies", "buddyId", ".User.Buddies.RemoveBuddies", buddyId, oauthGate)
+    {}
 };
 class UserIgnoreAddEndpoint : public UserListChangeEndpoint {
 public:
     explicit UserIgnoreAddEndpoint(int ignoredId, OAuthGate* oauthGate = nullptr)
-        : UserListChangeEndpoint("POST", "ignore", "ignoredId", ".User.Ignore.Add", ignoredId, oauthGate) {}
+        : UserListChangeEndpoint("POST", "ignore", "ignoredId", ".User.Ignore.Add", ignoredId, oauthGate)
+    {}
 };
 class UserIgnoreRemoveEndpoint : public UserListChangeEndpoint {
 public:
     explicit UserIgnoreRemoveEndpoint(int ignoredId, OAuthGate* oauthGate = nullptr)
-        : UserListChangeEndpoint("DELETE", "ignore", "ignoredId", ".User.Ignore.Remove", ignoredId, oauthGate) {}
+        : UserListChangeEndpoint("DELETE", "ignore", "ignoredId", ".User.Ignore.Remove", ignoredId, oauthGate)
+    {}
 };
 
 class UserListGetEndpoint : public EndpointWithPaginatedResponse<BuddyOrIgnoredData> {
@@ -90,12 +100,14 @@ class UserBuddiesGetListEndpoint : public UserListGetEndpoint {
 public:
     explicit UserBuddiesGetListEndpoint(int offset = -1, int limit = -1, OAuthGate* oauthGate = nullptr)
         : UserListGetEndpoint("/main/v1/user/me/buddies", "buddies", ".User.Buddies.GetBuddies", offset, limit,
-                              oauthGate) {}
+                              oauthGate)
+    {}
 };
 class UserIgnoreGetListEndpoint : public UserListGetEndpoint {
 public:
     explicit UserIgnoreGetListEndpoint(int offset = -1, int limit = -1, OAuthGate* oauthGate = nullptr)
-        : UserListGetEndpoint("/main/v1/user/me/ignore", "ignored", ".User.Ignore.Get", offset, limit, oauthGate) {}
+        : UserListGetEndpoint("/main/v1/user/me/ignore", "ignored", ".User.Ignore.Get", offset, limit, oauthGate)
+    {}
 };
 
 class UserBuddiesGetCollectionEndpoint : public RecordEndpoint<UserBuddiesGetCollectionData> {

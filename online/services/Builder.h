@@ -17,7 +17,8 @@ public:
         BuilderErrors(std::string field, std::string why) : badField(std::move(field)), reason(std::move(why)) {}
         std::string badField;
         std::string reason;
-        std::string ToString() const {
+        std::string ToString() const
+        {
             return "'" + badField + "' field is badly formatted. The reason is '" + reason + "'";
         }
     };
@@ -28,7 +29,8 @@ public:
     virtual std::optional<std::vector<BuilderErrors>> Validate() const = 0;
 
     // T declares this builder a friend and has a constructor taking it.
-    Result Build(bool mustValidate = true) const {
+    Result Build(bool mustValidate = true) const
+    {
         if (mustValidate) {
             if (auto errors = Validate()) return Result::newWithError(*errors);
         }

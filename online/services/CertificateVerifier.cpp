@@ -4,7 +4,8 @@
 
 namespace CorvaneNet::Network {
 
-std::string CertificateVerifier::PublicKeyText(const std::vector<std::uint8_t>& certificateData) {
+std::string CertificateVerifier::PublicKeyText(const std::vector<std::uint8_t>& certificateData)
+{
     const unsigned char* p = certificateData.data();
     X509* cert = d2i_X509(nullptr, &p, static_cast<long>(certificateData.size()));
     if (!cert) return {};
@@ -20,7 +21,8 @@ std::string CertificateVerifier::PublicKeyText(const std::vector<std::uint8_t>& 
     return text;
 }
 
-bool CertificateVerifier::ValidateCertificate(const std::vector<std::uint8_t>& certificateData) {
+bool CertificateVerifier::ValidateCertificate(const std::vector<std::uint8_t>& certificateData)
+{
     isValid = false;
     std::string key = PublicKeyText(certificateData);
     if (key.empty()) return false;

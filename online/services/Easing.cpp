@@ -15,14 +15,16 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 float Out(const Easer& in, float t) { return 1.f - in(1.f - t); }
-Easer InOut(Easer in, Easer out, bool strictHalf) {
+Easer InOut(Easer in, Easer out, bool strictHalf)
+{
     return [in, out, strictHalf](float t) {
         bool first = strictHalf ? t < 0.5f : t <= 0.5f;
         return first ? in(2.f * t) / 2.f : out(2.f * t - 1.f) / 2.f + 0.5f;
     };
 }
 
-std::array<Easer, 19> MakeTable() {
+std::array<Easer, 19> MakeTable()
+{
     std::array<Easer, 19> e;
     Easer quadIn = [](float t) { return t * t; };
     Easer cubeIn = [](float t) { return t * t * t; };
@@ -60,9 +62,17 @@ class TweenTask : public FrameTask {
 public:
     TweenTask(T from, T to, float duration, Easer easer, Write write, std::function<void()> after,
               std::function<T()> read = {}, std::function<T(T, T, float)> blend = {})
-        : m_Start(from), m_Target(to), m_Duration(duration), m_Easer(std::move(easer)), m_Write(std::move(write)),
-          m_After(std::move(after)), m_Read(std::move(read)), m_BlendFn(std::move(blend)) {}
-    bool Step(float deltaTime) override {
+        : m_Start(from),
+          m_Target(to),
+          m_Duration(duration),
+          m_Easer(std::move(easer)),
+          m_Write(std::move(write)),
+          m_After(std::move(after)),
+          m_Read(std::move(read)),
+          m_BlendFn(std::move(blend))
+    {}
+    bool Step(float deltaTime) override
+    {
         if (!m_Started) {
             m_Started = true;
             if (m_Read) m_Start = m_Read();
@@ -80,7 +90,8 @@ public:
     }
 
 private:
-    T Blend(float p) const {
+    T Blend(float p) const
+    {
         if (m_BlendFn) return m_BlendFn(m_Start, m_Target, p);
         if constexpr (std::is_same_v<T, float>) return m_Start + (m_Target - m_Start) * p;
         else return m_Start + (m_Target - m_Start) * p;
@@ -99,8 +110,10 @@ private:
 class ShakeTask : public FrameTask {
 public:
     ShakeTask(Easing::TransformRef transform, Vector3 amount, float duration)
-        : m_Transform(std::move(transform)), m_Amount(amount), m_Left(duration) {}
-    bool Step(float deltaTime) override {
+        : m_Transform(std::move(transform)), m_Amount(amount), m_Left(duration)
+    {}
+    bool Step(float deltaTime) override
+    {
         if (!m_Started) {
             m_Started = true;
             m_Start = m_Transform->GetLocalPosition();
@@ -117,7 +130,8 @@ public:
 
 private:
     // Uniform in [-a, a]; presentation only, so the generator's sequence does not matter.
-    float Draw(float a) {
+    float Draw(float a)
+    {
         m_State = m_State * 1664525u + 1013904223u;
         float u = static_cast<float>(m_State >> 8) / static_cast<float>(1u << 24);
         return (u * 2.f - 1.f) * a;
@@ -130,7 +144,8 @@ private:
     std::uint32_t m_State = 0x9E3779B9u;
 };
 
-float AngleBlend(float from, float to, float p) {
+float AngleBlend(float from, float to, float p)
+{
     float w = p < 0.f ? 0.f : (p > 1.f ? 1.f : p);
     float delta = std::fmod(to - from, 360.f);
     if (delta > 180.f) delta -= 360.f;
@@ -141,7 +156,8 @@ float AngleBlend(float from, float to, float p) {
 class WaitTask : public FrameTask {
 public:
     explicit WaitTask(float duration) : m_Left(duration) {}
-    bool Step(float deltaTime) override {
+    bool Step(float deltaTime) override
+    {
         if (m_Left <= 0.f) return false;
         m_Left -= deltaTime;
         return true;
@@ -162,14 +178,16 @@ private:
 
 using PositionWrite = std::function<void(Vector3)>;
 
-PositionWrite PositionWriter(Easing::TransformRef t) {
+PositionWrite PositionWriter(Easing::TransformRef t)
+{
     // A destroyed transform is written no more.
     return [t](Vector3 v) {
         if (t) t->SetLocalPosition(v);
     };
 }
 
-std::function<Vector3()> PositionReader(Easing::TransformRef t) {
+std::function<Vector3()> PositionReader(Easing::TransformRef t)
+{
     return [t] { return t ? t->GetLocalPosition() : Vector3{}; };
 }
 
@@ -178,7 +196,8 @@ Vector3 Lerp(Vector3 a, Vector3 b, float k) { return a + (b - a) * k; }
 
 }  // namespace
 
-const Easer& Ease::FromType(EaseType type) {
+const Easer& Ease::FromType(EaseType type)
+{
     static const std::array<Easer, 19> table = MakeTable();
     int i = static_cast<int>(type);
     return table[i < 0 || i > 18 ? 0 : i];
@@ -186,24 +205,28 @@ const Easer& Ease::FromType(EaseType type) {
 
 std::unique_ptr<FrameTask> Easing::EaseFromTo(float from, float to, float duration, Easer easer,
                                               std::function<void(float)> easeMethod,
-                                              std::function<void()> actionAfterEasing) {
+                                              std::function<void()> actionAfterEasing)
+{
     return std::make_unique<TweenTask<float, std::function<void(float)>>>(
         from, to, duration, std::move(easer), std::move(easeMethod), std::move(actionAfterEasing));
 }
 
 std::unique_ptr<FrameTask> Easing::EaseFromTo(Vector2 from, Vector2 to, float duration, Easer easer,
                                               std::function<void(Vector2)> easeMethod,
-                                              std::function<void()> actionAfterEasing) {
+                                              std::function<void()> actionAfterEasing)
+{
     return std::make_unique<TweenTask<Vector2, std::function<void(Vector2)>>>(
         from, to, duration, std::move(easer), std::move(easeMethod), std::move(actionAfterEasing));
 }
 
-engine::Task Easing::Run(std::shared_ptr<FrameTask> task) {
+engine::Task Easing::Run(std::shared_ptr<FrameTask> task)
+{
     while (task->Step(engine::Time::GetDeltaTime())) co_await engine::WaitForFrame{};
 }
 
 std::unique_ptr<FrameTask> Easing::MoveTo(TransformRef transform, Vector3 target, float duration, Easer easer,
-                                          std::function<void()> actionAfterEasing) {
+                                          std::function<void()> actionAfterEasing)
+{
     return std::make_unique<TweenTask<Vector3, PositionWrite>>(Vector3{}, target, duration, std::move(easer),
                                                                PositionWriter(transform), std::move(actionAfterEasing),
                                                                PositionReader(transform));
@@ -211,23 +234,27 @@ std::unique_ptr<FrameTask> Easing::MoveTo(TransformRef transform, Vector3 target
 
 std::unique_ptr<FrameTask> Easing::MoveTo(TransformRef transform, Vector3 target, float duration, Easer easer,
                                           std::function<void(const Parameters&)> actionAfterEasing,
-                                          Parameters parameters) {
+                                          Parameters parameters)
+{
     std::function<void()> after;
     if (actionAfterEasing)
         after = [actionAfterEasing, parameters = std::move(parameters)] { actionAfterEasing(parameters); };
     return MoveTo(std::move(transform), target, duration, std::move(easer), std::move(after));
 }
 
-std::unique_ptr<FrameTask> Easing::MoveTo(TransformRef transform, Vector3 target, float duration) {
+std::unique_ptr<FrameTask> Easing::MoveTo(TransformRef transform, Vector3 target, float duration)
+{
     return MoveTo(std::move(transform), target, duration, Ease::Linear(), std::function<void()>());
 }
 
 std::unique_ptr<FrameTask> Easing::MoveTo(TransformRef transform, Vector3 target, float duration, EaseType ease,
-                                          std::function<void()> actionAfterEasing) {
+                                          std::function<void()> actionAfterEasing)
+{
     return MoveTo(std::move(transform), target, duration, Ease::FromType(ease), std::move(actionAfterEasing));
 }
 
-std::unique_ptr<FrameTask> Easing::MoveFrom(TransformRef transform, Vector3 target, float duration, Easer easer) {
+std::unique_ptr<FrameTask> Easing::MoveFrom(TransformRef transform, Vector3 target, float duration, Easer easer)
+{
     Vector3 back = transform->GetLocalPosition();
     transform->SetLocalPosition(target);
     return MoveTo(std::move(transform), back, duration, std::move(easer), std::function<void()>());
@@ -235,18 +262,21 @@ std::unique_ptr<FrameTask> Easing::MoveFrom(TransformRef transform, Vector3 targ
 
 std::unique_ptr<FrameTask> Easing::MoveTo(TransformRef transform, Vector3 target, float duration, EaseType ease,
                                           std::function<void(const Parameters&)> actionAfterEasing,
-                                          Parameters parameters) {
+                                          Parameters parameters)
+{
     return MoveTo(std::move(transform), target, duration, Ease::FromType(ease), std::move(actionAfterEasing),
                   std::move(parameters));
 }
 
-std::unique_ptr<FrameTask> Easing::MoveFrom(TransformRef transform, Vector3 target, float duration, EaseType ease) {
+std::unique_ptr<FrameTask> Easing::MoveFrom(TransformRef transform, Vector3 target, float duration, EaseType ease)
+{
     return MoveFrom(std::move(transform), target, duration, Ease::FromType(ease));
 }
 
-std::unique_ptr<FrameTask> Easing::ScaleLayoutTo(engine::WeakRef<engine::LayoutElement> layoutElement,
-                                                 float minWidth, float minHeight, float duration, Easer ease,
-                                                 std::function<void()> actionAfterEasing) {
+std::unique_ptr<FrameTask> Easing::ScaleLayoutTo(engine::WeakRef<engine::LayoutElement> layoutElement, float minWidth,
+                                                 float minHeight, float duration, Easer ease,
+                                                 std::function<void()> actionAfterEasing)
+{
     auto write = [layoutElement](Vector2 v) {
         layoutElement->minWidth = v.x;
         layoutElement->minHeight = v.y;
@@ -258,7 +288,8 @@ std::unique_ptr<FrameTask> Easing::ScaleLayoutTo(engine::WeakRef<engine::LayoutE
 
 std::unique_ptr<FrameTask> Easing::ScaleRectransformTo(engine::WeakRef<engine::RectTransform> rectTransform,
                                                        float width, float height, float duration, Easer ease,
-                                                       std::function<void()> actionAfterEasing) {
+                                                       std::function<void()> actionAfterEasing)
+{
     auto write = [rectTransform](Vector2 v) {
         rectTransform->SetSizeWithCurrentAnchors(engine::RectAxis::Horizontal, v.x);
         rectTransform->SetSizeWithCurrentAnchors(engine::RectAxis::Vertical, v.y);
@@ -269,52 +300,60 @@ std::unique_ptr<FrameTask> Easing::ScaleRectransformTo(engine::WeakRef<engine::R
 }
 
 std::unique_ptr<FrameTask> Easing::ScaleTo(TransformRef transform, Vector3 target, float duration, Easer easer,
-                                           std::function<void()> actionAfterEasing) {
+                                           std::function<void()> actionAfterEasing)
+{
     auto write = [transform](Vector3 v) { transform->SetLocalScale(v); };
     auto read = [transform] { return transform->GetLocalScale(); };
     return std::make_unique<TweenTask<Vector3, std::function<void(Vector3)>>>(
         Vector3{}, target, duration, std::move(easer), write, std::move(actionAfterEasing), read);
 }
 
-std::unique_ptr<FrameTask> Easing::ScaleFrom(TransformRef transform, Vector3 target, float duration, Easer easer) {
+std::unique_ptr<FrameTask> Easing::ScaleFrom(TransformRef transform, Vector3 target, float duration, Easer easer)
+{
     Vector3 back = transform->GetLocalScale();
     transform->SetLocalScale(target);
     return ScaleTo(std::move(transform), back, duration, std::move(easer));
 }
 
 std::unique_ptr<FrameTask> Easing::ScaleTo(TransformRef transform, Vector3 target, float duration, EaseType ease,
-                                           std::function<void()> actionAfterEasing) {
+                                           std::function<void()> actionAfterEasing)
+{
     return ScaleTo(std::move(transform), target, duration, Ease::FromType(ease), std::move(actionAfterEasing));
 }
 
-std::unique_ptr<FrameTask> Easing::ScaleFrom(TransformRef transform, Vector3 target, float duration, EaseType ease) {
+std::unique_ptr<FrameTask> Easing::ScaleFrom(TransformRef transform, Vector3 target, float duration, EaseType ease)
+{
     return ScaleFrom(std::move(transform), target, duration, Ease::FromType(ease));
 }
 
-std::unique_ptr<FrameTask> Easing::RotateTo(TransformRef transform, float target, float duration, EaseType ease) {
+std::unique_ptr<FrameTask> Easing::RotateTo(TransformRef transform, float target, float duration, EaseType ease)
+{
     return RotateTo(std::move(transform), target, duration, Ease::FromType(ease));
 }
 
-std::unique_ptr<FrameTask> Easing::RotateFrom(TransformRef transform, float target, float duration, EaseType ease) {
+std::unique_ptr<FrameTask> Easing::RotateFrom(TransformRef transform, float target, float duration, EaseType ease)
+{
     return RotateFrom(std::move(transform), target, duration, Ease::FromType(ease));
 }
 
-std::unique_ptr<FrameTask> Easing::RotateTo(TransformRef transform, float target, float duration, Easer easer) {
+std::unique_ptr<FrameTask> Easing::RotateTo(TransformRef transform, float target, float duration, Easer easer)
+{
     auto write = [transform](float v) { transform->SetLocalRotation(v); };
     auto read = [transform] { return transform->GetLocalRotation(); };
-    return std::make_unique<TweenTask<float, std::function<void(float)>>>(0.f, target, duration, std::move(easer),
-                                                                          write, std::function<void()>(), read,
-                                                                          AngleBlend);
+    return std::make_unique<TweenTask<float, std::function<void(float)>>>(
+        0.f, target, duration, std::move(easer), write, std::function<void()>(), read, AngleBlend);
 }
 
-std::unique_ptr<FrameTask> Easing::RotateFrom(TransformRef transform, float target, float duration, Easer easer) {
+std::unique_ptr<FrameTask> Easing::RotateFrom(TransformRef transform, float target, float duration, Easer easer)
+{
     float back = transform->GetLocalRotation();
     transform->SetLocalRotation(target);
     return RotateTo(std::move(transform), back, duration, std::move(easer));
 }
 
 std::unique_ptr<FrameTask> Easing::CurveTo(TransformRef transform, Vector3 control, Vector3 target, float duration,
-                                           Easer easer) {
+                                           Easer easer)
+{
     auto bezier = [control](Vector3 start, Vector3 end, float p) {
         float q = 1.f - p;
         return start * (q * q) + control * (2.f * q * p) + end * (p * p);
@@ -325,65 +364,77 @@ std::unique_ptr<FrameTask> Easing::CurveTo(TransformRef transform, Vector3 contr
 }
 
 std::unique_ptr<FrameTask> Easing::CurveFrom(TransformRef transform, Vector3 control, Vector3 start, float duration,
-                                             Easer easer) {
+                                             Easer easer)
+{
     Vector3 back = transform->GetLocalPosition();
     transform->SetLocalPosition(start);
     return CurveTo(std::move(transform), control, back, duration, std::move(easer));
 }
 
 std::unique_ptr<FrameTask> Easing::CurveTo(TransformRef transform, Vector3 control, Vector3 target, float duration,
-                                           EaseType ease) {
+                                           EaseType ease)
+{
     return CurveTo(std::move(transform), control, target, duration, Ease::FromType(ease));
 }
 
 std::unique_ptr<FrameTask> Easing::CurveFrom(TransformRef transform, Vector3 control, Vector3 start, float duration,
-                                             EaseType ease) {
+                                             EaseType ease)
+{
     return CurveFrom(std::move(transform), control, start, duration, Ease::FromType(ease));
 }
 
-std::unique_ptr<FrameTask> Easing::Shake(TransformRef transform, Vector3 amount, float duration) {
+std::unique_ptr<FrameTask> Easing::Shake(TransformRef transform, Vector3 amount, float duration)
+{
     return std::make_unique<ShakeTask>(std::move(transform), amount, duration);
 }
 
-std::unique_ptr<FrameTask> Easing::Shake(TransformRef transform, float amount, float duration) {
+std::unique_ptr<FrameTask> Easing::Shake(TransformRef transform, float amount, float duration)
+{
     return Shake(std::move(transform), Vector3{amount, amount, amount}, duration);
 }
 
 std::unique_ptr<FrameTask> Easing::Wait(float duration) { return std::make_unique<WaitTask>(duration); }
 
-std::unique_ptr<FrameTask> Easing::WaitUntil(Predicate predicate) {
+std::unique_ptr<FrameTask> Easing::WaitUntil(Predicate predicate)
+{
     return std::make_unique<WaitUntilTask>(std::move(predicate));
 }
 
-float Easing::Wave(float duration, float from, float to, float offsetPercent) {
+float Easing::Wave(float duration, float from, float to, float offsetPercent)
+{
     double t = engine::Time::GetTime();
     double s = std::sin(2.0 * 3.14159265358979323846 * (t + duration * offsetPercent) / duration);
     return static_cast<float>(from + (to - from) / 2.0 + (to - from) / 2.0 * s);
 }
 
-Vector3 Easing::Wave(float duration, Vector3 from, Vector3 to, float offsetPercent) {
+Vector3 Easing::Wave(float duration, Vector3 from, Vector3 to, float offsetPercent)
+{
     double t = engine::Time::GetTime();
     double s = std::sin(2.0 * 3.14159265358979323846 * (t + duration * offsetPercent) / duration);
     return Lerp(from, to, Clamp01(static_cast<float>(s * 0.5 + 0.5)));
 }
 
-Rotation Easing::Wave(float duration, Rotation from, Rotation to, float offsetPercent) {
+Rotation Easing::Wave(float duration, Rotation from, Rotation to, float offsetPercent)
+{
     double t = engine::Time::GetTime();
     double s = std::sin(2.0 * 3.14159265358979323846 * (t + duration * offsetPercent) / duration);
     return Rotation{AngleBlend(from.Degrees, to.Degrees, Clamp01(static_cast<float>(s * 0.5 + 0.5)))};
 }
 
-float Easing::Loop(float duration, float from, float to, float offsetPercent) {
+float Easing::Loop(float duration, float from, float to, float offsetPercent)
+{
     double phase = (engine::Time::GetTime() + duration * offsetPercent) / duration;
     double k = phase - std::floor(phase);
     return static_cast<float>(from + (to - from) * k);
 }
 
-Vector3 Easing::Loop(float duration, Vector3 from, Vector3 to, float offsetPercent) {
+Vector3 Easing::Loop(float duration, Vector3 from, Vector3 to, float offsetPercent)
+{
     return Lerp(from, to, Clamp01(Loop(duration, 0.f, 1.f, offsetPercent)));
 }
 
-Rotation Easing::Loop(float duration, Rotation from, Rotation to, float offsetPercent) {
+Rotation Easing::Loop(float duration, Rotation from, Rotation to, float offsetPercent)
+{
     return Rotation{AngleBlend(from.Degrees, to.Degrees, Clamp01(Loop(duration, 0.f, 1.f, offsetPercent)))};
 }
 

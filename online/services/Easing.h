@@ -19,9 +19,25 @@ class RectTransform;
 namespace CorvaneNet::Utils {
 
 enum class EaseType {
-    Linear = 0, QuadIn = 1, QuadOut = 2, QuadInOut = 3, CubeIn = 4, CubeOut = 5, CubeInOut = 6, BackIn = 7,
-    BackOut = 8, BackInOut = 9, ExpoIn = 10, ExpoOut = 11, ExpoInOut = 12, SineIn = 13, SineOut = 14,
-    SineInOut = 15, ElasticIn = 16, ElasticOut = 17, ElasticInOut = 18,
+    Linear = 0,
+    QuadIn = 1,
+    QuadOut = 2,
+    QuadInOut = 3,
+    CubeIn = 4,
+    CubeOut = 5,
+    CubeInOut = 6,
+    BackIn = 7,
+    BackOut = 8,
+    BackInOut = 9,
+    ExpoIn = 10,
+    ExpoOut = 11,
+    ExpoInOut = 12,
+    SineIn = 13,
+    SineOut = 14,
+    SineInOut = 15,
+    ElasticIn = 16,
+    ElasticOut = 17,
+    ElasticInOut = 18,
 };
 
 using Easer = std::function<float(float)>;
@@ -87,7 +103,8 @@ public:
                                                           float width, float height, float duration, Easer ease,
                                                           std::function<void()> actionAfterEasing = {});
     static std::unique_ptr<FrameTask> ScaleTo(TransformRef transform, Vector3 target, float duration,
-                                              Easer easer = Ease::Linear(), std::function<void()> actionAfterEasing = {});
+                                              Easer easer = Ease::Linear(),
+                                              std::function<void()> actionAfterEasing = {});
     static std::unique_ptr<FrameTask> ScaleTo(TransformRef transform, Vector3 target, float duration, EaseType ease,
                                               std::function<void()> actionAfterEasing = {});
     static std::unique_ptr<FrameTask> ScaleFrom(TransformRef transform, Vector3 target, float duration,

@@ -10,7 +10,8 @@ namespace CorvaneNet::Utils {
 
 namespace {
 
-std::vector<char32_t> Decode(const std::string& s) {
+std::vector<char32_t> Decode(const std::string& s)
+{
     std::vector<char32_t> out;
     for (std::size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
@@ -33,19 +34,34 @@ std::vector<char32_t> Decode(const std::string& s) {
     return out;
 }
 
-bool InRanges(char32_t c, std::initializer_list<std::pair<char32_t, char32_t>> ranges) {
+bool InRanges(char32_t c, std::initializer_list<std::pair<char32_t, char32_t>> ranges)
+{
     for (auto [lo, hi] : ranges)
         if (c >= lo && c <= hi) return true;
     return false;
 }
 
-bool IsWord(char32_t c) {
+bool IsWord(char32_t c)
+{
     if (c < 0x80) return std::isalnum(static_cast<int>(c)) || c == '_';
     // Connector punctuation and the main blocks of non-spacing marks.
-    if (InRanges(c, {{0x203F, 0x2040}, {0x2054, 0x2054}, {0xFE33, 0xFE34}, {0xFE4D, 0xFE4F}, {0xFF3F, 0xFF3F},
-                     {0x0300, 0x036F}, {0x0483, 0x0487}, {0x0591, 0x05BD}, {0x0610, 0x061A}, {0x064B, 0x065F},
-                     {0x0900, 0x0903}, {0x093A, 0x094F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20F0},
-                     {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}}))
+    if (InRanges(c, {{0x203F, 0x2040},
+                     {0x2054, 0x2054},
+                     {0xFE33, 0xFE34},
+                     {0xFE4D, 0xFE4F},
+                     {0xFF3F, 0xFF3F},
+                     {0x0300, 0x036F},
+                     {0x0483, 0x0487},
+                     {0x0591, 0x05BD},
+                     {0x0610, 0x061A},
+                     {0x064B, 0x065F},
+                     {0x0900, 0x0903},
+                     {0x093A, 0x094F},
+                     {0x1AB0, 0x1AFF},
+                     {0x1DC0, 0x1DFF},
+                     {0x20D0, 0x20F0},
+                     {0xFE00, 0xFE0F},
+                     {0xFE20, 0xFE2F}}))
         return true;
     static const std::locale utf8 = [] {
         try {
@@ -57,7 +73,8 @@ bool IsWord(char32_t c) {
     return std::use_facet<std::ctype<wchar_t>>(utf8).is(std::ctype_base::alnum, static_cast<wchar_t>(c));
 }
 
-bool AllWord(const std::vector<char32_t>& s, std::size_t from, std::size_t to) {
+bool AllWord(const std::vector<char32_t>& s, std::size_t from, std::size_t to)
+{
     for (std::size_t i = from; i < to; ++i)
         if (!IsWord(s[i])) return false;
     return true;
@@ -65,7 +82,8 @@ bool AllWord(const std::vector<char32_t>& s, std::size_t from, std::size_t to) {
 
 // The domain after "@": a label of word characters and hyphens, then "." and one or two parts of word characters,
 // the last with at least two.
-bool DomainMatches(const std::vector<char32_t>& s, std::size_t from) {
+bool DomainMatches(const std::vector<char32_t>& s, std::size_t from)
+{
     std::size_t dot = from;
     while (dot < s.size() && s[dot] != '.') {
         if (!(IsWord(s[dot]) || s[dot] == '-')) return false;
@@ -86,12 +104,13 @@ bool DomainMatches(const std::vector<char32_t>& s, std::size_t from) {
 
 }  // namespace
 
-bool EmailFormatValidator::IsValidEmail(const std::optional<std::string>& candidate, double timeoutSeconds) {
+bool EmailFormatValidator::IsValidEmail(const std::optional<std::string>& candidate, double timeoutSeconds)
+{
     (void)timeoutSeconds;
     if (!candidate) {
-        Orvo::Log::LogException({"EmailFormatValidator", "ArgumentNullException",
-                                 "Value cannot be null. (Parameter 'input')", "", "", ""},
-                                nullptr);
+        Orvo::Log::LogException(
+            {"EmailFormatValidator", "ArgumentNullException", "Value cannot be null. (Parameter 'input')", "", "", ""},
+            nullptr);
         return false;
     }
     std::vector<char32_t> s = Decode(*candidate);

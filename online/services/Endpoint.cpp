@@ -12,7 +12,8 @@ namespace {
 std::string Json(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
 // Query values may be personal data (a searched e-mail address): the log shows their names only.
-std::string LoggedUrl(const std::string& url) {
+std::string LoggedUrl(const std::string& url)
+{
     auto q = url.find('?');
     if (q == std::string::npos) return url;
     std::string out = url.substr(0, q + 1);
@@ -35,13 +36,16 @@ constexpr const char* kUnloggedParameters[] = {"password", "access_token", "clie
 }  // namespace
 
 BaseEndpoint::BaseEndpoint(bool mustUsePrivateScope, OAuthGate* oauthGate)
-    : _MustUsePrivateScope(mustUsePrivateScope), _OAuthGate(oauthGate),
-      _NetworkParameters(oauthGate ? oauthGate->GetNetworkParameters() : nullptr) {
+    : _MustUsePrivateScope(mustUsePrivateScope),
+      _OAuthGate(oauthGate),
+      _NetworkParameters(oauthGate ? oauthGate->GetNetworkParameters() : nullptr)
+{
     if (!_OAuthGate) SetArgumentError("'oauthGate' must not be null");
     else if (!_NetworkParameters) SetArgumentError("'networkParameters' must not be null");
 }
 
-std::string BaseEndpoint::Query(const std::vector<std::pair<std::string, std::optional<std::string>>>& parts) {
+std::string BaseEndpoint::Query(const std::vector<std::pair<std::string, std::optional<std::string>>>& parts)
+{
     std::string out;
     for (const auto& [name, value] : parts) {
         if (!value) continue;
@@ -51,19 +55,22 @@ std::string BaseEndpoint::Query(const std::vector<std::pair<std::string, std::op
     return out;
 }
 
-void BaseEndpoint::Abort() {
+void BaseEndpoint::Abort()
+{
     if (_getTokenCallbackId && _OAuthGate) _OAuthGate->CancelAccessTokenRequest(*_getTokenCallbackId);
     _getTokenCallbackId.reset();
 }
 
 std::shared_ptr<BaseEndpoint> BaseEndpoint::KeepAlive() { return weak_from_this().lock(); }
 
-std::string BaseEndpoint::FullUrl() const {
+std::string BaseEndpoint::FullUrl() const
+{
     if (_URL.rfind("http", 0) == 0) return _URL;
     return _NetworkParameters->RestAPIBaseUrl() + _URL;
 }
 
-WebErrorPtr BaseEndpoint::_ParseError() {
+WebErrorPtr BaseEndpoint::_ParseError()
+{
     std::string body = _HTTPResponse.DataAsText();
     auto parsed = ApiResponseError::FromJson(body);
     if (!parsed) {
@@ -74,12 +81,14 @@ WebErrorPtr BaseEndpoint::_ParseError() {
     return parsed;
 }
 
-std::optional<std::string> BaseEndpoint::_SetRequestParameters() {
+std::optional<std::string> BaseEndpoint::_SetRequestParameters()
+{
     if (!_Parameters) return std::nullopt;
     return Json(*_Parameters);
 }
 
-void BaseEndpoint::Run(std::function<void(WebErrorPtr)> onDone) {
+void BaseEndpoint::Run(std::function<void(WebErrorPtr)> onDone)
+{
     if (m_ArgumentError) {
         Log::Error(*m_ArgumentError, GameLogTags::RestAPI);
         onDone(std::make_shared<WebError>(kInvalidArgumentError, -1));
@@ -100,12 +109,14 @@ void BaseEndpoint::Run(std::function<void(WebErrorPtr)> onDone) {
                                                : _OAuthGate->GetPublicAccessToken(onToken);
 }
 
-bool BaseEndpoint::IsApiUrl(const std::string& url) const {
+bool BaseEndpoint::IsApiUrl(const std::string& url) const
+{
     const std::string origin = WebRequest::Origin(url);
     return origin.rfind("https://", 0) == 0 && origin == WebRequest::Origin(_NetworkParameters->RestAPIBaseUrl());
 }
 
-void BaseEndpoint::Send(const std::string& url, std::function<void(WebErrorPtr)> onDone) {
+void BaseEndpoint::Send(const std::string& url, std::function<void(WebErrorPtr)> onDone)
+{
     // The bearer token goes to the configured API host over https, and nowhere else: a page link that leads
     // elsewhere is refused rather than followed.
     if (!IsApiUrl(url)) {
@@ -155,16 +166,19 @@ void BaseEndpoint::Send(const std::string& url, std::function<void(WebErrorPtr)>
     });
 }
 
-void BaseEndpoint::LogSending(const std::string& url) const {
+void BaseEndpoint::LogSending(const std::string& url) const
+{
     nlohmann::json parameters = nlohmann::json::object();
     if (_Parameters && _Parameters->is_object()) {
         parameters = *_Parameters;
         for (const char* secret : kUnloggedParameters) parameters.erase(secret);
     }
-    Log::Info(Json({{"url", LoggedUrl(url)}, {"method", _HttpMethod}, {"parameters", parameters}}), GameLogTags::RestAPI);
+    Log::Info(Json({{"url", LoggedUrl(url)}, {"method", _HttpMethod}, {"parameters", parameters}}),
+              GameLogTags::RestAPI);
 }
 
-void BaseEndpoint::LogCompletion(const std::string& url, const WebError* error) const {
+void BaseEndpoint::LogCompletion(const std::string& url, const WebError* error) const
+{
     nlohmann::json line = {{"url", LoggedUrl(url)},
                            {"method", _HttpMethod},
                            {"http_status", _HTTPResponse.Handler ? std::to_string(_HTTPResponse.StatusCode) : "null"}};

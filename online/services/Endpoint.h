@@ -22,11 +22,13 @@ struct HTTPResponse {
     std::optional<std::string> Handler;  // the body buffer; none without a reply
     int StatusCode = -1;
     std::string DataAsText() const { return Handler.value_or(std::string()); }
-    std::vector<std::uint8_t> DataAsByte() const {
+    std::vector<std::uint8_t> DataAsByte() const
+    {
         std::string t = DataAsText();
         return std::vector<std::uint8_t>(t.begin(), t.end());
     }
-    void Reset() {
+    void Reset()
+    {
         Handler.reset();
         StatusCode = -1;
     }
@@ -54,8 +56,11 @@ public:
     // The argument error found at construction (by the frame or by the call), if any.
     const std::optional<std::string>& ArgumentError() const { return m_ArgumentError; }
     void Abort();
-    bool Succeeded() const { return m_Finished && !m_ConnectionError && !m_ProtocolError &&
-                                    _HTTPResponse.StatusCode >= 200 && _HTTPResponse.StatusCode <= 299; }
+    bool Succeeded() const
+    {
+        return m_Finished && !m_ConnectionError && !m_ProtocolError && _HTTPResponse.StatusCode >= 200 &&
+               _HTTPResponse.StatusCode <= 299;
+    }
     bool IsFinished() const { return m_Finished; }
     const HTTPResponse& Response() const { return _HTTPResponse; }
 
@@ -73,7 +78,8 @@ protected:
     void Run(std::function<void(WebErrorPtr)> onDone);
     // The request alone on a full URL, with the gate's current token (page links).
     void Send(const std::string& url, std::function<void(WebErrorPtr)> onDone);
-    void SetArgumentError(std::string message) {
+    void SetArgumentError(std::string message)
+    {
         if (!m_ArgumentError) m_ArgumentError = std::move(message);
     }
     std::string FullUrl() const;
@@ -110,7 +116,8 @@ public:
     using Callback = std::function<void(std::shared_ptr<const T>, WebErrorPtr)>;
     using BaseEndpoint::BaseEndpoint;
 
-    void Execute(Callback onCompletion) {
+    void Execute(Callback onCompletion)
+    {
         Run([this, onCompletion](WebErrorPtr error) {
             if (error) {
                 if (onCompletion) onCompletion(nullptr, error);
@@ -130,7 +137,8 @@ class Endpoint<void> : public BaseEndpoint {
 public:
     using EndpointCallback = std::function<void(WebErrorPtr)>;
     using BaseEndpoint::BaseEndpoint;
-    void Execute(EndpointCallback onCompletion) {
+    void Execute(EndpointCallback onCompletion)
+    {
         Run([onCompletion](WebErrorPtr error) {
             if (onCompletion) onCompletion(error);
         });
@@ -165,18 +173,20 @@ protected:
     // reply cannot be read.
     virtual std::shared_ptr<Page> MakePage(const nlohmann::json& /*data*/) const { return std::make_shared<Page>(); }
 
-    void ProcessResponse(const Callback& onCompletion) override {
+    void ProcessResponse(const Callback& onCompletion) override
+    {
         if (!onCompletion) return;
         auto page = BuildPage(this->_HTTPResponse.DataAsText());
         if (!page) {
-            onCompletion(nullptr, std::make_shared<WebError>(BaseEndpoint::kInvalidReplyError,
-                                                             this->_HTTPResponse.StatusCode));
+            onCompletion(nullptr,
+                         std::make_shared<WebError>(BaseEndpoint::kInvalidReplyError, this->_HTTPResponse.StatusCode));
             return;
         }
         onCompletion(page, nullptr);
     }
 
-    std::shared_ptr<Page> BuildPage(const std::string& body) {
+    std::shared_ptr<Page> BuildPage(const std::string& body)
+    {
         nlohmann::json doc = engine::ParseJson(body);
         if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_object()) return nullptr;
         const nlohmann::json* root = PageObject(doc["data"]);
@@ -184,7 +194,8 @@ protected:
         const nlohmann::json& data = *root;
         auto page = MakePage(doc["data"]);
         if (!page) return nullptr;
-        if (data.contains("total")) page->TotalElement = engine::JsonToInt32(data["total"]).value_or(page->TotalElement);
+        if (data.contains("total"))
+            page->TotalElement = engine::JsonToInt32(data["total"]).value_or(page->TotalElement);
         if (data.contains(ElementsKey()) && data[ElementsKey()].is_array())
             for (const auto& e : data[ElementsKey()])
                 if (auto v = ConvertElement(e)) page->Elements.push_back(std::move(*v));
@@ -204,7 +215,8 @@ protected:
         return page;
     }
 
-    typename Page::PageAction _LinkSetter(const std::optional<std::string>& link) {
+    typename Page::PageAction _LinkSetter(const std::optional<std::string>& link)
+    {
         if (!link) return {};
         std::weak_ptr<BaseEndpoint> weak = this->weak_from_this();
         bool owned = !weak.expired();
@@ -222,8 +234,7 @@ protected:
                 if (!page)
                     callback(nullptr, std::make_shared<WebError>(BaseEndpoint::kInvalidReplyError,
                                                                  this->_HTTPResponse.StatusCode));
-                else
-                    callback(page, nullptr);
+                else callback(page, nullptr);
             });
         };
     }

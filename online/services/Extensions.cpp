@@ -5,7 +5,8 @@
 
 namespace CorvaneNet::Utils::Extensions {
 
-std::optional<std::int32_t> ListExtension::Max(const std::vector<std::optional<std::int32_t>>* list) {
+std::optional<std::int32_t> ListExtension::Max(const std::vector<std::optional<std::int32_t>>* list)
+{
     std::optional<std::int32_t> best;
     if (!list) return best;
     for (const auto& v : *list)
@@ -13,7 +14,8 @@ std::optional<std::int32_t> ListExtension::Max(const std::vector<std::optional<s
     return best;
 }
 
-std::int32_t ListExtension::Max(const std::vector<std::int32_t>* list) {
+std::int32_t ListExtension::Max(const std::vector<std::int32_t>* list)
+{
     std::int32_t best = -1;
     if (!list) return best;
     for (std::int32_t v : *list)
@@ -21,7 +23,8 @@ std::int32_t ListExtension::Max(const std::vector<std::int32_t>* list) {
     return best;
 }
 
-std::int32_t ListExtension::Sum(const std::vector<std::int32_t>* list) {
+std::int32_t ListExtension::Sum(const std::vector<std::int32_t>* list)
+{
     std::uint32_t sum = 0;
     if (list)
         for (std::int32_t v : *list) sum += static_cast<std::uint32_t>(v);
@@ -29,18 +32,21 @@ std::int32_t ListExtension::Sum(const std::vector<std::int32_t>* list) {
 }
 
 namespace {
-void PutHex(std::string& out, std::uint8_t v) {
+void PutHex(std::string& out, std::uint8_t v)
+{
     static const char* digits = "0123456789ABCDEF";
     out += digits[v >> 4];
     out += digits[v & 15];
 }
-std::uint8_t ToByte(float channel) {
+std::uint8_t ToByte(float channel)
+{
     float c = channel < 0.f ? 0.f : (channel > 1.f ? 1.f : channel);
     return static_cast<std::uint8_t>(std::nearbyint(static_cast<double>(c) * 255.0));
 }
 }  // namespace
 
-std::string ColorExtension::ToHex(Color32 color, bool includeAlpha) {
+std::string ColorExtension::ToHex(Color32 color, bool includeAlpha)
+{
     std::string out;
     PutHex(out, color.r);
     PutHex(out, color.g);
@@ -49,24 +55,27 @@ std::string ColorExtension::ToHex(Color32 color, bool includeAlpha) {
     return out;
 }
 
-std::string ColorExtension::ToHex(Color color, bool includeAlpha) {
+std::string ColorExtension::ToHex(Color color, bool includeAlpha)
+{
     return ToHex(Color32{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, includeAlpha);
 }
 
-std::chrono::system_clock::time_point DateTimeExtension::UnixTimeStampToDateTime(double unixTimeStamp) {
-    return std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::duration<double, std::milli>(unixTimeStamp)));
+std::chrono::system_clock::time_point DateTimeExtension::UnixTimeStampToDateTime(double unixTimeStamp)
+{
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double, std::milli>(unixTimeStamp)));
 }
 
-std::tm DateTimeExtension::ToLocal(std::chrono::system_clock::time_point point) {
+std::tm DateTimeExtension::ToLocal(std::chrono::system_clock::time_point point)
+{
     std::time_t t = std::chrono::system_clock::to_time_t(point);
     std::tm local{};
     localtime_r(&t, &local);
     return local;
 }
 
-std::string TimeSpanExtension::ToStringExtended(std::chrono::duration<double> span, const std::string&) {
+std::string TimeSpanExtension::ToStringExtended(std::chrono::duration<double> span, const std::string&)
+{
     double t = span.count();
     std::string text;
     auto unit = [&](double size, const char* name, bool pluralByCount) {
@@ -93,7 +102,8 @@ std::string TimeSpanExtension::ToStringExtended(std::chrono::duration<double> sp
 
 namespace CorvaneNet::Utils {
 
-std::string Format::HexStringFromUInt64(std::uint64_t value) {
+std::string Format::HexStringFromUInt64(std::uint64_t value)
+{
     static const char* digits = "0123456789abcdef";
     if (value == 0) return "0";
     std::string out;
@@ -104,7 +114,8 @@ std::string Format::HexStringFromUInt64(std::uint64_t value) {
     return out;
 }
 
-std::string Format::HexStringFromString(const std::string& decimal) {
+std::string Format::HexStringFromString(const std::string& decimal)
+{
     if (decimal.empty() || decimal.find_first_not_of("0123456789") != std::string::npos)
         throw std::invalid_argument("Input string was not in a correct format.");
     std::size_t used = 0;

@@ -12,7 +12,8 @@ namespace CorvaneNet::Utils::Extensions {
 
 struct IEnumerableExtension {
     template <typename Seq>
-    static auto First(const Seq& seq) -> std::decay_t<decltype(*std::begin(seq))> {
+    static auto First(const Seq& seq) -> std::decay_t<decltype(*std::begin(seq))>
+    {
         auto it = std::begin(seq);
         if (it == std::end(seq)) return {};
         return *it;
@@ -21,22 +22,26 @@ struct IEnumerableExtension {
 
 struct ListExtension {
     template <typename T>
-    static T First(const std::vector<T>* list) {
+    static T First(const std::vector<T>* list)
+    {
         return list && !list->empty() ? list->front() : T{};
     }
     template <typename T>
-    static T Last(const std::vector<T>* list) {
+    static T Last(const std::vector<T>* list)
+    {
         return list && !list->empty() ? list->back() : T{};
     }
     template <typename T>
-    static T RemoveFirst(std::vector<T>* list) {
+    static T RemoveFirst(std::vector<T>* list)
+    {
         if (!list || list->empty()) return T{};
         T v = list->front();
         list->erase(list->begin());
         return v;
     }
     template <typename T>
-    static T RemoveLast(std::vector<T>* list) {
+    static T RemoveLast(std::vector<T>* list)
+    {
         if (!list || list->empty()) return T{};
         T v = list->back();
         list->pop_back();

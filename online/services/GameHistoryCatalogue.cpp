@@ -7,7 +7,8 @@ namespace CorvaneNet::Network::RestApi {
 
 namespace {
 
-bool Blank(const std::string& t) {
+bool Blank(const std::string& t)
+{
     return std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
@@ -15,7 +16,8 @@ constexpr const char* kNegativeUser = "'userID' parameter cannot be inf to 0";
 constexpr const char* kYearTooEarly =
     "year: This endpoint doesn't support year below 2002.\nSee the API documentation of the games summary call.";
 
-std::optional<UserOnlineGameGameData> ReadGame(const nlohmann::json& e) {
+std::optional<UserOnlineGameGameData> ReadGame(const nlohmann::json& e)
+{
     if (!e.is_object()) return std::nullopt;
     auto g = UserOnlineGameGameData::FromJson(e);
     if (!g.Status) return std::nullopt;  // a status of no known name
@@ -24,7 +26,8 @@ std::optional<UserOnlineGameGameData> ReadGame(const nlohmann::json& e) {
 
 }  // namespace
 
-std::string GameStatusQuery(std::int32_t flags) {
+std::string GameStatusQuery(std::int32_t flags)
+{
     std::string out;
     for (GameStatus s : {GameStatus::disconnected, GameStatus::ended, GameStatus::proposed, GameStatus::reserved,
                          GameStatus::scheduled})
@@ -32,7 +35,8 @@ std::string GameStatusQuery(std::int32_t flags) {
     return out;
 }
 
-UserOnlineGameGameData UserOnlineGameGameData::FromJson(const nlohmann::json& e) {
+UserOnlineGameGameData UserOnlineGameGameData::FromJson(const nlohmann::json& e)
+{
     UserOnlineGameGameData g;
     g.TableId = RestJson::Text(e, "table_id");
     g.Date = RestJson::Text(e, "date");
@@ -60,14 +64,16 @@ UserOnlineGameGameData UserOnlineGameGameData::FromJson(const nlohmann::json& e)
     return g;
 }
 
-bool UserOnlineGameGameData::operator==(const UserOnlineGameGameData& o) const {
+bool UserOnlineGameGameData::operator==(const UserOnlineGameGameData& o) const
+{
     bool others = OtherPlayers.has_value() == o.OtherPlayers.has_value() &&
                   (!OtherPlayers || SameSet(*OtherPlayers, *o.OtherPlayers));
     return TableId == o.TableId && Date == o.Date && Game == o.Game && SameSet(Options, o.Options) &&
            Status == o.Status && Variant == o.Variant && Score == o.Score && others;
 }
 
-UserOnlineGameRecentOpponentsData UserOnlineGameRecentOpponentsData::FromJson(const nlohmann::json& e) {
+UserOnlineGameRecentOpponentsData UserOnlineGameRecentOpponentsData::FromJson(const nlohmann::json& e)
+{
     UserOnlineGameRecentOpponentsData d;
     d.Id = RestJson::Int(e, "id");
     d.LoginName = RestJson::Text(e, "login_name");
@@ -85,13 +91,15 @@ UserOnlineGameRecentOpponentsData UserOnlineGameRecentOpponentsData::FromJson(co
     return d;
 }
 
-bool UserOnlineGameRecentOpponentsData::operator==(const UserOnlineGameRecentOpponentsData& o) const {
+bool UserOnlineGameRecentOpponentsData::operator==(const UserOnlineGameRecentOpponentsData& o) const
+{
     bool games = Games.has_value() == o.Games.has_value() && (!Games || SameSet(*Games, *o.Games));
     return Id == o.Id && LoginName == o.LoginName && Avatar == o.Avatar && LastGameDate == o.LastGameDate && games;
 }
 
 bool ApiOnlineGameHistorySummaries::Contains(const std::string& id,
-                                             const std::map<int, Game::SummaryGameData>& years) const {
+                                             const std::map<int, Game::SummaryGameData>& years) const
+{
     Game wanted{id, years};
     return std::find(Summaries.begin(), Summaries.end(), wanted) != Summaries.end();
 }
@@ -99,7 +107,8 @@ bool ApiOnlineGameHistorySummaries::Contains(const std::string& id,
 UserOnlineGameHistorySummariesEndpoint::UserOnlineGameHistorySummariesEndpoint(std::optional<int> userId,
                                                                                const std::string& gameId, int year,
                                                                                OAuthGate* oauthGate)
-    : RecordEndpoint(!userId.has_value(), oauthGate) {
+    : RecordEndpoint(!userId.has_value(), oauthGate)
+{
     DebugModuleName += userId ? ".User.OnlineGame.HistorySummaries" : ".User.GetAllGamesSummary";
     if (userId && *userId < 0) SetArgumentError(kNegativeUser);
     if (year >= 0 && year < 2002) SetArgumentError(kYearTooEarly);
@@ -109,7 +118,8 @@ UserOnlineGameHistorySummariesEndpoint::UserOnlineGameHistorySummariesEndpoint(s
 }
 
 std::shared_ptr<const ApiOnlineGameHistorySummaries> UserOnlineGameHistorySummariesEndpoint::Read(
-    const nlohmann::json& data) const {
+    const nlohmann::json& data) const
+{
     const nlohmann::json* summaries = RestJson::Object(data, "summaries");
     if (!summaries) return nullptr;
     auto out = std::make_shared<ApiOnlineGameHistorySummaries>();
@@ -120,20 +130,22 @@ std::shared_ptr<const ApiOnlineGameHistorySummaries> UserOnlineGameHistorySummar
             if (yearText.empty() || yearText.size() > 9 ||
                 !std::all_of(yearText.begin(), yearText.end(), [](unsigned char c) { return std::isdigit(c); }))
                 return nullptr;
-            game.SummaryPerYear[std::stoi(yearText)] = {RestJson::Text(s, "game"), RestJson::Text(s, "variant"),
-                                                        static_cast<int>(RestJson::Int64(s, "year")),
-                                                        static_cast<int>(RestJson::Int64(s, "count")),
-                                                        static_cast<int>(RestJson::Int64(s, "count_finished"))};
+            game.SummaryPerYear[std::stoi(yearText)] = {
+                RestJson::Text(s, "game"), RestJson::Text(s, "variant"), static_cast<int>(RestJson::Int64(s, "year")),
+                static_cast<int>(RestJson::Int64(s, "count")), static_cast<int>(RestJson::Int64(s, "count_finished"))};
         }
         out->Summaries.push_back(std::move(game));
     }
     return out;
 }
 
-UserOnlineGameGetUserGameArchivesEndpoint::UserOnlineGameGetUserGameArchivesEndpoint(
-    std::optional<int> userId, const std::string& gameId, std::int32_t status, int year, bool ascending, int offset,
-    int limit, OAuthGate* oauthGate)
-    : EndpointWithPaginatedResponse(!userId.has_value(), oauthGate) {
+UserOnlineGameGetUserGameArchivesEndpoint::UserOnlineGameGetUserGameArchivesEndpoint(std::optional<int> userId,
+                                                                                     const std::string& gameId,
+                                                                                     std::int32_t status, int year,
+                                                                                     bool ascending, int offset,
+                                                                                     int limit, OAuthGate* oauthGate)
+    : EndpointWithPaginatedResponse(!userId.has_value(), oauthGate)
+{
     DebugModuleName += ".User.OnlineGame.GetUserGameArchives";
     if (userId && *userId < 0) SetArgumentError(kNegativeUser);
     if (year >= 0 && year < 2002) SetArgumentError(kYearTooEarly);
@@ -149,12 +161,14 @@ UserOnlineGameGetUserGameArchivesEndpoint::UserOnlineGameGetUserGameArchivesEndp
 }
 
 std::optional<UserOnlineGameGameData> UserOnlineGameGetUserGameArchivesEndpoint::ConvertElement(
-    const nlohmann::json& e) const {
+    const nlohmann::json& e) const
+{
     return ReadGame(e);
 }
 
 namespace {
-std::string RecentPath(const char* base, const OptionalText& game, std::optional<GameStatus> status) {
+std::string RecentPath(const char* base, const OptionalText& game, std::optional<GameStatus> status)
+{
     std::string url = base;
     if (game) url += "/" + BaseEndpoint::Escape(*game);
     if (status) url += std::string("?status=") + ToString(*status);
@@ -165,14 +179,16 @@ std::string RecentPath(const char* base, const OptionalText& game, std::optional
 UserOnlineGameGetRecentGamesEndpoint::UserOnlineGameGetRecentGamesEndpoint(const OptionalText& game,
                                                                            std::optional<GameStatus> status,
                                                                            OAuthGate* oauthGate)
-    : RecordEndpoint(true, oauthGate) {
+    : RecordEndpoint(true, oauthGate)
+{
     DebugModuleName += ".User.OnlineGame.RecentGames";
     if (game && game->empty()) SetArgumentError("'game' parameter cannot be null or empty");
     _URL = RecentPath("/main/v1/user/me/lastgames", game, status);
 }
 
 std::shared_ptr<const std::vector<UserOnlineGameGameData>> UserOnlineGameGetRecentGamesEndpoint::Read(
-    const nlohmann::json& data) const {
+    const nlohmann::json& data) const
+{
     const nlohmann::json* games = RestJson::Array(data, "games");
     if (!games) return nullptr;
     auto out = std::make_shared<std::vector<UserOnlineGameGameData>>();
@@ -184,14 +200,16 @@ std::shared_ptr<const std::vector<UserOnlineGameGameData>> UserOnlineGameGetRece
 UserOnlineGameGetRecentOpponentsEndpoint::UserOnlineGameGetRecentOpponentsEndpoint(const OptionalText& game,
                                                                                    std::optional<GameStatus> status,
                                                                                    OAuthGate* oauthGate)
-    : RecordEndpoint(true, oauthGate) {
+    : RecordEndpoint(true, oauthGate)
+{
     DebugModuleName += ".User.OnlineGame.GetRecentOpponents";
     if (game && game->empty()) SetArgumentError("'game' parameter cannot be null or empty");
     _URL = RecentPath("/main/v1/user/me/lastopponents", game, status);
 }
 
 std::shared_ptr<const std::vector<UserOnlineGameRecentOpponentsData>> UserOnlineGameGetRecentOpponentsEndpoint::Read(
-    const nlohmann::json& data) const {
+    const nlohmann::json& data) const
+{
     const nlohmann::json* list = RestJson::Array(data, "opponents");
     if (!list) return nullptr;
     auto out = std::make_shared<std::vector<UserOnlineGameRecentOpponentsData>>();

@@ -35,7 +35,8 @@ public:
     std::optional<std::vector<OtherPlayer>> OtherPlayers;
 
     bool operator==(const UserOnlineGameGameData& o) const;
-    std::int32_t GetHashCode() const {
+    std::int32_t GetHashCode() const
+    {
         return RecordHash::Of(TableId) ^ RecordHash::Of(Date) ^ RecordHash::Of(Game) ^ Status.value_or(0) ^
                RecordHash::Of(Variant) ^ Score;
     }
@@ -48,7 +49,8 @@ public:
         std::optional<GameStatus> Status;
         int OtherScore = 0, Score = 0;
         bool operator==(const Game&) const = default;
-        std::int32_t GetHashCode() const {
+        std::int32_t GetHashCode() const
+        {
             return RecordHash::Of(TableId) ^ RecordHash::Of(GameName) ^ RecordHash::Of(Date) ^
                    (Status ? static_cast<std::int32_t>(*Status) : 0) ^ OtherScore ^ Score;
         }
@@ -58,7 +60,8 @@ public:
     OptionalText LoginName, Avatar, LastGameDate;
     std::optional<std::vector<Game>> Games;
     bool operator==(const UserOnlineGameRecentOpponentsData& o) const;
-    std::int32_t GetHashCode() const {
+    std::int32_t GetHashCode() const
+    {
         return Id ^ RecordHash::Of(LoginName) ^ RecordHash::Of(Avatar) ^ RecordHash::Of(LastGameDate);
     }
 };
@@ -70,7 +73,8 @@ public:
             OptionalText Game, Variant;
             int Year = 0, Count = 0, CountFinished = 0;
             bool operator==(const SummaryGameData&) const = default;
-            std::int32_t GetHashCode() const {
+            std::int32_t GetHashCode() const
+            {
                 std::int32_t h = RecordHash::Mix(RecordHash::Of(Game), RecordHash::Of(Variant));
                 h = RecordHash::Mix(h, Year);
                 h = RecordHash::Mix(h, Count);
@@ -102,7 +106,8 @@ class UserOnlineGameGetUserGameArchivesEndpoint : public EndpointWithPaginatedRe
 public:
     UserOnlineGameGetUserGameArchivesEndpoint(std::optional<int> userId, const std::string& gameId, int offset,
                                               int limit, OAuthGate* oauthGate = nullptr)
-        : UserOnlineGameGetUserGameArchivesEndpoint(userId, gameId, 0, -1, true, offset, limit, oauthGate) {}
+        : UserOnlineGameGetUserGameArchivesEndpoint(userId, gameId, 0, -1, true, offset, limit, oauthGate)
+    {}
     UserOnlineGameGetUserGameArchivesEndpoint(std::optional<int> userId, const std::string& gameId, std::int32_t status,
                                               int year, bool ascending, int offset, int limit,
                                               OAuthGate* oauthGate = nullptr);
@@ -127,7 +132,8 @@ public:
                                              OAuthGate* oauthGate = nullptr);
 
 protected:
-    std::shared_ptr<const std::vector<UserOnlineGameRecentOpponentsData>> Read(const nlohmann::json& data) const override;
+    std::shared_ptr<const std::vector<UserOnlineGameRecentOpponentsData>> Read(
+        const nlohmann::json& data) const override;
 };
 
 }  // namespace CorvaneNet::Network::RestApi

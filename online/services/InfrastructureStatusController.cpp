@@ -15,7 +15,8 @@ namespace {
 
 constexpr float kWidth = 560.f;
 
-Cell MakeCell(Transform* parent, const std::string& name, float y, bool withDate) {
+Cell MakeCell(Transform* parent, const std::string& name, float y, bool withDate)
+{
     Cell cell;
     Image* box = UiFactory::CreatePanel(parent, name, UiFactory::GetTheme().panelLight, 6.f);
     UiFactory::Place(box->GetRectTransform(), 12.f, y, kWidth - 24.f, withDate ? 70.f : 52.f);
@@ -42,7 +43,8 @@ Cell MakeCell(Transform* parent, const std::string& name, float y, bool withDate
 }
 
 GameObject* Section(Transform* parent, const std::string& name, const std::string& title, float y, int cells,
-                    float cellHeight, bool withDate, std::vector<Cell>& out) {
+                    float cellHeight, bool withDate, std::vector<Cell>& out)
+{
     RectTransform* box = UiFactory::CreateRect(name, parent);
     UiFactory::Place(box, 0.f, y, kWidth, 26.f + cells * (cellHeight + 6.f));
     Text* heading = UiFactory::CreateText(box, title, 13, UiFactory::GetTheme().accent);
@@ -56,7 +58,8 @@ GameObject* Section(Transform* parent, const std::string& name, const std::strin
 }  // namespace
 
 InfrastructureStatusController* InfrastructureStatusController::Build(Transform* parent, int componentCells,
-                                                                      int incidentCells, int maintenanceCells) {
+                                                                      int incidentCells, int maintenanceCells)
+{
     Image* panel = UiFactory::CreatePanel(parent, "InfrastructureStatus", UiFactory::GetTheme().panel, 10.f);
     auto* c = panel->GetGameObject()->AddComponent<InfrastructureStatusController>();
     Transform* t = panel->GetTransform();
@@ -81,7 +84,8 @@ InfrastructureStatusController* InfrastructureStatusController::Build(Transform*
 }
 
 std::string InfrastructureStatusController::ScheduledDateText(std::chrono::system_clock::time_point from,
-                                                              std::chrono::system_clock::time_point until) {
+                                                              std::chrono::system_clock::time_point until)
+{
     auto format = [](std::chrono::system_clock::time_point t, const char* pattern) {
         std::time_t tt = std::chrono::system_clock::to_time_t(t);
         std::tm tm{};
@@ -93,19 +97,18 @@ std::string InfrastructureStatusController::ScheduledDateText(std::chrono::syste
     return "Scheduled for " + format(from, "%b %d") + ", " + format(from, "%H:%M") + "-" + format(until, "%H:%M");
 }
 
-void InfrastructureStatusController::Setup(const Monitor& monitor, DisplayedContent content) {
+void InfrastructureStatusController::Setup(const Monitor& monitor, DisplayedContent content)
+{
     using Indicator = Monitor::StatusIndicatorType;
     switch (monitor.StatusIndicator()) {
-        case Indicator::Minor: _statusIndicator->color = yellowColor; break;
-        case Indicator::Major: _statusIndicator->color = orangeColor; break;
-        case Indicator::Critical: _statusIndicator->color = redColor; break;
-        case Indicator::Maintenance: _statusIndicator->color = blueColor; break;
-        default: _statusIndicator->color = greenColor; break;
+    case Indicator::Minor: _statusIndicator->color = yellowColor; break;
+    case Indicator::Major: _statusIndicator->color = orangeColor; break;
+    case Indicator::Critical: _statusIndicator->color = redColor; break;
+    case Indicator::Maintenance: _statusIndicator->color = blueColor; break;
+    default: _statusIndicator->color = greenColor; break;
     }
     _statusDescription->SetText(monitor.StatusDescription());
-    auto shows = [content](DisplayedContent flag) {
-        return (static_cast<int>(content) & static_cast<int>(flag)) != 0;
-    };
+    auto shows = [content](DisplayedContent flag) { return (static_cast<int>(content) & static_cast<int>(flag)) != 0; };
     _componentContainer->SetActive(shows(DisplayedContent::Component) && !monitor.Components().empty());
     _incidentContainer->SetActive(shows(DisplayedContent::Incident) && !monitor.Incidents().empty());
     _scheduledMaintenanceContainer->SetActive(shows(DisplayedContent::ScheduledMaintenance) &&
@@ -121,12 +124,12 @@ void InfrastructureStatusController::Setup(const Monitor& monitor, DisplayedCont
         using S = Monitor::Component::StatusType;
         std::pair<const char*, Color> status{Network::ToString(c.Status), whiteColor};
         switch (c.Status) {
-            case S::Operational: status = {"Operational", greenColor}; break;
-            case S::DegradedPerformance: status = {"Degraded Performance", yellowColor}; break;
-            case S::PartialOutage: status = {"Partial Outage", orangeColor}; break;
-            case S::MajorOutage: status = {"Major Outage", redColor}; break;
-            case S::UnderMaintenance: status = {"Under Maintenance", orangeColor}; break;
-            default: break;
+        case S::Operational: status = {"Operational", greenColor}; break;
+        case S::DegradedPerformance: status = {"Degraded Performance", yellowColor}; break;
+        case S::PartialOutage: status = {"Partial Outage", orangeColor}; break;
+        case S::MajorOutage: status = {"Major Outage", redColor}; break;
+        case S::UnderMaintenance: status = {"Under Maintenance", orangeColor}; break;
+        default: break;
         }
         cell.statusLabel->SetText(status.first);
         cell.statusLabel->color = status.second;
@@ -160,8 +163,8 @@ void InfrastructureStatusController::Setup(const Monitor& monitor, DisplayedCont
         const auto& m = monitor.ScheduledMaintenances()[i];
         using I = Monitor::ScheduledMaintenance::ImpactType;
         cell.nameLabel->SetText(m.Name);
-        cell.nameLabel->color = m.Impact == I::Minor ? yellowColor
-                                : m.Impact == I::Major ? orangeColor
+        cell.nameLabel->color = m.Impact == I::Minor      ? yellowColor
+                                : m.Impact == I::Major    ? orangeColor
                                 : m.Impact == I::Critical ? redColor
                                                           : whiteColor;
         using S = Monitor::ScheduledMaintenance::StatusType;
@@ -180,7 +183,8 @@ void InfrastructureStatusController::Setup(const Monitor& monitor, DisplayedCont
     Relayout();
 }
 
-void InfrastructureStatusController::Relayout() {
+void InfrastructureStatusController::Relayout()
+{
     float y = 48.f;
     auto section = [&y](GameObject* box, const std::vector<Cell>& cells) {
         if (!box->GetActiveSelf()) return;

@@ -25,7 +25,8 @@ Orvo::ConsoleVariable<std::string> Monitor::Preferences::MonitoredComponentId(
 namespace {
 
 template <typename E, std::size_t N>
-E Parse(const std::string& text, const char* const (&names)[N]) {
+E Parse(const std::string& text, const char* const (&names)[N])
+{
     for (std::size_t i = 0; i < N; ++i)
         if (text == names[i]) return static_cast<E>(i + 1);
     return static_cast<E>(0);
@@ -39,7 +40,8 @@ constexpr const char* kIncidentImpact[] = {"none", "minor", "major", "critical"}
 constexpr const char* kMaintenanceStatus[] = {"scheduled", "in_progress", "verifying"};
 constexpr const char* kMaintenanceImpact[] = {"none", "maintenance", "minor", "major", "critical"};
 
-std::vector<Monitor::IncidentUpdate> Updates(const nlohmann::json& entry) {
+std::vector<Monitor::IncidentUpdate> Updates(const nlohmann::json& entry)
+{
     std::vector<Monitor::IncidentUpdate> out;
     if (const nlohmann::json* list = RestJson::Array(entry, "incident_updates"))
         for (const auto& u : *list)
@@ -49,32 +51,38 @@ std::vector<Monitor::IncidentUpdate> Updates(const nlohmann::json& entry) {
 
 }  // namespace
 
-const char* ToString(Monitor::Component::StatusType s) {
-    constexpr const char* names[] = {"Unknown", "Operational", "DegradedPerformance", "PartialOutage", "MajorOutage",
-                                     "UnderMaintenance"};
+const char* ToString(Monitor::Component::StatusType s)
+{
+    constexpr const char* names[] = {"Unknown",       "Operational", "DegradedPerformance",
+                                     "PartialOutage", "MajorOutage", "UnderMaintenance"};
     return names[static_cast<int>(s)];
 }
 
-const char* ToString(Monitor::Incident::StatusType s) {
+const char* ToString(Monitor::Incident::StatusType s)
+{
     constexpr const char* names[] = {"Unknown", "Investigating", "Identified", "Monitoring"};
     return names[static_cast<int>(s)];
 }
 
-const char* ToString(Monitor::ScheduledMaintenance::StatusType s) {
+const char* ToString(Monitor::ScheduledMaintenance::StatusType s)
+{
     constexpr const char* names[] = {"Unknown", "Scheduled", "InProgress", "Verifying"};
     return names[static_cast<int>(s)];
 }
 
-Monitor::InfrastructureStatusMonitor() : StatusPageUrl(Preferences::StatusPageUrl.Value()) {
+Monitor::InfrastructureStatusMonitor() : StatusPageUrl(Preferences::StatusPageUrl.Value())
+{
     Init({Preferences::MonitoredComponentId.Value()});
 }
 
-Monitor::~InfrastructureStatusMonitor() {
+Monitor::~InfrastructureStatusMonitor()
+{
     *m_Alive = false;
     m_Timer.reset();
 }
 
-void Monitor::Init(std::vector<std::string> componentIds, float intervalSeconds) {
+void Monitor::Init(std::vector<std::string> componentIds, float intervalSeconds)
+{
     m_ComponentIds = std::move(componentIds);
     m_Interval = intervalSeconds;
     m_Components.clear();
@@ -82,7 +90,8 @@ void Monitor::Init(std::vector<std::string> componentIds, float intervalSeconds)
     m_ScheduledMaintenances.clear();
 }
 
-void Monitor::LogOperation(const char* name) const {
+void Monitor::LogOperation(const char* name) const
+{
     std::string line = std::string(name) + " ";
     if (m_ToastShown) line += "[_toaster]";
     line += " ";
@@ -90,7 +99,8 @@ void Monitor::LogOperation(const char* name) const {
     Log::Debug(line);
 }
 
-void Monitor::CheckInfrastructureStatus(bool forceDisplay) {
+void Monitor::CheckInfrastructureStatus(bool forceDisplay)
+{
     LogOperation("CheckInfrastructureStatus");
     std::weak_ptr<bool> alive = m_Alive;
     Foundation::EventManager::QueueOnInstance([this, alive, forceDisplay] {
@@ -98,7 +108,8 @@ void Monitor::CheckInfrastructureStatus(bool forceDisplay) {
     });
 }
 
-void Monitor::RunCheck(bool forceDisplay) {
+void Monitor::RunCheck(bool forceDisplay)
+{
     WebRequest request;
     request.Url = StatusPageUrl + kSummaryPath;
     request.TimeoutSeconds = 10;
@@ -111,7 +122,8 @@ void Monitor::RunCheck(bool forceDisplay) {
     });
 }
 
-void Monitor::OnFetched(bool ok, const std::string& body, bool forceDisplay) {
+void Monitor::OnFetched(bool ok, const std::string& body, bool forceDisplay)
+{
     if (!ok || !ReadSummary(body)) Reset();
     ++m_CompletedChecks;
     if (!m_HasReceivedData) {
@@ -123,7 +135,8 @@ void Monitor::OnFetched(bool ok, const std::string& body, bool forceDisplay) {
     }
 }
 
-void Monitor::Reset() {
+void Monitor::Reset()
+{
     m_HasReceivedData = false;
     m_StatusIndicator = StatusIndicatorType::Unknown;
     m_StatusDescription.clear();
@@ -132,7 +145,8 @@ void Monitor::Reset() {
     m_ScheduledMaintenances.clear();
 }
 
-bool Monitor::ReadSummary(const std::string& body) {
+bool Monitor::ReadSummary(const std::string& body)
+{
     nlohmann::json doc = RestJson::Parse(body);
     const nlohmann::json* status = RestJson::Object(doc, "status");
     if (!status) return false;
@@ -166,7 +180,8 @@ bool Monitor::ReadSummary(const std::string& body) {
     return true;
 }
 
-void Monitor::StartMonitoringInfrastructureStatus() {
+void Monitor::StartMonitoringInfrastructureStatus()
+{
     LogOperation("StartMonitoringInfrastructureStatus");
     if (m_Timer) return;
     auto period = std::chrono::milliseconds(static_cast<long long>(m_Interval * 1000.f));
@@ -180,14 +195,16 @@ void Monitor::StartMonitoringInfrastructureStatus() {
     m_Timer->Start();
 }
 
-void Monitor::StopMonitoringInfrastructureStatus() {
+void Monitor::StopMonitoringInfrastructureStatus()
+{
     LogOperation("StopMonitoringInfrastructureStatus");
     if (!m_Timer) return;
     m_Timer->Stop();
     m_Timer.reset();
 }
 
-void Monitor::DisplayInfrastructureStatus() {
+void Monitor::DisplayInfrastructureStatus()
+{
     LogOperation("DisplayInfrastructureStatus");
     if (!m_Toaster) {
         Log::Info("Service status: " + m_StatusDescription);
@@ -206,7 +223,8 @@ void Monitor::DisplayInfrastructureStatus() {
     if (m_Panel) m_Panel->Setup(*this, UserInterface::InfrastructureStatusController::DisplayedContent::All);
 }
 
-void Monitor::HideInfrastructureStatus() {
+void Monitor::HideInfrastructureStatus()
+{
     LogOperation("HideInfrastructureStatus");
     if (m_ToastShown && m_Toaster) m_Toaster->DismissToaster();
     m_ToastShown = false;

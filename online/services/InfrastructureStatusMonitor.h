@@ -37,8 +37,14 @@ public:
         std::optional<DateTime> UpdatedAt;
     };
     struct Component {
-        enum class StatusType { Unknown = 0, Operational = 1, DegradedPerformance = 2, PartialOutage = 3,
-                                MajorOutage = 4, UnderMaintenance = 5 };
+        enum class StatusType {
+            Unknown = 0,
+            Operational = 1,
+            DegradedPerformance = 2,
+            PartialOutage = 3,
+            MajorOutage = 4,
+            UnderMaintenance = 5
+        };
         std::string Name, Description;
         StatusType Status = StatusType::Unknown;
     };

@@ -12,12 +12,14 @@
 
 namespace CorvaneNet::Utils {
 
-void AutoRotate::FixedUpdate() {
+void AutoRotate::FixedUpdate()
+{
     engine::Transform* t = GetTransform();
     t->SetLocalRotation(t->GetLocalRotation() + Speed);
 }
 
-void DelayedInputFieldEvent::NewInput(const std::string& text) {
+void DelayedInputFieldEvent::NewInput(const std::string& text)
+{
     _message = text;
     _timeLeft = _timeOffset;
     if (!_coroutine) {
@@ -26,7 +28,8 @@ void DelayedInputFieldEvent::NewInput(const std::string& text) {
     }
 }
 
-engine::Task DelayedInputFieldEvent::Countdown() {
+engine::Task DelayedInputFieldEvent::Countdown()
+{
     while (_timeLeft > 0.f) {
         co_await engine::WaitForFrame{};
         _timeLeft -= engine::Time::GetDeltaTime();
@@ -35,25 +38,29 @@ engine::Task DelayedInputFieldEvent::Countdown() {
     _onValueChanged.Raise(_message);
 }
 
-void CoroutineHelp::Init(engine::Task task, std::function<void()> actionAfterCoroutine) {
+void CoroutineHelp::Init(engine::Task task, std::function<void()> actionAfterCoroutine)
+{
     _actionAfterCoroutine = std::move(actionAfterCoroutine);
     StartCoroutine(RunThenCall(std::move(task)));
 }
 
-engine::Task CoroutineHelp::RunThenCall(engine::Task task) {
+engine::Task CoroutineHelp::RunThenCall(engine::Task task)
+{
     co_await std::move(task);
     if (_actionAfterCoroutine) _actionAfterCoroutine();
 }
 
 namespace Extensions {
 
-float PageExtension::DiagonalLengthInch(int widthPixels, int heightPixels, float dpi) {
+float PageExtension::DiagonalLengthInch(int widthPixels, int heightPixels, float dpi)
+{
     if (dpi > 1000.f || dpi < 25.f) dpi = 150.f;
     std::int32_t squares = widthPixels * widthPixels + heightPixels * heightPixels;
     return static_cast<float>(std::sqrt(static_cast<double>(squares)) / dpi);
 }
 
-void TransformExtension::RemoveAllChildren(engine::Transform* transform) {
+void TransformExtension::RemoveAllChildren(engine::Transform* transform)
+{
     std::vector<engine::GameObject*> children;
     for (std::size_t i = 0; i < transform->GetChildCount(); ++i)
         children.push_back(transform->GetChild(i)->GetGameObject());
@@ -61,7 +68,8 @@ void TransformExtension::RemoveAllChildren(engine::Transform* transform) {
     transform->DetachChildren();
 }
 
-void TransformExtension::Show(engine::Transform* transform, bool show) {
+void TransformExtension::Show(engine::Transform* transform, bool show)
+{
     if (!transform) return;
     engine::GameObject* object = transform->GetGameObject();
     std::vector<engine::Graphic*> graphics;
@@ -75,7 +83,8 @@ void TransformExtension::Show(engine::Transform* transform, bool show) {
 }
 
 engine::Task TransformExtension::Bounce(engine::WeakRef<engine::Transform> transform, float bounceFactor,
-                                        float duration, std::optional<engine::Vector3> idleScale) {
+                                        float duration, std::optional<engine::Vector3> idleScale)
+{
     engine::Vector3 finalScale = idleScale.value_or(engine::Vector3::One());
     engine::Vector3 bounced = finalScale * bounceFactor;
     if (!transform) co_return;

@@ -6,7 +6,8 @@
 
 namespace CorvaneNet::Utils {
 
-void ActivityIndicatorButton::SetWaiting(bool waiting) {
+void ActivityIndicatorButton::SetWaiting(bool waiting)
+{
     _waiting = waiting;
     if (_text) _text->SetActive(!waiting);
     if (_spinner) _spinner->SetActive(waiting);
@@ -14,11 +15,13 @@ void ActivityIndicatorButton::SetWaiting(bool waiting) {
 
 bool ActivityIndicatorButton::GetInteractable() const { return _button && _button->GetInteractable(); }
 
-void ActivityIndicatorButton::SetInteractable(bool interactable) {
+void ActivityIndicatorButton::SetInteractable(bool interactable)
+{
     if (_button) _button->SetInteractable(interactable);
 }
 
-void RectRatio::OnEnable() {
+void RectRatio::OnEnable()
+{
     if (!_target) return;
     if (auto* image = dynamic_cast<engine::Image*>(_target.Get())) {
         auto sprite = image->GetActiveSprite();
@@ -27,7 +30,8 @@ void RectRatio::OnEnable() {
     Resize();
 }
 
-void RectRatio::LateUpdate() {
+void RectRatio::LateUpdate()
+{
     auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
     if (!rect) return;
     engine::Vector2 size = rect->GetSize();
@@ -35,20 +39,20 @@ void RectRatio::LateUpdate() {
     Resize();
 }
 
-void RectRatio::Resize() {
+void RectRatio::Resize()
+{
     auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
     if (!_target || !rect) return;
     engine::Vector2 size = rect->GetSizeDelta();
     switch (_referenceAxis) {
-    case AxisToFit::Height:
-        rect->SetSizeDelta({size.y * _ratio, size.y});
-        break;
+    case AxisToFit::Height: rect->SetSizeDelta({size.y * _ratio, size.y}); break;
     case AxisToFit::Width:
         if (_ratio != 0.f) rect->SetSizeDelta({size.x, size.x / _ratio});
         break;
     default:
-        Orvo::Log::Error(Orvo::Format("RectRatio: reference axis {0} is out of range", static_cast<int>(_referenceAxis)),
-                         Orvo::LogTags::Default);
+        Orvo::Log::Error(
+            Orvo::Format("RectRatio: reference axis {0} is out of range", static_cast<int>(_referenceAxis)),
+            Orvo::LogTags::Default);
         return;
     }
     m_LastSize = rect->GetSize();
@@ -56,16 +60,19 @@ void RectRatio::Resize() {
 
 void ModifyInputFieldOnEndEditBehaviour::ModifyBehaviour(engine::InputField* inputField) { (void)inputField; }
 
-std::map<std::string, EnumFlagAttribute>& EnumFlagAttribute::Marked() {
+std::map<std::string, EnumFlagAttribute>& EnumFlagAttribute::Marked()
+{
     static std::map<std::string, EnumFlagAttribute> marked;
     return marked;
 }
 
-void EnumFlagAttribute::Mark(const std::string& field, EnumFlagAttribute attribute) {
+void EnumFlagAttribute::Mark(const std::string& field, EnumFlagAttribute attribute)
+{
     Marked()[field] = std::move(attribute);
 }
 
-std::optional<EnumFlagAttribute> EnumFlagAttribute::Find(const std::string& field) {
+std::optional<EnumFlagAttribute> EnumFlagAttribute::Find(const std::string& field)
+{
     auto it = Marked().find(field);
     if (it == Marked().end()) return std::nullopt;
     return it->second;

@@ -22,7 +22,8 @@
 
 namespace CorvaneNet::Utils {
 
-std::string KeyMaterialStore::Encode(const std::u16string& material) {
+std::string KeyMaterialStore::Encode(const std::u16string& material)
+{
     std::vector<std::uint8_t> bytes;
     for (char16_t u : material) {
         bytes.push_back(static_cast<std::uint8_t>(u & 0xff));
@@ -31,7 +32,8 @@ std::string KeyMaterialStore::Encode(const std::u16string& material) {
     return StringCipher::Base64Encode(bytes);
 }
 
-std::optional<std::u16string> KeyMaterialStore::Decode(const std::string& text) {
+std::optional<std::u16string> KeyMaterialStore::Decode(const std::string& text)
+{
     auto bytes = StringCipher::Base64Decode(text);
     if (!bytes || bytes->empty() || bytes->size() % 2 != 0) return std::nullopt;
     std::u16string out;
@@ -40,14 +42,16 @@ std::optional<std::u16string> KeyMaterialStore::Decode(const std::string& text) 
     return out;
 }
 
-std::unique_ptr<KeyMaterialStore> KeyMaterialStore::CreateDefault() {
+std::unique_ptr<KeyMaterialStore> KeyMaterialStore::CreateDefault()
+{
     if (SecretServiceKeyMaterialStore::IsAvailable()) return std::make_unique<SecretServiceKeyMaterialStore>();
     return std::make_unique<KeyFileKeyMaterialStore>(engine::Application::GetPersistentDataPath() + "/InstallationKey");
 }
 
 // --- key file ---
 
-std::optional<std::u16string> KeyFileKeyMaterialStore::Load() {
+std::optional<std::u16string> KeyFileKeyMaterialStore::Load()
+{
     struct stat st {};
     if (::stat(m_Path.c_str(), &st) != 0) return std::nullopt;
     if (st.st_mode & (S_IRWXG | S_IRWXO)) ::chmod(m_Path.c_str(), S_IRUSR | S_IWUSR);
@@ -63,7 +67,8 @@ std::optional<std::u16string> KeyFileKeyMaterialStore::Load() {
     return material;
 }
 
-bool KeyFileKeyMaterialStore::Store(const std::u16string& material) {
+bool KeyFileKeyMaterialStore::Store(const std::u16string& material)
+{
     std::error_code ec;
     std::filesystem::path path(m_Path);
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
@@ -93,18 +98,27 @@ void KeyFileKeyMaterialStore::Delete() { ::unlink(m_Path.c_str()); }
 
 #if defined(SOLWEND_HAVE_LIBSECRET)
 namespace {
-const SecretSchema* Schema() {
-    static const SecretSchema schema = {"org.solwend.InstallationKey",
-                                        SECRET_SCHEMA_NONE,
-                                        {{"application", SECRET_SCHEMA_ATTRIBUTE_STRING},
-                                         {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-                                        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const SecretSchema* Schema()
+{
+    static const SecretSchema schema = {
+        "org.solwend.InstallationKey",
+        SECRET_SCHEMA_NONE,
+        {{"application", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr};
     return &schema;
 }
 constexpr const char* kApplication = "solwend";
 }  // namespace
 
-bool SecretServiceKeyMaterialStore::IsAvailable() {
+bool SecretServiceKeyMaterialStore::IsAvailable()
+{
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (!bus || !*bus) return false;
     GError* error = nullptr;
@@ -117,7 +131,8 @@ bool SecretServiceKeyMaterialStore::IsAvailable() {
     return true;
 }
 
-std::optional<std::u16string> SecretServiceKeyMaterialStore::Load() {
+std::optional<std::u16string> SecretServiceKeyMaterialStore::Load()
+{
     GError* error = nullptr;
     gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, "application", kApplication, nullptr);
     if (error) g_error_free(error);
@@ -127,7 +142,8 @@ std::optional<std::u16string> SecretServiceKeyMaterialStore::Load() {
     return material;
 }
 
-bool SecretServiceKeyMaterialStore::Store(const std::u16string& material) {
+bool SecretServiceKeyMaterialStore::Store(const std::u16string& material)
+{
     GError* error = nullptr;
     std::string text = Encode(material);
     gboolean ok = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, "Solwend installation key",
@@ -140,7 +156,8 @@ bool SecretServiceKeyMaterialStore::Store(const std::u16string& material) {
     return ok;
 }
 
-void SecretServiceKeyMaterialStore::Delete() {
+void SecretServiceKeyMaterialStore::Delete()
+{
     GError* error = nullptr;
     secret_password_clear_sync(Schema(), nullptr, &error, "application", kApplication, nullptr);
     if (error) g_error_free(error);

@@ -7,7 +7,8 @@ namespace CorvaneNet::Network::RestApi {
 
 namespace {
 
-std::optional<Period> ParsePeriod(const OptionalText& text) {
+std::optional<Period> ParsePeriod(const OptionalText& text)
+{
     for (Period p : {Period::day, Period::week, Period::ever})
         if (text && *text == ToString(p)) return p;
     return std::nullopt;
@@ -15,7 +16,8 @@ std::optional<Period> ParsePeriod(const OptionalText& text) {
 
 UserLeaderboardData BuildUnchecked(const UserLeaderboardData::Builder& b) { return *b.Build(false).Value(); }
 
-nlohmann::json ScoreBody(const UserLeaderboardData& score) {
+nlohmann::json ScoreBody(const UserLeaderboardData& score)
+{
     nlohmann::json body = {{"score", score.Score}};
     if (score.Context && !score.Context->empty()) body["context"] = *score.Context;
     return body;
@@ -23,11 +25,12 @@ nlohmann::json ScoreBody(const UserLeaderboardData& score) {
 
 }  // namespace
 
-const char* ToString(Period period) {
+const char* ToString(Period period)
+{
     switch (period) {
-        case Period::day: return "day";
-        case Period::week: return "week";
-        case Period::ever: return "ever";
+    case Period::day: return "day";
+    case Period::week: return "week";
+    case Period::ever: return "ever";
     }
     return "ever";
 }
@@ -35,7 +38,8 @@ const char* ToString(Period period) {
 const char* ToString(RankingType type) { return type == RankingType::provisional ? "provisional" : "established"; }
 
 UserRankGetUserRankData::UserRankGetUserRankData(int id, OptionalText name, const User::OnlineGame& game)
-    : Id(id), Name(std::move(name)), NbGames(game.nbGames), Rank(game.rank), Karma(game.karma), Ranking(game.variant) {
+    : Id(id), Name(std::move(name)), NbGames(game.nbGames), Rank(game.rank), Karma(game.karma), Ranking(game.variant)
+{
     // Out of range or not a number: 0.
     double s = std::trunc(static_cast<double>(game.rankScore));
     Score = std::isfinite(s) && s >= std::numeric_limits<int>::min() && s <= std::numeric_limits<int>::max()
@@ -43,13 +47,15 @@ UserRankGetUserRankData::UserRankGetUserRankData(int id, OptionalText name, cons
                 : 0;
 }
 
-UserRankGetUserRankData UserRankGetUserRankData::FromJson(const nlohmann::json& u) {
+UserRankGetUserRankData UserRankGetUserRankData::FromJson(const nlohmann::json& u)
+{
     return UserRankGetUserRankData(RestJson::Int(u, "id"), RestJson::Text(u, "name"), RestJson::Int(u, "nbgames"),
                                    RestJson::Int(u, "rank"), RestJson::Int(u, "karma"), RestJson::Int(u, "score"),
                                    RestJson::Text(u, "ranking"));
 }
 
-UserLeaderboardData::Builder::Builder(const nlohmann::json& data) {
+UserLeaderboardData::Builder::Builder(const nlohmann::json& data)
+{
     if (const nlohmann::json* u = RestJson::Object(data, "user")) {
         m_Score = RestJson::Int(*u, "score", -1);
         m_Context = RestJson::Text(*u, "context");
@@ -58,7 +64,8 @@ UserLeaderboardData::Builder::Builder(const nlohmann::json& data) {
     }
 }
 
-std::optional<std::vector<UserLeaderboardData::Builder::BuilderErrors>> UserLeaderboardData::Builder::Validate() const {
+std::optional<std::vector<UserLeaderboardData::Builder::BuilderErrors>> UserLeaderboardData::Builder::Validate() const
+{
     if (m_Context && RestJson::Utf16Length(*m_Context) > 200)
         return std::vector<BuilderErrors>{{"Context", "\"context\" length must not exceed 200 characters"}};
     return std::nullopt;
@@ -66,7 +73,8 @@ std::optional<std::vector<UserLeaderboardData::Builder::BuilderErrors>> UserLead
 
 GameLeaderboardGetLeaderboardForGameEndpoint::GameLeaderboardGetLeaderboardForGameEndpoint(
     const std::string& game, const std::string& leaderboard, Period period, int offset, int limit, OAuthGate* oauthGate)
-    : EndpointWithPaginatedResponse(false, oauthGate) {
+    : EndpointWithPaginatedResponse(false, oauthGate)
+{
     DebugModuleName += ".Game.Leaderboard.GetLeaderboardForGame";
     if (game.empty()) SetArgumentError("'game' argument cannot be null or empty");
     if (leaderboard.empty()) SetArgumentError("'leaderboard' argument cannot be null or empty");
@@ -75,16 +83,21 @@ GameLeaderboardGetLeaderboardForGameEndpoint::GameLeaderboardGetLeaderboardForGa
 }
 
 std::optional<GameLeaderboardGetLeaderboardForGameData::Player>
-GameLeaderboardGetLeaderboardForGameEndpoint::ConvertElement(const nlohmann::json& e) const {
+GameLeaderboardGetLeaderboardForGameEndpoint::ConvertElement(const nlohmann::json& e) const
+{
     if (!e.is_object()) return std::nullopt;
-    return GameLeaderboardGetLeaderboardForGameData::Player{
-        RestJson::Int(e, "rank"),          RestJson::Int(e, "id"),           RestJson::Int(e, "score"),
-        RestJson::Text(e, "context"),      RestJson::Text(e, "name"),        RestJson::Text(e, "avatar"),
-        RestJson::ParseDate(RestJson::Text(e, "when"))};
+    return GameLeaderboardGetLeaderboardForGameData::Player{RestJson::Int(e, "rank"),
+                                                            RestJson::Int(e, "id"),
+                                                            RestJson::Int(e, "score"),
+                                                            RestJson::Text(e, "context"),
+                                                            RestJson::Text(e, "name"),
+                                                            RestJson::Text(e, "avatar"),
+                                                            RestJson::ParseDate(RestJson::Text(e, "when"))};
 }
 
 std::shared_ptr<GameLeaderboardGetLeaderboardForGameEndpoint::Page>
-GameLeaderboardGetLeaderboardForGameEndpoint::MakePage(const nlohmann::json& data) const {
+GameLeaderboardGetLeaderboardForGameEndpoint::MakePage(const nlohmann::json& data) const
+{
     const nlohmann::json* board = RestJson::Object(data, "leaderboard");
     if (!board) return nullptr;
     auto period = ParsePeriod(RestJson::Text(*board, "period"));
@@ -102,30 +115,35 @@ GameLeaderboardGetLeaderboardForGameEndpoint::MakePage(const nlohmann::json& dat
 
 GameRanksFetchEndpoint::GameRanksFetchEndpoint(const std::string& gameVariant, RankingType rankingType, int offset,
                                                int limit, OAuthGate* oauthGate)
-    : EndpointWithPaginatedResponse(false, oauthGate) {
+    : EndpointWithPaginatedResponse(false, oauthGate)
+{
     DebugModuleName += ".Game.Ranks.Fetch";
     if (gameVariant.empty()) SetArgumentError("'gameVariant' argument cannot be null or empty");
     _URL = "/main/v1/game/" + Escape(gameVariant) + "/rank/" + ToString(rankingType) +
            "?offset=" + std::to_string(offset) + "&limit=" + std::to_string(limit);
 }
 
-std::optional<GameRanksFetchData> GameRanksFetchEndpoint::ConvertElement(const nlohmann::json& e) const {
+std::optional<GameRanksFetchData> GameRanksFetchEndpoint::ConvertElement(const nlohmann::json& e) const
+{
     if (!e.is_object()) return std::nullopt;
-    return GameRanksFetchData{RestJson::Int(e, "id"),    RestJson::Text(e, "name"),  RestJson::Int(e, "nbgames"),
+    return GameRanksFetchData{RestJson::Int(e, "id"),    RestJson::Text(e, "name"), RestJson::Int(e, "nbgames"),
                               RestJson::Int(e, "karma"), RestJson::Int(e, "score"), RestJson::Int(e, "rank")};
 }
 
 UserLeaderboardGetRankScoreEndpoint::UserLeaderboardGetRankScoreEndpoint(int userId, const std::string& game,
                                                                          const std::string& leaderboard, Period period,
                                                                          OAuthGate* oauthGate)
-    : RecordEndpoint(false, oauthGate) {
+    : RecordEndpoint(false, oauthGate)
+{
     DebugModuleName += ".User.Leaderboard.GetRankScore";
     _URL = "/main/v1/user/" + std::to_string(userId) + "/scores/" + Escape(game) + "/" + Escape(leaderboard) + "/" +
            ToString(period);
-    _Parameters = nlohmann::json{{"userId", userId}, {"game", game}, {"leaderboard", leaderboard}, {"period", ToString(period)}};
+    _Parameters =
+        nlohmann::json{{"userId", userId}, {"game", game}, {"leaderboard", leaderboard}, {"period", ToString(period)}};
 }
 
-std::shared_ptr<const UserLeaderboardData> UserLeaderboardGetRankScoreEndpoint::Read(const nlohmann::json& data) const {
+std::shared_ptr<const UserLeaderboardData> UserLeaderboardGetRankScoreEndpoint::Read(const nlohmann::json& data) const
+{
     if (!RestJson::Object(data, "user")) return nullptr;
     return std::make_shared<const UserLeaderboardData>(BuildUnchecked(UserLeaderboardData::Builder(data)));
 }
@@ -133,7 +151,8 @@ std::shared_ptr<const UserLeaderboardData> UserLeaderboardGetRankScoreEndpoint::
 UserLeaderboardPublicScoreForOnePeriodEndpoint::UserLeaderboardPublicScoreForOnePeriodEndpoint(
     const std::string& game, const std::string& leaderboard, Period period,
     const std::optional<UserLeaderboardData>& score, OAuthGate* oauthGate)
-    : RecordEndpoint(true, oauthGate) {
+    : RecordEndpoint(true, oauthGate)
+{
     DebugModuleName += ".User.Leaderboard.PublicScoreForOnePeriod";
     _HttpMethod = "PUT";
     _URL = "/main/v1/user/me/scores/" + Escape(game) + "/" + Escape(leaderboard) + "/" + ToString(period);
@@ -142,7 +161,8 @@ UserLeaderboardPublicScoreForOnePeriodEndpoint::UserLeaderboardPublicScoreForOne
 }
 
 std::shared_ptr<const UserLeaderboardData> UserLeaderboardPublicScoreForOnePeriodEndpoint::Read(
-    const nlohmann::json& data) const {
+    const nlohmann::json& data) const
+{
     if (!RestJson::Object(data, "user")) return nullptr;
     return std::make_shared<const UserLeaderboardData>(BuildUnchecked(UserLeaderboardData::Builder(data)));
 }
@@ -150,7 +170,8 @@ std::shared_ptr<const UserLeaderboardData> UserLeaderboardPublicScoreForOnePerio
 UserLeaderboardPublishScoreInAllPeriodEndpoint::UserLeaderboardPublishScoreInAllPeriodEndpoint(
     const std::string& game, const std::string& leaderboard, const std::optional<UserLeaderboardData>& score,
     OAuthGate* oauthGate)
-    : RecordEndpoint(true, oauthGate) {
+    : RecordEndpoint(true, oauthGate)
+{
     DebugModuleName += ".User.Leaderboard.PublishScoreInAllPeriod";
     _HttpMethod = "PUT";
     _URL = "/main/v1/user/me/scores/" + Escape(game) + "/" + Escape(leaderboard);
@@ -159,13 +180,16 @@ UserLeaderboardPublishScoreInAllPeriodEndpoint::UserLeaderboardPublishScoreInAll
 }
 
 std::shared_ptr<const UserLeaderboardAllPeriods> UserLeaderboardPublishScoreInAllPeriodEndpoint::Read(
-    const nlohmann::json& data) const {
+    const nlohmann::json& data) const
+{
     const nlohmann::json* user = RestJson::Object(data, "user");
     if (!user) return nullptr;
     auto period = [user](const char* key) {
         UserLeaderboardData::Builder b;
         if (const nlohmann::json* e = RestJson::Object(*user, key)) {
-            b.Score(RestJson::Int(*e, "score", -1)).Context(RestJson::Text(*e, "context")).Rank(RestJson::Int(*e, "rank", -1));
+            b.Score(RestJson::Int(*e, "score", -1))
+                .Context(RestJson::Text(*e, "context"))
+                .Rank(RestJson::Int(*e, "rank", -1));
             b.When(RestJson::ParseDate(RestJson::Text(*e, "when")));
             if (e->contains("isNew") && (*e)["isNew"].is_boolean()) b.IsNew((*e)["isNew"].get<bool>());
         }
@@ -176,13 +200,15 @@ std::shared_ptr<const UserLeaderboardAllPeriods> UserLeaderboardPublishScoreInAl
 }
 
 UserRankFetchEndpoint::UserRankFetchEndpoint(int user, const std::string& gameNameOrVariant, OAuthGate* oauthGate)
-    : RecordEndpoint(false, oauthGate) {
+    : RecordEndpoint(false, oauthGate)
+{
     DebugModuleName += ".User.Rank.GetUserRank";
     if (gameNameOrVariant.empty()) SetArgumentError("'gameNameOrVariant' argument cannot be null or empty");
     _URL = "/main/v1/user/" + std::to_string(user) + "/rank/" + Escape(gameNameOrVariant);
 }
 
-std::shared_ptr<const UserRankGetUserRankData> UserRankFetchEndpoint::Read(const nlohmann::json& data) const {
+std::shared_ptr<const UserRankGetUserRankData> UserRankFetchEndpoint::Read(const nlohmann::json& data) const
+{
     const nlohmann::json* user = RestJson::Object(data, "user");
     if (!user) return nullptr;
     return std::make_shared<const UserRankGetUserRankData>(UserRankGetUserRankData::FromJson(*user));

@@ -24,7 +24,8 @@ public:
         OptionalText Context, Name, Avatar;
         std::optional<DateTime> When;
         bool operator==(const Player&) const = default;
-        std::int32_t GetHashCode() const {
+        std::int32_t GetHashCode() const
+        {
             return Rank ^ Id ^ Score ^ RecordHash::Of(Context) ^ RecordHash::Of(Name) ^ RecordHash::Of(Avatar) ^
                    RecordHash::Of(When);
         }
@@ -34,10 +35,12 @@ public:
     std::vector<Player> Players;
 
     // Players compare as sets; the hash ignores their order too.
-    bool operator==(const GameLeaderboardGetLeaderboardForGameData& o) const {
+    bool operator==(const GameLeaderboardGetLeaderboardForGameData& o) const
+    {
         return Id == o.Id && Game == o.Game && Period == o.Period && SameSet(Players, o.Players);
     }
-    std::int32_t GetHashCode() const {
+    std::int32_t GetHashCode() const
+    {
         return RecordHash::Of(Id) ^ RecordHash::Of(Game) ^ static_cast<int>(Period) ^ RecordHash::OfSet(Players);
     }
 };
@@ -53,9 +56,16 @@ struct GameRanksFetchData {
 class UserRankGetUserRankData {
 public:
     UserRankGetUserRankData() = default;
-    UserRankGetUserRankData(int id, OptionalText name, int nbGames, int rank, int karma, int score, OptionalText ranking)
-        : Id(id), Name(std::move(name)), NbGames(nbGames), Rank(rank), Karma(karma), Score(score),
-          Ranking(std::move(ranking)) {}
+    UserRankGetUserRankData(int id, OptionalText name, int nbGames, int rank, int karma, int score,
+                            OptionalText ranking)
+        : Id(id),
+          Name(std::move(name)),
+          NbGames(nbGames),
+          Rank(rank),
+          Karma(karma),
+          Score(score),
+          Ranking(std::move(ranking))
+    {}
     // From a search result's online game: the rank score truncated toward zero.
     UserRankGetUserRankData(int id, OptionalText name, const User::OnlineGame& game);
     static UserRankGetUserRankData FromJson(const nlohmann::json& user);
@@ -65,7 +75,8 @@ public:
     int NbGames = 0, Rank = 0, Karma = 0, Score = 0;
     OptionalText Ranking;
     bool operator==(const UserRankGetUserRankData&) const = default;
-    std::int32_t GetHashCode() const {
+    std::int32_t GetHashCode() const
+    {
         return Id ^ RecordHash::Of(Name) ^ NbGames ^ Rank ^ Karma ^ Score ^ RecordHash::Of(Ranking);
     }
 };
@@ -77,11 +88,31 @@ public:
         Builder() = default;
         // From the "data" of a rank-score reply ("user": score, context, rank, when).
         explicit Builder(const nlohmann::json& data);
-        Builder& Score(int v) { m_Score = v; return *this; }
-        Builder& Context(OptionalText v) { m_Context = std::move(v); return *this; }
-        Builder& Rank(int v) { m_Rank = v; return *this; }
-        Builder& When(std::optional<DateTime> v) { m_When = v; return *this; }
-        Builder& IsNew(bool v) { m_IsNew = v; return *this; }
+        Builder& Score(int v)
+        {
+            m_Score = v;
+            return *this;
+        }
+        Builder& Context(OptionalText v)
+        {
+            m_Context = std::move(v);
+            return *this;
+        }
+        Builder& Rank(int v)
+        {
+            m_Rank = v;
+            return *this;
+        }
+        Builder& When(std::optional<DateTime> v)
+        {
+            m_When = v;
+            return *this;
+        }
+        Builder& IsNew(bool v)
+        {
+            m_IsNew = v;
+            return *this;
+        }
         int GetScore() const { return m_Score; }
         const OptionalText& GetContext() const { return m_Context; }
         int GetRank() const { return m_Rank; }
@@ -107,13 +138,15 @@ public:
 private:
     friend class Utils::Builder<UserLeaderboardData>;
     explicit UserLeaderboardData(const Builder& b)
-        : Score(b.GetScore()), Context(b.GetContext()), Rank(b.GetRank()), When(b.GetWhen()), IsNew(b.GetIsNew()) {}
+        : Score(b.GetScore()), Context(b.GetContext()), Rank(b.GetRank()), When(b.GetWhen()), IsNew(b.GetIsNew())
+    {}
 };
 
 class LeaderboardScoringInfoError : public WebError {
 public:
     explicit LeaderboardScoringInfoError(std::vector<Utils::Builder<UserLeaderboardData>::BuilderErrors> errors)
-        : WebError("Error when building the result.", -1), BuildingErrors(std::move(errors)) {}
+        : WebError("Error when building the result.", -1), BuildingErrors(std::move(errors))
+    {}
     std::vector<Utils::Builder<UserLeaderboardData>::BuilderErrors> BuildingErrors;
 };
 
@@ -128,17 +161,20 @@ public:
                                                  int offset = 0, int limit = 20, OAuthGate* oauthGate = nullptr);
     // The page as the leaderboard's page, with the whole leaderboard record.
     static std::shared_ptr<const GameLeaderboardPaginatedResult> AsLeaderboard(
-        const std::shared_ptr<const PaginatedResult<GameLeaderboardGetLeaderboardForGameData::Player>>& page) {
+        const std::shared_ptr<const PaginatedResult<GameLeaderboardGetLeaderboardForGameData::Player>>& page)
+    {
         return std::dynamic_pointer_cast<const GameLeaderboardPaginatedResult>(page);
     }
 
 protected:
     const char* ElementsKey() const override { return "players"; }
-    const nlohmann::json* PageObject(const nlohmann::json& data) const override {
+    const nlohmann::json* PageObject(const nlohmann::json& data) const override
+    {
         return RestJson::Object(data, "leaderboard");
     }
     std::shared_ptr<Page> MakePage(const nlohmann::json& data) const override;
-    std::optional<GameLeaderboardGetLeaderboardForGameData::Player> ConvertElement(const nlohmann::json& e) const override;
+    std::optional<GameLeaderboardGetLeaderboardForGameData::Player> ConvertElement(
+        const nlohmann::json& e) const override;
 };
 
 class GameRanksFetchEndpoint : public EndpointWithPaginatedResponse<GameRanksFetchData> {

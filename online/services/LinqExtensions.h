@@ -8,7 +8,8 @@ namespace CorvaneNet::Utils {
 
 struct LinqExtensions {
     template <typename T, typename Eq = std::equal_to<T>>
-    static std::vector<T> Diff(const std::vector<T>& first, const std::vector<T>& second, Eq eq = Eq()) {
+    static std::vector<T> Diff(const std::vector<T>& first, const std::vector<T>& second, Eq eq = Eq())
+    {
         std::vector<T> out;
         auto contains = [&eq](const std::vector<T>& list, const T& item) {
             for (const auto& x : list)

@@ -16,19 +16,22 @@ using Orvo::Log;
 
 namespace {
 
-bool Executable(const std::string& path) {
+bool Executable(const std::string& path)
+{
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
 }  // namespace
 
-LocalNotifications::~LocalNotifications() {
+LocalNotifications::~LocalNotifications()
+{
     *m_Alive = false;
     m_Pending.clear();  // stops every timer
 }
 
-std::string LocalNotifications::NotifierProgram() {
+std::string LocalNotifications::NotifierProgram()
+{
     const char* custom = std::getenv("SOLWEND_NOTIFIER");
     std::string program = custom && *custom ? custom : "notify-send";
     if (program.find('/') != std::string::npos) return Executable(program) ? program : std::string();
@@ -45,7 +48,8 @@ std::string LocalNotifications::NotifierProgram() {
     return {};
 }
 
-bool LocalNotifications::Present(const std::string& title, const std::string& body) {
+bool LocalNotifications::Present(const std::string& title, const std::string& body)
+{
     std::string program = NotifierProgram();
     if (program.empty()) {
         Log::Info("Notification (no desktop notifier): " + title);
@@ -69,7 +73,8 @@ bool LocalNotifications::Present(const std::string& title, const std::string& bo
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void LocalNotifications::Schedule(int id, const std::string& title, const std::string& body, double delaySeconds) {
+void LocalNotifications::Schedule(int id, const std::string& title, const std::string& body, double delaySeconds)
+{
     Cancel(id);
     auto pending = std::make_shared<Pending>();
     pending->Title = title;
@@ -92,7 +97,8 @@ void LocalNotifications::Schedule(int id, const std::string& title, const std::s
     m_Pending[id] = std::move(pending);
 }
 
-bool LocalNotifications::Cancel(int id) {
+bool LocalNotifications::Cancel(int id)
+{
     auto it = m_Pending.find(id);
     if (it == m_Pending.end()) return false;
     m_Pending.erase(it);

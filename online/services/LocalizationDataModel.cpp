@@ -15,42 +15,46 @@ using Orvo::Log;
 
 bool LocalizationDataModel::AuthoringMode = false;
 
-const char* ToString(Language language) {
+const char* ToString(Language language)
+{
     switch (language) {
-        case Language::unknown: return "unknown";
-        case Language::zh_CN: return "zh_CN";
-        case Language::zh_CHS: return "zh_CHS";
-        case Language::zh_CHT: return "zh_CHT";
-        case Language::nl_NL: return "nl_NL";
-        case Language::en_US: return "en_US";
-        case Language::fr_FR: return "fr_FR";
-        case Language::de_DE: return "de_DE";
-        case Language::it_IT: return "it_IT";
-        case Language::ja_JP: return "ja_JP";
-        case Language::ko_KR: return "ko_KR";
-        case Language::pt_PT: return "pt_PT";
-        case Language::ru_RU: return "ru_RU";
-        case Language::es_ES: return "es_ES";
-        case Language::sv_SE: return "sv_SE";
+    case Language::unknown: return "unknown";
+    case Language::zh_CN: return "zh_CN";
+    case Language::zh_CHS: return "zh_CHS";
+    case Language::zh_CHT: return "zh_CHT";
+    case Language::nl_NL: return "nl_NL";
+    case Language::en_US: return "en_US";
+    case Language::fr_FR: return "fr_FR";
+    case Language::de_DE: return "de_DE";
+    case Language::it_IT: return "it_IT";
+    case Language::ja_JP: return "ja_JP";
+    case Language::ko_KR: return "ko_KR";
+    case Language::pt_PT: return "pt_PT";
+    case Language::ru_RU: return "ru_RU";
+    case Language::es_ES: return "es_ES";
+    case Language::sv_SE: return "sv_SE";
     }
     return "unknown";
 }
 
-const std::vector<Language>& AllLanguages() {
-    static const std::vector<Language> all = {
-        Language::unknown, Language::zh_CN, Language::zh_CHS, Language::zh_CHT, Language::nl_NL,
-        Language::en_US,   Language::fr_FR, Language::de_DE,  Language::it_IT,  Language::ja_JP,
-        Language::ko_KR,   Language::pt_PT, Language::ru_RU,  Language::es_ES,  Language::sv_SE};
+const std::vector<Language>& AllLanguages()
+{
+    static const std::vector<Language> all = {Language::unknown, Language::zh_CN, Language::zh_CHS, Language::zh_CHT,
+                                              Language::nl_NL,   Language::en_US, Language::fr_FR,  Language::de_DE,
+                                              Language::it_IT,   Language::ja_JP, Language::ko_KR,  Language::pt_PT,
+                                              Language::ru_RU,   Language::es_ES, Language::sv_SE};
     return all;
 }
 
-std::string LanguageHelper::ToXsdLanguage(Language language) {
+std::string LanguageHelper::ToXsdLanguage(Language language)
+{
     std::string code = ToString(language);
     std::replace(code.begin(), code.end(), '_', '-');
     return code;
 }
 
-Language LanguageHelper::LanguageFromXsdLanguage(const std::optional<std::string>& text) {
+Language LanguageHelper::LanguageFromXsdLanguage(const std::optional<std::string>& text)
+{
     if (!text || text->empty()) return Language::unknown;
     std::string name = *text;
     std::replace(name.begin(), name.end(), '-', '_');
@@ -61,14 +65,15 @@ Language LanguageHelper::LanguageFromXsdLanguage(const std::optional<std::string
 
 namespace {
 
-pugi::xml_node FirstElementNamed(const pugi::xml_node& root, const char* name) {
-    return root.find_node([name](const pugi::xml_node& n) {
-        return n.type() == pugi::node_element && std::string(n.name()) == name;
-    });
+pugi::xml_node FirstElementNamed(const pugi::xml_node& root, const char* name)
+{
+    return root.find_node(
+        [name](const pugi::xml_node& n) { return n.type() == pugi::node_element && std::string(n.name()) == name; });
 }
 
 // Walks without recursion, so any nesting is measured safely before the recursive readers run.
-bool WithinDepthLimit(const pugi::xml_node& root) {
+bool WithinDepthLimit(const pugi::xml_node& root)
+{
     int depth = 1;
     for (pugi::xml_node n = root.first_child(); n;) {
         if (n.first_child()) {
@@ -86,7 +91,8 @@ bool WithinDepthLimit(const pugi::xml_node& root) {
     return true;
 }
 
-Language LanguageOfDocument(const pugi::xml_document& doc) {
+Language LanguageOfDocument(const pugi::xml_document& doc)
+{
     if (!WithinDepthLimit(doc)) return Language::unknown;
     pugi::xml_node file = FirstElementNamed(doc, "file");
     if (!file) return Language::unknown;
@@ -95,7 +101,8 @@ Language LanguageOfDocument(const pugi::xml_document& doc) {
     return LanguageHelper::LanguageFromXsdLanguage(std::string(lang.value()));
 }
 
-std::vector<pugi::xml_node> Units(const pugi::xml_node& root) {
+std::vector<pugi::xml_node> Units(const pugi::xml_node& root)
+{
     std::vector<pugi::xml_node> units;
     std::function<void(const pugi::xml_node&)> walk = [&](const pugi::xml_node& n) {
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
@@ -108,7 +115,8 @@ std::vector<pugi::xml_node> Units(const pugi::xml_node& root) {
     return units;
 }
 
-std::string Lower(const std::string& s) {
+std::string Lower(const std::string& s)
+{
     std::string out(s);
     for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
@@ -116,19 +124,22 @@ std::string Lower(const std::string& s) {
 
 }  // namespace
 
-Language XliffUtility::GetXliffTargetLangFromXml(const std::string& text) {
+Language XliffUtility::GetXliffTargetLangFromXml(const std::string& text)
+{
     pugi::xml_document doc;
     if (!doc.load_string(text.c_str())) return Language::unknown;
     return LanguageOfDocument(doc);
 }
 
-Language XliffUtility::GetXliffTargetLang(const std::string& path) {
+Language XliffUtility::GetXliffTargetLang(const std::string& path)
+{
     pugi::xml_document doc;
     if (!doc.load_file(path.c_str())) return Language::unknown;
     return LanguageOfDocument(doc);
 }
 
-std::string LocalizationDataModel::TextContent(const pugi::xml_node& node) {
+std::string LocalizationDataModel::TextContent(const pugi::xml_node& node)
+{
     std::string text;
     std::function<void(const pugi::xml_node&)> walk = [&](const pugi::xml_node& n) {
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
@@ -140,7 +151,8 @@ std::string LocalizationDataModel::TextContent(const pugi::xml_node& node) {
     return text;
 }
 
-std::string LocalizationDataModel::IdOfKey(const std::string& key) {
+std::string LocalizationDataModel::IdOfKey(const std::string& key)
+{
     std::uint32_t h = 2166136261u;
     for (unsigned char c : key) {
         h ^= c;
@@ -150,7 +162,8 @@ std::string LocalizationDataModel::IdOfKey(const std::string& key) {
 }
 
 std::unique_ptr<LocalizationDataModel> LocalizationDataModel::FromLoaded(std::unique_ptr<LocalizationDataModel> model,
-                                                                        const pugi::xml_parse_result& result) {
+                                                                         const pugi::xml_parse_result& result)
+{
     if (!result) {
         Log::Warning(Orvo::Format("Unable to read the XLIFF document {0}: {1} at offset {2}", model->m_Uri,
                                   result.description(), static_cast<std::int64_t>(result.offset)));
@@ -171,20 +184,23 @@ std::unique_ptr<LocalizationDataModel> LocalizationDataModel::FromLoaded(std::un
     return model;
 }
 
-std::unique_ptr<LocalizationDataModel> LocalizationDataModel::CreateModelFromTextAsset(const TextAsset& asset) {
+std::unique_ptr<LocalizationDataModel> LocalizationDataModel::CreateModelFromTextAsset(const TextAsset& asset)
+{
     auto model = std::make_unique<LocalizationDataModel>();
     auto result = model->_xmlDocument.load_string(asset.text.c_str());
     return FromLoaded(std::move(model), result);
 }
 
-std::unique_ptr<LocalizationDataModel> LocalizationDataModel::CreateModelFromTextFile(const std::string& path) {
+std::unique_ptr<LocalizationDataModel> LocalizationDataModel::CreateModelFromTextFile(const std::string& path)
+{
     auto model = std::make_unique<LocalizationDataModel>();
     model->m_Uri = path;
     auto result = model->_xmlDocument.load_file(path.c_str());
     return FromLoaded(std::move(model), result);
 }
 
-std::unique_ptr<LocalizationDataModel> LocalizationDataModel::CreateModelFromString(const std::string& text) {
+std::unique_ptr<LocalizationDataModel> LocalizationDataModel::CreateModelFromString(const std::string& text)
+{
     auto model = std::make_unique<LocalizationDataModel>();
     auto result = model->_xmlDocument.load_string(text.c_str());
     return FromLoaded(std::move(model), result);
@@ -192,11 +208,13 @@ std::unique_ptr<LocalizationDataModel> LocalizationDataModel::CreateModelFromStr
 
 std::string LocalizationDataModel::GetFileName() const { return std::filesystem::path(m_Uri).filename().string(); }
 
-std::map<std::string, std::string> LocalizationDataModel::KeyToTranslation() const {
+std::map<std::string, std::string> LocalizationDataModel::KeyToTranslation() const
+{
     return std::map<std::string, std::string>(_keyToTranslation.begin(), _keyToTranslation.end());
 }
 
-std::optional<std::map<std::string, std::string>> LocalizationDataModel::Parse() {
+std::optional<std::map<std::string, std::string>> LocalizationDataModel::Parse()
+{
     if (TargetLanguage == Language::unknown) return std::nullopt;
     std::map<std::string, std::string> map;
     std::vector<std::string> order;
@@ -208,9 +226,10 @@ std::optional<std::map<std::string, std::string>> LocalizationDataModel::Parse()
         std::string key = TextContent(source);
         pugi::xml_node target = unit.child("target");
         if (!target) {
-            Log::Warning(Orvo::Format("No traduction have been found for the key: '{0}' for the language: '{1}'. Key "
-                                      "will be ignored at runtime.\nFile: {2}",
-                                      key, ToString(TargetLanguage), m_Uri));
+            Log::Warning(
+                Orvo::Format("No traduction have been found for the key: '{0}' for the language: '{1}'. Key "
+                             "will be ignored at runtime.\nFile: {2}",
+                             key, ToString(TargetLanguage), m_Uri));
             continue;
         }
         pugi::xml_attribute lang = target.attribute("xml:lang");
@@ -229,10 +248,11 @@ std::optional<std::map<std::string, std::string>> LocalizationDataModel::Parse()
                 if (!AuthoringMode) continue;
                 KeyNeedingTranslation.push_back(key);
             } else {
-                Log::Warning(Orvo::Format("The key: '{0}' is defined for the following language: '{1}' which does not "
-                                          "match the target language of the file : '{2}'. Key will be ignored at "
-                                          "runtime\nFile: {3}",
-                                          key, lang.value(), ToString(TargetLanguage), m_Uri));
+                Log::Warning(
+                    Orvo::Format("The key: '{0}' is defined for the following language: '{1}' which does not "
+                                 "match the target language of the file : '{2}'. Key will be ignored at "
+                                 "runtime\nFile: {3}",
+                                 key, lang.value(), ToString(TargetLanguage), m_Uri));
                 continue;
             }
         }
@@ -253,13 +273,15 @@ std::optional<std::map<std::string, std::string>> LocalizationDataModel::Parse()
 
 // --- editing ---
 
-std::string LocalizationDataModel::ElementName(const char* localName) const {
+std::string LocalizationDataModel::ElementName(const char* localName) const
+{
     std::string root = _xmlDocument.document_element().name();
     std::size_t colon = root.find(':');
     return colon == std::string::npos ? std::string(localName) : root.substr(0, colon + 1) + localName;
 }
 
-pugi::xml_node LocalizationDataModel::UnitOfKey(const std::string& key) const {
+pugi::xml_node LocalizationDataModel::UnitOfKey(const std::string& key) const
+{
     for (const pugi::xml_node& unit : Units(_xmlDocument)) {
         pugi::xml_node source = unit.child("source");
         if (source && TextContent(source) == key) return unit;
@@ -267,33 +289,38 @@ pugi::xml_node LocalizationDataModel::UnitOfKey(const std::string& key) const {
     return {};
 }
 
-pugi::xml_node LocalizationDataModel::AppendNewTarget(pugi::xml_node unit, const std::string& text, Language language) {
+pugi::xml_node LocalizationDataModel::AppendNewTarget(pugi::xml_node unit, const std::string& text, Language language)
+{
     pugi::xml_node target = unit.append_child(ElementName("target").c_str());
     target.append_child(pugi::node_pcdata).set_value(text.c_str());
     target.append_attribute("xml:lang") = LanguageHelper::ToXsdLanguage(language).c_str();
     return target;
 }
 
-int LocalizationDataModel::PairIndex(const std::string& key) const {
+int LocalizationDataModel::PairIndex(const std::string& key) const
+{
     for (std::size_t i = 0; i < _keyToTranslation.size(); ++i)
         if (_keyToTranslation[i].first == key) return static_cast<int>(i);
     return -1;
 }
 
-void LocalizationDataModel::ForgetNeedingTranslation(const std::string& key) {
+void LocalizationDataModel::ForgetNeedingTranslation(const std::string& key)
+{
     if (!AuthoringMode) return;
     KeyNeedingTranslation.erase(std::remove(KeyNeedingTranslation.begin(), KeyNeedingTranslation.end(), key),
                                 KeyNeedingTranslation.end());
 }
 
 namespace {
-bool Refuse(const char* prefix, const std::string& key, const char* suffix) {
+bool Refuse(const char* prefix, const std::string& key, const char* suffix)
+{
     Log::Warning(std::string(prefix) + "\"" + key + "\"" + suffix);
     return false;
 }
 }  // namespace
 
-bool LocalizationDataModel::AddTranslation(Language language, const std::string& key, const std::string& text) {
+bool LocalizationDataModel::AddTranslation(Language language, const std::string& key, const std::string& text)
+{
     if (language != TargetLanguage)
         return Refuse("Unable to create the translation for the keyword: ", key,
                       ": the chosen _targetLang does not match with the file target lang");
@@ -318,12 +345,14 @@ bool LocalizationDataModel::AddTranslation(Language language, const std::string&
 }
 
 bool LocalizationDataModel::UpdateTargetLangTranslation(Language language, const std::string& key,
-                                                        const std::string& text) {
+                                                        const std::string& text)
+{
     if (language != TargetLanguage)
         return Refuse("Unable to update the translation for the keyword : ", key,
                       " : the chosen _targetLang does not match with the file target lang");
     pugi::xml_node unit = UnitOfKey(key);
-    if (!unit) return Refuse("Unable to update the translation for the keyword : ", key, " : this keyword does not exist yet");
+    if (!unit)
+        return Refuse("Unable to update the translation for the keyword : ", key, " : this keyword does not exist yet");
     pugi::xml_node target = unit.child("target");
     if (!target)
         return Refuse("Unable to update the translation for the keyword : ", key,
@@ -337,10 +366,12 @@ bool LocalizationDataModel::UpdateTargetLangTranslation(Language language, const
     return true;
 }
 
-bool LocalizationDataModel::RemoveTranslation(const std::string& key) {
+bool LocalizationDataModel::RemoveTranslation(const std::string& key)
+{
     pugi::xml_node unit = UnitOfKey(key);
     if (!unit)
-        return Refuse("Unable to remove the translation associated with the keyword : ", key, " : this keyword does not exist");
+        return Refuse("Unable to remove the translation associated with the keyword : ", key,
+                      " : this keyword does not exist");
     unit.parent().remove_child(unit);
     int i = PairIndex(key);
     if (i >= 0) _keyToTranslation.erase(_keyToTranslation.begin() + i);
@@ -348,7 +379,8 @@ bool LocalizationDataModel::RemoveTranslation(const std::string& key) {
     return true;
 }
 
-bool LocalizationDataModel::UpdateKey(const std::string& oldKey, const std::string& newKey) {
+bool LocalizationDataModel::UpdateKey(const std::string& oldKey, const std::string& newKey)
+{
     pugi::xml_node unit = UnitOfKey(oldKey);
     if (!unit)
         return Refuse("Unable to update the translation associated with the keyword : ", oldKey,
@@ -363,17 +395,20 @@ bool LocalizationDataModel::UpdateKey(const std::string& oldKey, const std::stri
     return true;
 }
 
-void LocalizationDataModel::MoveKeyUp(const std::string& key) {
+void LocalizationDataModel::MoveKeyUp(const std::string& key)
+{
     int i = PairIndex(key);
     _MoveKey(i, i - 1);
 }
 
-void LocalizationDataModel::MoveKeyDown(const std::string& key) {
+void LocalizationDataModel::MoveKeyDown(const std::string& key)
+{
     int i = PairIndex(key);
     _MoveKey(i, i + 1);
 }
 
-void LocalizationDataModel::_MoveKey(int sourceIndex, int destinationIndex) {
+void LocalizationDataModel::_MoveKey(int sourceIndex, int destinationIndex)
+{
     if (sourceIndex == destinationIndex) return;
     int count = static_cast<int>(_keyToTranslation.size());
     if (sourceIndex < 0 || destinationIndex < 0 || sourceIndex >= count || destinationIndex >= count) {
@@ -395,13 +430,16 @@ void LocalizationDataModel::_MoveKey(int sourceIndex, int destinationIndex) {
     _keyToTranslation.insert(_keyToTranslation.begin() + destinationIndex, pair);
 }
 
-void LocalizationDataModel::SortKeys() {
+void LocalizationDataModel::SortKeys()
+{
     auto sorted = _keyToTranslation;
-    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return Lower(a.first) < Lower(b.first); });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto& a, const auto& b) { return Lower(a.first) < Lower(b.first); });
     for (std::size_t p = 0; p < sorted.size(); ++p) _MoveKey(PairIndex(sorted[p].first), static_cast<int>(p));
 }
 
-bool LocalizationDataModel::SaveModification(const std::optional<std::string>& path) {
+bool LocalizationDataModel::SaveModification(const std::optional<std::string>& path)
+{
     if (TargetLanguage == Language::unknown) return false;
     std::string where = path && !path->empty() ? *path : m_Uri;
     if (where.empty()) return false;
@@ -409,7 +447,8 @@ bool LocalizationDataModel::SaveModification(const std::optional<std::string>& p
 }
 
 bool LocalizationDataModel::ExportFile(const std::string& path, Language exportLanguage,
-                                       const std::map<std::string, std::string>& translatedKeys) const {
+                                       const std::map<std::string, std::string>& translatedKeys) const
+{
     pugi::xml_document copy;
     copy.reset(_xmlDocument);
     const std::string code = LanguageHelper::ToXsdLanguage(exportLanguage);
@@ -451,7 +490,8 @@ bool LocalizationDataModel::ExportFile(const std::string& path, Language exportL
 }
 
 std::unique_ptr<LocalizationDataModel> LocalizationDataModel::CreateModelByMerging2Files(
-    const std::string& importedPath, const std::string& previousPath) {
+    const std::string& importedPath, const std::string& previousPath)
+{
     auto imported = CreateModelFromTextFile(importedPath);
     auto previous = CreateModelFromTextFile(previousPath);
     if (!imported || !previous) return nullptr;

@@ -14,8 +14,21 @@
 namespace CorvaneNet::Foundation::Localization {
 
 enum class Language {
-    unknown = 0, zh_CN = 1, zh_CHS = 2, zh_CHT = 3, nl_NL = 4, en_US = 5, fr_FR = 6, de_DE = 7, it_IT = 8,
-    ja_JP = 9, ko_KR = 10, pt_PT = 11, ru_RU = 12, es_ES = 13, sv_SE = 14,
+    unknown = 0,
+    zh_CN = 1,
+    zh_CHS = 2,
+    zh_CHT = 3,
+    nl_NL = 4,
+    en_US = 5,
+    fr_FR = 6,
+    de_DE = 7,
+    it_IT = 8,
+    ja_JP = 9,
+    ko_KR = 10,
+    pt_PT = 11,
+    ru_RU = 12,
+    es_ES = 13,
+    sv_SE = 14,
 };
 const char* ToString(Language language);
 // Every value, in the order of their numbers.
@@ -71,7 +84,7 @@ public:
     bool ExportFile(const std::string& path, Language exportLanguage,
                     const std::map<std::string, std::string>& translatedKeys) const;
     static std::unique_ptr<LocalizationDataModel> CreateModelByMerging2Files(const std::string& importedPath,
-                                                                            const std::string& previousPath);
+                                                                             const std::string& previousPath);
 
     // The unit id of a key: a 32-bit signed hash in decimal.
     static std::string IdOfKey(const std::string& key);
@@ -79,7 +92,7 @@ public:
 
 private:
     static std::unique_ptr<LocalizationDataModel> FromLoaded(std::unique_ptr<LocalizationDataModel> model,
-                                                            const pugi::xml_parse_result& result);
+                                                             const pugi::xml_parse_result& result);
     pugi::xml_node UnitOfKey(const std::string& key) const;
     pugi::xml_node AppendNewTarget(pugi::xml_node unit, const std::string& text, Language language);
     int PairIndex(const std::string& key) const;

@@ -18,21 +18,25 @@ using Orvo::Log;
 using Orvo::LogTags;
 
 namespace {
-std::function<std::string()>& SystemSource() {
+std::function<std::string()>& SystemSource()
+{
     static std::function<std::string()> source;
     return source;
 }
 
-bool IsBlank(const std::string& s) {
+bool IsBlank(const std::string& s)
+{
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
 }
 }  // namespace
 
-void LocalizationManager::SetSystemLanguageSource(std::function<std::string()> source) {
+void LocalizationManager::SetSystemLanguageSource(std::function<std::string()> source)
+{
     SystemSource() = std::move(source);
 }
 
-std::string LocalizationManager::SystemLanguage() {
+std::string LocalizationManager::SystemLanguage()
+{
     if (SystemSource()) return SystemSource()();
     const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     std::string locale;
@@ -41,35 +45,55 @@ std::string LocalizationManager::SystemLanguage() {
             locale = value;
             break;
         }
-    static const std::map<std::string, std::string> names = {
-        {"zh_TW", "ChineseTraditional"}, {"zh_HK", "ChineseTraditional"}, {"zh", "ChineseSimplified"},
-        {"nl", "Dutch"}, {"en", "English"}, {"fr", "French"}, {"de", "German"}, {"it", "Italian"},
-        {"ja", "Japanese"}, {"ko", "Korean"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"es", "Spanish"},
-        {"sv", "Swedish"}};
+    static const std::map<std::string, std::string> names = {{"zh_TW", "ChineseTraditional"},
+                                                             {"zh_HK", "ChineseTraditional"},
+                                                             {"zh", "ChineseSimplified"},
+                                                             {"nl", "Dutch"},
+                                                             {"en", "English"},
+                                                             {"fr", "French"},
+                                                             {"de", "German"},
+                                                             {"it", "Italian"},
+                                                             {"ja", "Japanese"},
+                                                             {"ko", "Korean"},
+                                                             {"pt", "Portuguese"},
+                                                             {"ru", "Russian"},
+                                                             {"es", "Spanish"},
+                                                             {"sv", "Swedish"}};
     if (locale.size() >= 5 && names.count(locale.substr(0, 5))) return names.at(locale.substr(0, 5));
     if (locale.size() >= 2 && names.count(locale.substr(0, 2))) return names.at(locale.substr(0, 2));
     return "Unknown";
 }
 
 LocalizationManager::LocalizationManager(std::optional<std::vector<Language>> supportedLanguages)
-    : _supportedLanguages(supportedLanguages.value_or(std::vector<Language>{})) {
-    m_SystemLanguageToIsoLanguage = {
-        {"Chinese", Language::zh_CN}, {"ChineseSimplified", Language::zh_CHS}, {"ChineseTraditional", Language::zh_CHT},
-        {"Dutch", Language::nl_NL},   {"English", Language::en_US},            {"French", Language::fr_FR},
-        {"German", Language::de_DE},  {"Italian", Language::it_IT},            {"Japanese", Language::ja_JP},
-        {"Korean", Language::ko_KR},  {"Portuguese", Language::pt_PT},         {"Russian", Language::ru_RU},
-        {"Spanish", Language::es_ES}, {"Swedish", Language::sv_SE}};
+    : _supportedLanguages(supportedLanguages.value_or(std::vector<Language>{}))
+{
+    m_SystemLanguageToIsoLanguage = {{"Chinese", Language::zh_CN},
+                                     {"ChineseSimplified", Language::zh_CHS},
+                                     {"ChineseTraditional", Language::zh_CHT},
+                                     {"Dutch", Language::nl_NL},
+                                     {"English", Language::en_US},
+                                     {"French", Language::fr_FR},
+                                     {"German", Language::de_DE},
+                                     {"Italian", Language::it_IT},
+                                     {"Japanese", Language::ja_JP},
+                                     {"Korean", Language::ko_KR},
+                                     {"Portuguese", Language::pt_PT},
+                                     {"Russian", Language::ru_RU},
+                                     {"Spanish", Language::es_ES},
+                                     {"Swedish", Language::sv_SE}};
     std::string names;
     for (std::size_t i = 0; i < _supportedLanguages.size(); ++i)
         names += (i ? "," : "") + std::string(ToString(_supportedLanguages[i]));
     Log::Info("Supported Languages: " + names, LogTags::Localization);
 }
 
-void LocalizationManager::SetResourceFolder(const std::filesystem::path& folder) {
+void LocalizationManager::SetResourceFolder(const std::filesystem::path& folder)
+{
     m_ResourceSource = [folder] { return ReadFolder(folder); };
 }
 
-std::vector<TextAsset> LocalizationManager::ReadFolder(const std::filesystem::path& folder) {
+std::vector<TextAsset> LocalizationManager::ReadFolder(const std::filesystem::path& folder)
+{
     std::vector<TextAsset> assets;
     std::error_code ec;
     std::vector<std::filesystem::path> files;
@@ -85,8 +109,11 @@ std::vector<TextAsset> LocalizationManager::ReadFolder(const std::filesystem::pa
     return assets;
 }
 
-void LocalizationManager::Init() {
-    xliffFiles = m_ResourceSource ? m_ResourceSource() : ReadFolder(std::filesystem::path(engine::Assets::GetRoot()) / "online" / "Localization");
+void LocalizationManager::Init()
+{
+    xliffFiles = m_ResourceSource
+                     ? m_ResourceSource()
+                     : ReadFolder(std::filesystem::path(engine::Assets::GetRoot()) / "online" / "Localization");
     if (!_currentLanguage) {
         std::string saved = KeyValueStore::GetString(_kCurrentLanguagePreferenceKey, "");
         if (saved.empty()) {
@@ -118,7 +145,8 @@ void LocalizationManager::Init() {
     OnLanguageChanged.Raise(*this);
 }
 
-void LocalizationManager::LoadLanguage() {
+void LocalizationManager::LoadLanguage()
+{
     _ready = false;
     _keyToLocalizedText.reset();
     std::vector<const TextAsset*> selected;
@@ -130,8 +158,9 @@ void LocalizationManager::LoadLanguage() {
         _useDefaultLanguage = true;
         for (const auto& asset : xliffFiles)
             if (XliffUtility::GetXliffTargetLangFromXml(asset.text) == _kDefaultLanguage) selected.push_back(&asset);
-        Log::Warning(Orvo::Format("No translation file for the language: {0} has been found", ToString(CurrentLanguage())),
-                     LogTags::Localization);
+        Log::Warning(
+            Orvo::Format("No translation file for the language: {0} has been found", ToString(CurrentLanguage())),
+            LogTags::Localization);
     }
     for (const TextAsset* asset : selected) {
         auto model = LocalizationDataModel::CreateModelFromTextAsset(*asset);
@@ -152,7 +181,8 @@ void LocalizationManager::LoadLanguage() {
     _ready = _keyToLocalizedText.has_value();
 }
 
-void LocalizationManager::SetCurrentLanguage(Language value) {
+void LocalizationManager::SetCurrentLanguage(Language value)
+{
     if (std::find(_supportedLanguages.begin(), _supportedLanguages.end(), value) != _supportedLanguages.end()) {
         _currentLanguage = value;
     } else {
@@ -171,20 +201,24 @@ void LocalizationManager::SetCurrentLanguage(Language value) {
     OnLanguageChanged.Raise(*this);
 }
 
-std::string LocalizationManager::GetLocalizedText(const std::string& key) const {
+std::string LocalizationManager::GetLocalizedText(const std::string& key) const
+{
     if (!_ready) return key;
     auto it = _keyToLocalizedText->find(key);
     if (it != _keyToLocalizedText->end()) return it->second;
-    Log::Warning("The key: \"" + key + "\" is not defined in the .xliff file and therefore doesn't have any localization");
+    Log::Warning("The key: \"" + key +
+                 "\" is not defined in the .xliff file and therefore doesn't have any localization");
     return key;
 }
 
-bool LocalizationManager::HasTranslationInCurrentLanguage(const std::string& key) const {
+bool LocalizationManager::HasTranslationInCurrentLanguage(const std::string& key) const
+{
     if (!_ready || _useDefaultLanguage) return false;
     return _keyToLocalizedText->count(key) != 0;
 }
 
-LocalizationManager::Language LocalizationManager::GetLanguageFromString(const std::optional<std::string>& text) {
+LocalizationManager::Language LocalizationManager::GetLanguageFromString(const std::optional<std::string>& text)
+{
     if (!text || text->empty() || IsBlank(*text)) return _kDefaultLanguage;
     if (text->size() != 2 && text->size() != 5) return _kDefaultLanguage;
     for (Language l : AllLanguages())

@@ -15,17 +15,20 @@ void LocalizedText::SetManager(LocalizationManager* manager) { g_Manager = manag
 LocalizationManager* LocalizedText::GetManager() { return g_Manager; }
 std::string LocalizedText::Text(const std::string& key) { return g_Manager ? g_Manager->GetLocalizedText(key) : key; }
 
-void LocalizedText::SetKey(const std::string& key) {
+void LocalizedText::SetKey(const std::string& key)
+{
     _key = key;
     if (!_isInit) FirstUse();
     Show();
 }
 
-void LocalizedText::Awake() {
+void LocalizedText::Awake()
+{
     if (!_isInit) FirstUse();
 }
 
-void LocalizedText::FirstUse() {
+void LocalizedText::FirstUse()
+{
     _isInit = true;
     _txt = GetGameObject()->GetComponent<engine::Text>();
     if (!_txt)
@@ -34,7 +37,8 @@ void LocalizedText::FirstUse() {
                          Orvo::LogTags::Default, GetGameObject());
 }
 
-void LocalizedText::OnEnable() {
+void LocalizedText::OnEnable()
+{
     Unsubscribe();
     if (g_Manager) {
         m_Subscribed = g_Manager;
@@ -43,21 +47,24 @@ void LocalizedText::OnEnable() {
     Show();
 }
 
-void LocalizedText::OnDisable() {
+void LocalizedText::OnDisable()
+{
     if (!engine::Application::IsQuitRequested()) Unsubscribe();
 }
 
 // A component destroyed while quitting must not stay subscribed either.
 void LocalizedText::OnDestroy() { Unsubscribe(); }
 
-void LocalizedText::Unsubscribe() {
+void LocalizedText::Unsubscribe()
+{
     // A manager no longer the application's may be gone already (its owner unsets it before destroying it).
     if (m_Subscribed && m_Subscribed == g_Manager) m_Subscribed->OnLanguageChanged.Unsubscribe(m_Token);
     m_Subscribed = nullptr;
     m_Token = 0;
 }
 
-void LocalizedText::Show() {
+void LocalizedText::Show()
+{
     if (_txt) _txt->SetText(Text(_key));
 }
 

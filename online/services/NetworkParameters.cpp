@@ -8,11 +8,12 @@
 
 namespace CorvaneNet::Network {
 
-const char* ToString(ScalableServerEnvironment environment) {
+const char* ToString(ScalableServerEnvironment environment)
+{
     switch (environment) {
-        case ScalableServerEnvironment::Staging: return "Staging";
-        case ScalableServerEnvironment::Production: return "Production";
-        case ScalableServerEnvironment::Beta: return "Beta";
+    case ScalableServerEnvironment::Staging: return "Staging";
+    case ScalableServerEnvironment::Production: return "Production";
+    case ScalableServerEnvironment::Beta: return "Beta";
     }
     return "Unknown";
 }
@@ -23,7 +24,8 @@ Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::WebApiHost(
     "Host of the web API, with or without https://");
 
 Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::WebApiClientId(
-    "solwend-client", Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "WebApiClientId"),
+    "solwend-client",
+    Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "WebApiClientId"),
     "Client id this program signs in to the web API with");
 Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::WebApiClientSecret(
     "", Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "WebApiClientSecret"),
@@ -36,7 +38,8 @@ Orvo::ConsoleVariable<int> NetworkParameters::Preferences::GameServerPort(
     4433, Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "GameServerPort"),
     "Port of the game server");
 
-void NetworkParameters::ApplyWebApiClientSettings() {
+void NetworkParameters::ApplyWebApiClientSettings()
+{
     const char* id = std::getenv("SOLWEND_WEB_API_CLIENT_ID");
     const char* secret = std::getenv("SOLWEND_WEB_API_CLIENT_SECRET");
     _restAPIClientId = id && *id ? std::string(id) : Preferences::WebApiClientId.Value();
@@ -45,7 +48,8 @@ void NetworkParameters::ApplyWebApiClientSettings() {
 
 void NetworkParameters::ApplyGameServerSettings(const std::optional<std::string>& commandLineHost,
                                                 std::optional<int> commandLinePort,
-                                                const std::optional<std::string>& commandLineKey) {
+                                                const std::optional<std::string>& commandLineKey)
+{
     std::string host = Preferences::GameServerHost.Value();
     int port = Preferences::GameServerPort.Value();
     // The pins are the build's and what the environment or the command line give; no setting changes them.
@@ -58,7 +62,8 @@ void NetworkParameters::ApplyGameServerSettings(const std::optional<std::string>
             host = text.substr(0, colon);
             port = given;
         } else {
-            Orvo::Log::Warning("SOLWEND_GAME_SERVER is not host:port; the setting is kept", Orvo::GameLogTags::ScalableServer);
+            Orvo::Log::Warning("SOLWEND_GAME_SERVER is not host:port; the setting is kept",
+                               Orvo::GameLogTags::ScalableServer);
         }
     }
     if (const char* env = std::getenv("SOLWEND_GAME_SERVER_KEY"); env && *env) key = env;
@@ -74,7 +79,8 @@ void NetworkParameters::ApplyGameServerSettings(const std::optional<std::string>
 }
 
 void NetworkParameters::ApplyWebApiSettings(const std::optional<std::string>& commandLineHost,
-                                            const std::optional<std::string>& commandLineKey) {
+                                            const std::optional<std::string>& commandLineKey)
+{
     auto pick = [](const std::optional<std::string>& given, const char* variable, const std::string& setting) {
         if (given && !given->empty()) return *given;
         const char* env = std::getenv(variable);
@@ -85,11 +91,13 @@ void NetworkParameters::ApplyWebApiSettings(const std::optional<std::string>& co
     RestAPIPinPublicKeys = {key};
 }
 
-std::string NetworkParameters::BuiltInPinPublicKey(int index) {
+std::string NetworkParameters::BuiltInPinPublicKey(int index)
+{
     return index == 1 ? kBuiltInPinPublicKey1 : kBuiltInPinPublicKey2;
 }
 
-const std::vector<std::string>& ScalableServerCredentials::PinPublicKeys() {
+const std::vector<std::string>& ScalableServerCredentials::PinPublicKeys()
+{
     if (_pinPublicKeysInternal.empty()) {
         std::vector<std::string> keys = _pinPublicKeys;
         keys.push_back(NetworkParameters::BuiltInPinPublicKey(1));
@@ -101,29 +109,34 @@ const std::vector<std::string>& ScalableServerCredentials::PinPublicKeys() {
 
 int NetworkParameters::RunningPlatform() { return static_cast<int>(engine::Application::GetPlatform()); }
 
-std::string NetworkParameters::RestAPIBaseUrl() const {
+std::string NetworkParameters::RestAPIBaseUrl() const
+{
     if (RestAPIHostName.rfind("http", 0) == 0) return RestAPIHostName;
     return "https://" + RestAPIHostName;
 }
 
-const RestAPIClientCredentials* NetworkParameters::PlatformCredentials() const {
+const RestAPIClientCredentials* NetworkParameters::PlatformCredentials() const
+{
     if (!_restAPIClientCredentials) return nullptr;
     for (const auto& c : *_restAPIClientCredentials)
         if (c.runtimePlatform == RunningPlatform() && !c.IsNone()) return &c;
     return nullptr;
 }
 
-std::string NetworkParameters::RestAPIClientId() const {
+std::string NetworkParameters::RestAPIClientId() const
+{
     const RestAPIClientCredentials* c = PlatformCredentials();
     return c ? c->ClientId.value_or(std::string()) : _restAPIClientId;
 }
 
-std::string NetworkParameters::RestAPIClientSecret() const {
+std::string NetworkParameters::RestAPIClientSecret() const
+{
     const RestAPIClientCredentials* c = PlatformCredentials();
     return c ? c->ClientSecret.value_or(std::string()) : _restAPIClientSecret;
 }
 
-ScalableServerEnvironment NetworkParameters::GetScalableServerEnvironment() {
+ScalableServerEnvironment NetworkParameters::GetScalableServerEnvironment()
+{
     if (!_scalableServerEnvironment) {
 #if defined(NDEBUG)
         _scalableServerEnvironment = ScalableServerEnvironment::Production;
@@ -134,7 +147,8 @@ ScalableServerEnvironment NetworkParameters::GetScalableServerEnvironment() {
     return *_scalableServerEnvironment;
 }
 
-ScalableServerCredentials* NetworkParameters::GetScalableServerCredentials() {
+ScalableServerCredentials* NetworkParameters::GetScalableServerCredentials()
+{
     ScalableServerEnvironment env = GetScalableServerEnvironment();
     for (auto& c : _scalableServerCredentials)
         if (c.scalableServerEnvironment == env) return &c;
@@ -142,17 +156,20 @@ ScalableServerCredentials* NetworkParameters::GetScalableServerCredentials() {
     return _scalableServerCredentials.empty() ? nullptr : &_scalableServerCredentials.front();
 }
 
-std::string NetworkParameters::HostName() {
+std::string NetworkParameters::HostName()
+{
     ScalableServerCredentials* c = GetScalableServerCredentials();
     return c ? c->HostName : std::string();
 }
 
-int NetworkParameters::HostPort() {
+int NetworkParameters::HostPort()
+{
     ScalableServerCredentials* c = GetScalableServerCredentials();
     return c ? c->HostPort : 0;
 }
 
-std::vector<std::string> NetworkParameters::PinPublicKeys() {
+std::vector<std::string> NetworkParameters::PinPublicKeys()
+{
     ScalableServerCredentials* c = GetScalableServerCredentials();
     return c ? c->PinPublicKeys() : std::vector<std::string>{BuiltInPinPublicKey(1), BuiltInPinPublicKey(2)};
 }

@@ -24,13 +24,15 @@ namespace {
 
 std::string Json(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
-std::shared_ptr<const OAuthError> MakeError(const char* error, int status, const char* description) {
+std::shared_ptr<const OAuthError> MakeError(const char* error, int status, const char* description)
+{
     return std::make_shared<OAuthError>(error, status, description);
 }
 
 // Error lines carry the error's name and status; the description only when it is the transport's own text,
 // since a description read from a reply body may quote the account's personal data.
-nlohmann::json WithFailure(nlohmann::json table, const OAuthError& e) {
+nlohmann::json WithFailure(nlohmann::json table, const OAuthError& e)
+{
     table["status"] = e.status;
     table["error"] = e.error;
     if (e.error == WebError::kError) table["error_description"] = e.error_description;
@@ -44,7 +46,8 @@ constexpr const char* kNoPrivateTokenDescription = "The OAuthGate required a pri
 // --- sender ---
 
 void OAuthRequestSender::Send(const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields,
-                              OAuthCallback onComplete) {
+                              OAuthCallback onComplete)
+{
     WebRequest request;
     request.Url = url;
     request.Method = "POST";
@@ -81,7 +84,8 @@ void OAuthRequestSender::Send(const std::string& url, const std::vector<std::pai
 OAuthGate::OAuthGate(std::shared_ptr<NetworkParameters> networkParameters)
     : m_NetworkParameters(std::move(networkParameters)),
       m_PublicSender(m_NetworkParameters ? m_NetworkParameters->RestAPIPinPublicKeys : std::vector<std::string>{}),
-      m_PrivateSender(m_NetworkParameters ? m_NetworkParameters->RestAPIPinPublicKeys : std::vector<std::string>{}) {
+      m_PrivateSender(m_NetworkParameters ? m_NetworkParameters->RestAPIPinPublicKeys : std::vector<std::string>{})
+{
     if (!m_NetworkParameters)
         Log::Error("Value cannot be null. (Parameter 'networkParameters')", GameLogTags::Authentication);
     m_SSOHandler = [](SSOAuthenticate, OnSSOSucceeded, AbortSSO onSSOAbort, const std::string&) {
@@ -93,57 +97,66 @@ OAuthGate::OAuthGate(std::shared_ptr<NetworkParameters> networkParameters)
 
 std::string OAuthGate::TokenUrl() const { return m_NetworkParameters->RestAPIBaseUrl() + kTokenPath; }
 
-nlohmann::json OAuthGate::LogTable(const char* grantType) const {
-    return nlohmann::json{{"grant_type", grantType},
-                          {"client_id", m_NetworkParameters->RestAPIClientId()},
-                          {"url", TokenUrl()}};
+nlohmann::json OAuthGate::LogTable(const char* grantType) const
+{
+    return nlohmann::json{
+        {"grant_type", grantType}, {"client_id", m_NetworkParameters->RestAPIClientId()}, {"url", TokenUrl()}};
 }
 
-const AuthenticationTokens* OAuthGate::Preferred() const {
+const AuthenticationTokens* OAuthGate::Preferred() const
+{
     if (_PrivateAuthenticationTokens) return &*_PrivateAuthenticationTokens;
     if (_PublicAuthenticationTokens) return &*_PublicAuthenticationTokens;
     return nullptr;
 }
 
-std::optional<std::string> OAuthGate::AccessToken() const {
+std::optional<std::string> OAuthGate::AccessToken() const
+{
     const AuthenticationTokens* t = Preferred();
     return t ? std::optional<std::string>(t->access_token) : std::nullopt;
 }
 
-int OAuthGate::TokenLifeSpan() const {
+int OAuthGate::TokenLifeSpan() const
+{
     const AuthenticationTokens* t = Preferred();
     return t ? t->expires_in : -1;
 }
 
-AuthenticationTokens::Clock::time_point OAuthGate::TokenExpirationDate() const {
+AuthenticationTokens::Clock::time_point OAuthGate::TokenExpirationDate() const
+{
     const AuthenticationTokens* t = Preferred();
     return t ? t->expirationDate : AuthenticationTokens::Now();
 }
 
-std::optional<std::string> OAuthGate::TokenScope() const {
+std::optional<std::string> OAuthGate::TokenScope() const
+{
     const AuthenticationTokens* t = Preferred();
     if (!t || t->HasExpired()) return std::nullopt;
     return t->scope;
 }
 
-bool OAuthGate::HasPublicToken() const {
+bool OAuthGate::HasPublicToken() const
+{
     const AuthenticationTokens* t = Preferred();
     return t && t->HasPublicToken();
 }
 
-bool OAuthGate::HasPrivateToken() const {
+bool OAuthGate::HasPrivateToken() const
+{
     const AuthenticationTokens* t = Preferred();
     return t && t->HasPrivateToken();
 }
 
-bool OAuthGate::CancelAccessTokenRequest(int callbackId) {
+bool OAuthGate::CancelAccessTokenRequest(int callbackId)
+{
     if (m_PrivateWaiters.erase(callbackId)) return true;
     return m_PublicWaiters.erase(callbackId) > 0;
 }
 
 // --- public scope ---
 
-std::optional<int> OAuthGate::GetPublicAccessToken(OAuthCallback onComplete) {
+std::optional<int> OAuthGate::GetPublicAccessToken(OAuthCallback onComplete)
+{
     if (!IsValid()) {
         if (onComplete) onComplete(MakeError(WebError::kError, -1, "The OAuthGate has no NetworkParameters"));
         return std::nullopt;
@@ -159,7 +172,8 @@ std::optional<int> OAuthGate::GetPublicAccessToken(OAuthCallback onComplete) {
     return id;
 }
 
-void OAuthGate::RequestPublicToken() {
+void OAuthGate::RequestPublicToken()
+{
     nlohmann::json table = LogTable("client_credentials");
     Log::Info("Getting public access token" + Json(table), GameLogTags::Authentication);
     m_IsRetrievingPublicToken = true;
@@ -174,8 +188,7 @@ void OAuthGate::RequestPublicToken() {
                             std::optional<AuthenticationTokens> tokens;
                             if (!error) {
                                 tokens = AuthenticationTokens::FromJson(m_PublicSender.DataAsText);
-                                if (!tokens)
-                                    error = MakeError(WebError::kError, 200, "The token reply holds no token");
+                                if (!tokens) error = MakeError(WebError::kError, 200, "The token reply holds no token");
                             }
                             if (!error) {
                                 _PublicAuthenticationTokens = tokens;
@@ -192,7 +205,8 @@ void OAuthGate::RequestPublicToken() {
 
 // --- private scope ---
 
-std::optional<int> OAuthGate::GetPrivateAccessToken(bool silentFailure, OAuthCallback onComplete) {
+std::optional<int> OAuthGate::GetPrivateAccessToken(bool silentFailure, OAuthCallback onComplete)
+{
     if (!IsValid()) {
         if (onComplete) onComplete(MakeError(WebError::kError, -1, "The OAuthGate has no NetworkParameters"));
         return std::nullopt;
@@ -221,7 +235,8 @@ std::optional<int> OAuthGate::GetPrivateAccessToken(bool silentFailure, OAuthCal
     return id;
 }
 
-void OAuthGate::OpenSignInPages() {
+void OAuthGate::OpenSignInPages()
+{
     std::weak_ptr<bool> alive = m_Alive;
     SSOAuthenticate authenticate = [this, alive](const std::string& login, const std::string& password,
                                                  OAuthCallback onComplete) {
@@ -244,7 +259,8 @@ void OAuthGate::OpenSignInPages() {
     m_SSOHandler(authenticate, succeeded, aborted, connectPath);
 }
 
-void OAuthGate::Refresh(const std::string& refreshToken, bool silentFailure) {
+void OAuthGate::Refresh(const std::string& refreshToken, bool silentFailure)
+{
     if (refreshToken.empty()) {
         Log::Error("Impossible to authenticate without a refresh token", GameLogTags::Authentication);
         Flush(Scope::Private, MakeError("no_private_token", -1, kNoPrivateTokenDescription));
@@ -290,7 +306,8 @@ void OAuthGate::Refresh(const std::string& refreshToken, bool silentFailure) {
         });
 }
 
-void OAuthGate::PasswordGrant(const std::string& login, const std::string& password, OAuthCallback onComplete) {
+void OAuthGate::PasswordGrant(const std::string& login, const std::string& password, OAuthCallback onComplete)
+{
     // The user name stays out of the log table: it is personal data.
     nlohmann::json table = LogTable("password");
     Log::Info("Getting private access token" + Json(table), GameLogTags::Authentication);
@@ -309,7 +326,8 @@ void OAuthGate::PasswordGrant(const std::string& login, const std::string& passw
                          });
 }
 
-void OAuthGate::OnSignInSucceeded() {
+void OAuthGate::OnSignInSucceeded()
+{
     std::optional<AuthenticationTokens> tokens = AuthenticationTokens::FromJson(m_PrivateSender.DataAsText);
     if (!tokens) {
         Log::Error("Private access token failure" +
@@ -330,7 +348,8 @@ void OAuthGate::OnSignInSucceeded() {
     PostProcess(true);
 }
 
-void OAuthGate::OnSignInAborted() {
+void OAuthGate::OnSignInAborted()
+{
     auto error = MakeError("aborted_by_user", -1, "User didn't complete the SSO");
     nlohmann::json table = {
         {"status", -1}, {"error", "aborted_by_user"}, {"error_description", "User didn't complete the SSO"}};
@@ -339,7 +358,8 @@ void OAuthGate::OnSignInAborted() {
     Flush(Scope::Private, error);
 }
 
-void OAuthGate::PostProcess(bool checkEmailValidity) {
+void OAuthGate::PostProcess(bool checkEmailValidity)
+{
     std::weak_ptr<bool> alive = m_Alive;
     UpdateUserDetails(
         [this, alive] {
@@ -349,7 +369,8 @@ void OAuthGate::PostProcess(bool checkEmailValidity) {
 }
 
 namespace {
-std::string LocalTimeText(AuthenticationTokens::Clock::time_point when) {
+std::string LocalTimeText(AuthenticationTokens::Clock::time_point when)
+{
     std::time_t t = AuthenticationTokens::Clock::to_time_t(when);
     std::tm local{};
     localtime_r(&t, &local);
@@ -357,7 +378,8 @@ std::string LocalTimeText(AuthenticationTokens::Clock::time_point when) {
     out << std::put_time(&local, "%Y-%m-%d %H:%M:%S");
     return out.str();
 }
-std::optional<AuthenticationTokens::Clock::time_point> ReadLocalTime(const std::string& text) {
+std::optional<AuthenticationTokens::Clock::time_point> ReadLocalTime(const std::string& text)
+{
     std::tm local{};
     std::istringstream in(text);
     in >> std::get_time(&local, "%Y-%m-%d %H:%M:%S");
@@ -369,7 +391,8 @@ std::optional<AuthenticationTokens::Clock::time_point> ReadLocalTime(const std::
 }
 }  // namespace
 
-void OAuthGate::UpdateUserDetails(std::function<void()> onComplete, bool checkEmailValidity) {
+void OAuthGate::UpdateUserDetails(std::function<void()> onComplete, bool checkEmailValidity)
+{
     auto complete = [onComplete] {
         if (onComplete) onComplete();
     };
@@ -381,8 +404,7 @@ void OAuthGate::UpdateUserDetails(std::function<void()> onComplete, bool checkEm
     m_UserDetailsFetcher([this, alive, complete, checkEmailValidity](const UserDetailsFetch& fetch) {
         if (alive.expired()) return;
         if (fetch.Error) {
-            if (!_isRefreshingToken)
-                Log::Error("Unable to retrieve the UserDetails", GameLogTags::Authentication);
+            if (!_isRefreshingToken) Log::Error("Unable to retrieve the UserDetails", GameLogTags::Authentication);
             complete();
             return;
         }
@@ -426,7 +448,8 @@ void OAuthGate::UpdateUserDetails(std::function<void()> onComplete, bool checkEm
     });
 }
 
-void OAuthGate::LogOut() {
+void OAuthGate::LogOut()
+{
     _PrivateAuthenticationTokens.reset();
     m_UserDetails.reset();
     OnUserDetailsUpdated.Raise(nullptr);
@@ -435,7 +458,8 @@ void OAuthGate::LogOut() {
 
 // --- flush ---
 
-void OAuthGate::Flush(Scope scope, std::shared_ptr<const OAuthError> outcome) {
+void OAuthGate::Flush(Scope scope, std::shared_ptr<const OAuthError> outcome)
+{
     if (m_Flushing) {
         // A waiter's callback ended a request of its own: that flush runs once this one is done.
         m_PendingFlushes.emplace_back(scope, std::move(outcome));
@@ -469,7 +493,8 @@ void OAuthGate::Flush(Scope scope, std::shared_ptr<const OAuthError> outcome) {
 
 // --- refresh-token storage ---
 
-std::optional<std::string> OAuthGate::RefreshToken() const {
+std::optional<std::string> OAuthGate::RefreshToken() const
+{
     if (_PrivateAuthenticationTokens && !_PrivateAuthenticationTokens->refresh_token.empty())
         return _PrivateAuthenticationTokens->refresh_token;
     if (!KeyValueStore::HasKey(kRefreshTokensKey)) return std::nullopt;
@@ -482,14 +507,17 @@ std::optional<std::string> OAuthGate::RefreshToken() const {
     return token;
 }
 
-void OAuthGate::StoreRefreshToken() {
+void OAuthGate::StoreRefreshToken()
+{
     if (!_PrivateAuthenticationTokens || _PrivateAuthenticationTokens->refresh_token.empty()) return;
-    KeyValueStore::SetString(kRefreshTokensKey, Utils::StringCipher::Encrypt(_PrivateAuthenticationTokens->refresh_token,
-                                                                             Utils::UniqueId::GetUniqueId()));
+    KeyValueStore::SetString(
+        kRefreshTokensKey,
+        Utils::StringCipher::Encrypt(_PrivateAuthenticationTokens->refresh_token, Utils::UniqueId::GetUniqueId()));
     KeyValueStore::Save();
 }
 
-void OAuthGate::DeleteStoredRefreshToken() {
+void OAuthGate::DeleteStoredRefreshToken()
+{
     KeyValueStore::DeleteKey(kRefreshTokensKey);
     KeyValueStore::Save();
 }

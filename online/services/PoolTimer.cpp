@@ -3,11 +3,13 @@
 namespace CorvaneNet::Utils {
 
 PoolTimer::PoolTimer(std::chrono::milliseconds period, std::function<void()> callback)
-    : m_Period(period.count() > 0 ? period : std::chrono::milliseconds(1)), m_Callback(std::move(callback)) {}
+    : m_Period(period.count() > 0 ? period : std::chrono::milliseconds(1)), m_Callback(std::move(callback))
+{}
 
 PoolTimer::~PoolTimer() { Stop(); }
 
-void PoolTimer::Start() {
+void PoolTimer::Start()
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     if (m_Running) return;
     if (m_Thread.joinable()) m_Thread.join();
@@ -15,7 +17,8 @@ void PoolTimer::Start() {
     m_Thread = std::thread([this] { Run(); });
 }
 
-void PoolTimer::Stop() {
+void PoolTimer::Stop()
+{
     std::thread thread;
     {
         std::lock_guard<std::mutex> lock(m_Lock);
@@ -27,12 +30,14 @@ void PoolTimer::Stop() {
     else if (thread.joinable()) thread.detach();
 }
 
-bool PoolTimer::IsRunning() const {
+bool PoolTimer::IsRunning() const
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     return m_Running;
 }
 
-void PoolTimer::Run() {
+void PoolTimer::Run()
+{
     auto next = std::chrono::steady_clock::now() + m_Period;
     for (;;) {
         {

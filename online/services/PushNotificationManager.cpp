@@ -20,14 +20,17 @@ const Orvo::LogTag& Tag() { return GameLogTags::CoreApplication; }
 
 PushNotificationManager::PushNotificationManager(Foundation::NotificationCenter& center,
                                                  std::shared_ptr<IPushMessagingClient> client)
-    : m_Center(center), m_Client(std::move(client)) {}
+    : m_Center(center), m_Client(std::move(client))
+{}
 
-PushNotificationManager::~PushNotificationManager() {
+PushNotificationManager::~PushNotificationManager()
+{
     *m_Alive = false;
     m_DelayedRequest.reset();
 }
 
-void PushNotificationManager::Init() {
+void PushNotificationManager::Init()
+{
     Log::Info("Start Init");
     _notificationIDClicked = NotificationIdClickedSource ? NotificationIdClickedSource() : -1;
     Log::Info("Notification Clicked " + std::to_string(_notificationIDClicked));
@@ -55,19 +58,22 @@ void PushNotificationManager::Init() {
     });
 }
 
-void PushNotificationManager::OnTokenReceived(const std::string& token) {
+void PushNotificationManager::OnTokenReceived(const std::string& token)
+{
     _deviceToken = token;
     if (PushTokenSink) PushTokenSink(token);
     Log::Info("Received a device token", Tag());  // the token itself is never logged
 }
 
-void PushNotificationManager::StopDelayedRequest() {
+void PushNotificationManager::StopDelayedRequest()
+{
     if (!m_DelayedRequest) return;
     m_DelayedRequest->Stop();
     m_DelayedRequest.reset();
 }
 
-void PushNotificationManager::OnMessageReceived(const PushMessage& message) {
+void PushNotificationManager::OnMessageReceived(const PushMessage& message)
+{
     if (message.Data.empty()) return;
     Log::Info("Received a message from " + message.From, Tag());
     auto data = message.Data.find(kDataKey);
@@ -81,7 +87,8 @@ void PushNotificationManager::OnMessageReceived(const PushMessage& message) {
     // pending re-post of the tapped one alone.
     const std::string& text = id->second;
     bool decimal = !text.empty() && text.size() <= 10 &&
-                   std::all_of(text.begin() + (text[0] == '-' ? 1 : 0), text.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+                   std::all_of(text.begin() + (text[0] == '-' ? 1 : 0), text.end(),
+                               [](unsigned char c) { return std::isdigit(c); }) &&
                    text != "-";
     if (!decimal || _notificationIDClicked == -1) return;
     long long value = std::stoll(text);
@@ -102,7 +109,8 @@ void PushNotificationManager::OnMessageReceived(const PushMessage& message) {
     m_DelayedRequest->Start();
 }
 
-void PushNotificationManager::SendNotificationFromScalableServer(const std::string& base64) {
+void PushNotificationManager::SendNotificationFromScalableServer(const std::string& base64)
+{
     auto notification = online::protocol::DecodeGameNotification(base64);
     if (!notification) {
         Log::LogException({"PushNotificationManager", "FormatException",

@@ -21,7 +21,8 @@ class ScalableServerNotification : public Foundation::Notification {
 public:
     static constexpr const char* Identifier = "ScalableServerNotification";
     explicit ScalableServerNotification(com::quillory::async::GameNotification notification)
-        : Notification(Identifier), GameNotification(std::move(notification)) {}
+        : Notification(Identifier), GameNotification(std::move(notification))
+    {}
     com::quillory::async::GameNotification GameNotification;
 };
 
@@ -29,7 +30,8 @@ class PushNotification : public Foundation::Notification {
 public:
     static constexpr const char* Identifier = "PushNotification";
     explicit PushNotification(std::map<std::string, std::string> data)
-        : Notification(Identifier), MessageData(std::move(data)) {}
+        : Notification(Identifier), MessageData(std::move(data))
+    {}
     std::map<std::string, std::string> MessageData;
 };
 

@@ -14,7 +14,8 @@ public:
     virtual ~RandomGenerator() = default;
 
     std::uint32_t Seed() const { return _seed; }
-    void SetSeed(std::uint32_t seed) {
+    void SetSeed(std::uint32_t seed)
+    {
         _seed = seed;
         SeedUpdated();
     }
@@ -25,19 +26,22 @@ public:
 
     // An empty list has no index: std::out_of_range naming "Empty list".
     template <typename T>
-    std::size_t RandomIndex(const std::vector<T>& list) {
+    std::size_t RandomIndex(const std::vector<T>& list)
+    {
         if (list.empty()) throw std::out_of_range("Empty list");
         return Rand() % list.size();
     }
     // The element type's default value for an empty list.
     template <typename T>
-    T ObjectAtRandomIndex(const std::vector<T>& list) {
+    T ObjectAtRandomIndex(const std::vector<T>& list)
+    {
         if (list.empty()) return T{};
         return list[RandomIndex(list)];
     }
     // Fisher-Yates from the end; a list of count c takes c - 1 draws.
     template <typename T>
-    void Shuffle(std::vector<T>& list) {
+    void Shuffle(std::vector<T>& list)
+    {
         for (std::size_t n = list.size(); n >= 2; --n) {
             std::uint32_t j = Rand() % static_cast<std::uint32_t>(n);
             std::swap(list[n - 1], list[j]);

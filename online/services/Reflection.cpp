@@ -8,7 +8,8 @@ namespace CorvaneNet::Utils {
 
 namespace {
 
-bool IsSimple(const ReflectionValue& v) {
+bool IsSimple(const ReflectionValue& v)
+{
     if (v.IsNone()) return false;
     if (auto* list = std::get_if<ReflectionValue::List>(&v.Data)) {
         for (const auto& item : *list)
@@ -18,7 +19,8 @@ bool IsSimple(const ReflectionValue& v) {
     return !std::holds_alternative<const IReflectable*>(v.Data);
 }
 
-nlohmann::json SimpleToJson(const ReflectionValue& v) {
+nlohmann::json SimpleToJson(const ReflectionValue& v)
+{
     return std::visit(
         [](const auto& x) -> nlohmann::json {
             using T = std::decay_t<decltype(x)>;
@@ -36,13 +38,16 @@ nlohmann::json SimpleToJson(const ReflectionValue& v) {
 class MapBuilder : public ReflectionVisitor {
 public:
     MapBuilder(const std::string& path, const Reflection::Exclusions& ex, std::uint32_t depth, std::uint32_t max)
-        : m_Path(path), m_Ex(ex), m_Depth(depth), m_Max(max) {}
-    void Field(const std::string& name, const ReflectionValue& value) override {
+        : m_Path(path), m_Ex(ex), m_Depth(depth), m_Max(max)
+    {}
+    void Field(const std::string& name, const ReflectionValue& value) override
+    {
         std::string path = m_Path + "." + name;
         if (Reflection::PathMatchesExclusion(path, m_Ex)) return;
         Result[name] = Reflection::ParseObject(value, path, m_Ex, m_Depth + 1, m_Max);
     }
-    void Property(const std::string& name, const std::function<ReflectionValue()>& getter) override {
+    void Property(const std::string& name, const std::function<ReflectionValue()>& getter) override
+    {
         std::string path = m_Path + "." + name;
         ReflectionValue value;
         try {
@@ -66,7 +71,8 @@ private:
 
 bool Reflection::CanBeLogged(const ReflectionValue& object) { return IsSimple(object); }
 
-bool Reflection::PathMatchesExclusion(const std::string& path, const Exclusions& excludedFields) {
+bool Reflection::PathMatchesExclusion(const std::string& path, const Exclusions& excludedFields)
+{
     if (!excludedFields) return false;
     for (const auto& word : *excludedFields)
         if (path.find(word) != std::string::npos) return true;
@@ -74,14 +80,15 @@ bool Reflection::PathMatchesExclusion(const std::string& path, const Exclusions&
 }
 
 nlohmann::json Reflection::ParseObject(const ReflectionValue& object, const std::string& path,
-                                       const Exclusions& excludedFields, std::uint32_t depth, std::uint32_t maxDepth) {
+                                       const Exclusions& excludedFields, std::uint32_t depth, std::uint32_t maxDepth)
+{
     if (depth > maxDepth || object.IsNone()) return nullptr;
     if (IsSimple(object)) return SimpleToJson(object);
     if (auto* list = std::get_if<ReflectionValue::List>(&object.Data)) {
         nlohmann::json map = nlohmann::json::object();
         for (std::size_t i = 0; i < list->size(); ++i)
-            map[std::to_string(i)] = ParseObject((*list)[i], path + "." + std::to_string(i), excludedFields,
-                                                 depth + 1, maxDepth);
+            map[std::to_string(i)] =
+                ParseObject((*list)[i], path + "." + std::to_string(i), excludedFields, depth + 1, maxDepth);
         return map;
     }
     const IReflectable* target = std::get<const IReflectable*>(object.Data);
@@ -92,8 +99,8 @@ nlohmann::json Reflection::ParseObject(const ReflectionValue& object, const std:
 }
 
 std::optional<nlohmann::json> Reflection::HashtableFromObject(const ReflectionValue& object,
-                                                              const Exclusions& excludedFields,
-                                                              std::uint32_t maxDepth) {
+                                                              const Exclusions& excludedFields, std::uint32_t maxDepth)
+{
     nlohmann::json r = ParseObject(object, "root", excludedFields, 1, maxDepth);
     if (r.is_null()) return std::nullopt;
     if (r.is_object() && !IsSimple(object)) return r;
@@ -101,7 +108,8 @@ std::optional<nlohmann::json> Reflection::HashtableFromObject(const ReflectionVa
 }
 
 namespace {
-std::string FieldText(const google::protobuf::Message& message, const google::protobuf::FieldDescriptor* field) {
+std::string FieldText(const google::protobuf::Message& message, const google::protobuf::FieldDescriptor* field)
+{
     std::string text;
     google::protobuf::TextFormat::Printer printer;
     printer.SetSingleLineMode(true);
@@ -122,24 +130,25 @@ std::string FieldText(const google::protobuf::Message& message, const google::pr
     const auto* refl = message.GetReflection();
     using F = google::protobuf::FieldDescriptor;
     switch (field->cpp_type()) {
-        case F::CPPTYPE_INT32: return std::to_string(refl->GetInt32(message, field));
-        case F::CPPTYPE_INT64: return std::to_string(refl->GetInt64(message, field));
-        case F::CPPTYPE_UINT32: return std::to_string(refl->GetUInt32(message, field));
-        case F::CPPTYPE_UINT64: return std::to_string(refl->GetUInt64(message, field));
-        case F::CPPTYPE_DOUBLE: return nlohmann::json(refl->GetDouble(message, field)).dump();
-        case F::CPPTYPE_FLOAT: return nlohmann::json(refl->GetFloat(message, field)).dump();
-        case F::CPPTYPE_BOOL: return refl->GetBool(message, field) ? "True" : "False";
-        case F::CPPTYPE_ENUM: return refl->GetEnum(message, field)->name();
-        case F::CPPTYPE_STRING:
-            if (field->type() == F::TYPE_BYTES) return std::to_string(refl->GetString(message, field).size()) + " bytes";
-            return refl->GetString(message, field);
-        default: return {};
+    case F::CPPTYPE_INT32: return std::to_string(refl->GetInt32(message, field));
+    case F::CPPTYPE_INT64: return std::to_string(refl->GetInt64(message, field));
+    case F::CPPTYPE_UINT32: return std::to_string(refl->GetUInt32(message, field));
+    case F::CPPTYPE_UINT64: return std::to_string(refl->GetUInt64(message, field));
+    case F::CPPTYPE_DOUBLE: return nlohmann::json(refl->GetDouble(message, field)).dump();
+    case F::CPPTYPE_FLOAT: return nlohmann::json(refl->GetFloat(message, field)).dump();
+    case F::CPPTYPE_BOOL: return refl->GetBool(message, field) ? "True" : "False";
+    case F::CPPTYPE_ENUM: return refl->GetEnum(message, field)->name();
+    case F::CPPTYPE_STRING:
+        if (field->type() == F::TYPE_BYTES) return std::to_string(refl->GetString(message, field).size()) + " bytes";
+        return refl->GetString(message, field);
+    default: return {};
     }
 }
 }  // namespace
 
 std::string Reflection::PrettyPrintFromMessage(const google::protobuf::Message& message,
-                                               const Exclusions& excludedFields) {
+                                               const Exclusions& excludedFields)
+{
     std::string out;
     const auto* descriptor = message.GetDescriptor();
     for (int i = 0; i < descriptor->field_count(); ++i) {
@@ -151,7 +160,8 @@ std::string Reflection::PrettyPrintFromMessage(const google::protobuf::Message& 
 }
 
 nlohmann::json Reflection::HashtableFromMessage(const google::protobuf::Message& message,
-                                                const Exclusions& excludedFields) {
+                                                const Exclusions& excludedFields)
+{
     nlohmann::json out = nlohmann::json::object();
     const auto* descriptor = message.GetDescriptor();
     for (int i = 0; i < descriptor->field_count(); ++i) {

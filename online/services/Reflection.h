@@ -34,7 +34,8 @@ struct ReflectionValue {
     ReflectionValue(const char* v) : Data(std::string(v)) {}
     ReflectionValue(std::string v) : Data(std::move(v)) {}
     ReflectionValue(List v) : Data(std::move(v)) {}
-    ReflectionValue(const IReflectable* v) {
+    ReflectionValue(const IReflectable* v)
+    {
         if (v) Data = v;
     }
     bool IsNone() const { return std::holds_alternative<std::monostate>(Data); }

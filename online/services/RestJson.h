@@ -21,7 +21,10 @@ using OptionalText = std::optional<std::string>;
 
 struct RestJson {
     // The error a call reports when a successful reply cannot be read as its record.
-    static WebErrorPtr InvalidReply(int status) { return std::make_shared<WebError>(BaseEndpoint::kInvalidReplyError, status); }
+    static WebErrorPtr InvalidReply(int status)
+    {
+        return std::make_shared<WebError>(BaseEndpoint::kInvalidReplyError, status);
+    }
 
     // The whole body as JSON (depth-limited); a discarded value when it does not parse.
     static nlohmann::json Parse(const std::string& body);
@@ -60,13 +63,15 @@ struct RecordHash {
     static std::int32_t Of(const std::optional<DateTime>& time);
     static std::int32_t Of(double value);
     // h * 397 ^ value, with wrapping arithmetic.
-    static std::int32_t Mix(std::int32_t h, std::int32_t value) {
+    static std::int32_t Mix(std::int32_t h, std::int32_t value)
+    {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(h) * 397u) ^ value;
     }
     // A hash that ignores order and repetition, for lists compared as sets: the sum of the distinct
     // elements' hashes.
     template <typename T>
-    static std::int32_t OfSet(const std::vector<T>& items) {
+    static std::int32_t OfSet(const std::vector<T>& items)
+    {
         std::uint32_t sum = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
             bool seen = false;
@@ -88,7 +93,8 @@ protected:
     // The record, or none when "data" does not hold it.
     virtual std::shared_ptr<const T> Read(const nlohmann::json& data) const = 0;
 
-    void ProcessResponse(const Callback& onCompletion) override {
+    void ProcessResponse(const Callback& onCompletion) override
+    {
         if (!onCompletion) return;
         std::shared_ptr<const T> record;
         if (auto data = RestJson::Data(this->_HTTPResponse.DataAsText())) record = Read(*data);
@@ -99,7 +105,8 @@ protected:
 
 // Two lists holding the same elements, order and repetition aside.
 template <typename T>
-bool SameSet(const std::vector<T>& a, const std::vector<T>& b) {
+bool SameSet(const std::vector<T>& a, const std::vector<T>& b)
+{
     return Utils::LinqExtensions::Diff(a, b).empty();
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 std::uint8_t XTime(std::uint8_t x) { return static_cast<std::uint8_t>((x << 1) ^ ((x & 0x80) ? 0x1b : 0)); }
 
-std::uint8_t Mul(std::uint8_t a, std::uint8_t b) {
+std::uint8_t Mul(std::uint8_t a, std::uint8_t b)
+{
     std::uint8_t r = 0;
     while (b) {
         if (b & 1) r ^= a;
@@ -21,7 +22,8 @@ std::uint8_t Mul(std::uint8_t a, std::uint8_t b) {
 struct Tables {
     std::uint8_t sbox[256];
     std::uint8_t inv[256];
-    Tables() {
+    Tables()
+    {
         for (int i = 0; i < 256; ++i) {
             // Multiplicative inverse in GF(2^8), then the affine transform.
             std::uint8_t x = 0;
@@ -41,7 +43,8 @@ struct Tables {
     }
 };
 
-const Tables& T() {
+const Tables& T()
+{
     static const Tables tables;
     return tables;
 }
@@ -52,14 +55,16 @@ constexpr int kNb = 8;
 
 using State = std::uint8_t[4][kNb];
 
-void AddRoundKey(State& s, const std::uint32_t* w) {
+void AddRoundKey(State& s, const std::uint32_t* w)
+{
     for (int c = 0; c < kNb; ++c)
         for (int r = 0; r < 4; ++r) s[r][c] ^= static_cast<std::uint8_t>(w[c] >> (24 - 8 * r));
 }
 
 }  // namespace
 
-Rijndael256::Rijndael256(const std::uint8_t* key) {
+Rijndael256::Rijndael256(const std::uint8_t* key)
+{
     const auto& t = T();
     constexpr int nk = 8;
     for (int i = 0; i < nk; ++i)
@@ -82,7 +87,8 @@ Rijndael256::Rijndael256(const std::uint8_t* key) {
     }
 }
 
-void Rijndael256::EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
+void Rijndael256::EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const
+{
     const auto& t = T();
     State s;
     for (int c = 0; c < kNb; ++c)
@@ -111,7 +117,8 @@ void Rijndael256::EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const 
         for (int r = 0; r < 4; ++r) out[4 * c + r] = s[r][c];
 }
 
-void Rijndael256::DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
+void Rijndael256::DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const
+{
     const auto& t = T();
     State s;
     for (int c = 0; c < kNb; ++c)
@@ -141,7 +148,8 @@ void Rijndael256::DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const 
 }
 
 std::vector<std::uint8_t> Rijndael256::EncryptCbc(const std::vector<std::uint8_t>& plain, const std::uint8_t* key,
-                                                  const std::uint8_t* iv) {
+                                                  const std::uint8_t* iv)
+{
     Rijndael256 cipher(key);
     std::size_t pad = kBlockSize - plain.size() % kBlockSize;
     std::vector<std::uint8_t> data(plain);
@@ -159,7 +167,8 @@ std::vector<std::uint8_t> Rijndael256::EncryptCbc(const std::vector<std::uint8_t
 }
 
 std::optional<std::vector<std::uint8_t>> Rijndael256::DecryptCbc(const std::vector<std::uint8_t>& cipherText,
-                                                                 const std::uint8_t* key, const std::uint8_t* iv) {
+                                                                 const std::uint8_t* key, const std::uint8_t* iv)
+{
     if (cipherText.empty() || cipherText.size() % kBlockSize != 0) return std::nullopt;
     Rijndael256 cipher(key);
     std::vector<std::uint8_t> out(cipherText.size());

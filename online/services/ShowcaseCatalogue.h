@@ -10,8 +10,16 @@
 
 namespace CorvaneNet::Network::RestApi {
 
-enum class Channel { amazonstore = 0, appstore = 1, corvane = 2, googleplay = 3, humblebundle = 4, macstore = 5,
-                     nookstore = 6, steam = 7 };
+enum class Channel {
+    amazonstore = 0,
+    appstore = 1,
+    corvane = 2,
+    googleplay = 3,
+    humblebundle = 4,
+    macstore = 5,
+    nookstore = 6,
+    steam = 7
+};
 enum class ProductStatus { published = 0, soon = 1 };
 enum class GameProductTag { featured = 0, gamer = 1, family = 2, board = 3 };
 const char* ToString(Channel channel);

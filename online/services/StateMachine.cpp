@@ -5,26 +5,31 @@
 namespace CorvaneNet::Utils {
 
 ActionState* StateMachine::AddActionState(const std::string& name, std::function<void()> enter,
-                                          std::function<void()> update, std::function<void()> exit) {
+                                          std::function<void()> update, std::function<void()> exit)
+{
     _listState.push_back(std::make_unique<ActionState>(name, std::move(enter), std::move(update), std::move(exit)));
     return _listState.back().get();
 }
 
-Transition* StateMachine::AddTransition(ActionState* end, std::function<bool()> condition) {
+Transition* StateMachine::AddTransition(ActionState* end, std::function<bool()> condition)
+{
     return AddTransition(nullptr, end, std::move(condition));
 }
 
-Transition* StateMachine::AddTransition(ActionState* start, ActionState* end, std::function<bool()> condition) {
+Transition* StateMachine::AddTransition(ActionState* start, ActionState* end, std::function<bool()> condition)
+{
     _listTransition.push_back(std::make_unique<Transition>(start, end, std::move(condition), TransitionType::Normal));
     return _listTransition.back().get();
 }
 
-Transition* StateMachine::AddTransition(ActionState* start, ActionState* end, float duration) {
+Transition* StateMachine::AddTransition(ActionState* start, ActionState* end, float duration)
+{
     _listTransition.push_back(std::make_unique<Transition>(start, end, duration, TransitionType::WithDuration));
     return _listTransition.back().get();
 }
 
-void StateMachine::Reset() {
+void StateMachine::Reset()
+{
     // States stay alive while the machine may still point at them.
     std::vector<std::unique_ptr<ActionState>> keep;
     for (auto& s : _listState)
@@ -34,7 +39,8 @@ void StateMachine::Reset() {
     _listTransition.clear();
 }
 
-void StateMachine::Update() {
+void StateMachine::Update()
+{
     if (!Enabled || !CurrentState) return;
     if (CurrentState->ActionUpdate) CurrentState->ActionUpdate();
     FirstUpdate = false;

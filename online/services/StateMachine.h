@@ -12,8 +12,11 @@ namespace CorvaneNet::Utils {
 struct ActionState {
     ActionState(std::string name, std::function<void()> enter = {}, std::function<void()> update = {},
                 std::function<void()> exit = {})
-        : Name(std::move(name)), ActionEnter(std::move(enter)), ActionUpdate(std::move(update)),
-          ActionExit(std::move(exit)) {}
+        : Name(std::move(name)),
+          ActionEnter(std::move(enter)),
+          ActionUpdate(std::move(update)),
+          ActionExit(std::move(exit))
+    {}
     std::string Name;
     std::function<void()> ActionEnter;
     std::function<void()> ActionUpdate;
@@ -24,9 +27,11 @@ enum class TransitionType { Normal = 0, WithDuration = 1 };
 
 struct Transition {
     Transition(ActionState* start, ActionState* end, std::function<bool()> condition, TransitionType type)
-        : ActionStateStart(start), ActionStateEnd(end), Condition(std::move(condition)), TransitionType(type) {}
+        : ActionStateStart(start), ActionStateEnd(end), Condition(std::move(condition)), TransitionType(type)
+    {}
     Transition(ActionState* start, ActionState* end, float duration, enum TransitionType type)
-        : ActionStateStart(start), ActionStateEnd(end), TransitionType(type), TransitionDuration(duration) {}
+        : ActionStateStart(start), ActionStateEnd(end), TransitionType(type), TransitionDuration(duration)
+    {}
     ActionState* ActionStateStart;  // none: from any other state
     ActionState* ActionStateEnd;
     std::function<bool()> Condition;

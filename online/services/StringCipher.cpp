@@ -9,7 +9,8 @@
 
 namespace CorvaneNet::Utils {
 
-std::string StringCipher::ToUtf8(const std::u16string& text) {
+std::string StringCipher::ToUtf8(const std::u16string& text)
+{
     std::string out;
     auto put = [&out](std::uint32_t cp) {
         if (cp < 0x80) {
@@ -42,7 +43,8 @@ std::string StringCipher::ToUtf8(const std::u16string& text) {
     return out;
 }
 
-std::vector<std::uint8_t> StringCipher::DeriveKey(const std::u16string& passPhrase, const std::uint8_t* salt) {
+std::vector<std::uint8_t> StringCipher::DeriveKey(const std::u16string& passPhrase, const std::uint8_t* salt)
+{
     std::string password = ToUtf8(passPhrase);
     std::vector<std::uint8_t> key(Rijndael256::kKeySize);
     PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt, kSaltSize, kIterations,
@@ -50,20 +52,22 @@ std::vector<std::uint8_t> StringCipher::DeriveKey(const std::u16string& passPhra
     return key;
 }
 
-std::string StringCipher::Base64Encode(const std::vector<std::uint8_t>& bytes) {
+std::string StringCipher::Base64Encode(const std::vector<std::uint8_t>& bytes)
+{
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
     int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
     out.resize(static_cast<std::size_t>(n));
     return out;
 }
 
-std::optional<std::vector<std::uint8_t>> StringCipher::Base64Decode(const std::string& text) {
+std::optional<std::vector<std::uint8_t>> StringCipher::Base64Decode(const std::string& text)
+{
     if (text.size() % 4 != 0) return std::nullopt;
     for (char c : text)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=')) return std::nullopt;
     std::vector<std::uint8_t> out(text.size() / 4 * 3);
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                            static_cast<int>(text.size()));
+    int n =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (n < 0) return std::nullopt;
     std::size_t padding = 0;
     if (!text.empty() && text.back() == '=') ++padding;
@@ -72,7 +76,8 @@ std::optional<std::vector<std::uint8_t>> StringCipher::Base64Decode(const std::s
     return out;
 }
 
-std::string StringCipher::Encrypt(const std::string& plainText, const std::u16string& passPhrase) {
+std::string StringCipher::Encrypt(const std::string& plainText, const std::u16string& passPhrase)
+{
     std::vector<std::uint8_t> salt(kSaltSize), iv(kIvSize);
     RAND_bytes(salt.data(), kSaltSize);
     RAND_bytes(iv.data(), kIvSize);
@@ -87,7 +92,8 @@ std::string StringCipher::Encrypt(const std::string& plainText, const std::u16st
     return Base64Encode(all);
 }
 
-std::optional<std::string> StringCipher::Decrypt(const std::string& cipherText, const std::u16string& passPhrase) {
+std::optional<std::string> StringCipher::Decrypt(const std::string& cipherText, const std::u16string& passPhrase)
+{
     auto bytes = Base64Decode(cipherText);
     if (!bytes || bytes->size() < kSaltSize + kIvSize + Rijndael256::kBlockSize) return std::nullopt;
     std::vector<std::uint8_t> key = DeriveKey(passPhrase, bytes->data());

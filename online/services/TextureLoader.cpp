@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string TextureId(const std::string& source) {
+std::string TextureId(const std::string& source)
+{
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(source.data()), source.size(), digest);
     std::string out = "texture:";
@@ -43,26 +44,33 @@ struct FetchState {
     std::string body;
 };
 
-std::string JsonLine(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+std::string JsonLine(const nlohmann::json& j)
+{
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 }  // namespace
 
-std::vector<std::string>& TextureLoader::AllowedHosts() {
+std::vector<std::string>& TextureLoader::AllowedHosts()
+{
     static std::vector<std::string> hosts;
     return hosts;
 }
 
-std::vector<std::string>& TextureLoader::PinnedKeys() {
+std::vector<std::string>& TextureLoader::PinnedKeys()
+{
     static std::vector<std::string> keys;
     return keys;
 }
 
-std::string& TextureLoader::CacheRoot() {
+std::string& TextureLoader::CacheRoot()
+{
     static std::string root = (fs::path(engine::Application::GetPersistentDataPath()) / "Cache").string();
     return root;
 }
 
-bool TextureLoader::IsCachePath(const std::string& path) {
+bool TextureLoader::IsCachePath(const std::string& path)
+{
     std::error_code ec;
     fs::path root = fs::weakly_canonical(CacheRoot(), ec);
     if (ec) return false;
@@ -74,7 +82,8 @@ bool TextureLoader::IsCachePath(const std::string& path) {
     return t != target.end();
 }
 
-engine::Task TextureLoader::LoadTexture(std::string url, engine::Graphic* image, AfterLoading afterLoading) {
+engine::Task TextureLoader::LoadTexture(std::string url, engine::Graphic* image, AfterLoading afterLoading)
+{
     engine::WeakRef<engine::Graphic> widget(image);
     std::vector<std::uint8_t> bytes;
     bool decoded = false;
@@ -132,7 +141,8 @@ engine::Task TextureLoader::LoadTexture(std::string url, engine::Graphic* image,
         decoded = renderer->LoadSpriteFromMemory(id, bytes.data(), bytes.size());
     engine::Graphic* target = widget.Get();
     if (target && decoded) {
-        if (auto* img = dynamic_cast<engine::Image*>(target)) img->sprite = engine::Sprite::Make(id, renderer->SpriteSize(id));
+        if (auto* img = dynamic_cast<engine::Image*>(target))
+            img->sprite = engine::Sprite::Make(id, renderer->SpriteSize(id));
         else if (auto* raw = dynamic_cast<engine::RawImage*>(target)) raw->texture = id;
         else Log::Error("Parameter 'image' is not of type Image or RawImage");
         co_await engine::WaitForFrame();
@@ -144,12 +154,13 @@ engine::Task TextureLoader::LoadTexture(std::string url, engine::Graphic* image,
         if (afterLoading) afterLoading(true, bytes);
         co_return;
     }
-    Log::Error(JsonLine({{"url", url}, {"image", target ? target->GetName() : "null"},
-                         {"texture", decoded ? id : "null"}}));
+    Log::Error(
+        JsonLine({{"url", url}, {"image", target ? target->GetName() : "null"}, {"texture", decoded ? id : "null"}}));
     if (afterLoading) afterLoading(false, bytes);
 }
 
-std::string TextureLoader::GetResourcePath(const std::string& filePath) {
+std::string TextureLoader::GetResourcePath(const std::string& filePath)
+{
     fs::path p(filePath);
     std::string joined = (p.parent_path() / p.stem()).generic_string();
     for (char& c : joined)
@@ -160,11 +171,13 @@ std::string TextureLoader::GetResourcePath(const std::string& filePath) {
     return rest.size() > 10 ? rest.substr(10) : std::string();
 }
 
-bool TextureLoader::StartWithJPEGHeader(const std::vector<std::uint8_t>& b) {
+bool TextureLoader::StartWithJPEGHeader(const std::vector<std::uint8_t>& b)
+{
     return b.size() > 4 && b[0] == 0xFF && b[1] == 0xD8 && b[b.size() - 2] == 0xFF && b.back() == 0xD9;
 }
 
-bool TextureLoader::StartWithPNGHeader(const std::vector<std::uint8_t>& b) {
+bool TextureLoader::StartWithPNGHeader(const std::vector<std::uint8_t>& b)
+{
     static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     if (b.size() < 8) return false;
     for (int i = 0; i < 8; ++i)

@@ -12,18 +12,21 @@ std::unique_ptr<KeyMaterialStore> UniqueId::s_store;
 
 void UniqueId::SetKeyMaterialStore(std::unique_ptr<KeyMaterialStore> store) { s_store = std::move(store); }
 
-KeyMaterialStore& UniqueId::Store() {
+KeyMaterialStore& UniqueId::Store()
+{
     if (!s_store) s_store = KeyMaterialStore::CreateDefault();
     return *s_store;
 }
 
-std::uint32_t UniqueId::SumOfCodeUnits(const std::u16string& text) {
+std::uint32_t UniqueId::SumOfCodeUnits(const std::u16string& text)
+{
     std::uint32_t sum = 0;
     for (char16_t u : text) sum += u;
     return sum;
 }
 
-std::u16string UniqueId::Shuffle(const std::u16string& text, std::uint32_t seed) {
+std::u16string UniqueId::Shuffle(const std::u16string& text, std::uint32_t seed)
+{
     LCGRandomGenerator random(seed);
     std::vector<std::uint8_t> bytes;
     bytes.reserve(text.size() * 2);
@@ -44,7 +47,8 @@ std::u16string UniqueId::Shuffle(const std::u16string& text, std::uint32_t seed)
     return out;
 }
 
-std::u16string UniqueId::GetUniqueId() {
+std::u16string UniqueId::GetUniqueId()
+{
     KeyMaterialStore& store = Store();
     std::optional<std::u16string> material = store.Load();
     if (!material) {

@@ -6,13 +6,15 @@ namespace CorvaneNet::Network::RestApi {
 
 namespace {
 
-OptionalText NonEmpty(const nlohmann::json& o, const char* key) {
+OptionalText NonEmpty(const nlohmann::json& o, const char* key)
+{
     auto t = RestJson::Text(o, key);
     if (t && t->empty()) return std::nullopt;
     return t;
 }
 
-std::string Format(const char* pattern, int a, int b) {
+std::string Format(const char* pattern, int a, int b)
+{
     std::string s = pattern;
     auto put = [&s](const char* mark, int v) {
         auto at = s.find(mark);
@@ -27,22 +29,25 @@ std::string Text(const OptionalText& t) { return t.value_or(""); }
 std::string Text(const std::optional<DateTime>& d) { return d ? Fennick::SaveModule::FormatIsoDate(*d) : ""; }
 std::string Text(const std::optional<bool>& b) { return b ? (*b ? "True" : "False") : ""; }
 template <typename T>
-std::string Count(const std::optional<std::vector<T>>& list) {
+std::string Count(const std::optional<std::vector<T>>& list)
+{
     return list ? "[" + std::to_string(list->size()) + "]" : "";
 }
 
 }  // namespace
 
-const char* ToString(UserGender gender) {
+const char* ToString(UserGender gender)
+{
     switch (gender) {
-        case UserGender::MALE: return "MALE";
-        case UserGender::FEMALE: return "FEMALE";
-        case UserGender::UNSPECIFIED: return "UNSPECIFIED";
+    case UserGender::MALE: return "MALE";
+    case UserGender::FEMALE: return "FEMALE";
+    case UserGender::UNSPECIFIED: return "UNSPECIFIED";
     }
     return "UNSPECIFIED";
 }
 
-std::vector<User::BoardGame> User::ReadBoardGames(const nlohmann::json& list) {
+std::vector<User::BoardGame> User::ReadBoardGames(const nlohmann::json& list)
+{
     std::vector<BoardGame> out;
     for (const auto& e : list)
         if (e.is_object())
@@ -51,7 +56,8 @@ std::vector<User::BoardGame> User::ReadBoardGames(const nlohmann::json& list) {
     return out;
 }
 
-std::vector<User::OnlineGame> User::ReadOnlineGames(const nlohmann::json& list) {
+std::vector<User::OnlineGame> User::ReadOnlineGames(const nlohmann::json& list)
+{
     std::vector<OnlineGame> out;
     for (const auto& e : list)
         if (e.is_object())
@@ -61,7 +67,8 @@ std::vector<User::OnlineGame> User::ReadOnlineGames(const nlohmann::json& list) 
     return out;
 }
 
-User::Builder::Builder(const nlohmann::json& data) {
+User::Builder::Builder(const nlohmann::json& data)
+{
     const nlohmann::json* found = RestJson::Object(data, "user");
     static const nlohmann::json empty = nlohmann::json::object();
     const nlohmann::json& u = found ? *found : empty;
@@ -98,7 +105,8 @@ User::Builder::Builder(const nlohmann::json& data) {
     m.Birthday = RestJson::ParseDate(RestJson::Text(u, "birthday"));
 }
 
-std::optional<std::vector<User::Builder::BuilderErrors>> User::Builder::Validate() const {
+std::optional<std::vector<User::Builder::BuilderErrors>> User::Builder::Validate() const
+{
     std::vector<BuilderErrors> errors;
     if (m.LoginName) {
         std::size_t n = RestJson::Utf16Length(*m.LoginName);
@@ -114,7 +122,8 @@ std::optional<std::vector<User::Builder::BuilderErrors>> User::Builder::Validate
             if (static_cast<unsigned char>(c) < 0x80 && m.LoginName->find(c) != std::string::npos) bad = true;
         if (bad)
             errors.emplace_back("LoginName", std::string("User LoginName cannot contain any character in the "
-                                                         "following set : '") + forbidden + "'");
+                                                         "following set : '") +
+                                                 forbidden + "'");
     }
     if (m.Name) {
         std::size_t n = RestJson::Utf16Length(*m.Name);
@@ -128,7 +137,8 @@ std::optional<std::vector<User::Builder::BuilderErrors>> User::Builder::Validate
     return errors;
 }
 
-std::string User::ToString() const {
+std::string User::ToString() const
+{
     std::string s;
     auto pair = [&s](const char* name, const std::string& value) {
         if (!s.empty()) s += ", ";

@@ -18,10 +18,12 @@ enum class UserGender { MALE = 0, FEMALE = 1, UNSPECIFIED = 2 };
 const char* ToString(UserGender gender);
 
 enum class Extras : std::int32_t { None = 0, Boardgames = 1, Onlinegames = 2, Features = 4, Partners = 8 };
-inline Extras operator|(Extras a, Extras b) {
+inline Extras operator|(Extras a, Extras b)
+{
     return static_cast<Extras>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
 }
-inline bool Has(Extras set, Extras flag) {
+inline bool Has(Extras set, Extras flag)
+{
     return (static_cast<std::int32_t>(set) & static_cast<std::int32_t>(flag)) != 0;
 }
 
@@ -30,13 +32,20 @@ public:
     static constexpr int kSteamPartner = 12;
     UserPartnerPartnerData() = default;
     UserPartnerPartnerData(int partnerId, OptionalText partnerUser, std::optional<DateTime> createdAt = std::nullopt)
-        : PartnerId(partnerId), PartnerUser(std::move(partnerUser)), CreatedAt(createdAt) {}
+        : PartnerId(partnerId), PartnerUser(std::move(partnerUser)), CreatedAt(createdAt)
+    {}
     int PartnerId = 0;
     OptionalText PartnerUser;
     std::optional<DateTime> CreatedAt;
-    bool operator==(const UserPartnerPartnerData& o) const { return PartnerId == o.PartnerId && PartnerUser == o.PartnerUser; }
+    bool operator==(const UserPartnerPartnerData& o) const
+    {
+        return PartnerId == o.PartnerId && PartnerUser == o.PartnerUser;
+    }
     std::int32_t GetHashCode() const { return PartnerId ^ RecordHash::Of(PartnerUser); }
-    std::string ToString() const { return "Partner(" + std::to_string(PartnerId) + ", " + PartnerUser.value_or("") + ")"; }
+    std::string ToString() const
+    {
+        return "Partner(" + std::to_string(PartnerId) + ", " + PartnerUser.value_or("") + ")";
+    }
 };
 
 class User {
@@ -71,32 +80,136 @@ public:
         // From the "data" object of a user-details reply.
         explicit Builder(const nlohmann::json& data);
 
-        Builder& Email(OptionalText v) { m.Email = std::move(v); return *this; }
-        Builder& LoginName(OptionalText v) { m.LoginName = std::move(v); return *this; }
-        Builder& Password(OptionalText v) { m.Password = std::move(v); return *this; }
-        Builder& Name(OptionalText v) { m.Name = std::move(v); return *this; }
-        Builder& Gender(std::optional<UserGender> v) { m.Gender = v; return *this; }
-        Builder& Birthday(std::optional<DateTime> v) { m.Birthday = v; return *this; }
-        Builder& Zipcode(OptionalText v) { m.Zipcode = std::move(v); return *this; }
-        Builder& Country(OptionalText v) { m.Country = std::move(v); return *this; }
-        Builder& Language(std::optional<LocalizationManager::Language> v) { m.Language = v; return *this; }
-        Builder& TimeZone(OptionalText v) { m.TimeZone = std::move(v); return *this; }
-        Builder& Coppa(std::optional<bool> v) { m.Coppa = v; return *this; }
-        Builder& Newsletter(std::optional<bool> v) { m.Newsletter = v; return *this; }
-        Builder& Avatar(OptionalText v) { m.Avatar = std::move(v); return *this; }
-        Builder& SendSignUpEmail(std::optional<bool> v) { m.SendSignUpEmail = v; return *this; }
-        Builder& WC(OptionalText v) { m.Wc = std::move(v); return *this; }
-        Builder& UserId(int v) { m.UserId = v; return *this; }
-        Builder& EmailValid(std::optional<bool> v) { m.EmailValid = v; return *this; }
-        Builder& PostMsgCount(int v) { m.PostedMsgCount = v; return *this; }
-        Builder& LastPostId(int v) { m.LastPostId = v; return *this; }
-        Builder& Validated(bool v) { m.Validated = v; return *this; }
-        Builder& JoinDate(DateTime v) { m.JoinDate = v; return *this; }
-        Builder& LastVisit(DateTime v) { m.LastVisit = v; return *this; }
-        Builder& Features(std::optional<std::vector<std::string>> v) { m.Features = std::move(v); return *this; }
-        Builder& BoardGames(std::optional<std::vector<BoardGame>> v) { m.Boardgames = std::move(v); return *this; }
-        Builder& OnlineGames(std::optional<std::vector<OnlineGame>> v) { m.Onlinegames = std::move(v); return *this; }
-        Builder& Partners(std::optional<std::vector<UserPartnerPartnerData>> v) { m.Partners = std::move(v); return *this; }
+        Builder& Email(OptionalText v)
+        {
+            m.Email = std::move(v);
+            return *this;
+        }
+        Builder& LoginName(OptionalText v)
+        {
+            m.LoginName = std::move(v);
+            return *this;
+        }
+        Builder& Password(OptionalText v)
+        {
+            m.Password = std::move(v);
+            return *this;
+        }
+        Builder& Name(OptionalText v)
+        {
+            m.Name = std::move(v);
+            return *this;
+        }
+        Builder& Gender(std::optional<UserGender> v)
+        {
+            m.Gender = v;
+            return *this;
+        }
+        Builder& Birthday(std::optional<DateTime> v)
+        {
+            m.Birthday = v;
+            return *this;
+        }
+        Builder& Zipcode(OptionalText v)
+        {
+            m.Zipcode = std::move(v);
+            return *this;
+        }
+        Builder& Country(OptionalText v)
+        {
+            m.Country = std::move(v);
+            return *this;
+        }
+        Builder& Language(std::optional<LocalizationManager::Language> v)
+        {
+            m.Language = v;
+            return *this;
+        }
+        Builder& TimeZone(OptionalText v)
+        {
+            m.TimeZone = std::move(v);
+            return *this;
+        }
+        Builder& Coppa(std::optional<bool> v)
+        {
+            m.Coppa = v;
+            return *this;
+        }
+        Builder& Newsletter(std::optional<bool> v)
+        {
+            m.Newsletter = v;
+            return *this;
+        }
+        Builder& Avatar(OptionalText v)
+        {
+            m.Avatar = std::move(v);
+            return *this;
+        }
+        Builder& SendSignUpEmail(std::optional<bool> v)
+        {
+            m.SendSignUpEmail = v;
+            return *this;
+        }
+        Builder& WC(OptionalText v)
+        {
+            m.Wc = std::move(v);
+            return *this;
+        }
+        Builder& UserId(int v)
+        {
+            m.UserId = v;
+            return *this;
+        }
+        Builder& EmailValid(std::optional<bool> v)
+        {
+            m.EmailValid = v;
+            return *this;
+        }
+        Builder& PostMsgCount(int v)
+        {
+            m.PostedMsgCount = v;
+            return *this;
+        }
+        Builder& LastPostId(int v)
+        {
+            m.LastPostId = v;
+            return *this;
+        }
+        Builder& Validated(bool v)
+        {
+            m.Validated = v;
+            return *this;
+        }
+        Builder& JoinDate(DateTime v)
+        {
+            m.JoinDate = v;
+            return *this;
+        }
+        Builder& LastVisit(DateTime v)
+        {
+            m.LastVisit = v;
+            return *this;
+        }
+        Builder& Features(std::optional<std::vector<std::string>> v)
+        {
+            m.Features = std::move(v);
+            return *this;
+        }
+        Builder& BoardGames(std::optional<std::vector<BoardGame>> v)
+        {
+            m.Boardgames = std::move(v);
+            return *this;
+        }
+        Builder& OnlineGames(std::optional<std::vector<OnlineGame>> v)
+        {
+            m.Onlinegames = std::move(v);
+            return *this;
+        }
+        Builder& Partners(std::optional<std::vector<UserPartnerPartnerData>> v)
+        {
+            m.Partners = std::move(v);
+            return *this;
+        }
 
         const OptionalText& GetLoginName() const { return m.LoginName; }
         const OptionalText& GetCountry() const { return m.Country; }
@@ -196,7 +309,8 @@ private:
 class UserError : public WebError {
 public:
     explicit UserError(std::vector<Utils::Builder<User>::BuilderErrors> errors)
-        : WebError("Error when building the result.", -1), BuildingErrors(std::move(errors)) {}
+        : WebError("Error when building the result.", -1), BuildingErrors(std::move(errors))
+    {}
     std::vector<Utils::Builder<User>::BuilderErrors> BuildingErrors;
 };
 

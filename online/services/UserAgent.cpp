@@ -9,12 +9,14 @@ namespace CorvaneNet::Network {
 std::string UserAgent::s_productName;
 std::string UserAgent::s_version;
 
-void UserAgent::SetApplication(std::string productName, std::string version) {
+void UserAgent::SetApplication(std::string productName, std::string version)
+{
     s_productName = std::move(productName);
     s_version = std::move(version);
 }
 
-std::string UserAgent::GetUserAgent() {
+std::string UserAgent::GetUserAgent()
+{
     std::string product;
     const std::string name = s_productName.empty() ? engine::Application::GetProductName() : s_productName;
     const std::string version = s_version.empty() ? engine::Application::GetVersion() : s_version;

@@ -4,7 +4,8 @@
 
 namespace CorvaneNet::Network::RestApi {
 
-std::string UserExtrasQuery(Extras extras) {
+std::string UserExtrasQuery(Extras extras)
+{
     std::string names;
     if (Has(extras, Extras::Partners)) names += "partners,";
     if (Has(extras, Extras::Boardgames)) names += "boardgames,";
@@ -17,13 +18,15 @@ std::string UserExtrasQuery(Extras extras) {
 
 UserUserGetUserDetailsEndpoint::UserUserGetUserDetailsEndpoint(std::optional<int> userId, Extras extras,
                                                                OAuthGate* oauthGate)
-    : Endpoint<User>(!userId.has_value(), oauthGate) {
+    : Endpoint<User>(!userId.has_value(), oauthGate)
+{
     DebugModuleName += ".User?User.GetUserDetails";
     _URL = (userId ? "/main/v1/user/" + std::to_string(*userId) : std::string("/main/v1/user/me")) +
            UserExtrasQuery(extras);
 }
 
-void UserUserGetUserDetailsEndpoint::ProcessResponse(const Callback& onCompletion) {
+void UserUserGetUserDetailsEndpoint::ProcessResponse(const Callback& onCompletion)
+{
     if (!onCompletion) return;
     auto data = RestJson::Data(_HTTPResponse.DataAsText());
     if (!data || !RestJson::Object(*data, "user")) {
@@ -35,7 +38,8 @@ void UserUserGetUserDetailsEndpoint::ProcessResponse(const Callback& onCompletio
     else onCompletion(built.Value(), nullptr);
 }
 
-void UserUserGetUserDetailsEndpoint::InstallAsUserDetailsFetcher(OAuthGate& gate) {
+void UserUserGetUserDetailsEndpoint::InstallAsUserDetailsFetcher(OAuthGate& gate)
+{
     OAuthGate* g = &gate;
     gate.SetUserDetailsFetcher([g](std::function<void(const UserDetailsFetch&)> done) {
         auto call = std::make_shared<UserUserGetUserDetailsEndpoint>(
@@ -56,20 +60,21 @@ void UserUserGetUserDetailsEndpoint::InstallAsUserDetailsFetcher(OAuthGate& gate
 UserUserSignUpEndpoint::UserUserSignUpEndpoint(const OptionalText& loginName, const OptionalText& password,
                                                const OptionalText& email, bool subscribeNewsletter,
                                                OAuthGate* oauthGate)
-    : Endpoint<UserUserSignUpDataJson>(false, oauthGate) {
+    : Endpoint<UserUserSignUpDataJson>(false, oauthGate)
+{
     DebugModuleName += ".User.User.SignUp";
     _HttpMethod = "POST";
     _URL = "/main/v2/user";
     if (!email || email->empty()) SetArgumentError("'email' must not be null or empty");
     if (!password || password->empty()) SetArgumentError("'password' must not be null or empty");
-    nlohmann::json body = {{"password", password.value_or("")},
-                           {"email", email.value_or("")},
-                           {"newsletter", subscribeNewsletter}};
+    nlohmann::json body = {
+        {"password", password.value_or("")}, {"email", email.value_or("")}, {"newsletter", subscribeNewsletter}};
     if (loginName && !loginName->empty()) body["login_name"] = *loginName;
     _Parameters = std::move(body);
 }
 
-void UserUserSignUpEndpoint::ProcessResponse(const Callback& onCompletion) {
+void UserUserSignUpEndpoint::ProcessResponse(const Callback& onCompletion)
+{
     if (!onCompletion) return;
     nlohmann::json doc = RestJson::Parse(_HTTPResponse.DataAsText());
     const nlohmann::json* data = RestJson::Object(doc, "data");
@@ -87,7 +92,8 @@ void UserUserSignUpEndpoint::ProcessResponse(const Callback& onCompletion) {
 
 UserUserUpdateDetailsEndpoint::UserUserUpdateDetailsEndpoint(const std::shared_ptr<const User>& user,
                                                              OAuthGate* oauthGate)
-    : Endpoint<>(true, oauthGate) {
+    : Endpoint<>(true, oauthGate)
+{
     DebugModuleName += ".User.User.UpdateDetails";
     _HttpMethod = "PUT";
     _URL = "/main/v1/user/me";
@@ -113,7 +119,8 @@ UserUserUpdateDetailsEndpoint::UserUserUpdateDetailsEndpoint(const std::shared_p
     _Parameters = std::move(body);
 }
 
-UserSearchResult UserSearchResult::FromJson(const nlohmann::json& e) {
+UserSearchResult UserSearchResult::FromJson(const nlohmann::json& e)
+{
     UserSearchResult r;
     r.UserId = RestJson::Int(e, "user_id", -1);
     r.LoginName = RestJson::Text(e, "login_name");
@@ -124,7 +131,8 @@ UserSearchResult UserSearchResult::FromJson(const nlohmann::json& e) {
     return r;
 }
 
-std::string UserSearchEndpoint::ExtrasQuery(Extras extras) {
+std::string UserSearchEndpoint::ExtrasQuery(Extras extras)
+{
     std::string q = "&extras=avatar,";
     if (Has(extras, Extras::Boardgames)) q += "boardgames,";
     if (Has(extras, Extras::Onlinegames)) q += "onlinegames,";
@@ -133,7 +141,8 @@ std::string UserSearchEndpoint::ExtrasQuery(Extras extras) {
     return q;
 }
 
-std::string UserSearchEndpoint::PagingQuery(int offset, int limit) {
+std::string UserSearchEndpoint::PagingQuery(int offset, int limit)
+{
     std::string q;
     if (offset > 0) q += "&offset=" + std::to_string(offset);
     if (limit > 0) q += "&limit=" + std::to_string(limit);
@@ -141,17 +150,20 @@ std::string UserSearchEndpoint::PagingQuery(int offset, int limit) {
 }
 
 UserSearchEndpoint::UserSearchEndpoint(const char* suffix, OAuthGate* oauthGate)
-    : EndpointWithPaginatedResponse(false, oauthGate) {
+    : EndpointWithPaginatedResponse(false, oauthGate)
+{
     DebugModuleName += suffix;
 }
 
-std::optional<UserSearchResult> UserSearchEndpoint::ConvertElement(const nlohmann::json& e) const {
+std::optional<UserSearchResult> UserSearchEndpoint::ConvertElement(const nlohmann::json& e) const
+{
     if (!e.is_object()) return std::nullopt;
     return UserSearchResult::FromJson(e);
 }
 
 UserSearchByEmailEndpoint::UserSearchByEmailEndpoint(const OptionalText& email, Extras extras, OAuthGate* oauthGate)
-    : UserSearchEndpoint(".User.Search.SearchByEmail", oauthGate) {
+    : UserSearchEndpoint(".User.Search.SearchByEmail", oauthGate)
+{
     if (!email || email->empty() || !Utils::EmailFormatValidator::IsValidEmail(email, 0))
         SetArgumentError("'email' parameter cannot be null or empty, and it must have a valid email format");
     _URL = "/main/v1/users?email=" + Escape(email.value_or("")) + ExtrasQuery(extras);
@@ -159,7 +171,8 @@ UserSearchByEmailEndpoint::UserSearchByEmailEndpoint(const OptionalText& email, 
 
 UserSearchByIdEndpoint::UserSearchByIdEndpoint(const std::optional<std::vector<int>>& ids, Extras extras, int offset,
                                                int limit, OAuthGate* oauthGate)
-    : UserSearchEndpoint(".User.Search.SearchById", oauthGate) {
+    : UserSearchEndpoint(".User.Search.SearchById", oauthGate)
+{
     if (!ids || ids->empty()) SetArgumentError("'ids' parameter cannot be null or empty");
     std::string list;
     if (ids)
@@ -167,20 +180,23 @@ UserSearchByIdEndpoint::UserSearchByIdEndpoint(const std::optional<std::vector<i
     _URL = "/main/v1/users?ids=" + list + ExtrasQuery(extras) + PagingQuery(offset, limit);
 }
 
-bool BaseSearchByLoginEndpoint::HasForbiddenCharacter(const std::string& login) {
+bool BaseSearchByLoginEndpoint::HasForbiddenCharacter(const std::string& login)
+{
     if (login.find("§") != std::string::npos) return true;
     for (char c : std::string(kForbiddenChars))
         if (static_cast<unsigned char>(c) < 0x80 && login.find(c) != std::string::npos) return true;
     return false;
 }
 
-std::string BaseSearchByLoginEndpoint::TooShort(int minimum) {
+std::string BaseSearchByLoginEndpoint::TooShort(int minimum)
+{
     std::string s = kLoginToShortException;
     s.replace(s.find("{0}"), 3, std::to_string(minimum));
     return s;
 }
 
-std::optional<std::string> SearchByLoginEndpoint::Check(const OptionalText& login) {
+std::optional<std::string> SearchByLoginEndpoint::Check(const OptionalText& login)
+{
     if (!login || login->empty()) return std::string(kNullOrEmptyLoginException);
     if (RestJson::Utf16Length(*login) < kLoginMinimalLength) return TooShort(kLoginMinimalLength);
     if (HasForbiddenCharacter(*login)) return std::string(kForbiddenCharacterException) + kForbiddenChars;
@@ -189,14 +205,16 @@ std::optional<std::string> SearchByLoginEndpoint::Check(const OptionalText& logi
 
 SearchByLoginEndpoint::SearchByLoginEndpoint(const OptionalText& login, Extras extras, int offset, int limit,
                                              OAuthGate* oauthGate)
-    : BaseSearchByLoginEndpoint(".User.Search", oauthGate) {
+    : BaseSearchByLoginEndpoint(".User.Search", oauthGate)
+{
     if (auto refusal = Check(login)) SetArgumentError(*refusal);
     _URL = "/main/v1/users?login=" + Escape(login.value_or("")) + ExtrasQuery(extras) + PagingQuery(offset, limit);
 }
 
 SearchByLoginEndpoint::SearchByLoginEndpoint(const std::optional<std::vector<OptionalText>>& logins, Extras extras,
                                              int offset, int limit, OAuthGate* oauthGate)
-    : BaseSearchByLoginEndpoint(".User.Search", oauthGate) {
+    : BaseSearchByLoginEndpoint(".User.Search", oauthGate)
+{
     if (!logins || logins->empty()) SetArgumentError(kEmptyLoginArrayException);
     std::string list;
     if (logins)
@@ -209,16 +227,20 @@ SearchByLoginEndpoint::SearchByLoginEndpoint(const std::optional<std::vector<Opt
 
 UserSearchByLoginNameEndpoint::UserSearchByLoginNameEndpoint(const OptionalText& start, Extras extras, int offset,
                                                              int limit, OAuthGate* oauthGate)
-    : BaseSearchByLoginEndpoint(".User.Search.SearchByLoginName", oauthGate) {
+    : BaseSearchByLoginEndpoint(".User.Search.SearchByLoginName", oauthGate)
+{
     if (!start || start->empty()) SetArgumentError(kNullOrEmptyLoginException);
-    else if (HasForbiddenCharacter(*start)) SetArgumentError(std::string(kForbiddenCharacterException) + kForbiddenChars);
+    else if (HasForbiddenCharacter(*start))
+        SetArgumentError(std::string(kForbiddenCharacterException) + kForbiddenChars);
     else if (RestJson::Utf16Length(*start) < kLoginMinimalLength) SetArgumentError(TooShort(kLoginMinimalLength));
-    _URL = "/main/v1/users?login=" + Escape(start.value_or("") + "%") + ExtrasQuery(extras) + PagingQuery(offset, limit);
+    _URL =
+        "/main/v1/users?login=" + Escape(start.value_or("") + "%") + ExtrasQuery(extras) + PagingQuery(offset, limit);
 }
 
-UserSearchByPartnerEndpoint::UserSearchByPartnerEndpoint(int partnerId, const OptionalText& partnerUser,
-                                                         Extras extras, OAuthGate* oauthGate)
-    : UserSearchEndpoint(".User.Search.SearchByPartner", oauthGate) {
+UserSearchByPartnerEndpoint::UserSearchByPartnerEndpoint(int partnerId, const OptionalText& partnerUser, Extras extras,
+                                                         OAuthGate* oauthGate)
+    : UserSearchEndpoint(".User.Search.SearchByPartner", oauthGate)
+{
     if (!partnerUser || partnerUser->empty()) SetArgumentError("'partnerUser' cannot be null or empty");
     _URL = "/main/v1/users?partner=" + std::to_string(partnerId) + "&partner_user=" + Escape(partnerUser.value_or("")) +
            ExtrasQuery(extras);

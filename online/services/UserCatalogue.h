@@ -57,8 +57,13 @@ public:
     UserSearchResult(int userId, OptionalText loginName, OptionalText avatar,
                      std::optional<std::vector<std::string>> features, std::optional<std::vector<BoardGame>> boardgames,
                      std::optional<std::vector<OnlineGame>> onlinegames)
-        : UserId(userId), LoginName(std::move(loginName)), Avatar(std::move(avatar)), Features(std::move(features)),
-          Boardgames(std::move(boardgames)), Onlinegames(std::move(onlinegames)) {}
+        : UserId(userId),
+          LoginName(std::move(loginName)),
+          Avatar(std::move(avatar)),
+          Features(std::move(features)),
+          Boardgames(std::move(boardgames)),
+          Onlinegames(std::move(onlinegames))
+    {}
     static UserSearchResult FromJson(const nlohmann::json& entry);
 
     int UserId = -1;

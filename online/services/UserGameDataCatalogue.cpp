@@ -7,11 +7,13 @@ constexpr const char* kNoGame = "'game' argument cannot be null or empty";
 }
 
 UserGameDataReplyEndpoint::UserGameDataReplyEndpoint(const std::string& game, OAuthGate* oauthGate)
-    : RecordEndpoint(true, oauthGate), m_Game(game) {
+    : RecordEndpoint(true, oauthGate), m_Game(game)
+{
     if (game.empty()) SetArgumentError(kNoGame);
 }
 
-std::shared_ptr<const GameDataPairs> UserGameDataReplyEndpoint::Read(const nlohmann::json& data) const {
+std::shared_ptr<const GameDataPairs> UserGameDataReplyEndpoint::Read(const nlohmann::json& data) const
+{
     const nlohmann::json* entry = RestJson::Object(data, m_Game.c_str());
     if (!entry) return nullptr;
     auto out = std::make_shared<GameDataPairs>();
@@ -22,15 +24,18 @@ std::shared_ptr<const GameDataPairs> UserGameDataReplyEndpoint::Read(const nlohm
 
 UserGameDataGetEndpoint::UserGameDataGetEndpoint(const std::string& game, std::optional<int> userId,
                                                  OAuthGate* oauthGate)
-    : UserGameDataReplyEndpoint(game, oauthGate) {
+    : UserGameDataReplyEndpoint(game, oauthGate)
+{
     DebugModuleName += ".User.Game.GetGameData";
-    _URL = (userId ? "/main/v1/user/" + std::to_string(*userId) : std::string("/main/v1/user/me")) + "/data/" + Escape(game);
+    _URL = (userId ? "/main/v1/user/" + std::to_string(*userId) : std::string("/main/v1/user/me")) + "/data/" +
+           Escape(game);
 }
 
 UserGameDataSetEndpoint::UserGameDataSetEndpoint(const std::string& game,
                                                  const std::optional<std::map<std::string, std::string>>& keyAndValue,
                                                  OAuthGate* oauthGate)
-    : UserGameDataReplyEndpoint(game, oauthGate) {
+    : UserGameDataReplyEndpoint(game, oauthGate)
+{
     DebugModuleName += ".User.GameData.SetGameData";
     _HttpMethod = "POST";
     _URL = "/main/v1/user/me/data/" + Escape(game);
@@ -41,8 +46,9 @@ UserGameDataSetEndpoint::UserGameDataSetEndpoint(const std::string& game,
     nlohmann::json body = nlohmann::json::object();
     for (const auto& [key, value] : *keyAndValue) {
         if (RestJson::Utf16Length(key) > kMaxKeyLength || RestJson::Utf16Length(value) > kMaxValueLength) {
-            SetArgumentError("'keyAndValue' argument cannot contain a key whose length is longer than 32 bytes or a "
-                             "value whose length is longer than 2048 bytes");
+            SetArgumentError(
+                "'keyAndValue' argument cannot contain a key whose length is longer than 32 bytes or a "
+                "value whose length is longer than 2048 bytes");
             return;
         }
         body[key] = value;
@@ -53,7 +59,8 @@ UserGameDataSetEndpoint::UserGameDataSetEndpoint(const std::string& game,
 UserGameDataRemoveEndpoint::UserGameDataRemoveEndpoint(const std::string& game,
                                                        const std::optional<std::vector<std::string>>& keys,
                                                        OAuthGate* oauthGate)
-    : Endpoint<>(true, oauthGate) {
+    : Endpoint<>(true, oauthGate)
+{
     DebugModuleName += ".User.GameData.RemoveGameGameData";
     _HttpMethod = "DELETE";
     _URL = "/main/v1/user/me/data/" + Escape(game);
@@ -62,8 +69,6 @@ UserGameDataRemoveEndpoint::UserGameDataRemoveEndpoint(const std::string& game,
     else m_Keys = *keys;
 }
 
-std::optional<std::string> UserGameDataRemoveEndpoint::_SetRequestParameters() {
-    return nlohmann::json(m_Keys).dump();
-}
+std::optional<std::string> UserGameDataRemoveEndpoint::_SetRequestParameters() { return nlohmann::json(m_Keys).dump(); }
 
 }  // namespace CorvaneNet::Network::RestApi

@@ -31,7 +31,8 @@ class UserGameDataSetEndpoint : public UserGameDataReplyEndpoint {
 public:
     static constexpr std::size_t kMaxKeyLength = 32;
     static constexpr std::size_t kMaxValueLength = 2048;
-    UserGameDataSetEndpoint(const std::string& game, const std::optional<std::map<std::string, std::string>>& keyAndValue,
+    UserGameDataSetEndpoint(const std::string& game,
+                            const std::optional<std::map<std::string, std::string>>& keyAndValue,
                             OAuthGate* oauthGate = nullptr);
 };
 

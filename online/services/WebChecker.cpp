@@ -8,7 +8,8 @@
 namespace CorvaneNet::Utils {
 
 namespace {
-std::function<WebChecker::NetworkReachability()>& Source() {
+std::function<WebChecker::NetworkReachability()>& Source()
+{
     static std::function<WebChecker::NetworkReachability()> source;
     return source;
 }
@@ -16,7 +17,8 @@ std::function<WebChecker::NetworkReachability()>& Source() {
 
 void WebChecker::SetReachabilitySource(std::function<NetworkReachability()> source) { Source() = std::move(source); }
 
-WebChecker::NetworkReachability WebChecker::Reachability() {
+WebChecker::NetworkReachability WebChecker::Reachability()
+{
     if (Source()) return Source()();
     ifaddrs* list = nullptr;
     if (::getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
@@ -30,7 +32,8 @@ WebChecker::NetworkReachability WebChecker::Reachability() {
 bool WebChecker::IsNetworkReachable() { return Reachability() != NetworkReachability::NotReachable; }
 
 void WebChecker::WebRequest(std::function<void()> onSuccess, std::function<void()> onError,
-                            const std::string& targetUrl) {
+                            const std::string& targetUrl)
+{
     if (!IsNetworkReachable()) {
         if (onError) onError();
         return;

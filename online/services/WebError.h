@@ -29,7 +29,8 @@ public:
     std::string ToString() const;
     const OAuthError* GetOAuthError() const;
     template <typename T>
-    const T* ToChildError() const {
+    const T* ToChildError() const
+    {
         return dynamic_cast<const T*>(this);
     }
 
@@ -44,7 +45,8 @@ class OAuthError : public WebError {
 public:
     OAuthError() = default;
     OAuthError(std::string errorName, int statusCode, std::string description)
-        : WebError(std::move(errorName), statusCode), error_description(std::move(description)) {}
+        : WebError(std::move(errorName), statusCode), error_description(std::move(description))
+    {}
     std::string error_description;
 
     // Reads "error", "status" and "error_description"; none when the text is not a JSON object.

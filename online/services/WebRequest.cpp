@@ -18,17 +18,20 @@ namespace {
 
 std::atomic<int> s_pending{0};
 
-void GlobalInit() {
+void GlobalInit()
+{
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
+std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user)
+{
     static_cast<std::string*>(user)->append(data, size * count);
     return size * count;
 }
 
-int VerifyWithPins(X509_STORE_CTX* store, void* arg) {
+int VerifyWithPins(X509_STORE_CTX* store, void* arg)
+{
     auto* verifier = static_cast<CertificateVerifier*>(arg);
     X509* cert = X509_STORE_CTX_get0_cert(store);
     if (!cert) return 0;
@@ -40,14 +43,16 @@ int VerifyWithPins(X509_STORE_CTX* store, void* arg) {
     return verifier->ValidateCertificate(der) ? 1 : 0;
 }
 
-CURLcode InstallVerifier(CURL*, void* sslCtx, void* arg) {
+CURLcode InstallVerifier(CURL*, void* sslCtx, void* arg)
+{
     SSL_CTX_set_cert_verify_callback(static_cast<SSL_CTX*>(sslCtx), VerifyWithPins, arg);
     return CURLE_OK;
 }
 
 }  // namespace
 
-std::string WebRequest::Escape(const std::string& text) {
+std::string WebRequest::Escape(const std::string& text)
+{
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
@@ -62,7 +67,8 @@ std::string WebRequest::Escape(const std::string& text) {
     return out;
 }
 
-std::string WebRequest::Origin(const std::string& url) {
+std::string WebRequest::Origin(const std::string& url)
+{
     CURLU* parsed = curl_url();
     if (!parsed) return {};
     std::string origin;
@@ -83,7 +89,8 @@ std::string WebRequest::Origin(const std::string& url) {
     return origin;
 }
 
-std::string WebRequest::FormEncode(const std::vector<std::pair<std::string, std::string>>& fields) {
+std::string WebRequest::FormEncode(const std::vector<std::pair<std::string, std::string>>& fields)
+{
     std::string body;
     for (const auto& [name, value] : fields) {
         if (!body.empty()) body += '&';
@@ -92,7 +99,8 @@ std::string WebRequest::FormEncode(const std::vector<std::pair<std::string, std:
     return body;
 }
 
-WebRequestResult WebRequest::Perform() const {
+WebRequestResult WebRequest::Perform() const
+{
     GlobalInit();
     WebRequestResult result;
     CURL* curl = curl_easy_init();
@@ -162,7 +170,8 @@ WebRequestResult WebRequest::Perform() const {
     return result;
 }
 
-void WebRequest::Send(Completion onDone) const {
+void WebRequest::Send(Completion onDone) const
+{
     auto request = std::make_shared<WebRequest>(*this);
     ++s_pending;
     std::thread([request, onDone = std::move(onDone)]() mutable {
@@ -174,7 +183,8 @@ void WebRequest::Send(Completion onDone) const {
     }).detach();
 }
 
-void WebRequest::WaitForPending(double seconds) {
+void WebRequest::WaitForPending(double seconds)
+{
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (s_pending > 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

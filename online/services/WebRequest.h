@@ -14,10 +14,10 @@
 namespace CorvaneNet::Network {
 
 struct WebRequestResult {
-    bool ConnectionError = false;  // transport failure: no reply (refused, TLS or pinning failure, time-out)
-    bool ProtocolError = false;    // a reply with an HTTP status of 400 or above
-    long StatusCode = 0;           // 0 without a reply
-    std::string Error;             // the transport's or the protocol's error text
+    bool ConnectionError = false;     // transport failure: no reply (refused, TLS or pinning failure, time-out)
+    bool ProtocolError = false;       // a reply with an HTTP status of 400 or above
+    long StatusCode = 0;              // 0 without a reply
+    std::string Error;                // the transport's or the protocol's error text
     std::optional<std::string> Body;  // none without a reply
 };
 

@@ -46,8 +46,7 @@ class TestGameContext : public ServicePlayerActionUT {
 public:
     TestGameContext(QV_GameData* data, const QV_GameDataSet* dataSet, bool running)
         : Data(data), DataSet(dataSet), Running(running), Live(std::make_unique<QV_GameDataLiveState>(*data, nullptr))
-    {
-    }
+    {}
     QV_GameData* Data;
     const QV_GameDataSet* DataSet;
     bool Running;
@@ -108,7 +107,10 @@ public:
         if (Amount > 0) income[{Type, Production}] += Amount;
         return income;
     }
-    bool RequireInputToCompleteAction(const GameActionEvent& event) override { return AsksAmount && event.Quantity == 0; }
+    bool RequireInputToCompleteAction(const GameActionEvent& event) override
+    {
+        return AsksAmount && event.Quantity == 0;
+    }
     bool AskUserForInput(std::function<void()> callback) override
     {
         SetEndOfPlayCallback(std::move(callback));
@@ -119,7 +121,8 @@ public:
     void HandleGameActionEvent(const GameActionEventPtr& event, std::function<void()> callback) override
     {
         QV_PlayerBoardData* board = PlayerBoardData();
-        auto* record = board->ResourceBank->GetResourceByType(static_cast<EResourceType>(event->ResourceInfo->ResourceType));
+        auto* record =
+            board->ResourceBank->GetResourceByType(static_cast<EResourceType>(event->ResourceInfo->ResourceType));
         const int amount = event->Quantity;
         if (event->ResourceInfo->IsProdResource) {
             record->IncrementProductionQuantityValue(amount);

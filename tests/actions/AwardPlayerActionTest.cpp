@@ -130,7 +130,10 @@ TEST_F(AwardFunding, HeatNamedInTheEventPaysPartOfThePrice)
 TEST_F(AwardFunding, LeadIsTheFirstNegativeOrTheLast)
 {
     auto* action = Make(1, EAwardType::Banker);
-    struct Case { std::vector<std::pair<int, int>> standings; int lead; };
+    struct Case {
+        std::vector<std::pair<int, int>> standings;
+        int lead;
+    };
     const std::vector<Case> cases{
         {{{1, 4}, {2, 4}}, 0},
         {{{1, 6}, {2, 1}, {3, 5}}, 1},

@@ -72,7 +72,7 @@ TEST_F(BoardPassives, MarkerEffectsAndPlacementBonuses)
     });
     game.GetPlayerBoardData(1)->SetCorporationType(ECorporationType::Ordalune);
     Place(7, EGridTileType::ReservedForOrdalune, 1);
-    EXPECT_EQ(marker->TriggerCount, 0);  // the marker itself is no replacement
+    EXPECT_EQ(marker->TriggerCount, 0);    // the marker itself is no replacement
     Place(7, EGridTileType::Greenery, 2);  // whoever covers the marker
     EXPECT_EQ(marker->TriggerCount, 1);
 
@@ -98,8 +98,9 @@ TEST_F(BoardPassives, HestrelsBuiltCountByTargetAndType)
         int Expected;
     };
     // Built in turn: player 1 on Velmorin, player 2 on Draskel.
-    for (const Case& c : {Case{ECardTarget::Self, EHestrelType::Any, 1}, Case{ECardTarget::Opponents, EHestrelType::Any, 1},
-                          Case{ECardTarget::Everyone, EHestrelType::Any, 2}, Case{ECardTarget::Everyone, EHestrelType::Draskel, 1}}) {
+    for (const Case& c :
+         {Case{ECardTarget::Self, EHestrelType::Any, 1}, Case{ECardTarget::Opponents, EHestrelType::Any, 1},
+          Case{ECardTarget::Everyone, EHestrelType::Any, 2}, Case{ECardTarget::Everyone, EHestrelType::Draskel, 1}}) {
         PlayerPassiveEffect* effect = Give<OnHestrelPlacedEffect>(1, [&](OnHestrelPlacedEffect& d) {
             d.Target = c.Target;
             d.m_TargetHestrelType = c.Type;
@@ -115,20 +116,22 @@ TEST_F(BoardPassives, HestrelsBuiltCountByTargetAndType)
 TEST_F(BoardPassives, GlobalParameterRaisesGiveTheCurrentPlayerRatingAndCardRulesCountEveryone)
 {
     for (int player : {1, 2}) AddBaseVovavedavuroRatingRule(context, player);
-    auto* baseRule = static_cast<OnGlobalParameterIncreasePassiveEffect*>(PassiveBank(game, 1).PassiveEffects()[0].get());
+    auto* baseRule =
+        static_cast<OnGlobalParameterIncreasePassiveEffect*>(PassiveBank(game, 1).PassiveEffects()[0].get());
     EXPECT_EQ(baseRule->CardID, -1);
     EXPECT_EQ(baseRule->GetGlobalParameterType(), -1);
-    auto* oxygenRule = static_cast<OnGlobalParameterIncreasePassiveEffect*>(Give<OnGlobalParameterIncreaseEffect>(2, [](auto& d) {
-        d.m_GlobalParameterType = EGlobalParameter::OxygenLevel;
-        d.GainedActions = {GainDefinition(EResourceType::MegaCredit, 1)};
-    }));
+    auto* oxygenRule =
+        static_cast<OnGlobalParameterIncreasePassiveEffect*>(Give<OnGlobalParameterIncreaseEffect>(2, [](auto& d) {
+            d.m_GlobalParameterType = EGlobalParameter::OxygenLevel;
+            d.GainedActions = {GainDefinition(EResourceType::MegaCredit, 1)};
+        }));
     EXPECT_EQ(oxygenRule->GetGlobalParameterType(), static_cast<int>(EGlobalParameter::OxygenLevel));
     PlayerPassiveEffect* otherBase = PassiveBank(game, 2).PassiveEffects()[0].get();
 
     context.CurrentPlayer = 1;
     game.TemperatureLevel->IncreaseValue(2, true);  // +4: two steps
     game.OxygenLevel->IncreaseValue(1, true);
-    game.OxygenLevel->SetValue(0, true);  // a fall counts nothing
+    game.OxygenLevel->SetValue(0, true);       // a fall counts nothing
     game.OceanLevel->IncreaseValue(1, false);  // a change that asks for no passive effects
     EXPECT_EQ(baseRule->TriggerCount, 3);
     EXPECT_EQ(otherBase->TriggerCount, 0);
@@ -139,7 +142,8 @@ TEST_F(BoardPassives, GlobalParameterRaisesGiveTheCurrentPlayerRatingAndCardRule
     EXPECT_EQ(oxygenRule->TriggerCount, 0);
     EXPECT_EQ(baseRule->TriggerCount, 0);
     game.OxygenLevel->IncreaseValue(2, true);
-    EXPECT_EQ(Listed(EActionType::IncreaseGlobalParameter), 2 + static_cast<int>(baseRule->CreatedPlayerActions().size()) * 2);
+    EXPECT_EQ(Listed(EActionType::IncreaseGlobalParameter),
+              2 + static_cast<int>(baseRule->CreatedPlayerActions().size()) * 2);
 }
 
 TEST_F(BoardPassives, ResourceGainsCountPerThresholdAndCardTargets)
@@ -158,9 +162,10 @@ TEST_F(BoardPassives, ResourceGainsCountPerThresholdAndCardTargets)
         ECardResourceTarget Target;
         int Expected;  // over: own card 70 (the effect's), own card 80, opponent's card 80
     };
-    for (const Case& c : {Case{ECardResourceTarget::ThisCard, 1}, Case{ECardResourceTarget::AnyOfYourCard, 2},
-                          Case{ECardResourceTarget::AnyOpponentCard, 1}, Case{ECardResourceTarget::AnyCard, 3},
-                          Case{ECardResourceTarget::AnotherOfYourCard, 1}, Case{ECardResourceTarget::AnyCardExceptThisCard, 2}}) {
+    for (const Case& c :
+         {Case{ECardResourceTarget::ThisCard, 1}, Case{ECardResourceTarget::AnyOfYourCard, 2},
+          Case{ECardResourceTarget::AnyOpponentCard, 1}, Case{ECardResourceTarget::AnyCard, 3},
+          Case{ECardResourceTarget::AnotherOfYourCard, 1}, Case{ECardResourceTarget::AnyCardExceptThisCard, 2}}) {
         PlayerPassiveEffect* effect = Give<OnIncreaseResourceEffect>(
             1,
             [&](OnIncreaseResourceEffect& d) {

@@ -23,9 +23,12 @@ struct Bonus : ::testing::Test {
 
     ScopedSetter<BonusPlayerAction::ChildCreator> oceanCreator{
         [] { return BonusPlayerAction::ChildCreatorOf(EBonusType::WaterTile); },
-        [](BonusPlayerAction::ChildCreator creator) { BonusPlayerAction::SetChildCreator(EBonusType::WaterTile, std::move(creator)); },
+        [](BonusPlayerAction::ChildCreator creator) {
+            BonusPlayerAction::SetChildCreator(EBonusType::WaterTile, std::move(creator));
+        },
         [this](const PlayerActionCreationArgs& args) -> PlayerAction* {
-            auto* action = MakeResourceAction(*static_cast<IActionContext*>(args.Service), args.PlayerId, EResourceType::Plant, 0);
+            auto* action =
+                MakeResourceAction(*static_cast<IActionContext*>(args.Service), args.PlayerId, EResourceType::Plant, 0);
             action->AsksAmount = true;
             action->ChosenAmount = 4;
             action->Blocked = oceanBlocked;
@@ -35,8 +38,12 @@ struct Bonus : ::testing::Test {
 
     void SetUp() override { Bank(game).CloseBuiltInActions(); }
     void TearDown() override { Bank(game).ReleaseAllActions(); }
-    static PlayerActionBank& Bank(QV_GameData& in) { return static_cast<PlayerActionBank&>(*in.GetPlayerBoardData(1)->PlayerActionBank); }
-    BonusPlayerAction* Make(EBonusType type, EGlobalParameter parameter, int mark, int times, TestGameContext* ctx = nullptr)
+    static PlayerActionBank& Bank(QV_GameData& in)
+    {
+        return static_cast<PlayerActionBank&>(*in.GetPlayerBoardData(1)->PlayerActionBank);
+    }
+    BonusPlayerAction* Make(EBonusType type, EGlobalParameter parameter, int mark, int times,
+                            TestGameContext* ctx = nullptr)
     {
         TestGameContext& in = ctx ? *ctx : context;
         auto* action = Orvo::PoolManager::Acquire<BonusPlayerAction>();
@@ -52,7 +59,13 @@ struct Bonus : ::testing::Test {
 
 TEST_F(Bonus, OnlyTheRaiseThatCrossedTheMarkGivesIt)
 {
-    struct Case { EGlobalParameter parameter; int value; int times; int mark; bool playable; };
+    struct Case {
+        EGlobalParameter parameter;
+        int value;
+        int times;
+        int mark;
+        bool playable;
+    };
     // Temperature moves 2 a step, oxygen 1.
     const std::vector<Case> cases{
         {EGlobalParameter::TemperatureLevel, -24, 1, -24, true},
@@ -101,7 +114,8 @@ TEST_F(Bonus, PrintedResourceBonusesGiveNothingHere)
 {
     game.OxygenLevel->Value = 5;
     const std::string before = ModelDigest(game);
-    for (EBonusType type : {EBonusType::Steel, EBonusType::Titanium, EBonusType::Plant, EBonusType::Cost, EBonusType::None}) {
+    for (EBonusType type :
+         {EBonusType::Steel, EBonusType::Titanium, EBonusType::Plant, EBonusType::Cost, EBonusType::None}) {
         BonusPlayerAction* bonus = Make(type, EGlobalParameter::OxygenLevel, 5, 1);
         EXPECT_TRUE(bonus->ChildActions().empty());
         ASSERT_TRUE(bonus->CanPlayAction(true));
@@ -160,7 +174,9 @@ TEST_F(Bonus, TypeWithoutRegisteredChildHasNone)
     {
         ScopedSetter<BonusPlayerAction::ChildCreator> none{
             [] { return BonusPlayerAction::ChildCreatorOf(EBonusType::Card); },
-            [](BonusPlayerAction::ChildCreator creator) { BonusPlayerAction::SetChildCreator(EBonusType::Card, std::move(creator)); },
+            [](BonusPlayerAction::ChildCreator creator) {
+                BonusPlayerAction::SetChildCreator(EBonusType::Card, std::move(creator));
+            },
             nullptr};
         bonus = Make(EBonusType::Card, EGlobalParameter::TemperatureLevel, 0, 1);
     }

@@ -50,10 +50,14 @@ struct BoardPage : IHestrelsBoardPage {
         PendingSelection = std::move(onSelected);
         return true;
     }
-    void BuildHestrelOnTile(EHestrelType, int, std::function<void()> finished) override { PendingAnimation = std::move(finished); }
+    void BuildHestrelOnTile(EHestrelType, int, std::function<void()> finished) override
+    {
+        PendingAnimation = std::move(finished);
+    }
 };
 
-constexpr EHestrelType Velmorin = EHestrelType::Velmorin, Draskel = EHestrelType::Draskel, Quelith = EHestrelType::Quelith;
+constexpr EHestrelType Velmorin = EHestrelType::Velmorin, Draskel = EHestrelType::Draskel,
+                       Quelith = EHestrelType::Quelith;
 
 struct BuildHestrel : ::testing::Test {
     ScopedActionBanks banks;
@@ -70,7 +74,10 @@ struct BuildHestrel : ::testing::Test {
                 static_cast<PlayerActionBank&>(*board->PlayerActionBank).ReleaseAllActions();
         }
         QV_HestrelsTile& Tile(EHestrelType type) { return *(*game->HestrelsTiles)[type]; }
-        PlayerActionBank& Bank(int player) { return static_cast<PlayerActionBank&>(*game->GetPlayerBoardData(player)->PlayerActionBank); }
+        PlayerActionBank& Bank(int player)
+        {
+            return static_cast<PlayerActionBank&>(*game->GetPlayerBoardData(player)->PlayerActionBank);
+        }
         int Stock(int player, EResourceType type)
         {
             return game->GetPlayerBoardData(player)->ResourceBank->GetResourceByType(type)->Quantity();
@@ -79,7 +86,8 @@ struct BuildHestrel : ::testing::Test {
         {
             AddHestrelAction definition;
             definition.BypassSingleHestrelLimitation = bypass;
-            auto* action = dynamic_cast<BuildHestrelPlayerAction*>(definition.CreatePlayerAction({player, 0, context.get()}));
+            auto* action =
+                dynamic_cast<BuildHestrelPlayerAction*>(definition.CreatePlayerAction({player, 0, context.get()}));
             EXPECT_NE(action, nullptr);
             Bank(player).AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
             return action;
@@ -109,7 +117,8 @@ struct BuildHestrel : ::testing::Test {
         world->context = std::make_unique<BuildContext>(world->game.get(), data.get(), true);
         world->context->Live = std::make_unique<QV_GameDataLiveState>(*world->game, &settings);
         std::vector<const QV_HestrelsTileData*> definitions;
-        for (EHestrelType type : {Velmorin, Draskel, Quelith}) definitions.push_back(data->HestrelsTiles->GetCardByType(type));
+        for (EHestrelType type : {Velmorin, Draskel, Quelith})
+            definitions.push_back(data->HestrelsTiles->GetCardByType(type));
         world->game->HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(definitions, data.get());
         for (int player : settings.Players) {
             world->Bank(player).CloseBuiltInActions();
@@ -146,7 +155,8 @@ TEST_F(BuildHestrel, TheRewardIsThatOfTheNewMarkersPositionAndTheEventReplays)
     EXPECT_EQ(event->ActionType, static_cast<int>(EActionType::BuildHestrel));
     EXPECT_EQ(*event->ChosenCards, std::vector<std::int32_t>{static_cast<std::int32_t>(Velmorin)});
     ASSERT_EQ(event->SubActionEvents->size(), 1u);
-    EXPECT_EQ(event->SubActionEvents->front()->GameActionID, world->Bank(1).GetBuildRewardAction(Velmorin, 1)->CreateGameActionIDString());
+    EXPECT_EQ(event->SubActionEvents->front()->GameActionID,
+              world->Bank(1).GetBuildRewardAction(Velmorin, 1)->CreateGameActionIDString());
     EXPECT_EQ(world->Tile(Velmorin).PlayerIDsHestrels().size(), 1u) << "chosen before the marker is recorded";
     EXPECT_FALSE(build->RequireInputToCompleteAction(*event));
     const auto recorded = std::static_pointer_cast<GameActionEvent>(event->CreateCopy());
@@ -182,7 +192,8 @@ TEST_F(BuildHestrel, TheAIBuildsWhereTheRewardIsWorthMostAndTiesKeepTheEarlierTi
         RandomGeneratorService generators(world->context->Random);
         EXPECT_GT(build->GetAIValue(), 0.0f);
         EXPECT_EQ(world->context->Random.SynchronizedRandom.Next(), generators.SynchronizedRandom.Next());
-        EXPECT_EQ(*build->GetActionEvent()->ChosenCards, std::vector<std::int32_t>{static_cast<std::int32_t>(Velmorin)});
+        EXPECT_EQ(*build->GetActionEvent()->ChosenCards,
+                  std::vector<std::int32_t>{static_cast<std::int32_t>(Velmorin)});
 
         // Nowhere left to build: value 0 and no tile chosen.
         for (EHestrelType type : {Velmorin, Draskel, Quelith}) world->Tile(type).BuildHestrel(1);
@@ -225,8 +236,8 @@ TEST_F(BuildHestrel, AHumanChoosesOnTheBoardPageAndTheMarkerAppearsAfterItsAnima
 TEST_F(BuildHestrel, TheStandardProjectBuildsThroughItAndItsLogNamesTheChosenTile)
 {
     auto world = MakeWorld();
-    PlayerAction* project =
-        PlayerActionFactory::CreateStandardProjectPlayerAction({1, 0, world->context.get()}, EStandardProject::PlaceHestrel);
+    PlayerAction* project = PlayerActionFactory::CreateStandardProjectPlayerAction({1, 0, world->context.get()},
+                                                                                   EStandardProject::PlaceHestrel);
     ASSERT_NE(project, nullptr);
     world->Bank(1).AddAction(project, PlayerActionBank::EPlayerActionCategory::AvailableActions);
     auto* build = project->GetChildAction<BuildHestrelPlayerAction>();
@@ -235,7 +246,8 @@ TEST_F(BuildHestrel, TheStandardProjectBuildsThroughItAndItsLogNamesTheChosenTil
     build->SetChosenHestrelToGameEvent(Quelith);
     LogLines log;
     const std::string text = project->GetPlayerLogString(*project->GetActionEvent());
-    EXPECT_NE(text.find(data->HestrelsTiles->GetCardByType(Quelith)->GetLocalizedName(false)), std::string::npos) << text;
+    EXPECT_NE(text.find(data->HestrelsTiles->GetCardByType(Quelith)->GetLocalizedName(false)), std::string::npos)
+        << text;
     EXPECT_EQ(log.Count("requested hestrel id"), 0);
 }
 

@@ -35,7 +35,6 @@ using namespace cardplay;
 namespace {
 
 struct CardActions : CardPlayWorld {
-
     TestResourceAction* Alternative(int player, EResourceType type, int amount)
     {
         return MakeResourceAction(*world->context, player, type, amount);
@@ -229,7 +228,8 @@ TEST_F(CardActions, ResourcesChosenOnThePageGoToTheFirstChildOfTheAlternative)
     pages.Answer(1, &money);
     EXPECT_EQ(event->TargetChildActionID, 1);
     EXPECT_EQ(inner->GetActionEvent()->ResourcesToSpend->size(), 1u);
-    EXPECT_FALSE(alternative->GetActionEvent()->ResourcesToSpend.value_or(std::vector<ResourceInformation>{}).size() == 1);
+    EXPECT_FALSE(alternative->GetActionEvent()->ResourcesToSpend.value_or(std::vector<ResourceInformation>{}).size() ==
+                 1);
     EXPECT_EQ(world->Stock(1, EResourceType::Heat), 1);
     EXPECT_EQ(world->Stock(1, EResourceType::Plant), 1);
     EXPECT_EQ(world->Stock(1, EResourceType::MegaCredit), 0);
@@ -269,7 +269,8 @@ TEST_F(CardActions, CardPriceAfterDiscountsAndSpentResources)
 
     // Steel is worth its rate plus the player's bonus; heat its rate alone; overpaying gives 0.
     auto paying = [&](int steel, int titanium, int heat, int microbes, int floaters, int robots) {
-        return ActionCostEvaluator::GetCardCost(*world->context, 1, Strike, steel, titanium, heat, microbes, floaters, robots);
+        return ActionCostEvaluator::GetCardCost(*world->context, 1, Strike, steel, titanium, heat, microbes, floaters,
+                                                robots);
     };
     EXPECT_EQ(paying(1, 0, 0, 0, 0, 0), 10);
     EXPECT_EQ(paying(0, 1, 2, 1, 1, 1), 12 - 3 - 2 - 2 - 3 - 1);
@@ -298,7 +299,8 @@ TEST_F(CardActions, AnotherTemporaryDiscountReplacesTheFirstAndTheAIValuesItByTh
     // The card allowance is worth the best own value of the other available actions, times the actions left.
     world = std::make_unique<CardGame>(*data);
     Choice(2, {Alternative(2, EResourceType::MegaCredit, 1)});
-    world->Bank(2).AddAction(Alternative(2, EResourceType::Plant, 6), PlayerActionBank::EPlayerActionCategory::AvailableActions);
+    world->Bank(2).AddAction(Alternative(2, EResourceType::Plant, 6),
+                             PlayerActionBank::EPlayerActionCategory::AvailableActions);
     AddTemporaryDiscountPlayerAction* card = make(ETemporaryDiscountType::Card, 3);
     world->context->ActionsLeft = 2;
     EXPECT_FLOAT_EQ(card->GetAIValue(), 12.0f);
@@ -323,9 +325,11 @@ struct BuiltInCreators {
             return Make(args, "milestone " + std::to_string(type));
         });
         for (EResourceType resource : {EResourceType::Plant, EResourceType::Heat})
-            PlayerActionFactory::SetConversionCreator(resource, [this, resource](const PlayerActionCreationArgs& args, int tile) {
-                return Make(args, "conversion " + std::to_string(static_cast<int>(resource)) + " " + std::to_string(tile));
-            });
+            PlayerActionFactory::SetConversionCreator(
+                resource, [this, resource](const PlayerActionCreationArgs& args, int tile) {
+                    return Make(
+                        args, "conversion " + std::to_string(static_cast<int>(resource)) + " " + std::to_string(tile));
+                });
         PlayerActionFactory::SetRatingRule([this](PlayerActionBank& bank, IActionContext&) {
             PlayerAction* rating = Make({bank.PlayerID(), -1, Context}, "rating");
             Ratings.push_back(rating);
@@ -359,7 +363,8 @@ TEST_F(CardActions, TheBuiltInActionsAreNumberedFromZeroAndLaterOnesFrom120)
     const auto awards = AchievementUtility::GetEnabledAwardType(model, world->game->BoardData->BoardType);
     const auto milestones = AchievementUtility::GetEnabledMilestoneType(model, world->game->BoardData->BoardType);
     std::vector<std::string> expected;
-    for (EMilestoneType milestone : milestones) expected.push_back("milestone " + std::to_string(static_cast<int>(milestone)));
+    for (EMilestoneType milestone : milestones)
+        expected.push_back("milestone " + std::to_string(static_cast<int>(milestone)));
     expected.insert(expected.end(), {"conversion 8 -1", "conversion 32 -1", "rating"});
     EXPECT_EQ(creators.Made, expected);
 
@@ -395,10 +400,8 @@ TEST_F(CardActions, TheStandardProjectsFollowTheGameSettings)
         std::vector<int> Extra;
     };
     const Case cases[] = {
-        {EGameVariant::BaseGame, false, false, false, {}},
-        {EGameVariant::SoloMode, false, false, false, {}},
-        {EGameVariant::SoloMode, true, false, false, {7}},
-        {EGameVariant::BaseGame, true, true, true, {8, 9}},
+        {EGameVariant::BaseGame, false, false, false, {}},     {EGameVariant::SoloMode, false, false, false, {}},
+        {EGameVariant::SoloMode, true, false, false, {7}},     {EGameVariant::BaseGame, true, true, true, {8, 9}},
         {EGameVariant::SoloMode, true, true, true, {7, 8, 9}},
     };
     for (const Case& c : cases) {
@@ -407,7 +410,8 @@ TEST_F(CardActions, TheStandardProjectsFollowTheGameSettings)
         world->settings.Drovia = c.Drovia;
         world->settings.Hestrels = c.Hestrels;
         std::vector<int> made;
-        for (PlayerAction* action : PlayerActionFactory::CreateAllStandardProjectPlayerAction({1, 0, world->context.get()})) {
+        for (PlayerAction* action :
+             PlayerActionFactory::CreateAllStandardProjectPlayerAction({1, 0, world->context.get()})) {
             made.push_back(static_cast<int>(static_cast<StandardProjectPlayerAction*>(action)->StandardProjectType()));
             Orvo::PoolManager::ReleaseAbstract(action);
         }
@@ -419,9 +423,12 @@ TEST_F(CardActions, TheStandardProjectsFollowTheGameSettings)
     auto conversions = PlayerActionFactory::CreateAllConversionPlayerAction({1, 0, world->context.get()});
     EXPECT_EQ(creators.Made, (std::vector<std::string>{"conversion 8 -1", "conversion 32 -1"}));
     for (PlayerAction* action : conversions) Orvo::PoolManager::ReleaseAbstract(action);
-    EXPECT_EQ(PlayerActionFactory::CreateConversionPlayerAction({1, 0, world->context.get()}, EResourceType::Steel), nullptr);
-    EXPECT_EQ(PlayerActionFactory::CreatePlaceTilePlayerAction({1, -1, world->context.get()}, EGridTileType::City), nullptr);
-    PlayerAction* ocean = PlayerActionFactory::CreatePlaceTilePlayerAction({1, -1, world->context.get()}, EGridTileType::Ocean);
+    EXPECT_EQ(PlayerActionFactory::CreateConversionPlayerAction({1, 0, world->context.get()}, EResourceType::Steel),
+              nullptr);
+    EXPECT_EQ(PlayerActionFactory::CreatePlaceTilePlayerAction({1, -1, world->context.get()}, EGridTileType::City),
+              nullptr);
+    PlayerAction* ocean =
+        PlayerActionFactory::CreatePlaceTilePlayerAction({1, -1, world->context.get()}, EGridTileType::Ocean);
     EXPECT_NE(dynamic_cast<PlaceOceanTilePlayerAction*>(ocean), nullptr);
     Orvo::PoolManager::ReleaseAbstract(ocean);
 }
@@ -462,29 +469,31 @@ struct Oxygen : TestResourceAction {
 TEST_F(CardActions, TheFinalPlantConversionRaisesNoOxygenAndWaitsForItsPhase)
 {
     std::vector<int> tiles;
-    PlayerActionFactory::SetConversionCreator(EResourceType::Plant, [&](const PlayerActionCreationArgs& args, int tile) {
-        tiles.push_back(tile);
-        auto* conversion = Orvo::PoolManager::Acquire<RaisingConversion>();
-        conversion->Init(args);
-        conversion->Type = EResourceType::Plant;
-        conversion->Amount = -8;
-        auto* greenery = Orvo::PoolManager::Acquire<Greenery>();
-        greenery->Init(args);
-        auto* oxygen = Orvo::PoolManager::Acquire<Oxygen>();
-        oxygen->Init(args);
-        oxygen->Type = EResourceType::Heat;
-        oxygen->Amount = 1;
-        greenery->AddChildAction(oxygen);
-        conversion->AddChildAction(greenery);
-        return conversion;
-    });
+    PlayerActionFactory::SetConversionCreator(EResourceType::Plant,
+                                              [&](const PlayerActionCreationArgs& args, int tile) {
+                                                  tiles.push_back(tile);
+                                                  auto* conversion = Orvo::PoolManager::Acquire<RaisingConversion>();
+                                                  conversion->Init(args);
+                                                  conversion->Type = EResourceType::Plant;
+                                                  conversion->Amount = -8;
+                                                  auto* greenery = Orvo::PoolManager::Acquire<Greenery>();
+                                                  greenery->Init(args);
+                                                  auto* oxygen = Orvo::PoolManager::Acquire<Oxygen>();
+                                                  oxygen->Init(args);
+                                                  oxygen->Type = EResourceType::Heat;
+                                                  oxygen->Amount = 1;
+                                                  greenery->AddChildAction(oxygen);
+                                                  conversion->AddChildAction(greenery);
+                                                  return conversion;
+                                              });
     auto* last = Orvo::PoolManager::Acquire<LastPlantConversionPlayerAction>();
     last->Init({1, 0, world->context.get()}, {4, 9});
     PlayerActionFactory::SetConversionCreator(EResourceType::Plant, nullptr);
     world->Bank(1).AddAction(last, PlayerActionBank::EPlayerActionCategory::AvailableActions);
     EXPECT_EQ(tiles, (std::vector<int>{4, 9}));
     ASSERT_EQ(last->ChildActions().size(), 2u);
-    EXPECT_FALSE(last->ExistsPlayerActionRecursive([](PlayerAction& node) { return node.ClassName() == "IncreaseGlobalParameterPlayerAction"; }));
+    EXPECT_FALSE(last->ExistsPlayerActionRecursive(
+        [](PlayerAction& node) { return node.ClassName() == "IncreaseGlobalParameterPlayerAction"; }));
 
     world->Give(1, EResourceType::Plant, 16);
     EXPECT_FALSE(last->CanPlayAction(true));
@@ -531,7 +540,6 @@ TEST_F(CardActions, AnAIDrawKeepsTheCardsWithTheHighestPlayValue)
     EXPECT_TRUE(draw->GetActionEvent()->ChosenCards.value_or(std::vector<int>{}).empty());
 }
 
-
 TEST_F(CardActions, AnAIDiscardsTheCardsItValuesLeast)
 {
     auto& values = *world->Board(2).PlayerDynamicValues;
@@ -544,7 +552,8 @@ TEST_F(CardActions, AnAIDiscardsTheCardsItValuesLeast)
     auto definition = std::make_shared<DiscardCardFromHandAction>();
     definition->NumCardsToDiscard = 2;
     definition->ForcedDiscard = true;
-    auto* discard = dynamic_cast<DiscardCardFromHandPlayerAction*>(definition->CreatePlayerAction({2, 0, world->context.get()}));
+    auto* discard =
+        dynamic_cast<DiscardCardFromHandPlayerAction*>(definition->CreatePlayerAction({2, 0, world->context.get()}));
     ASSERT_NE(discard, nullptr);
     world->Bank(2).AddAction(discard, PlayerActionBank::EPlayerActionCategory::AvailableActions);
     world->Play(discard->GetActionEvent());
@@ -560,7 +569,8 @@ TEST_F(CardActions, TheBankFindsItsActionsByKind)
     bank.Initialize(world->context.get());
 
     for (int project = 1; project <= 6; ++project) {
-        StandardProjectPlayerAction* found = bank.GetStandardProjectPlayerAction(static_cast<EStandardProject>(project));
+        StandardProjectPlayerAction* found =
+            bank.GetStandardProjectPlayerAction(static_cast<EStandardProject>(project));
         ASSERT_NE(found, nullptr) << project;
         EXPECT_EQ(static_cast<int>(found->StandardProjectType()), project);
     }
@@ -587,16 +597,21 @@ TEST_F(CardActions, TheBankFindsItsActionsByKind)
     auto* banker = Orvo::PoolManager::Acquire<AwardPlayerAction>();
     banker->Init({1, 0, world->context.get()}, EAwardType::Banker, -1);
     bank.AddAction(banker, PlayerActionBank::EPlayerActionCategory::AvailableActions);
-    auto* milestone = dynamic_cast<MilestonePlayerAction*>(
-        bank.GetAchievementPlayerAction(EAchievementCategory::Milestone, static_cast<int>(EMilestoneType::Terraformer)));
+    auto* milestone = dynamic_cast<MilestonePlayerAction*>(bank.GetAchievementPlayerAction(
+        EAchievementCategory::Milestone, static_cast<int>(EMilestoneType::Terraformer)));
     ASSERT_NE(milestone, nullptr);
     EXPECT_EQ(milestone->MilestoneType(), EMilestoneType::Terraformer);
-    auto* award = dynamic_cast<AwardPlayerAction*>(bank.GetAchievementPlayerAction(EAchievementCategory::Award, static_cast<int>(EAwardType::Banker)));
+    auto* award = dynamic_cast<AwardPlayerAction*>(
+        bank.GetAchievementPlayerAction(EAchievementCategory::Award, static_cast<int>(EAwardType::Banker)));
     ASSERT_NE(award, nullptr);
     EXPECT_EQ(award->AwardType(), EAwardType::Banker);
     // The category decides the kind: no award answers as a milestone, no category answers at all.
-    EXPECT_EQ(bank.GetAchievementPlayerAction(EAchievementCategory::Milestone, static_cast<int>(EAwardType::Banker)) == banker, false);
-    EXPECT_EQ(bank.GetAchievementPlayerAction(static_cast<EAchievementCategory>(0), static_cast<int>(EMilestoneType::Terraformer)), nullptr);
+    EXPECT_EQ(bank.GetAchievementPlayerAction(EAchievementCategory::Milestone, static_cast<int>(EAwardType::Banker)) ==
+                  banker,
+              false);
+    EXPECT_EQ(bank.GetAchievementPlayerAction(static_cast<EAchievementCategory>(0),
+                                              static_cast<int>(EMilestoneType::Terraformer)),
+              nullptr);
 
     // The action pop-up offers the card actions and the Hestrel trade, in filing order.
     auto* blue = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
@@ -639,16 +654,14 @@ TEST_F(CardActions, AnOndrelCardIsForcedOnlyWhenItsChoiceIsForcedAndTheBoardOffe
         world->Bank(1).AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
     ASSERT_NE(head->GetActionID(), other->GetActionID());
     QV_PlayerBoardData& board = world->Board(1);
-    board.SetAvailableOndrelCards(std::make_unique<std::vector<int>>(std::vector<int>{other->GetActionID() + 1000, head->GetActionID()}));
+    board.SetAvailableOndrelCards(
+        std::make_unique<std::vector<int>>(std::vector<int>{other->GetActionID() + 1000, head->GetActionID()}));
     const struct {
         std::vector<PlayerAction*> Forced;
         PlayerAction* Head;
         bool Expected;
     } cases[] = {
-        {{other, choice}, head, true},
-        {{other}, head, false},
-        {{choice}, other, false},
-        {{}, head, false},
+        {{other, choice}, head, true}, {{other}, head, false}, {{choice}, other, false}, {{}, head, false},
         {{choice}, nullptr, false},
     };
     for (const auto& c : cases) EXPECT_EQ(PlayerAction::IsOndrelForced(c.Forced, c.Head, board), c.Expected);

@@ -21,7 +21,7 @@ public:
     bool OndrelPhase = false;
     bool Solo = false;
     bool Replay = false;
-    int ActionsLeft = -1;  // -1: the data set's full count
+    int ActionsLeft = -1;    // -1: the data set's full count
     std::vector<int> Order;  // empty: the seat order
     std::vector<int> GetGenerationPlayerOrder() override
     {
@@ -57,7 +57,8 @@ public:
     void HandleGameActionEvent(const GameActionEventPtr&, PlayerActionCallback callback) override
     {
         auto* money = PlayerBoardData()->ResourceBank->GetResourceByType(EResourceType::MegaCredit);
-        Plays().push_back(Name + "@" + std::to_string(money->Quantity()) + "/" + std::to_string(money->ProductionQuantity));
+        Plays().push_back(Name + "@" + std::to_string(money->Quantity()) + "/" +
+                          std::to_string(money->ProductionQuantity));
         callback();
     }
 
@@ -202,9 +203,11 @@ struct RecordingViews : ICardActionViews {
     void ShowMessage(const std::string& key, std::function<void()> closed) override
     {
         Calls.push_back("message " + key);
-        if (AnswerAtOnce) closed(); else PendingClose = std::move(closed);
+        if (AnswerAtOnce) closed();
+        else PendingClose = std::move(closed);
     }
-    void ShowCards(int player, const std::vector<int>& cards, const std::string& key, std::function<void()> closed) override
+    void ShowCards(int player, const std::vector<int>& cards, const std::string& key,
+                   std::function<void()> closed) override
     {
         std::string line = "show " + std::to_string(player) + " " + key;
         for (int id : cards) line += " " + std::to_string(id);

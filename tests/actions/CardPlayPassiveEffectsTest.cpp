@@ -21,8 +21,12 @@ struct CardPassives : PassiveEffectWorld {
         cards.push_back(MakeCard(900 + static_cast<int>(cards.size()), color, std::move(tags), cost));
         return *cards.back();
     }
-    void Played(int player, const QV_ProjectCardData& card) { CardPlayerAction::TriggerOnCardPlayed({player, &card}, &context); }
-    static std::function<void(GainOnTagEffect&)> OnTags(ETagType tags, ECardTarget target, bool onCardPlayed, int count = 1)
+    void Played(int player, const QV_ProjectCardData& card)
+    {
+        CardPlayerAction::TriggerOnCardPlayed({player, &card}, &context);
+    }
+    static std::function<void(GainOnTagEffect&)> OnTags(ETagType tags, ECardTarget target, bool onCardPlayed,
+                                                        int count = 1)
     {
         return [=](GainOnTagEffect& d) {
             d.RequiredTags = tags;
@@ -85,13 +89,14 @@ TEST_F(CardPassives, TagEstimatesNeedAMatchingFirstTag)
     };
     const QV_ResourceData money{EResourceType::MegaCredit, false};
     EXPECT_EQ(estimate(5), (ResourceMap{{money, 2}}));  // [Science, Science]
-    EXPECT_TRUE(estimate(3).empty());                    // [Event, Science]: the first tag does not match
+    EXPECT_TRUE(estimate(3).empty());                   // [Event, Science]: the first tag does not match
     EXPECT_TRUE(estimate(2).empty());
 }
 
 TEST_F(CardPassives, FirstTagsSpendingIconsAndEventCards)
 {
-    PlayerPassiveEffect* first = Give<GainOnFirstTagOfTypeEffect>(1, [](auto& d) { d.m_TargetedTags = ETagType::Science | ETagType::Space; });
+    PlayerPassiveEffect* first =
+        Give<GainOnFirstTagOfTypeEffect>(1, [](auto& d) { d.m_TargetedTags = ETagType::Science | ETagType::Space; });
     Played(1, Card({ETagType::Science, ETagType::Science}));
     Played(1, Card({ETagType::Science}));
     Played(1, Card({ETagType::Building}));
@@ -100,17 +105,27 @@ TEST_F(CardPassives, FirstTagsSpendingIconsAndEventCards)
     EXPECT_EQ(first->TriggerCount, 2);
 
     // Printed 25, bought at 21 after a discount: counted on its printed price only.
-    game.GetPlayerBoardData(1)->PassiveValues->CardCostDiscountValues.push_back(std::make_shared<QV_CardDiscountValue>(4));
-    PlayerPassiveEffect* printed = Give<GainOnSpendEffect>(1, [](auto& d) { d.SpendAmount = 22; d.WithoutDiscounts = true; d.SpendOnCard = true; });
-    PlayerPassiveEffect* paid = Give<GainOnSpendEffect>(1, [](auto& d) { d.SpendAmount = 22; d.SpendOnCard = true; d.SpendOnStandardProject = true; });
+    game.GetPlayerBoardData(1)->PassiveValues->CardCostDiscountValues.push_back(
+        std::make_shared<QV_CardDiscountValue>(4));
+    PlayerPassiveEffect* printed = Give<GainOnSpendEffect>(1, [](auto& d) {
+        d.SpendAmount = 22;
+        d.WithoutDiscounts = true;
+        d.SpendOnCard = true;
+    });
+    PlayerPassiveEffect* paid = Give<GainOnSpendEffect>(1, [](auto& d) {
+        d.SpendAmount = 22;
+        d.SpendOnCard = true;
+        d.SpendOnStandardProject = true;
+    });
     Played(1, *static_cast<const QV_ProjectCardData*>(data->GetCardById(5)));
     EXPECT_EQ(printed->TriggerCount, 1);
     EXPECT_EQ(paid->TriggerCount, 0);
-    StandardProjectPlayerAction::TriggerOnStandardProjectPurchased(&context, EStandardProject::City, 1);      // 25
+    StandardProjectPlayerAction::TriggerOnStandardProjectPurchased(&context, EStandardProject::City, 1);        // 25
     StandardProjectPlayerAction::TriggerOnStandardProjectPurchased(&context, EStandardProject::PowerPlant, 1);  // 11
     EXPECT_EQ(paid->TriggerCount, 1);
 
-    PlayerPassiveEffect* noIcon = Give<GainOnVictoryPointIconEffect>(1, [](auto& d) { d.TypeOfIcon = ECardTypeOfVictoryPointIcon::Any; });
+    PlayerPassiveEffect* noIcon =
+        Give<GainOnVictoryPointIconEffect>(1, [](auto& d) { d.TypeOfIcon = ECardTypeOfVictoryPointIcon::Any; });
     const QV_ProjectCardData& plain = Card({});
     cards.push_back(MakeCard(990, ECardColor::Instant, {}));
     cards.back()->VictoryPointEffect = std::make_shared<IncreaseVictoryPointEffect>();
@@ -133,7 +148,8 @@ TEST_F(CardPassives, FirstTagsSpendingIconsAndEventCards)
 
 TEST_F(CardPassives, NamedRulesOfferByTheCardsState)
 {
-    auto* zarkun = static_cast<ZarkunConferencePassiveEffect*>(Give<ZarkunConferenceEffect>(1, [](auto&) {}, 185));
+    auto* zarkun = static_cast<ZarkunConferencePassiveEffect*>(Give<ZarkunConferenceEffect>(
+        1, [](auto&) {}, 185));
     QV_PlayerBoardData& board = *game.GetPlayerBoardData(1);
     zarkun->TriggerEffect(3);
     const std::vector<PlayerAction*> fresh = zarkun->GetActivatedPlayerActionsForMultipleTriggers();
@@ -147,7 +163,8 @@ TEST_F(CardPassives, NamedRulesOfferByTheCardsState)
     Played(1, Card({ETagType::Science, ETagType::Science}));
     EXPECT_EQ(zarkun->GetActivatedPlayerActionsForMultipleTriggers(), (std::vector<PlayerAction*>{choice, choice}));
 
-    auto* viral = static_cast<ViralEnhancersPassiveEffect*>(Give<ViralEnhancersEffect>(1, [](auto&) {}, 74));
+    auto* viral = static_cast<ViralEnhancersPassiveEffect*>(Give<ViralEnhancersEffect>(
+        1, [](auto&) {}, 74));
     cards.push_back(MakeCard(991, ECardColor::Action, {ETagType::Plant, ETagType::Microbe}));
     cards.back()->CanHoldResource = true;
     cards.back()->HeldResource = EResourceType::Animal;
@@ -159,7 +176,8 @@ TEST_F(CardPassives, NamedRulesOfferByTheCardsState)
     EXPECT_EQ(offers[1], offers[0]);
     EXPECT_EQ(viral->GetActionChoiceID(), 1);
     // Another player's effect keeps its own choice.
-    auto* other = static_cast<ViralEnhancersPassiveEffect*>(Give<ViralEnhancersEffect>(2, [](auto&) {}, 74));
+    auto* other = static_cast<ViralEnhancersPassiveEffect*>(Give<ViralEnhancersEffect>(
+        2, [](auto&) {}, 74));
     Played(2, Card({ETagType::Plant}));
     EXPECT_EQ(other->GetActivatedPlayerActions(), (std::vector<PlayerAction*>{other->CreatedPlayerActions()[0]}));
     EXPECT_EQ(other->GetActionChoiceID(), 0);

@@ -18,21 +18,21 @@
 namespace cardplay {
 
 enum : int {
-    Foundry = 101,       // Instant, Building, cost 10: +2 plant production
-    Workshop = 102,      // Action, Science, cost 5: repeatable +1 money, one-shot +1 heat, pays with heat
-    Strike = 103,        // Events, Event + Space, cost 12: +3 heat
-    Greenhouse = 104,    // Instant, Plant, cost 8
-    Skyport = 105,       // Instant, Drovia, cost 9
-    Spaceyard = 106,     // Instant, Building + Space, cost 14
-    Crossroads = 107,    // Instant, cost 4: a choice of +2 plants or +3 money
-    Coupon = 108,        // Instant, cost 3: a temporary card discount of 3
-    Freebie = 109,       // Instant, Science, cost 0
-    Colonnade = 110,     // Instant, Building, cost 10, a requirement that never holds
+    Foundry = 101,     // Instant, Building, cost 10: +2 plant production
+    Workshop = 102,    // Action, Science, cost 5: repeatable +1 money, one-shot +1 heat, pays with heat
+    Strike = 103,      // Events, Event + Space, cost 12: +3 heat
+    Greenhouse = 104,  // Instant, Plant, cost 8
+    Skyport = 105,     // Instant, Drovia, cost 9
+    Spaceyard = 106,   // Instant, Building + Space, cost 14
+    Crossroads = 107,  // Instant, cost 4: a choice of +2 plants or +3 money
+    Coupon = 108,      // Instant, cost 3: a temporary card discount of 3
+    Freebie = 109,     // Instant, Science, cost 0
+    Colonnade = 110,   // Instant, Building, cost 10, a requirement that never holds
     Microbes = QV_PlayerBoardData::VEZEZIDEVORUZ_CARDID,
     Floaters = QV_PlayerBoardData::DIRIGIBLES_CARDID,
-    Cellar = 111,        // Action, holds microbes (not the card microbes pay from)
-    Monument = 112,      // Instant, cost 5, 2 printed victory points
-    Opening = 3001,      // Ondrel, cost 20: +1 titanium
+    Cellar = 111,    // Action, holds microbes (not the card microbes pay from)
+    Monument = 112,  // Instant, cost 5, 2 printed victory points
+    Opening = 3001,  // Ondrel, cost 20: +1 titanium
 };
 
 // A requirement that never holds.
@@ -74,7 +74,8 @@ inline void AddCardPlayFixtures(QV_GameDataSet& data)
     coupon->Value = 3;
     card(Coupon, ECardColor::Instant, {}, 3)->Actions = {coupon};
     card(Freebie, ECardColor::Instant, {ETagType::Science}, 0);
-    card(Colonnade, ECardColor::Instant, {ETagType::Building}, 10)->Requirements = {std::make_shared<NeverRequirement>()};
+    card(Colonnade, ECardColor::Instant, {ETagType::Building}, 10)->Requirements = {
+        std::make_shared<NeverRequirement>()};
     auto microbes = card(Microbes, ECardColor::Action, {ETagType::Microbe}, 6);
     microbes->CanHoldResource = true;
     microbes->HeldResource = EResourceType::Microbe;

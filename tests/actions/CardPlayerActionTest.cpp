@@ -170,7 +170,8 @@ TEST_F(CardPlay, TheAISpendsTitaniumBeforeSteelAndRecordsItsPayment)
     // 14: titanium 2 x 3 = 6, then steel 8 / 2 = 4; nothing left in money.
     EXPECT_FLOAT_EQ(play->GetAICost(), 0.0f);
     GameActionEventPtr event = play->GetActionEvent();
-    EXPECT_EQ(GameActionEventExtension::GetResourceToSpend(*event, static_cast<int>(EResourceType::Titanium), false), 2);
+    EXPECT_EQ(GameActionEventExtension::GetResourceToSpend(*event, static_cast<int>(EResourceType::Titanium), false),
+              2);
     EXPECT_EQ(GameActionEventExtension::GetResourceToSpend(*event, static_cast<int>(EResourceType::Steel), false), 4);
     world->Play(event);
     EXPECT_EQ(world->Stock(2, EResourceType::MegaCredit), 10);
@@ -198,8 +199,9 @@ TEST_F(CardPlay, TheAIsPaymentCoversAnAffordableCard)
         ASSERT_TRUE(play->CanPlayAction(true));
         play->GetAICost();
         GameActionEventPtr event = play->GetActionEvent();
-        EXPECT_EQ(GameActionEventExtension::GetResourceToSpend(*event, static_cast<int>(EResourceType::Titanium), false),
-                  c.SpentTitanium);
+        EXPECT_EQ(
+            GameActionEventExtension::GetResourceToSpend(*event, static_cast<int>(EResourceType::Titanium), false),
+            c.SpentTitanium);
         world->Play(event);
         EXPECT_TRUE(world->Played(2, Spaceyard));
         EXPECT_EQ(world->Stock(2, EResourceType::MegaCredit), c.MoneyLeft);
@@ -212,9 +214,10 @@ TEST_F(CardPlay, AnEventCardRaisesTheEventCardSignalBeforeTheCardPlayed)
     std::vector<std::string> heard;
     auto eventToken = world->context->Events().OnEventCardPlayed.Subscribe(
         [&](int player, int card) { heard.push_back("event " + std::to_string(player) + " " + std::to_string(card)); });
-    auto playedToken = world->context->Events().OnCardPlayed.Subscribe([&](const CardPlayedArgs& args, IServicePlayerAction*) {
-        heard.push_back("played " + std::to_string(args.PlayerID) + " " + std::to_string(args.CardData->CardId));
-    });
+    auto playedToken =
+        world->context->Events().OnCardPlayed.Subscribe([&](const CardPlayedArgs& args, IServicePlayerAction*) {
+            heard.push_back("played " + std::to_string(args.PlayerID) + " " + std::to_string(args.CardData->CardId));
+        });
     world->Give(1, EResourceType::MegaCredit, 30);
     world->Play(world->Hand(1, Strike)->GetActionEvent());
     world->Play(world->Hand(1, Foundry)->GetActionEvent());

@@ -20,7 +20,8 @@ struct ConvertAnyResource : ::testing::Test {
     void SetUp() override { ConvertAnyResourcePlayerAction::RegisterFactories(); }
     void TearDown() override
     {
-        for (int player : {1, 2}) static_cast<PlayerActionBank&>(*game.GetPlayerBoardData(player)->PlayerActionBank).ReleaseAllActions();
+        for (int player : {1, 2})
+            static_cast<PlayerActionBank&>(*game.GetPlayerBoardData(player)->PlayerActionBank).ReleaseAllActions();
     }
     ConvertAnyResourcePlayerAction* Make(QV_GameData& in, IActionContext& with, EResourceType spent, bool production,
                                          EResourceType received, int multiplier)
@@ -133,11 +134,14 @@ struct AmountPage : IResourceChoicePages {
     int Pops = 0;
     std::function<void(int)> Answer;
     void ShowResourcePayment(EResourceType, EResourceType, int, const GameActionEventPtr&, int, const char*,
-                             std::function<void(int, int)>) override {}
+                             std::function<void(int, int)>) override
+    {}
     void ShowOpponentCardResource(const std::vector<int>&, EResourceType, int, int, ETagType, int, bool,
-                                  std::function<void(int, int)>) override {}
+                                  std::function<void(int, int)>) override
+    {}
     void ShowPlayerCardResource(int, int, int, EResourceType, int, int, ETagType, std::function<void(int)>) override {}
-    void ShowChooseResourceToConvert(int, int, int total, EResourceType, bool, std::function<void(int)> onChosen) override
+    void ShowChooseResourceToConvert(int, int, int total, EResourceType, bool,
+                                     std::function<void(int)> onChosen) override
     {
         Totals.push_back(total);
         Answer = std::move(onChosen);
@@ -149,7 +153,10 @@ struct AmountPage : IResourceChoicePages {
 struct Tray : ICardPagePresenter {
     bool Shown = false;
     bool HandActive = true;
-    void ShowOpponentCardPage(int, int, bool, const std::string&, std::function<void()> onClosed) override { onClosed(); }
+    void ShowOpponentCardPage(int, int, bool, const std::string&, std::function<void()> onClosed) override
+    {
+        onClosed();
+    }
     bool ShowActionChoicePage(int, int, const std::vector<PlayerAction*>&, ChoiceCallback) override { return false; }
     void ShowPlayerTray(bool cardHandActive) override
     {

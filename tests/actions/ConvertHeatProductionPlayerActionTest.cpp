@@ -17,7 +17,8 @@ struct ConvertHeatProduction : ::testing::Test {
     void SetUp() override { data->ConversionDataSet.HeatConversionQuantity = 8; }
     void TearDown() override
     {
-        for (int player : {1, 2}) static_cast<PlayerActionBank&>(*game.GetPlayerBoardData(player)->PlayerActionBank).ReleaseAllActions();
+        for (int player : {1, 2})
+            static_cast<PlayerActionBank&>(*game.GetPlayerBoardData(player)->PlayerActionBank).ReleaseAllActions();
     }
     static ConvertHeatProductionPlayerAction* Make(QV_GameData& in, IActionContext& with, EResourceType received)
     {

@@ -47,21 +47,29 @@ struct CopyGame {
         Board().SetCorporationType(ECorporationType::Ferazil);
         // Production worth to the AI, distinct per resource.
         float worth = 1.f;
-        for (EResourceType type : ResourcesHelperMethods::ProductionResources()) Board().PlayerDynamicValues->ResourcesProdValues[type] = worth++;
+        for (EResourceType type : ResourcesHelperMethods::ProductionResources())
+            Board().PlayerDynamicValues->ResourcesProdValues[type] = worth++;
     }
     ~CopyGame()
     {
         for (int player : settings.Players) Bank(player).ReleaseAllActions();
     }
     QV_PlayerBoardData& Board() { return *game->GetPlayerBoardData(1); }
-    PlayerActionBank& Bank(int player) { return static_cast<PlayerActionBank&>(*game->GetPlayerBoardData(player)->PlayerActionBank); }
-    QV_PlayerProductionResourceData& Resource(EResourceType type) { return *Board().ResourceBank->GetResourceByType(type); }
+    PlayerActionBank& Bank(int player)
+    {
+        return static_cast<PlayerActionBank&>(*game->GetPlayerBoardData(player)->PlayerActionBank);
+    }
+    QV_PlayerProductionResourceData& Resource(EResourceType type)
+    {
+        return *Board().ResourceBank->GetResourceByType(type);
+    }
     void Played(int cardId)
     {
         auto* played = Orvo::PoolManager::Acquire<PlayedCard>();
         played->Init({1, cardId, context.get()});
         for (const auto& definition : data.GetCardById(cardId)->Actions)
-            if (PlayerAction* child = definition->CreatePlayerAction({1, cardId, context.get()})) played->AddChildAction(child);
+            if (PlayerAction* child = definition->CreatePlayerAction({1, cardId, context.get()}))
+                played->AddChildAction(child);
         Bank(1).AddAction(played, PlayerActionBank::EPlayerActionCategory::AvailableActions);
         Bank(1).RemoveAction(played);
     }
@@ -129,8 +137,10 @@ TEST_F(CopyProduction, CandidatesFollowTagsWildTagsAndProductionFloors)
     CopyProductionPlayerAction* copy = world.Copy(ETagType::Building);
     ASSERT_EQ(copy->ChildActions().size(), 6u);
 
-    // Energy production at its floor: card 2 cannot be followed and is not offered; the wild card and the corporation are.
-    world.Resource(EResourceType::Energy).SetProductionQuantityValue(world.Resource(EResourceType::Energy).MinimumProduction, false);
+    // Energy production at its floor: card 2 cannot be followed and is not offered; the wild card and the corporation
+    // are.
+    world.Resource(EResourceType::Energy)
+        .SetProductionQuantityValue(world.Resource(EResourceType::Energy).MinimumProduction, false);
     EXPECT_EQ(Ids(copy->CreateCopyProductionCardDataSet()), (std::vector<std::int32_t>{6, Corp}));
     world.Resource(EResourceType::Energy).SetProductionQuantityValue(1, false);
     auto set = copy->CreateCopyProductionCardDataSet();
@@ -166,7 +176,8 @@ TEST_F(CopyProduction, EachConfigurationStartsFromBlankChildren)
     EXPECT_EQ(Config(increases[0]), std::make_pair(EResourceType::Titanium, 1));
     EXPECT_EQ(Config(increases[1]), std::make_pair(EResourceType::None, 0));
     EXPECT_EQ(increases[1]->GetActionEvent()->ResourceInfo->Quantity, 0);
-    for (StealResourcePlayerAction* theft : copy->StealChildren()) EXPECT_EQ(theft->ResourceType(), EResourceType::None);
+    for (StealResourcePlayerAction* theft : copy->StealChildren())
+        EXPECT_EQ(theft->ResourceType(), EResourceType::None);
 }
 
 TEST_F(CopyProduction, ACopiedCardAndTheCorporationReplayToTheSameState)
@@ -219,7 +230,8 @@ TEST_F(CopyProduction, TheAIChoosesTheMostValuableCopyableCandidate)
     for (const auto& candidate : copy->CandidateSet()) {
         float sum = 0.0f;
         for (const auto& definition : candidate.CardActions) {
-            PlayerAction* action = definition->CreatePlayerAction({1, candidate.CardId == Corp ? 0 : candidate.CardId, world.context.get()});
+            PlayerAction* action = definition->CreatePlayerAction(
+                {1, candidate.CardId == Corp ? 0 : candidate.CardId, world.context.get()});
             sum += action->EvaluateAIValue();
             Orvo::PoolManager::ReleaseAbstract(action);
         }

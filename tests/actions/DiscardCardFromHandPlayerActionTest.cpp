@@ -55,7 +55,8 @@ struct DiscardFromHand : ::testing::Test {
         gained->CanTakeCard = true;
         definition->GainedActions.push_back(gained);
         definitions.push_back(definition);
-        auto* action = dynamic_cast<DiscardCardFromHandPlayerAction*>(definition->CreatePlayerAction({2, 7, in.context.get()}));
+        auto* action =
+            dynamic_cast<DiscardCardFromHandPlayerAction*>(definition->CreatePlayerAction({2, 7, in.context.get()}));
         EXPECT_NE(action, nullptr);
         static_cast<PlayerActionBank&>(*in.game->GetPlayerBoardData(2)->PlayerActionBank)
             .AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);

@@ -67,7 +67,8 @@ struct DrawAndSelect : ::testing::Test {
         definition->IsFree = free;
         definition->CanTakeCard = take;
         definitions.push_back(definition);
-        auto* action = dynamic_cast<DrawAndSelectCardsPlayerAction*>(definition->CreatePlayerAction({player, 7, in.context.get()}));
+        auto* action = dynamic_cast<DrawAndSelectCardsPlayerAction*>(
+            definition->CreatePlayerAction({player, 7, in.context.get()}));
         EXPECT_NE(action, nullptr);
         static_cast<PlayerActionBank&>(*in.game->GetPlayerBoardData(player)->PlayerActionBank)
             .AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
@@ -195,10 +196,11 @@ TEST_F(DrawAndSelect, AnUnexplainedMismatchIsLoggedAndTheRecordKept)
 {
     std::mutex lock;
     std::vector<std::string> lines;
-    auto token = engine::Debug::LogMessageReceivedThreaded().Subscribe([&](const std::string& text, const std::string&, engine::LogType) {
-        std::lock_guard<std::mutex> guard(lock);
-        lines.push_back(text);
-    });
+    auto token = engine::Debug::LogMessageReceivedThreaded().Subscribe(
+        [&](const std::string& text, const std::string&, engine::LogType) {
+            std::lock_guard<std::mutex> guard(lock);
+            lines.push_back(text);
+        });
     auto* draw = Make(1, 1, true, true);
     EXPECT_TRUE(draw->CanPlayAction(true));
     GameActionEventPtr event = draw->GetActionEvent();
@@ -212,8 +214,11 @@ TEST_F(DrawAndSelect, AnUnexplainedMismatchIsLoggedAndTheRecordKept)
     EXPECT_EQ(event->Cards, (std::vector<int>{2}));
     bool logged = false;
     for (const std::string& line : lines)
-        logged = logged || (line.find("Card mismatch in Draw and Select:\n- Drawn Card: 6\n- Expected Card: 2\n") != std::string::npos &&
-                            line.find("- Deck contains expected card: False\n- Discard contains expected card: False") != std::string::npos);
+        logged =
+            logged || (line.find("Card mismatch in Draw and Select:\n- Drawn Card: 6\n- Expected Card: 2\n") !=
+                           std::string::npos &&
+                       line.find("- Deck contains expected card: False\n- Discard contains expected card: False") !=
+                           std::string::npos);
     EXPECT_TRUE(logged);
 }
 

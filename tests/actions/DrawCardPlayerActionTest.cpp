@@ -74,7 +74,8 @@ TEST_F(DrawCard, TagMultipliedDrawCountsThePlayedCardOnlyWhenAsked)
         CardGame world(*data, {1, 2, 3, 4, 5, 6, 7, 8});
         world.Board(1).TagBank->SetTagQuantity(ETagType::Science, 5);
         auto* draw = Orvo::PoolManager::Acquire<DrawCardPlayerAction>();
-        draw->Init({1, 1, world.context.get()}, 1, ECardTarget::Self, ETagType::Science, c.IncludeThisCard, c.TagsPerDraw, false);
+        draw->Init({1, 1, world.context.get()}, 1, ECardTarget::Self, ETagType::Science, c.IncludeThisCard,
+                   c.TagsPerDraw, false);
         world.File(draw, 1);
         GameActionEventPtr event = draw->GetActionEvent();
         EXPECT_EQ(event->Quantity, c.Drawn);

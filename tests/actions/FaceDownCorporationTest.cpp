@@ -32,7 +32,8 @@ TEST(FaceDown, WithoutDiseaseTheCardTurnsOnceAndSwapsItsTagsAndActions)
     auto* other = world.File(MakeResourceAction(*world.context, 1, EResourceType::Heat, 1), 1);
 
     auto definition = std::make_shared<DovidoruZadirTurnCardFaceDownAction>();
-    auto* turn = dynamic_cast<DovidoruZadirTurnCardFaceDownPlayerAction*>(definition->CreatePlayerAction({1, -30, world.context.get()}));
+    auto* turn = dynamic_cast<DovidoruZadirTurnCardFaceDownPlayerAction*>(
+        definition->CreatePlayerAction({1, -30, world.context.get()}));
     ASSERT_NE(turn, nullptr);
     world.File(turn, 1);
     EXPECT_FALSE(turn->CanPlayAction(true)) << "one disease left";

@@ -46,9 +46,12 @@ TEST_F(TwoGames, AnEventOfOneGameReachesTheEffectsOfThatGameOnly)
                  d.TriggerOnCardPlayed = true;
                  d.RequiredTagCountForEffect = 1;
                  d.GainedActions = {GainDefinition(EResourceType::MegaCredit, 1)};
-             }), 1, 0);
+             }),
+                               1, 0);
          },
-         [](TwoGames& w, IActionContext& c, QV_GameData&) { CardPlayerAction::TriggerOnCardPlayed({1, w.science.get()}, &c); }},
+         [](TwoGames& w, IActionContext& c, QV_GameData&) {
+             CardPlayerAction::TriggerOnCardPlayed({1, w.science.get()}, &c);
+         }},
         {"standard project",
          [](TwoGames& w, IActionContext& c, QV_GameData& g) {
              return GiveEffect(c, g, w.Define<GainOnStandardProjectEffect>([](auto&) {}), 1, 0);
@@ -62,7 +65,8 @@ TEST_F(TwoGames, AnEventOfOneGameReachesTheEffectsOfThatGameOnly)
                  d.ResourceToCheck = EResourceType::Microbe;
                  d.AmountToTrigger = 1;
                  d.CardResourceTarget = ECardResourceTarget::AnyCard;
-             }), 1, 70);
+             }),
+                               1, 70);
          },
          [](TwoGames&, IActionContext& c, QV_GameData& g) {
              AddCardResource(&c, *g.GetPlayerBoardData(1), 70, EResourceType::Microbe, 1);
@@ -73,7 +77,8 @@ TEST_F(TwoGames, AnEventOfOneGameReachesTheEffectsOfThatGameOnly)
                  d.ResourceToCheck = EResourceType::Heat;
                  d.AmountToTrigger = 1;
                  d.GainedActions = {GainDefinition(EResourceType::MegaCredit, 1)};
-             }), 1, 0);
+             }),
+                               1, 0);
          },
          [](TwoGames&, IActionContext&, QV_GameData& g) {
              g.GetPlayerBoardData(1)->ResourceBank->Heat()->IncrementQuantityValue(1);
@@ -83,7 +88,8 @@ TEST_F(TwoGames, AnEventOfOneGameReachesTheEffectsOfThatGameOnly)
              return GiveEffect(c, g, w.Define<OnGlobalParameterIncreaseEffect>([](OnGlobalParameterIncreaseEffect& d) {
                  d.m_GlobalParameterType = EGlobalParameter::OxygenLevel;
                  d.GainedActions = {GainDefinition(EResourceType::MegaCredit, 1)};
-             }), 1, 0);
+             }),
+                               1, 0);
          },
          [](TwoGames&, IActionContext&, QV_GameData& g) { g.OxygenLevel->IncreaseValue(1, true); }},
         {"Hestrel built",
@@ -91,16 +97,20 @@ TEST_F(TwoGames, AnEventOfOneGameReachesTheEffectsOfThatGameOnly)
              return GiveEffect(c, g, w.Define<OnHestrelPlacedEffect>([](OnHestrelPlacedEffect& d) {
                  d.Target = ECardTarget::Everyone;
                  d.m_TargetHestrelType = EHestrelType::Any;
-             }), 1, 0);
+             }),
+                               1, 0);
          },
-         [](TwoGames&, IActionContext& c, QV_GameData&) { c.Events().OnNewHestrelBuilt.Raise(EHestrelType::Velmorin, {2}); }},
+         [](TwoGames&, IActionContext& c, QV_GameData&) {
+             c.Events().OnNewHestrelBuilt.Raise(EHestrelType::Velmorin, {2});
+         }},
         {"tile placed",
          [](TwoGames& w, IActionContext& c, QV_GameData& g) {
              return GiveEffect(c, g, w.Define<OnTilePlacedEffect>([](OnTilePlacedEffect& d) {
                  d.TileType = EGridTileType::Ocean;
                  d.Target = ECardTarget::Everyone;
                  d.GainedActions = {GainDefinition(EResourceType::MegaCredit, 2)};
-             }), 1, 0);
+             }),
+                               1, 0);
          },
          [](TwoGames&, IActionContext& c, QV_GameData& g) {
              // As the placement does: the game's own slot changes, then the event with the slot as it was.

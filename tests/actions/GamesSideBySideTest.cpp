@@ -35,7 +35,8 @@ public:
         ActionEvents& events = m_Game.context->Events();
         events.PlayingEventStarted.Subscribe([this](GameActionEventPlayer*, const PlayingEventArgs&) { ++m_Told; });
         events.PlayingEventStopped.Subscribe([this](GameActionEventPlayer*, const PlayingEventArgs&) { ++m_Told; });
-        m_Game.game->Events()->OnResourceChanged.Subscribe([this](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++m_Told; });
+        m_Game.game->Events()->OnResourceChanged.Subscribe(
+            [this](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++m_Told; });
         m_Game.game->Events()->OnResourceProductionChanged.Subscribe(
             [this](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++m_Told; });
     }

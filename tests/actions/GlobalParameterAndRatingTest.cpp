@@ -96,18 +96,25 @@ struct ParameterAndRating : ::testing::Test {
         GameActionEventPlayer player(&in, in.Data);
         player.PlayAll(event, [] {});
     }
-    int Heat(QV_GameData& in) { return in.GetPlayerBoardData(1)->ResourceBank->GetResourceByType(EResourceType::Heat)->ProductionQuantity; }
+    int Heat(QV_GameData& in)
+    {
+        return in.GetPlayerBoardData(1)->ResourceBank->GetResourceByType(EResourceType::Heat)->ProductionQuantity;
+    }
 };
 
 TEST_F(ParameterAndRating, RaiseIsClampedAndNotifiesTheUnitsActuallyGained)
 {
-    struct Case { EGlobalParameter parameter; int start; int steps; int end; std::vector<int> deltas; };
+    struct Case {
+        EGlobalParameter parameter;
+        int start;
+        int steps;
+        int end;
+        std::vector<int> deltas;
+    };
     // Temperature and the scale move 2 a step, oxygen and oceans 1; maxima 8, 14, 9, 12.
     const std::vector<Case> cases{
-        {EGlobalParameter::OxygenLevel, 13, 2, 14, {1}},
-        {EGlobalParameter::TemperatureLevel, 6, 2, 8, {2}},
-        {EGlobalParameter::TemperatureLevel, 8, 1, 8, {}},
-        {EGlobalParameter::OceanLevel, 2, 3, 5, {3}},
+        {EGlobalParameter::OxygenLevel, 13, 2, 14, {1}},   {EGlobalParameter::TemperatureLevel, 6, 2, 8, {2}},
+        {EGlobalParameter::TemperatureLevel, 8, 1, 8, {}}, {EGlobalParameter::OceanLevel, 2, 3, 5, {3}},
         {EGlobalParameter::DroviaScale, 0, 2, 4, {4}},
     };
     for (const Case& c : cases) {
@@ -131,17 +138,20 @@ TEST_F(ParameterAndRating, RaiseIsClampedAndNotifiesTheUnitsActuallyGained)
 TEST_F(ParameterAndRating, HudIsRefreshedEvenAtTheMaximumAndAnimatesOnlyWhenAllowed)
 {
     game->TemperatureLevel->Value = 8;
-    Play(*context, Make<IncreaseGlobalParameterPlayerAction>(*context, 1, EGlobalParameter::TemperatureLevel, 1)->GetActionEvent());
+    Play(*context, Make<IncreaseGlobalParameterPlayerAction>(*context, 1, EGlobalParameter::TemperatureLevel, 1)
+                       ->GetActionEvent());
     EXPECT_EQ(view.Calls, (std::vector<std::string>{"bar 0=8 animated", "SFX_INGAME_GPINCREASE"}));
 
     view.Calls.clear();
     context->Reloading = true;
-    Play(*context, Make<IncreaseGlobalParameterPlayerAction>(*context, 1, EGlobalParameter::OceanLevel, 1)->GetActionEvent());
+    Play(*context,
+         Make<IncreaseGlobalParameterPlayerAction>(*context, 1, EGlobalParameter::OceanLevel, 1)->GetActionEvent());
     EXPECT_EQ(view.Calls, (std::vector<std::string>{"bar 2=1"}));
 
     view.Calls.clear();
     context->Running = false;
-    Play(*context, Make<IncreaseGlobalParameterPlayerAction>(*context, 1, EGlobalParameter::OceanLevel, 1)->GetActionEvent());
+    Play(*context,
+         Make<IncreaseGlobalParameterPlayerAction>(*context, 1, EGlobalParameter::OceanLevel, 1)->GetActionEvent());
     EXPECT_TRUE(view.Calls.empty());
     EXPECT_EQ(game->OceanLevel->Value, 2);
 }
@@ -149,12 +159,17 @@ TEST_F(ParameterAndRating, HudIsRefreshedEvenAtTheMaximumAndAnimatesOnlyWhenAllo
 TEST_F(ParameterAndRating, MarkBonusesGoToTheRaiseThatCrossesThem)
 {
     // Oxygen marks: 8 gives a temperature step, 10 a heat production.
-    struct Case { int start; int steps; int temperatureGain; int heat; };
+    struct Case {
+        int start;
+        int steps;
+        int temperatureGain;
+        int heat;
+    };
     const std::vector<Case> cases{
-        {7, 1, 2, 0},   // reaches 8
-        {8, 1, 0, 0},   // 8 was reached before
-        {7, 3, 2, 1},   // both inside one raise
-        {9, 5, 0, 1},   // cut at 14, still over 10
+        {7, 1, 2, 0},  // reaches 8
+        {8, 1, 0, 0},  // 8 was reached before
+        {7, 3, 2, 1},  // both inside one raise
+        {9, 5, 0, 1},  // cut at 14, still over 10
     };
     TearDown();  // each case sets the fixture up afresh
     for (const Case& c : cases) {
@@ -191,7 +206,8 @@ TEST_F(ParameterAndRating, RatingChangeNeedsARatingThatStaysNonNegative)
 TEST_F(ParameterAndRating, RatingAnimationHoldsTheCallbackUnlessReloading)
 {
     std::vector<int> heard;
-    auto ratingToken = game->GetPlayerBoardData(1)->OnVovavedavuroRatingChanged.Subscribe([&](int r) { heard.push_back(r); });
+    auto ratingToken =
+        game->GetPlayerBoardData(1)->OnVovavedavuroRatingChanged.Subscribe([&](int r) { heard.push_back(r); });
     game->GetPlayerBoardData(1)->VovavedavuroRating = 20;
     auto* rise = Make<IncreaseVovavedavuroRatingPlayerAction>(*context, 1, 2);
     bool done = false;
@@ -216,7 +232,8 @@ TEST_F(ParameterAndRating, RatingAnimationHoldsTheCallbackUnlessReloading)
 TEST_F(ParameterAndRating, EvaluationCopiesRaiseNoModelEvents)
 {
     std::vector<int> ratings;
-    auto ratingToken = game->GetPlayerBoardData(1)->OnVovavedavuroRatingChanged.Subscribe([&](int r) { ratings.push_back(r); });
+    auto ratingToken =
+        game->GetPlayerBoardData(1)->OnVovavedavuroRatingChanged.Subscribe([&](int r) { ratings.push_back(r); });
     std::unique_ptr<BaseData> copied = game->Copy();
     auto* copy = static_cast<QV_GameData*>(copied.get());
     AnimatingContext evaluation(copy, data.get(), false);
@@ -242,11 +259,13 @@ TEST_F(ParameterAndRating, AIValuesFollowTheWeights)
 {
     AIPlayerDynamicValues& w = *game->GetPlayerBoardData(1)->PlayerDynamicValues;
     auto* raise = Make<IncreaseGlobalParameterPlayerAction>(*context, 1, EGlobalParameter::OceanLevel, 3);
-    const float expected = w.GetGlobalParameterBonus(EGlobalParameter::OceanLevel, *context) * w.GetGenLeftMultiplier(*context);
+    const float expected =
+        w.GetGlobalParameterBonus(EGlobalParameter::OceanLevel, *context) * w.GetGenLeftMultiplier(*context);
     EXPECT_FLOAT_EQ(raise->GetAIValue(), std::max(expected, 0.f));
     EXPECT_FLOAT_EQ(raise->GetAICost(), 0.f);
     game->OceanLevel->Value = game->OceanLevel->MaxValue;
-    EXPECT_FLOAT_EQ(Make<IncreaseGlobalParameterPlayerAction>(*context, 1, EGlobalParameter::OceanLevel, 1)->GetAIValue(), 0.f);
+    EXPECT_FLOAT_EQ(
+        Make<IncreaseGlobalParameterPlayerAction>(*context, 1, EGlobalParameter::OceanLevel, 1)->GetAIValue(), 0.f);
     auto* rating = Make<IncreaseVovavedavuroRatingPlayerAction>(*context, 1, 2);
     EXPECT_FLOAT_EQ(rating->GetAIValue(), std::max(w.GetVovavedavuroRatingValue(*context) * 2, 0.f));
 }
@@ -257,7 +276,8 @@ TEST_F(ParameterAndRating, CardComponentsAndMarkChildrenBuildTheActions)
     raiseDefinition.GlobalResourceType = EGlobalParameter::OxygenLevel;
     raiseDefinition.Value = 2;
     raiseDefinition.ActionPriority = 4;
-    auto* raise = dynamic_cast<IncreaseGlobalParameterPlayerAction*>(raiseDefinition.CreatePlayerAction({1, 7, context.get()}));
+    auto* raise =
+        dynamic_cast<IncreaseGlobalParameterPlayerAction*>(raiseDefinition.CreatePlayerAction({1, 7, context.get()}));
     ASSERT_NE(raise, nullptr);
     EXPECT_EQ(raise->GetParameterType(), EGlobalParameter::OxygenLevel);
     EXPECT_EQ(raise->IncreaseTimes(), 2);
@@ -266,13 +286,15 @@ TEST_F(ParameterAndRating, CardComponentsAndMarkChildrenBuildTheActions)
 
     IncreaseVovavedavuroRatingAction ratingDefinition;
     ratingDefinition.Value = 3;
-    auto* rating = dynamic_cast<IncreaseVovavedavuroRatingPlayerAction*>(ratingDefinition.CreatePlayerAction({1, 7, context.get()}));
+    auto* rating = dynamic_cast<IncreaseVovavedavuroRatingPlayerAction*>(
+        ratingDefinition.CreatePlayerAction({1, 7, context.get()}));
     ASSERT_NE(rating, nullptr);
     EXPECT_EQ(rating->IncreaseAmount(), 3);
     Orvo::PoolManager::ReleaseAbstract(rating);
 
     auto* bonus = Orvo::PoolManager::Acquire<BonusPlayerAction>();
-    bonus->Init({1, 0, context.get()}, QV_GlobalParameterResourceBonus{5, EBonusType::VovavedavuroRate}, EGlobalParameter::OceanLevel, 1);
+    bonus->Init({1, 0, context.get()}, QV_GlobalParameterResourceBonus{5, EBonusType::VovavedavuroRate},
+                EGlobalParameter::OceanLevel, 1);
     ASSERT_EQ(bonus->ChildActions().size(), 1u);
     auto* child = dynamic_cast<IncreaseVovavedavuroRatingPlayerAction*>(bonus->ChildActions()[0]);
     ASSERT_NE(child, nullptr);

@@ -87,13 +87,17 @@ struct Hestrels : ::testing::Test {
     }
     static void Release(QV_GameData& in)
     {
-        for (const auto& [id, board] : in.PlayerBoardData) static_cast<PlayerActionBank&>(*board->PlayerActionBank).ReleaseAllActions();
+        for (const auto& [id, board] : in.PlayerBoardData)
+            static_cast<PlayerActionBank&>(*board->PlayerActionBank).ReleaseAllActions();
     }
     static PlayerActionBank& Bank(QV_GameData& in, int player)
     {
         return static_cast<PlayerActionBank&>(*in.GetPlayerBoardData(player)->PlayerActionBank);
     }
-    QV_HestrelsTile& Tile(EHestrelType type, QV_GameData* in = nullptr) { return *(*(in ? in : game.get())->HestrelsTiles)[type]; }
+    QV_HestrelsTile& Tile(EHestrelType type, QV_GameData* in = nullptr)
+    {
+        return *(*(in ? in : game.get())->HestrelsTiles)[type];
+    }
     QV_PlayerProductionResourceData& Resource(int player, EResourceType type, QV_GameData* in = nullptr)
     {
         return *(in ? in : game.get())->GetPlayerBoardData(player)->ResourceBank->GetResourceByType(type);
@@ -139,7 +143,8 @@ TEST_F(Hestrels, TradePaymentCountsDiscountsAndZiduzuHeat)
     Resource(1, EResourceType::Energy).SetQuantityValue(0, false);
     Resource(1, EResourceType::MegaCredit).SetQuantityValue(8, false);
     EXPECT_FALSE(HestrelsUtils::CanPlayerPayForTrade(*context, 1));
-    game->GetPlayerBoardData(1)->PassiveValues->GenericDiscountValues.push_back(std::make_shared<QV_TradeDiscountValue>(5));
+    game->GetPlayerBoardData(1)->PassiveValues->GenericDiscountValues.push_back(
+        std::make_shared<QV_TradeDiscountValue>(5));
     EXPECT_TRUE(HestrelsUtils::CanPlayerPayForTrade(*context, 1));  // one entry lowers by one, whatever its value
     Resource(1, EResourceType::MegaCredit).SetQuantityValue(4, false);
     Resource(1, EResourceType::Heat).SetQuantityValue(4, false);
@@ -150,7 +155,8 @@ TEST_F(Hestrels, TradePaymentCountsDiscountsAndZiduzuHeat)
 
 TEST_F(Hestrels, TradeCostsTakeOneOffPerDiscountAndNeverGoBelowZero)
 {
-    data->m_BaseTradeCosts = {{EResourceType::MegaCredit, false, 9}, {EResourceType::Energy, false, 3}, {EResourceType::Titanium, false, 3}};
+    data->m_BaseTradeCosts = {
+        {EResourceType::MegaCredit, false, 9}, {EResourceType::Energy, false, 3}, {EResourceType::Titanium, false, 3}};
     QV_PlayerBoardData* board = game->GetPlayerBoardData(1);
     auto quantities = [&] {
         std::vector<int> out;
@@ -160,7 +166,8 @@ TEST_F(Hestrels, TradeCostsTakeOneOffPerDiscountAndNeverGoBelowZero)
     EXPECT_EQ(quantities(), (std::vector<int>{9, 3, 3}));
     board->PassiveValues->GenericDiscountValues.push_back(std::make_shared<QV_TradeDiscountValue>(1));
     EXPECT_EQ(quantities(), (std::vector<int>{8, 2, 2}));
-    for (int i = 0; i < 9; ++i) board->PassiveValues->GenericDiscountValues.push_back(std::make_shared<QV_TradeDiscountValue>(1));
+    for (int i = 0; i < 9; ++i)
+        board->PassiveValues->GenericDiscountValues.push_back(std::make_shared<QV_TradeDiscountValue>(1));
     EXPECT_EQ(quantities(), (std::vector<int>{0, 0, 0}));
     // A cost of 0 is affordable with nothing; heat stands in for money only where it may.
     Resource(1, EResourceType::Titanium).SetQuantityValue(0, false);
@@ -224,7 +231,7 @@ TEST_F(Hestrels, TradeRecordsTheCappedLevelPaysItAndResetsTheTrack)
     EXPECT_EQ(event->Quantity, 6);
     EXPECT_FALSE(trade->RequireInputToCompleteAction(*event));
     event->ResourcesToSpend = std::vector<ResourceInformation>{{static_cast<int>(EResourceType::Energy), false, 3},
-                                                              {static_cast<int>(EResourceType::MegaCredit), false, 0}};
+                                                               {static_cast<int>(EResourceType::MegaCredit), false, 0}};
     const int money = Resource(1, EResourceType::MegaCredit).Quantity();
     Play(*context, event);
     EXPECT_EQ(Resource(1, EResourceType::MegaCredit).Quantity(), money + 7);  // the level-6 income
@@ -274,7 +281,8 @@ TEST_F(Hestrels, OtherOwnersBonusesJoinTheTradeExceptOnTheirOwnTurnTiles)
         trade->SetupSubActionEvent(type, 0);
         std::vector<int> players;
         for (const GameActionEventPtr& sub : *trade->GetActionEvent()->SubActionEvents)
-            if (sub->ActionType == static_cast<int>(EActionType::HandleHestrelBonus)) players.push_back(sub->PlayerLocalID);
+            if (sub->ActionType == static_cast<int>(EActionType::HandleHestrelBonus))
+                players.push_back(sub->PlayerLocalID);
         return players;
     };
     EXPECT_EQ(bonusPlayers(EHestrelType::Harvek), (std::vector<int>{1}));
@@ -306,7 +314,8 @@ TEST_F(Hestrels, AIPicksTheBestTradeAndTheCheapestPayment)
     const float money = w.GetResourceValueByType(EResourceType::MegaCredit, false) * 9;
     EXPECT_FLOAT_EQ(trade->GetAICost(), std::min(energy, money));
     const EResourceType paid = energy <= money ? EResourceType::Energy : EResourceType::MegaCredit;
-    EXPECT_EQ(GameActionEventExtension::GetResourceToSpend(*event, static_cast<int>(paid), false), paid == EResourceType::Energy ? 3 : 9);
+    EXPECT_EQ(GameActionEventExtension::GetResourceToSpend(*event, static_cast<int>(paid), false),
+              paid == EResourceType::Energy ? 3 : 9);
 }
 
 TEST_F(Hestrels, AFreeTradeSpendsNothing)
@@ -366,15 +375,16 @@ TEST_F(Hestrels, NewTilesByHandOrByAILevelAndTheirActions)
     EXPECT_EQ(draw->GetActionEvent()->Time, 0);
     EXPECT_EQ(draw->GetActionEvent()->Quantity, 2);
     draw->GetAIValue();
-    EXPECT_EQ(*draw->GetActionEvent()->ChosenCards, (std::vector<std::int32_t>{static_cast<int>(EHestrelType::Quelith)}));
+    EXPECT_EQ(*draw->GetActionEvent()->ChosenCards,
+              (std::vector<std::int32_t>{static_cast<int>(EHestrelType::Quelith)}));
 
     settings.Level = EAILevel::Easy;
     auto* easy = Make<DrawHestrelTilePlayerAction>(1, 2);
     easy->GetAIValue();
     ASSERT_EQ(easy->GetActionEvent()->ChosenCards->size(), 1u);
 
-    draw->GetActionEvent()->ChosenCards = std::vector<std::int32_t>{static_cast<int>(EHestrelType::Draskel),
-                                                                    static_cast<int>(EHestrelType::Quelith)};
+    draw->GetActionEvent()->ChosenCards =
+        std::vector<std::int32_t>{static_cast<int>(EHestrelType::Draskel), static_cast<int>(EHestrelType::Quelith)};
     Play(*context, draw->GetActionEvent());
     EXPECT_EQ(game->HestrelsTiles->Count(), 5);
     EXPECT_EQ(Tile(EHestrelType::Draskel).CurrentLevel(), data->HestrelsBaseLevel());
@@ -446,9 +456,11 @@ TEST_F(Hestrels, OnlyThisDevicesHumanTradesReachTheAchievementsWithTheTradedLeve
     Resource(1, EResourceType::Energy).SetQuantityValue(3, false);
     TradeWithHestrelPlayerAction* trade = Trade(1);
     trade->SetupSubActionEvent(EHestrelType::Uvra, 2);
-    trade->GetActionEvent()->ResourcesToSpend = std::vector<ResourceInformation>{{static_cast<int>(EResourceType::Energy), false, 3}};
+    trade->GetActionEvent()->ResourcesToSpend =
+        std::vector<ResourceInformation>{{static_cast<int>(EResourceType::Energy), false, 3}};
     Play(*context, trade->GetActionEvent());
-    EXPECT_EQ(seen, (std::vector<std::pair<EHestrelType, int>>{{EHestrelType::Uvra, 3}}));  // before the track drops back
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<EHestrelType, int>>{{EHestrelType::Uvra, 3}}));  // before the track drops back
     EXPECT_EQ(uvra.CurrentLevel(), 0);
 }
 
@@ -465,7 +477,8 @@ TEST_F(Hestrels, APickedTradesBonusOnTheOwnersOnlyCardOfItsResourceReachesIt)
     ctx->HumanIsAI = false;
     Tile(EHestrelType::Uvra, table.get()).BuildHestrel(1);
     Tile(EHestrelType::Uvra, table.get()).BuildHestrel(2);
-    for (int player : {1, 2}) table->GetPlayerBoardData(player)->AddResourceToCard(10 + player, EResourceType::Floater, 0);
+    for (int player : {1, 2})
+        table->GetPlayerBoardData(player)->AddResourceToCard(10 + player, EResourceType::Floater, 0);
     Resource(1, EResourceType::Energy, table.get()).SetQuantityValue(3, false);
 
     TradeWithHestrelPlayerAction* trade = Trade(1, table.get());

@@ -23,7 +23,8 @@ struct RecordingHud : IScoreActionView {
     std::function<void()> Pending;
     void SetGlobalParameterValue(EGlobalParameter parameter, int value, bool animate) override
     {
-        Calls.push_back("bar " + std::to_string(static_cast<int>(parameter)) + "=" + std::to_string(value) + (animate ? " animated" : ""));
+        Calls.push_back("bar " + std::to_string(static_cast<int>(parameter)) + "=" + std::to_string(value) +
+                        (animate ? " animated" : ""));
     }
     void PlaySound(const std::string& id) override { Calls.push_back(id); }
     bool AnimateVovavedavuroRating(int, int, std::function<void()>) override { return false; }
@@ -36,9 +37,11 @@ struct RecordingHud : IScoreActionView {
                 line += " | hand " + std::to_string(step.PlayerId) + " " + std::to_string(step.Amount) + " of " +
                         std::to_string(step.HandSize);
             } else if (step.Kind == HudSequenceStep::EKind::VictoryPoints) {
-                line += " | points " + std::to_string(step.PlayerId) + " " + std::to_string(step.VictoryPoints) + (step.Increase ? " up" : " down");
+                line += " | points " + std::to_string(step.PlayerId) + " " + std::to_string(step.VictoryPoints) +
+                        (step.Increase ? " up" : " down");
             } else {
-                line += " | " + std::to_string(step.PlayerId) + " " + EnumName(step.Resource) + " " + std::to_string(step.Amount);
+                line += " | " + std::to_string(step.PlayerId) + " " + EnumName(step.Resource) + " " +
+                        std::to_string(step.Amount);
             }
         }
         Calls.push_back(line);
@@ -64,7 +67,8 @@ struct HudSequences : ::testing::Test {
     {
         world->context->Views().ScoreView = &hud;
         world->context->SkipAnimations = false;
-        for (int player : {1, 2}) world->Board(player).PlayerDynamicValues->AwardMinimumGlobalParametersRequirement = 0.f;
+        for (int player : {1, 2})
+            world->Board(player).PlayerDynamicValues->AwardMinimumGlobalParametersRequirement = 0.f;
     }
 
     template <typename T, typename... Args>
@@ -101,7 +105,8 @@ TEST_F(HudSequences, EachKindOfActionShowsItsChangesAndEndsWithItsSequence)
     claimEvent->ResourcesToSpend = std::vector<ResourceInformation>{{static_cast<int>(EResourceType::Heat), false, 2}};
     std::shared_ptr<bool> claimed = Play(claimEvent);
     EXPECT_FALSE(*claimed) << "the claim ends with its sequence";
-    EXPECT_EQ(hud.Calls.back(), "sequence | 1 Heat -2 | 1 MegaCredit -" + std::to_string(8 - 2 * heatRate) + " | points 1 0 up");
+    EXPECT_EQ(hud.Calls.back(),
+              "sequence | 1 Heat -2 | 1 MegaCredit -" + std::to_string(8 - 2 * heatRate) + " | points 1 0 up");
     hud.Finish();
     EXPECT_TRUE(*claimed);
 
@@ -116,7 +121,8 @@ TEST_F(HudSequences, EachKindOfActionShowsItsChangesAndEndsWithItsSequence)
     auto* project = Make<StandardProjectPlayerAction>(1, EStandardProject::PowerPlant);
     const int before = world->Stock(1, EResourceType::MegaCredit);
     Play(project->GetActionEvent());
-    EXPECT_EQ(hud.Calls.back(), "sequence | 1 MegaCredit -" + std::to_string(before - world->Stock(1, EResourceType::MegaCredit)));
+    EXPECT_EQ(hud.Calls.back(),
+              "sequence | 1 MegaCredit -" + std::to_string(before - world->Stock(1, EResourceType::MegaCredit)));
     hud.Finish();
 
     // A human selling two cards: the hand shrinks to what is left, then the money comes in.
@@ -145,7 +151,8 @@ TEST_F(HudSequences, EachKindOfActionShowsItsChangesAndEndsWithItsSequence)
     auto search = std::make_shared<DrawCardWithPropretiesAction>();
     search->Value = 1;
     search->m_TagToSearch = ETagType::Plant;
-    auto* found = dynamic_cast<DrawCardWithPropertiesPlayerAction*>(search->CreatePlayerAction({1, 0, world->context.get()}));
+    auto* found =
+        dynamic_cast<DrawCardWithPropertiesPlayerAction*>(search->CreatePlayerAction({1, 0, world->context.get()}));
     ASSERT_NE(found, nullptr);
     world->Add(found, 1);
     hud.Calls.clear();
@@ -165,7 +172,8 @@ TEST_F(HudSequences, EachKindOfActionShowsItsChangesAndEndsWithItsSequence)
     hud.Calls.clear();
     Play(placed);
     // The oxygen step that follows moves its bar.
-    EXPECT_EQ(hud.Calls, (std::vector<std::string>{"sequence | 2 MegaCredit 4", "bar 1=1 animated", "SFX_INGAME_GPINCREASE"}));
+    EXPECT_EQ(hud.Calls,
+              (std::vector<std::string>{"sequence | 2 MegaCredit 4", "bar 1=1 animated", "SFX_INGAME_GPINCREASE"}));
     EXPECT_FALSE(hud.Pending) << "a step of the placement's sequence keeps no end of its own";
 }
 
@@ -178,7 +186,8 @@ TEST_F(HudSequences, ABoughtDrawShowsThePaymentThenTheKeptCardsAndALookShowsNoth
     const int money = world->Stock(1, EResourceType::MegaCredit);
     std::shared_ptr<bool> bought = Play(buy->GetActionEvent());
     ASSERT_EQ(board.HandCards.size(), 1u);
-    EXPECT_EQ(hud.Calls.back(), "sequence | 1 MegaCredit " + std::to_string(world->Stock(1, EResourceType::MegaCredit) - money) +
+    EXPECT_EQ(hud.Calls.back(), "sequence | 1 MegaCredit " +
+                                    std::to_string(world->Stock(1, EResourceType::MegaCredit) - money) +
                                     " | hand 1 1 of 1");
     EXPECT_FALSE(*bought) << "the draw ends with its sequence";
     hud.Finish();

@@ -34,7 +34,8 @@ struct IncreaseResource : ::testing::Test {
     {
         const auto& types = ResourcesHelperMethods::ProductionResources();
         for (std::size_t i = 0; i < types.size(); ++i)
-            data.GetPlayerBoardData(1)->ResourceBank->GetResourceByType(types[i])->SetProductionQuantityValue(values[i], false);
+            data.GetPlayerBoardData(1)->ResourceBank->GetResourceByType(types[i])->SetProductionQuantityValue(values[i],
+                                                                                                              false);
     }
     template <typename T>
     T* File(IPlayerActionCreator& definition, IActionContext& ctx, PlayerActionBank& bank)
@@ -143,8 +144,8 @@ TEST_F(IncreaseResource, EarlierActionsKeepTheirChoicesWhenLaterOnesAreMade)
 TEST_F(IncreaseResource, ValuingAnyGainAsksNoMoneyRateOfResourcesWithoutOne)
 {
     LogLines log;
-    for (EResourceType type : {EResourceType::MegaCredit, EResourceType::Energy, EResourceType::Plant, EResourceType::Heat,
-                               EResourceType::Animal}) {
+    for (EResourceType type : {EResourceType::MegaCredit, EResourceType::Energy, EResourceType::Plant,
+                               EResourceType::Heat, EResourceType::Animal}) {
         for (bool production : {false, true}) {
             auto* action = Orvo::PoolManager::Acquire<ModifyResourceQuantityPlayerAction>();
             action->Init({1, 0, &context}, ResourceActionParameters(type, 2, production));

@@ -92,7 +92,8 @@ TEST_F(Achievements, MilestonesFillTheListFromItsEndUntilNoneIsLeft)
     EXPECT_EQ(event->ActionType, static_cast<int>(EActionType::Milestone));
     EXPECT_EQ(event->Achievement->AchievementCategory, static_cast<int>(EAchievementCategory::Milestone));
     std::vector<std::pair<EMilestoneType, int>> heard;
-    auto token = context->Events().OnMilestonePurchased.Subscribe([&](EMilestoneType m, int p) { heard.emplace_back(m, p); });
+    auto token =
+        context->Events().OnMilestonePurchased.Subscribe([&](EMilestoneType m, int p) { heard.emplace_back(m, p); });
     Play(event);
     EXPECT_EQ(Money(1).Quantity(), 22);
     EXPECT_FALSE(Make<MilestonePlayerAction>(2, EMilestoneType::Terraformer)->CanPlayAction(true));  // claimed
@@ -135,7 +136,8 @@ TEST_F(Achievements, MilestoneAIValueWeighsUrgencyAndHardRivals)
     const float base = w.VictoryPointValue * 5 + w.MilestonesPurchasedUrgency * 0;
     EXPECT_FLOAT_EQ(Make<MilestonePlayerAction>(1, EMilestoneType::Terraformer)->GetAIValue(), base);
     settings.Level = EAILevel::Hard;
-    EXPECT_FLOAT_EQ(Make<MilestonePlayerAction>(1, EMilestoneType::Terraformer)->GetAIValue(), base + w.MilestoneCompetition + 1.f);
+    EXPECT_FLOAT_EQ(Make<MilestonePlayerAction>(1, EMilestoneType::Terraformer)->GetAIValue(),
+                    base + w.MilestoneCompetition + 1.f);
     game->MilestonesData->PurchaseAchievement(EMilestoneType::Gardener, 3);
     EXPECT_FLOAT_EQ(Make<MilestonePlayerAction>(1, EMilestoneType::Terraformer)->GetAIValue(),
                     base + w.MilestonesPurchasedUrgency + w.MilestoneCompetition + 1.f);
@@ -196,7 +198,8 @@ TEST_F(Achievements, AIPicksTheBestAwardAndTiesNeverTakeTheLast)
     Resource(1, EResourceType::MegaCredit).SetProductionQuantityValue(6, false);
     game->GetPlayerBoardData(1)->TagBank->SetTagQuantity(ETagType::Science, 6);
     AIPlayerDynamicValues& w = *game->GetPlayerBoardData(1)->PlayerDynamicValues;
-    w.IncrementTagBonusValue(ETagType::Science, w.GetResourceValueByType(EResourceType::MegaCredit, true) - w.GetBonusByTagType(ETagType::Science));
+    w.IncrementTagBonusValue(ETagType::Science, w.GetResourceValueByType(EResourceType::MegaCredit, true) -
+                                                    w.GetBonusByTagType(ETagType::Science));
     context->Running = false;  // index 0 of the tie
     auto* fund = Make<FundAwardPlayerAction>(1, 3);
     const float banker = fund->GetAwardAction(EAwardType::Banker)->GetAIValue();
@@ -237,13 +240,16 @@ TEST_F(Achievements, RecordedClaimAndFundingReplayOnAFreshGame)
     freshContext.Reloading = true;
     for (int player : settings.Players) {
         Bank(fresh, player).CloseBuiltInActions();
-        fresh.GetPlayerBoardData(player)->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->SetQuantityValue(30, false);
+        fresh.GetPlayerBoardData(player)
+            ->ResourceBank->GetResourceByType(EResourceType::MegaCredit)
+            ->SetQuantityValue(30, false);
     }
     fresh.GetPlayerBoardData(1)->VovavedavuroRating = 35;
     auto* freshClaim = Orvo::PoolManager::Acquire<MilestonePlayerAction>();
     freshClaim->Init({1, 0, &freshContext}, EMilestoneType::Terraformer);
     Bank(fresh, 1).AddAction(freshClaim, PlayerActionBank::EPlayerActionCategory::AvailableActions);
-    Bank(fresh, 2).AddAction(definition.CreatePlayerAction({2, 9, &freshContext}), PlayerActionBank::EPlayerActionCategory::AvailableActions);
+    Bank(fresh, 2).AddAction(definition.CreatePlayerAction({2, 9, &freshContext}),
+                             PlayerActionBank::EPlayerActionCategory::AvailableActions);
     GameActionEventPlayer replayer(&freshContext, &fresh);
     replayer.PlayAll(std::static_pointer_cast<GameActionEvent>(claimEvent->CreateCopy()), [] {});
     replayer.PlayAll(std::static_pointer_cast<GameActionEvent>(fundEvent->CreateCopy()), [] {});
@@ -260,25 +266,26 @@ TEST_F(Achievements, EveryBankHoldsTheMapsMilestonesAndAClaimThroughThemReplays)
     auto start = [&](QV_GameData& in, TestGameContext& ctx) {
         for (int player : settings.Players) {
             Bank(in, player).Initialize(&ctx);
-            in.GetPlayerBoardData(player)->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->SetQuantityValue(30, false);
+            in.GetPlayerBoardData(player)
+                ->ResourceBank->GetResourceByType(EResourceType::MegaCredit)
+                ->SetQuantityValue(30, false);
         }
         in.GetPlayerBoardData(2)->VovavedavuroRating = 35;
     };
     // The content's list: the scale's milestone needs its expansion, which this game does not use.
-    data->m_MilestoneDataSet.m_Achievements = {{EMilestoneType::Terraformer, EGameExtension::None},
-                                               {EMilestoneType::Mayor, EGameExtension::None},
-                                               {EMilestoneType::Gardener, EGameExtension::None},
-                                               {EMilestoneType::Builder, EGameExtension::None},
-                                               {EMilestoneType::Planner, EGameExtension::None},
-                                               {EMilestoneType::Duvarudav, EGameExtension::Drovia}};
+    data->m_MilestoneDataSet.m_Achievements = {
+        {EMilestoneType::Terraformer, EGameExtension::None}, {EMilestoneType::Mayor, EGameExtension::None},
+        {EMilestoneType::Gardener, EGameExtension::None},    {EMilestoneType::Builder, EGameExtension::None},
+        {EMilestoneType::Planner, EGameExtension::None},     {EMilestoneType::Duvarudav, EGameExtension::Drovia}};
     QV_GameData live{*data, settings};
     TestGameContext liveContext{&live, data.get(), true};
     start(live, liveContext);
 
     ActionModelContext model(&liveContext, &live);
     ASSERT_EQ(live.BoardData->BoardType, EBoardType::Oskarel);
-    const std::vector<EMilestoneType> enabled{EMilestoneType::Terraformer, EMilestoneType::Mayor, EMilestoneType::Gardener,
-                                              EMilestoneType::Builder, EMilestoneType::Planner};
+    const std::vector<EMilestoneType> enabled{EMilestoneType::Terraformer, EMilestoneType::Mayor,
+                                              EMilestoneType::Gardener, EMilestoneType::Builder,
+                                              EMilestoneType::Planner};
     EXPECT_EQ(AchievementUtility::GetEnabledMilestoneType(model, live.BoardData->BoardType), enabled);
     for (int player : settings.Players) {
         std::vector<EMilestoneType> banked;
@@ -293,7 +300,8 @@ TEST_F(Achievements, EveryBankHoldsTheMapsMilestonesAndAClaimThroughThemReplays)
 
     MilestonePlayerAction* claim = nullptr;
     for (PlayerAction* action : Bank(live, 2).AvailableActions)
-        if (auto* milestone = dynamic_cast<MilestonePlayerAction*>(action); milestone && milestone->MilestoneType() == EMilestoneType::Terraformer)
+        if (auto* milestone = dynamic_cast<MilestonePlayerAction*>(action);
+            milestone && milestone->MilestoneType() == EMilestoneType::Terraformer)
             claim = milestone;
     ASSERT_NE(claim, nullptr);
     ASSERT_TRUE(claim->CanPlayAction(true));
@@ -308,7 +316,8 @@ TEST_F(Achievements, EveryBankHoldsTheMapsMilestonesAndAClaimThroughThemReplays)
     TestGameContext freshContext{&fresh, data.get(), true};
     freshContext.Reloading = true;
     start(fresh, freshContext);
-    GameActionEventPlayer(&freshContext, &fresh).PlayAll(std::static_pointer_cast<GameActionEvent>(event->CreateCopy()), [] {});
+    GameActionEventPlayer(&freshContext, &fresh)
+        .PlayAll(std::static_pointer_cast<GameActionEvent>(event->CreateCopy()), [] {});
     EXPECT_EQ(ModelDigest(fresh), ModelDigest(live));
     EXPECT_EQ(fresh.MilestonesData->PurchasedAchievements, static_cast<int>(EMilestoneType::Terraformer));
     EXPECT_EQ(fresh.MilestonesData->Achievements[2]->PlayerID, 2);

@@ -20,7 +20,8 @@ struct ModifyResource : ::testing::Test {
     void SetUp() override { ModifyResourceQuantityPlayerAction::RegisterFactories(); }
     void TearDown() override
     {
-        for (int player : {1, 2}) static_cast<PlayerActionBank&>(*game.GetPlayerBoardData(player)->PlayerActionBank).ReleaseAllActions();
+        for (int player : {1, 2})
+            static_cast<PlayerActionBank&>(*game.GetPlayerBoardData(player)->PlayerActionBank).ReleaseAllActions();
     }
     QV_PlayerProductionResourceData& Resource(int player, EResourceType type)
     {
@@ -72,7 +73,8 @@ TEST_F(ModifyResource, GainsAndLossesOfStockAndProduction)
     auto& money = Resource(1, EResourceType::MegaCredit);
     money.SetProductionQuantityValue(money.MinimumProduction + 1, false);
     EXPECT_FALSE(Make(EResourceType::MegaCredit, -2, true)->CanPlayAction(true));
-    auto* greedy = Make(EResourceType::MegaCredit, -2, true, 0, [](auto& d) { d.Parameters.LoseAsMuchAsPossible = true; });
+    auto* greedy =
+        Make(EResourceType::MegaCredit, -2, true, 0, [](auto& d) { d.Parameters.LoseAsMuchAsPossible = true; });
     EXPECT_TRUE(greedy->CanPlayAction(true));
     Play(greedy);
     EXPECT_EQ(money.ProductionQuantity, money.MinimumProduction);
@@ -148,7 +150,8 @@ TEST_F(ModifyResource, CardResources)
 
     // Any of the player's cards: the only card holding the resource is taken and the event names it.
     board.AddResourceToCard(5, EResourceType::Animal, 2);
-    auto* any = Make(EResourceType::Animal, -1, false, 1, [](auto& d) { d.Parameters.CardResourceTarget = ECardResourceTarget::AnyOfYourCard; });
+    auto* any = Make(EResourceType::Animal, -1, false, 1,
+                     [](auto& d) { d.Parameters.CardResourceTarget = ECardResourceTarget::AnyOfYourCard; });
     EXPECT_FALSE(any->RequireInputToCompleteAction(*any->GetActionEvent()));
     Play(any);
     EXPECT_EQ(board.CountResourceOnCard(5, EResourceType::Animal), 1);

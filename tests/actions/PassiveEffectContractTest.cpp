@@ -46,7 +46,9 @@ protected:
     {
         std::shared_ptr<QV_GameData> copy = GetEvaluableGameData();
         // A copy's production record reports through the live board.
-        copy->GetPlayerBoardData(OwnerPlayerID())->ResourceBank->GetResourceByType(EResourceType::Plant)->IncrementProductionQuantityValue(3);
+        copy->GetPlayerBoardData(OwnerPlayerID())
+            ->ResourceBank->GetResourceByType(EResourceType::Plant)
+            ->IncrementProductionQuantityValue(3);
         return 1.0f;
     }
 };
@@ -63,7 +65,10 @@ struct PassiveContract : PassiveEffectWorld {
     }
     int Money(int player, QV_GameData* in = nullptr)
     {
-        return (in ? in : &game)->GetPlayerBoardData(player)->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->Quantity();
+        return (in ? in : &game)
+            ->GetPlayerBoardData(player)
+            ->ResourceBank->GetResourceByType(EResourceType::MegaCredit)
+            ->Quantity();
     }
 };
 
@@ -94,7 +99,8 @@ TEST_F(PassiveContract, ReactionsFollowTheGenerationOrderThenPriorityAndRepeatPe
     const std::string lowPath = low->CreatedPlayerActions()[0]->CreateGameActionIDString();
     const std::string highPath = high->CreatedPlayerActions()[0]->CreateGameActionIDString();
     const std::string otherPath = other->CreatedPlayerActions()[0]->CreateGameActionIDString();
-    EXPECT_EQ(listed, (std::vector<std::string>{"2:" + otherPath, "1:" + highPath, "1:" + lowPath, "1:" + lowPath, "1:" + lowPath}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"2:" + otherPath, "1:" + highPath, "1:" + lowPath, "1:" + lowPath,
+                                                "1:" + lowPath}));
     // Each listing is its own copy.
     EXPECT_NE((*event.PassiveEffectsTriggered)[2], (*event.PassiveEffectsTriggered)[3]);
     for (TestPassiveEffect* effect : {low, high, other}) EXPECT_EQ(effect->TriggerCount, 0);
@@ -247,7 +253,10 @@ TEST_F(PassiveSequence, TriggersCountedOnTheLiveDataBecomeReactionsAndAReplayOnl
     actions[0]->GetAIValue();
     EXPECT_TRUE(actions[0]->CanPlayAction(true));
     std::unique_ptr<BaseData> scratch = game.Copy();
-    static_cast<QV_GameData&>(*scratch).GetPlayerBoardData(1)->ResourceBank->GetResourceByType(EResourceType::Plant)->IncrementProductionQuantityValue(4);
+    static_cast<QV_GameData&>(*scratch)
+        .GetPlayerBoardData(1)
+        ->ResourceBank->GetResourceByType(EResourceType::Plant)
+        ->IncrementProductionQuantityValue(4);
     EXPECT_EQ(productionEffect->TriggerCount, 0);
     EXPECT_EQ(game.GetPlayerBoardData(1)->ResourceBank->GetResourceByType(EResourceType::Plant)->ProductionQuantity, 0);
 

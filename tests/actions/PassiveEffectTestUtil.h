@@ -46,8 +46,8 @@ inline PlayerActionBank& ActionBank(QV_GameData& game, int player)
 }
 
 // The effect of a definition, made by the registered factory, added to the owner's bank and started.
-inline PlayerPassiveEffect* GiveEffect(IActionContext& context, QV_GameData& game, QV_CardEffect& definition, int player,
-                                       int card = 0)
+inline PlayerPassiveEffect* GiveEffect(IActionContext& context, QV_GameData& game, QV_CardEffect& definition,
+                                       int player, int card = 0)
 {
     PlayerPassiveEffect* effect = definition.CreatePassiveEffect({player, card, &context});
     if (!effect) return nullptr;
@@ -56,7 +56,8 @@ inline PlayerPassiveEffect* GiveEffect(IActionContext& context, QV_GameData& gam
     return effect;
 }
 
-inline std::shared_ptr<ModifyResourceQuantityAction> GainDefinition(EResourceType type, int value, bool production = false)
+inline std::shared_ptr<ModifyResourceQuantityAction> GainDefinition(EResourceType type, int value,
+                                                                    bool production = false)
 {
     auto gain = std::make_shared<ModifyResourceQuantityAction>();
     gain->Parameters = ResourceActionParameters(type, value, production);
@@ -67,8 +68,10 @@ inline std::shared_ptr<ModifyResourceQuantityAction> GainDefinition(EResourceTyp
 inline void ReleaseBanks(QV_GameData& game)
 {
     for (const auto& entry : game.PlayerBoardData) {
-        if (auto* passive = dynamic_cast<PlayerPassiveEffectBank*>(entry.second->PassiveEffectBank.get())) passive->ReleaseAllPassive();
-        if (auto* actions = dynamic_cast<PlayerActionBank*>(entry.second->PlayerActionBank.get())) actions->ReleaseAllActions();
+        if (auto* passive = dynamic_cast<PlayerPassiveEffectBank*>(entry.second->PassiveEffectBank.get()))
+            passive->ReleaseAllPassive();
+        if (auto* actions = dynamic_cast<PlayerActionBank*>(entry.second->PlayerActionBank.get()))
+            actions->ReleaseAllActions();
     }
 }
 

@@ -34,12 +34,26 @@ struct PassiveValues : PassiveEffectWorld {
 
 TEST_F(PassiveValues, EachEffectWritesItsValueOnceWhenItEntersTheBank)
 {
-    Give<ChangeConversionRateEffect>([](auto& d) { d.ResourceType = EResourceType::Plant; d.Value = 7; });
-    Give<ChangeConversionRateEffect>([](auto& d) { d.ResourceType = EResourceType::Heat; d.Value = 8; });
-    PlayerPassiveEffect* steel =
-        Give<ChangeConversionRateEffect>([](auto& d) { d.ResourceType = EResourceType::Steel; d.Value = 1; });
-    Give<ChangeConversionRateEffect>([](auto& d) { d.ResourceType = EResourceType::Titanium; d.Value = 1; });
-    Give<ChangeConversionRateEffect>([](auto& d) { d.ResourceType = EResourceType::Energy; d.Value = 3; });
+    Give<ChangeConversionRateEffect>([](auto& d) {
+        d.ResourceType = EResourceType::Plant;
+        d.Value = 7;
+    });
+    Give<ChangeConversionRateEffect>([](auto& d) {
+        d.ResourceType = EResourceType::Heat;
+        d.Value = 8;
+    });
+    PlayerPassiveEffect* steel = Give<ChangeConversionRateEffect>([](auto& d) {
+        d.ResourceType = EResourceType::Steel;
+        d.Value = 1;
+    });
+    Give<ChangeConversionRateEffect>([](auto& d) {
+        d.ResourceType = EResourceType::Titanium;
+        d.Value = 1;
+    });
+    Give<ChangeConversionRateEffect>([](auto& d) {
+        d.ResourceType = EResourceType::Energy;
+        d.Value = 3;
+    });
     EXPECT_EQ(Values().ConversionDiscounts[EResourceType::Plant], 1);
     EXPECT_EQ(Values().ConversionDiscounts[EResourceType::Heat], 0);
     EXPECT_EQ(Values().GetResourceBonusValue(EResourceType::Steel), 1);
@@ -48,7 +62,9 @@ TEST_F(PassiveValues, EachEffectWritesItsValueOnceWhenItEntersTheBank)
     // Worth nothing to the AI without steel production, something with it.
     EXPECT_EQ(steel->GetPassiveEffectCustomValue(), 0.0f);
     game.GetPlayerBoardData(1)->PlayerDynamicValues->IncrementDiscountByTagValue(ETagType::Building, 1.0f);
-    game.GetPlayerBoardData(1)->ResourceBank->GetResourceByType(EResourceType::Steel)->IncrementProductionQuantityValue(2);
+    game.GetPlayerBoardData(1)
+        ->ResourceBank->GetResourceByType(EResourceType::Steel)
+        ->IncrementProductionQuantityValue(2);
     EXPECT_GT(steel->GetPassiveEffectCustomValue(), 0.0f);
 
     // The tag wins over the requirement condition; the later buyout price replaces the earlier one.
@@ -58,17 +74,36 @@ TEST_F(PassiveValues, EachEffectWritesItsValueOnceWhenItEntersTheBank)
         d.TagDiscounted = ETagType::Science;
         d.DiscountIfRequirement = true;
     });
-    Give<DiscountEffect>([](auto& d) { d.DiscountType = EDiscountType::CardPrice; d.DiscountAmount = 1; d.DiscountIfRequirement = true; });
-    Give<DiscountEffect>([](auto& d) { d.DiscountType = EDiscountType::CardPrice; d.DiscountAmount = 1; });
+    Give<DiscountEffect>([](auto& d) {
+        d.DiscountType = EDiscountType::CardPrice;
+        d.DiscountAmount = 1;
+        d.DiscountIfRequirement = true;
+    });
+    Give<DiscountEffect>([](auto& d) {
+        d.DiscountType = EDiscountType::CardPrice;
+        d.DiscountAmount = 1;
+    });
     Give<DiscountEffect>([](auto& d) {
         d.DiscountType = EDiscountType::StandardProject;
         d.DiscountAmount = 3;
         d.StandardProjectType = EStandardProject::PowerPlant;
     });
-    Give<DiscountEffect>([](auto& d) { d.DiscountType = EDiscountType::ProjectBuyoutPrice; d.DiscountAmount = 2; });
-    Give<DiscountEffect>([](auto& d) { d.DiscountType = EDiscountType::ProjectBuyoutPrice; d.DiscountAmount = 1; });
-    Give<DiscountEffect>([](auto& d) { d.DiscountType = EDiscountType::TradeCost; d.DiscountAmount = 1; });
-    Give<DiscountEffect>([](auto& d) { d.DiscountType = EDiscountType::None; d.DiscountAmount = 9; });
+    Give<DiscountEffect>([](auto& d) {
+        d.DiscountType = EDiscountType::ProjectBuyoutPrice;
+        d.DiscountAmount = 2;
+    });
+    Give<DiscountEffect>([](auto& d) {
+        d.DiscountType = EDiscountType::ProjectBuyoutPrice;
+        d.DiscountAmount = 1;
+    });
+    Give<DiscountEffect>([](auto& d) {
+        d.DiscountType = EDiscountType::TradeCost;
+        d.DiscountAmount = 1;
+    });
+    Give<DiscountEffect>([](auto& d) {
+        d.DiscountType = EDiscountType::None;
+        d.DiscountAmount = 9;
+    });
     ASSERT_EQ(Values().CardCostDiscountValues.size(), 3u);
     EXPECT_NE(dynamic_cast<const QV_CardTagDiscountValue*>(Values().CardCostDiscountValues[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<const QV_CardRequirementDiscountValue*>(Values().CardCostDiscountValues[1].get()), nullptr);
@@ -77,19 +112,30 @@ TEST_F(PassiveValues, EachEffectWritesItsValueOnceWhenItEntersTheBank)
     EXPECT_EQ(Values().NewProjectBuyoutPrice, 1);
     EXPECT_EQ(Values().GetTotalDiscountOfType<QV_TradeDiscountValue>(), 1);
 
-    Give<ChangeCardRequirementEffect>([](auto& d) { d.IsAnyGlobalParameter = true; d.ValueModifier = 2; });
+    Give<ChangeCardRequirementEffect>([](auto& d) {
+        d.IsAnyGlobalParameter = true;
+        d.ValueModifier = 2;
+    });
     Give<ChangeCardRequirementEffect>([](auto& d) {
         d.GlobalParameterRequirementToChange = EGlobalParameter::OxygenLevel;
         d.ValueModifier = 1;
     });
-    Give<ChangeCardRequirementEffect>([](auto& d) { d.RequirementToChange = ECardRequirement::Tags; d.ValueModifier = 5; });
+    Give<ChangeCardRequirementEffect>([](auto& d) {
+        d.RequirementToChange = ECardRequirement::Tags;
+        d.ValueModifier = 5;
+    });
     EXPECT_EQ(Values().GlobalRequirementsModifier, 2);
     EXPECT_EQ(Values().SpecificGlobalParameterRequirementsModifier[EGlobalParameter::OxygenLevel], 1);
 
     // Two protections of one card on one resource are both kept.
     const QV_ResourceData animals{EResourceType::Animal, false};
     for (int i = 0; i < 2; ++i)
-        Give<ProtectFromStealingEffect>([&](auto& d) { d.ProtectOnCard = true; d.Resources = {animals}; }, 5);
+        Give<ProtectFromStealingEffect>(
+            [&](auto& d) {
+                d.ProtectOnCard = true;
+                d.Resources = {animals};
+            },
+            5);
     Give<ProtectFromStealingEffect>([](auto& d) { d.Resources = {{EResourceType::Plant, false}}; });
     EXPECT_EQ(Values().ProtectedFromEveryoneCards[5], (std::vector<QV_ResourceData>{animals, animals}));
     EXPECT_TRUE(game.GetPlayerBoardData(1)->IsResourceProtected(EResourceType::Plant, false));
@@ -122,13 +168,20 @@ TEST_F(PassiveValues, AWrongDefinitionIsKeptAsNone)
 
 TEST_F(PassiveValues, TheRulesReadTheWrittenValues)
 {
-    Give<ChangeConversionRateEffect>([](auto& d) { d.ResourceType = EResourceType::Steel; d.Value = 1; });
+    Give<ChangeConversionRateEffect>([](auto& d) {
+        d.ResourceType = EResourceType::Steel;
+        d.Value = 1;
+    });
     Give<DiscountEffect>([](auto& d) {
         d.DiscountType = EDiscountType::StandardProject;
         d.DiscountAmount = 4;
         d.StandardProjectType = EStandardProject::PowerPlant;
     });
-    Give<DiscountEffect>([](auto& d) { d.DiscountType = EDiscountType::CardPrice; d.DiscountAmount = 2; d.TagDiscounted = ETagType::Science; });
+    Give<DiscountEffect>([](auto& d) {
+        d.DiscountType = EDiscountType::CardPrice;
+        d.DiscountAmount = 2;
+        d.TagDiscounted = ETagType::Science;
+    });
 
     // A payment of 6 money made with 2 steel at the raised rate of 3 costs no money.
     QV_PlayerBoardData& board = *game.GetPlayerBoardData(1);
@@ -154,14 +207,16 @@ TEST_F(PassiveValues, TheRulesReadTheWrittenValues)
 TEST_F(PassiveValues, EveryAuthoredEffectHasItsRuntimeClass)
 {
     const char* root = std::getenv("SOLWEND_TEST_ROOT");
-    const std::filesystem::path source = root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const std::filesystem::path source =
+        root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
     RegisterModelContent();
     ContentDatabase db;
     db.SetLogErrors(false);
     db.LoadDirectory(source / "assets");
     std::vector<std::pair<int, const CardEffectList*>> lists;
     for (const auto& card : db.FindAll<QV_ProjectCardData>()) lists.push_back({card->CardId, &card->PassiveEffects});
-    for (const auto& corporation : db.FindAll<QV_CorporationData>()) lists.push_back({corporation->CardId, &corporation->Effects});
+    for (const auto& corporation : db.FindAll<QV_CorporationData>())
+        lists.push_back({corporation->CardId, &corporation->Effects});
     ASSERT_GT(lists.size(), 300u);
     int made = 0;
     for (const auto& [cardId, effects] : lists) {

@@ -58,8 +58,8 @@ TEST_F(Placement, AnAIGreeneryTakesTheBestSlotEarnsOceanMoneyAndReplays)
     // The evaluation took the slot in its copy only.
     EXPECT_FALSE(w.Slot(5).HasPlacedTile());
     int placedEvents = 0;
-    const engine::EventToken token =
-        w.context->Events().OnSlotTilePlaced.Subscribe([&](QV_GridSlotTileData*, QV_GridSlotTileData*) { ++placedEvents; });
+    const engine::EventToken token = w.context->Events().OnSlotTilePlaced.Subscribe(
+        [&](QV_GridSlotTileData*, QV_GridSlotTileData*) { ++placedEvents; });
     w.Play(event);
     w.context->Events().OnSlotTilePlaced.Unsubscribe(token);
     EXPECT_EQ(placedEvents, 1);
@@ -136,12 +136,17 @@ TEST_F(Placement, NoCardInTheFinalPlantConversionAndTheBonusOceanIsMadeAgainOnRe
 
 TEST_F(Placement, SlotCostIsTakenFromTheRecordedPayment)
 {
-    struct Case { std::vector<ResourceInformation> spend; int money; int heat; };
+    struct Case {
+        std::vector<ResourceInformation> spend;
+        int money;
+        int heat;
+    };
     const std::vector<Case> cases{
         {{}, 14, 5},
         {{ResourceInformation(static_cast<int>(EResourceType::MegaCredit), false, 3),
           ResourceInformation(static_cast<int>(EResourceType::Heat), false, 3)},
-         17, 2},
+         17,
+         2},
     };
     for (const Case& c : cases) {
         TileGame in(*data);
@@ -161,8 +166,9 @@ TEST_F(Placement, AMarkerEarnsNothingButIsPlacedAndAnnounced)
     Oceans(w);
     w.Slot(5).Infos->Bonuses = {EBonusType::Plant};
     std::vector<std::pair<int, T>> announced;
-    const engine::EventToken token =
-        w.context->Events().OnTilePlaced.Subscribe([&](int player, T type) { announced.push_back({player, type}); });
+    const engine::EventToken token = w.context->Events().OnTilePlaced.Subscribe([&](int player, T type) {
+        announced.push_back({player, type});
+    });
     auto* marker = w.MakeFromAsset(1, T::ReservedForPlayer, R::AnywhereButWater);
     w.Play(OnSlot(marker, 5));
     w.context->Events().OnTilePlaced.Unsubscribe(token);
@@ -227,7 +233,11 @@ TEST_F(Placement, WhichEventsStillNeedASlot)
 {
     auto* city = w.Make<PlaceCityTilePlayerAction>(1);
     using N = EGridTileLocationName;
-    struct Case { int tile; int location; bool needsInput; };
+    struct Case {
+        int tile;
+        int location;
+        bool needsInput;
+    };
     const std::vector<Case> cases{
         {7, 0, false},
         {-1, 16, true},

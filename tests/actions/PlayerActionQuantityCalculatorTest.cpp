@@ -7,7 +7,6 @@
 
 namespace {
 
-
 struct QuantityCalculator : ::testing::Test {
     ScopedActionBanks banks;
     std::shared_ptr<QV_GameDataSet> data = [] {
@@ -51,13 +50,18 @@ TEST_F(QuantityCalculator, MultipliersByTagWithDivisorsAndCaps)
     const std::vector<Case> cases{
         {"everyone's tags", MultiplierParameter(1, 1, ETagType::Jovian, false, ECardTarget::Everyone, false, 0), 0, 5},
         {"capped", MultiplierParameter(1, 1, ETagType::Jovian, false, ECardTarget::Everyone, false, 4), 0, 4},
-        {"the opponents' tags", MultiplierParameter(1, 1, ETagType::Jovian, false, ECardTarget::Opponents, false, 0), 0, 2},
+        {"the opponents' tags", MultiplierParameter(1, 1, ETagType::Jovian, false, ECardTarget::Opponents, false, 0), 0,
+         2},
         {"own wild tags", MultiplierParameter(1, 1, ETagType::Jovian, false, ECardTarget::Everyone, true, 0), 0, 6},
-        {"a second divisor ignores the cap", MultiplierParameter(1, 2, ETagType::Science, false, ECardTarget::Self, false, 3), 0, 4},
-        {"the played card's two tags", MultiplierParameter(1, 1, ETagType::Building, true, ECardTarget::Self, false, 0), 2, 2},
-        {"a card without tags for None", MultiplierParameter(1, 1, ETagType::None, true, ECardTarget::Self, false, 0), 4, 1},
+        {"a second divisor ignores the cap",
+         MultiplierParameter(1, 2, ETagType::Science, false, ECardTarget::Self, false, 3), 0, 4},
+        {"the played card's two tags", MultiplierParameter(1, 1, ETagType::Building, true, ECardTarget::Self, false, 0),
+         2, 2},
+        {"a card without tags for None", MultiplierParameter(1, 1, ETagType::None, true, ECardTarget::Self, false, 0),
+         4, 1},
         {"two per multiplier", MultiplierParameter(2, 1, ETagType::Science, false, ECardTarget::Self, false, 0), 0, 4},
-        {"a fixed multiplier of 0", MultiplierParameter(EMultiplierSourceType::SimpleFixedMultiplier, 0, ECardTarget::Self, 0), 0, 0},
+        {"a fixed multiplier of 0",
+         MultiplierParameter(EMultiplierSourceType::SimpleFixedMultiplier, 0, ECardTarget::Self, 0), 0, 0},
         {"no divisor", MultiplierParameter(0, 1, ETagType::Science, false, ECardTarget::Self, false, 0), 0, 0},
         {"no counting rule", MultiplierParameter(EMultiplierSourceType::None, 1, ECardTarget::Self, 0), 0, 1},
     };
@@ -74,8 +78,12 @@ TEST_F(QuantityCalculator, MultipliersByResourcesAndHestrels)
 
     // A negative stock: limited to 0 under a cap, kept without one.
     Board(1).ResourceBank->GetResourceByType(EResourceType::Plant)->SetQuantity(-3);
-    EXPECT_EQ(Multiplier(MultiplierParameter(EMultiplierSourceType::PlayerResource, 1, EResourceType::Plant, ECardTarget::Self, 1)), 0);
-    EXPECT_EQ(Multiplier(MultiplierParameter(EMultiplierSourceType::PlayerResource, 1, EResourceType::Plant, ECardTarget::Self, 0)), -3);
+    EXPECT_EQ(Multiplier(MultiplierParameter(EMultiplierSourceType::PlayerResource, 1, EResourceType::Plant,
+                                             ECardTarget::Self, 1)),
+              0);
+    EXPECT_EQ(Multiplier(MultiplierParameter(EMultiplierSourceType::PlayerResource, 1, EResourceType::Plant,
+                                             ECardTarget::Self, 0)),
+              -3);
 
     game->HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(data.get());
     game->HestrelsTiles->Add(std::make_unique<QV_HestrelsTile>(EHestrelType::Velmorin, 1));
@@ -86,10 +94,12 @@ TEST_F(QuantityCalculator, MultipliersByResourcesAndHestrels)
     EXPECT_EQ(Multiplier(MultiplierParameter(EMultiplierSourceType::OwnedHestrel, 1, ECardTarget::Self, 0)), 1);
     EXPECT_EQ(Multiplier(MultiplierParameter(EMultiplierSourceType::HestrelInPlay, 1, ECardTarget::Self, 0)), 3);
     EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByHestrelsOnBoard(*context, ECardTarget::Self, 1), 3);
-    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByHestrelsOnBoard(*context, ECardTarget::Opponents, 1), 2);
+    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByHestrelsOnBoard(*context, ECardTarget::Opponents, 1),
+              2);
     EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByHestrelsOnBoard(*context, ECardTarget::Self, -1), 0);
     game->HestrelsTiles.reset();
-    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByHestrelsOnBoard(*context, ECardTarget::Everyone, 1), 0);
+    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByHestrelsOnBoard(*context, ECardTarget::Everyone, 1),
+              0);
 }
 
 TEST_F(QuantityCalculator, CountsOverTheTargetPlayers)
@@ -100,22 +110,39 @@ TEST_F(QuantityCalculator, CountsOverTheTargetPlayers)
     Board(2).TagBank->SetTagQuantity(ETagType::Science, 2);
     const ETagType both = ETagType::Science | ETagType::Jovian;
     // The wild tag counts once per tag of the set, and only on the acting player's board.
-    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(*context, ECardTarget::Self, both, 1, true), 4);
-    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(*context, ECardTarget::Everyone, both, 1, true), 6);
-    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(*context, ECardTarget::Self, both | ETagType::Wild, 1, true), 3);
-    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByPlayerTag(*context, ECardTarget::Everyone, ETagType::Science, 1, true), 4);
-    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByPlayerTag(*context, ETagType::Science, {2}, 1, true), 2);
+    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(*context, ECardTarget::Self, both, 1, true),
+              4);
+    EXPECT_EQ(
+        PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(*context, ECardTarget::Everyone, both, 1, true),
+        6);
+    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(*context, ECardTarget::Self,
+                                                                            both | ETagType::Wild, 1, true),
+              3);
+    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByPlayerTag(*context, ECardTarget::Everyone,
+                                                                           ETagType::Science, 1, true),
+              4);
+    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByPlayerTag(*context, ETagType::Science, {2}, 1, true),
+              2);
 
     Board(1).AddResourceToCard(5, EResourceType::Animal, 2);
     Board(2).AddResourceToCard(1, EResourceType::Animal, 3);
-    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByCardResource(*context, ECardTarget::Everyone, -1, EResourceType::Animal, 1), 5);
-    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByCardResource(*context, ECardTarget::Opponents, -1, EResourceType::Animal, 1), 3);
-    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByCardResource(*context, ECardTarget::Everyone, 5, EResourceType::Animal, 1), 2);
-    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByCardResource(*context, ECardTarget::Everyone, 1, EResourceType::Animal, 1), 0);
+    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByCardResource(*context, ECardTarget::Everyone, -1,
+                                                                              EResourceType::Animal, 1),
+              5);
+    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByCardResource(*context, ECardTarget::Opponents, -1,
+                                                                              EResourceType::Animal, 1),
+              3);
+    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByCardResource(*context, ECardTarget::Everyone, 5,
+                                                                              EResourceType::Animal, 1),
+              2);
+    EXPECT_EQ(PlayerActionQuantityCalculator::CalculateQuantityByCardResource(*context, ECardTarget::Everyone, 1,
+                                                                              EResourceType::Animal, 1),
+              0);
 
     Start({1});
     EXPECT_TRUE(PlayerActionQuantityCalculator::GetPlayerIDsByCardTarget(*context, ECardTarget::Opponents, 1).empty());
-    EXPECT_EQ(PlayerActionQuantityCalculator::GetPlayerIDsByCardTarget(*context, ECardTarget::Everyone, 1), std::vector<int>{1});
+    EXPECT_EQ(PlayerActionQuantityCalculator::GetPlayerIDsByCardTarget(*context, ECardTarget::Everyone, 1),
+              std::vector<int>{1});
 }
 
 }  // namespace

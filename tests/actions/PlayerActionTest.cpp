@@ -30,7 +30,8 @@ protected:
     {
         if (MoneyNeeded < 0) return TestResourceAction::EvaluateCanPlayActionSpecific();
         const std::shared_ptr<QV_GameData> data = GetEvaluableGameData();
-        return data && data->GetPlayerBoardData(OwnerPlayerID())->ResourceBank->MegaCredits()->Quantity() >= MoneyNeeded;
+        return data &&
+               data->GetPlayerBoardData(OwnerPlayerID())->ResourceBank->MegaCredits()->Quantity() >= MoneyNeeded;
     }
 };
 
@@ -41,7 +42,10 @@ struct Actions : ::testing::Test {
     QV_GameData game{*data, settings};
     TestGameContext context{&game, data.get(), true};
 
-    PlayerActionBank& Bank(int player) { return static_cast<PlayerActionBank&>(*game.GetPlayerBoardData(player)->PlayerActionBank); }
+    PlayerActionBank& Bank(int player)
+    {
+        return static_cast<PlayerActionBank&>(*game.GetPlayerBoardData(player)->PlayerActionBank);
+    }
     QV_PlayerProductionResourceData& Resource(int player, EResourceType type, QV_GameData* in = nullptr)
     {
         return *(in ? in : &game)->GetPlayerBoardData(player)->ResourceBank->GetResourceByType(type);

@@ -29,8 +29,8 @@ struct FakePages : IResourceChoicePages {
     std::function<void(int)> OwnAnswer;
     int Unhighlights = 0;
 
-    void ShowResourcePayment(EResourceType base, EResourceType paying, int cost, const GameActionEventPtr&, int, const char* key,
-                             std::function<void(int, int)> onPaid) override
+    void ShowResourcePayment(EResourceType base, EResourceType paying, int cost, const GameActionEventPtr&, int,
+                             const char* key, std::function<void(int, int)> onPaid) override
     {
         Payments.push_back({base, paying, cost, key, std::move(onPaid)});
     }
@@ -40,7 +40,8 @@ struct FakePages : IResourceChoicePages {
         OpponentPages.push_back(players);
         OpponentAnswer = std::move(onChosen);
     }
-    void ShowPlayerCardResource(int, int, int ignore, EResourceType, int, int, ETagType, std::function<void(int)> onChosen) override
+    void ShowPlayerCardResource(int, int, int ignore, EResourceType, int, int, ETagType,
+                                std::function<void(int)> onChosen) override
     {
         OwnPagesIgnoring.push_back(ignore);
         OwnAnswer = std::move(onChosen);
@@ -83,7 +84,8 @@ struct World {
     ~World()
     {
         player.reset();
-        for (auto& [id, board] : game->PlayerBoardData) static_cast<PlayerActionBank&>(*board->PlayerActionBank).ReleaseAllActions();
+        for (auto& [id, board] : game->PlayerBoardData)
+            static_cast<PlayerActionBank&>(*board->PlayerActionBank).ReleaseAllActions();
     }
     QV_PlayerBoardData& Board(int player) { return *game->GetPlayerBoardData(player); }
     ModifyResourceQuantityPlayerAction* Make(EResourceType type, int value, RT target, int card = 0, int owner = 1)
@@ -110,8 +112,8 @@ struct World {
         for (const auto& [id, board] : game->PlayerBoardData)
             for (const auto& [card, resources] : board->m_ResourcesOnCards)
                 for (const auto& [type, count] : resources)
-                    digest += " c" + std::to_string(id) + "/" + std::to_string(card) + ":" + std::to_string(static_cast<int>(type)) +
-                              "=" + std::to_string(count);
+                    digest += " c" + std::to_string(id) + "/" + std::to_string(card) + ":" +
+                              std::to_string(static_cast<int>(type)) + "=" + std::to_string(count);
         return digest;
     }
 };
@@ -121,7 +123,10 @@ struct ResourceChoice : ::testing::Test {
     std::shared_ptr<QV_GameDataSet> data = AnimalCards();
     World w{*data};
     FakePages pages;
-    static std::vector<std::int32_t> Cards(const GameActionEventPtr& event) { return event->Cards.value_or(std::vector<std::int32_t>{}); }
+    static std::vector<std::int32_t> Cards(const GameActionEventPtr& event)
+    {
+        return event->Cards.value_or(std::vector<std::int32_t>{});
+    }
 };
 
 TEST_F(ResourceChoice, TheSingleChoiceShortcutFillsTheEvent)

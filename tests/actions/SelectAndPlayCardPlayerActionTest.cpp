@@ -16,12 +16,12 @@ namespace {
 
 using cardplay::Foundry;
 using cardplay::Opening;
-constexpr int Carrier = 120;    // the card that carries the choice
-constexpr int Warm = 121;       // Instant, cost 6, needs a temperature of -10 or more
-constexpr int Ember = 3002;     // Ondrel: +2 heat
-constexpr int Beacon = 3005;    // Ondrel, held before the choice
-constexpr int Relay = 3006;     // Ondrel: plays a hand card
-constexpr int Echo = 3007;      // Ondrel: plays a hand card
+constexpr int Carrier = 120;  // the card that carries the choice
+constexpr int Warm = 121;     // Instant, cost 6, needs a temperature of -10 or more
+constexpr int Ember = 3002;   // Ondrel: +2 heat
+constexpr int Beacon = 3005;  // Ondrel, held before the choice
+constexpr int Relay = 3006;   // Ondrel: plays a hand card
+constexpr int Echo = 3007;    // Ondrel: plays a hand card
 
 std::string Digest(cardplay::CardGame& in)
 {
@@ -60,7 +60,8 @@ struct SelectAndPlay : ::testing::Test {
         auto choice = std::make_shared<SelectAndPlayCardFromHandAction>();
         for (int id : {Ember, Beacon, Relay, Echo}) {
             data->OndrelPhaseCardDataSet->Cards.push_back(MakeCard(id, ECardColor::Ondrel, {}, 20));
-            if (id == Ember) data->OndrelPhaseCardDataSet->Cards.back()->Actions = {cardplay::Gain(EResourceType::Heat, 2)};
+            if (id == Ember)
+                data->OndrelPhaseCardDataSet->Cards.back()->Actions = {cardplay::Gain(EResourceType::Heat, 2)};
             if (id == Relay || id == Echo) data->OndrelPhaseCardDataSet->Cards.back()->Actions = {choice};
         }
         data->OndrelPhaseCardDataSet->RebuildCardsInfo();
@@ -141,7 +142,8 @@ TEST_F(SelectAndPlay, RequirementReliefLetsAGlobalParameterGoButNotOtherRequirem
     EXPECT_TRUE(relieved->CanPlayAction(true));
     world.Play(relieved->GetActionEvent());
     EXPECT_TRUE(world.Played(2, Warm));
-    EXPECT_EQ(world.Board(2).PassiveValues->TemporaryIgnoringGlobalParameterRequirements, ECardRequirementIgnoring::None);
+    EXPECT_EQ(world.Board(2).PassiveValues->TemporaryIgnoringGlobalParameterRequirements,
+              ECardRequirementIgnoring::None);
 }
 
 TEST_F(SelectAndPlay, AHumanPicksTheCardOnTheViewAfterConfirming)
@@ -181,7 +183,9 @@ TEST_F(SelectAndPlay, OndrelCardsAreDrawnOnlyWhenTheChoiceIsPlayedAndReplayAlike
     EXPECT_EQ(world.game->OndrelCardsDeck, std::vector<int>{Beacon});
     EXPECT_TRUE(world.Played(2, chosen));
     EXPECT_TRUE(world.Board(2).HandOndrelCards.empty());
-    EXPECT_EQ(world.Bank(2).RemovedActions.count(ondrel->PlayerActions()[static_cast<size_t>(event->TargetChildActionID)]), 1u);
+    EXPECT_EQ(
+        world.Bank(2).RemovedActions.count(ondrel->PlayerActions()[static_cast<size_t>(event->TargetChildActionID)]),
+        1u);
 
     cardplay::CardGame fresh(*data);
     fresh.context->Reloading = true;

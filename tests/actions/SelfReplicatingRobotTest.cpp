@@ -37,7 +37,10 @@ struct SelfReplicatingRobot : CardPlayWorld {
         return action;
     }
     ChooseSRRCardPlayerAction* Choose(CardGame& in) { return Make<ChooseSRRCardPlayerAction, ChooseSRRCardAction>(in); }
-    AddSRRResourceToCardPlayerAction* Add(CardGame& in) { return Make<AddSRRResourceToCardPlayerAction, AddSRRResourceToCardAction>(in); }
+    AddSRRResourceToCardPlayerAction* Add(CardGame& in)
+    {
+        return Make<AddSRRResourceToCardPlayerAction, AddSRRResourceToCardAction>(in);
+    }
     static int OnRobot(CardGame& in, int card) { return in.Board(1).CountResourceOnCard(card, EResourceType::SRR); }
 };
 
@@ -183,7 +186,8 @@ TEST_F(SelfReplicatingRobot, VezezidevoruzGainsOnItsOwnCardWithACompleteEventAnd
     AIPlayerDynamicValues& weights = *world->Board(1).PlayerDynamicValues;
     const float microbe = weights.GetResourceValueByType(EResourceType::Microbe, false);
     const float plantTag = weights.GetBonusByTagType(ETagType::Plant);
-    auto* action = dynamic_cast<VezezidevoruzPlayerAction*>(definition.CreatePlayerAction({1, Microbes, world->context.get()}));
+    auto* action =
+        dynamic_cast<VezezidevoruzPlayerAction*>(definition.CreatePlayerAction({1, Microbes, world->context.get()}));
     ASSERT_NE(action, nullptr);
     world->Bank(1).AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
     EXPECT_FLOAT_EQ(weights.GetResourceValueByType(EResourceType::Microbe, false), microbe + 1.5f);

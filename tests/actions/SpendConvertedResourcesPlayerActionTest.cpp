@@ -52,7 +52,8 @@ TEST_F(Conversions, TheFactoryMakesBothBuiltIns)
     for (PlayerAction* action : made) Orvo::PoolManager::ReleaseAbstract(action);
 
     // A chosen tile goes to the greenery (the final conversion's form).
-    PlayerAction* onTile = PlayerActionFactory::CreateConversionPlayerAction({1, 0, w.context.get()}, EResourceType::Plant, 5);
+    PlayerAction* onTile =
+        PlayerActionFactory::CreateConversionPlayerAction({1, 0, w.context.get()}, EResourceType::Plant, 5);
     auto* greenery = dynamic_cast<PlaceTilePlayerAction*>(onTile->ChildActions().at(0));
     ASSERT_NE(greenery, nullptr);
     EXPECT_EQ(greenery->GetActionEvent()->TilePlacement->TileID, 5);
@@ -81,7 +82,8 @@ TEST_F(Conversions, PlantsAreSpentLessTheDiscountAndTheGreeneryIsPlaced)
     ASSERT_GT(tile, 0);
 
     std::vector<int> done;
-    const engine::EventToken token = w.context->Events().OnPlantConversionDone.Subscribe([&](int id) { done.push_back(id); });
+    const engine::EventToken token =
+        w.context->Events().OnPlantConversionDone.Subscribe([&](int id) { done.push_back(id); });
     const GameActionEventPtr recorded = Copy(event);
     w.Play(event);
     w.context->Events().OnPlantConversionDone.Unsubscribe(token);
@@ -107,7 +109,8 @@ TEST_F(Conversions, HeatRaisesTheTemperatureAndIsWorthNothingAtItsMaximum)
     EXPECT_FLOAT_EQ(heat->EvaluateOwnAIValue(), w.Board(1).PlayerDynamicValues->HeatConvertionBaseValue);
     const int temperature = w.game->TemperatureLevel->Value;
     std::vector<int> done;
-    const engine::EventToken token = w.context->Events().OnHeatConversionDone.Subscribe([&](int id) { done.push_back(id); });
+    const engine::EventToken token =
+        w.context->Events().OnHeatConversionDone.Subscribe([&](int id) { done.push_back(id); });
     GameActionEventPtr event = heat->GetActionEvent();
     const GameActionEventPtr recorded = Copy(event);
     w.Play(event);

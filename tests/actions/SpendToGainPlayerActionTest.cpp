@@ -33,7 +33,8 @@ struct SpendToGain : ::testing::Test {
     {
         auto definition = SteelForMoney(isVOTRA);
         definitions.push_back(definition);
-        auto* action = dynamic_cast<SpendToGainPlayerAction*>(definition->CreatePlayerAction({1, 13, in.context.get()}));
+        auto* action =
+            dynamic_cast<SpendToGainPlayerAction*>(definition->CreatePlayerAction({1, 13, in.context.get()}));
         EXPECT_NE(action, nullptr);
         in.Bank(1).AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
         return action;
@@ -49,8 +50,10 @@ TEST_F(SpendToGain, ChildrenAreTheSpendingThenTheResultingActionsAndPayBeforeGai
     ASSERT_NE(steel, nullptr);
     EXPECT_EQ(steel->ResourceType(), EResourceType::Steel);
     EXPECT_TRUE(steel->IsMandatory);
-    EXPECT_EQ(static_cast<ModifyResourceQuantityPlayerAction*>(action->ChildActions()[1])->ResourceType(), EResourceType::MegaCredit);
-    EXPECT_EQ(static_cast<ModifyResourceQuantityPlayerAction*>(action->ChildActions()[2])->ResourceType(), EResourceType::Heat);
+    EXPECT_EQ(static_cast<ModifyResourceQuantityPlayerAction*>(action->ChildActions()[1])->ResourceType(),
+              EResourceType::MegaCredit);
+    EXPECT_EQ(static_cast<ModifyResourceQuantityPlayerAction*>(action->ChildActions()[2])->ResourceType(),
+              EResourceType::Heat);
     // The spending child may be paid with the definition's alternative resource, because its parent spends to gain.
     EXPECT_EQ(steel->GetCostReductionResources(world->Board(1)), std::vector<EResourceType>{EResourceType::Titanium});
 

@@ -63,7 +63,10 @@ struct StandardProjects : ::testing::Test {
         action->Init({player, 0, in.context.get()}, type);
         return in.File(action, player);
     }
-    StandardProjectPlayerAction* Project(EStandardProject type, int player = 1) { return Project(*world, type, player); }
+    StandardProjectPlayerAction* Project(EStandardProject type, int player = 1)
+    {
+        return Project(*world, type, player);
+    }
 };
 
 TEST_F(StandardProjects, PriceDiscountAndHeatPaymentAreCappedAndReplay)
@@ -101,14 +104,17 @@ TEST_F(StandardProjects, PriceDiscountAndHeatPaymentAreCappedAndReplay)
         GameActionEventPtr event = plant->GetActionEvent();
         EXPECT_EQ(event->ActionType, static_cast<int>(EActionType::StandardProject));
         EXPECT_EQ(event->StandardProjectType, static_cast<int>(EStandardProject::PowerPlant));
-        if (c.HeatAsked > 0) event->ResourcesToSpend = std::vector<ResourceInformation>{{static_cast<int>(EResourceType::Heat), false, c.HeatAsked}};
+        if (c.HeatAsked > 0)
+            event->ResourcesToSpend =
+                std::vector<ResourceInformation>{{static_cast<int>(EResourceType::Heat), false, c.HeatAsked}};
 
         std::vector<int> moneyAtPurchase;
-        auto token = world->context->Events().OnStandardProjectPurchased.Subscribe([&](EStandardProject project, int player) {
-            EXPECT_EQ(project, EStandardProject::PowerPlant);
-            EXPECT_EQ(player, 1);
-            moneyAtPurchase.push_back(world->Resource(1, EResourceType::MegaCredit).Quantity());
-        });
+        auto token =
+            world->context->Events().OnStandardProjectPurchased.Subscribe([&](EStandardProject project, int player) {
+                EXPECT_EQ(project, EStandardProject::PowerPlant);
+                EXPECT_EQ(player, 1);
+                moneyAtPurchase.push_back(world->Resource(1, EResourceType::MegaCredit).Quantity());
+            });
         GameActionEventPtr logged = ThroughTheLog(*event);
         world->Play(event);
         world->context->Events().OnStandardProjectPurchased.Unsubscribe(token);
@@ -195,7 +201,8 @@ TEST_F(StandardProjects, AquiferPlacesARealOceanChosenByTheAIAndReplays)
     setUp(fresh);
     Project(fresh, EStandardProject::Aquifer, 2);
     fresh.Play(ThroughTheLog(*event));
-    EXPECT_TRUE(fresh.game->BoardData->GetGridElementByID(placement->TilePlacement->TileID)->IsPlacementOfType(EGridTileType::Ocean));
+    EXPECT_TRUE(fresh.game->BoardData->GetGridElementByID(placement->TilePlacement->TileID)
+                    ->IsPlacementOfType(EGridTileType::Ocean));
     EXPECT_EQ(fresh.Digest(), world->Digest());
 }
 
@@ -206,10 +213,12 @@ TEST_F(StandardProjects, EvaluationRaisesNoEventsAndChangesNothing)
     auto* plant = Project(EStandardProject::PowerPlant, 2);
     WeighResourcesByMoneyRate(*world->Board(2).PlayerDynamicValues);
     int raised = 0;
-    auto purchase = world->context->Events().OnStandardProjectPurchased.Subscribe([&](EStandardProject, int) { ++raised; });
-    auto resource = world->game->Events()->OnResourceChanged.Subscribe([&](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++raised; });
-    auto production =
-        world->game->Events()->OnResourceProductionChanged.Subscribe([&](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++raised; });
+    auto purchase =
+        world->context->Events().OnStandardProjectPurchased.Subscribe([&](EStandardProject, int) { ++raised; });
+    auto resource = world->game->Events()->OnResourceChanged.Subscribe(
+        [&](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++raised; });
+    auto production = world->game->Events()->OnResourceProductionChanged.Subscribe(
+        [&](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++raised; });
     const std::string before = world->Digest();
     EXPECT_TRUE(plant->CanPlayAction(true));
     EXPECT_GT(plant->GetAIValue(), 0.f);
@@ -263,7 +272,8 @@ TEST_F(StandardProjects, AnAISellsOnlyCardsItCanNeverPlay)
     world->game->TemperatureLevel->SetValue(-10, false);
     EXPECT_TRUE(sell->CanPlayAction(true));
     EXPECT_FLOAT_EQ(sell->GetAIValue(), world->Board(2).PlayerDynamicValues->GetStandardProjectValue(
-                                            EStandardProject::SellPatents, *world->context) * 1);
+                                            EStandardProject::SellPatents, *world->context) *
+                                            1);
     GameActionEventPtr event = sell->GetActionEvent();
     world->Play(event);
     EXPECT_EQ((*event->SubActionEvents)[0]->Cards, std::vector<int>{9});
@@ -298,7 +308,8 @@ TEST_F(StandardProjects, TurnEndKindAndItsFixedPath)
         bool Ondrel;
         int Kind;
     };
-    for (Case c : {Case{2, false, false, 0}, Case{1, false, false, 1}, Case{1, true, false, 0}, Case{2, false, true, 2}}) {
+    for (Case c :
+         {Case{2, false, false, 0}, Case{1, false, false, 1}, Case{1, true, false, 0}, Case{2, false, true, 2}}) {
         world->context->ActionsLeft = c.ActionsLeft;
         world->context->Solo = c.Solo;
         world->context->OndrelPhase = c.Ondrel;

@@ -59,7 +59,8 @@ struct StealResource : ::testing::Test {
         definition->KeepResource = keep;
         definition->LoseAsMuch = loseAsMuch;
         definitions.push_back(definition);
-        auto* action = dynamic_cast<StealResourcePlayerAction*>(definition->CreatePlayerAction({1, 7, in.context.get()}));
+        auto* action =
+            dynamic_cast<StealResourcePlayerAction*>(definition->CreatePlayerAction({1, 7, in.context.get()}));
         EXPECT_NE(action, nullptr);
         static_cast<PlayerActionBank&>(*in.game->GetPlayerBoardData(1)->PlayerActionBank)
             .AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
@@ -162,7 +163,8 @@ TEST_F(StealResource, ProductionTheftsNeedAVictimAboveTheFloor)
     GameActionEventPtr event = theft->GetActionEvent();
     Play(*world, event);
     EXPECT_EQ(event->TargetPlayerLocalID, 3);
-    EXPECT_EQ(Resource(3, EResourceType::Energy).ProductionQuantity, Resource(3, EResourceType::Energy).MinimumProduction + 1);
+    EXPECT_EQ(Resource(3, EResourceType::Energy).ProductionQuantity,
+              Resource(3, EResourceType::Energy).MinimumProduction + 1);
     EXPECT_EQ(Resource(1, EResourceType::Energy).ProductionQuantity, 1);
 }
 
@@ -173,7 +175,8 @@ TEST_F(StealResource, VictimListsByTargetTagAndProtection)
     tagged->TagRequirement = ETagType::Jovian;
     tagged->ResetPossibleVictims();
     EXPECT_EQ(*tagged->PossibleVictims, (std::vector<int>{3}));
-    EXPECT_EQ(*Make(EResourceType::Plant, -1, false, false, ECardTarget::Everyone)->PossibleVictims, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(*Make(EResourceType::Plant, -1, false, false, ECardTarget::Everyone)->PossibleVictims,
+              (std::vector<int>{1, 2, 3}));
 
     // Protected plants are passed over; robbing oneself is recorded as no enemy's loss.
     Resource(1, EResourceType::Plant).SetQuantity(6);
@@ -219,12 +222,13 @@ TEST_F(StealResource, APositiveAmountIsMadeNegativeAndLogged)
 {
     std::mutex lock;
     bool logged = false;
-    auto token = engine::Debug::LogMessageReceivedThreaded().Subscribe([&](const std::string& text, const std::string&, engine::LogType) {
-        std::lock_guard<std::mutex> guard(lock);
-        if (text.find("Quantity of stealed resource should be negative") != std::string::npos &&
-            text.find("card id 7") != std::string::npos)
-            logged = true;
-    });
+    auto token = engine::Debug::LogMessageReceivedThreaded().Subscribe(
+        [&](const std::string& text, const std::string&, engine::LogType) {
+            std::lock_guard<std::mutex> guard(lock);
+            if (text.find("Quantity of stealed resource should be negative") != std::string::npos &&
+                text.find("card id 7") != std::string::npos)
+                logged = true;
+        });
     auto* theft = Make(EResourceType::Plant, 3, false, false);
     engine::Debug::LogMessageReceivedThreaded().Unsubscribe(token);
     EXPECT_EQ(theft->Quantity(), -3);

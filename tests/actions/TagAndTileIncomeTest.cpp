@@ -130,7 +130,8 @@ TEST_F(Income, PropertyTestsOfTagsAndIcons)
     card.Actions.push_back(Gain(EResourceType::Plant, 2));
     EXPECT_TRUE(DrawCardWithPropertiesPlayerAction::CardContainsResource(card, EResourceType::CardDraw));
     EXPECT_TRUE(DrawCardWithPropertiesPlayerAction::CardContainsResource(card, EResourceType::Plant));
-    EXPECT_FALSE(DrawCardWithPropertiesPlayerAction::CardContainsResource(card, EResourceType::Plant | EResourceType::Heat));
+    EXPECT_FALSE(
+        DrawCardWithPropertiesPlayerAction::CardContainsResource(card, EResourceType::Plant | EResourceType::Heat));
     EXPECT_FALSE(DrawCardWithPropertiesPlayerAction::CardContainsResource(card, EResourceType::VictoryPoint));
     card.VictoryPointEffect = std::make_shared<IncreaseVictoryPointEffect>();
     EXPECT_TRUE(DrawCardWithPropertiesPlayerAction::CardContainsResource(card, EResourceType::VictoryPoint));
@@ -184,7 +185,8 @@ TEST_F(Income, RatingPerTagGroupCountsTheTargetsTagsAndReplaysTheRecordedCount)
         {ECardTarget::Self, ETagType::Jovian, 6},
         {ECardTarget::Opponents, ETagType::Jovian, 4},
         {ECardTarget::Everyone, ETagType::Jovian, 10},
-        {ECardTarget::Self, static_cast<ETagType>(static_cast<int>(ETagType::Jovian) | static_cast<int>(ETagType::Space)), 8},
+        {ECardTarget::Self,
+         static_cast<ETagType>(static_cast<int>(ETagType::Jovian) | static_cast<int>(ETagType::Space)), 8},
     };
     auto setUp = [](CardGame& in) {
         in.Board(1).TagBank->SetTagQuantity(ETagType::Jovian, 5);
@@ -295,8 +297,8 @@ TEST_F(Income, TilesInPlayByOwnerAndPlanetOnly)
         bool KethraOnly;
         int Gain;
     };
-    for (Case c : {Case{ECardTarget::Self, false, 2}, Case{ECardTarget::Self, true, 1}, Case{ECardTarget::Opponents, false, 2},
-                   Case{ECardTarget::Everyone, true, 3}}) {
+    for (Case c : {Case{ECardTarget::Self, false, 2}, Case{ECardTarget::Self, true, 1},
+                   Case{ECardTarget::Opponents, false, 2}, Case{ECardTarget::Everyone, true, 3}}) {
         auto tiles = std::make_shared<GainForTilesInPlayAction>();
         tiles->GridTileType = EGridTileType::City;
         tiles->ResourceTypeToGain = EResourceType::MegaCredit;

@@ -15,7 +15,8 @@ using Ids = std::vector<int>;
 
 void ReleaseBanks(QV_GameData& data)
 {
-    for (auto& [id, board] : data.PlayerBoardData) static_cast<PlayerActionBank&>(*board->PlayerActionBank).ReleaseAllActions();
+    for (auto& [id, board] : data.PlayerBoardData)
+        static_cast<PlayerActionBank&>(*board->PlayerActionBank).ReleaseAllActions();
 }
 
 Ids IdsOf(const std::vector<QV_GridSlotTileData*>& slots)
@@ -63,7 +64,10 @@ struct Rules : ::testing::Test {
 
 TEST_F(Rules, EveryRuleOnTheSmallBoard)
 {
-    struct Case { R rule; Ids expected; };
+    struct Case {
+        R rule;
+        Ids expected;
+    };
     const std::vector<Case> cases{
         {R::AllAvailableRules, {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 15, 17, 18, 20, 21, 22, 23, 24, 25}},
         {R::CityRules, {3, 4, 7, 12, 18}},
@@ -105,7 +109,8 @@ TEST_F(Rules, FallbacksOfTheGreeneryVolcanoAndVeyricRules)
     // A player without a tile may green any free land.
     settings.Players = {1, 2, 3};
     QV_GameData three{*data, settings};
-    EXPECT_EQ(Legal(R::GreeneryRules, T::Greenery, 3, &three), (Ids{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+    EXPECT_EQ(Legal(R::GreeneryRules, T::Greenery, 3, &three),
+              (Ids{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
     ReleaseBanks(three);
 
     // The Veyric slot taken: nothing; the volcano taken: nothing.
@@ -180,14 +185,16 @@ TEST_F(Rules, BoardFilters)
     EXPECT_EQ(IdsOf(U::GetWaterSlots(board.GetGridElementsByID({1, 2, 3}))), (Ids{1, 2}));
     EXPECT_EQ(IdsOf(U::GetWaterSlots(board.GetGridElementsByID({1, 2, 3, 20}), true)), (Ids{3, 20}));
     EXPECT_EQ(IdsOf(U::GetSlotsWithBonusPlacement(all, {EBonusType::Titanium, EBonusType::Cost})), (Ids{12, 13}));
-    EXPECT_EQ(IdsOf(U::GetSlotsWithoutAdjacentTile(board.GetGridElementsByID({3, 4, 8}), board, {T::City})), (Ids{3, 4}));
+    EXPECT_EQ(IdsOf(U::GetSlotsWithoutAdjacentTile(board.GetGridElementsByID({3, 4, 8}), board, {T::City})),
+              (Ids{3, 4}));
     EXPECT_EQ(IdsOf(U::GetSlotsAdjacentToTile(all, 1, board, T::ReservedForPlayer)), (Ids{3, 6, 11, 12}));
     // Volcano names through VolcanicArea, but not through a list holding it.
     board.GetGridElementByID(3)->Infos->LocationName = EGridTileLocationName::TalmorMons;
     EXPECT_EQ(IdsOf(U::GetNamedSlots(all, EGridTileLocationName::VolcanicArea)), (Ids{3, 17}));
     EXPECT_TRUE(U::GetNamedSlots(all, std::vector<EGridTileLocationName>{EGridTileLocationName::VolcanicArea}).empty());
     // A greenery shared by two slots' neighbourhoods is listed twice.
-    EXPECT_EQ(IdsOf(U::GetAdjacentPlacedTiles(board.GetGridElementsByID({9, 15}), board, {T::Greenery})), (Ids{14, 14}));
+    EXPECT_EQ(IdsOf(U::GetAdjacentPlacedTiles(board.GetGridElementsByID({9, 15}), board, {T::Greenery})),
+              (Ids{14, 14}));
 
     EGlobalEffect effects = EGlobalEffect::None;
     U::GetGlobalEffectsFromTileType(T::MiningArea, effects);

@@ -42,15 +42,24 @@ struct TileGame {
     {
         for (auto& [id, board] : game->PlayerBoardData) Bank(id).ReleaseAllActions();
     }
-    PlayerActionBank& Bank(int player) { return static_cast<PlayerActionBank&>(*game->GetPlayerBoardData(player)->PlayerActionBank); }
+    PlayerActionBank& Bank(int player)
+    {
+        return static_cast<PlayerActionBank&>(*game->GetPlayerBoardData(player)->PlayerActionBank);
+    }
     QV_PlayerBoardData& Board(int player) { return *game->GetPlayerBoardData(player); }
-    int Stock(int player, EResourceType type) { return Board(player).ResourceBank->GetResourceByType(type)->Quantity(); }
+    int Stock(int player, EResourceType type)
+    {
+        return Board(player).ResourceBank->GetResourceByType(type)->Quantity();
+    }
     int Production(int player, EResourceType type)
     {
         return Board(player).ResourceBank->GetResourceByType(type)->ProductionQuantity;
     }
     QV_GridSlotTileData& Slot(int id) { return *game->BoardData->GetGridElementByID(id); }
-    void Place(int id, EGridTileType type, int owner) { Slot(id).PlaceTile(std::make_unique<QV_GridTileData>(type, owner)); }
+    void Place(int id, EGridTileType type, int owner)
+    {
+        Slot(id).PlaceTile(std::make_unique<QV_GridTileData>(type, owner));
+    }
     template <typename T>
     T* Add(T* action, int player)
     {
@@ -80,13 +89,16 @@ struct TileGame {
     std::string Digest() const
     {
         std::string digest = ModelDigest(*game);
-        for (const auto& [id, board] : game->PlayerBoardData) digest += " hand" + std::to_string(board->HandCards.size());
-        for (EGlobalParameter p : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::OceanLevel})
+        for (const auto& [id, board] : game->PlayerBoardData)
+            digest += " hand" + std::to_string(board->HandCards.size());
+        for (EGlobalParameter p :
+             {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::OceanLevel})
             digest += " g" + std::to_string(game->GetGlobalParameterData(p)->Value);
         for (const QV_GridSlotTileData* slot : game->BoardData->AllTileSlots())
             if (slot->PlacedTile())
-                digest += " " + std::to_string(slot->TileID()) + "=" + std::to_string(static_cast<int>(slot->PlacedTile()->TileType)) +
-                          "/" + std::to_string(slot->PlacedTile()->OwnerID);
+                digest += " " + std::to_string(slot->TileID()) + "=" +
+                          std::to_string(static_cast<int>(slot->PlacedTile()->TileType)) + "/" +
+                          std::to_string(slot->PlacedTile()->OwnerID);
         return digest;
     }
 };

@@ -78,7 +78,8 @@ struct SlotChoice : ::testing::Test {
     void SetUp() override
     {
         w.context->HumanIsAI = false;  // player 1 is this device's human
-        beginToken = w.context->Events().OnBeginAskForTilePlacement.Subscribe([this](PlaceTilePlayerAction*) { ++begun; });
+        beginToken =
+            w.context->Events().OnBeginAskForTilePlacement.Subscribe([this](PlaceTilePlayerAction*) { ++begun; });
         endToken = w.context->Events().OnEndAskForTilePlacement.Subscribe([this](PlaceTilePlayerAction*) { ++ended; });
     }
     void TearDown() override
@@ -107,9 +108,9 @@ TEST_F(SlotChoice, OnlyACleanTouchOnALegalSlotChoosesIt)
     EXPECT_TRUE(city->IsWaitingForTouch());
     EXPECT_TRUE(city->IsCheckPlacingTile());
     Touch(3, true);
-    Touch(3, false, true);  // started on a button
+    Touch(3, false, true);         // started on a button
     Touch(3, false, false, true);  // a camera drag
-    Touch(1);  // a water slot: not legal for a city
+    Touch(1);                      // a water slot: not legal for a city
     Touch(-1);
     EXPECT_TRUE(city->IsWaitingForTouch());
     EXPECT_EQ(completions, 0);
@@ -136,7 +137,12 @@ TEST_F(SlotChoice, ALoneRemoteSlotIsConfirmedWithoutATouch)
 
     // With a board: the camera flies there first (and back after the placement), unless the user skips
     // animations; never to Veyric City, where only the return to the saved target is made.
-    struct Case { R rule; int slot; bool skip; std::size_t moves; };
+    struct Case {
+        R rule;
+        int slot;
+        bool skip;
+        std::size_t moves;
+    };
     for (const Case& c : {Case{R::DidazedivavRule, 22, false, 2}, Case{R::DuduzavIzurRule, 23, true, 1},
                           Case{R::VeyricCityRule, 19, false, 1}}) {
         TileGame in(*data);
@@ -230,7 +236,8 @@ TEST_F(SlotChoice, PreviewsOfPrintedBonusesOceanMoneyAndPoints)
     w.context->Views().TileBoard = &view;
     w.Slot(12).Infos->Bonuses = {EBonusType::Plant, EBonusType::Plant, EBonusType::Cost};
     PlaceTilePlayerAction::CheckTileBonus(w.context.get(), T::NaturalPreserve, 1, w.Slot(12), nullptr);
-    EXPECT_EQ(LinesOf(w.Slot(12)), (std::vector<std::tuple<int, int, int, bool, bool>>{{PLANT, 2, 1, false, false}, {MC, -6, 1, false, false}}));
+    EXPECT_EQ(LinesOf(w.Slot(12)), (std::vector<std::tuple<int, int, int, bool, bool>>{{PLANT, 2, 1, false, false},
+                                                                                       {MC, -6, 1, false, false}}));
     EXPECT_TRUE(view.Tooltips[12]);
 
     // A greenery next to two oceans and player 2's city: money, the owner's point and player 2's point.
@@ -249,7 +256,8 @@ TEST_F(SlotChoice, PreviewsOfPrintedBonusesOceanMoneyAndPoints)
     w.Slot(2).RemoveTile();
     w.Place(3, T::Capital, 1);
     PlaceTilePlayerAction::CheckTileBonus(w.context.get(), T::Ocean, 2, w.Slot(2), nullptr);
-    EXPECT_EQ(LinesOf(w.Slot(2)), (std::vector<std::tuple<int, int, int, bool, bool>>{{MC, 2, 2, false, false}, {VP, 1, 1, false, false}}));
+    EXPECT_EQ(LinesOf(w.Slot(2)),
+              (std::vector<std::tuple<int, int, int, bool, bool>>{{MC, 2, 2, false, false}, {VP, 1, 1, false, false}}));
 
     // Mining: the last metal printed, as production.
     w.Slot(4).Infos->Bonuses = {EBonusType::Titanium, EBonusType::Steel};
@@ -296,7 +304,9 @@ TEST_F(SlotChoice, MarkerPreviewsShowOnlyThePassiveEffectsLines)
     auto* city = w.Make<PlaceCityTilePlayerAction>(1);
     city->ResetBonusTileToolTip();
     EXPECT_TRUE(w.Slot(4).BonusTileToolTip->Lines.empty());
-    EXPECT_FALSE(w.Slot(4).BonusTileToolTip->needDisplay);    for (int player : {1, 2}) static_cast<PlayerPassiveEffectBank&>(*w.Board(player).PassiveEffectBank).ReleaseAllPassive();
+    EXPECT_FALSE(w.Slot(4).BonusTileToolTip->needDisplay);
+    for (int player : {1, 2})
+        static_cast<PlayerPassiveEffectBank&>(*w.Board(player).PassiveEffectBank).ReleaseAllPassive();
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ struct HardSettings : TestSettings {
     EAILevel GetPlayerAILevel(int) const override { return EAILevel::Hard; }
 };
 
-std::shared_ptr<IncreaseVictoryPointEffect> Rule(ECardVPEffect kind, int value = 0, ECardTarget target = ECardTarget::Self)
+std::shared_ptr<IncreaseVictoryPointEffect> Rule(ECardVPEffect kind, int value = 0,
+                                                 ECardTarget target = ECardTarget::Self)
 {
     auto rule = std::make_shared<IncreaseVictoryPointEffect>();
     rule->VPEffect = kind;
@@ -68,7 +69,14 @@ TEST_F(VictoryPoints, TagAndTileRulesCountTheChosenPlayers)
     Place(11, EGridTileType::City, 2);
     Place(14, EGridTileType::ReservedForPlayer, 1);
 
-    struct Case { ECardVPEffect kind; ECardTarget target; ETagType tag; EGridTileType tile; int amount; int points; };
+    struct Case {
+        ECardVPEffect kind;
+        ECardTarget target;
+        ETagType tag;
+        EGridTileType tile;
+        int amount;
+        int points;
+    };
     const std::vector<Case> cases{
         {ECardVPEffect::ByTag, ECardTarget::Self, ETagType::Science, {}, 2, 2},
         {ECardVPEffect::ByTag, ECardTarget::Opponents, ETagType::Science, {}, 2, 0},
@@ -87,8 +95,8 @@ TEST_F(VictoryPoints, TagAndTileRulesCountTheChosenPlayers)
         rule->TagAmount = c.amount;
         rule->TileType = c.tile;
         rule->TileAmount = c.amount;
-        EXPECT_EQ(Score(*rule), c.points) << static_cast<int>(c.kind) << " target " << static_cast<int>(c.target)
-                                          << " per " << c.amount;
+        EXPECT_EQ(Score(*rule), c.points)
+            << static_cast<int>(c.kind) << " target " << static_cast<int>(c.target) << " per " << c.amount;
     }
 }
 
@@ -113,7 +121,7 @@ TEST_F(VictoryPoints, CardResourceRules)
     QV_PlayerBoardData& board = *game.GetPlayerBoardData(1);
     auto perResource = Rule(ECardVPEffect::ByCardResource, 3);
     perResource->CardResourceAmount = 1;
-    EXPECT_EQ(Score(*perResource), 0);  // no entry for the card: logged, nothing
+    EXPECT_EQ(Score(*perResource), 0);                     // no entry for the card: logged, nothing
     board.AddResourceToCard(5, EResourceType::Animal, 2);  // card 5 holds animals
     EXPECT_EQ(Score(*perResource), 6);
     perResource->CardResourceAmount = 3;
@@ -153,7 +161,7 @@ TEST_F(VictoryPoints, HestrelRulesAndGamesWithoutTiles)
 TEST_F(VictoryPoints, BankKeepsEventCardsApartReplacesAndFollowsTheBoard)
 {
     VictoryPointBank& bank = Points(game, 1);
-    bank.AddVictoryPointEffect(context, Rule(ECardVPEffect::Static, 2), 3);  // card 3 is an event card
+    bank.AddVictoryPointEffect(context, Rule(ECardVPEffect::Static, 2), 3);   // card 3 is an event card
     bank.AddVictoryPointEffect(context, Rule(ECardVPEffect::Static, 1), -1);  // a corporation
     auto science = Rule(ECardVPEffect::ByTag);
     science->TagType = ETagType::Science;
@@ -228,7 +236,8 @@ TEST_F(VictoryPoints, PrintedPointsActionCountsTheStoredAmountAndReplays)
     TestGameContext freshContext{&fresh, data.get(), true};
     freshContext.Reloading = true;
     Bank(fresh, 1).CloseBuiltInActions();
-    Bank(fresh, 1).AddAction(definition.CreatePlayerAction({1, 4, &freshContext}), PlayerActionBank::EPlayerActionCategory::AvailableActions);
+    Bank(fresh, 1).AddAction(definition.CreatePlayerAction({1, 4, &freshContext}),
+                             PlayerActionBank::EPlayerActionCategory::AvailableActions);
     auto recorded = std::static_pointer_cast<GameActionEvent>(event->CreateCopy());
     recorded->Quantity = 9;  // the action's own amount counts
     GameActionEventPlayer replayer(&freshContext, &fresh);

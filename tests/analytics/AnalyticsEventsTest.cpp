@@ -20,7 +20,8 @@ std::vector<std::string> FirstKeys(const AnalyticsProperties& p, std::size_t n)
 
 TEST_F(AnalyticsTest, CustomPropertiesComeFirstAndWinOverTheEventsOwn)
 {
-    AnalyticsEvents::LogSettingChangeEvent("language", "en", "fr", AnalyticsProperties{{"setting", std::string("options")}});
+    AnalyticsEvents::LogSettingChangeEvent("language", "en", "fr",
+                                           AnalyticsProperties{{"setting", std::string("options")}});
     EXPECT_EQ(Last().Type, "SETTING_CHANGE");
     EXPECT_EQ(FirstKeys(Last().Properties, 4),
               (std::vector<std::string>{"setting", "value_old", "value_new", "screen_resolution"}));
@@ -51,7 +52,8 @@ TEST_F(AnalyticsTest, AMatchCarriesItsContextToItsStopWithGameplayTimeAndDuratio
     clock = 10;
     AnalyticsEvents::LogMatchStartEvent(args);
     EXPECT_EQ(*Last().Properties.Find("activated_dlc"), AnalyticsValue(std::string("a,b")));
-    EXPECT_EQ(FirstKeys(Last().Properties, 3), (std::vector<std::string>{"match_session_id", "lobby_session_id", "mode"}));
+    EXPECT_EQ(FirstKeys(Last().Properties, 3),
+              (std::vector<std::string>{"match_session_id", "lobby_session_id", "mode"}));
     args.activatedDlc.reset();
     AnalyticsEvents::LogMatchStartEvent(args);  // replaces the match, logged once
     EXPECT_EQ(*Last().Properties.Find("activated_dlc"), AnalyticsValue(std::monostate{}));

@@ -27,7 +27,10 @@ public:
     {
         Events.push_back({type, p});
     }
-    void UpdateUserProperties(const CorvaneNet::Analytics::AnalyticsProperties& p) override { UserProperties.push_back(p); }
+    void UpdateUserProperties(const CorvaneNet::Analytics::AnalyticsProperties& p) override
+    {
+        UserProperties.push_back(p);
+    }
     void SetUserId(const std::optional<std::string>& id) override { UserIds.push_back(id); }
 
     std::vector<ReceivedEvent> Events;

@@ -43,10 +43,7 @@ protected:
             return SolwendTest::HttpReply{200, "{}"};
         });
     }
-    AnalyticsHttpsService::Settings Settings() const
-    {
-        return {peer.BaseUrl() + "/collect", peer.PublicKeyHex()};
-    }
+    AnalyticsHttpsService::Settings Settings() const { return {peer.BaseUrl() + "/collect", peer.PublicKeyHex()}; }
     std::vector<std::string> EventTypes()
     {
         std::lock_guard<std::mutex> lock(received);
@@ -94,18 +91,19 @@ TEST_F(AnalyticsPeerTest, WithoutConsentOrWithoutAnAddressNothingLeavesTheProgra
     AnalyticsManager::DebugToolsParameters() = Fennick::RuntimeConfig::DebugToolsParameters{};
     AnalyticsManager::DebugToolsParameters()->enableAnalytics = true;
     MakeManager();
-    auto withoutConsent = std::make_shared<AnalyticsHttpsService>(Settings(), [this] { return consent.load(); },
-                                                                  [this] { return manager->GetAnalyticsLog(); });
+    auto withoutConsent = std::make_shared<AnalyticsHttpsService>(
+        Settings(), [this] { return consent.load(); }, [this] { return manager->GetAnalyticsLog(); });
     manager->SetAnalyticsService(withoutConsent);
     AnalyticsEvents::LogAppBootEvent(APP_BOOT::launch_method::boot);
     AnalyticsEvents::LogHeartbeatEvent();
     ASSERT_TRUE(withoutConsent->Flush(5));
 
     consent = true;
-    for (const auto& address : {std::string(), std::string("http://127.0.0.1:") + std::to_string(peer.Port()) + "/collect"}) {
-        auto local = std::make_shared<AnalyticsHttpsService>(AnalyticsHttpsService::Settings{address, ""},
-                                                             [this] { return consent.load(); },
-                                                             [this] { return manager->GetAnalyticsLog(); });
+    for (const auto& address :
+         {std::string(), std::string("http://127.0.0.1:") + std::to_string(peer.Port()) + "/collect"}) {
+        auto local = std::make_shared<AnalyticsHttpsService>(
+            AnalyticsHttpsService::Settings{address, ""}, [this] { return consent.load(); },
+            [this] { return manager->GetAnalyticsLog(); });
         EXPECT_FALSE(local->Sends());
         manager->SetAnalyticsService(local);
         AnalyticsEvents::LogFindMeEvent();
@@ -151,7 +149,8 @@ TEST_F(AnalyticsPeerTest, TheHeartbeatIsRaisedOnTheMainThreadFromItsTimer)
     Fennick::VersionModule::VersionConfig version;
     version.SetMinorVersion(7);
     ScopedVersion scoped(&version);
-    AnalyticsRoot* root = AnalyticsRoot::Create(Settings(), [] { return true; }, std::chrono::milliseconds(20));
+    AnalyticsRoot* root = AnalyticsRoot::Create(
+        Settings(), [] { return true; }, std::chrono::milliseconds(20));
     manager = root->Manager();
     driver.Step();  // Start: APP_BOOT and the timer
     struct ThreadSink : KeepingSink {

@@ -14,8 +14,12 @@ struct Calls {
     void Bind(AnalyticsLog& log)
     {
         log.Bind([this] { Seen.push_back("reload"); },
-                 [this](int i, const AnalyticsLog::ItemPtr& item) { Seen.push_back("insert " + std::to_string(i) + " " + item->EventType); },
-                 [this](int i, const AnalyticsLog::ItemPtr& item) { Seen.push_back("remove " + std::to_string(i) + " " + item->EventType); });
+                 [this](int i, const AnalyticsLog::ItemPtr& item) {
+                     Seen.push_back("insert " + std::to_string(i) + " " + item->EventType);
+                 },
+                 [this](int i, const AnalyticsLog::ItemPtr& item) {
+                     Seen.push_back("remove " + std::to_string(i) + " " + item->EventType);
+                 });
     }
 };
 
@@ -34,7 +38,8 @@ TEST(AnalyticsLogTest, PushesNewestFirstAndDropsTheOldestAfterAnnouncingTheInser
     Calls zero;
     zero.Bind(none);
     none.LogUserId(std::string("5"));
-    EXPECT_EQ(zero.Seen, (std::vector<std::string>{"insert 0 Update User Properties", "remove 0 Update User Properties"}));
+    EXPECT_EQ(zero.Seen,
+              (std::vector<std::string>{"insert 0 Update User Properties", "remove 0 Update User Properties"}));
     EXPECT_EQ(none.Size(), 0);
     none.Clear();
     EXPECT_EQ(zero.Seen.back(), "reload");
@@ -71,10 +76,14 @@ TEST(AnalyticsLogTest, PropertyNamesAreClassifiedByEvent)
         T Expected;
     };
     const std::vector<Case> cases = {
-        {"karma", std::string("SCREEN_DISPLAY"), T::Header}, {"karma", std::string("NOPE"), T::Header},
-        {"karma", std::nullopt, T::Header},                 {"launch_method", std::string("SCREEN_DISPLAY"), T::Custom},
-        {"anything", std::string("FIND_ME"), T::Custom},     {"name", std::string("SCREEN_DISPLAY"), T::Standard},
-        {"name", std::string("screen_display"), T::Unknown}, {"name", std::nullopt, T::Unknown},
+        {"karma", std::string("SCREEN_DISPLAY"), T::Header},
+        {"karma", std::string("NOPE"), T::Header},
+        {"karma", std::nullopt, T::Header},
+        {"launch_method", std::string("SCREEN_DISPLAY"), T::Custom},
+        {"anything", std::string("FIND_ME"), T::Custom},
+        {"name", std::string("SCREEN_DISPLAY"), T::Standard},
+        {"name", std::string("screen_display"), T::Unknown},
+        {"name", std::nullopt, T::Unknown},
         {"time_active_sec", std::string("LOBBY_STOP"), T::Standard},
     };
     for (const auto& c : cases) {

@@ -11,10 +11,24 @@ using namespace CorvaneNet::Analytics;
 
 namespace {
 
-const std::vector<std::string> kCommonOrder = {
-    "screen_resolution", "connection_type", "tarvel_sdk_version", "version_build_number", "app_boot_session_id",
-    "client_local_time", "backend_platform", "backend_user_id", "ua_platform", "ua_user_id", "ua_channel",
-    "push_platform", "push_user_id", "first_party", "user_id_first_party", "ab_test_group", "karma", "elo_rating"};
+const std::vector<std::string> kCommonOrder = {"screen_resolution",
+                                               "connection_type",
+                                               "tarvel_sdk_version",
+                                               "version_build_number",
+                                               "app_boot_session_id",
+                                               "client_local_time",
+                                               "backend_platform",
+                                               "backend_user_id",
+                                               "ua_platform",
+                                               "ua_user_id",
+                                               "ua_channel",
+                                               "push_platform",
+                                               "push_user_id",
+                                               "first_party",
+                                               "user_id_first_party",
+                                               "ab_test_group",
+                                               "karma",
+                                               "elo_rating"};
 
 TEST_F(AnalyticsTest, TheEnvelopeMergesOwnOverCommonAndStampsTimeAndSessionLast)
 {
@@ -27,8 +41,8 @@ TEST_F(AnalyticsTest, TheEnvelopeMergesOwnOverCommonAndStampsTimeAndSessionLast)
     const std::string session = manager->GetContext<ApplicationAnalyticsContext>()->AppBootSessionId;
     EXPECT_EQ(session.size(), 36u);
     EXPECT_EQ(session[14], '4');
-    const auto before = std::chrono::duration_cast<std::chrono::seconds>(
-                            std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto before =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     manager->LogEvent("X", AnalyticsProperties{{"karma", 99},
                                                {"client_local_time", std::string("mine")},
                                                {"app_boot_session_id", std::string("mine")},

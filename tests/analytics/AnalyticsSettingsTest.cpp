@@ -27,7 +27,8 @@ TEST(AnalyticsSettings, TheAddressIsTheSettingsUnlessTheEnvironmentOrTheCommandL
     EXPECT_EQ(AnalyticsHttpsService::ResolveSettings(std::string("https://line.example/c"), std::string("CD")).Address,
               "https://line.example/c");
     EXPECT_EQ(AnalyticsHttpsService::ResolveSettings(std::nullopt, std::string("CD")).PinPublicKey, "CD");
-    EXPECT_EQ(AnalyticsHttpsService::ResolveSettings(std::string(""), std::nullopt).Address, "https://env.example/collect");
+    EXPECT_EQ(AnalyticsHttpsService::ResolveSettings(std::string(""), std::nullopt).Address,
+              "https://env.example/collect");
     ::unsetenv("SOLWEND_ANALYTICS_URL");
     address.ResetRuntimeValue();
     key.ResetRuntimeValue();

@@ -176,15 +176,18 @@ TEST_F(CrossPromoCacheTest, PicturesComeFromAllowedHostsUnderHashedNamesAndTheCa
     ShowcaseProduct product = *ShowcaseProduct::FromJson(Product(1, "Drift", "family", peer.BaseUrl()));
     const std::string full = product.Images[0].ImageUrl.value_or("");
     const std::string thumb = product.Images[0].ThumbUrl.value_or("");
-    const std::string fullPath = CrossPromoCacheManager::PicturePath(product, CrossPromoCacheManager::EPicture::Image, full);
-    const std::string thumbPath = CrossPromoCacheManager::PicturePath(product, CrossPromoCacheManager::EPicture::Image, thumb);
+    const std::string fullPath =
+        CrossPromoCacheManager::PicturePath(product, CrossPromoCacheManager::EPicture::Image, full);
+    const std::string thumbPath =
+        CrossPromoCacheManager::PicturePath(product, CrossPromoCacheManager::EPicture::Image, thumb);
     EXPECT_NE(fullPath, thumbPath);  // same file name "shot.png", two files
     EXPECT_NE(CrossPromoCacheManager::PicturePath(product, CrossPromoCacheManager::EPicture::Tile, full), fullPath);
     EXPECT_EQ(fs::path(fullPath).parent_path(), fs::path(CrossPromoCacheManager::_BasePath()) / "Product" / "1");
 
     std::vector<std::optional<bool>> results(4);
     auto start = [&](const std::string& url, std::optional<bool>* out) {
-        host->StartCoroutine(CrossPromoCacheManager::LoadProductImage(product, url, NewImage(), [out](bool ok) { *out = ok; }));
+        host->StartCoroutine(
+            CrossPromoCacheManager::LoadProductImage(product, url, NewImage(), [out](bool ok) { *out = ok; }));
     };
     start(full, &results[0]);
     start(thumb, &results[1]);
@@ -226,7 +229,9 @@ TEST_F(CrossPromoCacheTest, AProductFileIsRewrittenOnlyWhenNoLongerFresh)
 {
     ASSERT_FALSE(MoreGames(std::nullopt).empty());
     const std::string path = CrossPromoCacheManager::ProductPath(1);
-    { std::ofstream(path, std::ios::trunc) << "{\"id\":1,\"name\":\"Old\",\"status\":\"published\"}"; }
+    {
+        std::ofstream(path, std::ios::trunc) << "{\"id\":1,\"name\":\"Old\",\"status\":\"published\"}";
+    }
     fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(23));
     MoreGames(std::nullopt);
     EXPECT_EQ(CrossPromoCacheManager::CachedMoreGames(std::nullopt)->front().Name, "Old");

@@ -46,7 +46,8 @@ using DoorHandle = AnimatorHandle<AnimatorData::FloatParam, AnimatorData::Intege
 
 class AnimationHelpersTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         driver = std::make_unique<engine::HeadlessDriver>(0.05);
         static bool declared = false;
         if (!declared) {
@@ -60,13 +61,16 @@ protected:
         animator = object->AddComponent<Animator>();
     }
     void TearDown() override { driver.reset(); }
-    static std::shared_ptr<engine::AnimatorController> MakeDoor() {
+    static std::shared_ptr<engine::AnimatorController> MakeDoor()
+    {
         std::string error;
         auto c = engine::AnimatorController::FromJson(nlohmann::json::parse(kDoor), &error);
         EXPECT_TRUE(c) << error;
         return c;
     }
-    static void AddBehaviour(engine::AnimatorController& c, const std::string& state, engine::StateMachineBehaviourFactory make) {
+    static void AddBehaviour(engine::AnimatorController& c, const std::string& state,
+                             engine::StateMachineBehaviourFactory make)
+    {
         for (auto& s : c.states)
             if (s.name == state) s.behaviours.push_back(std::move(make));
     }
@@ -78,7 +82,8 @@ protected:
     Animator* animator = nullptr;
 };
 
-TEST_F(AnimationHelpersTest, KeysCarryTheHashOfTheirName) {
+TEST_F(AnimationHelpersTest, KeysCarryTheHashOfTheirName)
+{
     AnimatorData::FloatParam a("Speed"), b("Speed");
     EXPECT_EQ(a.NameHash(), b.NameHash());
     EXPECT_EQ(a.NameHash(), Animator::StringToHash("Speed"));
@@ -88,7 +93,8 @@ TEST_F(AnimationHelpersTest, KeysCarryTheHashOfTheirName) {
     EXPECT_EQ(AnimatorParam("Lit").Name(), "Lit");
 }
 
-TEST_F(AnimationHelpersTest, StateBehavioursSetParametersOnEntryOrExitAndLerpTowardsABound) {
+TEST_F(AnimationHelpersTest, StateBehavioursSetParametersOnEntryOrExitAndLerpTowardsABound)
+{
     AddBehaviour(*controller, "Opening", [] {
         auto b = std::make_shared<AnimatorTriggerBehaviour>();
         b->m_param = AnimatorParam("Open");
@@ -133,7 +139,8 @@ TEST_F(AnimationHelpersTest, StateBehavioursSetParametersOnEntryOrExitAndLerpTow
     EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 100.f);  // held at the bound
 }
 
-TEST_F(AnimationHelpersTest, TheHandleForwardsTaggedStateEventsToItsListeners) {
+TEST_F(AnimationHelpersTest, TheHandleForwardsTaggedStateEventsToItsListeners)
+{
     AddBehaviour(*controller, "Opening", [] { return std::make_shared<StateAnimEvent>("Move"); });
     AddBehaviour(*controller, "Scripted", [] { return std::make_shared<StateAnimEvent>("Script"); });
     AddBehaviour(*controller, "Idle", [] { return std::make_shared<StateAnimEvent>("Untracked"); });
@@ -157,7 +164,8 @@ TEST_F(AnimationHelpersTest, TheHandleForwardsTaggedStateEventsToItsListeners) {
     driver->Step();
     handle.SetBool(AnimatorData::BoolParam("Sequence"), false);
     driver->Step();
-    EXPECT_EQ(events, (std::vector<std::string>{"Opening+", "Opening-", "Scripted+", "Scripted-"}));  // Idle's tag: dropped
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"Opening+", "Opening-", "Scripted+", "Scripted-"}));  // Idle's tag: dropped
     EXPECT_TRUE(handle.IsPlaying(DoorStates::Rest));  // no behaviour: the machine's own answer
     handle.Release();
     handle.SetTrigger(AnimatorData::TriggerParam("Open"));
@@ -165,7 +173,8 @@ TEST_F(AnimationHelpersTest, TheHandleForwardsTaggedStateEventsToItsListeners) {
     EXPECT_EQ(events.size(), 4u);
 }
 
-TEST_F(AnimationHelpersTest, AControllerSwapKeepsTheParametersItCan) {
+TEST_F(AnimationHelpersTest, AControllerSwapKeepsTheParametersItCan)
+{
     animator->SetController(controller);
     DoorHandle handle(animator);
     handle.SetFloat(AnimatorData::FloatParam("Speed"), 2.5f);
@@ -185,7 +194,8 @@ TEST_F(AnimationHelpersTest, AControllerSwapKeepsTheParametersItCan) {
     EXPECT_FALSE(animator->HasParameter("Lit"));
 }
 
-TEST_F(AnimationHelpersTest, TheFirstOverridePutsAnOverrideControllerInAndKeepsTheValues) {
+TEST_F(AnimationHelpersTest, TheFirstOverridePutsAnOverrideControllerInAndKeepsTheValues)
+{
     animator->SetController(controller);
     DoorHandle handle(animator);
     handle.SetFloat(AnimatorData::FloatParam("Speed"), 4.f);
@@ -205,7 +215,8 @@ TEST_F(AnimationHelpersTest, TheFirstOverridePutsAnOverrideControllerInAndKeepsT
     EXPECT_EQ(pairs[1].second, nullptr);
 }
 
-TEST_F(AnimationHelpersTest, AnInactiveMachineCollectsItsBehavioursOnceActive) {
+TEST_F(AnimationHelpersTest, AnInactiveMachineCollectsItsBehavioursOnceActive)
+{
     AddBehaviour(*controller, "Idle", [] { return std::make_shared<StateAnimEvent>("Rest"); });
     animator->SetController(controller);
     object->SetActive(false);
@@ -215,7 +226,8 @@ TEST_F(AnimationHelpersTest, AnInactiveMachineCollectsItsBehavioursOnceActive) {
     EXPECT_TRUE(handle.IsPlaying(DoorStates::Rest));
 }
 
-TEST_F(AnimationHelpersTest, AnimationEventsGoToTheirHandlersOrActions) {
+TEST_F(AnimationHelpersTest, AnimationEventsGoToTheirHandlersOrActions)
+{
     LogLines log;
     LogTags::AnimEvent.SetRuntimeValue(true);
     auto* handler = object->AddComponent<AnimEventHandler>();
@@ -227,7 +239,8 @@ TEST_F(AnimationHelpersTest, AnimationEventsGoToTheirHandlersOrActions) {
     EXPECT_EQ(log.Count("AnimEvent(Door): param(null), anim(Knock), time(0.25)"), 2);  // the line and the warning
     EXPECT_EQ(log.Count("No registered handler Door (Orvo.AnimEventHandler), AnimEvent(Door)"), 1);
     int heard = 0;
-    const auto listener = AnimEventHandler::Handler::FromCallable([&](engine::GameObject*, const engine::AnimationEvent&) { ++heard; });
+    const auto listener =
+        AnimEventHandler::Handler::FromCallable([&](engine::GameObject*, const engine::AnimationEvent&) { ++heard; });
     AnimEventHandler::RegisterSoundHandler(listener, true);
     handler->OnAnimationEvent(sound);
     AnimEventHandler::RegisterSoundHandler(listener, false);
@@ -264,7 +277,8 @@ TEST_F(AnimationHelpersTest, AnimationEventsGoToTheirHandlersOrActions) {
 
 class AnimationSequenceTest : public AnimationHelpersTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         AnimationHelpersTest::SetUp();
         root = std::filesystem::temp_directory_path() / ("solwend-sequences-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "anim");
@@ -279,7 +293,8 @@ protected:
         doorAsset = engine::Assets::Load<engine::AnimatorControllerAsset>("anim/Door.json");
         door = doorAsset->controller;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         AnimationHelpersTest::TearDown();
         engine::Assets::Clear();
         engine::Assets::SetRoot(previousRoot);
@@ -292,7 +307,8 @@ protected:
     std::shared_ptr<engine::AnimatorController> door;
 };
 
-TEST_F(AnimationSequenceTest, AContainerLoadsItsSequencesAndPlaysTheOneMadeForTheHandle) {
+TEST_F(AnimationSequenceTest, AContainerLoadsItsSequencesAndPlaysTheOneMadeForTheHandle)
+{
     LogLines log;
     animator->SetController(door);
     DoorHandle handle(animator);

@@ -114,7 +114,8 @@ struct VersionCheckTest : enginetest::EngineTest {
     void WriteVersionFile(std::string json)
     {
         const std::string kind = RuntimeConfig::ToString(RuntimeConfig::configurationType);
-        for (std::size_t at = json.find("Production"); at != std::string::npos; at = json.find("Production", at + kind.size()))
+        for (std::size_t at = json.find("Production"); at != std::string::npos;
+             at = json.find("Production", at + kind.size()))
             json.replace(at, 10, kind);
         std::ofstream(file / "OnlineVersion.json") << json;
     }
@@ -286,7 +287,8 @@ TEST(OnlineGameParameters, ResetForCreationFillsOpenOptions)
     // Lengths are counted in characters: accented names and texts are cut between characters, never inside one.
     EXPECT_EQ(OnlineGameParameters::GetSafeGameName("", "Partie de %", "\u00c9lodie"), "Partie de \u00c9lodie");
     EXPECT_EQ(OnlineGameParameters::GetSafeGameName("", "Partie de %", "\u00c9lodies"), "Partie de \u00c9lo...");
-    EXPECT_EQ(OnlineGameParameters::GetSafeGameName("", "Spi\u00e9l %", "a\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5"),
+    EXPECT_EQ(OnlineGameParameters::GetSafeGameName(
+                  "", "Spi\u00e9l %", "a\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5"),
               "Spi\u00e9l a\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5...");
 
     // A stored time outside the list reads as unspecified.
@@ -312,9 +314,11 @@ TEST(UserGameData, ColoursAndChatTimes)
     using C = EPlayerColor;
     using O = std::vector<C>;
     EXPECT_EQ(PlayerColorPreference::GetPlayerColorOrder(4, 2, C::Red), (O{C::Blue, C::Red, C::Green, C::Grey}));
-    EXPECT_EQ(PlayerColorPreference::GetPlayerColorOrder(5, 1, C::None), (O{C::Blue, C::Green, C::Grey, C::Red, C::Yellow}));
+    EXPECT_EQ(PlayerColorPreference::GetPlayerColorOrder(5, 1, C::None),
+              (O{C::Blue, C::Green, C::Grey, C::Red, C::Yellow}));
     // No human seat and the last colour preferred: the fifth seat is dealt nothing from past the pool.
-    EXPECT_EQ(PlayerColorPreference::GetPlayerColorOrder(5, 0, C::Yellow), (O{C::Blue, C::Green, C::Grey, C::Red, C::None}));
+    EXPECT_EQ(PlayerColorPreference::GetPlayerColorOrder(5, 0, C::Yellow),
+              (O{C::Blue, C::Green, C::Grey, C::Red, C::None}));
 
     UserGameData data;
     data.ColorOrderPreference = O{C::Red};
@@ -345,7 +349,8 @@ TEST(UserGameData, ColoursAndChatTimes)
 
 TEST(OnlineSettings, TypedSettingsLiveInTheKeyValueStore)
 {
-    CorvaneNet::Foundation::KeyValueStore::SetInstance(std::make_unique<CorvaneNet::Foundation::NonPersistentKeyValueStore>());
+    CorvaneNet::Foundation::KeyValueStore::SetInstance(
+        std::make_unique<CorvaneNet::Foundation::NonPersistentKeyValueStore>());
     CorvaneNet::Foundation::ApplicationSettings settings;
     settings.OnEnable();
     ASSERT_EQ(settings._baseSettings.size(), 6u);
@@ -375,7 +380,18 @@ TEST_F(VersionCheckTest, WaitsAndStageTracker)
 {
     // Conditions are asked in order and stop at the first false one.
     int asked = 0;
-    Orvo::WaitUntilAll all({[&] { ++asked; return true; }, [&] { ++asked; return false; }, [&] { ++asked; return true; }});
+    Orvo::WaitUntilAll all({[&] {
+                                ++asked;
+                                return true;
+                            },
+                            [&] {
+                                ++asked;
+                                return false;
+                            },
+                            [&] {
+                                ++asked;
+                                return true;
+                            }});
     EXPECT_TRUE(all.KeepWaiting());
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(Orvo::WaitUntilAll({}).KeepWaiting());
@@ -403,9 +419,8 @@ TEST_F(VersionCheckTest, WaitsAndStageTracker)
     Orvo::StateEventManager<EStage> stages(EStage::Load);
     std::vector<std::string> calls;
     auto at = [&](const char* name) {
-        return std::make_shared<std::function<void(EStage)>>([&calls, name](EStage s) {
-            calls.push_back(std::string(name) + std::to_string(static_cast<int>(s)));
-        });
+        return std::make_shared<std::function<void(EStage)>>(
+            [&calls, name](EStage s) { calls.push_back(std::string(name) + std::to_string(static_cast<int>(s))); });
     };
     EXPECT_FALSE(stages.RegisterOnStateEvent(EStage::Boot, at("now"), true));
     auto menu = at("menu"), menu2 = at("menu2"), game = at("game"), removed = at("removed");

@@ -16,12 +16,14 @@
 using CorvaneNet::Foundation::AsyncCoroutine;
 
 namespace {
-engine::Task Nested(std::vector<std::string>& trace) {
+engine::Task Nested(std::vector<std::string>& trace)
+{
     trace.push_back("nested");
     co_await engine::WaitForSeconds(100.f);
     trace.push_back("nested end");
 }
-engine::Task Outer(std::vector<std::string>& trace) {
+engine::Task Outer(std::vector<std::string>& trace)
+{
     trace.push_back("outer");
     co_await Nested(trace);
     co_await engine::WaitForSeconds(1.f);
@@ -29,12 +31,14 @@ engine::Task Outer(std::vector<std::string>& trace) {
 }
 struct Host : engine::MonoBehaviour {};
 
-engine::Task WaitFor(std::function<void()> work, bool& finished) {
+engine::Task WaitFor(std::function<void()> work, bool& finished)
+{
     co_await AsyncCoroutine::Start(std::move(work));
     finished = true;
 }
 
-void StepUntil(engine::HeadlessDriver& driver, const bool& flag) {
+void StepUntil(engine::HeadlessDriver& driver, const bool& flag)
+{
     for (int i = 0; i < 2000 && !flag; ++i) {
         driver.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -42,7 +46,8 @@ void StepUntil(engine::HeadlessDriver& driver, const bool& flag) {
 }
 }  // namespace
 
-TEST(AsyncCoroutine, RunsToItsEndWithoutWaiting) {
+TEST(AsyncCoroutine, RunsToItsEndWithoutWaiting)
+{
     std::vector<std::string> trace;
     engine::Task task = Outer(trace);
     AsyncCoroutine::RecursivelyMoveNext(task);
@@ -50,7 +55,8 @@ TEST(AsyncCoroutine, RunsToItsEndWithoutWaiting) {
     EXPECT_EQ(trace, (std::vector<std::string>{"outer", "nested", "nested end", "outer end"}));
 }
 
-TEST(AsyncCoroutine, PoolWorkEndsTheTaskAFrameLaterAndFailuresAreLogged) {
+TEST(AsyncCoroutine, PoolWorkEndsTheTaskAFrameLaterAndFailuresAreLogged)
+{
     engine::HeadlessDriver driver(0.1);
     auto* host = engine::GameObject::Create("Host")->AddComponent<Host>();
     std::atomic<bool> ran{false};

@@ -25,7 +25,8 @@ using engine::AudioController;
 
 class AudioInterfaceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         driver = std::make_unique<engine::HeadlessDriver>();
         auto device = std::make_unique<engine::NullAudioDevice>();
         null = device.get();
@@ -36,18 +37,21 @@ protected:
                 if (type == engine::LogType::Warning) warnings.push_back(text);
             });
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         engine::Debug::LogMessageReceived().Unsubscribe(token);
         driver.reset();
         AudioObj::ForgetAll();
         AudioController::Shutdown();
     }
-    int Plays(const std::string& id) const {
+    int Plays(const std::string& id) const
+    {
         int n = 0;
         for (const auto& p : null->plays) n += p.id == id;
         return n;
     }
-    bool Warned(const std::string& text) const {
+    bool Warned(const std::string& text) const
+    {
         for (const auto& w : warnings)
             if (w.find(text) != std::string::npos) return true;
         return false;
@@ -58,7 +62,8 @@ protected:
     engine::EventToken token = 0;
 };
 
-TEST_F(AudioInterfaceTest, ASoundsCallbackRunsWhenItHasPlayedAndItsHandleThenTurnsInvalid) {
+TEST_F(AudioInterfaceTest, ASoundsCallbackRunsWhenItHasPlayedAndItsHandleThenTurnsInvalid)
+{
     int done = 0;
     IAudioObj* handle = AudioInterface::PlaySound("SFX_MENU_CONFIRM", 1.f, 0.f, 0.f, [&](IAudioObj* h) {
         ++done;
@@ -82,7 +87,8 @@ TEST_F(AudioInterfaceTest, ASoundsCallbackRunsWhenItHasPlayedAndItsHandleThenTur
     EXPECT_EQ(done, 1);
 }
 
-TEST_F(AudioInterfaceTest, TheMenuMusicIsOneTrackAndMissingTracksAreWarnedAbout) {
+TEST_F(AudioInterfaceTest, TheMenuMusicIsOneTrackAndMissingTracksAreWarnedAbout)
+{
     ASSERT_NE(AudioInterface::PlayMusic("Music_Menu"), nullptr);
     EXPECT_TRUE(AudioInterface::IsMusicPlaying("Music_Menu"));
     EXPECT_FALSE(AudioInterface::IsMusicPlaying("Music_Game"));
@@ -110,7 +116,8 @@ TEST_F(AudioInterfaceTest, TheMenuMusicIsOneTrackAndMissingTracksAreWarnedAbout)
     EXPECT_TRUE(AudioInterface::IsAmbiencePlaying());
 }
 
-TEST_F(AudioInterfaceTest, PauseAndResumeByIdActOnEveryInstance) {
+TEST_F(AudioInterfaceTest, PauseAndResumeByIdActOnEveryInstance)
+{
     AudioInterface::PlaySound("SFX_TILE_OCEANPLACEMENT");
     AudioInterface::PlaySound("SFX_TILE_OCEANPLACEMENT");
     AudioInterface::PauseSound("SFX_TILE_OCEANPLACEMENT");
@@ -124,7 +131,8 @@ TEST_F(AudioInterfaceTest, PauseAndResumeByIdActOnEveryInstance) {
     EXPECT_FALSE(AudioInterface::IsPlaying("SFX_TILE_OCEANPLACEMENT"));
 }
 
-TEST_F(AudioInterfaceTest, AButtonsTriggerPlaysOneSoundPerClickAfterBeingReEnabled) {
+TEST_F(AudioInterfaceTest, AButtonsTriggerPlaysOneSoundPerClickAfterBeingReEnabled)
+{
     engine::GameObject* object = engine::GameObject::Create("Confirm");
     auto* button = object->AddComponent<engine::Button>();
     auto* trigger = object->AddComponent<AudioTrigger>();
@@ -150,11 +158,13 @@ TEST_F(AudioInterfaceTest, AButtonsTriggerPlaysOneSoundPerClickAfterBeingReEnabl
 }
 
 // Every literal sound id in the program's sources (tests aside) is one of the catalogue's.
-TEST(SoundCatalogueTest, EveryIdNamedInTheCodeIsOneOfOurSounds) {
+TEST(SoundCatalogueTest, EveryIdNamedInTheCodeIsOneOfOurSounds)
+{
     const char* root = std::getenv("SOLWEND_TEST_ROOT");
     ASSERT_NE(root, nullptr);
     std::set<std::string> named;
-    for (const char* layer : {"app", "actions", "flow", "model", "saves", "ui", "main", "online", "engine", "foundation", "extras"}) {
+    for (const char* layer :
+         {"app", "actions", "flow", "model", "saves", "ui", "main", "online", "engine", "foundation", "extras"}) {
         const std::filesystem::path dir = std::filesystem::path(root) / layer;
         if (!std::filesystem::exists(dir)) continue;
         for (const auto& file : std::filesystem::recursive_directory_iterator(dir)) {
@@ -183,7 +193,8 @@ TEST(SoundCatalogueTest, EveryIdNamedInTheCodeIsOneOfOurSounds) {
     EXPECT_GE(ids.size(), 60u);
 }
 
-TEST_F(AudioInterfaceTest, EverySoundOfTheCatalogueIsMadeAndLasts) {
+TEST_F(AudioInterfaceTest, EverySoundOfTheCatalogueIsMadeAndLasts)
+{
     for (const auto& e : SoundCatalogue::Entries()) {
         EXPECT_TRUE(AudioController::HasSound(e.Id)) << e.Id;
         const float length = AudioController::SoundLength(e.Id);

@@ -39,7 +39,8 @@ public:
 
 class DelegateTest : public enginetest::EngineTest {
 protected:
-    CoreApplicationDelegate* Make(std::optional<CoreApplicationDelegate::DebugToolsParameters> tools, bool desktop = true)
+    CoreApplicationDelegate* Make(std::optional<CoreApplicationDelegate::DebugToolsParameters> tools,
+                                  bool desktop = true)
     {
         engine::InputSystem::Install();
         auto* object = engine::GameObject::Create("CorvaneManager");

@@ -27,7 +27,8 @@ struct Trace {
 };
 
 // A routine with a wait of two seconds between its steps.
-engine::Task Routine(Trace& trace) {
+engine::Task Routine(Trace& trace)
+{
     trace.thread = std::this_thread::get_id();
     trace.steps.push_back("first");
     co_await engine::WaitForSeconds(2.f);
@@ -36,13 +37,12 @@ engine::Task Routine(Trace& trace) {
 
 class CoreApplicationTest : public ::testing::Test {
 protected:
-    CoreApplication* MakeRoot(const char* name = "Root") {
-        return testsupport::MakeOnlineRoot(name);
-    }
+    CoreApplication* MakeRoot(const char* name = "Root") { return testsupport::MakeOnlineRoot(name); }
     engine::HeadlessDriver driver{0.1};
 };
 
-TEST_F(CoreApplicationTest, OnTheMainThreadARoutineStartsAtOnceAndKeepsItsWaits) {
+TEST_F(CoreApplicationTest, OnTheMainThreadARoutineStartsAtOnceAndKeepsItsWaits)
+{
     MakeRoot();
     Trace trace;
     CoreApplication::ExecuteCoroutine(Routine(trace), false);
@@ -53,7 +53,8 @@ TEST_F(CoreApplicationTest, OnTheMainThreadARoutineStartsAtOnceAndKeepsItsWaits)
     EXPECT_EQ(trace.steps.size(), 2u);
 }
 
-TEST_F(CoreApplicationTest, FromAnotherThreadARoutineStartsOnTheMainThreadAtTheNextDrain) {
+TEST_F(CoreApplicationTest, FromAnotherThreadARoutineStartsOnTheMainThreadAtTheNextDrain)
+{
     MakeRoot();
     driver.Step();
     for (bool preferablyOnMainThread : {false, true}) {
@@ -69,7 +70,8 @@ TEST_F(CoreApplicationTest, FromAnotherThreadARoutineStartsOnTheMainThreadAtTheN
     }
 }
 
-TEST_F(CoreApplicationTest, BeforeAnyRootARoutineIsHeldUntilTheRootStarts) {
+TEST_F(CoreApplicationTest, BeforeAnyRootARoutineIsHeldUntilTheRootStarts)
+{
     EXPECT_FALSE(CoreApplication::HasInstance());
     EXPECT_EQ(CoreApplication::Instance(), nullptr);
     Trace trace;
@@ -86,7 +88,8 @@ TEST_F(CoreApplicationTest, BeforeAnyRootARoutineIsHeldUntilTheRootStarts) {
     EXPECT_EQ(trace.steps.size(), 4u);
 }
 
-TEST_F(CoreApplicationTest, ASecondRootDestroysItsOwnObject) {
+TEST_F(CoreApplicationTest, ASecondRootDestroysItsOwnObject)
+{
     CoreApplication* first = MakeRoot("First");
     CoreApplication* second = MakeRoot("Second");
     // The object's live flag outlives it: the destroyed object's memory is gone after the frame.
@@ -102,14 +105,16 @@ TEST_F(CoreApplicationTest, ASecondRootDestroysItsOwnObject) {
     // The root's services: its call queue, the preferences following the screen, one notification centre.
     EXPECT_NE(first->GetEventManager(), nullptr);
     EXPECT_EQ(&first->GetNotificationCenter(), &first->GetNotificationCenter());
-    EXPECT_EQ(first->GetPreferences().InterfaceOrientation(), CorvaneNet::Foundation::Preferences::Orientation::Horizontal);
+    EXPECT_EQ(first->GetPreferences().InterfaceOrientation(),
+              CorvaneNet::Foundation::Preferences::Orientation::Horizontal);
     engine::Object::DestroyImmediate(first->GetGameObject());
     EXPECT_FALSE(CoreApplication::HasInstance());
 }
 
 // The store the root made is dropped once the application has quit, after the quit handlers wrote to it: their
 // values are kept in the preferences, and later reads take their defaults.
-TEST_F(CoreApplicationTest, TheStoreTheRootMadeIsDroppedAfterTheQuitHandlersWrote) {
+TEST_F(CoreApplicationTest, TheStoreTheRootMadeIsDroppedAfterTheQuitHandlersWrote)
+{
     struct WritesAtQuit : engine::MonoBehaviour {
         void OnApplicationQuit() override { CorvaneNet::Foundation::KeyValueStore::SetInt("RootTest.AtQuit", 42); }
     };
@@ -130,12 +135,14 @@ TEST_F(CoreApplicationTest, TheStoreTheRootMadeIsDroppedAfterTheQuitHandlersWrot
 
 // The log lines written while it lives.
 struct LogLines {
-    LogLines() {
+    LogLines()
+    {
         token = engine::Debug::LogMessageReceived().Subscribe(
             [this](const std::string& text, const std::string&, engine::LogType) { lines.push_back(text); });
     }
     ~LogLines() { engine::Debug::LogMessageReceived().Unsubscribe(token); }
-    int Count(const std::string& part) const {
+    int Count(const std::string& part) const
+    {
         int n = 0;
         for (const auto& line : lines) n += line.find(part) != std::string::npos;
         return n;
@@ -148,7 +155,8 @@ struct Beside : engine::MonoBehaviour {};
 
 // A template with one service found beside the root, one missing, one added when missing, and the online
 // stage's makers.
-CoreApplication* MakeTemplate(engine::GameObject* object, std::vector<std::string>& made) {
+CoreApplication* MakeTemplate(engine::GameObject* object, std::vector<std::string>& made)
+{
     object->SetActive(false);
     object->AddComponent<CorvaneNet::Store::PlatformManager>();
     auto* root = object->AddComponent<CoreApplication>();
@@ -160,20 +168,24 @@ CoreApplication* MakeTemplate(engine::GameObject* object, std::vector<std::strin
     };
     root->Lookups[int(Stage::Core)] = {{"Beside", find, {}}, {"Absent", [](engine::GameObject&) { return false; }, {}}};
     root->Lookups[int(Stage::Navigation)] = {{"Added", [](engine::GameObject&) { return false; },
-                                               [&made](engine::GameObject&) { made.push_back("Added"); }}};
+                                              [&made](engine::GameObject&) { made.push_back("Added"); }}};
     for (const char* name : {"OAuthGate", "ScalableServerManager", "LocalizationManager"})
-        root->Lookups[int(Stage::Online)].push_back({name, {}, [&made, name](engine::GameObject&) { made.push_back(name); }});
+        root->Lookups[int(Stage::Online)].push_back(
+            {name, {}, [&made, name](engine::GameObject&) { made.push_back(name); }});
     return root;
 }
 
-TEST_F(CoreApplicationTest, TheRootLooksUpItsTemplatesServicesInOrderAndLogsEachMissingOne) {
+TEST_F(CoreApplicationTest, TheRootLooksUpItsTemplatesServicesInOrderAndLogsEachMissingOne)
+{
     LogLines log;
     std::vector<std::string> made;
     engine::GameObject* object = engine::GameObject::Create("Root");
     CoreApplication* root = MakeTemplate(object, made);
     root->NetworkParameters = std::make_shared<int>(1);
     root->UseScalableServer = false;
-    CoreApplication::Resources()["InterfaceDefaultSkin"] = [] { return std::static_pointer_cast<void>(std::make_shared<int>(7)); };
+    CoreApplication::Resources()["InterfaceDefaultSkin"] = [] {
+        return std::static_pointer_cast<void>(std::make_shared<int>(7));
+    };
     object->SetActive(true);
     EXPECT_EQ(log.Count("Missing Absent component"), 1);
     EXPECT_EQ(log.Count("Missing Beside component"), 0);
@@ -185,7 +197,8 @@ TEST_F(CoreApplicationTest, TheRootLooksUpItsTemplatesServicesInOrderAndLogsEach
     EXPECT_EQ(log.Count("Core Application Data not provided -> Fall back to default"), 1);
     EXPECT_EQ(log.Count("Interface Skin not provided -> Fall back to default"), 1);
     ASSERT_TRUE(root->Data.has_value());
-    EXPECT_EQ(root->Data->InfrastructureStatusComponentIdsToMonitor, CorvaneNet::Foundation::CoreApplicationData{}.InfrastructureStatusComponentIdsToMonitor);
+    EXPECT_EQ(root->Data->InfrastructureStatusComponentIdsToMonitor,
+              CorvaneNet::Foundation::CoreApplicationData{}.InfrastructureStatusComponentIdsToMonitor);
     EXPECT_FLOAT_EQ(root->Data->InfrastructureStatusMonitoringRefreshInterval, 15.f);
     ASSERT_TRUE(root->InterfaceSkin);
     EXPECT_EQ(*std::static_pointer_cast<int>(root->InterfaceSkin), 7);
@@ -201,7 +214,8 @@ TEST_F(CoreApplicationTest, TheRootLooksUpItsTemplatesServicesInOrderAndLogsEach
     engine::Object::DestroyImmediate(object);
 }
 
-TEST_F(CoreApplicationTest, WithoutNetworkParametersTheRootFailsAndMakesNoOnlineService) {
+TEST_F(CoreApplicationTest, WithoutNetworkParametersTheRootFailsAndMakesNoOnlineService)
+{
     LogLines log;
     std::vector<std::string> made;
     engine::GameObject* object = engine::GameObject::Create("Root");

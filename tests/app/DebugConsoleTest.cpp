@@ -22,8 +22,12 @@ struct Events {
 void BindTo(Console& console, Events& events)
 {
     console.Bind([&events] { ++events.reloads; },
-                 [&events](std::size_t i, const Console::Item& item) { events.inserted.emplace_back(i, item.CompleteLogString); },
-                 [&events](std::size_t i, const Console::Item& item) { events.removed.emplace_back(i, item.CompleteLogString); });
+                 [&events](std::size_t i, const Console::Item& item) {
+                     events.inserted.emplace_back(i, item.CompleteLogString);
+                 },
+                 [&events](std::size_t i, const Console::Item& item) {
+                     events.removed.emplace_back(i, item.CompleteLogString);
+                 });
 }
 
 class DebugConsoleTest : public ::testing::Test {

@@ -10,7 +10,8 @@
 
 using CorvaneNet::Foundation::EventManager;
 
-TEST(EventManager, RunsOnDrainInOrderAndDefersCallsQueuedByCalls) {
+TEST(EventManager, RunsOnDrainInOrderAndDefersCallsQueuedByCalls)
+{
     EventManager manager;
     std::vector<std::string> calls;
     manager.QueueEvent([&] {
@@ -18,9 +19,9 @@ TEST(EventManager, RunsOnDrainInOrderAndDefersCallsQueuedByCalls) {
         manager.QueueEvent([&] { calls.push_back("later"); });
     });
     manager.QueueEvent(std::function<void(int)>([&](int v) { calls.push_back("b" + std::to_string(v)); }), 7);
-    manager.QueueEvent(std::function<void(std::string, int)>(
-                           [&](std::string s, int v) { calls.push_back(s + std::to_string(v)); }),
-                       std::string("c"), 3);
+    manager.QueueEvent(
+        std::function<void(std::string, int)>([&](std::string s, int v) { calls.push_back(s + std::to_string(v)); }),
+        std::string("c"), 3);
     manager.QueueEvent(std::function<void()>());  // ignored
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(manager.PendingCount(), 3u);
@@ -31,7 +32,8 @@ TEST(EventManager, RunsOnDrainInOrderAndDefersCallsQueuedByCalls) {
     EXPECT_EQ(manager.PendingCount(), 0u);
 }
 
-TEST(EventManager, CallsFromManyThreadsRunOnceEach) {
+TEST(EventManager, CallsFromManyThreadsRunOnceEach)
+{
     EventManager manager;
     std::vector<int> seen;
     std::vector<std::thread> threads;
@@ -53,15 +55,17 @@ TEST(EventManager, CallsFromManyThreadsRunOnceEach) {
     }
 }
 
-TEST(EventManager, FailingCallIsReportedAndTheRestRunNextDrain) {
+TEST(EventManager, FailingCallIsReportedAndTheRestRunNextDrain)
+{
     EventManager manager;
     std::vector<std::string> lines;
     auto token = engine::Debug::LogMessageReceivedThreaded().Subscribe(
         [&](const std::string& text, const std::string&, engine::LogType) { lines.push_back(text); });
     std::vector<int> calls;
     manager.QueueEvent([&] { calls.push_back(1); });
-    manager.QueueEvent(std::function<void(int, std::string)>([](int, std::string) { throw std::runtime_error("boom"); }),
-                       5, std::string("five"));
+    manager.QueueEvent(
+        std::function<void(int, std::string)>([](int, std::string) { throw std::runtime_error("boom"); }), 5,
+        std::string("five"));
     manager.QueueEvent([&] { calls.push_back(3); });
     EXPECT_THROW(manager.Update(), std::runtime_error);
     EXPECT_EQ(calls, std::vector<int>{1});
@@ -77,7 +81,8 @@ TEST(EventManager, FailingCallIsReportedAndTheRestRunNextDrain) {
     EXPECT_TRUE(reported);
 }
 
-TEST(EventManager, InstanceQueueingFromAnyThread) {
+TEST(EventManager, InstanceQueueingFromAnyThread)
+{
     EXPECT_FALSE(EventManager::QueueOnInstance([] {}));
     {
         EventManager manager;
@@ -90,7 +95,8 @@ TEST(EventManager, InstanceQueueingFromAnyThread) {
     EXPECT_EQ(EventManager::Instance(), nullptr);
 }
 
-TEST(EventManager, DrainsFromTheFrameLoopOnceAttached) {
+TEST(EventManager, DrainsFromTheFrameLoopOnceAttached)
+{
     engine::HeadlessDriver driver(0.1);
     int ran = 0;
     {

@@ -51,7 +51,8 @@ public:
     }
     engine::Task OnSceneLoaded(ISceneDesc*, InitParam*) override
     {
-        Calls().push_back(std::string("OnSceneLoaded:") + (engine::SceneManager::GetSceneByName("LevelA").IsValid() ? "A" : "-"));
+        Calls().push_back(std::string("OnSceneLoaded:") +
+                          (engine::SceneManager::GetSceneByName("LevelA").IsValid() ? "A" : "-"));
         co_return;
     }
     void StartGame(ISceneDesc* scene, InitParam* param) override
@@ -80,16 +81,19 @@ protected:
         engine::TypeRegistry::RegisterComponent<TestMode>("TestMode");
         engine::TypeRegistry::RegisterComponent<GameRoot>("GameRoot");
         engine::TypeRegistry::RegisterAsset<engine::Template>("Template");
-        std::ofstream(m_root / "mode.json") << R"({"$type": "Template", "root": {"name": "Mode", "components": [{"type": "TestMode"}]}})";
-        std::ofstream(m_root / "root.json") << R"({"$type": "Template", "root": {"name": "Root", "components": [{"type": "GameRoot"}]}})";
+        std::ofstream(m_root / "mode.json")
+            << R"({"$type": "Template", "root": {"name": "Mode", "components": [{"type": "TestMode"}]}})";
+        std::ofstream(m_root / "root.json")
+            << R"({"$type": "Template", "root": {"name": "Root", "components": [{"type": "GameRoot"}]}})";
         engine::Assets::RegisterKey(kMode, "mode.json");
         engine::Assets::RegisterKey(kRoot, "root.json");
-        for (auto [key, name] : {std::pair{kLoading, "Loading"}, {kLevelA, "LevelA"}, {kLevelB, "LevelB"},
+        for (auto [key, name] : {std::pair{kLoading, "Loading"},
+                                 {kLevelA, "LevelA"},
+                                 {kLevelB, "LevelB"},
                                  {kLevelBHandheld, "LevelBHandheld"}}) {
             engine::Assets::RegisterKey(key, std::string("scenes/") + name + ".json");
-            engine::SceneManager::RegisterScene(name, [n = std::string(name)](engine::Scene) {
-                engine::GameObject::Create(n + "Object");
-            });
+            engine::SceneManager::RegisterScene(
+                name, [n = std::string(name)](engine::Scene) { engine::GameObject::Create(n + "Object"); });
         }
         auto* managers = engine::GameObject::Create("Managers");
         managers->AddComponent<ResourceManager>();
@@ -239,7 +243,8 @@ TEST_F(FrameworkTest, TheGameManagerReplacesItsModeAndAModeStepsItsStatesOnlyWhi
     load.WaitForCompletion();
     ASSERT_NE(ref.Asset(), nullptr);
     std::vector<GameMode*> dispatched;
-    auto binding = manager->GameModeRelay().BindListener(Delegate<GameMode*>::FromCallable([&](GameMode* m) { dispatched.push_back(m); }));
+    auto binding = manager->GameModeRelay().BindListener(
+        Delegate<GameMode*>::FromCallable([&](GameMode* m) { dispatched.push_back(m); }));
     manager->SetGameMode(ref.Asset());
     GameMode* mode = manager->CurrentGameMode();
     ASSERT_NE(mode, nullptr);

@@ -19,17 +19,18 @@ TEST(FrameworkLocalizationData, LinesParseByTheirQuotingRules)
 {
     LocalizationData::Table table;
     std::vector<std::string> keys;
-    LocalizationData::Parse("QUOTED=\"one, two\" trailing\n"
-                            "SPACED= \"kept\"\n"
-                            "TWO_EQ=a=b\n"
-                            "no equals sign\n"
-                            "STARS=x***y\n"
-                            "EMPTY=\n"
-                            "CR=line\r\n"
-                            "DOUBLED=\"say \"\"hi\"\"\"\n"
-                            "quoted=ignored second\n"
-                            "BREAK=up\\ndown",
-                            table, keys);
+    LocalizationData::Parse(
+        "QUOTED=\"one, two\" trailing\n"
+        "SPACED= \"kept\"\n"
+        "TWO_EQ=a=b\n"
+        "no equals sign\n"
+        "STARS=x***y\n"
+        "EMPTY=\n"
+        "CR=line\r\n"
+        "DOUBLED=\"say \"\"hi\"\"\"\n"
+        "quoted=ignored second\n"
+        "BREAK=up\\ndown",
+        table, keys);
     LocalizationData data(table, keys);
     EXPECT_EQ(data.GetTranslationByKey(std::string("QUOTED")), "one, two");
     EXPECT_EQ(data.GetTranslationByKey(std::string("SPACED")), "\"kept\"");
@@ -139,7 +140,8 @@ TEST_F(FrameworkLocalizationTest, TheSystemLanguageLoadsAtEnableAndAChangeReload
 
     std::vector<LocalizationManager::LocEvent> events;
     int owner = 0;
-    manager->RegisterListener(&owner, [&](LocalizationManager::LocEvent e) { events.push_back(e); }, true);
+    manager->RegisterListener(
+        &owner, [&](LocalizationManager::LocEvent e) { events.push_back(e); }, true);
     manager->SetCurrent(Lang::FR);
     EXPECT_EQ(manager->TextCultureInfo(), "fr-FR");
     Step(2);

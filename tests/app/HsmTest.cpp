@@ -158,8 +158,8 @@ TEST_F(HsmTest, RequestsFromACoveredStateReshapeTheStack)
     BuildABCD();
     At(1)->PopState();
     EXPECT_EQ(Stack(), (V{"A"}));
-    EXPECT_EQ(J(), (V{"C.Released", "B.Released", "D.Exit(A,true)", "A.Enter(D)", "StateRelay(Mode,D,A)",
-                      "D.Released", "Post(A)"}));
+    EXPECT_EQ(J(), (V{"C.Released", "B.Released", "D.Exit(A,true)", "A.Enter(D)", "StateRelay(Mode,D,A)", "D.Released",
+                      "Post(A)"}));
     EXPECT_TRUE(machine->IsStateInStack<A>());
     EXPECT_FALSE(machine->IsStateInStack<B>());
 }
@@ -185,8 +185,8 @@ TEST_F(HsmTest, OneChangeRaisesItsEventsInOrder)
 {
     machine->SwitchRootState<A>(nullptr);
     V events;
-    auto record = Orvo::Delegate<HsmState*, HsmState::HsmStateEvent>::FromCallable(
-        [&](HsmState* s, HsmState::HsmStateEvent e) {
+    auto record =
+        Orvo::Delegate<HsmState*, HsmState::HsmStateEvent>::FromCallable([&](HsmState* s, HsmState::HsmStateEvent e) {
             static const char* names[] = {"ENTER", "EXIT", "INIT", "RELEASED"};
             events.push_back(s->TypeName() + ":" + names[static_cast<int>(e)]);
         });
@@ -256,9 +256,9 @@ TEST_F(HsmTest, QueuedClearDropsLaterRequestsButKeepsMessages)
     machine->CurrentState()->ChangeState<X>(nullptr);
     // The clear ran, the push behind it was dropped, and the state message made C the root of the empty machine.
     EXPECT_EQ(Stack(), (V{"C"}));
-    EXPECT_EQ(J(), (V{"X.Init", "A.Exit(X,true)", "X.Enter(A)", "StateRelay(Mode,A,X)", "A.Released",
-                      "X.Exit(none,true)", "X.Released", "C.Init", "C.Enter(none)", "StateRelay(Mode,none,C)",
-                      "Post(C)"}));
+    EXPECT_EQ(J(),
+              (V{"X.Init", "A.Exit(X,true)", "X.Enter(A)", "StateRelay(Mode,A,X)", "A.Released", "X.Exit(none,true)",
+                 "X.Released", "C.Init", "C.Enter(none)", "StateRelay(Mode,none,C)", "Post(C)"}));
 }
 
 TEST_F(HsmTest, MessagesOnAnEmptyMachineAndUnprocessedMessages)
@@ -266,8 +266,8 @@ TEST_F(HsmTest, MessagesOnAnEmptyMachineAndUnprocessedMessages)
     int callbacks = 0;
     bool lastProcessed = false;
     engine::Object* receiver = nullptr;
-    machine->ProcessMessage(HsmMessageState::Create(
-        HsmState::TypeOf<A>(), nullptr, [&](HsmMessage*, engine::Object* r, bool processed) {
+    machine->ProcessMessage(
+        HsmMessageState::Create(HsmState::TypeOf<A>(), nullptr, [&](HsmMessage*, engine::Object* r, bool processed) {
             ++callbacks;
             lastProcessed = processed;
             receiver = r;

@@ -41,7 +41,8 @@ struct Seen {
 
 class InputManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Input::Reset();
         driver = std::make_unique<HeadlessDriver>(0.125);
         ASSERT_TRUE(StartOffscreenPresentation(1280, 720));
@@ -64,12 +65,14 @@ protected:
         Listen(manager->OnTouchHoldTrigger, "hold");
         Listen(manager->OnTouchDragTrigger, "drag");
         manager->OnAndroidBackButtonClick.Subscribe([this] { seen.push_back({"back", 0, {}}); });
-        touchToken = TilePlacementServices::OnTouchUpTrigger().Subscribe([this](const TileTouchData& t) { tileTouches.push_back(t); });
+        touchToken = TilePlacementServices::OnTouchUpTrigger().Subscribe(
+            [this](const TileTouchData& t) { tileTouches.push_back(t); });
         driver->Step(2);
         tileCentre = dynamic_cast<RectTransform*>(tile->GetTransform())->GetScreenRect().center();
         buttonCentre = dynamic_cast<RectTransform*>(button->GetTransform())->GetScreenRect().center();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         TilePlacementServices::OnTouchUpTrigger().Unsubscribe(touchToken);
         Display::Close();
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
@@ -77,11 +80,13 @@ protected:
         Input::Reset();
         Screen::SetDpi(96.f);
     }
-    void Listen(InputManager::Listener& listener, std::string kind) {
+    void Listen(InputManager::Listener& listener, std::string kind)
+    {
         listener.Subscribe([this, kind](InputData& d) { seen.push_back({kind, d.TouchID, d}); });
     }
     static void Push(SDL_Event e) { SDL_PushEvent(&e); }
-    static void Finger(Uint32 type, int finger, Vector2 p) {
+    static void Finger(Uint32 type, int finger, Vector2 p)
+    {
         SDL_Event e{};
         e.type = type;
         e.tfinger.fingerId = finger;
@@ -92,12 +97,14 @@ protected:
     static void MouseMove(Vector2 p) { PushMouse(SDL_MOUSEMOTION, p); }
     static void MouseButton(Vector2 p, bool down) { PushMouse(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, p); }
     void Frame(int n = 1) { driver->Step(n); }
-    int Count(const std::string& kind) const {
+    int Count(const std::string& kind) const
+    {
         int n = 0;
         for (const Seen& s : seen) n += s.kind == kind;
         return n;
     }
-    const Seen* Last(const std::string& kind) const {
+    const Seen* Last(const std::string& kind) const
+    {
         for (auto it = seen.rbegin(); it != seen.rend(); ++it)
             if (it->kind == kind) return &*it;
         return nullptr;
@@ -111,7 +118,8 @@ protected:
     Vector2 tileCentre, buttonCentre;
 };
 
-TEST_F(InputManagerTest, AQuickFingerTouchIsATapOnTheBoardTileUnderIt) {
+TEST_F(InputManagerTest, AQuickFingerTouchIsATapOnTheBoardTileUnderIt)
+{
     Finger(SDL_FINGERDOWN, 0, tileCentre);
     Frame();
     EXPECT_EQ(Count("down"), 1);
@@ -133,12 +141,13 @@ TEST_F(InputManagerTest, AQuickFingerTouchIsATapOnTheBoardTileUnderIt) {
     EXPECT_FALSE((*manager)[0].HasTouch);  // reset at the start of the next frame
 }
 
-TEST_F(InputManagerTest, AStillFingerHoldsFromItsThresholdOnEveryFrameAndGivesNoTap) {
+TEST_F(InputManagerTest, AStillFingerHoldsFromItsThresholdOnEveryFrameAndGivesNoTap)
+{
     Finger(SDL_FINGERDOWN, 1, tileCentre);
-    Frame();      // began
-    Frame(3);     // 0.375 s still
+    Frame();   // began
+    Frame(3);  // 0.375 s still
     EXPECT_EQ(Count("hold"), 0);
-    Frame();      // 0.5 s: the threshold
+    Frame();  // 0.5 s: the threshold
     EXPECT_EQ(Count("hold"), 1);
     EXPECT_FLOAT_EQ(Last("hold")->data.TouchHoldDuration, 0.5f);
     Frame(2);
@@ -150,7 +159,8 @@ TEST_F(InputManagerTest, AStillFingerHoldsFromItsThresholdOnEveryFrameAndGivesNo
     EXPECT_TRUE(Last("up")->data.HasBeenHeld);
 }
 
-TEST_F(InputManagerTest, AFingerThatMovesFarInOneFrameDragsUntilItsRelease) {
+TEST_F(InputManagerTest, AFingerThatMovesFarInOneFrameDragsUntilItsRelease)
+{
     Finger(SDL_FINGERDOWN, 0, tileCentre);
     Frame();
     Finger(SDL_FINGERMOTION, 0, tileCentre + Vector2{3.f, 0.f});  // under the per-frame threshold
@@ -171,7 +181,8 @@ TEST_F(InputManagerTest, AFingerThatMovesFarInOneFrameDragsUntilItsRelease) {
     EXPECT_TRUE(tileTouches[0].IsDrag);
 }
 
-TEST_F(InputManagerTest, TwoFingersSpreadingPinchCountingThePairTwiceAtNinetyDpiWhenTheScreenSaysNone) {
+TEST_F(InputManagerTest, TwoFingersSpreadingPinchCountingThePairTwiceAtNinetyDpiWhenTheScreenSaysNone)
+{
     Screen::SetDpi(0.f);
     const Vector2 a = tileCentre - Vector2{50.f, 0.f}, b = tileCentre + Vector2{50.f, 0.f};
     Finger(SDL_FINGERDOWN, 0, a);
@@ -191,7 +202,8 @@ TEST_F(InputManagerTest, TwoFingersSpreadingPinchCountingThePairTwiceAtNinetyDpi
     EXPECT_FLOAT_EQ(manager->PinchDelta(), 0.f);  // a finger left: no jump
 }
 
-TEST_F(InputManagerTest, TheWheelPinchesAndTheBackKeyComesFirst) {
+TEST_F(InputManagerTest, TheWheelPinchesAndTheBackKeyComesFirst)
+{
     MouseMove(tileCentre);
     Frame();
     SDL_Event wheel{};
@@ -218,7 +230,8 @@ TEST_F(InputManagerTest, TheWheelPinchesAndTheBackKeyComesFirst) {
 
 // Tile placement reads the mouse entry on touch-up: it must still say where the press began and whether it
 // dragged. Only the clean touch places the city.
-TEST_F(InputManagerTest, APressBegunOnTheInterfaceOrADragNeverPlacesATile) {
+TEST_F(InputManagerTest, APressBegunOnTheInterfaceOrADragNeverPlacesATile)
+{
     ScopedActionBanks banks;
     ScopedTileFactories factories;
     std::shared_ptr<QV_GameDataSet> data = MakeLiveDataSet();
@@ -275,7 +288,8 @@ TEST_F(InputManagerTest, APressBegunOnTheInterfaceOrADragNeverPlacesATile) {
 }
 
 // The event system's drag threshold scales with the screen's density: 10 px at 160 per inch is 30 px at 480 dpi.
-TEST_F(InputManagerTest, TheEventSystemsDragThresholdFollowsTheDensity) {
+TEST_F(InputManagerTest, TheEventSystemsDragThresholdFollowsTheDensity)
+{
     Screen::SetDpi(480.f);
     EventSystem* events = EventSystem::GetCurrent();
     ASSERT_NE(events, nullptr);

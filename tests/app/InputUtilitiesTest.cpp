@@ -14,7 +14,8 @@
 
 namespace {
 
-TEST(MouseWheelInput, DeadZoneStepsAndThresholds) {
+TEST(MouseWheelInput, DeadZoneStepsAndThresholds)
+{
     struct Case {
         float value, clamp;
         float digitalAxis;
@@ -45,19 +46,22 @@ TEST(MouseWheelInput, DeadZoneStepsAndThresholds) {
 
 class InputUtilities : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         engine::Input::Reset();
         driver = std::make_unique<engine::HeadlessDriver>();
         engine::InputSystem::Install();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         driver.reset();
         engine::Input::Reset();
     }
     std::unique_ptr<engine::HeadlessDriver> driver;
 };
 
-TEST_F(InputUtilities, TheModeFollowsTheDeviceLastUsed) {
+TEST_F(InputUtilities, TheModeFollowsTheDeviceLastUsed)
+{
     auto* detector = engine::GameObject::Create("Input")->AddComponent<Orvo::InputModeDetector>();
     struct Change {
         Orvo::InputMode from, to;
@@ -65,7 +69,9 @@ TEST_F(InputUtilities, TheModeFollowsTheDeviceLastUsed) {
     };
     std::vector<Change> changes;
     auto listener = Orvo::InputModeDetector::Listener::FromCallable(
-        [&](Orvo::InputMode from, Orvo::InputMode to, std::string, std::string device) { changes.push_back({from, to, device}); });
+        [&](Orvo::InputMode from, Orvo::InputMode to, std::string, std::string device) {
+            changes.push_back({from, to, device});
+        });
     detector->RegisterListener(listener, true);
     engine::Input::SimulateMouseMove({10.f, 10.f});
     driver->Step();
@@ -95,7 +101,8 @@ TEST_F(InputUtilities, TheModeFollowsTheDeviceLastUsed) {
     EXPECT_EQ(detector->GetInputMode(), Orvo::InputMode::GAMEPAD);
 }
 
-TEST_F(InputUtilities, TheKeyboardBridgeRaisesItsNoticesAndCountsFrames) {
+TEST_F(InputUtilities, TheKeyboardBridgeRaisesItsNoticesAndCountsFrames)
+{
     engine::GameObject* field = engine::GameObject::Create("Name");
     auto* bridge = field->AddComponent<Orvo::VirtualKeyboardInput>();
     std::string submitted;

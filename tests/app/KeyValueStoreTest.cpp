@@ -10,7 +10,8 @@
 using namespace CorvaneNet::Foundation;
 
 namespace {
-std::string TempPath(const std::string& name) {
+std::string TempPath(const std::string& name)
+{
     const char* dir = std::getenv("SOLWEND_DATA_DIR");
     std::filesystem::path base = dir && *dir ? dir : std::filesystem::temp_directory_path().string();
     base /= "kvs-test";
@@ -19,14 +20,16 @@ std::string TempPath(const std::string& name) {
 }
 
 struct StoreReset {
-    ~StoreReset() {
+    ~StoreReset()
+    {
         KeyValueStore::ResetInstance();
         KeyValueStore::SetTrackUsageSource({});
     }
 };
 }  // namespace
 
-TEST(KeyValueStore, NoBackendGivesDefaultsAndLogs) {
+TEST(KeyValueStore, NoBackendGivesDefaultsAndLogs)
+{
     StoreReset reset;
     KeyValueStore::ResetInstance();
     std::vector<std::string> lines;
@@ -40,7 +43,8 @@ TEST(KeyValueStore, NoBackendGivesDefaultsAndLogs) {
     EXPECT_NE(lines[0].find("KeyValueStore is not set"), std::string::npos);
 }
 
-TEST(KeyValueStore, KeysArePrefixedAndOneTypePerKey) {
+TEST(KeyValueStore, KeysArePrefixedAndOneTypePerKey)
+{
     StoreReset reset;
     KeyValueStore::SetInstance(std::make_unique<NonPersistentKeyValueStore>());
     KeyValueStore::SetString("DisplayMode", "Big");
@@ -54,7 +58,8 @@ TEST(KeyValueStore, KeysArePrefixedAndOneTypePerKey) {
     EXPECT_FALSE(KeyValueStore::HasKey("k"));
 }
 
-TEST(KeyValueStore, UsageTracking) {
+TEST(KeyValueStore, UsageTracking)
+{
     StoreReset reset;
     KeyValueStore::SetInstance(std::make_unique<NonPersistentKeyValueStore>());
     KeyValueStore::SetTrackUsageSource([] { return true; });
@@ -68,7 +73,8 @@ TEST(KeyValueStore, UsageTracking) {
     EXPECT_TRUE(KeyValueStore::Keys().empty());
 }
 
-TEST(KeyValueStore, PersistentBackendForwardsToThePreferencesFile) {
+TEST(KeyValueStore, PersistentBackendForwardsToThePreferencesFile)
+{
     StoreReset reset;
     std::string folder = TempPath("prefs");
     std::filesystem::remove_all(folder);

@@ -16,14 +16,18 @@ namespace {
 
 class LocalPlatformTest : public PlatformFixture {
 protected:
-    engine::GameObject* LoadPlatform() {
+    engine::GameObject* LoadPlatform()
+    {
         auto* loader = engine::GameObject::Create("Loader")->AddComponent<PlatformLoader>();
-        loader->m_platformConfig[PlatformLoader::PlatformType::STANDALONE] = [this] { return platform = LocalPlatform::Build(); };
+        loader->m_platformConfig[PlatformLoader::PlatformType::STANDALONE] = [this] {
+            return platform = LocalPlatform::Build();
+        };
         loader->Load();
         return platform;
     }
     // A user signs in on the player's request, as a profile screen would answer it.
-    void SignIn(DesktopPlayerHandle& player, UserId id, const std::string& name) {
+    void SignIn(DesktopPlayerHandle& player, UserId id, const std::string& name)
+    {
         PlayerPrefsUserSystem* users = PlayerPrefsUserSystem::Load();
         users->AddUser(id, name);
         player.ShowSignInUI(ControllerId(0));
@@ -33,7 +37,8 @@ protected:
     engine::GameObject* platform = nullptr;
 };
 
-TEST_F(LocalPlatformTest, TheDesktopIsStandaloneAndGetsTheLocalPlatform) {
+TEST_F(LocalPlatformTest, TheDesktopIsStandaloneAndGetsTheLocalPlatform)
+{
     PlatformLoader::PlatformType type;
     ASSERT_TRUE(PlatformLoader::GetCurrentPlatform(type));
     EXPECT_EQ(type, PlatformLoader::PlatformType::STANDALONE);
@@ -51,7 +56,8 @@ TEST_F(LocalPlatformTest, TheDesktopIsStandaloneAndGetsTheLocalPlatform) {
     EXPECT_EQ(AchievementManager::Instance()->GetGameObject(), first);
 }
 
-TEST_F(LocalPlatformTest, SignInUserListAndAnAchievementAreKeptAcrossARestart) {
+TEST_F(LocalPlatformTest, SignInUserListAndAnAchievementAreKeptAcrossARestart)
+{
     LoadPlatform();
     auto* local = platform->GetComponent<LocalPlatform>();
     DesktopPlayerHandle& player = *local->Player();
@@ -97,7 +103,8 @@ TEST_F(LocalPlatformTest, SignInUserListAndAnAchievementAreKeptAcrossARestart) {
     EXPECT_EQ(row.secondaryData, 5u);
 }
 
-TEST_F(LocalPlatformTest, BoardsRankTheDevicesUsersByTheirBestScore) {
+TEST_F(LocalPlatformTest, BoardsRankTheDevicesUsersByTheirBestScore)
+{
     LoadPlatform();
     DesktopPlayerHandle& player = *platform->GetComponent<LocalPlatform>()->Player();
     LeaderboardManager* boards = LeaderboardManager::Instance();
@@ -126,16 +133,19 @@ TEST_F(LocalPlatformTest, BoardsRankTheDevicesUsersByTheirBestScore) {
     EXPECT_TRUE(rows.empty());
 }
 
-TEST_F(LocalPlatformTest, TheFriendListIsEmptyAndGood) {
+TEST_F(LocalPlatformTest, TheFriendListIsEmptyAndGood)
+{
     LoadPlatform();
     bool told = false;
-    FriendManager::Instance()->InitFriendList(PlayerId(0), FriendManager::Callback::FromCallable([&](bool ok) { told = ok; }));
+    FriendManager::Instance()->InitFriendList(PlayerId(0),
+                                              FriendManager::Callback::FromCallable([&](bool ok) { told = ok; }));
     EXPECT_TRUE(told);
     ASSERT_TRUE(FriendManager::Instance()->GetFriendsIDList().has_value());
     EXPECT_TRUE(FriendManager::Instance()->GetFriendsIDList()->empty());
 }
 
-TEST_F(LocalPlatformTest, OurWordListMasksWholeWordsInAnyCase) {
+TEST_F(LocalPlatformTest, OurWordListMasksWholeWordsInAnyCase)
+{
     LoadPlatform();
     EXPECT_EQ(ProfanityFilter::FilterDirtyWords("Shit happens, Scunthorpe SHIT"), "**** happens, Scunthorpe ****");
     engine::Object::Destroy(platform);
@@ -143,7 +153,8 @@ TEST_F(LocalPlatformTest, OurWordListMasksWholeWordsInAnyCase) {
     EXPECT_EQ(ProfanityFilter::FilterDirtyWords("shit"), "shit");  // no filter: unchanged
 }
 
-TEST_F(LocalPlatformTest, PlatformSecretsComeFromTheSettingsAndAreNeverLogged) {
+TEST_F(LocalPlatformTest, PlatformSecretsComeFromTheSettingsAndAreNeverLogged)
+{
     ::setenv(EpicManager::ClientSecretSetting, "epic-secret-123", 1);
     ::setenv(StoveManager::AppKeySetting, "stove-key-456", 1);
     engine::GameObject* kits = engine::GameObject::Create("Kits");

@@ -8,7 +8,6 @@
 #include "engine/ui/Graphics.h"
 #include "engine/ui/UiFactory.h"
 
-
 using Fennick::LocalizationPackage;
 using Fennick::LocalizedLabel;
 

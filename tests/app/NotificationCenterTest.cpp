@@ -10,20 +10,21 @@ using namespace CorvaneNet::Foundation;
 namespace {
 struct ChatEntryNotification : Notification {
     ChatEntryNotification(const void* chat, std::string text)
-        : Notification("ChatEntryReceivedNotification", chat), Text(std::move(text)) {}
+        : Notification("ChatEntryReceivedNotification", chat), Text(std::move(text))
+    {}
     std::string Text;
 };
 }  // namespace
 
-TEST(NotificationCenter, SubjectObserversFirstAndOtherSubjectsNever) {
+TEST(NotificationCenter, SubjectObserversFirstAndOtherSubjectsNever)
+{
     NotificationCenter center;
     int chatA = 0, chatB = 0, viewA = 0, viewGlobal = 0;
     std::vector<std::string> calls;
-    center.AddObserver(&viewA, "ChatEntryReceivedNotification",
-                       [&](const Notification& n) {
-                           calls.push_back("A:" + static_cast<const ChatEntryNotification&>(n).Text);
-                       },
-                       &chatA);
+    center.AddObserver(
+        &viewA, "ChatEntryReceivedNotification",
+        [&](const Notification& n) { calls.push_back("A:" + static_cast<const ChatEntryNotification&>(n).Text); },
+        &chatA);
     center.AddObserver(&viewGlobal, "ChatEntryReceivedNotification",
                        [&](const Notification&) { calls.push_back("global"); });
     center.PostNotification(ChatEntryNotification(&chatA, "hi"));
@@ -33,7 +34,8 @@ TEST(NotificationCenter, SubjectObserversFirstAndOtherSubjectsNever) {
     EXPECT_EQ(calls, (std::vector<std::string>{"A:hi", "global", "global", "global"}));
 }
 
-TEST(NotificationCenter, RemovalByNameAndSubject) {
+TEST(NotificationCenter, RemovalByNameAndSubject)
+{
     NotificationCenter center;
     int chatA = 0, chatB = 0, observer = 0;
     int heard = 0;
@@ -54,7 +56,8 @@ TEST(NotificationCenter, RemovalByNameAndSubject) {
     center.RemoveObserver(&observer);  // nothing left: no effect
 }
 
-TEST(NotificationCenter, DuplicatesAndSelfRemovalDuringPosting) {
+TEST(NotificationCenter, DuplicatesAndSelfRemovalDuringPosting)
+{
     NotificationCenter center;
     int observer = 0, other = 0;
     int count = 0, otherCount = 0;

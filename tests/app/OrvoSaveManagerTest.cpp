@@ -17,7 +17,8 @@ TEST(OrvoSaveManager, TheForcedSaveErrorIsAListedConsoleVariableSetByTheCodesNam
     EXPECT_EQ(forced.Description(), "Force a specific type of save error");
     EXPECT_EQ(forced.Value(), Code::OK);
     bool listed = false;
-    for (Orvo::IConsoleVariable* variable : Orvo::PreferencesContainer::GetVariables(false)) listed |= variable == &forced;
+    for (Orvo::IConsoleVariable* variable : Orvo::PreferencesContainer::GetVariables(false))
+        listed |= variable == &forced;
     EXPECT_TRUE(listed);
 
     Orvo::ConsoleCommand::Parameters parameters("set disk_full");

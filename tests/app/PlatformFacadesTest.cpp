@@ -19,7 +19,8 @@ namespace {
 
 using PlatformFacadesTest = PlatformFixture;
 
-TEST(PlatformIds, TextsEqualityAndTheInvalidController) {
+TEST(PlatformIds, TextsEqualityAndTheInvalidController)
+{
     EXPECT_EQ(PlayerId(7).ToString(), "[PlayerId: Value=7]");
     EXPECT_EQ(ControllerId(7).ToString(), "[ControllerId: 7]");
     EXPECT_EQ(ControllerId::Invalid, ControllerId(std::numeric_limits<std::uint64_t>::max()));
@@ -28,7 +29,8 @@ TEST(PlatformIds, TextsEqualityAndTheInvalidController) {
     EXPECT_EQ(OptionalPlayerId(PlayerId(3)), OptionalPlayerId(PlayerId(3)));
 }
 
-TEST_F(PlatformFacadesTest, ThePlayerManagerFindsHandlesByIdAndRefusesASecondEqualOne) {
+TEST_F(PlatformFacadesTest, ThePlayerManagerFindsHandlesByIdAndRefusesASecondEqualOne)
+{
     auto* manager = engine::GameObject::Create("Players")->AddComponent<PlayerManager>();
     LocalPlayerHandle absent{OptionalPlayerId()}, three{PlayerId(3)}, alsoThree{PlayerId(3)};
     manager->SetEnabled(false, this);  // nothing registered: nothing happens
@@ -49,7 +51,8 @@ TEST_F(PlatformFacadesTest, ThePlayerManagerFindsHandlesByIdAndRefusesASecondEqu
     EXPECT_FALSE(three.TryOpenDefaultUser());
 }
 
-TEST_F(PlatformFacadesTest, AchievementIdsTakeTheirPrefixAndUnboundPlatformsRaise) {
+TEST_F(PlatformFacadesTest, AchievementIdsTakeTheirPrefixAndUnboundPlatformsRaise)
+{
     engine::GameObject* o = engine::GameObject::Create("Achievements");
     auto* gog = o->AddComponent<AchievementManagerGog>();
     EXPECT_EQ(gog->FormatId("FIRST_CITY", true), "Stat_FIRST_CITY");
@@ -68,7 +71,9 @@ TEST_F(PlatformFacadesTest, AchievementIdsTakeTheirPrefixAndUnboundPlatformsRais
     LeaderboardManagerSteam boards;
     EXPECT_EQ(boards.m_LeaderboardNameFormat, "LDB_{0}");
     bool called = false;
-    EXPECT_THROW(boards.AddScore(1, PlayerId(0), 10, [&](bool) { called = true; }, 0), NotImplementedError);
+    EXPECT_THROW(boards.AddScore(
+                     1, PlayerId(0), 10, [&](bool) { called = true; }, 0),
+                 NotImplementedError);
     EXPECT_THROW(boards.GetFriendsRanking(1, PlayerId(0), nullptr), NotImplementedError);
     LeaderboardManagerSwitch handheld;
     EXPECT_THROW(handheld.GetTopWorldRanking(1, 3, PlayerId(0), nullptr), NotImplementedError);
@@ -81,24 +86,29 @@ public:
     std::function<void(bool)> pending;
     int refreshes = 0;
     void SetInterval(float seconds) { m_timeBetweenCall = seconds; }
-    void Finish(bool ok, std::vector<FriendInfo> friends) {
+    void Finish(bool ok, std::vector<FriendInfo> friends)
+    {
         m_friendInfosList = std::move(friends);
         auto done = std::move(pending);
         done(ok);
     }
 
 protected:
-    void PlatformUpdateFriendList(std::function<void(bool)> completion) override {
+    void PlatformUpdateFriendList(std::function<void(bool)> completion) override
+    {
         ++refreshes;
         pending = std::move(completion);
     }
 };
 
-TEST_F(PlatformFacadesTest, FriendRefreshesAnswerEveryWaitingRequesterOnceAndRespectTheirInterval) {
+TEST_F(PlatformFacadesTest, FriendRefreshesAnswerEveryWaitingRequesterOnceAndRespectTheirInterval)
+{
     auto* friends = engine::GameObject::Create("Friends")->AddComponent<ManualFriends>();
     std::vector<std::string> told;
-    auto a = FriendManager::Callback::FromCallable([&](bool ok) { told.push_back(std::string("a") + (ok ? "+" : "-")); });
-    auto b = FriendManager::Callback::FromCallable([&](bool ok) { told.push_back(std::string("b") + (ok ? "+" : "-")); });
+    auto a =
+        FriendManager::Callback::FromCallable([&](bool ok) { told.push_back(std::string("a") + (ok ? "+" : "-")); });
+    auto b =
+        FriendManager::Callback::FromCallable([&](bool ok) { told.push_back(std::string("b") + (ok ? "+" : "-")); });
     m_Driver->Step();
     friends->UpdateFriendList(a);
     friends->UpdateFriendList(b);  // waits for the running refresh
@@ -125,7 +135,8 @@ TEST_F(PlatformFacadesTest, FriendRefreshesAnswerEveryWaitingRequesterOnceAndRes
     EXPECT_EQ(friends->refreshes, 2);
 }
 
-TEST_F(PlatformFacadesTest, APlatformWithoutARefreshFailsItsRequesters) {
+TEST_F(PlatformFacadesTest, APlatformWithoutARefreshFailsItsRequesters)
+{
     auto* steam = engine::GameObject::Create("Friends")->AddComponent<FriendManagerSteam>();
     bool ok = true;
     steam->InitFriendList(PlayerId(0), FriendManager::Callback::FromCallable([&](bool success) { ok = success; }));
@@ -133,7 +144,8 @@ TEST_F(PlatformFacadesTest, APlatformWithoutARefreshFailsItsRequesters) {
     EXPECT_TRUE(Logged("This FriendManager doesn't have a PlatformUpdateFriendList implementation."));
 }
 
-TEST_F(PlatformFacadesTest, TheActivitiesWriteTheirDebugLines) {
+TEST_F(PlatformFacadesTest, TheActivitiesWriteTheirDebugLines)
+{
     LogLines log;
     Log::Preferences::Verbosity.SetRuntimeValue(Log::Verbosity::DEBUG);
     auto* activities = engine::GameObject::Create("Activities")->AddComponent<ActivityManagerPS5>();

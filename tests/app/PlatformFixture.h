@@ -18,11 +18,13 @@
 
 class PlatformFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const char* previous = std::getenv("SOLWEND_DATA_DIR");
         m_PreviousDir = previous ? previous : "";
-        m_Dir = std::filesystem::temp_directory_path() /
-                ("solwend-platform-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_Dir =
+            std::filesystem::temp_directory_path() / ("solwend-platform-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_Dir);
         std::filesystem::create_directories(m_Dir);
         ::setenv("SOLWEND_DATA_DIR", m_Dir.c_str(), 1);
@@ -33,26 +35,27 @@ protected:
         m_Token = engine::Debug::LogMessageReceived().Subscribe(
             [this](const std::string& text, const std::string&, engine::LogType) { m_Lines.push_back(text); });
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         engine::Debug::LogMessageReceived().Unsubscribe(m_Token);
         m_Driver.reset();
         Orvo::PlayerPrefsUserSystem::Unload();
         engine::PlayerPrefs::Unload();
-        if (m_PreviousDir.empty())
-            ::unsetenv("SOLWEND_DATA_DIR");
-        else
-            ::setenv("SOLWEND_DATA_DIR", m_PreviousDir.c_str(), 1);
+        if (m_PreviousDir.empty()) ::unsetenv("SOLWEND_DATA_DIR");
+        else ::setenv("SOLWEND_DATA_DIR", m_PreviousDir.c_str(), 1);
         std::filesystem::remove_all(m_Dir);
     }
     // What a new run sees: the engine and the user list start again from the files.
-    void Restart() {
+    void Restart()
+    {
         engine::PlayerPrefs::Save();
         m_Driver.reset();
         engine::PlayerPrefs::Unload();
         Orvo::PlayerPrefsUserSystem::Unload();
         m_Driver = std::make_unique<engine::HeadlessDriver>();
     }
-    bool Logged(const std::string& part) const {
+    bool Logged(const std::string& part) const
+    {
         for (const auto& l : m_Lines)
             if (l.find(part) != std::string::npos) return true;
         return false;

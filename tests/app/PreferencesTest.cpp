@@ -19,7 +19,8 @@ struct Screen {
     float aspect = 16.f / 9.f;
 };
 
-Preferences Make(Screen& s) {
+Preferences Make(Screen& s)
+{
     Preferences::Device d;
     d.Type = [&s] { return s.type; };
     d.Width = [&s] { return s.width; };
@@ -36,7 +37,8 @@ struct Store {
 
 }  // namespace
 
-TEST(Preferences, TheDisplayModeFollowsTheDeviceAndItsDiagonal) {
+TEST(Preferences, TheDisplayModeFollowsTheDeviceAndItsDiagonal)
+{
     Store store;
     struct Case {
         Type type;
@@ -65,7 +67,8 @@ TEST(Preferences, TheDisplayModeFollowsTheDeviceAndItsDiagonal) {
     EXPECT_FALSE(KeyValueStore::HasKey(Preferences::kDisplayModeKey));
 }
 
-TEST(Preferences, AStoredChoiceWinsWhenItNamesAMode) {
+TEST(Preferences, AStoredChoiceWinsWhenItNamesAMode)
+{
     Store store;
     Screen phone{Type::Handheld, 600, 800, 200.f};  // 5 inches
     KeyValueStore::SetString(Preferences::kDisplayModeKey, "Big");
@@ -76,7 +79,8 @@ TEST(Preferences, AStoredChoiceWinsWhenItNamesAMode) {
     }
 }
 
-TEST(Preferences, WritingStoresTheNameAndAlwaysRaisesTheEvent) {
+TEST(Preferences, WritingStoresTheNameAndAlwaysRaisesTheEvent)
+{
     Store store;
     Screen s;
     Preferences p = Make(s);
@@ -89,13 +93,15 @@ TEST(Preferences, WritingStoresTheNameAndAlwaysRaisesTheEvent) {
     EXPECT_EQ(Make(s).InterfaceDisplayMode(), Mode::Small);
 }
 
-TEST(Preferences, ImplausibleDensitiesAreMeasuredAt150DotsPerInch) {
+TEST(Preferences, ImplausibleDensitiesAreMeasuredAt150DotsPerInch)
+{
     EXPECT_FLOAT_EQ(Preferences::ScreenDiagonalInches(900, 1200, 0.f), 10.f);
     EXPECT_FLOAT_EQ(Preferences::ScreenDiagonalInches(900, 1200, 2000.f), 10.f);
     EXPECT_FLOAT_EQ(Preferences::ScreenDiagonalInches(900, 1200, 25.f), 60.f);
 }
 
-TEST(Preferences, TurningTheScreenRaisesAspectThenOrientationInOneRefresh) {
+TEST(Preferences, TurningTheScreenRaisesAspectThenOrientationInOneRefresh)
+{
     Screen s;
     Preferences p = Make(s);
     std::vector<std::string> events;

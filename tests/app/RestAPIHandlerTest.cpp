@@ -15,8 +15,12 @@ TEST_F(SaveTest, UserDetailsFetchRankAvatarAndGameDataOnceThenKeepItLocally)
     handler.TaskHost = host;
     std::vector<std::string> avatars;
     int webAsks = 0;
-    handler.LoadPlayerAvatar = [&](const std::string& url, const std::string& id) { avatars.push_back(url + "|" + id); };
-    handler.FetchRank = [](const std::string&, std::function<void(std::optional<Json>)> done) { done(Json{{"rank", 3}}); };
+    handler.LoadPlayerAvatar = [&](const std::string& url, const std::string& id) {
+        avatars.push_back(url + "|" + id);
+    };
+    handler.FetchRank = [](const std::string&, std::function<void(std::optional<Json>)> done) {
+        done(Json{{"rank", 3}});
+    };
     handler.FetchUserGameData = [&](const std::string& game, const std::string& id,
                                     std::function<void(std::optional<std::map<std::string, std::string>>)> done) {
         ++webAsks;

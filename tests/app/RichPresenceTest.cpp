@@ -26,7 +26,10 @@ public:
     RichPresenceKey idle{"Presence/Idle", {}};
     int GetCount() const override { return 2; }
     std::string GetName(int index) const override { return index == 0 ? "Playing" : "Idle"; }
-    const RichPresenceKey* GetAt(int index) const override { return index == 0 ? &playing : index == 1 ? &idle : nullptr; }
+    const RichPresenceKey* GetAt(int index) const override
+    {
+        return index == 0 ? &playing : index == 1 ? &idle : nullptr;
+    }
 
 protected:
     std::vector<IRichPresenceParameter*> DeclareParameters() override { return {&seats, &modeText, &mode}; }
@@ -41,7 +44,8 @@ const LocalizationTable kTable = [](const std::string& key) -> std::string {
 
 class RichPresenceTest : public PlatformFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PlatformFixture::SetUp();
         settings = std::make_shared<TestSettings>();
         manager = engine::GameObject::Create("Presence")->AddComponent<RichPresenceManagerLocal>();
@@ -51,7 +55,8 @@ protected:
     RichPresenceManagerLocal* manager = nullptr;
 };
 
-TEST_F(RichPresenceTest, ParametersAreSortedAndTheLocalizedViewHasAKeyPerMember) {
+TEST_F(RichPresenceTest, ParametersAreSortedAndTheLocalizedViewHasAKeyPerMember)
+{
     const auto& list = settings->GetParameters();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0]->Name(), "Mode");  // the type's name for an unnamed enumeration
@@ -61,7 +66,8 @@ TEST_F(RichPresenceTest, ParametersAreSortedAndTheLocalizedViewHasAKeyPerMember)
     EXPECT_EQ(plain.GetLocalizationMap()->at(2), "Mode_Local");
 }
 
-TEST_F(RichPresenceTest, TheLineRendersTheViewAndTheNumberAndAnUnsetNumberIsEmpty) {
+TEST_F(RichPresenceTest, TheLineRendersTheViewAndTheNumberAndAnUnsetNumberIsEmpty)
+{
     EXPECT_EQ(manager->GetParameterValueInt(4, "Seats"), INT_MIN);
     EXPECT_EQ(settings->seats.GetValue(4), 1);  // the default for a player never seen
     manager->SetPresence(4, 0);
@@ -74,7 +80,8 @@ TEST_F(RichPresenceTest, TheLineRendersTheViewAndTheNumberAndAnUnsetNumberIsEmpt
     EXPECT_EQ(manager->GetParameterValueLocalized(4, "ModeText", &kTable), "Solo game");
 }
 
-TEST_F(RichPresenceTest, ChangeFlagsFollowTheSettersAndForce) {
+TEST_F(RichPresenceTest, ChangeFlagsFollowTheSettersAndForce)
+{
     manager->SetPresence(1, 0);
     RichPresenceManager::PresenceData& data = manager->GetOrCreatePresenceData(1);
     int count = 0;
@@ -90,7 +97,8 @@ TEST_F(RichPresenceTest, ChangeFlagsFollowTheSettersAndForce) {
     EXPECT_TRUE(manager->CheckChanged(data, count, indexes));
 }
 
-TEST_F(RichPresenceTest, UnknownNamesAndUnmappedValuesAreLoggedAndChangeNothing) {
+TEST_F(RichPresenceTest, UnknownNamesAndUnmappedValuesAreLoggedAndChangeNothing)
+{
     LogLines log;
     manager->SetParameterValue(2, "Nope", 1);
     EXPECT_EQ(log.Count("Unknown RichPresence parameter: Nope"), 1);
@@ -103,7 +111,8 @@ TEST_F(RichPresenceTest, UnknownNamesAndUnmappedValuesAreLoggedAndChangeNothing)
     EXPECT_EQ(log.Count("RichPresence Parameter 'Nope' is unknown or was never set for player 2."), 1);
 }
 
-TEST_F(RichPresenceTest, TheLocalPlatformPublishesTheLineWhenItChanges) {
+TEST_F(RichPresenceTest, TheLocalPlatformPublishesTheLineWhenItChanges)
+{
     LogLines log;
     manager->Translation = kTable;
     manager->StartPresence(0);

@@ -79,7 +79,9 @@ TEST_F(BlobTest, ArchiveLayoutAndRewriteCarriesOldBlobsAfterNewOnes)
     EXPECT_EQ(IntAt(bytes, 28), 2);
     EXPECT_EQ(IntAt(bytes, 32), 16);
     EXPECT_EQ(IntAt(bytes, 36), 3);
-    EXPECT_EQ(bytes.substr(40, 2), std::string("\x01" "a", 2));
+    EXPECT_EQ(bytes.substr(40, 2), std::string("\x01"
+                                               "a",
+                                               2));
     EXPECT_EQ(IntAt(bytes, 42), 19);
     EXPECT_EQ(IntAt(bytes, 46), 5);
     EXPECT_EQ(bytes.substr(52, 4), "OSAR");
@@ -97,7 +99,7 @@ TEST_F(BlobTest, ArchiveLayoutAndRewriteCarriesOldBlobsAfterNewOnes)
     EXPECT_EQ(archive->Close(), EReturnCode::OK);
     bytes = FileBytes(Archive());
     EXPECT_EQ(bytes.substr(16, 5), "BBaaa");
-    EXPECT_EQ(IntAt(bytes, IntAt(bytes, 12) + 8), 16);      // b at 16
+    EXPECT_EQ(IntAt(bytes, IntAt(bytes, 12) + 8), 16);       // b at 16
     EXPECT_EQ(IntAt(bytes, IntAt(bytes, 12) + 8 + 10), 18);  // a carried over at 18
 
     auto reader = SaveBlobContainerArchive::TryOpen(Archive(), SaveBlobOpenMode::Read);
@@ -160,7 +162,8 @@ TEST_F(BlobTest, DeletesSizesAndDamagedArchives)
     const std::string good = FileBytes(Archive());
     auto damaged = [&](std::size_t at, std::int32_t value) {
         std::string bytes = good;
-        for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i)
+            bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
         std::ofstream(Archive(), std::ios::binary | std::ios::trunc) << bytes;
         std::unique_ptr<ISaveBlobContainer> c;
         return SaveBlobManagerArchive().Open(Archive(), SaveBlobOpenMode::Read, c);
@@ -170,7 +173,7 @@ TEST_F(BlobTest, DeletesSizesAndDamagedArchives)
     EXPECT_EQ(damaged(0, 0x52415359), EReturnCode::FILE_NOT_FOUND);     // magic
     EXPECT_EQ(damaged(table + 4, 10001), EReturnCode::FILE_NOT_FOUND);  // entry count
     EXPECT_EQ(damaged(table + 4, -1), EReturnCode::FILE_NOT_FOUND);
-    EXPECT_EQ(damaged(12, 1 << 30), EReturnCode::FILE_NOT_FOUND);       // table past the end
+    EXPECT_EQ(damaged(12, 1 << 30), EReturnCode::FILE_NOT_FOUND);  // table past the end
     EXPECT_EQ(damaged(4, 1), EReturnCode::OK);
     std::unique_ptr<ISaveBlobContainer> none;
     EXPECT_EQ(SaveBlobManagerNull().Open(Archive(), SaveBlobOpenMode::Read, none), EReturnCode::FILE_NOT_FOUND);

@@ -225,9 +225,10 @@ TEST(SaveFileSystem, ReadsOnlyTheRegisteredTypesItIsAskedFor)
 // Each value type comes back component for component; a colour byte beyond 255 is refused, not wrapped.
 TEST(SaveFileSystem, TheEngineValueTypesComeBackThroughTheirSurrogates)
 {
-    for (const std::type_index type : {std::type_index(typeid(engine::Vector2)), std::type_index(typeid(engine::Vector3)),
-                                       std::type_index(typeid(Color)), std::type_index(typeid(Color32)),
-                                       std::type_index(typeid(Quaternion)), std::type_index(typeid(Vector4))})
+    for (const std::type_index type :
+         {std::type_index(typeid(engine::Vector2)), std::type_index(typeid(engine::Vector3)),
+          std::type_index(typeid(Color)), std::type_index(typeid(Color32)), std::type_index(typeid(Quaternion)),
+          std::type_index(typeid(Vector4))})
         EXPECT_EQ(SaveFormatter::GetSurrogates().count(type), 1u) << type.name();
     EXPECT_EQ(&SaveFormatter::GetSurrogates(), &SaveFormatter::GetSurrogates());
 
@@ -264,7 +265,6 @@ TEST(SaveFileSystem, TheEngineValueTypesComeBackThroughTheirSurrogates)
 
 TEST(SaveFileSystem, SurrogatesPathsAndVersions)
 {
-
     using Dict = DictionarySurrogate<std::string, int>;
     std::map<std::string, int> empty, back{{"stale", 1}};
     std::string error;

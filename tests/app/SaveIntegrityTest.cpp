@@ -133,9 +133,15 @@ TEST_F(SaveIntegrityTest, ValuesAGameCannotHaveAreRefused)
          "it has 5000 seats, not 1 to 5"},
         {"seat 0", [](Json& j) { j["Players"][0]["PlayerLocalID"] = 0; }, "it has a seat numbered 0"},
         {"seat twice", [](Json& j) { j["Players"][1]["PlayerLocalID"] = 1; }, "it has two seats numbered 1"},
-        {"starting order", [](Json& j) { j["StartingPlayerOrder"] = Json::array({1, 4}); },
+        {"starting order",
+         [](Json& j) {
+             j["StartingPlayerOrder"] = Json::array({1, 4});
+         },
          "its starting order names seat 4"},
-        {"starting order repeat", [](Json& j) { j["StartingPlayerOrder"] = Json::array({1, 2, 1}); },
+        {"starting order repeat",
+         [](Json& j) {
+             j["StartingPlayerOrder"] = Json::array({1, 2, 1});
+         },
          "its starting order names seat 1 twice"},
         {"board", [](Json& j) { j["BoardType"] = 99; }, "it has the unknown board 99"},
         {"variant", [](Json& j) { j["GameVariant"] = j["m_GameVariant"] = 99; }, "it has the unknown game variant 99"},
@@ -165,12 +171,9 @@ TEST_F(SaveIntegrityTest, DatesOutsideTheClockRangeAreRefused)
         bool loads;
     };
     const std::vector<Case> cases{
-        {"1000-01-01T00:00:00Z", false},
-        {"1677-01-01T00:00:00Z", false},
-        {"2263-01-01T00:00:00Z", false},
-        {"9999-12-31T23:59:59.9999999+14:00", false},
-        {"1700-06-01T12:00:00Z", true},
-        {"2262-01-01T00:00:00-01:00", true},
+        {"1000-01-01T00:00:00Z", false}, {"1677-01-01T00:00:00Z", false},
+        {"2263-01-01T00:00:00Z", false}, {"9999-12-31T23:59:59.9999999+14:00", false},
+        {"1700-06-01T12:00:00Z", true},  {"2262-01-01T00:00:00-01:00", true},
     };
     for (const auto& c : cases) {
         Json json = Json::parse(original);

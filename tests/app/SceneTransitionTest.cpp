@@ -22,7 +22,8 @@ protected:
     {
         EngineTest::SetUp();
         for (const char* name : {"Menu", "Game"})
-            engine::SceneManager::RegisterScene(name, [n = std::string(name)](engine::Scene) { engine::GameObject::Create(n + "Root"); });
+            engine::SceneManager::RegisterScene(
+                name, [n = std::string(name)](engine::Scene) { engine::GameObject::Create(n + "Root"); });
         engine::SceneManager::LoadScene("Menu");
         auto* root = engine::GameObject::Create("CorvaneManager");
         testsupport::MakeOnlineRoot(root);
@@ -38,7 +39,8 @@ protected:
         double opaqueAt = -1;
         for (int i = 0; i < maxFrames && transitions->IsTransitioning(); ++i) {
             Step();
-            if (opaqueAt < 0 && transitions->FadingAlpha() >= 1.f) opaqueAt = engine::Time::GetRealtimeSinceStartup() - start;
+            if (opaqueAt < 0 && transitions->FadingAlpha() >= 1.f)
+                opaqueAt = engine::Time::GetRealtimeSinceStartup() - start;
         }
         return {opaqueAt, engine::Time::GetRealtimeSinceStartup() - start};
     }

@@ -22,11 +22,13 @@ namespace {
 
 class ShortcutTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Input::Reset();
         driver = std::make_unique<engine::HeadlessDriver>();
         engine::InputSystem::Install();
-        confirm = std::make_shared<InputShortcut>("Confirm", std::vector<int>{int(KeyCode::Return), int(KeyCode::Space)});
+        confirm =
+            std::make_shared<InputShortcut>("Confirm", std::vector<int>{int(KeyCode::Return), int(KeyCode::Space)});
         back = std::make_shared<InputShortcut>("Back", std::vector<int>{int(KeyCode::Escape)});
         list = std::make_shared<InputShortcutList>();
         list->Add(confirm);
@@ -37,16 +39,19 @@ protected:
         manager->ShortcutList = list;
         managerObject->SetActive(true);
         page = engine::GameObject::Create("Page")->AddComponent<InputBindingBehaviour>();
-        warnings = engine::Debug::LogMessageReceived().Subscribe([this](const std::string& t, const std::string&, engine::LogType type) {
-            if (type == engine::LogType::Warning) warned.push_back(t);
-        });
+        warnings = engine::Debug::LogMessageReceived().Subscribe(
+            [this](const std::string& t, const std::string&, engine::LogType type) {
+                if (type == engine::LogType::Warning) warned.push_back(t);
+            });
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         engine::Debug::LogMessageReceived().Unsubscribe(warnings);
         driver.reset();
         Input::Reset();
     }
-    void Bind(std::vector<InputShortcutRef> shortcuts, EKeyState states, int& counter) {
+    void Bind(std::vector<InputShortcutRef> shortcuts, EKeyState states, int& counter)
+    {
         page->m_BindingList.push_back({std::move(shortcuts), states, [&counter] { ++counter; }});
     }
     static void Key(KeyCode key, bool down) { Input::SimulateKey(key, down); }
@@ -61,7 +66,8 @@ protected:
     engine::EventToken warnings = 0;
 };
 
-TEST_F(ShortcutTest, ABindingFiresAtMostOncePerFrame) {
+TEST_F(ShortcutTest, ABindingFiresAtMostOncePerFrame)
+{
     int pressed = 0, held = 0, never = 0;
     Bind({confirm, back}, EKeyState::Down | EKeyState::Up, pressed);
     Bind({confirm}, EKeyState::Hold, held);
@@ -85,7 +91,8 @@ TEST_F(ShortcutTest, ABindingFiresAtMostOncePerFrame) {
     EXPECT_EQ(never, 0);
 }
 
-TEST_F(ShortcutTest, AControllerButtonArrivesAsItsHandheldKey) {
+TEST_F(ShortcutTest, AControllerButtonArrivesAsItsHandheldKey)
+{
     int pressed = 0;
     Bind({confirm}, EKeyState::Down, pressed);
     InputEvent e;
@@ -96,7 +103,8 @@ TEST_F(ShortcutTest, AControllerButtonArrivesAsItsHandheldKey) {
     EXPECT_EQ(pressed, 1);
 }
 
-TEST_F(ShortcutTest, AShortcutComesBackOnlyWhenTheLastDisablerLetsGo) {
+TEST_F(ShortcutTest, AShortcutComesBackOnlyWhenTheLastDisablerLetsGo)
+{
     int confirmed = 0, backs = 0;
     Bind({confirm}, EKeyState::Down, confirmed);
     Bind({back}, EKeyState::Down, backs);
@@ -128,15 +136,18 @@ TEST_F(ShortcutTest, AShortcutComesBackOnlyWhenTheLastDisablerLetsGo) {
     EXPECT_EQ(confirmed, 1);
 }
 
-TEST_F(ShortcutTest, UnknownShortcutsAreRefusedWithAWarningAndADoubleEntryKeepsTheRest) {
+TEST_F(ShortcutTest, UnknownShortcutsAreRefusedWithAWarningAndADoubleEntryKeepsTheRest)
+{
     auto stray = std::make_shared<InputShortcut>("Stray", std::vector<int>{int(KeyCode::S)});
     auto* disabler = engine::GameObject::Create("D")->AddComponent<ShortcutsDisabler>();
     manager->DisableShortcut(stray, disabler);
     manager->RevertDisableShortcut(stray, disabler);
     EXPECT_TRUE(stray->IsActive);
     ASSERT_GE(warned.size(), 2u);
-    EXPECT_NE(warned[0].find("] DisableShortcut aborted: trying to disable an unreferenced shortcut: Stray"), std::string::npos);
-    EXPECT_NE(warned[1].find("] EnableShortcut aborted: trying to enable an unreferenced shortcut: Stray"), std::string::npos);
+    EXPECT_NE(warned[0].find("] DisableShortcut aborted: trying to disable an unreferenced shortcut: Stray"),
+              std::string::npos);
+    EXPECT_NE(warned[1].find("] EnableShortcut aborted: trying to enable an unreferenced shortcut: Stray"),
+              std::string::npos);
 
     list->List = {confirm, confirm, back};
     manager->Rebuild();
@@ -144,7 +155,8 @@ TEST_F(ShortcutTest, UnknownShortcutsAreRefusedWithAWarningAndADoubleEntryKeepsT
     EXPECT_FALSE(back->IsActive);
 }
 
-TEST_F(ShortcutTest, AHandheldToggleHidesItsObjectWhenSet) {
+TEST_F(ShortcutTest, AHandheldToggleHidesItsObjectWhenSet)
+{
     engine::GameObject* hint = engine::GameObject::Create("KeyboardHint");
     auto* toggle = hint->AddComponent<ToggleOnSteamDeck>();
     EXPECT_TRUE(hint->GetActiveSelf());

@@ -81,7 +81,8 @@ TEST_F(TypeUtilsTest, FindTypesContainingGivesEveryMatchUnlessOneFullNameIsTheTe
     EXPECT_EQ(Names(TypeUtils::FindTypesContaining<Piece>("board.tile")), std::vector<std::string>{"Board.Tile"});
     EXPECT_EQ(Names(TypeUtils::FindTypesContaining<Piece>("piece")), std::vector<std::string>{"Board.Piece"});
     EXPECT_TRUE(TypeUtils::FindTypesContaining<Piece>("meter").empty());
-    EXPECT_EQ(Names(TypeUtils::FindTypesContaining<engine::MonoBehaviour>("gauges")), std::vector<std::string>{"Gauges.Meter"});
+    EXPECT_EQ(Names(TypeUtils::FindTypesContaining<engine::MonoBehaviour>("gauges")),
+              std::vector<std::string>{"Gauges.Meter"});
 }
 
 }  // namespace

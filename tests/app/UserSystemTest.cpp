@@ -11,7 +11,8 @@ namespace {
 
 using UserSystemTest = PlatformFixture;
 
-TEST_F(UserSystemTest, AnEmptyListSavesAsAnEmptyRecordUnderItsKey) {
+TEST_F(UserSystemTest, AnEmptyListSavesAsAnEmptyRecordUnderItsKey)
+{
     PlayerPrefsUserSystem* users = PlayerPrefsUserSystem::Load();
     EXPECT_TRUE(users->Users().empty());
     EXPECT_EQ(users->GetAppCurrentUser(), nullptr);
@@ -19,10 +20,11 @@ TEST_F(UserSystemTest, AnEmptyListSavesAsAnEmptyRecordUnderItsKey) {
     EXPECT_EQ(engine::PlayerPrefs::GetString("GameUsersList"), R"({"Users":[],"AppCurrentUserId":-1})");
 }
 
-TEST_F(UserSystemTest, StoredUsersLoadOnceEachAndOnlyTheCurrentOneIsSignedIn) {
-    engine::PlayerPrefs::SetString("GameUsersList",
-                                   R"({"Users":[{"m_Id":2,"m_Name":"Ada"},{"m_Id":-5,"m_Name":"Odd"},{"m_Id":2,"m_Name":"Twin"},)"
-                                   R"({"m_Id":4,"m_Name":"Bo"}],"AppCurrentUserId":4})");
+TEST_F(UserSystemTest, StoredUsersLoadOnceEachAndOnlyTheCurrentOneIsSignedIn)
+{
+    engine::PlayerPrefs::SetString(
+        "GameUsersList", R"({"Users":[{"m_Id":2,"m_Name":"Ada"},{"m_Id":-5,"m_Name":"Odd"},{"m_Id":2,"m_Name":"Twin"},)"
+                         R"({"m_Id":4,"m_Name":"Bo"}],"AppCurrentUserId":4})");
     PlayerPrefsUserSystem* users = PlayerPrefsUserSystem::Load();
     ASSERT_EQ(users->Users().size(), 2u);
     EXPECT_EQ(users->FindUserById(2)->GameDisplayName(), "Ada");
@@ -33,12 +35,14 @@ TEST_F(UserSystemTest, StoredUsersLoadOnceEachAndOnlyTheCurrentOneIsSignedIn) {
     EXPECT_EQ(users->FindUserById(4)->OnlineID(), "4");
 }
 
-TEST_F(UserSystemTest, ACurrentIdNamingNobodyLoadsAsNone) {
+TEST_F(UserSystemTest, ACurrentIdNamingNobodyLoadsAsNone)
+{
     engine::PlayerPrefs::SetString("GameUsersList", R"({"Users":[{"m_Id":1,"m_Name":"Ada"}],"AppCurrentUserId":7})");
     EXPECT_EQ(PlayerPrefsUserSystem::Load()->GetAppCurrentUser(), nullptr);
 }
 
-TEST_F(UserSystemTest, AnUnreadableListIsKeptAsideAndTheListStartsEmpty) {
+TEST_F(UserSystemTest, AnUnreadableListIsKeptAsideAndTheListStartsEmpty)
+{
     engine::PlayerPrefs::SetString("GameUsersList", R"({"Users":[{"m_Id":"one"}]})");
     PlayerPrefsUserSystem* users = PlayerPrefsUserSystem::Load();
     EXPECT_TRUE(users->Users().empty());
@@ -46,10 +50,12 @@ TEST_F(UserSystemTest, AnUnreadableListIsKeptAsideAndTheListStartsEmpty) {
     EXPECT_TRUE(Logged("cannot be read"));
 }
 
-TEST_F(UserSystemTest, ListChangesRaiseTheirEventsAndOnlyValidIdsSurviveAReload) {
+TEST_F(UserSystemTest, ListChangesRaiseTheirEventsAndOnlyValidIdsSurviveAReload)
+{
     PlayerPrefsUserSystem* users = PlayerPrefsUserSystem::Load();
     std::vector<std::string> seen;
-    users->OnUsersChanged.Subscribe([&](UserId id, bool added) { seen.push_back((added ? "+" : "-") + std::to_string(id.Value)); });
+    users->OnUsersChanged.Subscribe(
+        [&](UserId id, bool added) { seen.push_back((added ? "+" : "-") + std::to_string(id.Value)); });
     users->OnUserSignIn.Subscribe([&](UserId id) { seen.push_back("in" + std::to_string(id.Value)); });
     users->OnUserSignOut.Subscribe([&](UserId id) { seen.push_back("out" + std::to_string(id.Value)); });
     users->OnAppCurrentUserChanged.Subscribe([&] { seen.push_back("current"); });
@@ -65,13 +71,15 @@ TEST_F(UserSystemTest, ListChangesRaiseTheirEventsAndOnlyValidIdsSurviveAReload)
     users->SetAppCurrentUser(99);  // unknown: none
     users->SetAppCurrentUser(3);
     users->RemoveUser(3);
-    EXPECT_EQ(seen, (std::vector<std::string>{"+-2", "+3", "name3", "in3", "current", "current", "current", "out3", "current", "-3"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"+-2", "+3", "name3", "in3", "current", "current", "current", "out3",
+                                              "current", "-3"}));
     users->Save();
     Restart();
     EXPECT_TRUE(PlayerPrefsUserSystem::Load()->Users().empty());  // -2 was stored and is dropped on load
 }
 
-TEST_F(UserSystemTest, ASignInRequestWaitsForTheUserPicked) {
+TEST_F(UserSystemTest, ASignInRequestWaitsForTheUserPicked)
+{
     PlayerPrefsUserSystem* users = PlayerPrefsUserSystem::Load();
     users->AddUser(5, "Ada");
     std::vector<std::pair<int, int>> completed;
@@ -101,14 +109,16 @@ TEST_F(UserSystemTest, ASignInRequestWaitsForTheUserPicked) {
     EXPECT_EQ(completed[completed.size() - 2], std::make_pair(1, -1));
 }
 
-TEST_F(UserSystemTest, LoadingAgainKeepsUnsavedChangesAndAnotherKeyLoadsThatList) {
+TEST_F(UserSystemTest, LoadingAgainKeepsUnsavedChangesAndAnotherKeyLoadsThatList)
+{
     PlayerPrefsUserSystem* users = PlayerPrefsUserSystem::Load();
     users->AddUser(1, "Ada");
     EXPECT_EQ(PlayerPrefsUserSystem::Load("GameUsersList")->Users().size(), 1u);
     EXPECT_TRUE(PlayerPrefsUserSystem::Load("OtherList")->Users().empty());
 }
 
-TEST(UserSystemNull, OneDefaultUserAlwaysSignedIn) {
+TEST(UserSystemNull, OneDefaultUserAlwaysSignedIn)
+{
     UserSystemNull users;
     EXPECT_TRUE(users.IsDefaultUserOnly());
     ASSERT_NE(users.FindUserById(0), nullptr);

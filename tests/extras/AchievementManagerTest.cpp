@@ -97,7 +97,8 @@ TEST_F(Achievements, TheAuthoredSetHasEveryAchievementAndTheFixedTagsMapBack)
         const std::string tag = manager->GetAchievementTag(id);
         const bool tutorial = id >= EAchievement::TutorialGameStructure && id <= EAchievement::TutorialDroviaNext;
         EXPECT_EQ(AchievementManager::GetAchievementID(tag), tutorial ? EAchievement::Invalid : id) << tag;
-        EXPECT_NE(manager->GetAchievementTitle(id), manager->m_AchievementDataSet.Find(id)->TitleText) << "untranslated";
+        EXPECT_NE(manager->GetAchievementTitle(id), manager->m_AchievementDataSet.Find(id)->TitleText)
+            << "untranslated";
     }
     EXPECT_EQ(manager->GetAchievementTag(EAchievement::NewHome), "ACHIEVEMENT_03");
     EXPECT_EQ(AchievementManager::GetAchievementID("ACHIEVEMENT_35"), EAchievement::SolarSystem);
@@ -138,7 +139,8 @@ TEST_F(Achievements, UnlocksOnceCountDependentsAndHiddenOnesStayQuiet)
     EXPECT_EQ(manager->GetAchievementProgressionValue(EAchievement::TradingLegend), 20);
 
     Restart();
-    for (EAchievement id : {EAchievement::NewHome, EAchievement::FirstJourney, EAchievement::TutorialCards, EAchievement::TradingLegend})
+    for (EAchievement id :
+         {EAchievement::NewHome, EAchievement::FirstJourney, EAchievement::TutorialCards, EAchievement::TradingLegend})
         EXPECT_TRUE(manager->IsAchievementActivated(id)) << Orvo::EnumInfo<EAchievement>::GetName(id);
     EXPECT_FALSE(manager->IsAchievementActivated(EAchievement::Master));
 }
@@ -172,7 +174,8 @@ TEST_F(Achievements, HestrelTradesAndBuildsOfTheUserCountAndAreKept)
     EXPECT_EQ(manager->GetAchievementProgressionValue(EAchievement::BigFish), 1);
     EXPECT_EQ(manager->GetAchievementProgressionValue(EAchievement::SolarSystem), 2);
     EXPECT_EQ(app->Configuration()->UserData.HestrelsInteractedWith,
-              (std::vector<std::int32_t>{static_cast<std::int32_t>(EHestrelType::Uvra), static_cast<std::int32_t>(EHestrelType::Velmorin)}));
+              (std::vector<std::int32_t>{static_cast<std::int32_t>(EHestrelType::Uvra),
+                                         static_cast<std::int32_t>(EHestrelType::Velmorin)}));
     EXPECT_EQ(fixture.Game()->Views().ScoreAchievements != nullptr, true);
     Restart();
     EXPECT_EQ(manager->GetAchievementProgressionValue(EAchievement::TradingLegend), 2);
@@ -227,7 +230,8 @@ TEST_F(Achievements, TheResultsCountTheUsersSoloWinsAndTheSecondPlanetTilesOfIts
         bool terraformed;
     };
     // Won on Vantis, lost on Tolvane, then won on Tolvane: two wins, and both maps' solo wins.
-    for (const Case& c : {Case{EBoardType::Vantis, true}, Case{EBoardType::Tolvane, false}, Case{EBoardType::Tolvane, true}}) {
+    for (const Case& c :
+         {Case{EBoardType::Vantis, true}, Case{EBoardType::Tolvane, false}, Case{EBoardType::Tolvane, true}}) {
         CustomGame fixture;
         QV_CustomSetupData& setup = CustomGame::TwoSeats(6);
         setup.CustomPlayers.resize(1);
@@ -237,8 +241,8 @@ TEST_F(Achievements, TheResultsCountTheUsersSoloWinsAndTheSecondPlanetTilesOfIts
         ASSERT_TRUE(fixture.Start());
         QV_GameData& data = *fixture.Game()->GetGameData();
         if (c.terraformed)
-            for (QV_GlobalParameterGameData* p : {data.OceanLevel.get(), data.TemperatureLevel.get(), data.OxygenLevel.get(),
-                                                  data.DroviaScaleLevel.get()})
+            for (QV_GlobalParameterGameData* p : {data.OceanLevel.get(), data.TemperatureLevel.get(),
+                                                  data.OxygenLevel.get(), data.DroviaScaleLevel.get()})
                 if (p) p->Value = p->MaxValue;
         EXPECT_FALSE(manager->IsAchievementActivated(EAchievement::TolvaneVantis));
         results->RecordEndGame(*fixture.Game(), 1);
@@ -264,7 +268,8 @@ TEST_F(Achievements, TheResultsCountTheUsersSoloWinsAndTheSecondPlanetTilesOfIts
     EXPECT_FALSE(manager->IsAchievementActivated(EAchievement::SheperdTiles)) << "one slot of the two";
     board.DuduzavIzur->SetPlacedTile(std::make_unique<QV_GridTileData>(EGridTileType::City, 1));
     results->RecordEndGame(*fixture.Game(), 2);
-    EXPECT_TRUE(manager->IsAchievementActivated(EAchievement::SheperdTiles)) << "a lost game counts the seats' tiles too";
+    EXPECT_TRUE(manager->IsAchievementActivated(EAchievement::SheperdTiles))
+        << "a lost game counts the seats' tiles too";
     EXPECT_EQ(manager->GetAchievementProgressionValue(EAchievement::Terraformer), 2);
 }
 

@@ -140,7 +140,8 @@ protected:
     {
         CorvaneNet::Network::RestApi::UserUserGetUserDetailsEndpoint::InstallAsUserDetailsFetcher(*gate);
         bool done = false;
-        gate->GetPrivateAccessToken(false, [&](std::shared_ptr<const CorvaneNet::Network::OAuthError>) { done = true; });
+        gate->GetPrivateAccessToken(false,
+                                    [&](std::shared_ptr<const CorvaneNet::Network::OAuthError>) { done = true; });
         ASSERT_TRUE(Pump([&] { return done && gate->UserDetails(); }));
         signedIn = true;
     }
@@ -194,7 +195,9 @@ TEST_F(AchievementSyncTest, AFailedAwardPageEndsTheSyncAndChangesNothing)
 {
     SignIn();
     service.Fault("GET", R"(/main/v1/user/\d+/awards.*)", 500, R"({"error":"boom","status":500})");
-    service.With([](auto& s) { s.Awards[s.Me].push_back({{"id", 1}, {"tag", "ACHIEVEMENT_35"}, {"awarded_utc", "2026-12-01T10:00:00Z"}}); });
+    service.With([](auto& s) {
+        s.Awards[s.Me].push_back({{"id", 1}, {"tag", "ACHIEVEMENT_35"}, {"awarded_utc", "2026-12-01T10:00:00Z"}});
+    });
     manager->ActivateAchievement(EAchievement::NewHome, false);
     manager->GetUserAchievements();
     PumpFor(0.3);

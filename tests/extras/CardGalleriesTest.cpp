@@ -24,7 +24,8 @@ namespace {
 int ActiveChildren(engine::Transform* parent)
 {
     int n = 0;
-    for (std::size_t i = 0; i < parent->GetChildCount(); ++i) n += parent->GetChild(i)->GetGameObject()->GetActiveSelf() ? 1 : 0;
+    for (std::size_t i = 0; i < parent->GetChildCount(); ++i)
+        n += parent->GetChild(i)->GetGameObject()->GetActiveSelf() ? 1 : 0;
     return n;
 }
 
@@ -40,7 +41,8 @@ protected:
         static auto& database = *new std::shared_ptr<ContentDatabase>();
         static auto& dataSet = *new std::shared_ptr<QV_GameDataSet>();
         if (!dataSet)
-            dataSet = QV_GameDataSet::LoadFromDirectory(std::filesystem::path(root ? root : ".") / "assets", &database, "GameDataSet.json");
+            dataSet = QV_GameDataSet::LoadFromDirectory(std::filesystem::path(root ? root : ".") / "assets", &database,
+                                                        "GameDataSet.json");
         s_DataSet = dataSet;  // the leaked holder keeps it alive
     }
     void SetUp() override
@@ -102,7 +104,8 @@ TEST_F(CardGalleries, SmallViewsArePagedBigOnesListedAndRebuildsDoNotPileUp)
         }
         ASSERT_GT(cards, 20u);
         std::vector<int> pages;
-        for (engine::GameObject* page : loader->GridViews) pages.push_back(static_cast<int>(page->GetTransform()->GetChildCount()));
+        for (engine::GameObject* page : loader->GridViews)
+            pages.push_back(static_cast<int>(page->GetTransform()->GetChildCount()));
         EXPECT_EQ(pages, expected);
         EXPECT_EQ(ActiveChildren(loader->ScrollContainer_Small.Get()), static_cast<int>(expected.size()));
         engine::Transform* big = loader->ScrollContainer_Big.Get();

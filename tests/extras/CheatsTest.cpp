@@ -28,7 +28,10 @@ protected:
         ASSERT_TRUE(fixture.StepUntil(EPhase::Action));
     }
     QV_PlayerBoardData& Board(int id) { return *fixture.Game()->GetGameData()->GetPlayerBoardData(id); }
-    QV_GlobalParameterGameData& Parameter(EGlobalParameter p) { return *fixture.Game()->GetGameData()->GetGlobalParameterData(p); }
+    QV_GlobalParameterGameData& Parameter(EGlobalParameter p)
+    {
+        return *fixture.Game()->GetGameData()->GetGlobalParameterData(p);
+    }
     bool Marked() { return DebugCheatTarget::IsReplayDisabled(*fixture.Game()); }
 
     CustomGame fixture;

@@ -63,7 +63,10 @@ struct CustomGame {
     }
 
     QV_Game* Game() const { return Manager->Game(); }
-    EPhase Phase() const { return Game() && Game()->GetGameFlow() ? Game()->GetGameFlow()->CurrentPhase() : EPhase::None; }
+    EPhase Phase() const
+    {
+        return Game() && Game()->GetGameFlow() ? Game()->GetGameFlow()->CurrentPhase() : EPhase::None;
+    }
     // Steps until the game reaches the phase (true) or the frames run out.
     bool StepUntil(EPhase phase, int frames = 20000)
     {

@@ -20,7 +20,9 @@ namespace {
 
 bool Holds(const QV_PlayerBoardData& board, int card)
 {
-    const auto has = [card](const std::vector<int>& list) { return std::find(list.begin(), list.end(), card) != list.end(); };
+    const auto has = [card](const std::vector<int>& list) {
+        return std::find(list.begin(), list.end(), card) != list.end();
+    };
     return has(board.HandCards) || has(board.UsedCards);
 }
 
@@ -80,7 +82,8 @@ TEST(CustomSetup, TheHandOverOfTheSeatsToTheAITakesEffectInCustomGamesOnly)
 
     const auto humanSeatOfAPlainTable = [] {
         QV_GameInfo table(nullptr);
-        auto* seat = table.CreatePlayer(std::nullopt, 1, EAgentType::Human, Fennick::CorvaneModule::EPresence::present, "ada");
+        auto* seat =
+            table.CreatePlayer(std::nullopt, 1, EAgentType::Human, Fennick::CorvaneModule::EPresence::present, "ada");
         return seat && seat->Agent() && !dynamic_cast<QV_AIAgent*>(seat->Agent());
     };
     EXPECT_TRUE(humanSeatOfAPlainTable()) << "the custom set-up is off";
@@ -95,7 +98,8 @@ TEST(CustomSetup, TheHandOverOfTheSeatsToTheAITakesEffectInCustomGamesOnly)
     TestParameters::SetIsHumanReplacedByTestAI(true);
     {
         QV_GameInfo table(nullptr);
-        auto* seat = table.CreatePlayer(std::nullopt, 1, EAgentType::Human, Fennick::CorvaneModule::EPresence::present, "ada");
+        auto* seat =
+            table.CreatePlayer(std::nullopt, 1, EAgentType::Human, Fennick::CorvaneModule::EPresence::present, "ada");
         ASSERT_NE(seat, nullptr);
         EXPECT_EQ(seat->Agent(), nullptr) << "a test seat has no agent";
     }
@@ -130,7 +134,7 @@ TEST(CustomSetup, TheStartingHandToggleAndItsSummary)
     ASSERT_EQ(setup.CustomPlayers.size(), 1u);  // the default record has one seat
     const int card = fixture.Manager->DataSet->Cards.Cards().front()->CardId;
     const std::string id = std::to_string(card);
-    EXPECT_EQ(DebugInitGameCheats::SetCardToPlayerSetup(2, card), "Player 1()");  // no second seat
+    EXPECT_EQ(DebugInitGameCheats::SetCardToPlayerSetup(2, card), "Player 1()");    // no second seat
     EXPECT_EQ(DebugInitGameCheats::SetCardToPlayerSetup(1, -12345), "Player 1()");  // no such card
     EXPECT_EQ(DebugInitGameCheats::SetCardToPlayerSetup(1, card), "Player 1(" + id + ")");
     EXPECT_EQ(DebugInitGameCheats::SetCardToPlayerSetup(1, card), "Player 1()");  // a second time removes it

@@ -40,7 +40,9 @@ protected:
         DebugCommands::DeclareGameCommands();
         engine::Canvas* canvas = engine::UiFactory::CreateCanvas("UI");
         pages = canvas->GetGameObject()->AddComponent<UI::UIManager>();
-        pages->m_noAdressableResources[EPage::DebugPage] = [](engine::Transform* parent) { return UI::DebugPage::Build(parent); };
+        pages->m_noAdressableResources[EPage::DebugPage] = [](engine::Transform* parent) {
+            return UI::DebugPage::Build(parent);
+        };
         pages->m_noAdressableMobileResources = pages->m_noAdressableResources;
         bool loaded = false;
         pages->StartCoroutine(pages->Load(EPage::DebugPage, [&] { loaded = true; }));
@@ -79,13 +81,17 @@ protected:
         element->Choices[list]->SetValue(static_cast<int>(it - items.begin()));
         return true;
     }
-    bool Shown(const std::string& title) const { return Element(title) && Element(title)->GetGameObject()->GetActiveSelf(); }
+    bool Shown(const std::string& title) const
+    {
+        return Element(title) && Element(title)->GetGameObject()->GetActiveSelf();
+    }
     std::string Run(const std::string& title, const std::vector<std::string>& values)
     {
         UI::DebugElement* element = Element(title);
         EXPECT_NE(element, nullptr) << title;
         if (!element) return {};
-        for (std::size_t i = 0; i < values.size() && i < element->Inputs.size(); ++i) element->Inputs[i]->SetText(values[i]);
+        for (std::size_t i = 0; i < values.size() && i < element->Inputs.size(); ++i)
+            element->Inputs[i]->SetText(values[i]);
         element->GetGameObject()->GetTransform()->Find("Run")->GetGameObject()->GetComponent<engine::Button>()->Press();
         return element->Result ? element->Result->GetText() : std::string();
     }
@@ -106,16 +112,25 @@ TEST_F(DebugPageTest, TheSetUpFormsStartAGameHoldingTheChosenCorporationAndCard)
     EXPECT_TRUE(Shown("Start Game"));
 
     const int card = game.Manager->DataSet->Cards.Cards()[3]->CardId;
-    EXPECT_NE(Run("Set Card To Player Setup", {"1", std::to_string(card)}).find(std::to_string(card)), std::string::npos);
+    EXPECT_NE(Run("Set Card To Player Setup", {"1", std::to_string(card)}).find(std::to_string(card)),
+              std::string::npos);
     EXPECT_EQ(Run("Put Corporation On Top", {"Ziduzu"}), "Ziduzu");
     EXPECT_EQ(Run("Put Corporation On Top", {"Nowhere"}), "no corporation named Nowhere");
 
-    Element("Start Game")->GetGameObject()->GetTransform()->Find("Run")->GetGameObject()->GetComponent<engine::Button>()->Press();
+    Element("Start Game")
+        ->GetGameObject()
+        ->GetTransform()
+        ->Find("Run")
+        ->GetGameObject()
+        ->GetComponent<engine::Button>()
+        ->Press();
     ASSERT_TRUE(game.Game());
     ASSERT_TRUE(game.StepUntil(EPhase::Action));
     const QV_PlayerBoardData& board = *game.Game()->GetGameData()->GetPlayerBoardData(1);
     EXPECT_EQ(board.Corporation, ECorporationType::Ziduzu);
-    const auto holds = [card](const std::vector<int>& list) { return std::find(list.begin(), list.end(), card) != list.end(); };
+    const auto holds = [card](const std::vector<int>& list) {
+        return std::find(list.begin(), list.end(), card) != list.end();
+    };
     EXPECT_TRUE(holds(board.HandCards) || holds(board.UsedCards));
 
     // Switched off, the set-up commands hide again.
@@ -129,16 +144,19 @@ TEST_F(DebugPageTest, EveryCategoryListsItsCommandsInTheirOrder)
     ASSERT_NE(page->DebugBtnText, nullptr);
     EXPECT_EQ(page->DebugBtnText->GetText(), "CLOSE") << "the page's button closes the open panel";
     EXPECT_EQ(Titles(EDebugCategory::MainMenu),
-              (std::vector<std::string>{"Toggle FPS Counter", "Change animation speed", "Speed +", "Speed -", "Speed Reset", "StartFreeCam"}));
+              (std::vector<std::string>{"Toggle FPS Counter", "Change animation speed", "Speed +", "Speed -",
+                                        "Speed Reset", "StartFreeCam"}));
     const auto setup = Titles(EDebugCategory::GameSetup);
     ASSERT_GE(setup.size(), 8u);
     EXPECT_EQ(setup[0].rfind("Commands bellow can safely be used in network games", 0), 0u);
     EXPECT_EQ(setup[2], "Use custom setup");
     EXPECT_EQ(std::vector<std::string>(setup.begin() + 3, setup.begin() + 8),
-              (std::vector<std::string>{"Start Game", "Reset Game Data", "Add All Tile Cards", "Add All Cards With Tag", "SetMaxActionsPerTurn"}));
+              (std::vector<std::string>{"Start Game", "Reset Game Data", "Add All Tile Cards", "Add All Cards With Tag",
+                                        "SetMaxActionsPerTurn"}));
     EXPECT_EQ(Titles(EDebugCategory::Gameplay),
-              (std::vector<std::string>{"Add Resources", "Add Tag", "Add All Tags", "Add All Tags To All Player", "Change Global Parameter",
-                                        "Max out all Global Parameters", "Conditions to be able to play all cards", "Drag Threshold",
+              (std::vector<std::string>{"Add Resources", "Add Tag", "Add All Tags", "Add All Tags To All Player",
+                                        "Change Global Parameter", "Max out all Global Parameters",
+                                        "Conditions to be able to play all cards", "Drag Threshold",
                                         "Event System Drag Threshold"}));
     const auto cards = Titles(EDebugCategory::Cards);
     ASSERT_GE(cards.size(), 9u);
@@ -146,8 +164,9 @@ TEST_F(DebugPageTest, EveryCategoryListsItsCommandsInTheirOrder)
     EXPECT_EQ(cards[8], "Clear Action And Discarded Cards Decks");
     EXPECT_EQ(Titles(EDebugCategory::Achievements),
               (std::vector<std::string>{"Trigger all achievements", "Trigger achievement", "Unlock all achievements"}));
-    EXPECT_EQ(Titles(EDebugCategory::Network), (std::vector<std::string>{"Simulate Rapid Disconnection and Reconnection",
-                                                                         "Stop Simulating Rapid Disconnection and Reconnection"}));
+    EXPECT_EQ(Titles(EDebugCategory::Network),
+              (std::vector<std::string>{"Simulate Rapid Disconnection and Reconnection",
+                                        "Stop Simulating Rapid Disconnection and Reconnection"}));
     EXPECT_EQ(Titles(EDebugCategory::Experimental).size(), 3u);
     EXPECT_EQ(Titles(EDebugCategory::AI), (std::vector<std::string>{"Add Card To Hand And Force To Play It"}));
     EXPECT_EQ(Titles(EDebugCategory::Logs), (std::vector<std::string>{"PrintGameInfoInLog", "PrintGameDataInLog"}));
@@ -155,7 +174,8 @@ TEST_F(DebugPageTest, EveryCategoryListsItsCommandsInTheirOrder)
     // The set-up list offers the five seats; a tag list offers every tag by name.
     Show(EDebugCategory::GameSetup);
     ASSERT_NE(Element("Add All Cards With Tag"), nullptr);
-    EXPECT_EQ(Element("Add All Cards With Tag")->ChoiceItems.at(0), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(Element("Add All Cards With Tag")->ChoiceItems.at(0),
+              (std::vector<std::string>{"1", "2", "3", "4", "5"}));
     EXPECT_FALSE(Element("Add All Cards With Tag")->ChoiceItems.at(1).empty());
 }
 
@@ -211,8 +231,10 @@ TEST_F(DebugPageTest, TheGameFactsFollowTheRunningGameAndTheSeatAskedOfAPerson)
     for (int i = 0; i < 50; ++i) game.Manager->Update();
     driver.Step();
     const QV_Game& running = *game.Game();
-    EXPECT_EQ(text((UI::DebugRemaingCards*)nullptr), "Cards in deck : " + std::to_string(running.GetGameData()->ActionCardsDeck.size()));
-    EXPECT_EQ(text((UI::DebugDiscardedCards*)nullptr), "Discarded cards : " + std::to_string(running.GetGameData()->DiscardedCards.size()));
+    EXPECT_EQ(text((UI::DebugRemaingCards*)nullptr),
+              "Cards in deck : " + std::to_string(running.GetGameData()->ActionCardsDeck.size()));
+    EXPECT_EQ(text((UI::DebugDiscardedCards*)nullptr),
+              "Discarded cards : " + std::to_string(running.GetGameData()->DiscardedCards.size()));
     EXPECT_EQ(text((UI::DebugMap*)nullptr), " Map : Vantis");
     std::string order;
     for (int id : running.GameInfo->GenerationPlayerOrder) order += (order.empty() ? "" : ",") + std::to_string(id);

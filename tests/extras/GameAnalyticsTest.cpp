@@ -37,7 +37,8 @@ protected:
         });
         AnalyticsManager::DebugToolsParameters() = Fennick::RuntimeConfig::DebugToolsParameters{};
         AnalyticsManager::DebugToolsParameters()->enableAnalytics = true;
-        root = AnalyticsRoot::Create({peer.BaseUrl() + "/collect", peer.PublicKeyHex()}, [this] { return consent.load(); });
+        root = AnalyticsRoot::Create({peer.BaseUrl() + "/collect", peer.PublicKeyHex()},
+                                     [this] { return consent.load(); });
         driver.Step();  // the root starts: APP_BOOT
     }
     void TearDown() override
@@ -54,7 +55,7 @@ protected:
         ASSERT_TRUE(fixture.Start());
         for (int i = 0; i < frames; ++i) {
             clock += 0.5f;
-            driver.Step();  // the game and the analytics, one frame as the program runs them
+            driver.Step();          // the game and the analytics, one frame as the program runs them
             if (i == frames / 3) {  // the window loses focus, the application pauses, then both come back
                 engine::Engine::SetApplicationFocus(false);
                 engine::Engine::SetApplicationPause(true);

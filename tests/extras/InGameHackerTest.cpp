@@ -64,14 +64,21 @@ protected:
     bool Shown(const engine::WeakRef<engine::GameObject>& container) { return container && container->GetActiveSelf(); }
     std::vector<engine::GameObject*> Sections()
     {
-        return {panel->_infoContainer.Get(), panel->_addCardContainer.Get(), panel->_clearPlayerHandContainer.Get(),
-                panel->_addCardResourceContainer.Get(), panel->_addAddResourcesContainer.Get(), panel->_addAddTagContainer.Get(),
-                panel->_changeGlobalParameterContainer.Get(), panel->_instantWinContainer.Get(), panel->_controlAIContainer.Get()};
+        return {panel->_infoContainer.Get(),
+                panel->_addCardContainer.Get(),
+                panel->_clearPlayerHandContainer.Get(),
+                panel->_addCardResourceContainer.Get(),
+                panel->_addAddResourcesContainer.Get(),
+                panel->_addAddTagContainer.Get(),
+                panel->_changeGlobalParameterContainer.Get(),
+                panel->_instantWinContainer.Get(),
+                panel->_controlAIContainer.Get()};
     }
     int ShownSections()
     {
         const auto all = Sections();
-        return static_cast<int>(std::count_if(all.begin(), all.end(), [](engine::GameObject* o) { return o && o->GetActiveSelf(); }));
+        return static_cast<int>(
+            std::count_if(all.begin(), all.end(), [](engine::GameObject* o) { return o && o->GetActiveSelf(); }));
     }
     static void Press(engine::Button& button) { button.Press(); }
 
@@ -107,7 +114,8 @@ TEST_F(InGameHackerPanel, SectionsShowInActionPhasesWithListsFromTheGame)
     EXPECT_EQ(Texts(*panel->_addResourcesResourceDropDown)[1], "None");
     const auto cards = Texts(*panel->_addCardResourceCardDropDown);
     const auto& all = game.Manager->DataSet->Cards.Cards();
-    EXPECT_EQ(cards.size(), 1u + static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [](auto* c) { return c->CanHoldResource; })));
+    EXPECT_EQ(cards.size(), 1u + static_cast<std::size_t>(std::count_if(all.begin(), all.end(),
+                                                                        [](auto* c) { return c->CanHoldResource; })));
     EXPECT_FALSE(panel->_addCardButton->GetInteractable());
     EXPECT_TRUE(panel->_instantWinButton->GetInteractable());
 
@@ -173,11 +181,14 @@ TEST_F(InGameHackerPanel, FormsChangeTheGameAndReset)
 
     const QV_ProjectCardData* holder = nullptr;
     for (const QV_ProjectCardData* c : game.Manager->DataSet->Cards.Cards())
-        if (c->CanHoldResource) { holder = c; break; }
+        if (c->CanHoldResource) {
+            holder = c;
+            break;
+        }
     ASSERT_NE(holder, nullptr);
     panel->_addCardResourcePlayerDropDown->SetValue(1);
-    panel->_addCardResourceCardDropDown->SetValue(IndexOf(*panel->_addCardResourceCardDropDown,
-                                                          std::to_string(holder->CardId) + " " + holder->GetLocalizedName(false)));
+    panel->_addCardResourceCardDropDown->SetValue(IndexOf(
+        *panel->_addCardResourceCardDropDown, std::to_string(holder->CardId) + " " + holder->GetLocalizedName(false)));
     panel->_addCardResourceAmountInputField->SetText("4");
     const int held = Board(1).CountResourceOnCard(holder->CardId, holder->HeldResource);
     Press(*panel->_addCardResourceButton);
@@ -185,14 +196,16 @@ TEST_F(InGameHackerPanel, FormsChangeTheGameAndReset)
 
     auto& oxygen = *game.Game()->GetGameData()->GetGlobalParameterData(EGlobalParameter::OxygenLevel);
     const int before = oxygen.Value;
-    panel->_changeGlobalParameterParameterDropDown->SetValue(IndexOf(*panel->_changeGlobalParameterParameterDropDown, "OxygenLevel"));
+    panel->_changeGlobalParameterParameterDropDown->SetValue(
+        IndexOf(*panel->_changeGlobalParameterParameterDropDown, "OxygenLevel"));
     panel->_changeGlobalParameterAmountInputField->SetText("2");
     Press(*panel->_changeGlobalParameterButton);
     EXPECT_GT(oxygen.Value, before);
     EXPECT_EQ(panel->_changeGlobalParameterAmountInputField->GetText(), "");
 
     Press(*panel->_instantWinButton);
-    for (EGlobalParameter p : {EGlobalParameter::OceanLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::TemperatureLevel}) {
+    for (EGlobalParameter p :
+         {EGlobalParameter::OceanLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::TemperatureLevel}) {
         const auto& parameter = *game.Game()->GetGameData()->GetGlobalParameterData(p);
         EXPECT_EQ(parameter.Value, parameter.MaxValue);
     }

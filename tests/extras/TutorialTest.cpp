@@ -35,7 +35,8 @@ public:
     void Cease() override { ++Exits; }
 };
 
-std::shared_ptr<TutorialStep> Step(const std::string& name, std::vector<std::shared_ptr<TutorialDependency>> dependencies)
+std::shared_ptr<TutorialStep> Step(const std::string& name,
+                                   std::vector<std::shared_ptr<TutorialDependency>> dependencies)
 {
     auto step = std::make_shared<QV_TutorialStep>();
     step->Name = name;
@@ -58,7 +59,8 @@ protected:
         manager = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
         manager->m_TutorialBehaviour->TutorialStepChangeEvent.Subscribe(
             [this](engine::Object*, const TutorialObject* args) {
-                if (const auto* change = dynamic_cast<const TutorialStepChangeEventArgs*>(args)) changes.push_back(*change);
+                if (const auto* change = dynamic_cast<const TutorialStepChangeEventArgs*>(args))
+                    changes.push_back(*change);
             });
     }
     void TearDown() override { engine::Object::DestroyImmediate(manager->GetGameObject()); }
@@ -136,7 +138,8 @@ TEST_F(Tutorials, StoppingCompletesOnlyWhenTheLastStepAlreadyHolds)
             Frames(2);
             ASSERT_EQ(tutorial->CurrentStepIndex, 1);
             // The last step's own dependencies hold now.
-            for (auto& dependency : *tutorial->StepList[1]->Dependencies) static_cast<Switch&>(*dependency).Holds = true;
+            for (auto& dependency : *tutorial->StepList[1]->Dependencies)
+                static_cast<Switch&>(*dependency).Holds = true;
         }
         manager->m_TutorialBehaviour->MoveToStep(-1);
         EXPECT_EQ(tutorial->CurrentStepIndex, -1);
@@ -150,8 +153,8 @@ TEST_F(Tutorials, TheFirstSatisfiedJumpWinsAndAJumpToItsOwnStepIsRefused)
     auto toThree = std::make_shared<Switch>(), toTwo = std::make_shared<Switch>(), toSelf = std::make_shared<Switch>();
     auto branching = Step("Branch", {std::make_shared<Switch>()});
     branching->StepJumps = TutorialStepJumpList{Jump(0, toSelf), Jump(3, toThree), Jump(2, toTwo)};
-    auto tutorial = Start({branching, Step("One", {std::make_shared<Switch>()}), Step("Two", {std::make_shared<Switch>()}),
-                           Step("Three", {std::make_shared<Switch>()})});
+    auto tutorial = Start({branching, Step("One", {std::make_shared<Switch>()}),
+                           Step("Two", {std::make_shared<Switch>()}), Step("Three", {std::make_shared<Switch>()})});
     toSelf->Holds = true;
     Frames(3);
     EXPECT_EQ(tutorial->CurrentStepIndex, 0) << "a jump to its own step is refused";
@@ -359,9 +362,12 @@ TEST_F(TutorialPageTest, TheSolarPhaseChoiceCountsThePagesOwnPickAndOnlyAnAccept
 TEST_F(TutorialPageTest, AScrollbarStepScrollsTheMarkedBarsOfItsKindAndHoldsAtOnce)
 {
     engine::GameObject* root = page->GetGameObject();
-    engine::Scrollbar* projects = engine::UiFactory::CreateScrollbar(root->GetTransform(), engine::Scrollbar::Direction::BottomToTop);
-    engine::Scrollbar* awards = engine::UiFactory::CreateScrollbar(root->GetTransform(), engine::Scrollbar::Direction::BottomToTop);
-    projects->GetGameObject()->AddComponent<TutorialScrollbar>()->ScrollbarType = ETutorialScrollbarType::StandardProject;
+    engine::Scrollbar* projects =
+        engine::UiFactory::CreateScrollbar(root->GetTransform(), engine::Scrollbar::Direction::BottomToTop);
+    engine::Scrollbar* awards =
+        engine::UiFactory::CreateScrollbar(root->GetTransform(), engine::Scrollbar::Direction::BottomToTop);
+    projects->GetGameObject()->AddComponent<TutorialScrollbar>()->ScrollbarType =
+        ETutorialScrollbarType::StandardProject;
     awards->GetGameObject()->AddComponent<TutorialScrollbar>()->ScrollbarType = ETutorialScrollbarType::Awards;
     projects->SetValue(1.f);
     awards->SetValue(1.f);
@@ -411,9 +417,11 @@ TEST(TutorialContentTest, TheAuthoredTutorialsLoadAndTheLoaderRefusesWhatItCanno
         const char* problem;
     };
     const Case cases[] = {
-        {R"({"Tutorials":[{"ID":"A","Steps":[{"Name":"S","StepJumps":[{"TargetJumpToStep":0}]}]}]})", "cannot jump to itself"},
+        {R"({"Tutorials":[{"ID":"A","Steps":[{"Name":"S","StepJumps":[{"TargetJumpToStep":0}]}]}]})",
+         "cannot jump to itself"},
         {R"({"Tutorials":[{"ID":"A","Steps":[{"Name":"S","Colour":1}]}]})", "no field named Colour"},
-        {R"({"Tutorials":[{"ID":"A","Steps":[{"Dependencies":[{"$type":"TeleportDependency"}]}]}]})", "no dependency kind"},
+        {R"({"Tutorials":[{"ID":"A","Steps":[{"Dependencies":[{"$type":"TeleportDependency"}]}]}]})",
+         "no dependency kind"},
         {R"({"Tutorials":[{"ID":"A","Steps":[{"PopupType":"Middle"}]}]})", "no member named Middle"},
         {R"({"Tutorials":[{"Steps":[]}]})", "needs an ID"},
         {R"({"Tutorials":[{"ID":"A","Save":"../Tutorials.json","Steps":[]}]})", "needs a path inside the assets"},
@@ -504,7 +512,8 @@ TEST_F(GameTutorial, LeavingTheTutorialGamePutsTheUsersSettingsBack)
     EXPECT_TRUE(game.ActionContext().IsTutorialActive());
     EXPECT_FALSE(configuration.Settings.DoDisableConfirmDialogs);
     EXPECT_FALSE(configuration.Settings.ShouldSkipAnimation(false));
-    EXPECT_EQ(speed->Value.skip, Fennick::Variables::EAnimationSkipType::All) << "the speed entry itself is not changed";
+    EXPECT_EQ(speed->Value.skip, Fennick::Variables::EAnimationSkipType::All)
+        << "the speed entry itself is not changed";
     EXPECT_EQ(configuration.UserData.CardSortingMethod, Fennick::SaveModule::ESortingMethod::None);
 
     // The learner leaves the game halfway: the tutorial stops and the settings come back.

@@ -67,11 +67,12 @@ TEST(AIAgent, SelectActionAnswersTheBestPlayableActionUnplayed)
     game.Game.GetEventProvider()->SetCurrentProvidedEvent(event, EventProvider::EStatus::ToInput);
 
     std::vector<QV_Player*> started;
-    auto token = game.Game.GameFlowEvents().PlayerStartActionPhase.Subscribe([&](QV_Player* s, const PlayerStartActionPhaseArgs&) {
-        // The AI has already answered when listeners hear of the request.
-        EXPECT_EQ(game.Game.GetEventProvider()->CurrentEvent, best->GetActionEvent());
-        started.push_back(s);
-    });
+    auto token = game.Game.GameFlowEvents().PlayerStartActionPhase.Subscribe(
+        [&](QV_Player* s, const PlayerStartActionPhaseArgs&) {
+            // The AI has already answered when listeners hear of the request.
+            EXPECT_EQ(game.Game.GetEventProvider()->CurrentEvent, best->GetActionEvent());
+            started.push_back(s);
+        });
     const int money = game.Board(1)->ResourceBank->MegaCredits()->Quantity();
     seat->SelectAction(1);
     game.Game.GameFlowEvents().PlayerStartActionPhase.Unsubscribe(token);
@@ -217,8 +218,8 @@ TEST(AIAgent, TheSolarChoiceIsAParameterBelowItsMaximumAndTemperatureWhenNoneIs)
     FlowRunningGame game(std::vector<SeatSpec>{{}, {}});
     game.Start();
     int chosen = -2;
-    for (EGlobalParameter parameter : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OceanLevel,
-                                       EGlobalParameter::DroviaScale}) {
+    for (EGlobalParameter parameter :
+         {EGlobalParameter::TemperatureLevel, EGlobalParameter::OceanLevel, EGlobalParameter::DroviaScale}) {
         auto* data = game.Game.GetGameData()->GetGlobalParameterData(parameter);
         data->Value = data->MaxValue;
     }
@@ -265,7 +266,8 @@ TEST(AIAgent, OndrelTurnEndsWithoutOndrelCards)
 
 TEST(SeatRouting, AHumanSeatPlayedForByAnotherSeatIsDecidedByItsOwnHardAI)
 {
-    FlowRunningGame game(std::vector<SeatSpec>{{SeatSpec{EAgentType::Human}}, {SeatSpec{EAgentType::AI, EAILevel::Easy}}});
+    FlowRunningGame game(
+        std::vector<SeatSpec>{{SeatSpec{EAgentType::Human}}, {SeatSpec{EAgentType::AI, EAILevel::Easy}}});
     game.Start();
     QV_Player* human = game.Seat(1);
     QV_HumanAgent* agent = nullptr;
@@ -325,7 +327,8 @@ TEST(SeatRouting, TheFinalConversionAsksForConfirmationOnlyWithPlantsLeftOverAnd
 {
     struct Confirmations : IQV_PlayerPresenter {
         int Asked = 0;
-        void ShowYesNo(const std::string&, const std::string& text, std::function<void()>, std::function<void()>) override
+        void ShowYesNo(const std::string&, const std::string& text, std::function<void()>,
+                       std::function<void()>) override
         {
             EXPECT_EQ(text, "GameMessage/EndPlantConversionConfirm");
             ++Asked;
@@ -355,7 +358,8 @@ TEST(AIAgent, FinalGreeneriesAreChosenOnTheBoardAndTheBoardIsLeftUnchanged)
     game.Board(1)->ResourceBank->Plant()->SetQuantityValue(20, false);  // two conversions of 8
     auto placed = [&] {
         int count = 0;
-        for (QV_GridSlotTileData* slot : game.Game.GetGameData()->BoardData->AllTileSlots()) count += slot->HasPlacedTile() ? 1 : 0;
+        for (QV_GridSlotTileData* slot : game.Game.GetGameData()->BoardData->AllTileSlots())
+            count += slot->HasPlacedTile() ? 1 : 0;
         return count;
     };
     std::vector<int> tiles{-1};

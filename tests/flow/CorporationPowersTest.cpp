@@ -71,7 +71,10 @@ struct AuthoredGame {
     }
     QV_PlayerBoardData& Board(int id) { return *Game.GetGameData()->GetPlayerBoardData(id); }
     PlayerActionBank& Bank(int id) { return dynamic_cast<PlayerActionBank&>(*Board(id).PlayerActionBank); }
-    PlayerPassiveEffectBank& Passives(int id) { return dynamic_cast<PlayerPassiveEffectBank&>(*Board(id).PassiveEffectBank); }
+    PlayerPassiveEffectBank& Passives(int id)
+    {
+        return dynamic_cast<PlayerPassiveEffectBank&>(*Board(id).PassiveEffectBank);
+    }
     int Money(int id) { return Board(id).ResourceBank->MegaCredits()->Quantity(); }
     // The set-up state of the graph, run on the chosen corporations.
     void SetUpCorporations(const std::vector<ECorporationType>& corporations)
@@ -103,8 +106,8 @@ public:
         RegisterModelContent();
         RegisterFlowContent();
         const char* root = std::getenv("SOLWEND_TEST_ROOT");
-        AuthoredContent::DataSet = QV_GameDataSet::LoadFromDirectory(std::filesystem::path(root ? root : ".") / "assets",
-                                                                     &AuthoredContent::Database);
+        AuthoredContent::DataSet = QV_GameDataSet::LoadFromDirectory(
+            std::filesystem::path(root ? root : ".") / "assets", &AuthoredContent::Database);
     }
     static void TearDownTestSuite()
     {
@@ -140,7 +143,8 @@ TEST_F(CorporationPowers, EveryAuthoredCorporationHoldsItsEffectsActionsAndRules
         EXPECT_EQ(blueActions, repeatable ? 1 : 0);
 
         auto& points = dynamic_cast<VictoryPointBank&>(*board.VictoryPointBank);
-        EXPECT_EQ(points.VictoryPointEffects().count(definition->CardId) + points.RedVictoryPointEffects().count(definition->CardId),
+        EXPECT_EQ(points.VictoryPointEffects().count(definition->CardId) +
+                      points.RedVictoryPointEffects().count(definition->CardId),
                   definition->VictoryPointEffect ? 1u : 0u);
 
         ASSERT_EQ(board.ForcedCorporationActions.size(), definition->ForcedAction ? 1u : 0u);
@@ -219,7 +223,8 @@ TEST_F(CorporationPowers, ACustomSetUpDealsItsCorporationFirstAndKeepsItsTagsAnd
     {
         AuthoredGame game(2, false, &setup);
         ASSERT_TRUE(game.Game.IsCustomGame());
-        const std::vector<ECorporationType> dealt = game.Game.GetGameData()->DrawCorporations(2, *game.Game.GetModelContext());
+        const std::vector<ECorporationType> dealt =
+            game.Game.GetGameData()->DrawCorporations(2, *game.Game.GetModelContext());
         ASSERT_EQ(dealt.size(), 2u);
         EXPECT_EQ(dealt.front(), ECorporationType::Verdalis);
 

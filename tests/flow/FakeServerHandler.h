@@ -74,4 +74,3 @@ public:
         return Started.back();
     }
 };
-

@@ -87,7 +87,6 @@ TEST(FinalPlantConversion, EachChosenTileBecomesAGreeneryOfTheSeatWithoutRaising
     EXPECT_EQ(game.Plants(1), 4);
     EXPECT_EQ(game.Oxygen(), oxygen);
     EXPECT_EQ(game.Game.Board(1)->VovavedavuroRating, rating);
-
 }
 
 TEST(FinalPlantConversion, OutsideItsPhaseOrWithoutThePlantsNothingIsPlaced)

@@ -12,21 +12,24 @@
 namespace {
 
 template <typename C>
-bool Check(FlowTestGame& game, C& condition) {
+bool Check(FlowTestGame& game, C& condition)
+{
     condition.Begin(&game);
     bool result = condition.IsSatisfied();
     condition.End();
     return result;
 }
 template <typename C>
-bool Check(FlowTestGame& game) {
+bool Check(FlowTestGame& game)
+{
     C condition;
     return Check(game, condition);
 }
 
 void SetToMax(QV_GlobalParameterGameData& parameter) { parameter.Value = parameter.MaxValue; }
 
-TEST(FlowConditionsTest, CanIncreaseGlobalParameterCountsTheSecondPlanetOnlyWhenItIsUsed) {
+TEST(FlowConditionsTest, CanIncreaseGlobalParameterCountsTheSecondPlanetOnlyWhenItIsUsed)
+{
     FlowLiveGame live;
     EXPECT_TRUE(Check<CanIncreaseGlobalParameter>(live.game));
     SetToMax(*live.data->OceanLevel);
@@ -39,7 +42,8 @@ TEST(FlowConditionsTest, CanIncreaseGlobalParameterCountsTheSecondPlanetOnlyWhen
     EXPECT_FALSE(Check<CanIncreaseGlobalParameter>(live.game));
 }
 
-TEST(FlowConditionsTest, LastTurnIsTheSoloLimitOrAFullyTerraformedPlanetWithoutTheSecondPlanet) {
+TEST(FlowConditionsTest, LastTurnIsTheSoloLimitOrAFullyTerraformedPlanetWithoutTheSecondPlanet)
+{
     struct Case {
         EGameVariant variant;
         bool ondrel;
@@ -70,7 +74,8 @@ TEST(FlowConditionsTest, LastTurnIsTheSoloLimitOrAFullyTerraformedPlanetWithoutT
     }
 }
 
-TEST(FlowConditionsTest, PlayingAfterRedereFollowsTheGenerationOrder) {
+TEST(FlowConditionsTest, PlayingAfterRedereFollowsTheGenerationOrder)
+{
     FlowLiveGame live({1, 2, 3});
     live.game.Order = {2, 3, 1};
     live.Board(3).SetCorporationType(ECorporationType::Redere);
@@ -84,7 +89,8 @@ TEST(FlowConditionsTest, PlayingAfterRedereFollowsTheGenerationOrder) {
     EXPECT_FALSE(Check<IsRedereUsedCondition>(live.game));
 }
 
-TEST(FlowConditionsTest, SettingsAndTableConditions) {
+TEST(FlowConditionsTest, SettingsAndTableConditions)
+{
     FlowLiveGame live({1, 2, 3});
     live.game.Order = {2, 3, 1};
     live.game.CurrentPlayer = 1;
@@ -131,7 +137,8 @@ TEST(FlowConditionsTest, SettingsAndTableConditions) {
     EXPECT_FALSE(Check<HasPendingEventCondition>(none));  // an empty log has nothing pending
 }
 
-TEST(FlowConditionsTest, ProvidedEventConditions) {
+TEST(FlowConditionsTest, ProvidedEventConditions)
+{
     FlowTestGame game;
     game.GetEventProvider()->SetCurrentProvidedEvent(std::make_shared<PlayerChange>(1, 1),
                                                      EventProvider::EStatus::ToSave);
@@ -147,7 +154,8 @@ TEST(FlowConditionsTest, ProvidedEventConditions) {
     EXPECT_FALSE(Check<IsProvidedEventPlayerChange>(game));
 }
 
-TEST(FlowConditionsTest, SolarStepConditionReportsAMisconfiguredExtension) {
+TEST(FlowConditionsTest, SolarStepConditionReportsAMisconfiguredExtension)
+{
     FlowTestGame game;
     IsExtensionSolarPhaseCompletedCondition step;
     {
@@ -159,13 +167,15 @@ TEST(FlowConditionsTest, SolarStepConditionReportsAMisconfiguredExtension) {
     {
         LogCapture log;
         EXPECT_FALSE(Check(game, step));
-        EXPECT_TRUE(log.Contains("The given extension isn't defined m_ExtensionToCheck : Drovia in SolarPhasesComplete !"));
+        EXPECT_TRUE(
+            log.Contains("The given extension isn't defined m_ExtensionToCheck : Drovia in SolarPhasesComplete !"));
     }
     game.SolarSteps[EGameExtension::Drovia] = true;
     EXPECT_TRUE(Check(game, step));
 }
 
-std::shared_ptr<PlayerChange> Change(int last, bool sub, std::vector<int> next, int proxy = 1) {
+std::shared_ptr<PlayerChange> Change(int last, bool sub, std::vector<int> next, int proxy = 1)
+{
     auto change = std::make_shared<PlayerChange>(last, proxy);
     change->LastPlayingPlayerLocalID = last;
     change->SubAction = sub;
@@ -173,7 +183,8 @@ std::shared_ptr<PlayerChange> Change(int last, bool sub, std::vector<int> next, 
     return change;
 }
 
-TEST(FlowConditionsTest, SubActionsFollowTheHandOverHistoryAndATradeTilesOwners) {
+TEST(FlowConditionsTest, SubActionsFollowTheHandOverHistoryAndATradeTilesOwners)
+{
     FlowLiveGame live({1, 2, 3});
     auto& history = *live.game.GetEventHistory();
     const int generation = live.data->GenerationLevel;
@@ -208,7 +219,8 @@ TEST(FlowConditionsTest, SubActionsFollowTheHandOverHistoryAndATradeTilesOwners)
     EXPECT_TRUE(Check<NeedSubActionHandlingCondition>(live.game));
 }
 
-TEST(FlowConditionsTest, LocalDraftPickCountsOnlyInTheCurrentRound) {
+TEST(FlowConditionsTest, LocalDraftPickCountsOnlyInTheCurrentRound)
+{
     FlowLiveGame live({1, 2});
     live.game.MyPlayer = 1;
     auto& history = *live.game.GetEventHistory();

@@ -17,8 +17,8 @@ inline std::shared_ptr<QV_GameDataSet> MakeFlowDataSet()
 {
     auto data = MakeLiveDataSet();
     auto variants = std::make_shared<GameVariantDataSet>();
-    for (EGameVariant type : {EGameVariant::BaseGame, EGameVariant::CorporateEra, EGameVariant::SoloMode,
-                              EGameVariant::Tutorial}) {
+    for (EGameVariant type :
+         {EGameVariant::BaseGame, EGameVariant::CorporateEra, EGameVariant::SoloMode, EGameVariant::Tutorial}) {
         GameVariantDataInfo info;
         info.VariantType = type;
         info.StartingVovavedavuroRating = type == EGameVariant::SoloMode ? 14 : 20;
@@ -36,4 +36,3 @@ inline std::shared_ptr<QV_GameDataSet> MakeFlowDataSet()
     }
     return data;
 }
-

@@ -54,9 +54,11 @@ void AnswerAtOnce(FlowStatesTestGame& game, FakeSeat& seat)
                     static_cast<int>(offered && !offered->empty() ? offered->front() : ECorporationType::Ferazil);
             }
         } else if (call.rfind("SelectCardsToPurchase", 0) == 0) {
-            if (auto research = std::dynamic_pointer_cast<SelectResearchCardsEvent>(event)) research->SelectedCards.emplace();
+            if (auto research = std::dynamic_pointer_cast<SelectResearchCardsEvent>(event))
+                research->SelectedCards.emplace();
         } else if (call.rfind("SelectOndrelCards", 0) == 0) {
-            if (auto ondrel = std::dynamic_pointer_cast<SelectOndrelCardsEvent>(event)) ondrel->SelectedOndrelCards.emplace();
+            if (auto ondrel = std::dynamic_pointer_cast<SelectOndrelCardsEvent>(event))
+                ondrel->SelectedOndrelCards.emplace();
         } else if (call.rfind("SelectAction", 0) == 0 || call.rfind("SelectOndrelAction", 0) == 0) {
             if (auto action = std::dynamic_pointer_cast<GameActionEvent>(event)) {
                 action->ActionType = 1;
@@ -107,7 +109,8 @@ RunResult RunGame(FlowStatesTestGame& game, LoadedGraph& graph, int maxSteps = 5
 
 void MaxOutPlanet(FlowStatesTestGame& game)
 {
-    for (EGlobalParameter p : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::OceanLevel}) {
+    for (EGlobalParameter p :
+         {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::OceanLevel}) {
         auto* parameter = game.Data->GetGlobalParameterData(p);
         parameter->Value = parameter->MaxValue;
     }
@@ -142,8 +145,8 @@ TEST(FlowGraphTest, GamesRunFromSetUpToTheEnd)
         {2, EGameVariant::BaseGame, {}, false, false, true},
     };
     for (const GameCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.Seats << " seats, variant " << static_cast<int>(c.Variant)
-                                          << ", draft " << c.Draft << ", redere " << c.Redere);
+        SCOPED_TRACE(::testing::Message() << c.Seats << " seats, variant " << static_cast<int>(c.Variant) << ", draft "
+                                          << c.Draft << ", redere " << c.Redere);
         std::vector<int> players;
         for (int i = 1; i <= c.Seats; ++i) players.push_back(i);
         LoadedGraph graph;
@@ -157,13 +160,15 @@ TEST(FlowGraphTest, GamesRunFromSetUpToTheEnd)
         game.Variant.AmountOfCardsPerGeneration = 2;
         if (game.UseHestrels() && c.Variant != EGameVariant::SoloMode) {
             game.Data->HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(
-                std::vector<const QV_HestrelsTileData*>{game.DataSet->HestrelsTiles->GetCardByType(EHestrelType::Velmorin)},
+                std::vector<const QV_HestrelsTileData*>{
+                    game.DataSet->HestrelsTiles->GetCardByType(EHestrelType::Velmorin)},
                 game.DataSet.get());
         }
         if (c.Redere) game.Data->Corporations.push_back(ECorporationType::Redere);
         int generations = 0;
         auto token = game.GameFlowEvents().PhaseStart.Subscribe([&](QV_Phase* phase) {
-            if (phase->PhaseID() == EPhase::Action && c.Variant != EGameVariant::SoloMode && ++generations >= c.Generations)
+            if (phase->PhaseID() == EPhase::Action && c.Variant != EGameVariant::SoloMode &&
+                ++generations >= c.Generations)
                 MaxOutPlanet(game);
         });
         RunResult result = RunGame(game, graph);
@@ -171,9 +176,15 @@ TEST(FlowGraphTest, GamesRunFromSetUpToTheEnd)
         EXPECT_TRUE(result.Over) << "stopped after " << result.Steps << " steps in " << result.Path;
         EXPECT_EQ(result.Events["StartingCardEvent"], c.Seats);
         EXPECT_EQ(result.Events["FinalPlantConversionEvent"], c.Seats);
-        if (c.DroviaSolar) { EXPECT_GE(result.Events["SolarPhaseEvent"], 1); }
-        if (c.Draft) { EXPECT_GE(result.Events["DraftCardEvent"], c.Seats); }
-        if (c.Redere) { EXPECT_GE(result.Events["GameActionEvent"], c.Seats); }
+        if (c.DroviaSolar) {
+            EXPECT_GE(result.Events["SolarPhaseEvent"], 1);
+        }
+        if (c.Draft) {
+            EXPECT_GE(result.Events["DraftCardEvent"], c.Seats);
+        }
+        if (c.Redere) {
+            EXPECT_GE(result.Events["GameActionEvent"], c.Seats);
+        }
         if (c.Variant != EGameVariant::SoloMode) {
             EXPECT_EQ(game.Data->GenerationLevel, c.Generations);
         }

@@ -69,7 +69,10 @@ public:
         Record("SelectCardsToPurchase " + std::to_string(offered.size()) + " " + std::to_string(playing));
     }
     void SelectDraftCard(int count) override { Record("SelectDraftCard " + std::to_string(count)); }
-    void RequestLastPlantConversion(int playing) override { Record("RequestLastPlantConversion " + std::to_string(playing)); }
+    void RequestLastPlantConversion(int playing) override
+    {
+        Record("RequestLastPlantConversion " + std::to_string(playing));
+    }
     void SelectSolarPhaseGlobalParameter(bool useHelperAI, std::function<void(int)> callback) override
     {
         Record(std::string("SelectSolarPhaseGlobalParameter") + (useHelperAI ? " helper" : ""));

@@ -12,7 +12,8 @@
 
 class FlowTestGame : public Game, public IFlowGame {
 public:
-    FlowTestGame() {
+    FlowTestGame()
+    {
         m_RandomService = std::make_unique<RandomGeneratorService>(7);
         m_EventHistory = std::make_unique<EventHistory>();
         m_EventProvider = std::make_unique<EventProvider>();
@@ -64,18 +65,21 @@ public:
     int GetMyPlayerLocalId() const override { return MyPlayer; }
     bool AmIAllowedToPlay() const override { return AllowedToPlay; }
     int GetServerMyLocalId() const override { return ServerMyLocalId; }
-    bool IsPlayerOpponent(int id) const override {
+    bool IsPlayerOpponent(int id) const override
+    {
         for (int o : Opponents)
             if (o == id) return true;
         return false;
     }
-    bool IsPlayerWaitingToReplay(int id) const override {
+    bool IsPlayerWaitingToReplay(int id) const override
+    {
         for (int o : WaitingToReplay)
             if (o == id) return true;
         return false;
     }
     EGameVariant GetVariantType() const override { return Variant; }
-    bool IsExtensionUsed(EGameExtension e) const override {
+    bool IsExtensionUsed(EGameExtension e) const override
+    {
         for (auto x : Extensions)
             if (x == e && e != EGameExtension::None) return true;
         return false;

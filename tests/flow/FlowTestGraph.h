@@ -15,15 +15,18 @@
 #include "model/ContentDatabase.h"
 
 struct FlowJournal {
-    static std::vector<std::string>& Lines() {
+    static std::vector<std::string>& Lines()
+    {
         static std::vector<std::string> s_Lines;
         return s_Lines;
     }
-    static std::map<std::string, bool>& Flags() {
+    static std::map<std::string, bool>& Flags()
+    {
         static std::map<std::string, bool> s_Flags;
         return s_Flags;
     }
-    static void Clear() {
+    static void Clear()
+    {
         Lines().clear();
         Flags().clear();
     }
@@ -33,7 +36,8 @@ struct FlowJournal {
 class JournalState : public USerializableState {
     SOLWEND_CONTENT_CLASS(JournalState)
 public:
-    void Begin(IServiceProvider* provider) override {
+    void Begin(IServiceProvider* provider) override
+    {
         Provider = provider;
         FlowJournal::Lines().push_back("begin " + GetName());
     }
@@ -47,19 +51,22 @@ class FlagCondition : public USerializableCondition {
     SOLWEND_CONTENT_CLASS(FlagCondition)
 public:
     std::string Key;
-    void Begin(IServiceProvider* provider) override {
+    void Begin(IServiceProvider* provider) override
+    {
         Provider = provider;
         FlowJournal::Lines().push_back("cbegin " + Key);
     }
     void End() override { FlowJournal::Lines().push_back("cend " + Key); }
-    bool IsSatisfied() override {
+    bool IsSatisfied() override
+    {
         FlowJournal::Lines().push_back("eval " + Key);
         return FlowJournal::Flags()[Key];
     }
     IServiceProvider* Provider = nullptr;
 };
 
-inline void RegisterFlowTestClasses(ContentRegistry& registry) {
+inline void RegisterFlowTestClasses(ContentRegistry& registry)
+{
     RegisterFlowContent(registry);
     if (registry.FindClass("JournalState")) return;
     registry.Class<JournalState>(true, "USerializableState");
@@ -69,19 +76,22 @@ inline void RegisterFlowTestClasses(ContentRegistry& registry) {
 // A content database over the given files (path -> JSON text); fails the test on any diagnostic.
 class FlowTestContent {
 public:
-    explicit FlowTestContent(const std::map<std::string, std::string>& files) : m_Database(Registry()) {
+    explicit FlowTestContent(const std::map<std::string, std::string>& files) : m_Database(Registry())
+    {
         for (const auto& [path, text] : files) m_Database.AddAsset(path, text);
         m_Database.ResolveReferences();
         for (const auto& d : m_Database.Diagnostics()) ADD_FAILURE() << d.ToString();
     }
     template <typename T>
-    std::shared_ptr<T> Get(const std::string& path) const {
+    std::shared_ptr<T> Get(const std::string& path) const
+    {
         auto asset = m_Database.Find<T>(path);
         EXPECT_TRUE(asset) << path;
         return asset;
     }
     const ContentDatabase& Database() const { return m_Database; }
-    static ContentRegistry& Registry() {
+    static ContentRegistry& Registry()
+    {
         static ContentRegistry s_Registry;
         RegisterFlowTestClasses(s_Registry);
         return s_Registry;
@@ -94,12 +104,14 @@ private:
 // Collects the engine log lines raised while it lives.
 class LogCapture {
 public:
-    LogCapture() {
+    LogCapture()
+    {
         m_Token = engine::Debug::LogMessageReceivedThreaded().Subscribe(
             [this](const std::string& message, const std::string&, engine::LogType) { Lines.push_back(message); });
     }
     ~LogCapture() { engine::Debug::LogMessageReceivedThreaded().Unsubscribe(m_Token); }
-    bool Contains(const std::string& text) const {
+    bool Contains(const std::string& text) const
+    {
         for (const auto& l : Lines)
             if (l.find(text) != std::string::npos) return true;
         return false;

@@ -18,7 +18,8 @@ struct FlowLiveGame {
     FlowTestGame game;
 
     explicit FlowLiveGame(std::vector<int> players = {1, 2}, EGameVariant variant = EGameVariant::BaseGame,
-                          int seed = 7) {
+                          int seed = 7)
+    {
         settings.Players = players;
         settings.Variant = variant;
         data = std::make_unique<QV_GameData>(*dataSet, settings);
@@ -36,12 +37,14 @@ struct FlowLiveGame {
         game.ActionContext = actions.get();
         game.ModelContext = &model;
     }
-    ~FlowLiveGame() {
+    ~FlowLiveGame()
+    {
         for (const auto& [player, board] : data->PlayerBoardData)
             if (auto* bank = dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get())) bank->ReleaseAllActions();
     }
     QV_PlayerBoardData& Board(int player) { return *data->GetPlayerBoardData(player); }
-    QV_PlayerProductionResourceData& Resource(int player, EResourceType type) {
+    QV_PlayerProductionResourceData& Resource(int player, EResourceType type)
+    {
         return *Board(player).ResourceBank->GetResourceByType(type);
     }
 };
@@ -51,39 +54,45 @@ struct DeferringPresenter : IFlowPresenter {
     std::vector<std::function<void()>> Pending;
     std::vector<std::string> Calls;
     bool Camera = false;
-    void Delay(float seconds, std::function<void()> routine) override {
+    void Delay(float seconds, std::function<void()> routine) override
+    {
         Calls.push_back("delay " + std::to_string(seconds).substr(0, 3));
         Pending.push_back(std::move(routine));
     }
     void ShowCallout(const std::string& key, const std::string&, float, int, const std::string&,
-                     std::function<void()> done) override {
+                     std::function<void()> done) override
+    {
         Calls.push_back("callout " + key);
         if (done) Pending.push_back(std::move(done));
     }
-    bool ZoomOutCamera(float, std::function<void()> done) override {
+    bool ZoomOutCamera(float, std::function<void()> done) override
+    {
         if (!Camera) return false;
         Calls.push_back("zoom");
         Pending.push_back(std::move(done));
         return true;
     }
     void PushResultPage() override { Calls.push_back("results"); }
-    void AnimateProduction(int player, std::function<void()> done) override {
+    void AnimateProduction(int player, std::function<void()> done) override
+    {
         Calls.push_back("produce " + std::to_string(player));
         Pending.push_back(std::move(done));
     }
-    void AnimateHestrelsSolarPhase(int player, std::function<void()> done) override {
+    void AnimateHestrelsSolarPhase(int player, std::function<void()> done) override
+    {
         Calls.push_back("hestrels " + std::to_string(player));
         Pending.push_back(std::move(done));
     }
     // Runs what is pending now (not what those steps queue).
-    bool RunPending() {
+    bool RunPending()
+    {
         auto pending = std::move(Pending);
         Pending.clear();
         for (auto& step : pending) step();
         return !pending.empty();
     }
-    void RunAll() {
-        while (RunPending()) {
-        }
+    void RunAll()
+    {
+        while (RunPending()) {}
     }
 };

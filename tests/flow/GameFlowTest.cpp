@@ -155,8 +155,8 @@ TEST_F(GameManagerTest, LoadingTheGameSceneBeginsTheGameAndTheTasksInitializeIt)
     info.SetNextPlayers({1, 2});
     FakeServerHandler handler(&info);
     ScopedSetter<Fennick::CorvaneModule::IServerConnectionHandler*> connection(
-        &Fennick::CorvaneModule::IServerConnectionHandler::Instance, &Fennick::CorvaneModule::IServerConnectionHandler::SetInstance,
-        &handler);
+        &Fennick::CorvaneModule::IServerConnectionHandler::Instance,
+        &Fennick::CorvaneModule::IServerConnectionHandler::SetInstance, &handler);
     // No save manager runs here, so the offline game gets no local save.
 
     engine::GameObject* holder = engine::GameObject::Create("Managers");

@@ -96,7 +96,11 @@ TEST(GameCreationDecks, TheExpansionSwitchesBringTheirProjectCardsAndCorporation
         {true, false, false, {ECardDeckId::Ondrel}, {}},
         {false, true, false, {ECardDeckId::Drovia}, {Corp::Drovia}},
         {false, false, true, {ECardDeckId::Hestrels}, {Corp::Hestrels}},
-        {true, true, true, {ECardDeckId::Ondrel, ECardDeckId::Drovia, ECardDeckId::Hestrels}, {Corp::Drovia, Corp::Hestrels}},
+        {true,
+         true,
+         true,
+         {ECardDeckId::Ondrel, ECardDeckId::Drovia, ECardDeckId::Hestrels},
+         {Corp::Drovia, Corp::Hestrels}},
     };
     auto dataSet = MakeFlowDataSet();
     for (const Case& c : cases) {
@@ -108,6 +112,7 @@ TEST(GameCreationDecks, TheExpansionSwitchesBringTheirProjectCardsAndCorporation
         setup.Hestrel = c.Hestrel;
         GameTables::ApplySetup(info, setup);
         EXPECT_EQ(std::set<ECardDeckId>(info.ExtensionActionCards.begin(), info.ExtensionActionCards.end()), c.Cards);
-        EXPECT_EQ(std::set<Corp>(info.ExtensionCorporationCards.begin(), info.ExtensionCorporationCards.end()), c.Corporations);
+        EXPECT_EQ(std::set<Corp>(info.ExtensionCorporationCards.begin(), info.ExtensionCorporationCards.end()),
+                  c.Corporations);
     }
 }

@@ -191,13 +191,19 @@ struct ForeignRecord {
     static constexpr const char* SerializedTypeName = "QVD.GameData.QV_GameInfo+QV_Other";
     std::int32_t GameSeed = 1;
     template <typename L>
-    static void DescribeLayout(L& layout) { layout.Member("GameSeed", &ForeignRecord::GameSeed); }
+    static void DescribeLayout(L& layout)
+    {
+        layout.Member("GameSeed", &ForeignRecord::GameSeed);
+    }
 };
 struct PartialRecord {
     static constexpr const char* SerializedTypeName = "QVD.GameData.QV_GameInfo+QV_GameInfoData";
     std::int32_t GameSeed = 1;
     template <typename L>
-    static void DescribeLayout(L& layout) { layout.Member("GameSeed", &PartialRecord::GameSeed); }
+    static void DescribeLayout(L& layout)
+    {
+        layout.Member("GameSeed", &PartialRecord::GameSeed);
+    }
 };
 struct UnknownMemberRecord {
     static constexpr const char* SerializedTypeName = "QVD.GameData.QV_GameInfo+QV_GameInfoData";

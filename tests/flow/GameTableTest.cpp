@@ -27,7 +27,8 @@ TEST(GameTable, SeatsTakeTheFreePositionsAndAFullTableRefusesASixth)
 {
     auto dataSet = MakeFlowDataSet();
     QV_GameInfo info(dataSet.get());
-    for (int i = 0; i < 5; ++i) ASSERT_NE(info.CreatePlayer(std::nullopt, EAgentType::Human, EPresence::inGame, ""), nullptr);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_NE(info.CreatePlayer(std::nullopt, EAgentType::Human, EPresence::inGame, ""), nullptr);
     EXPECT_EQ(info.GetNextFreePlayerPos(), -1);
     EXPECT_EQ(info.CreatePlayer(std::nullopt, EAgentType::AI, EPresence::inGame, ""), nullptr);
     EXPECT_EQ(info.GetPlayerCount(), 5);

@@ -52,39 +52,46 @@ TEST(GamesEventsApart, WhatOneGameTellsReachesItsOwnListenersOnly)
         std::function<void(FlowRunningGame&)> Raise;
     };
     const std::vector<Case> cases{
-        {"phase start", [](FlowRunningGame& g) {
+        {"phase start",
+         [](FlowRunningGame& g) {
              QV_Phase phase;
              phase.Begin(&g.Game);
              phase.End();
          }},
         {"replay", [](FlowRunningGame& g) { g.Game.GetGameFlow()->SetIsReplay(!g.Game.GetGameFlow()->IsReplay()); }},
-        {"reload done", [](FlowRunningGame& g) {
+        {"reload done",
+         [](FlowRunningGame& g) {
              g.Game.GetGameFlow()->SetIsReloadingGame(true);
              g.Game.GetGameFlow()->SetIsReloadingGame(false);
          }},
         {"end turn", [](FlowRunningGame& g) { QV_Player::RaiseEndTurn(nullptr, EndTurnArgs{g.Seat(1)}); }},
-        {"solar phase", [](FlowRunningGame& g) {
+        {"solar phase",
+         [](FlowRunningGame& g) {
              g.Game.CompleteSolarPhaseStep(EGameExtension::Drovia, false);
              g.Game.CompleteSolarPhaseStep(EGameExtension::Drovia, true);
          }},
         {"generation", [](FlowRunningGame& g) { g.Game.GetGameData()->IncrementGenerationLevel(1); }},
         {"resource", [](FlowRunningGame& g) { g.Board(1)->ResourceBank->Heat()->IncrementQuantityValue(2); }},
-        {"production", [](FlowRunningGame& g) { g.Board(2)->ResourceBank->Steel()->IncrementProductionQuantityValue(1); }},
+        {"production",
+         [](FlowRunningGame& g) { g.Board(2)->ResourceBank->Steel()->IncrementProductionQuantityValue(1); }},
         {"parameter", [](FlowRunningGame& g) { g.Game.GetGameData()->OxygenLevel->IncreaseValue(1, true); }},
         // A take-back puts a copy's parameters and boards in the live data: they raise on the game's events.
-        {"parameter after a take-back", [](FlowRunningGame& g) {
+        {"parameter after a take-back",
+         [](FlowRunningGame& g) {
              std::unique_ptr<BaseData> stash = g.Game.GetGameData()->Copy();
              g.Game.ForceSetGameData(static_cast<QV_GameData&>(*stash));
              g.Game.GetGameData()->TemperatureLevel->IncreaseValue(1, true);
          }},
         // The flow's states reach their game, and its own events, through its flow context.
-        {"solar phase through the states' context", [](FlowRunningGame& g) {
+        {"solar phase through the states' context",
+         [](FlowRunningGame& g) {
              IFlowStateContext* context = IFlowStateContext::Of(&g.Game);
              ASSERT_NE(context, nullptr);
              context->FlowGame().CompleteSolarPhaseStep(EGameExtension::Drovia, false);
              context->FlowGame().CompleteSolarPhaseStep(EGameExtension::Drovia, true);
          }},
-        {"input requested through the states' context", [](FlowRunningGame& g) {
+        {"input requested through the states' context",
+         [](FlowRunningGame& g) {
              FlowEvents& events = IFlowStateContext::Of(&g.Game)->FlowGame().GameFlowEvents();
              events.InputRequested<GameActionEvent>().Raise(InputRequestedArgs{1});
          }},

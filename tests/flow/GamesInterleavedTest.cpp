@@ -87,8 +87,7 @@ public:
     }
     void PlayToTheEnd()
     {
-        while (Step()) {
-        }
+        while (Step()) {}
     }
     bool Finished() const { return m_SawEndGame && m_Over && m_Frames < MaxFrames; }
     std::string FinalDigest() const
@@ -137,7 +136,10 @@ protected:
     }
     void TearDown() override { engine::Object::DestroyImmediate(m_Holder); }
 
-    std::unique_ptr<SteppedGame> Make(const Table& table) { return std::make_unique<SteppedGame>(table, s_DataSet.get()); }
+    std::unique_ptr<SteppedGame> Make(const Table& table)
+    {
+        return std::make_unique<SteppedGame>(table, s_DataSet.get());
+    }
 
     static std::shared_ptr<ContentDatabase> s_Database;
     static std::shared_ptr<QV_GameDataSet> s_DataSet;

@@ -30,7 +30,8 @@ TEST(HandleEventStateTest, UpdateEventStatusMarksOnlyItsOwnKindOfEvent)
 {
     FlowStatesTestGame game;
     int handled = 0;
-    auto token = game.GameFlowEvents().GameStateEventHandled<DraftCardEvent>().Subscribe([&](const auto&) { ++handled; });
+    auto token =
+        game.GameFlowEvents().GameStateEventHandled<DraftCardEvent>().Subscribe([&](const auto&) { ++handled; });
     HandleDraftCardEventState state;
     auto draft = std::make_shared<DraftCardEvent>(1, 1);
     draft->SelectedCards = OrderedIntSet{2};
@@ -43,7 +44,8 @@ TEST(HandleEventStateTest, UpdateEventStatusMarksOnlyItsOwnKindOfEvent)
     EXPECT_EQ(handled, 1);
     state.End();
     // A handler entered with an event of another kind leaves it alone.
-    game.GetEventProvider()->SetCurrentProvidedEvent(std::make_shared<PlayerChange>(2, 1), EventProvider::EStatus::ToHandle);
+    game.GetEventProvider()->SetCurrentProvidedEvent(std::make_shared<PlayerChange>(2, 1),
+                                                     EventProvider::EStatus::ToHandle);
     state.Begin(&game);
     state.UpdateEventStatus();
     EXPECT_EQ(game.GetEventProvider()->CurrentStatus, EventProvider::EStatus::ToHandle);
@@ -98,7 +100,8 @@ TEST(HandleFinalPlantConversionEventStateTest, AConversionAlreadyOnTheBoardIsNot
     state.End();
     auto taken = std::make_shared<FinalPlantConversionEvent>(1, 1);
     taken->GreeneryTilePositions = std::vector<int>{5, 6};
-    game.Data->BoardData->GetGridElementByID(5)->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::Greenery, 1));
+    game.Data->BoardData->GetGridElementByID(5)->PlaceTile(
+        std::make_unique<QV_GridTileData>(EGridTileType::Greenery, 1));
     Handle(game, state, taken);
     EXPECT_TRUE(game.Seat(1).LastConversionTiles.empty());
     EXPECT_EQ(game.GetEventProvider()->CurrentStatus, EventProvider::EStatus::None);
@@ -127,7 +130,8 @@ TEST(HandleGiveRedereEffectEventStateTest, TheChosenRewardFollowsTheCorporations
         EXPECT_EQ(game.GetEventProvider()->CurrentStatus, EventProvider::EStatus::None);
         state.End();
     }
-    EXPECT_EQ(game.Board(1).CountResourceOnCard(-static_cast<int>(ECorporationType::Ferazil), EResourceType::Microbe), 2);
+    EXPECT_EQ(game.Board(1).CountResourceOnCard(-static_cast<int>(ECorporationType::Ferazil), EResourceType::Microbe),
+              2);
     EXPECT_EQ(Money(game, 1), 4);
 }
 
@@ -216,7 +220,8 @@ TEST(SaveEventStateTest, AnEventJoinsTheLogOnceWhileTheSummaryAndSaveAreWrittenE
     game.Board(2).SetCorporationType(ECorporationType::Ziduzu);
     game.Data->GenerationLevel = 3;
     auto event = std::make_shared<GameActionEvent>(1, 1, 5);
-    game.GetEventProvider()->SetCurrentProvidedEvent(event, EventProvider::EStatus::ToSave | EventProvider::EStatus::ToHandle);
+    game.GetEventProvider()->SetCurrentProvidedEvent(event,
+                                                     EventProvider::EStatus::ToSave | EventProvider::EStatus::ToHandle);
     SaveEventState save;
     save.Begin(&game);
     save.Begin(&game);
@@ -314,7 +319,8 @@ TEST(BufferSimultaneousTurnEventStateTest, ThePlayersLaterEventReplacesTheEarlie
     SetProvidedEventStatusState status;
     status.m_StatusToSet = EventProvider::EStatus::ToHandle;
     status.Begin(&game);
-    EXPECT_EQ(game.GetEventProvider()->CurrentStatus, EventProvider::EStatus::ToSave | EventProvider::EStatus::ToHandle);
+    EXPECT_EQ(game.GetEventProvider()->CurrentStatus,
+              EventProvider::EStatus::ToSave | EventProvider::EStatus::ToHandle);
 }
 
 TEST(ApplyStashedGameDataStateTest, TheTakeBackRestoresTheGameAndRewindsTheLog)
@@ -346,9 +352,8 @@ TEST(ApplyStashedGameDataStateTest, TheTakeBackRestoresTheGameAndRewindsTheLog)
 
 TEST(ApplyStashedGameDataStateTest, TheReplayPopupIsShownOnlyOfflineInMultiplayerAfterSeveralEvents)
 {
-    for (auto [online, solo, cursor, expected] :
-         std::vector<std::tuple<bool, bool, int, int>>{{false, false, 3, 1}, {false, false, 1, 0}, {true, false, 3, 0},
-                                                       {false, true, 3, 0}}) {
+    for (auto [online, solo, cursor, expected] : std::vector<std::tuple<bool, bool, int, int>>{
+             {false, false, 3, 1}, {false, false, 1, 0}, {true, false, 3, 0}, {false, true, 3, 0}}) {
         FlowStatesTestGame game;
         game.Online = online;
         if (solo) game.VariantType = EGameVariant::SoloMode;

@@ -89,9 +89,11 @@ struct LiveGame {
         for (std::size_t i = 0; i < humans.size(); ++i) {
             const int position = static_cast<int>(i) + 1;
             if (humans[i]) {
-                Info->CreatePlayer(std::nullopt, position, EAgentType::Human, EPresence::inGame, "H" + std::to_string(position));
+                Info->CreatePlayer(std::nullopt, position, EAgentType::Human, EPresence::inGame,
+                                   "H" + std::to_string(position));
             } else {
-                Info->CreateAIPlayer(std::nullopt, position, EAILevel::Medium, EPresence::inGame, "A" + std::to_string(position));
+                Info->CreateAIPlayer(std::nullopt, position, EAILevel::Medium, EPresence::inGame,
+                                     "A" + std::to_string(position));
             }
         }
         Info->SetNextPlayers(Info->GetPlayersLocalIDs());
@@ -133,7 +135,10 @@ struct LiveGame {
         return agent;
     }
     QV_PlayerBoardData* Board(int id) const { return Game()->GetGameData()->GetPlayerBoardData(id); }
-    EPhase Phase() const { return Game() && Game()->GetGameFlow() ? Game()->GetGameFlow()->CurrentPhase() : EPhase::None; }
+    EPhase Phase() const
+    {
+        return Game() && Game()->GetGameFlow() ? Game()->GetGameFlow()->CurrentPhase() : EPhase::None;
+    }
     int Events() const
     {
         const auto base = Info->GameState ? Info->GameState->Base() : nullptr;
@@ -164,9 +169,12 @@ struct LiveGame {
         if (Pages.CorporationAnswer) Pages.ChooseCorporation(Pages.OfferedCorporations.front());
         if (Pages.CardPage) {
             const CardSelectionPageParameters& page = *Pages.CardPage;
-            const auto count = page.State == ECardSelectionState::BuyCards ? 0u : static_cast<std::size_t>(page.Agent->NumCardsToSelect);
-            Pages.ConfirmCards(std::vector<int>(page.AvailableCards.begin(),
-                                                page.AvailableCards.begin() + std::min(count, page.AvailableCards.size())));
+            const auto count = page.State == ECardSelectionState::BuyCards
+                                   ? 0u
+                                   : static_cast<std::size_t>(page.Agent->NumCardsToSelect);
+            Pages.ConfirmCards(
+                std::vector<int>(page.AvailableCards.begin(),
+                                 page.AvailableCards.begin() + std::min(count, page.AvailableCards.size())));
         }
         if (Pages.GlobalParameterAnswer) {
             auto answer = std::move(Pages.GlobalParameterAnswer);
@@ -196,7 +204,8 @@ bool HumanToAct(const LiveGame& game, int seat)
 
 bool ReloadDone(const LiveGame& game)
 {
-    return game.Game()->InitializationComplete() && game.Game()->GetGameFlow() && !game.Game()->GetGameFlow()->IsReloadingGame();
+    return game.Game()->InitializationComplete() && game.Game()->GetGameFlow() &&
+           !game.Game()->GetGameFlow()->IsReloadingGame();
 }
 
 // The first line where two model texts differ, empty when they are equal.
@@ -270,7 +279,8 @@ TEST(HumanAgent, AHumanSetsUpTakesATurnAndTheGameReplaysToTheSameModel)
         game.Pages.PopupAnswer = ScriptedHumanPages::EAnswer::Yes;
         Choose(game, 1, EStandardProject::PowerPlant);
         EXPECT_FALSE(game.Human(1)->HasPendingActionRequest());
-        EXPECT_EQ(energy->ProductionQuantity, energyProduction + 1) << "a human's choice is played before it is provided";
+        EXPECT_EQ(energy->ProductionQuantity, energyProduction + 1)
+            << "a human's choice is played before it is provided";
         auto provided = std::dynamic_pointer_cast<GameActionEvent>(game.Game()->GetEventProvider()->CurrentEvent);
         ASSERT_TRUE(provided);
         EXPECT_EQ(provided->ActionType, static_cast<int>(EActionType::StandardProject));
@@ -317,8 +327,8 @@ TEST(HumanAgent, ConfirmationsOfStandardProjectsFollowTheSettingAndTheParameters
     Choose(game, 1, EStandardProject::Greenery);
     SetAtMax(game, EGlobalParameter::OxygenLevel);
     Choose(game, 1, EStandardProject::Greenery);
-    ASSERT_EQ(game.Pages.Popups, (std::vector<std::string>{"GameMessage/StandardProjectGreenery",
-                                                           "GameMessage/StandardProjectGreenery"}))
+    ASSERT_EQ(game.Pages.Popups,
+              (std::vector<std::string>{"GameMessage/StandardProjectGreenery", "GameMessage/StandardProjectGreenery"}))
         << "a greenery at maximum oxygen gets no warning";
     EXPECT_EQ(game.Pages.Icons.back(), EPopupIcon::GreeneryTile);
 
@@ -328,7 +338,8 @@ TEST(HumanAgent, ConfirmationsOfStandardProjectsFollowTheSettingAndTheParameters
     EXPECT_EQ(game.Pages.Popups.back(), "Popup/OverchargeWarning");
     EXPECT_TRUE(game.Human(1)->HasPendingActionRequest());
 
-    QV_GlobalParameterGameData* temperature = game.Game()->GetGameData()->GetGlobalParameterData(EGlobalParameter::TemperatureLevel);
+    QV_GlobalParameterGameData* temperature =
+        game.Game()->GetGameData()->GetGlobalParameterData(EGlobalParameter::TemperatureLevel);
     temperature->Value = temperature->MinValue;
     const std::size_t shown = game.Pages.Popups.size();
     Choose(game, 1, EStandardProject::Asteroid);
@@ -355,7 +366,8 @@ TEST(HumanAgent, SellingPatentsOpensTheSellPageThatAnswers)
     EXPECT_TRUE(game.Human(1)->HasPendingActionRequest());
     game.Human(1)->InvokeSelectActionCallbackForSellPatentAction();
     EXPECT_FALSE(game.Human(1)->HasPendingActionRequest());
-    EXPECT_EQ(game.Game()->GetEventProvider()->CurrentEvent, Project(game, 1, EStandardProject::SellPatents)->GetActionEvent());
+    EXPECT_EQ(game.Game()->GetEventProvider()->CurrentEvent,
+              Project(game, 1, EStandardProject::SellPatents)->GetActionEvent());
 }
 
 // The cost shown on the card page: Razurirove buys at 5, Beginner's starting cards are free, others pay the
@@ -377,7 +389,8 @@ TEST(HumanAgent, CardPurchaseCostsAndTheEmptyOffer)
     std::vector<int> answer{-1};
     auto keep = [&](const std::vector<int>& cards) { answer = cards; };
     human->SelectCardsToKeep({1, 2}, keep);
-    EXPECT_EQ(game.Pages.CardPage->CardPurchaseCost, LoadContent().DataSet->CardPurchaseCost) << "Beginner after the set-up";
+    EXPECT_EQ(game.Pages.CardPage->CardPurchaseCost, LoadContent().DataSet->CardPurchaseCost)
+        << "Beginner after the set-up";
     game.Pages.ConfirmCards({2});
     EXPECT_EQ(answer, std::vector<int>{2});
     EXPECT_TRUE(human->SelectedCardIDs.empty());
@@ -404,7 +417,8 @@ TEST(HumanAgent, SetUpAndPhaseChoicesOpenTheirPagesOnlyWhenNeeded)
     std::vector<ECorporationType> offered{ECorporationType::Ferazil, ECorporationType::Ziduzu};
     ECorporationType corporation = ECorporationType::None;
     human->SelectCorporation(offered, [&](ECorporationType chosen) { corporation = chosen; });
-    EXPECT_EQ(std::count(game.Pages.Pushed.begin(), game.Pages.Pushed.end(), EHumanAgentPage::CorporationSelectionPopup), 1);
+    EXPECT_EQ(
+        std::count(game.Pages.Pushed.begin(), game.Pages.Pushed.end(), EHumanAgentPage::CorporationSelectionPopup), 1);
     game.Pages.ChooseCorporation(ECorporationType::Ziduzu);
     EXPECT_EQ(corporation, ECorporationType::Ziduzu);
 
@@ -440,8 +454,8 @@ TEST(HumanAgent, SetUpAndPhaseChoicesOpenTheirPagesOnlyWhenNeeded)
     game.Pages.GlobalParameterAnswer(static_cast<int>(EGlobalParameter::OceanLevel));
     EXPECT_EQ(parameter, static_cast<int>(EGlobalParameter::OceanLevel));
     EXPECT_FALSE(game.Pages.IsPageOpen(EHumanAgentPage::GlobalParameterSelection));
-    for (EGlobalParameter p : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::OceanLevel,
-                               EGlobalParameter::DroviaScale}) {
+    for (EGlobalParameter p : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel,
+                               EGlobalParameter::OceanLevel, EGlobalParameter::DroviaScale}) {
         SetAtMax(game, p);
     }
     game.Pages.GlobalParameterAnswer = nullptr;
@@ -470,7 +484,8 @@ TEST(HumanAgent, TheFinalConversionWithNothingToConvertEndsTheTurnAtOnce)
 TEST(HumanAgent, UnplayableOndrelCardsOfferTheDiscard)
 {
     LiveGame game({true, false}, nullptr, true);
-    ASSERT_TRUE(game.RunUntil([&] { return game.Human(1)->HasPendingActionRequest() && game.Phase() == EPhase::Ondrel; }));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return game.Human(1)->HasPendingActionRequest() && game.Phase() == EPhase::Ondrel; }));
     EXPECT_EQ(game.Pages.ViewedOndrelCards, game.Board(1)->HandOndrelCards);
     EXPECT_EQ(game.Human(1)->NumCardsToSelect, 1);
     QV_HumanAgent* human = game.Human(1);
@@ -498,9 +513,7 @@ TEST(HumanAgent, UnplayableOndrelCardsOfferTheDiscard)
 TEST(HumanAgent, PassAndPlaySeatsAreEachDecidedByTheirOwnHuman)
 {
     LiveGame game({true, true});
-    ASSERT_TRUE(game.RunUntil([&] {
-        return (HumanToAct(game, 1) || HumanToAct(game, 2));
-    }));
+    ASSERT_TRUE(game.RunUntil([&] { return (HumanToAct(game, 1) || HumanToAct(game, 2)); }));
     const int first = HumanToAct(game, 1) ? 1 : 2;
     const int second = 3 - first;
     EXPECT_EQ(game.Seat(first)->PlayingAgent, game.Human(first));
@@ -610,8 +623,8 @@ TEST(HumanAgent, ConversionsAskWithTheirCostOrTheOverchargeWarning)
     plants.Ints = {static_cast<int>(EResourceType::Plant)};
     game.Seat(1)->HandleSelectActionSelection(EActionType::Conversion, plants);
     ASSERT_EQ(game.Pages.Popups.size(), 1u);
-    EXPECT_EQ(game.Pages.Popups.back(),
-              Orvo::Format("GameMessage/ConversionPlant", game.Game()->GetPlayerConversionCost(1, EResourceType::Plant)));
+    EXPECT_EQ(game.Pages.Popups.back(), Orvo::Format("GameMessage/ConversionPlant",
+                                                     game.Game()->GetPlayerConversionCost(1, EResourceType::Plant)));
     EXPECT_EQ(game.Pages.Icons.back(), EPopupIcon::GreeneryTile);
     SetAtMax(game, EGlobalParameter::TemperatureLevel);
     ActionSelection heat;

@@ -5,7 +5,8 @@
 
 namespace {
 
-TEST(InitializationSeatsTest, TheRunningGamesSeatsStartWithOneAction) {
+TEST(InitializationSeatsTest, TheRunningGamesSeatsStartWithOneAction)
+{
     FlowStatesTestGame game({1, 2});
     for (int id : {1, 2}) static_cast<FakeSeat*>(game.GetSeat(id))->NbActions = 0;
     InitializationPhase phase;

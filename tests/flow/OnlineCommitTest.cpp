@@ -93,7 +93,8 @@ TEST(CommitActionToServerTest, ACommitCutShortByAResynchronizationIsNeitherASucc
     // A fresh report that allows it sends the log again.
     commit.Update();
     EXPECT_EQ(game.Server.Commits.size(), 2u);
-    game.Server.Pending[1]({CommitOutcome::EKind::Failed, static_cast<std::int32_t>(Fennick::CorvaneModule::ErrorCode::NotYourTurn)});
+    game.Server.Pending[1](
+        {CommitOutcome::EKind::Failed, static_cast<std::int32_t>(Fennick::CorvaneModule::ErrorCode::NotYourTurn)});
     EXPECT_TRUE(game.Sync().CommitHasFailed());
     EXPECT_FALSE(game.Sync().receivedCommit);
     commit.End();

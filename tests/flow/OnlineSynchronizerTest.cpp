@@ -70,10 +70,7 @@ struct OnlineTable : ::testing::Test {
         Handler.MyId = 1;
         Handler.Connected = Record(1, 101);
     }
-    void TearDown() override
-    {
-        Synchronizer.DetachListeners();
-    }
+    void TearDown() override { Synchronizer.DetachListeners(); }
     StatusReport Report(int events)
     {
         StatusReport report;

@@ -10,22 +10,31 @@
 
 namespace {
 
-std::shared_ptr<GameActionEvent> EndTurn(int player, int turnEndType) {
+std::shared_ptr<GameActionEvent> EndTurn(int player, int turnEndType)
+{
     auto event = std::make_shared<GameActionEvent>();
     event->PlayerLocalID = player;
     event->ActionType = 1;
     event->TurnEndType = turnEndType;
     return event;
 }
-std::shared_ptr<PlayerChange> ChangeFrom(int player) {
+std::shared_ptr<PlayerChange> ChangeFrom(int player)
+{
     auto change = std::make_shared<PlayerChange>(player, player);
     change->LastPlayingPlayerLocalID = player;
     return change;
 }
-void Handled(IFlowGame& game, const std::shared_ptr<GameActionEvent>& e) { game.GameFlowEvents().GameStateEventHandled<GameActionEvent>().Raise(e); }
-void Handled(IFlowGame& game, const std::shared_ptr<PlayerChange>& c) { game.GameFlowEvents().GameStateEventHandled<PlayerChange>().Raise(c); }
+void Handled(IFlowGame& game, const std::shared_ptr<GameActionEvent>& e)
+{
+    game.GameFlowEvents().GameStateEventHandled<GameActionEvent>().Raise(e);
+}
+void Handled(IFlowGame& game, const std::shared_ptr<PlayerChange>& c)
+{
+    game.GameFlowEvents().GameStateEventHandled<PlayerChange>().Raise(c);
+}
 
-TEST(PhaseEndConditionsTest, ActionPhaseEndsAfterEveryPassAndThePlayerChangeAfterIt) {
+TEST(PhaseEndConditionsTest, ActionPhaseEndsAfterEveryPassAndThePlayerChangeAfterIt)
+{
     FlowTestGame game;
     game.Players = {1, 2};
     EndActionPhaseCondition end;
@@ -66,7 +75,8 @@ TEST(PhaseEndConditionsTest, ActionPhaseEndsAfterEveryPassAndThePlayerChangeAfte
     passes.End();
 }
 
-TEST(PhaseEndConditionsTest, ATakeBackRewindsOnlyTheFlagsOfTheEventsItRemoved) {
+TEST(PhaseEndConditionsTest, ATakeBackRewindsOnlyTheFlagsOfTheEventsItRemoved)
+{
     FlowTestGame game;
     game.Players = {1, 2};
     auto base = std::make_shared<GameStateBase>();
@@ -97,7 +107,8 @@ TEST(PhaseEndConditionsTest, ATakeBackRewindsOnlyTheFlagsOfTheEventsItRemoved) {
     end.End();
 }
 
-TEST(PhaseEndConditionsTest, ProvidedEventStatusAndEndOfTurn) {
+TEST(PhaseEndConditionsTest, ProvidedEventStatusAndEndOfTurn)
+{
     FlowTestGame game;
     CheckProvidedEventStatusCondition status;
     status.m_StatusToCheck = EventProvider::EStatus::ToSave | EventProvider::EStatus::ToHandle;

@@ -19,7 +19,8 @@
 
 namespace {
 
-std::vector<std::pair<int, EGridTileType>> NeutralTiles(QV_GameData& data) {
+std::vector<std::pair<int, EGridTileType>> NeutralTiles(QV_GameData& data)
+{
     std::vector<std::pair<int, EGridTileType>> tiles;
     for (QV_GridSlotTileData* slot : data.BoardData->AllTileSlots())
         if (slot->PlacedTile()) {
@@ -29,7 +30,8 @@ std::vector<std::pair<int, EGridTileType>> NeutralTiles(QV_GameData& data) {
     return tiles;
 }
 
-TEST(InitializationPhaseTest, SoloGameStartsAt14WithTwoNeutralCitiesEachBesideANeutralGreenery) {
+TEST(InitializationPhaseTest, SoloGameStartsAt14WithTwoNeutralCitiesEachBesideANeutralGreenery)
+{
     FlowLiveGame live({1}, EGameVariant::SoloMode);
     InitializationPhase phase;
     phase.Begin(&live.game);
@@ -55,7 +57,8 @@ TEST(InitializationPhaseTest, SoloGameStartsAt14WithTwoNeutralCitiesEachBesideAN
     phase.End();
 }
 
-TEST(InitializationPhaseTest, NeutralTilesComeFromTheSynchronizedGeneratorSoAReloadRebuildsTheSameBoard) {
+TEST(InitializationPhaseTest, NeutralTilesComeFromTheSynchronizedGeneratorSoAReloadRebuildsTheSameBoard)
+{
     std::set<std::vector<std::pair<int, EGridTileType>>> boards;
     for (int seed : {3, 3, 11, 12, 13}) {
         FlowLiveGame live({1}, EGameVariant::SoloMode, seed);
@@ -75,7 +78,8 @@ TEST(InitializationPhaseTest, NeutralTilesComeFromTheSynchronizedGeneratorSoARel
     EXPECT_EQ(NeutralTiles(*a.data), NeutralTiles(*b.data));
 }
 
-TEST(InitializationPhaseTest, MultiSeatGameStartsAt20WithoutNeutralTilesAndEverySeatHasOneAction) {
+TEST(InitializationPhaseTest, MultiSeatGameStartsAt20WithoutNeutralTilesAndEverySeatHasOneAction)
+{
     struct Game : FlowTestGame {
         std::vector<std::pair<int, int>> Actions;
         std::vector<int> Banks;
@@ -97,7 +101,8 @@ TEST(InitializationPhaseTest, MultiSeatGameStartsAt20WithoutNeutralTilesAndEvery
     phase.End();
 }
 
-TEST(InitializationPhaseTest, CustomSetUpAppliesToTheSeatsItNamesAndWaitsForTheCardsInPlay) {
+TEST(InitializationPhaseTest, CustomSetUpAppliesToTheSeatsItNamesAndWaitsForTheCardsInPlay)
+{
     FlowLiveGame live({1, 2});
     QV_CustomSetupData setup;
     setup.OxygenLevel = 4;
@@ -166,7 +171,8 @@ TEST(InitializationPhaseTest, CustomSetUpAppliesToTheSeatsItNamesAndWaitsForTheC
     EXPECT_FALSE(phase->HasFinishedPlayingCardActions);
 }
 
-TEST(ProductionPhaseTest, EverySeatProducesInGenerationOrderAndIsCountedAFrameLater) {
+TEST(ProductionPhaseTest, EverySeatProducesInGenerationOrderAndIsCountedAFrameLater)
+{
     FlowLiveGame live({1, 2});
     live.game.Order = {2, 1};
     live.Resource(1, EResourceType::Energy).SetQuantityValue(3, false);
@@ -206,7 +212,8 @@ TEST(ProductionPhaseTest, EverySeatProducesInGenerationOrderAndIsCountedAFrameLa
     EXPECT_EQ(phase.PlayerReadyCount, 0);
 }
 
-TEST(ProductionPhaseTest, WithAnimationsThePhaseWaitsForItsPauseAndEachSeatsAnimation) {
+TEST(ProductionPhaseTest, WithAnimationsThePhaseWaitsForItsPauseAndEachSeatsAnimation)
+{
     FlowLiveGame live({1, 2});
     DeferringPresenter presenter;
     live.game.Presenter = &presenter;
@@ -235,7 +242,8 @@ TEST(ProductionPhaseTest, WithAnimationsThePhaseWaitsForItsPauseAndEachSeatsAnim
     phase.End();
 }
 
-TEST(PlayerOrderPhaseTest, TheGenerationChangesAndThePhaseBecomesReadyAfterItsSequence) {
+TEST(PlayerOrderPhaseTest, TheGenerationChangesAndThePhaseBecomesReadyAfterItsSequence)
+{
     FlowLiveGame live({1, 2});
     DeferringPresenter presenter;
     live.game.Presenter = &presenter;
@@ -268,7 +276,8 @@ TEST(PlayerOrderPhaseTest, TheGenerationChangesAndThePhaseBecomesReadyAfterItsSe
     phase.End();
 }
 
-TEST(PlayerOrderPhaseTest, EndsWhenTheFirstSeatDiffersFromTheOneAtThePhaseStart) {
+TEST(PlayerOrderPhaseTest, EndsWhenTheFirstSeatDiffersFromTheOneAtThePhaseStart)
+{
     FlowLiveGame live({1, 2, 3});
     live.game.Order = {1, 2, 3};
     EndPlayerOrderPhaseCondition end;
@@ -284,7 +293,8 @@ TEST(PlayerOrderPhaseTest, EndsWhenTheFirstSeatDiffersFromTheOneAtThePhaseStart)
     end.End();
 }
 
-TEST(SolarPhaseTest, RegisteredStepsDecideTheEnd) {
+TEST(SolarPhaseTest, RegisteredStepsDecideTheEnd)
+{
     struct Case {
         bool drovia, droviaSolar, hestrels;
         std::vector<EGameExtension> steps;
@@ -315,7 +325,8 @@ TEST(SolarPhaseTest, RegisteredStepsDecideTheEnd) {
     }
 }
 
-TEST(SolarPhaseTest, HestrelsStepRaisesEveryTileAndClearsTradesAfterTheAnimation) {
+TEST(SolarPhaseTest, HestrelsStepRaisesEveryTileAndClearsTradesAfterTheAnimation)
+{
     FlowLiveGame live;
     live.game.Hestrels = true;
     std::vector<const QV_HestrelsTileData*> definitions;
@@ -344,7 +355,8 @@ TEST(SolarPhaseTest, HestrelsStepRaisesEveryTileAndClearsTradesAfterTheAnimation
     phase.End();
 }
 
-TEST(EndGamePhaseTest, ResultsFollowTheZoomAndTheFinalCallout) {
+TEST(EndGamePhaseTest, ResultsFollowTheZoomAndTheFinalCallout)
+{
     for (bool camera : {false, true}) {
         FlowLiveGame live;
         DeferringPresenter presenter;

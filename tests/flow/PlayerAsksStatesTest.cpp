@@ -21,8 +21,8 @@ struct TakeBackFixture {
         game.VariantType = variant;
         game.Extensions = std::move(extensions);
         game.GetRequestedPlayerToPlay()->PlayerID = 1;
-        game.Data->HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(
-            std::vector<const QV_HestrelsTileData*>{}, game.DataSet.get());
+        game.Data->HestrelsTiles =
+            std::make_unique<QV_HestrelsTilesGameData>(std::vector<const QV_HestrelsTileData*>{}, game.DataSet.get());
         asks = std::make_shared<HandlePlayerAsksState>();
         root.States.push_back(asks);
         game.Root = &root;
@@ -62,7 +62,8 @@ TEST(HandlePlayerAsksStateTest, TheActiveStepsFollowTheGame)
     };
     const std::vector<Case> cases = {
         {EGameVariant::BaseGame, {EGameExtension::Ondrel}, {S::Corporations, S::OndrelCards, S::ResearchCards}},
-        {EGameVariant::SoloMode, {EGameExtension::Ondrel, EGameExtension::Hestrels},
+        {EGameVariant::SoloMode,
+         {EGameExtension::Ondrel, EGameExtension::Hestrels},
          {S::Corporations, S::HestrelsTiles, S::OndrelCards, S::ResearchCards}},
         {EGameVariant::BaseGame, {EGameExtension::Hestrels}, {S::Corporations, S::ResearchCards}},
         {EGameVariant::BaseGame, {}, {S::Corporations, S::ResearchCards}},

@@ -11,7 +11,8 @@ using Lines = std::vector<std::string>;
 
 class QV_StateMachineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         FlowJournal::Clear();
         // The phases of the fixture's game, as its flow events tell them.
         game.GameFlowEvents().PhaseStart.Subscribe(
@@ -24,7 +25,8 @@ protected:
 };
 
 // Root: [Init, Research (phase with [Pick]), Action (phase with [Play])]; Research -> Action on "next".
-FlowTestContent Phases() {
+FlowTestContent Phases()
+{
     return FlowTestContent({
         {"g/Init.json", R"({"$type": "JournalState"})"},
         {"g/Pick.json", R"({"$type": "JournalState"})"},
@@ -40,7 +42,8 @@ FlowTestContent Phases() {
     });
 }
 
-TEST_F(QV_StateMachineTest, EveryGameMachineServesTheGamesServicesAsItself) {
+TEST_F(QV_StateMachineTest, EveryGameMachineServesTheGamesServicesAsItself)
+{
     auto content = Phases();
     auto root = content.Get<QV_StateMachine>("g/Root.json");
     root->Begin(&game);
@@ -66,7 +69,8 @@ TEST_F(QV_StateMachineTest, EveryGameMachineServesTheGamesServicesAsItself) {
     EXPECT_EQ(research->GetCurrentGame(), nullptr);
 }
 
-TEST_F(QV_StateMachineTest, APhaseChangeRaisesTheOldPhasesEndThenTheNewPhasesStart) {
+TEST_F(QV_StateMachineTest, APhaseChangeRaisesTheOldPhasesEndThenTheNewPhasesStart)
+{
     auto content = Phases();
     auto root = content.Get<QV_StateMachine>("g/Root.json");
     root->Begin(&game);
@@ -82,7 +86,8 @@ TEST_F(QV_StateMachineTest, APhaseChangeRaisesTheOldPhasesEndThenTheNewPhasesSta
     EXPECT_EQ(PhaseOf(root->GetCurrentState()), EPhase::Action);
     FlowJournal::Lines().clear();
     root->End();
-    EXPECT_EQ(FlowJournal::Lines(), (Lines{"end Play", "stop Action", "cend init", "cend next", "cend init", "cend next"}));
+    EXPECT_EQ(FlowJournal::Lines(),
+              (Lines{"end Play", "stop Action", "cend init", "cend next", "cend init", "cend next"}));
 }
 
 // Pauses the game when evaluated, and does not hold.
@@ -92,14 +97,16 @@ public:
     FlowTestGame* GameToPause = nullptr;
     void Begin(IServiceProvider*) override {}
     void End() override {}
-    bool IsSatisfied() override {
+    bool IsSatisfied() override
+    {
         FlowJournal::Lines().push_back("pausing");
         GameToPause->Paused = true;
         return false;
     }
 };
 
-TEST_F(QV_StateMachineTest, APausedGameStepsNoMachineAndResumesWhereItStood) {
+TEST_F(QV_StateMachineTest, APausedGameStepsNoMachineAndResumesWhereItStood)
+{
     auto content = Phases();
     auto root = content.Get<QV_StateMachine>("g/Root.json");
     root->Begin(&game);

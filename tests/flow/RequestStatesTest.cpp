@@ -247,8 +247,8 @@ TEST(RequestActionPlayerChangeStateTest, NextSeatSkipsThePassedAndTheLastPassNam
 TEST(RequestPlayerChangeSubActionStateTest, OnlyTheOwnersOfThreeTilesAreAskedAfterATrade)
 {
     FlowStatesTestGame game({1, 2, 3});
-    game.Data->HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(std::vector<const QV_HestrelsTileData*>{},
-                                                                         game.DataSet.get());
+    game.Data->HestrelsTiles =
+        std::make_unique<QV_HestrelsTilesGameData>(std::vector<const QV_HestrelsTileData*>{}, game.DataSet.get());
     game.Data->HestrelsTiles->Add(std::make_unique<QV_HestrelsTile>(EHestrelType::Harvek, 1));
     game.Data->HestrelsTiles->Add(std::make_unique<QV_HestrelsTile>(EHestrelType::Velmorin, 1));
     (*game.Data->HestrelsTiles)[EHestrelType::Harvek]->BuildHestrel(1);
@@ -392,7 +392,8 @@ TEST(RequestStartingCardEventStateTest, TheInnerRequestsAnswersMergeIntoTheStart
         if (call.rfind("SelectCorporation", 0) == 0)
             std::dynamic_pointer_cast<StartingCorporationEvent>(provider.CurrentEvent)->Corporation = 3;
         if (call.rfind("SelectCardsToPurchase", 0) == 0)
-            std::dynamic_pointer_cast<SelectResearchCardsEvent>(provider.CurrentEvent)->SelectedCards = std::vector<int>{4, 5};
+            std::dynamic_pointer_cast<SelectResearchCardsEvent>(provider.CurrentEvent)->SelectedCards =
+                std::vector<int>{4, 5};
     };
     outer.Machine->Begin(&game);
     EXPECT_TRUE(std::dynamic_pointer_cast<StartingCorporationEvent>(provider.CurrentEvent));

@@ -50,7 +50,8 @@ struct FlowRunningGame {
     PlayerActionBank* Bank(int id) const { return dynamic_cast<PlayerActionBank*>(Board(id)->PlayerActionBank.get()); }
     TestResourceAction* AddAction(int player, int amount, bool playable = true)
     {
-        TestResourceAction* action = MakeResourceAction(Game.ActionContext(), player, EResourceType::MegaCredit, amount);
+        TestResourceAction* action =
+            MakeResourceAction(Game.ActionContext(), player, EResourceType::MegaCredit, amount);
         action->Blocked = !playable;
         Bank(player)->AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
         return action;

@@ -114,7 +114,8 @@ TEST(RunningGame, TilesTakenOutOfPlayAtTheSoloTakeBackDropTheirActionsAndRegiste
     const QV_HestrelsTileData& kept = *solo.Game.AvailableHestrelsTiles()[0];
     const QV_HestrelsTileData& dropped = *solo.Game.AvailableHestrelsTiles()[1];
     QV_GameData& data = *solo.Game.GetGameData();
-    if (!data.HestrelsTiles) data.HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(solo.Game.GetGameDataSet());
+    if (!data.HestrelsTiles)
+        data.HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(solo.Game.GetGameDataSet());
     data.HestrelsTiles->AddNewHestrel(kept);
     data.HestrelsTiles->AddNewHestrel(dropped);
     IFlowStateContext& context = solo.Game.FlowContext();

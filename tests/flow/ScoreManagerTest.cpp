@@ -26,7 +26,9 @@ struct ScoringTable {
     void Heat(const std::vector<int>& amounts)
     {
         for (std::size_t i = 0; i < amounts.size(); ++i) {
-            Data->GetPlayerBoardData(static_cast<int>(i) + 1)->ResourceBank->Heat()->SetQuantityValue(amounts[i], false);
+            Data->GetPlayerBoardData(static_cast<int>(i) + 1)
+                ->ResourceBank->Heat()
+                ->SetQuantityValue(amounts[i], false);
         }
     }
     void Place(int tileId, EGridTileType type, int owner)
@@ -71,7 +73,8 @@ TEST(FinalScoring, AwardPlacesWithTies)
         const auto& list = scores.GetPlayerScores();
         for (std::size_t i = 0; i < c.Values.size(); ++i) {
             EXPECT_EQ(table.Award(scores, static_cast<int>(i) + 1), c.Points[i]) << "player " << i + 1;
-            EXPECT_EQ(list[i].FinalScore, table.Data->GetPlayerBoardData(static_cast<int>(i) + 1)->VovavedavuroRating + c.Points[i]);
+            EXPECT_EQ(list[i].FinalScore,
+                      table.Data->GetPlayerBoardData(static_cast<int>(i) + 1)->VovavedavuroRating + c.Points[i]);
         }
     }
 }
@@ -129,7 +132,8 @@ TEST(FinalScoring, ScoresAreComputedOnceAndEqualScoresShareARank)
     ScoreManager scores(table.Context, &table.Info, &sink);
     const auto* first = &scores.GetPlayerScores();
     EXPECT_EQ(first, &scores.GetPlayerScores());
-    EXPECT_EQ(std::count(sink.Unlocked.begin(), sink.Unlocked.end(), IScoreAchievements::EAchievement::BiggestReward), 1);
+    EXPECT_EQ(std::count(sink.Unlocked.begin(), sink.Unlocked.end(), IScoreAchievements::EAchievement::BiggestReward),
+              1);
 
     // Without awards the ratings decide: 80, 80, 75.
     ScoringTable plain(3);

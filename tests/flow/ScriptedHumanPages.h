@@ -62,8 +62,12 @@ struct ScriptedHumanPages : IHumanAgentPresenter {
         Popups.push_back(text);
         Icons.push_back(icon);
         switch (PopupAnswer) {
-        case EAnswer::Yes: if (yes) yes(); break;
-        case EAnswer::No: if (no) no(); break;
+        case EAnswer::Yes:
+            if (yes) yes();
+            break;
+        case EAnswer::No:
+            if (no) no();
+            break;
         case EAnswer::Hold: HeldYes = std::move(yes), HeldNo = std::move(no); break;
         }
     }

@@ -87,10 +87,11 @@ std::string HandBuiltExample(Offsets* offsets = nullptr, int itemCapacity = 2)
     s.u8(0x0C).i32(2).text("Solwend, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
     // The class record with its member types, object id 1.
     s.u8(0x05).i32(1).text("QVD.GameData.QV_GameInfo+QV_GameInfoData").i32(19);
-    for (const char* name : {"GameSeed", "GameVariant", "UseOndrelPhase", "UseDrovia", "UseDroviaSolarPhase", "UseTR63", "UseBrennic",
-                             "UseTrevanPromoPack", "UseHestrels", "BoardType", "ExtensionActionCards", "ExtensionCorporationCards",
-                             "CorporationCardsDrawType", "SelectedCorporationHighlightDraw", "UseBeginnerCorporation", "UseExtandedStart",
-                             "IsDraftUsed", "GameName", "GameVersionCreated"})
+    for (const char* name :
+         {"GameSeed", "GameVariant", "UseOndrelPhase", "UseDrovia", "UseDroviaSolarPhase", "UseTR63", "UseBrennic",
+          "UseTrevanPromoPack", "UseHestrels", "BoardType", "ExtensionActionCards", "ExtensionCorporationCards",
+          "CorporationCardsDrawType", "SelectedCorporationHighlightDraw", "UseBeginnerCorporation", "UseExtandedStart",
+          "IsDraftUsed", "GameName", "GameVersionCreated"})
         s.text(name);
     // Binary types: primitives 0, system classes 3, strings 1.
     for (int type : {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 0, 3, 0, 0, 0, 1, 1}) s.u8(type);
@@ -113,7 +114,19 @@ std::string HandBuiltExample(Offsets* offsets = nullptr, int itemCapacity = 2)
     s.u8(0x06).i32(5).text("Ferrous night");
     s.u8(0x0A);  // GameVersionCreated: null
     // Object 3, the list: its items (object 6), size 2, version 2.
-    s.u8(0x04).i32(3).text(kList).i32(3).text("_items").text("_size").text("_version").u8(7).u8(0).u8(0).u8(8).u8(8).u8(8);
+    s.u8(0x04)
+        .i32(3)
+        .text(kList)
+        .i32(3)
+        .text("_items")
+        .text("_size")
+        .text("_version")
+        .u8(7)
+        .u8(0)
+        .u8(0)
+        .u8(8)
+        .u8(8)
+        .u8(8);
     s.u8(0x09).i32(6);
     o.ListSize = s.b.size();
     s.i32(2).i32(2);
@@ -146,8 +159,8 @@ TEST(SettingsRecordBytes, EveryByteFollowsTheLayout)
 TEST(SettingsRecordBytes, TheStreamReadsBackAndTheEarlierOwnFormatStillReads)
 {
     const Record example = Example();
-    for (const std::string& bytes : {QV_GameInfo::EncodeGameInfoData(example), HandBuiltExample(), HandBuiltExample(nullptr, 5),
-                                     *ByteConverter::ObjectToByteArray(&example)}) {
+    for (const std::string& bytes : {QV_GameInfo::EncodeGameInfoData(example), HandBuiltExample(),
+                                     HandBuiltExample(nullptr, 5), *ByteConverter::ObjectToByteArray(&example)}) {
         auto read = QV_GameInfo::DecodeGameInfoData(bytes);
         ASSERT_TRUE(read);
         EXPECT_EQ(read->GameSeed, 424242);

@@ -30,8 +30,8 @@ TEST(InitAvailableCorporationsStateTest, TheBeginnerCorporationIsOfferedFirst)
         FlowStatesTestGame game;
         game.Beginner = true;
         game.ExtendedStart = extended;
-        game.Data->Corporations = {ECorporationType::Ferazil, ECorporationType::Ziduzu, ECorporationType::Diriroru,
-                                       ECorporationType::Zavedrin, ECorporationType::Ferazil, ECorporationType::Ziduzu};
+        game.Data->Corporations = {ECorporationType::Ferazil,  ECorporationType::Ziduzu,  ECorporationType::Diriroru,
+                                   ECorporationType::Zavedrin, ECorporationType::Ferazil, ECorporationType::Ziduzu};
         InitAvailableCorporationsState state;
         state.Begin(&game);
         const auto& offered = *game.Board(1).AvailableCorporations;
@@ -173,7 +173,7 @@ TEST(PlayerSetupCorporationPassiveEffectsStateTest, InstallsTheCorporationAndWai
     EXPECT_TRUE(state.HasFinishedHandlePassiveEffects());
     EXPECT_EQ(game.Board(1).TagBank->GetTagQuantity(ETagType::Building, false), 1);
     EXPECT_EQ(game.Board(2).TagBank->GetTagQuantity(ETagType::None, false), 1);  // no tags: one None tag
-    EXPECT_EQ(MoneyProduction(game, 1), 0);  // no solo bonus outside a solo game
+    EXPECT_EQ(MoneyProduction(game, 1), 0);                                      // no solo bonus outside a solo game
     state.End();
     EXPECT_FALSE(state.HasFinishedHandlePassiveEffects());
 }
@@ -221,7 +221,8 @@ TEST(HandleStartingCardEventStateTest, ThePartsAreHandledAndTheStartingCardMarke
     starting->SelectedOndrelCards = std::vector<int>{9};
     starting->SelectedHestrelsTiles = std::vector<int>{static_cast<int>(EHestrelType::Velmorin)};
     int handled = 0;
-    auto token = game.GameFlowEvents().GameStateEventHandled<StartingCardEvent>().Subscribe([&](const auto&) { ++handled; });
+    auto token =
+        game.GameFlowEvents().GameStateEventHandled<StartingCardEvent>().Subscribe([&](const auto&) { ++handled; });
     game.GetEventProvider()->SetCurrentProvidedEvent(starting, EventProvider::EStatus::ToHandle);
     HandleStartingCardEventState handler;
     handler.Begin(&game);

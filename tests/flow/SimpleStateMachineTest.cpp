@@ -12,9 +12,10 @@ namespace {
 using Lines = std::vector<std::string>;
 
 std::string Transition(const std::string& type, const std::string& from, const std::string& to,
-                       const std::string& conditions = "[]", const std::string& name = "") {
-    std::string json = R"({"$type": ")" + type + R"(", "AllowedPreviousStates": [)" + from +
-                       R"(], "m_NextState": ")" + to + R"(", "Conditions": )" + conditions;
+                       const std::string& conditions = "[]", const std::string& name = "")
+{
+    std::string json = R"({"$type": ")" + type + R"(", "AllowedPreviousStates": [)" + from + R"(], "m_NextState": ")" +
+                       to + R"(", "Conditions": )" + conditions;
     if (!name.empty()) json += R"(, "name": ")" + name + "\"";
     return json + "}";
 }
@@ -30,22 +31,23 @@ protected:
 };
 
 // A -> B when "ab"; A -> C when "ac" (listed later); B -> A when "ba".
-FlowTestContent ThreeStates() {
+FlowTestContent ThreeStates()
+{
     return FlowTestContent({
         {"g/A.json", kJournal},
         {"g/B.json", kJournal},
         {"g/C.json", kJournal},
         {"g/Root.json", R"({"$type": "SimpleStateMachine", "States": [)" + Path("A") + "," + Path("B") + "," +
                             Path("C") + R"(], "Transitions": [)" +
-                            Transition("SimpleStateTransition", Path("A"), "g/B.json", "[" + Flag("ab") + "]",
-                                       "AtoB") +
+                            Transition("SimpleStateTransition", Path("A"), "g/B.json", "[" + Flag("ab") + "]", "AtoB") +
                             "," + Transition("SimpleStateTransition", Path("A"), "g/C.json", "[" + Flag("ac") + "]") +
                             "," + Transition("SimpleStateTransition", Path("B"), "g/A.json", "[" + Flag("ba") + "]") +
                             "]}"},
     });
 }
 
-TEST_F(SimpleStateMachineTest, BeginEntersTheStartStateAndBeginsEveryTransitionOnce) {
+TEST_F(SimpleStateMachineTest, BeginEntersTheStartStateAndBeginsEveryTransitionOnce)
+{
     auto content = ThreeStates();
     auto root = content.Get<SimpleStateMachine>("g/Root.json");
     bool startedDuringStart = true;
@@ -63,7 +65,8 @@ TEST_F(SimpleStateMachineTest, BeginEntersTheStartStateAndBeginsEveryTransitionO
     root->End();  // already stopped
 }
 
-TEST_F(SimpleStateMachineTest, OneTransitionPerStepInListOrderAndTheNewStateStepsAtOnce) {
+TEST_F(SimpleStateMachineTest, OneTransitionPerStepInListOrderAndTheNewStateStepsAtOnce)
+{
     auto content = ThreeStates();
     auto root = content.Get<SimpleStateMachine>("g/Root.json");
     root->Begin(nullptr);
@@ -84,7 +87,8 @@ TEST_F(SimpleStateMachineTest, OneTransitionPerStepInListOrderAndTheNewStateStep
     root->End();
 }
 
-TEST_F(SimpleStateMachineTest, NoTransitionStillStepsTheCurrentState) {
+TEST_F(SimpleStateMachineTest, NoTransitionStillStepsTheCurrentState)
+{
     auto content = ThreeStates();
     auto root = content.Get<SimpleStateMachine>("g/Root.json");
     root->Begin(nullptr);
@@ -94,7 +98,8 @@ TEST_F(SimpleStateMachineTest, NoTransitionStillStepsTheCurrentState) {
     root->End();
 }
 
-TEST_F(SimpleStateMachineTest, EndStopsTheCurrentStateThenEndsSubComponentsTwice) {
+TEST_F(SimpleStateMachineTest, EndStopsTheCurrentStateThenEndsSubComponentsTwice)
+{
     auto content = ThreeStates();
     auto root = content.Get<SimpleStateMachine>("g/Root.json");
     root->Begin(nullptr);
@@ -105,15 +110,15 @@ TEST_F(SimpleStateMachineTest, EndStopsTheCurrentStateThenEndsSubComponentsTwice
     EXPECT_FALSE(root->IsStarted());
     EXPECT_EQ(root->GetCurrentState(), nullptr);
     EXPECT_EQ(changes, 1);  // also raised when the state becomes none
-    EXPECT_EQ(FlowJournal::Lines(),
-              (Lines{"end A", "cend ab", "cend ac", "cend ba", "cend ab", "cend ac", "cend ba"}));
+    EXPECT_EQ(FlowJournal::Lines(), (Lines{"end A", "cend ab", "cend ac", "cend ba", "cend ab", "cend ac", "cend ba"}));
     // A stopped machine does not step.
     FlowJournal::Lines().clear();
     root->Update();
     EXPECT_TRUE(FlowJournal::Lines().empty());
 }
 
-TEST_F(SimpleStateMachineTest, SettingTheCurrentStateAgainDoesNothingAndASelfTransitionCountsAsFired) {
+TEST_F(SimpleStateMachineTest, SettingTheCurrentStateAgainDoesNothingAndASelfTransitionCountsAsFired)
+{
     FlowTestContent content({
         {"g/A.json", kJournal},
         {"g/B.json", kJournal},
@@ -137,7 +142,8 @@ TEST_F(SimpleStateMachineTest, SettingTheCurrentStateAgainDoesNothingAndASelfTra
     root->End();
 }
 
-TEST_F(SimpleStateMachineTest, AMachineWithoutStatesOnlyTriesTransitions) {
+TEST_F(SimpleStateMachineTest, AMachineWithoutStatesOnlyTriesTransitions)
+{
     FlowTestContent content({
         {"g/A.json", kJournal},
         {"g/Root.json", R"({"$type": "SimpleStateMachine", "Transitions": [)" +
@@ -154,7 +160,8 @@ TEST_F(SimpleStateMachineTest, AMachineWithoutStatesOnlyTriesTransitions) {
 }
 
 // Root: [Outer, Done]; Outer is a machine [In1, In2] with In1 -> In2 on "in"; Root goes Outer -> Done on "out".
-FlowTestContent Nested() {
+FlowTestContent Nested()
+{
     return FlowTestContent({
         {"g/In1.json", kJournal},
         {"g/In2.json", kJournal},
@@ -164,16 +171,15 @@ FlowTestContent Nested() {
                              Transition("SimpleStateTransition", Path("In1"), "g/In2.json", "[" + Flag("in") + "]") +
                              R"(], "AdditionalConditions": [)" + Flag("extra") + "]}"},
         {"g/Start.json", kJournal},
-        {"g/Root.json", R"({"$type": "SimpleStateMachine", "States": [)" + Path("Start") + "," + Path("Outer") +
-                            "," + Path("Done") + R"(], "Transitions": [)" +
-                            Transition("SimpleStateTransition", Path("Start"), "g/Outer.json") + "," +
-                            Transition("SimpleStateTransition", Path("Outer"), "g/Done.json",
-                                       "[" + Flag("out") + "]") +
-                            "]}"},
+        {"g/Root.json",
+         R"({"$type": "SimpleStateMachine", "States": [)" + Path("Start") + "," + Path("Outer") + "," + Path("Done") +
+             R"(], "Transitions": [)" + Transition("SimpleStateTransition", Path("Start"), "g/Outer.json") + "," +
+             Transition("SimpleStateTransition", Path("Outer"), "g/Done.json", "[" + Flag("out") + "]") + "]}"},
     });
 }
 
-TEST_F(SimpleStateMachineTest, ANestedMachineIsBegunAndSteppedInTheStepThatEntersIt) {
+TEST_F(SimpleStateMachineTest, ANestedMachineIsBegunAndSteppedInTheStepThatEntersIt)
+{
     auto content = Nested();
     auto root = content.Get<SimpleStateMachine>("g/Root.json");
     root->Begin(nullptr);
@@ -182,9 +188,8 @@ TEST_F(SimpleStateMachineTest, ANestedMachineIsBegunAndSteppedInTheStepThatEnter
     root->Update();
     // Entering Outer begins its transitions, additional conditions and start state, then steps it once:
     // one transition on each level within the frame.
-    EXPECT_EQ(FlowJournal::Lines(),
-              (Lines{"end Start", "cbegin in", "cbegin extra", "begin In1", "eval in", "end In1", "begin In2",
-                     "update In2"}));
+    EXPECT_EQ(FlowJournal::Lines(), (Lines{"end Start", "cbegin in", "cbegin extra", "begin In1", "eval in", "end In1",
+                                           "begin In2", "update In2"}));
 
     FlowJournal::Lines().clear();
     FlowJournal::Flags()["out"] = true;
@@ -194,7 +199,8 @@ TEST_F(SimpleStateMachineTest, ANestedMachineIsBegunAndSteppedInTheStepThatEnter
     root->End();
 }
 
-TEST_F(SimpleStateMachineTest, StateAndConditionSearch) {
+TEST_F(SimpleStateMachineTest, StateAndConditionSearch)
+{
     auto content = Nested();
     auto root = content.Get<SimpleStateMachine>("g/Root.json");
     auto in2 = content.Get<JournalState>("g/In2.json");
@@ -210,7 +216,8 @@ TEST_F(SimpleStateMachineTest, StateAndConditionSearch) {
     EXPECT_EQ(outer->GetCondition<FlagCondition>()->Key, "extra");
 }
 
-TEST_F(SimpleStateMachineTest, AMachineListedInsideItselfEndsTheSearchWithAWarning) {
+TEST_F(SimpleStateMachineTest, AMachineListedInsideItselfEndsTheSearchWithAWarning)
+{
     FlowTestContent content({
         {"g/A.json", kJournal},
         {"g/Self.json", R"({"$type": "SimpleStateMachine", "States": ["g/Self.json", "g/A.json"]})"},
@@ -232,7 +239,8 @@ TEST_F(SimpleStateMachineTest, AMachineListedInsideItselfEndsTheSearchWithAWarni
     content.Get<SimpleStateMachine>("g/Inner.json")->States.clear();
 }
 
-TEST_F(SimpleStateMachineTest, EmptyEntriesAreReportedAndSkipped) {
+TEST_F(SimpleStateMachineTest, EmptyEntriesAreReportedAndSkipped)
+{
     FlowTestContent content({
         {"g/A.json", kJournal},
         {"g/Root.json", R"({"$type": "SimpleStateMachine", "States": [)" + Path("A") +
@@ -257,7 +265,8 @@ TEST_F(SimpleStateMachineTest, EmptyEntriesAreReportedAndSkipped) {
 namespace {
 
 // The union of A and B runs as one state of the machine; C follows it when "uc" holds.
-TEST_F(SimpleStateMachineTest, AUnionStatePassesEveryCallToItsStatesInListOrder) {
+TEST_F(SimpleStateMachineTest, AUnionStatePassesEveryCallToItsStatesInListOrder)
+{
     FlowTestContent content({
         {"g/A.json", kJournal},
         {"g/B.json", kJournal},

@@ -48,7 +48,8 @@ TEST(StartingCardRequest, ACorporationAnsweredFramesLaterIsKeptInTheStartingCard
     root->Begin(&game);
     auto logged = [&] {
         for (const auto& event : *game.State.Base()->Events)
-            if (auto card = std::dynamic_pointer_cast<StartingCardEvent>(event); card && card->PlayerLocalID == 1) return card;
+            if (auto card = std::dynamic_pointer_cast<StartingCardEvent>(event); card && card->PlayerLocalID == 1)
+                return card;
         return std::shared_ptr<StartingCardEvent>();
     };
     for (int step = 0; step < 2000 && !logged(); ++step) {

@@ -10,7 +10,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::shared_ptr<FlagCondition> MakeFlag(const std::string& key) {
+std::shared_ptr<FlagCondition> MakeFlag(const std::string& key)
+{
     auto c = std::make_shared<FlagCondition>();
     c->Key = key;
     return c;
@@ -22,7 +23,8 @@ protected:
     void TearDown() override { FlowJournal::Clear(); }
 };
 
-TEST_F(StateTransitionsTest, SimpleTransitionEvaluatesEveryConditionWhileAndStopsAtTheFirstFalse) {
+TEST_F(StateTransitionsTest, SimpleTransitionEvaluatesEveryConditionWhileAndStopsAtTheFirstFalse)
+{
     SimpleStateTransition simple;
     AndCondition all;
     for (const char* key : {"a", "b", "c"}) {
@@ -40,7 +42,8 @@ TEST_F(StateTransitionsTest, SimpleTransitionEvaluatesEveryConditionWhileAndStop
     EXPECT_TRUE(SimpleStateTransition().CanTransitionToNextState(nullptr));
 }
 
-TEST_F(StateTransitionsTest, LogicalConditionsOnEmptyAndMixedLists) {
+TEST_F(StateTransitionsTest, LogicalConditionsOnEmptyAndMixedLists)
+{
     EXPECT_TRUE(AndCondition().IsSatisfied());
     EXPECT_FALSE(OrCondition().IsSatisfied());
     OrCondition any;
@@ -67,7 +70,8 @@ TEST_F(StateTransitionsTest, LogicalConditionsOnEmptyAndMixedLists) {
     EXPECT_FALSE(unset.IsSatisfied());
 }
 
-TEST_F(StateTransitionsTest, FromSpecificStateRepeatsTheAllowedStatesTest) {
+TEST_F(StateTransitionsTest, FromSpecificStateRepeatsTheAllowedStatesTest)
+{
     auto a = std::make_shared<SimpleState>();
     auto b = std::make_shared<SimpleState>();
     FromSpecificStateTransition t;
@@ -78,7 +82,8 @@ TEST_F(StateTransitionsTest, FromSpecificStateRepeatsTheAllowedStatesTest) {
     EXPECT_FALSE(t.CanTransitionToNextState(nullptr));
 }
 
-TEST_F(StateTransitionsTest, IfElsePicksItsBranchAndAlwaysFires) {
+TEST_F(StateTransitionsTest, IfElsePicksItsBranchAndAlwaysFires)
+{
     FlowTestContent content({
         {"g/Start.json", R"({"$type": "JournalState"})"},
         {"g/Yes.json", R"({"$type": "JournalState"})"},
@@ -95,10 +100,8 @@ TEST_F(StateTransitionsTest, IfElsePicksItsBranchAndAlwaysFires) {
         root->Begin(nullptr);
         FlowJournal::Lines().clear();
         root->Update();
-        if (p)
-            EXPECT_EQ(FlowJournal::Lines(), (Lines{"eval p", "eval q", "end Start", "begin Yes", "update Yes"}));
-        else
-            EXPECT_EQ(FlowJournal::Lines(), (Lines{"eval p", "end Start", "begin No", "update No"}));
+        if (p) EXPECT_EQ(FlowJournal::Lines(), (Lines{"eval p", "eval q", "end Start", "begin Yes", "update Yes"}));
+        else EXPECT_EQ(FlowJournal::Lines(), (Lines{"eval p", "end Start", "begin No", "update No"}));
         root->End();
     }
     // An unset branch leaves the machine without a current state.
@@ -111,7 +114,8 @@ TEST_F(StateTransitionsTest, IfElsePicksItsBranchAndAlwaysFires) {
     root->End();
 }
 
-TEST_F(StateTransitionsTest, OnlineDependantChoosesItsListAndTargetAtBegin) {
+TEST_F(StateTransitionsTest, OnlineDependantChoosesItsListAndTargetAtBegin)
+{
     auto on = std::make_shared<SimpleState>();
     auto off = std::make_shared<SimpleState>();
     OnlineDependantTransition t;

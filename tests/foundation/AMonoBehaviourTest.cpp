@@ -12,7 +12,8 @@ using V = std::vector<std::string>;
 
 namespace {
 
-std::vector<std::string>& Calls() {
+std::vector<std::string>& Calls()
+{
     static std::vector<std::string> c;
     return c;
 }
@@ -22,7 +23,8 @@ public:
     int priority = 0;
     bool fail = false;
     int UpdatePriority() const override { return priority; }
-    void AUpdate() override {
+    void AUpdate() override
+    {
         Calls().push_back(GetGameObject()->GetName() + ".AUpdate");
         if (fail) throw std::runtime_error("tick failed");
     }
@@ -45,13 +47,15 @@ public:
 struct AMonoBehaviourTest : enginetest::EngineTest {
     LogLines log;
     UpdateManager* manager = nullptr;
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         Calls().clear();
         engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
         manager = engine::GameObject::Create("Managers")->AddComponent<UpdateManager>();
     }
-    V Frame() {
+    V Frame()
+    {
         Calls().clear();
         Step();
         return Calls();
@@ -60,7 +64,8 @@ struct AMonoBehaviourTest : enginetest::EngineTest {
 
 }  // namespace
 
-TEST_F(AMonoBehaviourTest, FrameLoopDrivesThePassesByPriority) {
+TEST_F(AMonoBehaviourTest, FrameLoopDrivesThePassesByPriority)
+{
     auto* low = engine::GameObject::Create("Low")->AddComponent<Ticker>();
     (void)low;
     auto* all = engine::GameObject::Create("All")->AddComponent<AllPasses>();
@@ -74,7 +79,8 @@ TEST_F(AMonoBehaviourTest, FrameLoopDrivesThePassesByPriority) {
     EXPECT_EQ(frame, (V{"All.AFixedUpdate", "High.AUpdate", "All.AUpdate", "Low.AUpdate", "All.ALateUpdate"}));
 }
 
-TEST_F(AMonoBehaviourTest, EnableDisableKeepsOneRegistration) {
+TEST_F(AMonoBehaviourTest, EnableDisableKeepsOneRegistration)
+{
     auto* t = engine::GameObject::Create("T")->AddComponent<Ticker>();
     for (int i = 0; i < 3; ++i) {
         t->SetEnabled(false);
@@ -88,14 +94,16 @@ TEST_F(AMonoBehaviourTest, EnableDisableKeepsOneRegistration) {
     EXPECT_TRUE(Frame().empty());
 }
 
-TEST_F(AMonoBehaviourTest, PriorityChangedWhileEnabledIsNotRemoved) {
+TEST_F(AMonoBehaviourTest, PriorityChangedWhileEnabledIsNotRemoved)
+{
     auto* t = engine::GameObject::Create("T")->AddComponent<Ticker>();
     t->priority = 3;
     t->SetEnabled(false);
     EXPECT_EQ(Frame(), (V{"T.AUpdate"}));
 }
 
-TEST_F(AMonoBehaviourTest, ManualRegistration) {
+TEST_F(AMonoBehaviourTest, ManualRegistration)
+{
     auto* m = engine::GameObject::Create("M")->AddComponent<Manual>();
     EXPECT_TRUE(Frame().empty());
     m->Register(true);
@@ -105,7 +113,8 @@ TEST_F(AMonoBehaviourTest, ManualRegistration) {
     EXPECT_TRUE(Frame().empty());
 }
 
-TEST_F(AMonoBehaviourTest, FailingUpdateDoesNotSkipTheRest) {
+TEST_F(AMonoBehaviourTest, FailingUpdateDoesNotSkipTheRest)
+{
     auto* a = engine::GameObject::Create("A")->AddComponent<Ticker>();
     engine::GameObject::Create("B")->AddComponent<Ticker>()->fail = true;
     (void)a;
@@ -116,7 +125,8 @@ TEST_F(AMonoBehaviourTest, FailingUpdateDoesNotSkipTheRest) {
     EXPECT_EQ(log.Count("already processing"), 0);
 }
 
-TEST_F(AMonoBehaviourTest, WithoutManagerLogsOnceAndNeverRetries) {
+TEST_F(AMonoBehaviourTest, WithoutManagerLogsOnceAndNeverRetries)
+{
     engine::Object::Destroy(manager->GetGameObject());
     Step();
     log.lines.clear();

@@ -24,7 +24,8 @@ struct Fixture {
     std::ostringstream out;
     std::ostringstream err;
 
-    Fixture() {
+    Fixture()
+    {
         const std::vector<std::pair<std::string, Board>> names{
             {"Oskarel", Board::Oskarel}, {"Tolvane", Board::Tolvane}, {"Vantis", Board::Vantis}};
         args.Version("1.2.3")
@@ -39,7 +40,8 @@ struct Fixture {
             .Positional("INPUT", input, true, "what to read")
             .Positional("SECOND", second, false, "what else");
     }
-    std::optional<int> Run(std::vector<std::string> arguments) {
+    std::optional<int> Run(std::vector<std::string> arguments)
+    {
         arguments.insert(arguments.begin(), "tool");
         return args.Parse(arguments, out, err);
     }
@@ -47,7 +49,8 @@ struct Fixture {
 
 }  // namespace
 
-TEST(ArgumentParserTest, AcceptedArgumentsReachTheirTargets) {
+TEST(ArgumentParserTest, AcceptedArgumentsReachTheirTargets)
+{
     Fixture f;
     EXPECT_EQ(f.Run({"in.txt", "--fast", "-Players", "2", "--log=run.log", "--map", "vANTIS", "--maps",
                      "oskarel, Vantis", "--pair", "x", "y", "-TestAIvsAI", "-LoopGame", "zz", "--", "-second"}),
@@ -63,7 +66,8 @@ TEST(ArgumentParserTest, AcceptedArgumentsReachTheirTargets) {
     EXPECT_EQ(f.err.str(), "");
 }
 
-TEST(ArgumentParserTest, RefusedArgumentsAreNamedWithStatusTwoAndLeaveTargetsAlone) {
+TEST(ArgumentParserTest, RefusedArgumentsAreNamedWithStatusTwoAndLeaveTargetsAlone)
+{
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
@@ -95,7 +99,8 @@ TEST(ArgumentParserTest, RefusedArgumentsAreNamedWithStatusTwoAndLeaveTargetsAlo
     }
 }
 
-TEST(ArgumentParserTest, HelpListsEveryOptionWithRangesNamesAndDefaults) {
+TEST(ArgumentParserTest, HelpListsEveryOptionWithRangesNamesAndDefaults)
+{
     Fixture f;
     EXPECT_EQ(f.Run({"--bogus", "-h"}), 2);  // arguments are read in order
     Fixture g;
@@ -110,7 +115,8 @@ TEST(ArgumentParserTest, HelpListsEveryOptionWithRangesNamesAndDefaults) {
     EXPECT_EQ(v.out.str(), "tool 1.2.3\n");
 }
 
-TEST(ArgumentParserTest, LenientSwitchesTakeTheirValueAsIsAndMayEndTheLine) {
+TEST(ArgumentParserTest, LenientSwitchesTakeTheirValueAsIsAndMayEndTheLine)
+{
     Fixture f;
     EXPECT_EQ(f.Run({"in", "-LoopGame", "--fast"}), std::nullopt);
     EXPECT_FALSE(f.fast);  // the switch's value, whatever it looks like

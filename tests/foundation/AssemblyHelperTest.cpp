@@ -7,23 +7,26 @@ using ERequest = AssemblyHelper::ERequest;
 
 namespace {
 struct IView {};
-struct Panel {};            // abstract
-struct Page {};             // concrete, derives Panel, implements IView
-struct OptionsPage {};      // derives Page
-struct HiddenPanel {};      // abstract, derives Panel
-template <typename T> struct Pooled {};  // generic definition
-struct CardList {};         // derives Pooled<Card>
+struct Panel {};        // abstract
+struct Page {};         // concrete, derives Panel, implements IView
+struct OptionsPage {};  // derives Page
+struct HiddenPanel {};  // abstract, derives Panel
+template <typename T>
+struct Pooled {};    // generic definition
+struct CardList {};  // derives Pooled<Card>
 struct SerializableAttribute {};
 struct Point {};
 
-std::vector<std::string> Names(const IReadList<const TypeDescriptor*>& list) {
+std::vector<std::string> Names(const IReadList<const TypeDescriptor*>& list)
+{
     std::vector<std::string> n;
     for (const TypeDescriptor* t : list) n.push_back(t->Name);
     return n;
 }
 
 struct AssemblyHelperTest : ::testing::Test {
-    void SetUp() override {
+    void SetUp() override
+    {
         AssemblyHelper::Clear();
         auto add = [](std::type_index type, std::string name, auto&& fill) {
             TypeDescriptor d;
@@ -33,7 +36,10 @@ struct AssemblyHelperTest : ::testing::Test {
             fill(d);
             AssemblyHelper::Register(std::move(d));
         };
-        add(typeid(IView), "IView", [](TypeDescriptor& d) { d.IsInterface = true; d.IsAbstract = true; });
+        add(typeid(IView), "IView", [](TypeDescriptor& d) {
+            d.IsInterface = true;
+            d.IsAbstract = true;
+        });
         add(typeid(Panel), "Panel", [](TypeDescriptor& d) {
             d.IsAbstract = true;
             d.Attributes = {typeid(SerializableAttribute)};
@@ -45,7 +51,10 @@ struct AssemblyHelperTest : ::testing::Test {
             d.Fields = {"m_items"};
         });
         add(typeid(OptionsPage), "OptionsPage", [](TypeDescriptor& d) { d.BaseType = typeid(Page); });
-        add(typeid(HiddenPanel), "HiddenPanel", [](TypeDescriptor& d) { d.BaseType = typeid(Panel); d.IsAbstract = true; });
+        add(typeid(HiddenPanel), "HiddenPanel", [](TypeDescriptor& d) {
+            d.BaseType = typeid(Panel);
+            d.IsAbstract = true;
+        });
         add(typeid(CardList), "CardList", [](TypeDescriptor& d) {
             d.GenericDefinition = typeid(Pooled<void>);
             d.Module = 1;
@@ -59,11 +68,14 @@ struct AssemblyHelperTest : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(AssemblyHelperTest, RequestsAnswerFromTheRegistryAndStayCached) {
+TEST_F(AssemblyHelperTest, RequestsAnswerFromTheRegistryAndStayCached)
+{
     EXPECT_EQ(Names(AssemblyHelper::FindTypes(ERequest::ALL_INHERIT_TYPES, typeid(Panel))),
               (std::vector<std::string>{"Panel", "Page", "OptionsPage", "HiddenPanel"}));
-    EXPECT_EQ(Names(AssemblyHelper::FindConcreteInheritTypes(typeid(Panel))), (std::vector<std::string>{"Page", "OptionsPage"}));
-    EXPECT_EQ(Names(AssemblyHelper::FindConcreteInheritTypes(typeid(Page))), (std::vector<std::string>{"Page", "OptionsPage"}));
+    EXPECT_EQ(Names(AssemblyHelper::FindConcreteInheritTypes(typeid(Panel))),
+              (std::vector<std::string>{"Page", "OptionsPage"}));
+    EXPECT_EQ(Names(AssemblyHelper::FindConcreteInheritTypes(typeid(Page))),
+              (std::vector<std::string>{"Page", "OptionsPage"}));
     EXPECT_EQ(Names(AssemblyHelper::FindTypes(ERequest::CONCRETE_INHERIT_INTERFACE_TYPE, typeid(IView))),
               (std::vector<std::string>{"Page", "OptionsPage"}));
     EXPECT_EQ(Names(AssemblyHelper::FindTypes(ERequest::CONCRETE_INHERIT_GENERIC_TYPE, typeid(Pooled<void>))),
@@ -84,7 +96,8 @@ TEST_F(AssemblyHelperTest, RequestsAnswerFromTheRegistryAndStayCached) {
     EXPECT_EQ(second.Count(), 2);
 }
 
-TEST_F(AssemblyHelperTest, TypeItemsSortedAndRenamed) {
+TEST_F(AssemblyHelperTest, TypeItemsSortedAndRenamed)
+{
     const auto& items = AssemblyHelper::FindTypeItems(typeid(Panel), false);
     std::vector<std::string> names;
     for (const auto& i : items) names.push_back(i.Name());
@@ -103,7 +116,8 @@ TEST_F(AssemblyHelperTest, TypeItemsSortedAndRenamed) {
     PoolManager::Release(withNone);
 }
 
-TEST_F(AssemblyHelperTest, TypeQuestions) {
+TEST_F(AssemblyHelperTest, TypeQuestions)
+{
     EXPECT_TRUE(TypeExtension::IsNumericType(typeid(std::optional<int>)));
     EXPECT_TRUE(TypeExtension::IsNumericType(typeid(std::uint8_t)));
     EXPECT_FALSE(TypeExtension::IsNumericType(typeid(std::string)));
@@ -118,7 +132,8 @@ TEST_F(AssemblyHelperTest, TypeQuestions) {
     std::vector<std::string> subs;
     for (const TypeDescriptor* t : TypeExtension::GetAllSubTypes(typeid(Panel))) subs.push_back(t->Name);
     EXPECT_EQ(subs, (std::vector<std::string>{"Page", "OptionsPage"}));
-    EXPECT_EQ(TypeExtension::GetFieldBaseRecursive(typeid(OptionsPage), "m_title"), AssemblyHelper::Find(typeid(Panel)));
+    EXPECT_EQ(TypeExtension::GetFieldBaseRecursive(typeid(OptionsPage), "m_title"),
+              AssemblyHelper::Find(typeid(Panel)));
     EXPECT_EQ(TypeExtension::GetFieldBaseRecursive(typeid(OptionsPage), "m_items"), AssemblyHelper::Find(typeid(Page)));
     EXPECT_EQ(TypeExtension::GetFieldBaseRecursive(typeid(OptionsPage), "m_none"), nullptr);
 }

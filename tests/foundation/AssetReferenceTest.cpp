@@ -20,18 +20,21 @@ struct Badge : engine::MonoBehaviour {};
 
 class AssetReferenceTest : public enginetest::EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         m_Root = fs::temp_directory_path() / ("solwend-aref-" + std::to_string(::getpid()));
         fs::create_directories(m_Root);
         engine::Assets::SetRoot(m_Root.string());
         engine::TypeRegistry::RegisterComponent<Badge>("Badge");
         engine::TypeRegistry::RegisterAsset<engine::Template>("Template");
-        std::ofstream(m_Root / "badge.json") << R"({"$type": "Template", "root": {"name": "Badge", "components": [{"type": "Badge"}]}})";
+        std::ofstream(m_Root / "badge.json")
+            << R"({"$type": "Template", "root": {"name": "Badge", "components": [{"type": "Badge"}]}})";
         engine::Assets::RegisterKey(kGuid, "badge.json");
         manager = engine::GameObject::Create("Managers")->AddComponent<ResourceManager>();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         EngineTest::TearDown();
         engine::Assets::Clear();
         engine::Assets::SetRoot({});
@@ -44,7 +47,8 @@ protected:
 };
 }  // namespace
 
-TEST_F(AssetReferenceTest, ExtensionsOnReferencesAndIdentifiers) {
+TEST_F(AssetReferenceTest, ExtensionsOnReferencesAndIdentifiers)
+{
     AAssetReference<engine::Template> empty;
     EXPECT_FALSE(AssetReferenceExtensions::IsSet(&empty));
     EXPECT_FALSE(AssetReferenceExtensions::IsSet(static_cast<AssetReference*>(nullptr)));
@@ -69,7 +73,8 @@ TEST_F(AssetReferenceTest, ExtensionsOnReferencesAndIdentifiers) {
     EXPECT_FALSE(AssetReferenceExtensions::IsEmpty(g));
 }
 
-TEST_F(AssetReferenceTest, ComponentReferenceHandles) {
+TEST_F(AssetReferenceTest, ComponentReferenceHandles)
+{
     ComponentReference<Badge> reference(kGuid);
     EXPECT_FALSE(reference.OperationHandle().IsValid());
     EXPECT_EQ(reference.Asset(), nullptr);
@@ -100,7 +105,8 @@ TEST_F(AssetReferenceTest, ComponentReferenceHandles) {
     EXPECT_TRUE(copy->GetGameObject()->IsActiveInHierarchy());
 }
 
-TEST_F(AssetReferenceTest, ResourceGuidComparisons) {
+TEST_F(AssetReferenceTest, ResourceGuidComparisons)
+{
     ResourceGuid none;
     ResourceGuid empty(std::string(""));
     ResourceGuid a(std::string("abc"));
@@ -119,7 +125,8 @@ TEST_F(AssetReferenceTest, ResourceGuidComparisons) {
     EXPECT_TRUE(copy.Equals(&a));
 }
 
-TEST_F(AssetReferenceTest, ResourceInstanceMakesOneCopy) {
+TEST_F(AssetReferenceTest, ResourceInstanceMakesOneCopy)
+{
     engine::Template* t = manager->GetAsset<engine::Template>(kGuid);
     ASSERT_NE(t, nullptr);
     ResourceInstance<engine::GameObject> holder(t->GetRoot());

@@ -14,16 +14,18 @@ struct CommandLineTest : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(CommandLineTest, ProcessArgumentsAreReadByDefault) {
+TEST_F(CommandLineTest, ProcessArgumentsAreReadByDefault)
+{
     ASSERT_FALSE(saved.empty());
     EXPECT_NE(saved[0].find("test_foundation"), std::string::npos);
 }
 
-TEST_F(CommandLineTest, DeveloperSwitchesReadTyped) {
-    CommandLine::SetArguments({"solwend", "-TestAIvsAI", "-AILevel", "2", "-Players", "4", "-Map", "1", "-MaxGen",
-                               "12", "-LoopGame", "-checksaves"});
+TEST_F(CommandLineTest, DeveloperSwitchesReadTyped)
+{
+    CommandLine::SetArguments({"solwend", "-TestAIvsAI", "-AILevel", "2", "-Players", "4", "-Map", "1", "-MaxGen", "12",
+                               "-LoopGame", "-checksaves"});
     EXPECT_TRUE(CommandLine::HasParameter("TestAIvsAI"));
-    EXPECT_TRUE(CommandLine::HasParameter("checksaves"));  // last argument, no value
+    EXPECT_TRUE(CommandLine::HasParameter("checksaves"));   // last argument, no value
     EXPECT_FALSE(CommandLine::HasParameter("testaivsai"));  // case-sensitive
     int players = 0, map = -1, maxGen = 0, level = 0;
     EXPECT_TRUE(CommandLine::GetValue(players, "Players"));
@@ -45,7 +47,8 @@ TEST_F(CommandLineTest, DeveloperSwitchesReadTyped) {
     EXPECT_FALSE(CommandLine::GetValue(loop, "Absent"));
 }
 
-TEST_F(CommandLineTest, GetValuesStopsAtTheFirstBadOccurrence) {
+TEST_F(CommandLineTest, GetValuesStopsAtTheFirstBadOccurrence)
+{
     CommandLine::SetArguments({"p", "-level", "3", "-level", "x", "-level", "5"});
     EXPECT_EQ(CommandLine::GetValues<int>("level"), (std::vector<int>{3}));
     EXPECT_EQ(log.Count("Error: invalid parameter (level)"), 1);
@@ -61,7 +64,8 @@ TEST_F(CommandLineTest, GetValuesStopsAtTheFirstBadOccurrence) {
     EXPECT_TRUE(log.Has("[INFO] Command Lines Arguments: , prog, -a, b"));
 }
 
-TEST_F(CommandLineTest, ServiceMessages) {
+TEST_F(CommandLineTest, ServiceMessages)
+{
     EXPECT_EQ(TeamCityUtilities::FormatMessage("a - b-c [x]"), "a b_c |[x|]");
     EXPECT_EQ(TeamCityUtilities::FormatMessage("it's\r\nok|"), "it|'s|r|nok|");
     TeamCityUtilities::LogStat("Load-Time", 1.5);

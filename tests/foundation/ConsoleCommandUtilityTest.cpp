@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 
 using ConsoleCommandUtilityTest = enginetest::EngineTest;
 
-TEST_F(ConsoleCommandUtilityTest, LoadsByKeyWaitsAndReleases) {
+TEST_F(ConsoleCommandUtilityTest, LoadsByKeyWaitsAndReleases)
+{
     fs::path root = fs::temp_directory_path() / ("solwend-ccu-" + std::to_string(::getpid()));
     fs::create_directories(root);
     std::ofstream(root / "page.json") << R"({"root": {"name": "Page"}})";

@@ -18,13 +18,15 @@ namespace {
 enum class EQuality : std::int32_t { Low = 0, Medium = 1, High = 2 };
 ORVO_ENUM(EQuality, Low, Medium, High)
 
-V Values(const Params& p) {
+V Values(const Params& p)
+{
     V v;
     for (const std::string& s : p.Values()) v.push_back(s);
     return v;
 }
 
-ConsoleCommand::Command GiveCommand() {
+ConsoleCommand::Command GiveCommand()
+{
     ConsoleCommand::Command give("give", "gives items", nullptr, nullptr);
     give.KeyBasedDescriptions.emplace_back("count", "1");
     give.KeyBasedDescriptions.emplace_back("v");
@@ -36,7 +38,8 @@ struct ConsoleTest : enginetest::EngineTest {
 };
 }  // namespace
 
-TEST_F(ConsoleTest, InertConsoleGivesFixedResults) {
+TEST_F(ConsoleTest, InertConsoleGivesFixedResults)
+{
     EXPECT_FALSE(ConsoleCommand::IsAllowed());
     auto* console = engine::GameObject::Create("Console")->AddComponent<ConsoleCommand>();
     EXPECT_TRUE(console->CreateVariable<int>("speed", 3, "the speed"));
@@ -55,7 +58,8 @@ TEST_F(ConsoleTest, InertConsoleGivesFixedResults) {
     EXPECT_EQ(log.lines, (V{"[WARNING][Console] low memory"}));
 }
 
-TEST_F(ConsoleTest, LineSplitsIntoValuesWithQuoting) {
+TEST_F(ConsoleTest, LineSplitsIntoValuesWithQuoting)
+{
     struct Case {
         const char* line;
         V values;
@@ -73,7 +77,8 @@ TEST_F(ConsoleTest, LineSplitsIntoValuesWithQuoting) {
     EXPECT_FALSE(Params::Extract("ab", 2).has_value());
 }
 
-TEST_F(ConsoleTest, FlagsAndOptionalParameters) {
+TEST_F(ConsoleTest, FlagsAndOptionalParameters)
+{
     const auto give = GiveCommand();
     ASSERT_NE(give.GetDescription("help"), nullptr);
     EXPECT_FALSE(give.GetDescription("help")->HasValue);
@@ -118,11 +123,12 @@ TEST_F(ConsoleTest, FlagsAndOptionalParameters) {
     }
 }
 
-TEST_F(ConsoleTest, CheckAndTypedValues) {
+TEST_F(ConsoleTest, CheckAndTypedValues)
+{
     Params p("cmd a b c");
     EXPECT_TRUE(p.Check(1));
-    EXPECT_EQ(log.lines, (V{"[INFO] Warning: 2 additional parameters will be dropped:",
-                            "[INFO] \"b\"", "[INFO] \"c\""}));
+    EXPECT_EQ(log.lines,
+              (V{"[INFO] Warning: 2 additional parameters will be dropped:", "[INFO] \"b\"", "[INFO] \"c\""}));
     EXPECT_EQ(p.Count(), 4);
     log.lines.clear();
     EXPECT_FALSE(p.Check(5));
@@ -148,7 +154,8 @@ TEST_F(ConsoleTest, CheckAndTypedValues) {
     EXPECT_TRUE(log.Has("[INFO] Error: invalid optional parameter value (key: missing, value: )"));
 }
 
-TEST_F(ConsoleTest, EscapeReadsBackAsOneToken) {
+TEST_F(ConsoleTest, EscapeReadsBackAsOneToken)
+{
     struct Case {
         std::string raw, escaped;
     } cases[] = {
@@ -174,7 +181,8 @@ TEST_F(ConsoleTest, EscapeReadsBackAsOneToken) {
     EXPECT_EQ(Params::EscapedIndexOf(std::string("a b"), 99), 5);
 }
 
-TEST_F(ConsoleTest, CompletionWindows) {
+TEST_F(ConsoleTest, CompletionWindows)
+{
     ConsoleCommand::AutoCompleteDictionary<int> dict;
     for (const char* k : {"Banana", "apricot", "Apple"}) dict.Add(k, std::make_shared<int>(1));
     EXPECT_FALSE(dict.Add("APPLE", nullptr));
@@ -198,7 +206,8 @@ TEST_F(ConsoleTest, CompletionWindows) {
     EXPECT_EQ(ConsoleCommand::AUTO_COMPLETE_NO_RESULT().CommonBase(), "");
 }
 
-TEST_F(ConsoleTest, GroupedCommandTree) {
+TEST_F(ConsoleTest, GroupedCommandTree)
+{
     ConsoleCommand::AutoCompleteDictionaryWithGrouping<ConsoleCommand::Command, ConsoleCommand::Group> tree;
     auto leaf = [](const char* name) { return std::make_shared<ConsoleCommand::Command>(name, "", nullptr, nullptr); };
     EXPECT_TRUE(tree.Add("graphics.quality.level", leaf("graphics.quality.level")));
@@ -232,7 +241,8 @@ TEST_F(ConsoleTest, GroupedCommandTree) {
     EXPECT_FALSE(tree.Remove("audio.volume"));
 }
 
-TEST_F(ConsoleTest, FlagAndValueGenerators) {
+TEST_F(ConsoleTest, FlagAndValueGenerators)
+{
     const auto give = GiveCommand();
     EXPECT_EQ(give.AutoCompleteFlags("-").Entries(), (V{"-help", "-count", "-v"}));
     EXPECT_EQ(give.AutoCompleteFlags("-c").Entries(), (V{"-count"}));
@@ -254,7 +264,8 @@ TEST_F(ConsoleTest, FlagAndValueGenerators) {
     EXPECT_EQ(custom.Generate("ET", "1").Entries(), (V{"beta"}));
 }
 
-TEST_F(ConsoleTest, AssetNamesFromTheAssetsFolder) {
+TEST_F(ConsoleTest, AssetNamesFromTheAssetsFolder)
+{
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("solwend-console-" + std::to_string(::getpid()));
     fs::create_directories(root / "ui/pages");

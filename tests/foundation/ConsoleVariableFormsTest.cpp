@@ -17,7 +17,8 @@ namespace {
 TEST(ConsoleVariable, CreateVarNamesByTextOrTypeAndDropsTheCallback)
 {
     int calls = 0;
-    ConsoleVariable<int> byText = PreferencesContainer::CreateVar(4, "Save", "Retries", "How often", [&](const int&) { ++calls; });
+    ConsoleVariable<int> byText =
+        PreferencesContainer::CreateVar(4, "Save", "Retries", "How often", [&](const int&) { ++calls; });
     ConsoleVariable<bool> byType = PreferencesContainer::CreateVarForType(true, "Ns.Outer+Inner", "Flag");
     ConsoleVariable<std::string> bare = PreferencesContainer::CreateVar(std::string("x"), "", "Bare");
     EXPECT_EQ(byText.Name(), "Save.Retries");
@@ -46,10 +47,8 @@ TEST(PreferencesEditor, GetEnumValueReadsAMemberByName)
         bool Found;
         EaseType Value;
     } cases[] = {
-        {"QuadIn", false, true, EaseType::QuadIn},
-        {"quadin", false, false, EaseType::Linear},
-        {"quadin", true, true, EaseType::QuadIn},
-        {"Loud", true, false, EaseType::Linear},
+        {"QuadIn", false, true, EaseType::QuadIn}, {"quadin", false, false, EaseType::Linear},
+        {"quadin", true, true, EaseType::QuadIn},  {"Loud", true, false, EaseType::Linear},
         {"", true, false, EaseType::Linear},
     };
     for (const auto& c : cases) {

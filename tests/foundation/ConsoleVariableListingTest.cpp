@@ -7,14 +7,16 @@
 using namespace Orvo;
 
 namespace {
-std::vector<std::string> Names(const IReadList<IConsoleVariable*>& list) {
+std::vector<std::string> Names(const IReadList<IConsoleVariable*>& list)
+{
     std::vector<std::string> n;
     for (IConsoleVariable* v : list) n.push_back(v->Name());
     return n;
 }
 }  // namespace
 
-TEST(ConsoleVariableListing, SortedByNameCachedAndHiddenOnRequest) {
+TEST(ConsoleVariableListing, SortedByNameCachedAndHiddenOnRequest)
+{
     const auto& visible = PreferencesContainer::GetVariables(false);
     std::vector<std::string> names = Names(visible);
     ASSERT_FALSE(names.empty());

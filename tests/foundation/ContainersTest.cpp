@@ -14,7 +14,8 @@
 
 using namespace Orvo;
 
-TEST(AList, ViewOperationsAndDefaults) {
+TEST(AList, ViewOperationsAndDefaults)
+{
     AList<int> empty;
     const IReadList<int>& view = empty;
     EXPECT_EQ(view.FirstOrDefault(), 0);
@@ -32,7 +33,8 @@ TEST(AList, ViewOperationsAndDefaults) {
     EXPECT_EQ(sum, 12);
 }
 
-TEST(AList, IsEqualToAndContainsAnyOf) {
+TEST(AList, IsEqualToAndContainsAnyOf)
+{
     struct Case {
         AList<int> a, b;
         bool equal;
@@ -47,7 +49,8 @@ TEST(AList, IsEqualToAndContainsAnyOf) {
     EXPECT_FALSE(a.ContainsAnyOf(&other, [](const int& x, const int& y) { return x == y + 10; }));
 }
 
-TEST(AHashSet, KeepsInsertionOrderAcrossRemovals) {
+TEST(AHashSet, KeepsInsertionOrderAcrossRemovals)
+{
     AHashSet<int> set;
     for (int v : {5, 1, 9, 3}) set.Add(v);
     EXPECT_FALSE(set.Add(1));
@@ -63,7 +66,8 @@ TEST(AHashSet, KeepsInsertionOrderAcrossRemovals) {
     EXPECT_TRUE(set.ContainsAnyOf(&probe));
 }
 
-TEST(ADictionary, InsertionOrderedWithReadView) {
+TEST(ADictionary, InsertionOrderedWithReadView)
+{
     ADictionary<int, std::string> dict;
     dict[5] = "five";
     dict[9] = "nine";
@@ -90,7 +94,8 @@ TEST(ADictionary, InsertionOrderedWithReadView) {
     EXPECT_EQ(DictionaryExtensions::Peek(none), (std::pair<int, int>{0, 0}));
 }
 
-TEST(ListExtensions, CapacitySwapBackAndResize) {
+TEST(ListExtensions, CapacitySwapBackAndResize)
+{
     struct Cap {
         int start, ask, expected;
     } caps[] = {{4, 5, 8}, {4, 20, 20}, {4, 3, 4}, {0, 3, 3}};
@@ -139,7 +144,8 @@ TEST(ListExtensions, CapacitySwapBackAndResize) {
     EXPECT_EQ(v, abc);
 }
 
-TEST(ListExtensions, ShuffleIsACyclicPermutation) {
+TEST(ListExtensions, ShuffleIsACyclicPermutation)
+{
     for (int round = 0; round < 50; ++round) {
         std::vector<int> two{1, 2};
         ListExtensions::Shuffle(two);
@@ -153,17 +159,23 @@ TEST(ListExtensions, ShuffleIsACyclicPermutation) {
     EXPECT_TRUE(empty.empty());
 }
 
-TEST(ListExtensions, FindAndIsEqualTo) {
+TEST(ListExtensions, FindAndIsEqualTo)
+{
     std::vector<std::string*> ptrs{nullptr};
-    EXPECT_EQ(ListExtensions::Find(ptrs, [](std::string* p, int) { return p != nullptr; }, 0), nullptr);
+    EXPECT_EQ(ListExtensions::Find(
+                  ptrs, [](std::string* p, int) { return p != nullptr; }, 0),
+              nullptr);
     std::vector<int> nums{1, 2};
-    EXPECT_EQ(ListExtensions::Find(nums, [](int a, int b) { return a == b; }, 7), 0);
+    EXPECT_EQ(ListExtensions::Find(
+                  nums, [](int a, int b) { return a == b; }, 7),
+              0);
     std::vector<int> e1, e2, longer{1, 2, 3};
     EXPECT_TRUE(ListExtensions::IsEqualTo(e1, e2));
     EXPECT_FALSE(ListExtensions::IsEqualTo(nums, longer));
 }
 
-TEST(MergeSort, IsStableAndBorrowsNothingForShortLists) {
+TEST(MergeSort, IsStableAndBorrowsNothingForShortLists)
+{
     using Item = std::pair<int, char>;
     std::vector<Item> items{{2, 'a'}, {1, 'b'}, {2, 'c'}, {1, 'd'}};
     auto byNumber = [](const Item& x, const Item& y) { return x.first - y.first; };
@@ -187,7 +199,8 @@ TEST(MergeSort, IsStableAndBorrowsNothingForShortLists) {
     EXPECT_EQ(Pool<AList<Item>>::Instance().FreeCount(), 0);
 }
 
-TEST(ArrayExtensions, SortAddRemove) {
+TEST(ArrayExtensions, SortAddRemove)
+{
     std::vector<int> a{5, 3};
     ArrayExtensions::Sort(a);
     EXPECT_EQ(a, (std::vector<int>{3, 5}));
@@ -195,7 +208,8 @@ TEST(ArrayExtensions, SortAddRemove) {
     ArrayExtensions::Sort(r, 2, 4);
     EXPECT_EQ(r, (std::vector<int>{9, 8, 5, 6, 7, 4}));
     std::vector<int> desc{1, 4, 2, 8};
-    ArrayExtensions::Sort(desc, std::function<int(const int&, const int&)>([](const int& x, const int& y) { return y - x; }));
+    ArrayExtensions::Sort(desc,
+                          std::function<int(const int&, const int&)>([](const int& x, const int& y) { return y - x; }));
     EXPECT_EQ(desc, (std::vector<int>{8, 4, 2, 1}));
     std::vector<int> empty;
     ArrayExtensions::Sort(empty);
@@ -219,7 +233,8 @@ TEST(ArrayExtensions, SortAddRemove) {
     EXPECT_EQ(x, (std::vector<int>{1, 2, 9}));
 }
 
-TEST(HashSetExtensions, ReplaceWithReportsTheDifference) {
+TEST(HashSetExtensions, ReplaceWithReportsTheDifference)
+{
     struct Case {
         std::vector<int> start, replacer, removed, added, after;
     } cases[] = {
@@ -238,7 +253,8 @@ TEST(HashSetExtensions, ReplaceWithReportsTheDifference) {
     }
 }
 
-TEST(EnumerableExtensions, IndexOfMaxAndText) {
+TEST(EnumerableExtensions, IndexOfMaxAndText)
+{
     EXPECT_EQ(EnumerableExtensions::IndexOfMax(std::vector<float>{3, 7, 7, 1}), 1);
     EXPECT_EQ(EnumerableExtensions::IndexOfMax(std::vector<float>{}), -1);
     EXPECT_EQ(EnumerableExtensions::IndexOfMax(std::vector<float>{-5}), 0);

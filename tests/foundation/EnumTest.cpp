@@ -43,7 +43,8 @@ ORVO_ENUM(Holder::ENested, First, Second)
 
 using namespace enumtest;
 
-TEST(EnumInfo, MembersAreListedAscendingAsUnsigned) {
+TEST(EnumInfo, MembersAreListedAscendingAsUnsigned)
+{
     EXPECT_EQ(EnumInfo<ELetter>::Names(), (std::vector<std::string>{"B", "C", "D", "A"}));
     EXPECT_EQ(EnumInfo<ELetter>::Values(), (std::vector<ELetter>{ELetter::B, ELetter::C, ELetter::D, ELetter::A}));
     EXPECT_EQ(EnumInfo<ELetter>::Count(), 4);
@@ -57,7 +58,8 @@ TEST(EnumInfo, MembersAreListedAscendingAsUnsigned) {
     EXPECT_FALSE(EnumInfo<ELetter>::Parse("c").has_value());
 }
 
-TEST(EnumInfo, MarkersByMember) {
+TEST(EnumInfo, MarkersByMember)
+{
     struct BoardMarker {
         int board;
     };
@@ -68,7 +70,8 @@ TEST(EnumInfo, MarkersByMember) {
     EXPECT_EQ(EnumInfo<ELetter>::GetMarker<int>(ELetter::C), nullptr);
 }
 
-TEST(EnumArray, NoneMemberHasNoSlotAndTheLastSlotIsReachedByPosition) {
+TEST(EnumArray, NoneMemberHasNoSlotAndTheLastSlotIsReachedByPosition)
+{
     LogLines log;
     EnumArray<ELetter, int> array;
     EXPECT_EQ(array.Length(), 4);
@@ -95,7 +98,8 @@ TEST(EnumArray, NoneMemberHasNoSlotAndTheLastSlotIsReachedByPosition) {
     EXPECT_EQ(array[std::uint32_t(3)], 13);
 }
 
-TEST(EnumArray, FlaggedSlotsFollowTheHighestBit) {
+TEST(EnumArray, FlaggedSlotsFollowTheHighestBit)
+{
     LogLines log;
     EnumArray<EBits, int> array;
     EXPECT_EQ(array.Length(), 4);
@@ -111,7 +115,8 @@ TEST(EnumArray, FlaggedSlotsFollowTheHighestBit) {
     EXPECT_EQ(log.Count("out of range"), 2);
 }
 
-TEST(EnumArray, PairsDefaultsCopiesAndEnumeration) {
+TEST(EnumArray, PairsDefaultsCopiesAndEnumeration)
+{
     EnumArray<ELetter, char> pairs{{ELetter::C, 'x'}, {ELetter::C, 'y'}};
     EXPECT_EQ(pairs[ELetter::C], 'y');
 
@@ -145,7 +150,8 @@ namespace {
 template <typename E, typename V>
 struct NoneAllArray : EnumArray<E, V> {
     NoneAllArray(std::initializer_list<std::pair<E, V>> pairs) { this->SetFromPairs(pairs); }
-    int ConvertEnumToIndex(E e) const override {
+    int ConvertEnumToIndex(E e) const override
+    {
         const std::int32_t v = EnumInfo<E>::ConvertToInt(e);
         if (v == 0) return 0;
         if (v == -1) return this->Length() - 1;
@@ -156,12 +162,14 @@ enum class ETile : std::int32_t { None = 0, Ocean = 1, City = 2, Any = -1 };
 ORVO_FLAGS_ENUM(ETile, None, Ocean, City, Any)
 }  // namespace
 
-TEST(EnumArray, SubclassConversionIsUsedWhenFillingFromPairs) {
+TEST(EnumArray, SubclassConversionIsUsedWhenFillingFromPairs)
+{
     NoneAllArray<ETile, int> table{{ETile::None, 1}, {ETile::Ocean, 2}, {ETile::City, 3}, {ETile::Any, 4}};
     EXPECT_EQ(std::vector<int>(table.begin(), table.end()), (std::vector<int>{1, 2, 3, 4}));
 }
 
-TEST(EnumString, ResolvesOnceAndKeepsWrittenValues) {
+TEST(EnumString, ResolvesOnceAndKeepsWrittenValues)
+{
     {
         LogLines log;
         EnumString<ELetter> empty;
@@ -184,7 +192,8 @@ TEST(EnumString, ResolvesOnceAndKeepsWrittenValues) {
     EXPECT_EQ(written.Name(), "C");
 }
 
-TEST(EnumHelpers, ComparerFlagsAndEnumFlags) {
+TEST(EnumHelpers, ComparerFlagsAndEnumFlags)
+{
     FastEnumIntComparer<ELetter> cmp;
     EXPECT_EQ(cmp.Compare(ELetter::A, ELetter::B), -1);
     EXPECT_EQ(cmp.Compare(ELetter::D, ELetter::C), 1);
@@ -206,7 +215,8 @@ TEST(EnumHelpers, ComparerFlagsAndEnumFlags) {
     EXPECT_EQ(authored.EnumType(), "ELetter");
 }
 
-TEST(BitMaskHelper, IntegerForms) {
+TEST(BitMaskHelper, IntegerForms)
+{
     using QVD::BitMaskHelper;
     EXPECT_TRUE(BitMaskHelper::HasFlags(6, 2));
     EXPECT_FALSE(BitMaskHelper::HasFlags(6, 3));
@@ -230,7 +240,8 @@ TEST(BitMaskHelper, IntegerForms) {
     EXPECT_TRUE(BitMaskHelper::HasFlags(EMask(6), EMask::B));
 }
 
-TEST(BitMaskHelper, FlagWalksAreInAscendingBitOrder) {
+TEST(BitMaskHelper, FlagWalksAreInAscendingBitOrder)
+{
     using QVD::BitMaskHelper;
     EXPECT_EQ(BitMaskHelper::GetMaxFlagInt<EMask>(), 16);
     std::vector<EMask> seen;

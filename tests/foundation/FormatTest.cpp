@@ -4,7 +4,8 @@
 
 using Orvo::Format;
 
-TEST(Format, CompositeItems) {
+TEST(Format, CompositeItems)
+{
     struct Case {
         std::string got, want;
     } cases[] = {

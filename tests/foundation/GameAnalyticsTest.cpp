@@ -19,7 +19,8 @@ using MatchEvent = GameAnalyticsBase::Event<MatchProperties, NoEventProperties>;
 struct FakeSender : IAnalyticsSender {
     std::vector<AnalyticsRequest> sent;
     std::vector<std::shared_ptr<PendingRequest>> pending;
-    std::shared_ptr<PendingRequest> Send(const AnalyticsRequest& request) override {
+    std::shared_ptr<PendingRequest> Send(const AnalyticsRequest& request) override
+    {
         sent.push_back(request);
         pending.push_back(std::make_shared<PendingRequest>());
         return pending.back();
@@ -27,7 +28,8 @@ struct FakeSender : IAnalyticsSender {
 };
 
 struct GameAnalyticsTest : enginetest::EngineTest {
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         sender = std::make_shared<FakeSender>();
         engine::GameObject* o = engine::GameObject::Create("Analytics");
@@ -39,7 +41,8 @@ struct GameAnalyticsTest : enginetest::EngineTest {
         GameAnalyticsBase::SetScreenSize(1920, 1080);
         o->SetActive(true);
     }
-    MatchEvent* Post(int players) {
+    MatchEvent* Post(int players)
+    {
         auto* e = GameAnalyticsBase::CreateEvent<MatchProperties, NoEventProperties>("match_start", "matches");
         e->GameProperties->Players = players;
         analytics->PostEvent(e);
@@ -51,7 +54,8 @@ struct GameAnalyticsTest : enginetest::EngineTest {
 };
 }  // namespace
 
-TEST_F(GameAnalyticsTest, UserPropertiesNeverCarryTheMachineOrAccountName) {
+TEST_F(GameAnalyticsTest, UserPropertiesNeverCarryTheMachineOrAccountName)
+{
     const auto* p = analytics->SharedUserProperties();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->screenResolution, std::string("1920*1080"));
@@ -62,7 +66,8 @@ TEST_F(GameAnalyticsTest, UserPropertiesNeverCarryTheMachineOrAccountName) {
     EXPECT_GT(analytics->SessionId(), 1700000000);
 }
 
-TEST_F(GameAnalyticsTest, NewestFirstOneRequestAtATime) {
+TEST_F(GameAnalyticsTest, NewestFirstOneRequestAtATime)
+{
     Post(1);
     Post(2);
     Post(3);
@@ -98,7 +103,8 @@ TEST_F(GameAnalyticsTest, NewestFirstOneRequestAtATime) {
     EXPECT_EQ(analytics->WaitingEvents(), 0);
 }
 
-TEST_F(GameAnalyticsTest, OnlyHttpsEndpointsReceiveEvents) {
+TEST_F(GameAnalyticsTest, OnlyHttpsEndpointsReceiveEvents)
+{
     for (const char* url : {"http://collector.test/events", "ftp://x", "", "https:/"}) {
         analytics->SetPostUrl(url);
         Post(4);
@@ -113,7 +119,8 @@ TEST_F(GameAnalyticsTest, OnlyHttpsEndpointsReceiveEvents) {
     EXPECT_EQ(sender->sent.size(), 1u);
 }
 
-TEST_F(GameAnalyticsTest, EventsNumberedPerLifetimeAndDroppedWithTheComponent) {
+TEST_F(GameAnalyticsTest, EventsNumberedPerLifetimeAndDroppedWithTheComponent)
+{
     EXPECT_EQ(Post(0)->EventID, 0);
     EXPECT_EQ(Post(0)->EventID, 1);
     EXPECT_EQ(Post(0)->EventID, 2);
@@ -123,7 +130,8 @@ TEST_F(GameAnalyticsTest, EventsNumberedPerLifetimeAndDroppedWithTheComponent) {
     EXPECT_EQ(sender->sent.size(), 1u);
 }
 
-TEST(GameAnalyticsRecords, SceneAndBugReportRecords) {
+TEST(GameAnalyticsRecords, SceneAndBugReportRecords)
+{
     LightMapsParameters p(0.5f, 2, 0.25f, 4);
     EXPECT_FLOAT_EQ(p.m_hdResolution, 0.5f);
     EXPECT_EQ(p.m_hdBakeResolution, 2);
@@ -134,7 +142,8 @@ TEST(GameAnalyticsRecords, SceneAndBugReportRecords) {
     EXPECT_EQ(BugReport::IDField(3, "Solwend").Name, "Solwend");
 }
 
-TEST_F(GameAnalyticsTest, IndexManagerLookups) {
+TEST_F(GameAnalyticsTest, IndexManagerLookups)
+{
     auto* index = engine::GameObject::Create("Index")->AddComponent<IndexManager>();
     engine::GameObject* a = engine::GameObject::Create("A");
     engine::GameObject* b = engine::GameObject::Create("B");

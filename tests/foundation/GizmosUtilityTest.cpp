@@ -7,7 +7,8 @@ using namespace Orvo;
 
 using GizmosUtilityTest = enginetest::EngineTest;
 
-TEST_F(GizmosUtilityTest, RequestsAreDrawnInTheNextFrameOnly) {
+TEST_F(GizmosUtilityTest, RequestsAreDrawnInTheNextFrameOnly)
+{
     EXPECT_EQ(engine::GameObject::Find("GizmosUtility"), nullptr);
     GizmosUtility::RequestSphere({1, 2, 3}, 0.5f, {1, 0, 0, 1});
     engine::GameObject* object = engine::GameObject::Find("GizmosUtility");
@@ -32,7 +33,8 @@ TEST_F(GizmosUtilityTest, RequestsAreDrawnInTheNextFrameOnly) {
     g->OnDrawGizmos();
 }
 
-TEST_F(GizmosUtilityTest, ColourSaveAndArrowShape) {
+TEST_F(GizmosUtilityTest, ColourSaveAndArrowShape)
+{
     const Color before = GizmosUtility::CurrentColor();
     GizmosUtility::SetColor({1, 0, 0, 1});
     GizmosUtility::SetColor({0, 1, 0, 1});

@@ -16,7 +16,8 @@ class Marker : public MonoBehaviour {};
 
 class HierarchyUtilitiesTest : public enginetest::EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         root = GameObject::Create("Root");
         panel = GameObject::Create("Panel", root->GetTransform());
@@ -27,7 +28,8 @@ protected:
     GameObject* button = nullptr;
 };
 
-TEST_F(HierarchyUtilitiesTest, AncestryAndNamePaths) {
+TEST_F(HierarchyUtilitiesTest, AncestryAndNamePaths)
+{
     EXPECT_TRUE(GameObjectExtensions::IsAncestorOf(button, button));
     EXPECT_FALSE(GameObjectExtensions::IsAncestorOf(button, button, true));
     EXPECT_TRUE(GameObjectExtensions::IsAncestorOf(root, button, true));
@@ -43,7 +45,8 @@ TEST_F(HierarchyUtilitiesTest, AncestryAndNamePaths) {
     EXPECT_EQ(GameObjectExtensions::GetNameRecursive(*root), "Root");
 }
 
-TEST_F(HierarchyUtilitiesTest, LayersWithAndWithoutException) {
+TEST_F(HierarchyUtilitiesTest, LayersWithAndWithoutException)
+{
     GameObjectExtensions::SetLayerInHierarchy(root, 5);
     EXPECT_EQ(button->GetLayer(), 5);
     GameObjectExtensions::SetLayerInHierarchy(nullptr, 5);  // nothing happens
@@ -55,7 +58,8 @@ TEST_F(HierarchyUtilitiesTest, LayersWithAndWithoutException) {
     EXPECT_EQ(button->GetLayer(), 7);
 }
 
-TEST_F(HierarchyUtilitiesTest, SearchesByNameAndTag) {
+TEST_F(HierarchyUtilitiesTest, SearchesByNameAndTag)
+{
     EXPECT_EQ(TransformExtensions::FindInHierarchy(*root->GetTransform(), "Root"), root->GetTransform());
     GameObject* first = GameObject::Create("X", root->GetTransform());
     GameObject* second = GameObject::Create("X", root->GetTransform());
@@ -75,7 +79,8 @@ TEST_F(HierarchyUtilitiesTest, SearchesByNameAndTag) {
     EXPECT_EQ(GameObjectUtil::FindFirstChildWithTag(*root->GetTransform(), "None"), nullptr);
 }
 
-TEST_F(HierarchyUtilitiesTest, ComponentsOnlyInParentsAndGetOrAdd) {
+TEST_F(HierarchyUtilitiesTest, ComponentsOnlyInParentsAndGetOrAdd)
+{
     Marker* onRoot = root->AddComponent<Marker>();
     Marker* onButton = button->AddComponent<Marker>();
     EXPECT_EQ(GameObjectExtensions::GetComponentOnlyInParents<Marker>(*onButton), onRoot);
@@ -93,7 +98,8 @@ TEST_F(HierarchyUtilitiesTest, ComponentsOnlyInParentsAndGetOrAdd) {
     EXPECT_TRUE(GameObjectUtil::HasComponent<Marker>(*panel));
 }
 
-TEST_F(HierarchyUtilitiesTest, PlacementHelpers) {
+TEST_F(HierarchyUtilitiesTest, PlacementHelpers)
+{
     root->GetTransform()->SetLocalPosition({10.f, 20.f, 0.f});
     root->GetTransform()->SetLocalScale({2.f, 2.f, 2.f});
     GameObject* loose = GameObject::Create("Loose");

@@ -11,7 +11,8 @@ using namespace Orvo;
 namespace {
 struct LogComponentTest : enginetest::EngineTest {
     LogLines log;
-    void TearDown() override {
+    void TearDown() override
+    {
         Log::Preferences::IgnoreKeywords.ResetRuntimeValue();
         Log::SetupIgnoreKeywords();
         EngineTest::TearDown();
@@ -19,7 +20,8 @@ struct LogComponentTest : enginetest::EngineTest {
 };
 }  // namespace
 
-TEST_F(LogComponentTest, EnableWritesSystemLinesLoadsKeywordsAndEchoes) {
+TEST_F(LogComponentTest, EnableWritesSystemLinesLoadsKeywordsAndEchoes)
+{
     Log::Preferences::IgnoreKeywords.SetRuntimeValue("dropme");
     EXPECT_TRUE(Log::IgnoreKeywordList().empty());  // only the component loads them
     log.lines.clear();

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
+std::string ReadAll(const fs::path& p)
+{
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -28,11 +29,13 @@ void WriteAll(const fs::path& p, const std::string& text) { std::ofstream(p, std
 
 struct TempFolder {
     fs::path path;
-    TempFolder() {
+    TempFolder()
+    {
         std::string templ = (fs::temp_directory_path() / "solwend-logfile-XXXXXX").string();
         path = mkdtemp(templ.data());
     }
-    ~TempFolder() {
+    ~TempFolder()
+    {
         std::error_code ec;
         fs::remove_all(path, ec);
     }
@@ -40,7 +43,8 @@ struct TempFolder {
 
 }  // namespace
 
-TEST(LogFile, RotationKeepsOnlyTheLastRun) {
+TEST(LogFile, RotationKeepsOnlyTheLastRun)
+{
     TempFolder dir;
     WriteAll(dir.path / "Player.log", "last run\n");
     WriteAll(dir.path / "Player-prev.log", "older run\n");
@@ -62,11 +66,12 @@ TEST(LogFile, RotationKeepsOnlyTheLastRun) {
     EXPECT_EQ(ReadAll(dir.path / "Player-prev.log"), "last run\n");
 }
 
-TEST(LogFile, WritesEngineLinesWithStackTraceAfterErrors) {
+TEST(LogFile, WritesEngineLinesWithStackTraceAfterErrors)
+{
     TempFolder dir;
     std::string stack;
-    auto token = engine::Debug::LogMessageReceived().Subscribe(
-        [&](const std::string&, const std::string& s, engine::LogType t) {
+    auto token =
+        engine::Debug::LogMessageReceived().Subscribe([&](const std::string&, const std::string& s, engine::LogType t) {
             if (t == engine::LogType::Error) stack = s;
         });
     {
@@ -87,7 +92,8 @@ TEST(LogFile, WritesEngineLinesWithStackTraceAfterErrors) {
 
 // A line repeated without a break is written once, then counted: the count follows at the next different line, and
 // at the end. Time stamps and stack traces aside, the lines must be the same, and of the same kind.
-TEST(LogFile, RepeatedLinesAreFoldedIntoACount) {
+TEST(LogFile, RepeatedLinesAreFoldedIntoACount)
+{
     TempFolder dir;
     {
         LogFile file(dir.path.string(), "Player.log", "Player-prev.log");
@@ -108,7 +114,8 @@ TEST(LogFile, RepeatedLinesAreFoldedIntoACount) {
 
 // Past its cap the file keeps the last part of the run, from a line start, under a note of what was dropped; it
 // never grows past the cap.
-TEST(LogFile, ARunPastTheCapKeepsTheLastPartOfItsLog) {
+TEST(LogFile, ARunPastTheCapKeepsTheLastPartOfItsLog)
+{
     TempFolder dir;
     constexpr std::size_t cap = 4000, kept = 1000;
     {
@@ -129,7 +136,8 @@ TEST(LogFile, ARunPastTheCapKeepsTheLastPartOfItsLog) {
 }
 
 // A FIFO put where the log or its temporary file goes is never opened for writing: no line waits for a reader.
-TEST(LogFile, AFifoInPlaceOfItsFilesNeverHoldsTheProgram) {
+TEST(LogFile, AFifoInPlaceOfItsFilesNeverHoldsTheProgram)
+{
     TempFolder dir;
     LogFile file(dir.path.string(), "Player.log", "Player-prev.log", 4000, 1000);
     ASSERT_EQ(::mkfifo((dir.path / "Player.log.tmp").c_str(), 0600), 0);
@@ -145,14 +153,16 @@ TEST(LogFile, AFifoInPlaceOfItsFilesNeverHoldsTheProgram) {
     EXPECT_EQ(ReadAll(dir.path / "Player.log"), "written\n");
 }
 
-TEST(LogFile, LogKeepsItsFileInTheDataFolder) {
+TEST(LogFile, LogKeepsItsFileInTheDataFolder)
+{
     const char* data = std::getenv("SOLWEND_DATA_DIR");
     ASSERT_NE(data, nullptr) << "tests run with SOLWEND_DATA_DIR set";
     EXPECT_EQ(Log::AndroidLogFilePath(), std::string(data) + "/Player.log");
     EXPECT_EQ(Log::AndroidPreviousLogFilePath(), std::string(data) + "/Player-prev.log");
 }
 
-TEST(SystemInfo, DeviceIdentifierIsHashed) {
+TEST(SystemInfo, DeviceIdentifierIsHashed)
+{
     std::string raw = "3d1217c4a9e84f0fb2a1c0ffee000001";
     std::string hashed = SystemInfo::HashDeviceIdentifier(raw);
     EXPECT_EQ(hashed.size(), 32u);

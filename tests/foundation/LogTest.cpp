@@ -18,7 +18,8 @@ struct LogCapture {
     std::vector<std::string> lines;
     std::vector<engine::LogType> types;
     engine::EventToken token;
-    LogCapture() {
+    LogCapture()
+    {
         ThreadManager::Initialize();
         Log::Preferences::Timestamp.SetRuntimeValue(false);
         token = engine::Debug::LogMessageReceivedThreaded().Subscribe(
@@ -27,7 +28,8 @@ struct LogCapture {
                 types.push_back(type);
             });
     }
-    ~LogCapture() {
+    ~LogCapture()
+    {
         engine::Debug::LogMessageReceivedThreaded().Unsubscribe(token);
         Log::Preferences::Verbosity.ResetRuntimeValue();
         Log::Preferences::Timestamp.ResetRuntimeValue();
@@ -39,7 +41,8 @@ struct LogCapture {
 
 }  // namespace
 
-TEST(Log, LinePrefixes) {
+TEST(Log, LinePrefixes)
+{
     LogCapture cap;
     engine::Object ctx("Board");
     struct Case {
@@ -66,7 +69,8 @@ TEST(Log, LinePrefixes) {
     for (const auto& c : cases) EXPECT_EQ(Log::FormatMessage(c.v, c.msg, c.tag, c.ctx), c.want) << c.want;
 }
 
-TEST(Log, TimestampOnlyOnMainThread) {
+TEST(Log, TimestampOnlyOnMainThread)
+{
     LogCapture cap;
     Log::Preferences::Timestamp.SetRuntimeValue(true);
     std::string main = Log::FormatMessage(Log::Verbosity::INFO, "m", nullptr, nullptr);
@@ -78,7 +82,8 @@ TEST(Log, TimestampOnlyOnMainThread) {
     EXPECT_EQ(worker, "[INFO] m");
 }
 
-TEST(Log, Filters) {
+TEST(Log, Filters)
+{
     LogCapture cap;
     Log::Preferences::Verbosity.SetRuntimeValue(Log::Verbosity::WARNING);
     cap.lines.clear();
@@ -99,7 +104,8 @@ TEST(Log, Filters) {
 }
 
 // A lazy line makes its text only when its level, tag and team are on, and then reads as the plain call's line.
-TEST(Log, LazyLinesMakeTextOnlyWhenOn) {
+TEST(Log, LazyLinesMakeTextOnlyWhenOn)
+{
     LogCapture cap;
     int made = 0;
     auto text = [&made] {
@@ -116,12 +122,13 @@ TEST(Log, LazyLinesMakeTextOnlyWhenOn) {
         {"debug on", [] {}, [&] { Log::DebugLazy(text); }, "[DEBUG] built"},
         {"level below verbosity", [] { Log::Preferences::Verbosity.SetRuntimeValue(Log::Verbosity::WARNING); },
          [&] { Log::InfoLazy(text, LogTags::AI); }, nullptr},
-        {"level disabled", [] { Log::SetDisabled(Log::Verbosity::DEBUG, true); }, [&] { Log::DebugLazy(text); }, nullptr},
+        {"level disabled", [] { Log::SetDisabled(Log::Verbosity::DEBUG, true); }, [&] { Log::DebugLazy(text); },
+         nullptr},
         {"tag off", [] {}, [&] { Log::InfoLazy(text, LogTags::AnimEvent); }, nullptr},
         {"team off", [] { Log::Preferences::EnabledLogTeams.SetRuntimeValue(~LogTeam::CODE); },
          [&] { Log::InfoLazy(text, LogTags::AI); }, nullptr},
-        {"errors pass an off tag", [] {},
-         [&] { Log::Lazy(Log::Verbosity::ERROR, &LogTags::AnimEvent, text); }, "[ERROR@ANIM][AnimEvent] built"},
+        {"errors pass an off tag", [] {}, [&] { Log::Lazy(Log::Verbosity::ERROR, &LogTags::AnimEvent, text); },
+         "[ERROR@ANIM][AnimEvent] built"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,7 +150,8 @@ TEST(Log, LazyLinesMakeTextOnlyWhenOn) {
     }
 }
 
-TEST(Log, IgnoreKeywordsMatchWholeLine) {
+TEST(Log, IgnoreKeywordsMatchWholeLine)
+{
     LogCapture cap;
     Log::Preferences::IgnoreKeywords.SetRuntimeValue("[AI];secret");
     Log::SetupIgnoreKeywords();
@@ -174,7 +182,8 @@ TEST(Log, IgnoreKeywordsMatchWholeLine) {
     EXPECT_TRUE(cap.lines.empty());
 }
 
-TEST(ConsoleVariable, SetLogsEvenWhenUnchangedAndNames) {
+TEST(ConsoleVariable, SetLogsEvenWhenUnchangedAndNames)
+{
     LogCapture cap;
     cap.lines.clear();
     Log::Preferences::Timestamp.SetRuntimeValue(false);
@@ -188,7 +197,8 @@ TEST(ConsoleVariable, SetLogsEvenWhenUnchangedAndNames) {
     EXPECT_EQ(LogTags::AI.Name(), "LogTags.CODE.AI");
 }
 
-TEST(Log, ExceptionRecord) {
+TEST(Log, ExceptionRecord)
+{
     LogCapture cap;
     cap.lines.clear();
     Log::ExceptionInfo e{"Board", "System.InvalidOperation", "bad move", "", "", "at Play()"};
@@ -205,7 +215,8 @@ TEST(Log, ExceptionRecord) {
     EXPECT_EQ(cap.lines[0].rfind("[FATAL] Inner Exception : \n{", 0), 0u);
 }
 
-TEST(ConsoleVariable, ResetLogsDefaultAndCallbackNeverRuns) {
+TEST(ConsoleVariable, ResetLogsDefaultAndCallbackNeverRuns)
+{
     LogCapture cap;
     int calls = 0;
     ConsoleVariable<int> v(3, "Test.Count", "", [&](const int&) { ++calls; });
@@ -213,8 +224,9 @@ TEST(ConsoleVariable, ResetLogsDefaultAndCallbackNeverRuns) {
     v.SetRuntimeValue(5);
     v.SetRuntimeValue(5);
     v.ResetRuntimeValue();
-    EXPECT_EQ(cap.lines, (std::vector<std::string>{"[INFO][Code] Test.Count set to 5", "[INFO][Code] Test.Count set to 5",
-                                                   "[INFO][Code] Test.Count set to 3"}));
+    EXPECT_EQ(cap.lines,
+              (std::vector<std::string>{"[INFO][Code] Test.Count set to 5", "[INFO][Code] Test.Count set to 5",
+                                        "[INFO][Code] Test.Count set to 3"}));
     EXPECT_EQ(v.Value(), 3);
     EXPECT_EQ(calls, 0);
     cap.lines.clear();
@@ -222,7 +234,8 @@ TEST(ConsoleVariable, ResetLogsDefaultAndCallbackNeverRuns) {
     EXPECT_EQ(cap.lines, (std::vector<std::string>{"[INFO][Code] Log.Verbosity set to INFO"}));
 }
 
-TEST(ThreadManager, OnlyTheInitializingThreadIsMain) {
+TEST(ThreadManager, OnlyTheInitializingThreadIsMain)
+{
     bool workerBefore = true, workerAfter = true;
     std::thread([&] { workerBefore = ThreadManager::IsInMainThread(); }).join();
     ThreadManager::Initialize();
@@ -232,7 +245,8 @@ TEST(ThreadManager, OnlyTheInitializingThreadIsMain) {
     EXPECT_FALSE(workerAfter);
 }
 
-TEST(LogTeam, TextForm) {
+TEST(LogTeam, TextForm)
+{
     EXPECT_EQ(ToString(LogTeam::TECH_ART), "TECH_ART");
     EXPECT_EQ(ToString(LogTeam::CODE | LogTeam::UI), "CODE, UI");
     EXPECT_EQ(ToString(LogTeam::All), "-1");

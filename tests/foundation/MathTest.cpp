@@ -13,7 +13,8 @@
 using namespace Orvo;
 using QVD::MathUtils;
 
-TEST(Math, HashesRoundingAndAngles) {
+TEST(Math, HashesRoundingAndAngles)
+{
     EXPECT_EQ(Math::GenerateHashCode(1, 2), 25);
     EXPECT_EQ(Math::GenerateHashCode(1, 2, 3), 25 * 23 + 3);
     EXPECT_EQ(Math::GenerateObjectHashCode(nullptr), 391);
@@ -32,7 +33,8 @@ TEST(Math, HashesRoundingAndAngles) {
     EXPECT_FALSE(Math::AlmostEquals(1.f, 2.f, 0.1f));
 }
 
-TEST(Math, IntervalsAndIntersections) {
+TEST(Math, IntervalsAndIntersections)
+{
     float mn, mx;
     EXPECT_FALSE(Math::IntersectIntervals(0.f, 1.f, 2.f, 3.f, mn, mx));
     EXPECT_EQ(mn, 2.f);
@@ -61,7 +63,8 @@ TEST(Math, IntervalsAndIntersections) {
     EXPECT_EQ(pct, -1.f);
 }
 
-TEST(Math, SmoothDampingConvergesWithoutOvershoot) {
+TEST(Math, SmoothDampingConvergesWithoutOvershoot)
+{
     Math::SmoothDamp damp(0.3f, 100.f);
     float x = 0.f;
     for (int i = 0; i < 200; ++i) {
@@ -78,7 +81,8 @@ TEST(Math, SmoothDampingConvergesWithoutOvershoot) {
     EXPECT_TRUE(VectorExtensions::Approximatively(p, {3, 4, 0}) || std::fabs(p.x - 3) < 1e-3f);
 }
 
-TEST(VectorExtensions, Conversions) {
+TEST(VectorExtensions, Conversions)
+{
     EXPECT_EQ(VectorExtensions::Dot({1, 2}, {3, 4}), 11);
     EXPECT_EQ(VectorExtensions::Compare({1, 2, 3}, {1, 2, 4}), -1);
     EXPECT_EQ(VectorExtensions::Compare({1, 3, 0}, {1, 2, 9}), 1);
@@ -88,7 +92,8 @@ TEST(VectorExtensions, Conversions) {
     EXPECT_EQ(VectorExtensions::ToVector2({1, 2, 3}, 2, 0), (Vector2{3, 1}));
 }
 
-TEST(MathUtils, GeometryAndTolerances) {
+TEST(MathUtils, GeometryAndTolerances)
+{
     EXPECT_FLOAT_EQ(MathUtils::NormalizeAngle(-30), 330);
     EXPECT_FLOAT_EQ(MathUtils::NormalizeAngle(720), 0);
     const Vector3 a{0, 0, 0}, b{2, 0, 0};
@@ -119,7 +124,8 @@ TEST(MathUtils, GeometryAndTolerances) {
     EXPECT_EQ(MathUtils::GetFarthestPointSegment({{1, 0, 1}, {1, 9, 1}}), Vector3::Zero());
 
     // A unit cube as a view volume.
-    MathUtils::Frustum cube{{{{1, 0, 0}, 1}, {{-1, 0, 0}, 1}, {{0, 1, 0}, 1}, {{0, -1, 0}, 1}, {{0, 0, 1}, 1}, {{0, 0, -1}, 1}}};
+    MathUtils::Frustum cube{
+        {{{1, 0, 0}, 1}, {{-1, 0, 0}, 1}, {{0, 1, 0}, 1}, {{0, -1, 0}, 1}, {{0, 0, 1}, 1}, {{0, 0, -1}, 1}}};
     EXPECT_TRUE(MathUtils::IsInFrustum(cube, {0.5f, 0, 0}));
     EXPECT_FALSE(MathUtils::IsInFrustum(cube, {1, 0, 0}));
     std::vector<Vector3> frame{{0, 0, 0}};
@@ -128,21 +134,23 @@ TEST(MathUtils, GeometryAndTolerances) {
     EXPECT_FALSE(MathUtils::IsInFrustum(cube, {Bounds{{0, 0, 0}, {2, 2, 2}}}, nullptr));
 }
 
-TEST(MathUtils, CurrentTimeKeepsSubSecondResolution) {
+TEST(MathUtils, CurrentTimeKeepsSubSecondResolution)
+{
     const double t = MathUtils::CurrentTimeInSeconds();
     EXPECT_GT(t, 63e9);  // past year 1997 counted from year 1
     const double step = std::nextafter(t, 1e20) - t;
     EXPECT_LT(step, 1e-3);  // a float would step by 4096 s here
 }
 
-TEST(TimeUtility, DatesPerInterfaceLanguage) {
+TEST(TimeUtility, DatesPerInterfaceLanguage)
+{
     const QVD::DateTime when{2026, 3, 7, 14, 5, 9, 0};
     struct Case {
         const char* language;
         const char* text;
     } cases[] = {
-        {"English", "3/7/2026 2:05 PM"}, {"Spanish", "07/03/2026 14:05"}, {"French", "07/03/2026 14:05"},
-        {"Italian", "07/03/2026 14:05"}, {"German", "07.03.2026 14:05"}, {"Swedish", "2026-03-07 14:05"},
+        {"English", "3/7/2026 2:05 PM"},    {"Spanish", "07/03/2026 14:05"}, {"French", "07/03/2026 14:05"},
+        {"Italian", "07/03/2026 14:05"},    {"German", "07.03.2026 14:05"},  {"Swedish", "2026-03-07 14:05"},
         {"Portuguese", "3/7/2026 2:05 PM"},
     };
     for (const auto& c : cases) EXPECT_EQ(QVD::TimeUtility::FormatDateTime(when, c.language), c.text) << c.language;
@@ -158,7 +166,8 @@ TEST(TimeUtility, DatesPerInterfaceLanguage) {
     EXPECT_EQ(local.Millisecond, 234);
 }
 
-TEST(ScaledFloat, ScalerAndOperators) {
+TEST(ScaledFloat, ScalerAndOperators)
+{
     auto halve = [](float v) { return v / 2.f; };
     auto twice = [](float v) { return v * 2.f; };
     EXPECT_FLOAT_EQ(ScaledFloat(2.f, halve), 1.f);
@@ -168,7 +177,8 @@ TEST(ScaledFloat, ScalerAndOperators) {
     EXPECT_FLOAT_EQ(sum.Value(), 2.5f);
 }
 
-TEST(Ease, CurvesAndFallback) {
+TEST(Ease, CurvesAndFallback)
+{
     EXPECT_FLOAT_EQ(Ease::FromType(EaseType(19))(0.3f), 0.3f);
     EXPECT_FLOAT_EQ(Ease::FromType(EaseType(-1))(0.3f), 0.3f);
     EXPECT_NEAR(Ease::ExpoIn(0.f), 0.000977f, 1e-6f);

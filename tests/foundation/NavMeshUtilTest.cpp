@@ -13,7 +13,8 @@ struct NavMeshUtilTest : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(NavMeshUtilTest, PointsAlongAndShortOfAPath) {
+TEST_F(NavMeshUtilTest, PointsAlongAndShortOfAPath)
+{
     EXPECT_FLOAT_EQ(NavMeshUtil::GetNavMeshPathLength(kPath), 7.f);
     EXPECT_FLOAT_EQ(NavMeshUtil::GetNavMeshPathLength(NavMeshPath{}), -1.f);
     EXPECT_FLOAT_EQ(NavMeshUtil::GetNavMeshPathLength(NavMeshPath{{{1, 1, 1}}}), 0.f);
@@ -39,7 +40,8 @@ TEST_F(NavMeshUtilTest, PointsAlongAndShortOfAPath) {
     EXPECT_EQ(kPath.corners.size(), 3u);
 }
 
-TEST_F(NavMeshUtilTest, QueriesAndShortestPath) {
+TEST_F(NavMeshUtilTest, QueriesAndShortestPath)
+{
     EXPECT_FALSE(NavMeshUtil::IsNavMeshCloseTo({0, 0, 0}, {1, 0, 0}, 1000.f));  // no mesh: no route
     EXPECT_FLOAT_EQ(NavMeshUtil::GetNavMeshDistance({0, 0, 0}, {1, 0, 0}), -1.f);
     int mask = 0;

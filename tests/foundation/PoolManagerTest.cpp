@@ -15,7 +15,8 @@ namespace {
 struct Counted : IObject {
     int resets = 0;
     int value = 0;
-    void Reset() override {
+    void Reset() override
+    {
         ++resets;
         value = 0;
     }
@@ -27,7 +28,8 @@ struct Base : IObject {
 };
 struct Derived : Base {
     int extra = 0;
-    void Reset() override {
+    void Reset() override
+    {
         Base::Reset();
         extra = 0;
     }
@@ -35,11 +37,13 @@ struct Derived : Base {
 
 // Every test starts with empty pools and the default switches.
 struct PoolTest : ::testing::Test {
-    void SetUp() override {
+    void SetUp() override
+    {
         PoolManager::SetSwitches(true, true, 0);
         PoolManager::Clear();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         PoolManager::SetSwitches(true, true, 0);
         PoolManager::Clear();
     }
@@ -47,7 +51,8 @@ struct PoolTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(PoolTest, NewObjectsAreResetOnceAndReleasedOnesComeBackLastInFirstOut) {
+TEST_F(PoolTest, NewObjectsAreResetOnceAndReleasedOnesComeBackLastInFirstOut)
+{
     Counted* fresh = PoolManager::Acquire<Counted>();
     EXPECT_EQ(fresh->resets, 1);
     Counted* a = PoolManager::Acquire<Counted>();
@@ -66,14 +71,18 @@ TEST_F(PoolTest, NewObjectsAreResetOnceAndReleasedOnesComeBackLastInFirstOut) {
     for (Counted* c : {kc, kb, ka}) PoolManager::Release(std::move(c));
 }
 
-TEST_F(PoolTest, DisabledPoolsStillResetButKeepNothing) {
+TEST_F(PoolTest, DisabledPoolsStillResetButKeepNothing)
+{
     PoolManager::SetSwitches(false, true, 0);
     Counted* a = PoolManager::Acquire<Counted>();
     a->value = 5;
     bool resetSeen = false;
     struct Watch : IObject {
         bool* seen = nullptr;
-        void Reset() override { if (seen) *seen = true; }
+        void Reset() override
+        {
+            if (seen) *seen = true;
+        }
     };
     Watch* w = PoolManager::Acquire<Watch>();
     w->seen = &resetSeen;
@@ -85,7 +94,8 @@ TEST_F(PoolTest, DisabledPoolsStillResetButKeepNothing) {
     EXPECT_EQ(Pool<Counted>::Instance().FreeCount(), 0);
 }
 
-TEST_F(PoolTest, ReleaseGoesToThePoolOfTheExactType) {
+TEST_F(PoolTest, ReleaseGoesToThePoolOfTheExactType)
+{
     Derived* d = PoolManager::Acquire<Derived>();
     d->extra = 3;
     Base* asBase = d;
@@ -108,7 +118,8 @@ TEST_F(PoolTest, ReleaseGoesToThePoolOfTheExactType) {
     PoolManager::Release(byType);
 }
 
-TEST_F(PoolTest, ScopesAndTryRelease) {
+TEST_F(PoolTest, ScopesAndTryRelease)
+{
     Counted* c = nullptr;
     {
         ObjectScope<Counted> scope = PoolManager::AcquireScope(c);
@@ -131,7 +142,8 @@ TEST_F(PoolTest, ScopesAndTryRelease) {
     EXPECT_EQ(text, nullptr);
 }
 
-TEST_F(PoolTest, ReserveCountsFreeObjects) {
+TEST_F(PoolTest, ReserveCountsFreeObjects)
+{
     Counted* a = PoolManager::Acquire<Counted>();
     Counted* b = PoolManager::Acquire<Counted>();
     PoolManager::Release(a);
@@ -145,7 +157,8 @@ TEST_F(PoolTest, ReserveCountsFreeObjects) {
 namespace {
 // Fills the free lists of AList<T> with lists of the given capacities, the last one on top.
 template <typename T>
-void FillFreeLists(std::initializer_list<int> capacities) {
+void FillFreeLists(std::initializer_list<int> capacities)
+{
     for (int c : capacities) {
         auto* list = new AList<T>(c);
         list->Release();
@@ -153,7 +166,8 @@ void FillFreeLists(std::initializer_list<int> capacities) {
 }
 }  // namespace
 
-TEST_F(PoolTest, BestFitTableOverFreeListsOfCapacities8_16_4_16) {
+TEST_F(PoolTest, BestFitTableOverFreeListsOfCapacities8_16_4_16)
+{
     struct Case {
         int request;
         SearchMode mode;
@@ -161,7 +175,7 @@ TEST_F(PoolTest, BestFitTableOverFreeListsOfCapacities8_16_4_16) {
         int expectedCapacity;
     } cases[] = {
         {16, SearchMode::BEST, 3, 16}, {10, SearchMode::BEST, 3, 16}, {2, SearchMode::BEST, 2, 4},
-        {20, SearchMode::BEST, 3, 20}, {2, SearchMode::FAST, 3, 16}, {8, SearchMode::DEFAULT, 0, 8},
+        {20, SearchMode::BEST, 3, 20}, {2, SearchMode::FAST, 3, 16},  {8, SearchMode::DEFAULT, 0, 8},
     };
     for (const Case& c : cases) {
         PoolManager::Clear();
@@ -180,7 +194,8 @@ TEST_F(PoolTest, BestFitTableOverFreeListsOfCapacities8_16_4_16) {
     fresh->Release();
 }
 
-TEST_F(PoolTest, GrowthWarningFollowsTheThreshold) {
+TEST_F(PoolTest, GrowthWarningFollowsTheThreshold)
+{
     struct Case {
         int threshold;
         bool warned;
@@ -196,7 +211,8 @@ TEST_F(PoolTest, GrowthWarningFollowsTheThreshold) {
     }
 }
 
-TEST_F(PoolTest, PrefilledListsTakeFromTheElementPool) {
+TEST_F(PoolTest, PrefilledListsTakeFromTheElementPool)
+{
     Counted* spare = PoolManager::Acquire<Counted>();
     Counted* keep = spare;
     PoolManager::Release(spare);
@@ -209,7 +225,8 @@ TEST_F(PoolTest, PrefilledListsTakeFromTheElementPool) {
     EXPECT_EQ(Pool<Counted>::Instance().FreeCount(), 3);
 }
 
-TEST_F(PoolTest, UsageReportSumsListCapacities) {
+TEST_F(PoolTest, UsageReportSumsListCapacities)
+{
     FillFreeLists<char>({4, 8, 16});
     const std::string report = PoolManager::UsageReport();
     EXPECT_EQ(report.rfind("PoolManager usage:\n", 0), 0u);
@@ -220,7 +237,8 @@ TEST_F(PoolTest, UsageReportSumsListCapacities) {
     EXPECT_EQ(log.Count("PoolManager usage:"), 1);
 }
 
-TEST_F(PoolTest, ReleasedListsKeepTheirCapacity) {
+TEST_F(PoolTest, ReleasedListsKeepTheirCapacity)
+{
     AList<int>* list = PoolManager::AcquireListWithCapacity<int>(16);
     for (int i = 0; i < 10; ++i) list->Add(i);
     AList<int>* same = list;
@@ -232,7 +250,8 @@ TEST_F(PoolTest, ReleasedListsKeepTheirCapacity) {
     again->Release();
 }
 
-TEST_F(PoolTest, WrapperIsReusedWithTheNewValue) {
+TEST_F(PoolTest, WrapperIsReusedWithTheNewValue)
+{
     AWrapper<int>* w = AWrapper<int>::Create(5);
     EXPECT_EQ(w->Value, 5);
     AWrapper<int>* first = w;
@@ -250,7 +269,8 @@ struct RaceItem : IObject {
 };
 }  // namespace
 
-TEST_F(PoolTest, ConcurrentFirstUseRegistersOnePool) {
+TEST_F(PoolTest, ConcurrentFirstUseRegistersOnePool)
+{
     std::atomic<bool> go{false};
     std::vector<std::thread> threads;
     std::vector<Pool<RaceItem>*> seen(8);

@@ -15,21 +15,24 @@ struct Item : engine::MonoBehaviour {
 
 struct Numbers : PrefabListController<Item, int> {
 protected:
-    void SetupInstance(Item*& item, const int& value) override {
+    void SetupInstance(Item*& item, const int& value) override
+    {
         if (item) item->Value = value;
     }
 };
 
 class PrefabListControllerTest : public enginetest::EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         manager = engine::GameObject::Create("Managers")->AddComponent<ResourceManager>();
         itemTemplate = engine::Template::Create("Item", [](engine::GameObject& r) { r.AddComponent<Item>(); });
         list = engine::GameObject::Create("List")->AddComponent<Numbers>();
         list->SetResourceUIPrefab(itemTemplate->GetRoot()->GetComponent<Item>());
     }
-    std::vector<int> Values() {
+    std::vector<int> Values()
+    {
         std::vector<int> v;
         for (Item* i : list->Instances()) v.push_back(i->Value);
         return v;
@@ -42,7 +45,8 @@ protected:
 
 }  // namespace
 
-TEST_F(PrefabListControllerTest, InitGivesBackOldItemsAndKeepsOrder) {
+TEST_F(PrefabListControllerTest, InitGivesBackOldItemsAndKeepsOrder)
+{
     int rebuilds = 0;
     detail::LayoutRebuildRequest() = [&](engine::Transform* t) { rebuilds += t == list->GetTransform(); };
     list->InitResources({1, 2, 3, 4, 5});
@@ -67,7 +71,8 @@ TEST_F(PrefabListControllerTest, InitGivesBackOldItemsAndKeepsOrder) {
     detail::LayoutRebuildRequest() = nullptr;
 }
 
-TEST_F(PrefabListControllerTest, PooledControllerGivesItsItemsBackWithIt) {
+TEST_F(PrefabListControllerTest, PooledControllerGivesItsItemsBackWithIt)
+{
     auto rowTemplate = engine::Template::Create("Row", [&](engine::GameObject& r) {
         r.AddComponent<Numbers>()->SetResourceUIPrefab(itemTemplate->GetRoot()->GetComponent<Item>());
     });

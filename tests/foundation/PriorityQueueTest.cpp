@@ -7,7 +7,8 @@
 
 using namespace Orvo;
 
-TEST(APriorityQueue, HeapOrderAndTextForm) {
+TEST(APriorityQueue, HeapOrderAndTextForm)
+{
     APriorityQueue<int> q;
     for (int v : {5, 3, 8, 3}) {
         q.Enqueue(v);
@@ -35,7 +36,8 @@ TEST(APriorityQueue, HeapOrderAndTextForm) {
     again->Release();
 }
 
-TEST(NativePriorityQueue, GrowthPrioritiesAndUpdates) {
+TEST(NativePriorityQueue, GrowthPrioritiesAndUpdates)
+{
     NativePriorityQueue<char> q(0, Allocator::Persistent);
     EXPECT_EQ(q.Capacity(), 1);
     q.Enqueue('a', 1);
@@ -67,7 +69,8 @@ TEST(NativePriorityQueue, GrowthPrioritiesAndUpdates) {
     EXPECT_FALSE(u.IsCreated());
 }
 
-TEST(BoolAggregator, VotesAndNeutralElements) {
+TEST(BoolAggregator, VotesAndNeutralElements)
+{
     struct Case {
         BoolAggregator::EBehaviour behaviour;
         std::optional<bool> initial;

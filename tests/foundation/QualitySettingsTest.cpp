@@ -26,7 +26,8 @@ struct GameQuality : OrvoQualitySettings {
     bool withDuplicate = false;
 
 protected:
-    std::vector<IQualitySetting*> DeclaredSettings() const override {
+    std::vector<IQualitySetting*> DeclaredSettings() const override
+    {
         std::vector<IQualitySetting*> s{&Bloom, &Shadows, &TextureSize};
         if (withDuplicate) s.push_back(&Duplicate);
         return s;
@@ -39,7 +40,8 @@ const char* kLevels = R"({"levels": [
                                 {"key": "Render.Unknown", "value": "1"}, {"key": "Bloom", "value": "oops"}]}]})";
 
 struct QualitySettingsTest : enginetest::EngineTest {
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         GameQuality::TextureSize.SetValue(512, false);
         GameQuality::Shadows.SetValue(EShadows::Hard, false);
@@ -49,7 +51,8 @@ struct QualitySettingsTest : enginetest::EngineTest {
 };
 }  // namespace
 
-TEST_F(QualitySettingsTest, KeysAndTextForms) {
+TEST_F(QualitySettingsTest, KeysAndTextForms)
+{
     EXPECT_EQ(GameQuality::TextureSize.Key(), "Render.TextureSize");
     EXPECT_EQ(GameQuality::Bloom.Key(), "Bloom");
     EXPECT_EQ(QualitySetting<EShadows>::FromString("soft", EShadows::Off), EShadows::Soft);
@@ -58,7 +61,8 @@ TEST_F(QualitySettingsTest, KeysAndTextForms) {
     EXPECT_EQ(QualitySetting<bool>::ToString(true), "True");
 }
 
-TEST_F(QualitySettingsTest, LevelsApplyConvertedValues) {
+TEST_F(QualitySettingsTest, LevelsApplyConvertedValues)
+{
     GameQuality q;
     ASSERT_TRUE(q.FromJson(nlohmann::json::parse(kLevels)));
     EXPECT_EQ(q.GetQualityLevel(), -1);
@@ -84,8 +88,7 @@ TEST_F(QualitySettingsTest, LevelsApplyConvertedValues) {
 
     GameQuality::counter.changed.clear();
     q.SetQualityLevel(0);
-    EXPECT_EQ(GameQuality::counter.changed,
-              (std::vector<std::string>{"Render.TextureSize=256", "Render.Shadows=Off"}));
+    EXPECT_EQ(GameQuality::counter.changed, (std::vector<std::string>{"Render.TextureSize=256", "Render.Shadows=Off"}));
     q.SetQualityLevel(5);
     EXPECT_EQ(q.GetQualityLevel(), 0);
     q.SetCustomQualityLevel();
@@ -99,7 +102,8 @@ TEST_F(QualitySettingsTest, LevelsApplyConvertedValues) {
     EXPECT_EQ(stored["levels"][1]["values"][1]["value"], "Soft");
 }
 
-TEST_F(QualitySettingsTest, DuplicateKeysKeepTheFirst) {
+TEST_F(QualitySettingsTest, DuplicateKeysKeepTheFirst)
+{
     GameQuality q;
     q.withDuplicate = true;
     ASSERT_TRUE(q.FromJson(nlohmann::json::parse(kLevels)));
@@ -110,7 +114,8 @@ TEST_F(QualitySettingsTest, DuplicateKeysKeepTheFirst) {
     EXPECT_FALSE(GameQuality::Duplicate.Value());
 }
 
-TEST_F(QualitySettingsTest, ConsoleVariablesAreNamedButTheConsoleStoresNothing) {
+TEST_F(QualitySettingsTest, ConsoleVariablesAreNamedButTheConsoleStoresNothing)
+{
     GameQuality q;
     q.CreateConsoleVariables(std::string("gfx."));
     EXPECT_EQ(GameQuality::TextureSize.ConsoleVariableName(), std::string("gfx.Render.TextureSize"));

@@ -17,7 +17,8 @@ struct Probe {
     std::string name;
     std::vector<std::string>* calls;
     std::function<void()> action;
-    void Call() {
+    void Call()
+    {
         calls->push_back(name);
         if (action) action();
     }
@@ -33,7 +34,8 @@ struct RelayFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(RelayFixture, NewestFirstAndOneTimeAfterPersistent) {
+TEST_F(RelayFixture, NewestFirstAndOneTimeAfterPersistent)
+{
     relay.AddListener(a.D());
     relay.AddListener(b.D());
     relay.AddListener(c.D());
@@ -53,7 +55,8 @@ TEST_F(RelayFixture, NewestFirstAndOneTimeAfterPersistent) {
     EXPECT_EQ(calls, (std::vector<std::string>{"P"}));
 }
 
-TEST_F(RelayFixture, RemovalDuringDispatch) {
+TEST_F(RelayFixture, RemovalDuringDispatch)
+{
     relay.AddListener(a.D());
     relay.AddListener(b.D());
     relay.AddListener(c.D());
@@ -73,7 +76,8 @@ TEST_F(RelayFixture, RemovalDuringDispatch) {
     EXPECT_FALSE(r2.IsDispatching());
 }
 
-TEST_F(RelayFixture, AddedDuringDispatchWaitsAndOnceCanReAddItself) {
+TEST_F(RelayFixture, AddedDuringDispatchWaitsAndOnceCanReAddItself)
+{
     relay.AddListener(a.D());
     a.action = [&] { relay.AddListener(b.D()); };
     relay.Dispatch();
@@ -90,7 +94,8 @@ TEST_F(RelayFixture, AddedDuringDispatchWaitsAndOnceCanReAddItself) {
     EXPECT_EQ(calls, (std::vector<std::string>{"O", "O"}));
 }
 
-TEST_F(RelayFixture, NestedDispatchResumesOuterAndConsumesOneTime) {
+TEST_F(RelayFixture, NestedDispatchResumesOuterAndConsumesOneTime)
+{
     relay.AddListener(a.D());
     relay.AddListener(b.D());
     relay.AddListener(c.D());
@@ -112,7 +117,8 @@ TEST_F(RelayFixture, NestedDispatchResumesOuterAndConsumesOneTime) {
     EXPECT_FALSE(relay.IsDispatching());
 }
 
-TEST_F(RelayFixture, DuplicatesAndRemovalOfEarlierCopy) {
+TEST_F(RelayFixture, DuplicatesAndRemovalOfEarlierCopy)
+{
     EXPECT_TRUE(relay.AddListener(a.D()));
     EXPECT_FALSE(relay.AddListener(a.D()));
     EXPECT_EQ(relay.BindListener(a.D()), nullptr);
@@ -134,7 +140,8 @@ TEST_F(RelayFixture, DuplicatesAndRemovalOfEarlierCopy) {
     EXPECT_FALSE(r.RemoveOnce({&a, &Probe::Take}));
 }
 
-TEST_F(RelayFixture, CapacityDoublesAndIsKept) {
+TEST_F(RelayFixture, CapacityDoublesAndIsKept)
+{
     Relay<> r(0, 0);
     EXPECT_EQ(r.ListenerCapacity(), 0);
     std::vector<int> capacities;
@@ -152,7 +159,8 @@ TEST_F(RelayFixture, CapacityDoublesAndIsKept) {
     EXPECT_EQ(r.OneTimeListenerCapacity(), 3);
 }
 
-TEST_F(RelayFixture, BindingEnableDisable) {
+TEST_F(RelayFixture, BindingEnableDisable)
+{
     auto binding = relay.BindListener(a.D());
     ASSERT_NE(binding, nullptr);
     EXPECT_TRUE(binding->Enabled());
@@ -169,7 +177,8 @@ TEST_F(RelayFixture, BindingEnableDisable) {
     EXPECT_FALSE(binding->Enabled());
 }
 
-TEST_F(RelayFixture, RemoveAllDuringDispatchEndsIt) {
+TEST_F(RelayFixture, RemoveAllDuringDispatchEndsIt)
+{
     relay.AddListener(a.D());
     relay.AddListener(b.D());
     relay.AddOnce(c.D());
@@ -179,7 +188,8 @@ TEST_F(RelayFixture, RemoveAllDuringDispatchEndsIt) {
     EXPECT_FALSE(relay.IsDispatching());
 }
 
-TEST_F(RelayFixture, CopyFromKeepsOrderAndDuplicates) {
+TEST_F(RelayFixture, CopyFromKeepsOrderAndDuplicates)
+{
     Relay<> src(0, 0);
     src.AddListener(a.D());
     src.AddListener(a.D(), true);
@@ -192,7 +202,8 @@ TEST_F(RelayFixture, CopyFromKeepsOrderAndDuplicates) {
     EXPECT_EQ(calls, (std::vector<std::string>{"A", "A", "B"}));
 }
 
-TEST_F(RelayFixture, ThrowingListenerEndsDispatchButUnwinds) {
+TEST_F(RelayFixture, ThrowingListenerEndsDispatchButUnwinds)
+{
     relay.AddListener(a.D());
     relay.AddListener(b.D());
     relay.AddListener(c.D());
@@ -208,7 +219,8 @@ TEST_F(RelayFixture, ThrowingListenerEndsDispatchButUnwinds) {
     EXPECT_EQ(failures, 1);
 }
 
-TEST(Delegate, EqualityByTargetAndOperation) {
+TEST(Delegate, EqualityByTargetAndOperation)
+{
     std::vector<std::string> calls;
     Probe a{"A", &calls, {}}, b{"B", &calls, {}};
     EXPECT_EQ(Delegate<>(&a, &Probe::Call), Delegate<>(&a, &Probe::Call));

@@ -23,11 +23,13 @@ const std::string kRowGuid = "fedcba9876543210fedcba9876543210";
 struct Runner : engine::MonoBehaviour {};
 struct Tile : engine::MonoBehaviour {};
 
-engine::Task Immediate(int& runs) {
+engine::Task Immediate(int& runs)
+{
     ++runs;
     co_return;
 }
-engine::Task Frames(int frames, int& steps) {
+engine::Task Frames(int frames, int& steps)
+{
     for (int i = 0; i < frames; ++i) {
         ++steps;
         co_await engine::WaitForFrame();
@@ -45,7 +47,8 @@ struct Seen {
 
 class ResourceLoadingTest : public enginetest::EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         m_Root = fs::temp_directory_path() / ("solwend-rm-" + std::to_string(::getpid()));
         fs::create_directories(m_Root);
@@ -66,7 +69,8 @@ protected:
         manager->DelCoroutineRelay().AddListener(Delegate<ResourceCoroutine*>(&seen, &Seen::OnStop));
         log.lines.clear();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         EngineTest::TearDown();
         engine::Assets::Clear();
         engine::Assets::SetRoot({});
@@ -83,7 +87,8 @@ protected:
 
 }  // namespace
 
-TEST_F(ResourceLoadingTest, RoutineFinishingInItsFirstStepLeavesOnceAndStopsNoOther) {
+TEST_F(ResourceLoadingTest, RoutineFinishingInItsFirstStepLeavesOnceAndStopsNoOther)
+{
     int longSteps = 0;
     ResourceCoroutine* longOne = nullptr;
     manager->StartCoroutine(longOne, "Long", Frames(3, longSteps));
@@ -111,7 +116,8 @@ TEST_F(ResourceLoadingTest, RoutineFinishingInItsFirstStepLeavesOnceAndStopsNoOt
     EXPECT_EQ(seen.stopped.size(), 2u);
 }
 
-TEST_F(ResourceLoadingTest, RoutinesLogTheirStartAndEndWithTheirParent) {
+TEST_F(ResourceLoadingTest, RoutinesLogTheirStartAndEndWithTheirParent)
+{
     LogTags::ResourceCoroutine.SetRuntimeValue(true);
     log.lines.clear();
     const int first = ResourceCoroutine::s_globalIndex;
@@ -130,7 +136,8 @@ TEST_F(ResourceLoadingTest, RoutinesLogTheirStartAndEndWithTheirParent) {
     LogTags::ResourceCoroutine.ResetRuntimeValue();
 }
 
-TEST_F(ResourceLoadingTest, StoppingByHandleAndByRoutine) {
+TEST_F(ResourceLoadingTest, StoppingByHandleAndByRoutine)
+{
     int steps = 0;
     ResourceCoroutine* a = nullptr;
     engine::Coroutine handle = manager->StartCoroutine(a, "A", Frames(10, steps));
@@ -147,7 +154,8 @@ TEST_F(ResourceLoadingTest, StoppingByHandleAndByRoutine) {
     EXPECT_FALSE(manager->IsRunning());
 }
 
-TEST_F(ResourceLoadingTest, RegistryRelaysAndLoadContexts) {
+TEST_F(ResourceLoadingTest, RegistryRelaysAndLoadContexts)
+{
     ResourceManager::LoadContext* early = ResourceManager::LoadContext::Create();
     AAssetReference<engine::Template> reference(kCardGuid);
     AsyncOperationHandle h = reference.LoadAssetAsync();
@@ -205,7 +213,8 @@ TEST_F(ResourceLoadingTest, RegistryRelaysAndLoadContexts) {
     third.ReleaseAsset();
 }
 
-TEST_F(ResourceLoadingTest, AssetCacheLoadsOnceAndDisposes) {
+TEST_F(ResourceLoadingTest, AssetCacheLoadsOnceAndDisposes)
+{
     AssetReference reference(kCardGuid);
     engine::Template* a = manager->GetAsset<engine::Template>(reference);
     engine::Template* b = manager->GetAsset<engine::Template>(reference);
@@ -233,9 +242,8 @@ TEST_F(ResourceLoadingTest, AssetCacheLoadsOnceAndDisposes) {
     EXPECT_FALSE(AssetRefKey(named, typeid(engine::Template)) == AssetRefKey(named, typeid(engine::Asset)));
 
     bool called = false;
-    manager->GetAssetAsync<engine::Template>(reference, [&](const AsyncOperationHandle& h) {
-        called = h.Result<engine::Template>() == a;
-    });
+    manager->GetAssetAsync<engine::Template>(
+        reference, [&](const AsyncOperationHandle& h) { called = h.Result<engine::Template>() == a; });
     EXPECT_TRUE(called);
 
     manager->DisposeAsset<engine::Template>(reference);
@@ -260,7 +268,8 @@ TEST_F(ResourceLoadingTest, AssetCacheLoadsOnceAndDisposes) {
     EXPECT_EQ(manager->ManagedAssetCount(), 1);
 }
 
-TEST_F(ResourceLoadingTest, AcquireByReferenceAndCleanBetweenScenes) {
+TEST_F(ResourceLoadingTest, AcquireByReferenceAndCleanBetweenScenes)
+{
     engine::GameObject* card = manager->AcquireInstance(AssetReference(kCardGuid));
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->GetName(), "CardView(Clone)");
@@ -301,7 +310,8 @@ TEST_F(ResourceLoadingTest, AcquireByReferenceAndCleanBetweenScenes) {
     EXPECT_FALSE(rootBefore);
 }
 
-TEST_F(ResourceLoadingTest, CleanWaitsTwoManagerUpdatesAfterADestroy) {
+TEST_F(ResourceLoadingTest, CleanWaitsTwoManagerUpdatesAfterADestroy)
+{
     engine::GameObject* card = manager->AcquireInstance(AssetReference(kCardGuid));
     manager->ReleaseInstance(card, ReleaseOption::DESTROY);
     engine::WeakRef<engine::GameObject> root(manager->Root());
@@ -313,7 +323,8 @@ TEST_F(ResourceLoadingTest, CleanWaitsTwoManagerUpdatesAfterADestroy) {
     EXPECT_FALSE(root);
 }
 
-TEST_F(ResourceLoadingTest, LoadNamesItsRoutineAfterTheType) {
+TEST_F(ResourceLoadingTest, LoadNamesItsRoutineAfterTheType)
+{
     LogTags::ResourceCoroutine.SetRuntimeValue(true);
     engine::Template* row = manager->GetAsset<engine::Template>(kRowGuid);
     log.lines.clear();

@@ -30,7 +30,8 @@ engine::HeadlessDriver* s_driver = nullptr;
 double s_slowSeconds = 0.0;
 struct SlowToCopy : engine::MonoBehaviour {
     SlowToCopy() = default;
-    SlowToCopy& operator=(const SlowToCopy&) {
+    SlowToCopy& operator=(const SlowToCopy&)
+    {
         if (s_driver) s_driver->Advance(s_slowSeconds);
         return *this;
     }
@@ -40,7 +41,8 @@ struct Runner : engine::MonoBehaviour {};
 
 class ResourceManagerTest : public enginetest::EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         s_driver = m_Driver.get();
         s_slowSeconds = 0.0;
@@ -57,7 +59,8 @@ protected:
         prefab = card->GetRoot();
         log.lines.clear();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         s_driver = nullptr;
         card.reset();
         EngineTest::TearDown();
@@ -74,7 +77,8 @@ protected:
 
 }  // namespace
 
-TEST_F(ResourceManagerTest, HierarchyAndAcquireWithoutParent) {
+TEST_F(ResourceManagerTest, HierarchyAndAcquireWithoutParent)
+{
     ASSERT_EQ(manager->Root()->GetName(), "Resources");
     EXPECT_EQ(manager->Containers()->GetName(), "Pool");
     EXPECT_FALSE(manager->Containers()->GetActiveSelf());
@@ -98,7 +102,8 @@ TEST_F(ResourceManagerTest, HierarchyAndAcquireWithoutParent) {
     EXPECT_NE(a, b);
 }
 
-TEST_F(ResourceManagerTest, KeepReleaseResetsOnceAndReuses) {
+TEST_F(ResourceManagerTest, KeepReleaseResetsOnceAndReuses)
+{
     engine::GameObject* a = manager->AcquireInstance(prefab);
     auto* r = a->GetComponent<Resettable>();
     manager->ReleaseInstance(a);
@@ -135,7 +140,8 @@ TEST_F(ResourceManagerTest, KeepReleaseResetsOnceAndReuses) {
     EXPECT_EQ(manager->ObjectsBeingDestroyedDelay(), 0);
 }
 
-TEST_F(ResourceManagerTest, CreateFalseOnEmptyPoolWarnsAndGivesNone) {
+TEST_F(ResourceManagerTest, CreateFalseOnEmptyPoolWarnsAndGivesNone)
+{
     EXPECT_EQ(manager->AcquireInstance(prefab, nullptr, false), nullptr);
     EXPECT_TRUE(log.lines.empty());  // no pool: no message
     manager->ReleaseInstance(manager->AcquireInstance(prefab), ReleaseOption::DESTROY);
@@ -144,7 +150,8 @@ TEST_F(ResourceManagerTest, CreateFalseOnEmptyPoolWarnsAndGivesNone) {
     EXPECT_EQ(log.Count("ResourceManager: instance not found for 'Card'"), 1);
 }
 
-TEST_F(ResourceManagerTest, ReleasingUnknownNoneAndTwice) {
+TEST_F(ResourceManagerTest, ReleasingUnknownNoneAndTwice)
+{
     manager->ReleaseInstance(static_cast<engine::GameObject*>(nullptr));
     EXPECT_TRUE(log.lines.empty());
 
@@ -170,7 +177,8 @@ TEST_F(ResourceManagerTest, ReleasingUnknownNoneAndTwice) {
     EXPECT_EQ(manager->FindPool(prefab)->FreeCount(), 0);
 }
 
-TEST_F(ResourceManagerTest, DetachedPoolDestroysInstancesComingBack) {
+TEST_F(ResourceManagerTest, DetachedPoolDestroysInstancesComingBack)
+{
     engine::GameObject* out = manager->AcquireInstance(prefab);
     engine::GameObject* free = manager->AcquireInstance(prefab);
     manager->ReleaseInstance(free);
@@ -192,7 +200,8 @@ TEST_F(ResourceManagerTest, DetachedPoolDestroysInstancesComingBack) {
     EXPECT_EQ(manager->FindPool(prefab)->UsedCount(), 1);
 }
 
-TEST_F(ResourceManagerTest, ComponentAcquisition) {
+TEST_F(ResourceManagerTest, ComponentAcquisition)
+{
     auto* resettable = prefab->GetComponent<Resettable>();
     Resettable* got = manager->AcquireInstance(resettable);
     ASSERT_NE(got, nullptr);
@@ -207,9 +216,11 @@ TEST_F(ResourceManagerTest, ComponentAcquisition) {
     EXPECT_EQ(log.Count("ResourceManager: no component 'Marker' found in prefab 'Card'"), 1);
 }
 
-TEST_F(ResourceManagerTest, InstanceWithoutTheComponentIsDestroyedOrKept) {
+TEST_F(ResourceManagerTest, InstanceWithoutTheComponentIsDestroyedOrKept)
+{
     // The component removes itself once its copy wakes, so the instance lacks it.
-    auto vanishing = engine::Template::Create("Vanishing", [](engine::GameObject& root) { root.AddComponent<SelfRemoving>(); });
+    auto vanishing =
+        engine::Template::Create("Vanishing", [](engine::GameObject& root) { root.AddComponent<SelfRemoving>(); });
     auto* component = vanishing->GetRoot()->GetComponent<SelfRemoving>();
 
     EXPECT_EQ(manager->AcquireInstance(component, nullptr, true, true), nullptr);
@@ -227,7 +238,8 @@ TEST_F(ResourceManagerTest, InstanceWithoutTheComponentIsDestroyedOrKept) {
     EXPECT_TRUE(spare->IsAlive());
 }
 
-TEST_F(ResourceManagerTest, ShrinkDropsOnlyUnusedPools) {
+TEST_F(ResourceManagerTest, ShrinkDropsOnlyUnusedPools)
+{
     auto other = engine::Template::Create("Row", [](engine::GameObject&) {});
     engine::GameObject* rowPrefab = other->GetRoot();
     engine::GameObject* a = manager->AcquireInstance(prefab);
@@ -259,10 +271,11 @@ TEST_F(ResourceManagerTest, ShrinkDropsOnlyUnusedPools) {
     EXPECT_FALSE(cardFree->IsAlive());
 }
 
-TEST_F(ResourceManagerTest, GrowthSpreadsOverFramesWithinTheBudget) {
+TEST_F(ResourceManagerTest, GrowthSpreadsOverFramesWithinTheBudget)
+{
     auto slow = engine::Template::Create("Slow", [](engine::GameObject& root) { root.AddComponent<SlowToCopy>(); });
     engine::GameObject* slowPrefab = slow->GetRoot();
-    Step();  // the manager has started and updated
+    Step();               // the manager has started and updated
     s_slowSeconds = 0.1;  // longer than one fifteenth of a second
     int calls = 0;
     engine::GameObject* calledWith = nullptr;
@@ -298,7 +311,8 @@ TEST_F(ResourceManagerTest, GrowthSpreadsOverFramesWithinTheBudget) {
     EXPECT_FALSE(manager->IsRunning());
 }
 
-TEST_F(ResourceManagerTest, StartSetsTheBudgetFromTheSetting) {
+TEST_F(ResourceManagerTest, StartSetsTheBudgetFromTheSetting)
+{
     engine::Object::Destroy(managerObject);
     Step();
     engine::GameObject* o = engine::GameObject::Create("Managers2");

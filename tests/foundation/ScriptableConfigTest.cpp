@@ -17,7 +17,8 @@ struct PlainAsset : engine::Asset {
     bool FromJson(const nlohmann::json&) override { return true; }
 };
 
-std::shared_ptr<ScriptableConfig> Config(std::string name, std::string fileGuid, std::int64_t localId) {
+std::shared_ptr<ScriptableConfig> Config(std::string name, std::string fileGuid, std::int64_t localId)
+{
     auto c = std::make_shared<ScriptableConfig>();
     c->FromJson({{"name", name}, {"fileGuid", fileGuid}, {"localId", localId}});
     return c;
@@ -27,7 +28,8 @@ std::shared_ptr<ScriptableConfig> Config(std::string name, std::string fileGuid,
 struct Item : SerializedFieldValidator::ISerializedFields {
     const Item* next = nullptr;
     std::vector<const engine::Object*> sprites;
-    void GetSerializedFields(std::vector<Field>& out) const override {
+    void GetSerializedFields(std::vector<Field>& out) const override
+    {
         Field n;
         n.Name = "next";
         n.DeclaredSerializableClass = true;
@@ -46,7 +48,8 @@ struct Item : SerializedFieldValidator::ISerializedFields {
 struct Root : PlainAsset, SerializedFieldValidator::ISerializedFields {
     std::vector<const Item*> items;
     bool privateWithoutMarker = true;
-    void GetSerializedFields(std::vector<Field>& out) const override {
+    void GetSerializedFields(std::vector<Field>& out) const override
+    {
         Field f;
         f.Name = "items";
         f.NotNull = SerializedFieldValidator::NotNullAttribute{};
@@ -76,7 +79,8 @@ struct ScriptableConfigTest : enginetest::EngineTest {
 };
 }  // namespace
 
-TEST_F(ScriptableConfigTest, IdentityAndSearch) {
+TEST_F(ScriptableConfigTest, IdentityAndSearch)
+{
     auto parent = Config("Root", "0123456789abcdef0123456789ABCDEF", 5);
     EXPECT_EQ(parent->name(), "Root");
     EXPECT_EQ(parent->UniqueId().ToString(), "01234567-89ab-cdef-0123-456789abcdef-5");
@@ -110,7 +114,8 @@ TEST_F(ScriptableConfigTest, IdentityAndSearch) {
     EXPECT_EQ(ConfigId::EMPTY, ConfigId{});
 }
 
-TEST_F(ScriptableConfigTest, SerializedGuidKeepsItsIdentifier) {
+TEST_F(ScriptableConfigTest, SerializedGuidKeepsItsIdentifier)
+{
     SerializedGuid fresh;
     fresh.OnBeforeSerialize();
     EXPECT_FALSE(fresh.GetGuid().IsEmpty());
@@ -135,7 +140,8 @@ TEST_F(ScriptableConfigTest, SerializedGuidKeepsItsIdentifier) {
     EXPECT_EQ(shortStore.GetGuid(), known.m_guid);
 }
 
-TEST_F(ScriptableConfigTest, NotNullEntriesAreReportedOncePerObject) {
+TEST_F(ScriptableConfigTest, NotNullEntriesAreReportedOncePerObject)
+{
     engine::GameObject* sprite = engine::GameObject::Create("Sprite");
     engine::GameObject* gone = engine::GameObject::Create("Gone");
     Item a, b;
@@ -162,7 +168,8 @@ TEST_F(ScriptableConfigTest, NotNullEntriesAreReportedOncePerObject) {
     EXPECT_EQ(log.Count("m_root"), 0);
 }
 
-TEST_F(ScriptableConfigTest, AttributesAndPaths) {
+TEST_F(ScriptableConfigTest, AttributesAndPaths)
+{
     EXPECT_FALSE(DrawDataAssetAttribute::Of<int>().ElementType.has_value());
     EXPECT_EQ(DrawDataAssetAttribute::Of<PlainAsset>().ElementType, std::type_index(typeid(PlainAsset)));
     ScriptableChildrenAttribute one(std::type_index(typeid(int)), ScriptableChildrenAttribute::EDrawOption::DEFAULT,
@@ -195,7 +202,8 @@ TEST_F(ScriptableConfigTest, AttributesAndPaths) {
     PathAttribute::SetDataPath(engine::Assets::GetRoot());
 }
 
-TEST_F(ScriptableConfigTest, ListRowCallsItsMethod) {
+TEST_F(ScriptableConfigTest, ListRowCallsItsMethod)
+{
     auto* row = engine::GameObject::Create("Row")->AddComponent<GenericListElement>();
     engine::GameObject* target = engine::GameObject::Create("Target");
     std::string called;

@@ -11,7 +11,8 @@
 using QVD::ListExtension;
 using QVD::SeededRandom;
 
-TEST(SeededRandom, RawValuesAreFixedBitForBit) {
+TEST(SeededRandom, RawValuesAreFixedBitForBit)
+{
     struct Case {
         std::int32_t seed;
         std::int32_t first[3];
@@ -26,7 +27,8 @@ TEST(SeededRandom, RawValuesAreFixedBitForBit) {
     }
 }
 
-TEST(SeededRandom, RangedDrawsAndSeedSymmetry) {
+TEST(SeededRandom, RangedDrawsAndSeedSymmetry)
+{
     SeededRandom r(12345);
     std::vector<int> got;
     for (int i = 0; i < 10; ++i) got.push_back(r.Next(0, 10));
@@ -55,7 +57,8 @@ TEST(SeededRandom, RangedDrawsAndSeedSymmetry) {
     EXPECT_EQ(log.lines.size(), 2u);
 }
 
-TEST(ListExtension, ShuffleRandomVectors) {
+TEST(ListExtension, ShuffleRandomVectors)
+{
     struct Case {
         int n;
         std::vector<int> expected;
@@ -73,7 +76,8 @@ TEST(ListExtension, ShuffleRandomVectors) {
     }
 }
 
-TEST(ListExtension, ShortListsDrawNothingAndTwoItemsDrawOnce) {
+TEST(ListExtension, ShortListsDrawNothingAndTwoItemsDrawOnce)
+{
     SeededRandom reference(9), r(9);
     std::vector<int> empty, one{1};
     ListExtension::ShuffleRandom(empty, r);
@@ -87,7 +91,8 @@ TEST(ListExtension, ShortListsDrawNothingAndTwoItemsDrawOnce) {
     EXPECT_EQ(a.Next(), b.Next());
 }
 
-TEST(ListExtension, AddRemovePrintAndRandom) {
+TEST(ListExtension, AddRemovePrintAndRandom)
+{
     std::vector<int> list;
     ListExtension::AddRangeUnique(list, std::vector<int>{3, 3, 5});
     EXPECT_EQ(list, (std::vector<int>{3, 5}));
@@ -115,13 +120,15 @@ TEST(ListExtension, AddRemovePrintAndRandom) {
 
     auto squares = ListExtension::CreateList(nums, [](int v) { return v * v; });
     EXPECT_EQ(squares, (std::vector<int>{1, 4, 9}));
-    auto odd = ListExtension::CreateList(nums, [](int v) { return v % 2 == 1; }, [](int v) { return v * 10; });
+    auto odd = ListExtension::CreateList(
+        nums, [](int v) { return v % 2 == 1; }, [](int v) { return v * 10; });
     EXPECT_EQ(odd, (std::vector<int>{10, 30}));
     auto indexed = ListExtension::ToIndexedDictionary(std::vector<char>{'a', 'b'});
     EXPECT_EQ(indexed.At(1), 'b');
 }
 
-TEST(ListExtension, DistinctRandomIndexes) {
+TEST(ListExtension, DistinctRandomIndexes)
+{
     std::vector<int> source(10);
     auto all = ListExtension::GetDistinctRandomIndexes(source, 10, 5);
     EXPECT_EQ(all, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -139,14 +146,16 @@ TEST(ListExtension, DistinctRandomIndexes) {
         EXPECT_EQ(many.size(), 7u);
     }
     // Same seed, same draw.
-    EXPECT_EQ(ListExtension::GetDistinctRandomIndexes(source, 4, 77), ListExtension::GetDistinctRandomIndexes(source, 4, 77));
+    EXPECT_EQ(ListExtension::GetDistinctRandomIndexes(source, 4, 77),
+              ListExtension::GetDistinctRandomIndexes(source, 4, 77));
     LogLines log;
     EXPECT_TRUE(ListExtension::GetDistinctRandomIndexes(source, 11, 1).empty());
     EXPECT_TRUE(ListExtension::GetDistinctRandomIndexes(source, 9, 1, &ignore).empty());
     EXPECT_EQ(log.lines.size(), 2u);
 }
 
-TEST(RandomExtension, CloneAndRanges) {
+TEST(RandomExtension, CloneAndRanges)
+{
     SeededRandom source(2024);
     for (int i = 0; i < 10; ++i) source.Next();
     SeededRandom clone = QVD::RandomExtension::Clone(source);
@@ -158,9 +167,13 @@ TEST(RandomExtension, CloneAndRanges) {
     EXPECT_EQ(QVD::RandomExtension::NextInRange(source, 5.0, 5.0), 5.0);
 }
 
-TEST(CachedValue, ComputesOnceUntilReset) {
+TEST(CachedValue, ComputesOnceUntilReset)
+{
     int calls = 0;
-    QVD::CachedValue<int> cached([&] { ++calls; return 42; });
+    QVD::CachedValue<int> cached([&] {
+        ++calls;
+        return 42;
+    });
     EXPECT_EQ(static_cast<int>(cached), 0);  // conversion never computes
     EXPECT_EQ(cached.GetSetValue(), 42);
     EXPECT_EQ(cached.GetSetValue(), 42);
@@ -172,14 +185,20 @@ TEST(CachedValue, ComputesOnceUntilReset) {
     cached.Reset();
     EXPECT_EQ(cached.GetSetValue(), 42);
     EXPECT_EQ(calls, 2);
-    QVD::CachedValue<int> forced([&] { ++calls; return 1; });
+    QVD::CachedValue<int> forced([&] {
+        ++calls;
+        return 1;
+    });
     forced.ForceSetValue(5);
     EXPECT_EQ(forced.GetSetValue(), 5);
     EXPECT_EQ(calls, 2);
     QVD::CachedValue<int> none;
     EXPECT_EQ(none.GetSetValue(), 0);
     EXPECT_FALSE(none.IsSet);
-    QVD::CachedValue<int> zero([&] { ++calls; return 0; });
+    QVD::CachedValue<int> zero([&] {
+        ++calls;
+        return 0;
+    });
     zero.GetSetValue();
     zero.GetSetValue();
     EXPECT_EQ(calls, 3);

@@ -5,7 +5,8 @@
 #include "foundation/SerializableDictionary.h"
 #include "foundation/SerializableHashSet.h"
 
-TEST(FrameworkSerializableDictionary, FirstKeyWinsAndListsEmpty) {
+TEST(FrameworkSerializableDictionary, FirstKeyWinsAndListsEmpty)
+{
     struct Case {
         std::vector<std::string> keys;
         std::vector<int> values;
@@ -35,7 +36,8 @@ TEST(FrameworkSerializableDictionary, FirstKeyWinsAndListsEmpty) {
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
-TEST(GameSerializableDictionary, LastKeyWinsAndArraysStay) {
+TEST(GameSerializableDictionary, LastKeyWinsAndArraysStay)
+{
     QVD::SerializableDictionary<std::string, int> d;
     d.SetDictionary({"a", "b", "a"}, {1, 2, 3});
     EXPECT_EQ(d.At("a"), 3);
@@ -79,7 +81,8 @@ TEST(GameSerializableDictionary, LastKeyWinsAndArraysStay) {
     EXPECT_TRUE(objects.drawSelection);
 }
 
-TEST(SerializableHashSet, RebuildsOnceFromItsList) {
+TEST(SerializableHashSet, RebuildsOnceFromItsList)
+{
     Orvo::SerializableHashSet<std::string> set;
     set.SetStoredKeys({"x", "y", "x"});
     EXPECT_EQ(set.HashSet().Count(), 2);
@@ -89,7 +92,8 @@ TEST(SerializableHashSet, RebuildsOnceFromItsList) {
     EXPECT_EQ(set.StoredKeys().size(), 2u);
 }
 
-TEST(DrawableDictionary, SplitCutsTheRowWidth) {
+TEST(DrawableDictionary, SplitCutsTheRowWidth)
+{
     struct Rect {
         float x, y, width, height;
     };

@@ -15,7 +15,8 @@ class OtherManager : public Singleton<OtherManager> {};
 
 struct Watcher {
     std::vector<std::string> seen;
-    void OnTest(bool created) {
+    void OnTest(bool created)
+    {
         seen.push_back(std::string(created ? "true" : "false") + (TestManager::IsInstanced() ? "+live" : "+none"));
     }
     void OnOther(bool created) { seen.push_back(created ? "other:true" : "other:false"); }
@@ -27,7 +28,8 @@ struct SingletonTest : enginetest::EngineTest {
 
 }  // namespace
 
-TEST_F(SingletonTest, FirstBecomesInstanceDuplicateRemovesOnlyItself) {
+TEST_F(SingletonTest, FirstBecomesInstanceDuplicateRemovesOnlyItself)
+{
     engine::GameObject* first = engine::GameObject::Create("Managers");
     auto* one = first->AddComponent<TestManager>();
     EXPECT_EQ(TestManager::Instance(), one);
@@ -59,7 +61,8 @@ TEST_F(SingletonTest, FirstBecomesInstanceDuplicateRemovesOnlyItself) {
     EXPECT_FALSE(TestManager::IsInstanced());
 }
 
-TEST_F(SingletonTest, RelayTellsCreationAndDestructionPerClass) {
+TEST_F(SingletonTest, RelayTellsCreationAndDestructionPerClass)
+{
     Watcher w;
     TestManager::InstantiateRelay().AddListener({&w, &Watcher::OnTest});
     OtherManager::InstantiateRelay().AddListener({&w, &Watcher::OnOther});
@@ -77,7 +80,8 @@ TEST_F(SingletonTest, RelayTellsCreationAndDestructionPerClass) {
     OtherManager::InstantiateRelay().RemoveListener({&w, &Watcher::OnOther});
 }
 
-TEST_F(SingletonTest, OnlyRootObjectsSurviveSceneLoads) {
+TEST_F(SingletonTest, OnlyRootObjectsSurviveSceneLoads)
+{
     engine::GameObject* root = engine::GameObject::Create("Root");
     engine::GameObject* child = engine::GameObject::Create("Child", root->GetTransform());
     child->AddComponent<OtherManager>();

@@ -13,7 +13,8 @@ enum class EMode : std::int32_t { Off = 0, On = 3 };
 ORVO_ENUM(EMode, Off, On)
 }  // namespace strtest
 
-TEST(StringExtensions, Readers) {
+TEST(StringExtensions, Readers)
+{
     EXPECT_TRUE(StringExtensions::ToBoolean("true"));
     EXPECT_TRUE(StringExtensions::ToBoolean("True"));
     EXPECT_FALSE(StringExtensions::ToBoolean("TRUE"));
@@ -29,7 +30,8 @@ TEST(StringExtensions, Readers) {
     struct I {
         const char* text;
         int value;
-    } ints[] = {{"42", 42}, {"12.00", 12}, {"12.5", 0}, {"5-", -5}, {"   ", 0}, {"", 0}, {"99999999999", 0}, {"-2147483648", INT32_MIN}};
+    } ints[] = {{"42", 42}, {"12.00", 12}, {"12.5", 0},        {"5-", -5},
+                {"   ", 0}, {"", 0},       {"99999999999", 0}, {"-2147483648", INT32_MIN}};
     for (const auto& i : ints) EXPECT_EQ(StringExtensions::ToInteger(i.text), i.value) << i.text;
 
     EXPECT_EQ(StringExtensions::ToEnum<strtest::EMode>("On"), strtest::EMode::On);
@@ -37,7 +39,8 @@ TEST(StringExtensions, Readers) {
     EXPECT_EQ(StringExtensions::ToEnum<strtest::EMode>("Missing"), strtest::EMode::Off);
 }
 
-TEST(StringExtensions, CaseFiltersAndSubstrings) {
+TEST(StringExtensions, CaseFiltersAndSubstrings)
+{
     EXPECT_EQ(StringExtensions::ToPascalCase("hello_world"), "HelloWorld");
     EXPECT_EQ(StringExtensions::ToPascalCase("hello world", true), "Hello World");
     EXPECT_EQ(StringExtensions::ToPascalCase("mIxEd"), "Mixed");
@@ -55,7 +58,8 @@ TEST(StringExtensions, CaseFiltersAndSubstrings) {
     EXPECT_TRUE(CharacterExtensions::IsConsonant(U'K'));
 }
 
-TEST(StringExtension, GameTextHelpers) {
+TEST(StringExtension, GameTextHelpers)
+{
     EXPECT_EQ(StringExtension::RemoveWhitespace(" a b\tc\n"), "abc");
     EXPECT_EQ(StringExtension::GetOverflowSafeSubstring("abcdefgh", 6), "abc...");
     EXPECT_EQ(StringExtension::GetOverflowSafeSubstring("abcdefgh", 2), "...");
@@ -71,7 +75,8 @@ TEST(StringExtension, GameTextHelpers) {
     EXPECT_EQ(StringExtension::AddSpacesToWord("", true), "");
 }
 
-TEST(ColorsGuidsObjects, TextForms) {
+TEST(ColorsGuidsObjects, TextForms)
+{
     EXPECT_EQ(ColorExtension::ToRGBHex(Color{1.f, 0.5f, 0.f, 0.2f}), "#FF7F00");
     EXPECT_EQ(ColorExtension::ToRGBHex(Color{2.f, -1.f, 1.f, 1.f}), "#FF00FF");
     const Color c = ColorExtensions::Set(Color{}, 0x336699);

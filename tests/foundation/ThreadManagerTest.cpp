@@ -16,11 +16,13 @@ struct ThreadManagerTest : enginetest::EngineTest {
     LogLines log;
 };
 
-void WaitFor(const std::function<bool()>& done) {
+void WaitFor(const std::function<bool()>& done)
+{
     for (int i = 0; i < 2000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-Threading::StepRoutine Counting(std::atomic<int>* steps) {
+Threading::StepRoutine Counting(std::atomic<int>* steps)
+{
     ++*steps;
     co_yield nullptr;
     ++*steps;
@@ -28,7 +30,8 @@ Threading::StepRoutine Counting(std::atomic<int>* steps) {
 
 }  // namespace
 
-TEST_F(ThreadManagerTest, QueueRunsOnFrameAndEndedThreadsLeaveTheList) {
+TEST_F(ThreadManagerTest, QueueRunsOnFrameAndEndedThreadsLeaveTheList)
+{
     engine::GameObject* go = engine::GameObject::Create("Threads");
     auto* manager = go->AddComponent<ThreadManager>();
     ASSERT_EQ(ThreadManager::Instance(), manager);
@@ -37,8 +40,7 @@ TEST_F(ThreadManagerTest, QueueRunsOnFrameAndEndedThreadsLeaveTheList) {
     EXPECT_EQ(manager->TaskDistributor()->Name(), "TaskDistributor");
 
     bool ranOnMain = false;
-    std::thread([&] { manager->Dispatcher()->Dispatch([&] { ranOnMain = ThreadManager::IsInMainThread(); }); })
-        .join();
+    std::thread([&] { manager->Dispatcher()->Dispatch([&] { ranOnMain = ThreadManager::IsInMainThread(); }); }).join();
     EXPECT_FALSE(ranOnMain);
     Step();
     EXPECT_TRUE(ranOnMain);
@@ -64,7 +66,8 @@ TEST_F(ThreadManagerTest, QueueRunsOnFrameAndEndedThreadsLeaveTheList) {
     EXPECT_TRUE(log.Has("[INFO][Threads] ThreadManager: destroyed"));
 }
 
-TEST_F(ThreadManagerTest, DuplicateMakesNoQueueButStillLogsDestroyed) {
+TEST_F(ThreadManagerTest, DuplicateMakesNoQueueButStillLogsDestroyed)
+{
     engine::GameObject* first = engine::GameObject::Create("Threads");
     first->AddComponent<ThreadManager>();
     engine::GameObject* second = engine::GameObject::Create("Spare");

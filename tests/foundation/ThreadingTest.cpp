@@ -16,13 +16,15 @@ using Orvo::Threading::StepRoutine;
 
 namespace {
 
-StepRoutine Inner(std::vector<std::string>* log) {
+StepRoutine Inner(std::vector<std::string>* log)
+{
     log->push_back("inner 1");
     co_yield nullptr;
     log->push_back("inner 2");
 }
 
-StepRoutine Outer(std::vector<std::string>* log) {
+StepRoutine Outer(std::vector<std::string>* log)
+{
     log->push_back("outer 1");
     co_yield Inner(log);
     log->push_back("outer 2");
@@ -30,12 +32,14 @@ StepRoutine Outer(std::vector<std::string>* log) {
     log->push_back("outer 3");
 }
 
-StepRoutine OneStep(int* n) {
+StepRoutine OneStep(int* n)
+{
     ++*n;
     co_return;
 }
 
-StepRoutine Waiting(bool* ready, std::vector<std::string>* log) {
+StepRoutine Waiting(bool* ready, std::vector<std::string>* log)
+{
     log->push_back("before");
     co_yield engine::WaitUntil([ready] { return *ready; });
     log->push_back("after");
@@ -43,7 +47,8 @@ StepRoutine Waiting(bool* ready, std::vector<std::string>* log) {
 
 }  // namespace
 
-TEST(ManualCoroutine, FinishingRoutineAndNone) {
+TEST(ManualCoroutine, FinishingRoutineAndNone)
+{
     ManualCoroutine* c = PoolManager::Acquire<ManualCoroutine>();
     int n = 0;
     c->Init(OneStep(&n));
@@ -57,7 +62,8 @@ TEST(ManualCoroutine, FinishingRoutineAndNone) {
     c->Release();
 }
 
-TEST(ManualCoroutine, NestedRoutinesAdvanceInTheSameCall) {
+TEST(ManualCoroutine, NestedRoutinesAdvanceInTheSameCall)
+{
     std::vector<std::string> log;
     ManualCoroutine c;
     c.Init(Outer(&log));
@@ -72,7 +78,8 @@ TEST(ManualCoroutine, NestedRoutinesAdvanceInTheSameCall) {
     EXPECT_EQ(log.back(), "outer 3");
 }
 
-TEST(ManualCoroutine, WaitInstructionsHoldTheRoutine) {
+TEST(ManualCoroutine, WaitInstructionsHoldTheRoutine)
+{
     std::vector<std::string> log;
     bool ready = false;
     ManualCoroutine c;
@@ -87,7 +94,8 @@ TEST(ManualCoroutine, WaitInstructionsHoldTheRoutine) {
     EXPECT_TRUE(c.IsDone());
 }
 
-TEST(Threading, DispatcherWorkersAndThreads) {
+TEST(Threading, DispatcherWorkersAndThreads)
+{
     Threading::Dispatcher dispatcher;
     std::atomic<int> queued{0};
     std::thread producer([&] {
@@ -129,13 +137,15 @@ struct ScreenSaverTest : enginetest::EngineTest {
     std::vector<ScreenSaverManager::SleepTimeout> writes;
     ScreenSaverManager* manager = nullptr;
     int owner = 0;
-    void SetUp() override {
+    void SetUp() override
+    {
         enginetest::EngineTest::SetUp();
         ScreenSaverManager::SetSleepTimeoutWriter([this](ScreenSaverManager::SleepTimeout t) { writes.push_back(t); });
         ScreenSaverManager::SetFocusSource([] { return true; });
         manager = engine::GameObject::Create("Screen")->AddComponent<ScreenSaverManager>();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         enginetest::EngineTest::TearDown();
         ScreenSaverManager::SetSleepTimeoutWriter({});
         ScreenSaverManager::SetFocusSource({});
@@ -143,7 +153,8 @@ struct ScreenSaverTest : enginetest::EngineTest {
 };
 }  // namespace
 
-TEST_F(ScreenSaverTest, OwnersAndFocusDecide) {
+TEST_F(ScreenSaverTest, OwnersAndFocusDecide)
+{
     using T = ScreenSaverManager::SleepTimeout;
     manager->SetDisabled(&owner, true);
     manager->SetDisabled(&owner, true);

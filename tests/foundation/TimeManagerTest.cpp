@@ -16,7 +16,8 @@ struct Counter {
     std::string name;
     int fired = 0;
     std::function<void()> onFire;
-    void Fire() {
+    void Fire()
+    {
         ++fired;
         if (order) order->push_back(name);
         if (onFire) onFire();
@@ -27,13 +28,15 @@ struct Counter {
 struct TimeManagerTest : enginetest::EngineTest {
     TimeManager* manager = nullptr;
     int ownerA = 0, ownerB = 0;
-    void SetUp() override {
+    void SetUp() override
+    {
         enginetest::EngineTest::SetUp();
         engine::Time::SetTimeScale(1.f);
         engine::Time::SetFixedDeltaTime(0.02f);
         manager = engine::GameObject::Create("Time")->AddComponent<TimeManager>();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         engine::Time::SetTimeScale(1.f);
         engine::Time::SetFixedDeltaTime(0.02f);
         enginetest::EngineTest::TearDown();
@@ -42,7 +45,8 @@ struct TimeManagerTest : enginetest::EngineTest {
 
 }  // namespace
 
-TEST_F(TimeManagerTest, TheLastRequestApplies) {
+TEST_F(TimeManagerTest, TheLastRequestApplies)
+{
     EXPECT_FLOAT_EQ(manager->DefaultTimeScale(), 1.f);
     EXPECT_FLOAT_EQ(manager->DefaultFixedDeltaTime(), 0.02f);
     manager->SetTimeScale(&ownerA, 0.5f, false, 0.f);
@@ -67,7 +71,8 @@ TEST_F(TimeManagerTest, TheLastRequestApplies) {
     EXPECT_EQ(manager->Requests().size(), 1u);
 }
 
-TEST_F(TimeManagerTest, ChangesAreLoggedAndDispatched) {
+TEST_F(TimeManagerTest, ChangesAreLoggedAndDispatched)
+{
     struct Listener {
         std::vector<std::pair<float, float>> seen;
         std::vector<float> defaults;
@@ -89,7 +94,8 @@ TEST_F(TimeManagerTest, ChangesAreLoggedAndDispatched) {
     EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 1.5f);
 }
 
-TEST_F(TimeManagerTest, BlendsLinearlyAndLockersFreezeIt) {
+TEST_F(TimeManagerTest, BlendsLinearlyAndLockersFreezeIt)
+{
     m_Driver->SetFrameSeconds(0.1);
     Step();
     manager->SetTimeScale(&ownerA, 0.f, false, 0.5f);  // 2 units per unscaled second
@@ -106,7 +112,8 @@ TEST_F(TimeManagerTest, BlendsLinearlyAndLockersFreezeIt) {
     EXPECT_EQ(engine::Time::GetTimeScale(), 0.f);
 }
 
-TEST_F(TimeManagerTest, CountdownsFireNewestFirst) {
+TEST_F(TimeManagerTest, CountdownsFireNewestFirst)
+{
     std::vector<std::string> order;
     Counter a{&order, "a"}, b{&order, "b"}, zero{&order, "zero"};
     manager->AddTimeDelegate(a.Action(), 0.05f, false, false);
@@ -120,7 +127,8 @@ TEST_F(TimeManagerTest, CountdownsFireNewestFirst) {
     EXPECT_EQ(manager->TimeDelegateCount(), 0);
 }
 
-TEST_F(TimeManagerTest, ACountdownRemovedWhileCountdownsRunStillCountsThatFrame) {
+TEST_F(TimeManagerTest, ACountdownRemovedWhileCountdownsRunStillCountsThatFrame)
+{
     // Countdowns run newest first: "late" fires first and removes the two older ones, which the pass has not
     // reached yet. The one whose time is up still fires in that frame, the other is still decremented; both are
     // gone once the frame's update ends.
@@ -143,7 +151,8 @@ TEST_F(TimeManagerTest, ACountdownRemovedWhileCountdownsRunStillCountsThatFrame)
     EXPECT_EQ(pending.fired, 0);
 }
 
-TEST_F(TimeManagerTest, CountdownsAddedWhileFiringWaitForTheNextFrame) {
+TEST_F(TimeManagerTest, CountdownsAddedWhileFiringWaitForTheNextFrame)
+{
     Counter chained, first;
     first.onFire = [&] { manager->AddTimeDelegate(chained.Action(), 0.f, true, false); };
     manager->AddTimeDelegate(first.Action(), 0.f, true, false);
@@ -155,7 +164,8 @@ TEST_F(TimeManagerTest, CountdownsAddedWhileFiringWaitForTheNextFrame) {
     EXPECT_EQ(chained.fired, 1);
 }
 
-TEST_F(TimeManagerTest, RemovalCheckAndFrozenCountdowns) {
+TEST_F(TimeManagerTest, RemovalCheckAndFrozenCountdowns)
+{
     Counter twice, spare;
     manager->AddTimeDelegate(twice.Action(), 1.f, true, false);
     manager->AddTimeDelegate(twice.Action(), 2.f, true, false);

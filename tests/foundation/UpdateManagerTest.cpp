@@ -16,7 +16,8 @@ struct Step {
     std::string name;
     std::vector<std::string>* calls;
     std::function<void()> action;
-    void Run() {
+    void Run()
+    {
         calls->push_back(name);
         if (action) action();
     }
@@ -27,7 +28,8 @@ struct UpdateManagerTest : ::testing::Test {
     std::vector<std::string> calls;
     UpdateManager manager;  // driven directly: no object, no frame loop
     Step a{"A", &calls, {}}, b{"B", &calls, {}}, c{"C", &calls, {}}, d{"D", &calls, {}};
-    std::vector<std::string> Pass(UpdateMode mode = UpdateMode::DEFAULT) {
+    std::vector<std::string> Pass(UpdateMode mode = UpdateMode::DEFAULT)
+    {
         calls.clear();
         manager.Process(mode);
         return calls;
@@ -37,7 +39,8 @@ struct UpdateManagerTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(UpdateManagerTest, PriorityThenNewestFirst) {
+TEST_F(UpdateManagerTest, PriorityThenNewestFirst)
+{
     manager.Add(a.D(), UpdateMode::DEFAULT, 0);
     manager.Add(b.D(), UpdateMode::DEFAULT, -5);
     manager.Add(c.D(), UpdateMode::DEFAULT, 10);
@@ -47,7 +50,8 @@ TEST_F(UpdateManagerTest, PriorityThenNewestFirst) {
     EXPECT_FALSE(manager.State().IsRunning);
 }
 
-TEST_F(UpdateManagerTest, DuplicatesHeldOnceButSeparatePrioritiesAndPassesRunEach) {
+TEST_F(UpdateManagerTest, DuplicatesHeldOnceButSeparatePrioritiesAndPassesRunEach)
+{
     manager.Add(a.D());
     manager.Add(UpdateManager::Callback(&a, &Step::Run));  // a fresh, equal callback
     manager.Add(b.D(), UpdateMode::DEFAULT, 3);
@@ -63,7 +67,8 @@ TEST_F(UpdateManagerTest, DuplicatesHeldOnceButSeparatePrioritiesAndPassesRunEac
     EXPECT_EQ(Pass(), (V{"B", "B"}));
 }
 
-TEST_F(UpdateManagerTest, RegistrationDuringAPass) {
+TEST_F(UpdateManagerTest, RegistrationDuringAPass)
+{
     manager.Add(a.D(), UpdateMode::DEFAULT, 5);
     manager.Add(b.D(), UpdateMode::DEFAULT, 0);
     a.action = [&] {
@@ -79,7 +84,8 @@ TEST_F(UpdateManagerTest, RegistrationDuringAPass) {
     EXPECT_EQ(Pass(UpdateMode::LATE), (V{"B"}));
 }
 
-TEST_F(UpdateManagerTest, PendingRegistrationsCancelledOrQueuedTwice) {
+TEST_F(UpdateManagerTest, PendingRegistrationsCancelledOrQueuedTwice)
+{
     manager.Add(a.D());
     bool removed = false;
     a.action = [&] {
@@ -94,7 +100,8 @@ TEST_F(UpdateManagerTest, PendingRegistrationsCancelledOrQueuedTwice) {
     EXPECT_EQ(Pass(), (V{"C", "A"}));
 }
 
-TEST_F(UpdateManagerTest, RemovalDuringAPass) {
+TEST_F(UpdateManagerTest, RemovalDuringAPass)
+{
     manager.Add(a.D(), UpdateMode::DEFAULT, 0);
     manager.Add(b.D(), UpdateMode::DEFAULT, 0);
     manager.Add(c.D(), UpdateMode::DEFAULT, 1);
@@ -105,7 +112,8 @@ TEST_F(UpdateManagerTest, RemovalDuringAPass) {
     EXPECT_EQ(Pass(), (V{"C"}));
 }
 
-TEST_F(UpdateManagerTest, EmptiedPriorityKeepsItsPlace) {
+TEST_F(UpdateManagerTest, EmptiedPriorityKeepsItsPlace)
+{
     manager.Add(a.D(), UpdateMode::DEFAULT, 2);
     manager.Add(b.D(), UpdateMode::DEFAULT, 1);
     EXPECT_TRUE(manager.Remove(b.D(), UpdateMode::DEFAULT, 1));
@@ -114,7 +122,8 @@ TEST_F(UpdateManagerTest, EmptiedPriorityKeepsItsPlace) {
     EXPECT_EQ(Pass(), (V{"A", "C"}));
 }
 
-TEST_F(UpdateManagerTest, FailingCallbackDoesNotStopThePass) {
+TEST_F(UpdateManagerTest, FailingCallbackDoesNotStopThePass)
+{
     LogLines log;
     manager.Add(a.D(), UpdateMode::DEFAULT, 0);
     manager.Add(b.D(), UpdateMode::DEFAULT, 0);
@@ -132,7 +141,8 @@ TEST_F(UpdateManagerTest, FailingCallbackDoesNotStopThePass) {
     EXPECT_EQ(log.Count("already processing"), 0);
 }
 
-TEST_F(UpdateManagerTest, NestedPassIsReportedAndRuns) {
+TEST_F(UpdateManagerTest, NestedPassIsReportedAndRuns)
+{
     LogLines log;
     manager.Add(a.D(), UpdateMode::DEFAULT);
     manager.Add(b.D(), UpdateMode::LATE);
@@ -141,7 +151,8 @@ TEST_F(UpdateManagerTest, NestedPassIsReportedAndRuns) {
     EXPECT_TRUE(log.Has("[ERROR] UpdateManager is already processing LATE"));
 }
 
-TEST(UpdateManager, ProfilingNames) {
+TEST(UpdateManager, ProfilingNames)
+{
     EXPECT_STREQ(UpdateManager::GetProfilingName(UpdateMode::DEFAULT), "UpdateManager.ProcessUpdates(Default)");
     EXPECT_STREQ(UpdateManager::GetProfilingName(UpdateMode::FIXED), "UpdateManager.ProcessUpdates(Fixed)");
     EXPECT_STREQ(UpdateManager::GetProfilingName(UpdateMode::LATE), "UpdateManager.ProcessUpdates(Late)");

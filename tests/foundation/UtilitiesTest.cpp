@@ -53,7 +53,8 @@ public:
 
 using namespace utiltest;
 
-TEST(AEnum, MembersSortedByValueWithArraysAndBases) {
+TEST(AEnum, MembersSortedByValueWithArraysAndBases)
+{
     static const State X(3), Y(1), Z(2), Item0(10), Item1(11), Inherited(0);
     AEnum::DeclareClass<State>();
     AEnum::DeclareClass<SubState, State>();
@@ -81,7 +82,8 @@ TEST(AEnum, MembersSortedByValueWithArraysAndBases) {
     EXPECT_EQ(AEnum::ComputeArrayLengthFromValues<ESeven>(), 8);
 }
 
-TEST(AEnum, ConflictsNeedAUniqueMemberAndRelatedClasses) {
+TEST(AEnum, ConflictsNeedAUniqueMemberAndRelatedClasses)
+{
     AEnum::DeclareClass<Key>();
     AEnum::DeclareClass<OtherKey>();
     Key k1(5), k2(5);
@@ -93,14 +95,16 @@ TEST(AEnum, ConflictsNeedAUniqueMemberAndRelatedClasses) {
     EXPECT_FALSE(k1.IsInConflictWith(Key(6)));
 }
 
-TEST(StringEnum, MembersInDeclarationOrder) {
+TEST(StringEnum, MembersInDeclarationOrder)
+{
     EXPECT_EQ(StringEnum<Platforms>::ValuesNames(), (std::vector<std::string>{"Steam", "Gog"}));
     EXPECT_EQ(StringEnum<Platforms>::GetName("gog"), "Gog");
     EXPECT_EQ(StringEnum<Platforms>::GetIndex("gog"), 1);
     EXPECT_EQ(StringEnum<Platforms>::GetIndex("epic"), -1);
 }
 
-TEST(NativeEnumMap, InsertionOrderRemovalAndArrays) {
+TEST(NativeEnumMap, InsertionOrderRemovalAndArrays)
+{
     NativeEnumMap<EKey, int> map(Allocator::Persistent);
     map.Add(EKey::A, 1);
     map.Add(EKey::B, 2);
@@ -137,7 +141,8 @@ TEST(NativeEnumMap, InsertionOrderRemovalAndArrays) {
     EXPECT_FALSE(map.IsCreated());
 }
 
-TEST(ReadOnlyListExtensions, NullEntriesAndComparisons) {
+TEST(ReadOnlyListExtensions, NullEntriesAndComparisons)
+{
     int a = 1, b = 2;
     std::vector<int*> withNull{nullptr, &b};
     EXPECT_TRUE(QVD::ReadOnlyListExtensions::Contains(withNull, &b));
@@ -149,7 +154,8 @@ TEST(ReadOnlyListExtensions, NullEntriesAndComparisons) {
     EXPECT_FALSE(QVD::ReadOnlyListExtensions::IsEqualTo(std::vector<int>{1, 2}, std::vector<int>{1, 2, 3}));
 }
 
-TEST(NativeListExtension, InsertReversePop) {
+TEST(NativeListExtension, InsertReversePop)
+{
     auto make = [](std::initializer_list<char> items, int capacity) {
         NativeList<char> l(capacity, Allocator::Temp);
         for (char c : items) l.Add(c);
@@ -185,7 +191,8 @@ TEST(NativeListExtension, InsertReversePop) {
     l.Dispose();
 }
 
-TEST(MultiKeyDictionary, IndexerCreatesInnerMaps) {
+TEST(MultiKeyDictionary, IndexerCreatesInnerMaps)
+{
     QVD::MultiKeyDictionary<std::string, int, float> d;
     EXPECT_FALSE(d.ContainsKey("x", 1));
     EXPECT_EQ(d.Count(), 0);
@@ -207,14 +214,16 @@ struct Disposable {
     std::vector<int>* log;
     int id;
     bool fail = false;
-    void Dispose() {
+    void Dispose()
+    {
         if (fail) throw std::runtime_error("dispose failed");
         log->push_back(id);
     }
 };
 }  // namespace
 
-TEST(CopyExtensions, SharedAndDeepCopies) {
+TEST(CopyExtensions, SharedAndDeepCopies)
+{
     std::vector<int> dst{9, 9, 9};
     QVD::CopyExtensions::Copy(dst, std::vector<int>{1, 2});
     EXPECT_EQ(dst, (std::vector<int>{1, 2}));
@@ -239,7 +248,8 @@ TEST(CopyExtensions, SharedAndDeepCopies) {
     EXPECT_EQ(recCopy[4]->value, 4);
 }
 
-TEST(DisposeUtils, AFailureIsLoggedAndTheRestGoOn) {
+TEST(DisposeUtils, AFailureIsLoggedAndTheRestGoOn)
+{
     std::vector<int> disposed;
     std::vector<Disposable> items{{&disposed, 1}, {&disposed, 2, true}, {&disposed, 3}};
     LogLines log;
@@ -250,7 +260,8 @@ TEST(DisposeUtils, AFailureIsLoggedAndTheRestGoOn) {
     QVD::DisposeUtils::DisposeResource(none);
 }
 
-TEST(GameEnumerableExtensions, RearrangeCloneAndPrint) {
+TEST(GameEnumerableExtensions, RearrangeCloneAndPrint)
+{
     std::vector<int> next{3, 4, 1, 2};
     QVD::EnumerableExtensions::Rearrange(next, 1);
     EXPECT_EQ(next, (std::vector<int>{1, 2, 3, 4}));

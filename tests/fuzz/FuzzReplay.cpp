@@ -9,7 +9,7 @@
 namespace {
 // Never destroyed: the content it holds unsubscribes from events that static destruction may already have ended.
 SimRunner* s_Runner = nullptr;
-}
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

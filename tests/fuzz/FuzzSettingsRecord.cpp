@@ -10,8 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto record = QV_GameInfo::DecodeGameInfoData(bytes)) {
         // A record that decodes writes again and reads back alike.
         auto again = QV_GameInfo::DecodeGameInfoData(QV_GameInfo::EncodeGameInfoData(*record));
-        if (!again || again->GameSeed != record->GameSeed || again->ExtensionActionCards != record->ExtensionActionCards ||
-            again->SelectedCorporationHighlightDraw != record->SelectedCorporationHighlightDraw || again->GameName != record->GameName)
+        if (!again || again->GameSeed != record->GameSeed ||
+            again->ExtensionActionCards != record->ExtensionActionCards ||
+            again->SelectedCorporationHighlightDraw != record->SelectedCorporationHighlightDraw ||
+            again->GameName != record->GameName)
             __builtin_trap();
     }
     return 0;

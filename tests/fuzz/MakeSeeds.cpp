@@ -149,7 +149,9 @@ void Saves(const std::vector<std::string>& logs)
     save.GameStateBase = logs.empty() ? nullptr : CorvaneNetSerializer::DeserializeGameStateBase(logs.front());
     save.StartingPlayerOrder = {1, 2};
     Write("save_json", "local-game", save.Serialize());
-    if (save.Save()) Write("save_json", "local-game-with-log", ReadAll(SaveManager::TypeFolder("LocalGameSave") / save.SaveFileName));
+    if (save.Save())
+        Write("save_json", "local-game-with-log",
+              ReadAll(SaveManager::TypeFolder("LocalGameSave") / save.SaveFileName));
     Write("save_json", "user-data", SealedJsonText(Json{{"ColorOrderPreference", {1, 2, 3}}, {"RandomColor", true}}));
 
     const std::string archive = (fuzzsupport::DataFolder() / "seed-archive").string();
@@ -196,10 +198,22 @@ void Texts()
   </file>
 </xliff>
 )");
-    Write("cipher", "refresh-token", CorvaneNet::Utils::StringCipher::Encrypt("refresh-token-0123", u"installation key"));
-    Write("rest_reply", "error", Json{{"error", true}, {"status", 400}, {"data", {{"error", "bad_email"}, {"status", 400}, {"error_description", "taken"}, {"error_code", "E12"}}}}.dump());
-    Write("rest_reply", "token", Json{{"access_token", "a1"}, {"refresh_token", "r1"}, {"expires_in", 3600}, {"token_type", "bearer"}}.dump());
-    Write("rest_reply", "page", Json{{"data", {{"total", 3}, {"_links", {{"next", "https://api.example.org/main/v2/friends?page=2"}}}, {"friends", {"ann", "bo"}}}}}.dump());
+    Write("cipher", "refresh-token",
+          CorvaneNet::Utils::StringCipher::Encrypt("refresh-token-0123", u"installation key"));
+    Write(
+        "rest_reply", "error",
+        Json{{"error", true},
+             {"status", 400},
+             {"data", {{"error", "bad_email"}, {"status", 400}, {"error_description", "taken"}, {"error_code", "E12"}}}}
+            .dump());
+    Write("rest_reply", "token",
+          Json{{"access_token", "a1"}, {"refresh_token", "r1"}, {"expires_in", 3600}, {"token_type", "bearer"}}.dump());
+    Write("rest_reply", "page",
+          Json{{"data",
+                {{"total", 3},
+                 {"_links", {{"next", "https://api.example.org/main/v2/friends?page=2"}}},
+                 {"friends", {"ann", "bo"}}}}}
+              .dump());
 }
 
 }  // namespace

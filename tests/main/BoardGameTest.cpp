@@ -101,7 +101,9 @@ protected:
     static std::string TileName(int id) { return HexagonalBoard::Current()->Grid().at(id)->GetGameObject()->GetName(); }
     static engine::Vector2 TileCentre(int id)
     {
-        return dynamic_cast<engine::RectTransform*>(HexagonalBoard::Current()->Grid().at(id)->GetTransform())->GetScreenRect().center();
+        return dynamic_cast<engine::RectTransform*>(HexagonalBoard::Current()->Grid().at(id)->GetTransform())
+            ->GetScreenRect()
+            .center();
     }
     static const QV_GridTileData* Placed(int id) { return Rules().GetGridElementByID(id)->PlacedTile(); }
     static void Mouse(Uint32 type, engine::Vector2 p) { PushMouse(type, p); }
@@ -127,13 +129,16 @@ protected:
     // A new game on the map; every slot of the rules board has its cell with its bonuses and location name.
     void ExpectMapRenders(EBoardType map)
     {
-        ASSERT_TRUE(ui->WaitUntil([] {
-            UI::UIManager* pages = UI::UIManager::Instance();
-            return pages && pages->IsPageInStack(EPage::MainMenuPage);
-        }, 900));
+        ASSERT_TRUE(ui->WaitUntil(
+            [] {
+                UI::UIManager* pages = UI::UIManager::Instance();
+                return pages && pages->IsPageInStack(EPage::MainMenuPage);
+            },
+            900));
         UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
         // The user has seen the maps' introductions, which would otherwise hold the first game on each map.
-        if (auto* configuration = ApplicationManager::Instance() ? ApplicationManager::Instance()->Configuration() : nullptr)
+        if (auto* configuration =
+                ApplicationManager::Instance() ? ApplicationManager::Instance()->Configuration() : nullptr)
             configuration->Settings.TolvaneDone = configuration->Settings.VantisDone = true;
         auto settings = LocalSeats(3, 5);
         settings.BoardType = map;
@@ -147,7 +152,8 @@ protected:
             const HexagonalBoardTile* tile = HexagonalBoard::Current()->Grid().at(slot->TileID());
             const std::size_t bonuses = slot->HasPlacedTile() ? 0 : slot->Infos->Bonuses.size();
             EXPECT_EQ(tile->PlacementBonusTiles().size(), bonuses) << slot->TileID();
-            EXPECT_EQ(tile->LocationText() != nullptr, slot->LocationName() != EGridTileLocationName::None) << slot->TileID();
+            EXPECT_EQ(tile->LocationText() != nullptr, slot->LocationName() != EGridTileLocationName::None)
+                << slot->TileID();
             const engine::Rect cell = dynamic_cast<engine::RectTransform*>(tile->GetTransform())->GetScreenRect();
             EXPECT_GT(cell.width, 30.f) << slot->TileID();
         }
@@ -156,13 +162,22 @@ protected:
             if (slot->LocationName() == EGridTileLocationName::None || slot->HasPlacedTile()) continue;
             const std::string name(Orvo::EnumInfo<EGridTileLocationName>::GetName(slot->LocationName()));
             Mouse(SDL_MOUSEMOTION, TileCentre(slot->TileID()));
-            ASSERT_TRUE(ui->WaitUntil([&] {
-                engine::GameObject* panel = HexagonalBoard::Current()->Grid().at(slot->TileID())->LocationTooltipPanel();
-                return panel && panel->IsActiveInHierarchy();
-            }, 90)) << name << ": its panel did not open";
-            auto* panel = HexagonalBoard::Current()->Grid().at(slot->TileID())->LocationTooltipPanel()->GetComponent<UI::TooltipPanelView>();
+            ASSERT_TRUE(ui->WaitUntil(
+                [&] {
+                    engine::GameObject* panel =
+                        HexagonalBoard::Current()->Grid().at(slot->TileID())->LocationTooltipPanel();
+                    return panel && panel->IsActiveInHierarchy();
+                },
+                90))
+                << name << ": its panel did not open";
+            auto* panel = HexagonalBoard::Current()
+                              ->Grid()
+                              .at(slot->TileID())
+                              ->LocationTooltipPanel()
+                              ->GetComponent<UI::TooltipPanelView>();
             EXPECT_EQ(panel->GetGameObject()->GetName(), "LocationTooltip_" + name);
-            EXPECT_EQ(panel->m_Body->GetText().rfind(LocalizationInterface::GetLocalizedText("Board/locinfo_" + name), 0), 0u)
+            EXPECT_EQ(
+                panel->m_Body->GetText().rfind(LocalizationInterface::GetLocalizedText("Board/locinfo_" + name), 0), 0u)
                 << panel->m_Body->GetText();
             ui->Wait(10);
             ui->Screenshot((dataDir / ("location-" + name + ".png")).string());
@@ -173,7 +188,6 @@ protected:
         ui->Wait(30);
         ui->Screenshot((dataDir / ("map-" + std::to_string(static_cast<int>(map)) + ".png")).string());
     }
-
 };
 
 TEST_F(BoardGameTest, TheHumanPlacesAGreeneryACityAndAnOceanByClickingHighlightedCells)
@@ -199,7 +213,9 @@ TEST_F(BoardGameTest, TheHumanPlacesAGreeneryACityAndAnOceanByClickingHighlighte
     ASSERT_TRUE(bonus->GetGameObject()->IsActiveInHierarchy()) << "no bonus tooltip";
     EXPECT_FALSE(bonus->allBonusElements.empty());
     const engine::Rect panel = dynamic_cast<engine::RectTransform*>(bonus->GetTransform())->GetScreenRect();
-    const engine::Rect cell = dynamic_cast<engine::RectTransform*>(HexagonalBoard::Current()->Grid().at(target)->GetTransform())->GetScreenRect();
+    const engine::Rect cell =
+        dynamic_cast<engine::RectTransform*>(HexagonalBoard::Current()->Grid().at(target)->GetTransform())
+            ->GetScreenRect();
     EXPECT_FALSE(panel.Overlaps(cell)) << "the tooltip covers its cell";
 
     // A click on a dimmed cell does nothing.
@@ -248,7 +264,8 @@ TEST_F(BoardGameTest, TheHumanPlacesAGreeneryACityAndAnOceanByClickingHighlighte
     EXPECT_EQ(Placed(city)->OwnerID, 1);
 
     // The other seats play; on the next turn an ocean goes on a highlighted ocean area.
-    ASSERT_TRUE(ui->WaitUntil([] { return MySeat()->NbActionsLeft() == 0 || Game()->GetCurrentPlayerLocalId() != 1; }, 600));
+    ASSERT_TRUE(
+        ui->WaitUntil([] { return MySeat()->NbActionsLeft() == 0 || Game()->GetCurrentPlayerLocalId() != 1; }, 600));
     if (Game()->GetCurrentPlayerLocalId() == 1) Click("Tab_Player_1/EndTurnButton");
     ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetCurrentPlayerLocalId() != 1; }, 600));
     ASSERT_TRUE(WaitForMyAction()) << "the turn never came back";
@@ -288,7 +305,8 @@ TEST_F(BoardGameTest, ACostlyCellThatHeatMayPayAsksThePlayerHowMuchHeat)
             const auto& a = cell->Infos->TilePosition;
             const auto& b = other->Infos->TilePosition;
             const int distance = (std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z)) / 2;
-            if (distance == 1 && other->HasPlacedTile() && other->PlacedTile()->TileType == EGridTileType::Ocean) ++oceans;
+            if (distance == 1 && other->HasPlacedTile() && other->PlacedTile()->TileType == EGridTileType::Ocean)
+                ++oceans;
         }
         if (target < 0 && !gives && oceans == 0) target = id;
     }
@@ -358,7 +376,8 @@ TEST_F(BoardGameTest, TheScriptedSeatPaysACostlyCellWithTheHeatItChoseOnThePayme
             money = (*Me()->ResourceBank)[EResourceType::MegaCredit]->Quantity();
             heat = (*Me()->ResourceBank)[EResourceType::Heat]->Quantity();
             ASSERT_GE(heat, 2) << "the seat has heat to pay with";
-            ASSERT_TRUE(HexagonalBoard::Current()->Grid().at(CostlyCell)->IsHighlighted()) << "the costly cell is offered";
+            ASSERT_TRUE(HexagonalBoard::Current()->Grid().at(CostlyCell)->IsHighlighted())
+                << "the costly cell is offered";
         } else if (name == "costly-cell") {
             EXPECT_TRUE(UI::UIManager::Instance()->IsPageInStack(EPage::ResourcePayment));
             EXPECT_EQ(Placed(CostlyCell), nullptr) << "the tile waits for the payment";
@@ -441,7 +460,8 @@ TEST_F(BoardGameTest, ACellThatMayBeChosenIsOutlinedUnderThePointerAndOnlyDuring
     ASSERT_TRUE(ui->WaitUntil([&] { return Placed(second) != nullptr; }, 600)) << "no greenery placed";
     ui->Wait(10);
     for (int id : greenery) {
-        const auto* trigger = HexagonalBoard::Current()->Grid().at(id)->GetGameObject()->GetComponent<UI::TooltipTrigger>();
+        const auto* trigger =
+            HexagonalBoard::Current()->Grid().at(id)->GetGameObject()->GetComponent<UI::TooltipTrigger>();
         EXPECT_FALSE(trigger->enableTileOutline) << id;
         EXPECT_FALSE(HexagonalBoard::Current()->Grid().at(id)->IsOutlined()) << id;
     }
@@ -462,15 +482,18 @@ TEST_F(BoardGameTest, TheSolarPhaseOceanGoesOnTheHighlightedAreaTheSeatClicks)
     ASSERT_TRUE(WaitForMyAction());
     ASSERT_TRUE(Game()->UseDroviaSolarPhase());
     // Only the oceans can still rise, so the seat's choice raises them and an ocean must be placed.
-    for (EGlobalParameter full : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::DroviaScale})
-        if (auto* parameter = Game()->GetGameData()->GetGlobalParameterData(full)) parameter->Value = parameter->MaxValue;
+    for (EGlobalParameter full :
+         {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::DroviaScale})
+        if (auto* parameter = Game()->GetGameData()->GetGlobalParameterData(full))
+            parameter->Value = parameter->MaxValue;
     std::set<int> free;
     for (const QV_GridSlotTileData* slot : Rules().GetAvailableOceanSlots(false)) free.insert(slot->TileID());
     const std::size_t oceansBefore = Rules().GetTakenOceanSlots().size();
 
     Click("Tab_Player_1/EndTurnButton");
     if (ui->WaitFor("YesButton", 30)) Click("YesButton");
-    ASSERT_TRUE(ui->WaitUntil([] { return UI::BoardPresenter::Instance().IsAskingOceanSlot(); }, 3000)) << "no ocean slot asked";
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::BoardPresenter::Instance().IsAskingOceanSlot(); }, 3000))
+        << "no ocean slot asked";
     EXPECT_EQ(Highlighted(), free);
     engine::Text* prompt = HexagonalBoard::Current()->Prompt();
     EXPECT_TRUE(prompt->GetGameObject()->IsActiveInHierarchy()) << "nothing tells the seat to choose";
@@ -487,13 +510,15 @@ TEST_F(BoardGameTest, TheSolarPhaseOceanGoesOnTheHighlightedAreaTheSeatClicks)
     EXPECT_EQ(Placed(target), nullptr);
 
     Click(TileName(target));
-    ASSERT_TRUE(ui->WaitUntil([&] { return Placed(target) != nullptr; }, 1200)) << "the ocean was not placed where clicked";
+    ASSERT_TRUE(ui->WaitUntil([&] { return Placed(target) != nullptr; }, 1200))
+        << "the ocean was not placed where clicked";
     EXPECT_EQ(Placed(target)->TileType, EGridTileType::Ocean);
     EXPECT_EQ(Rules().GetTakenOceanSlots().size(), oceansBefore + 1);
     EXPECT_FALSE(UI::BoardPresenter::Instance().IsAskingOceanSlot());
     EXPECT_TRUE(Highlighted().empty());
     EXPECT_FALSE(prompt->GetGameObject()->IsActiveInHierarchy());
-    ASSERT_TRUE(ui->WaitUntil([&] { return HexagonalBoard::Current()->Grid().at(target)->CurrentTileType() == EGridTileType::Ocean; }, 600));
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] { return HexagonalBoard::Current()->Grid().at(target)->CurrentTileType() == EGridTileType::Ocean; }, 600));
 }
 
 // Each map of the content renders completely: one cell a slot with its bonuses and names, drawn mid-game.
@@ -502,7 +527,8 @@ TEST_F(BoardGameTest, TheSolarPhaseOceanGoesOnTheHighlightedAreaTheSeatClicks)
 TEST_F(BoardGameTest, TheResultsMarkOnlyThePersonsOwnSeatAsYou)
 {
     WaitForMainMenu();
-    for (const auto& [humans, you] : {std::pair{1, std::vector<std::string>{"YOU", "", ""}}, std::pair{2, std::vector<std::string>{"", "", ""}}}) {
+    for (const auto& [humans, you] :
+         {std::pair{1, std::vector<std::string>{"YOU", "", ""}}, std::pair{2, std::vector<std::string>{"", "", ""}}}) {
         SCOPED_TRACE(std::to_string(humans) + " people");
         ASSERT_TRUE(ResumeNewLocalGame(LocalSeats(3, 4, humans)));
         ASSERT_TRUE(WaitForMyAction()) << "seat 1 was never asked for an action";
@@ -512,7 +538,8 @@ TEST_F(BoardGameTest, TheResultsMarkOnlyThePersonsOwnSeatAsYou)
         ui->Wait(5);
         std::vector<std::string> shown(3);
         for (std::size_t i = 0; i < page->Rows().size(); ++i)
-            shown.at(std::size_t(page->Scores()[i].PlayerLocalId() - 1)) = page->Rows()[i]->PlayerTab->YouLabel->GetText();
+            shown.at(std::size_t(page->Scores()[i].PlayerLocalId() - 1)) =
+                page->Rows()[i]->PlayerTab->YouLabel->GetText();
         EXPECT_EQ(shown, you) << "seat " << Game()->GetCurrentPlayerLocalId() << " moves now";
         engine::Object::Destroy(canvas->GetGameObject());
         GameManager::Instance()->EndCurrentGame(static_cast<int>(EPage::MainMenuPage), nullptr);
@@ -534,29 +561,34 @@ TEST_F(BoardGameTest, TheResultsOverAGameKeepOnlyTheOptionButtonsAndShowTheBoard
     UI::UIManager* pages = UI::UIManager::Instance();
     // The seat's request settled (it clears the stack as it opens).
     ui->Wait(60);
-    pages->Push(EPage::ResultPage, true, UI::ResultPageParameters::Create({record(1, 60, 5), record(2, 75, 9), record(3, 75, 9)}, false));
+    pages->Push(EPage::ResultPage, true,
+                UI::ResultPageParameters::Create({record(1, 60, 5), record(2, 75, 9), record(3, 75, 9)}, false));
     auto* page = dynamic_cast<UI::ResultPage*>(pages->GetPage(EPage::ResultPage));
     ASSERT_NE(page, nullptr);
     ui->Wait(5);
     ASSERT_TRUE(pages->IsPageInStack(EPage::ResultPage));
     UI::HUDPage* hud = UI::HUDPage::Current();
     EXPECT_TRUE(hud->IsHudElementShown(EHudPageElements::GameOptionsButtons));
-    for (EHudPageElements hidden : {EHudPageElements::PlayerTray, EHudPageElements::PlayerTabs, EHudPageElements::GlobalParameters})
+    for (EHudPageElements hidden :
+         {EHudPageElements::PlayerTray, EHudPageElements::PlayerTabs, EHudPageElements::GlobalParameters})
         EXPECT_FALSE(hud->IsHudElementShown(hidden)) << static_cast<int>(hidden);
     EXPECT_EQ(page->RankByPlayerLocalId(), (std::vector<std::pair<int, int>>{{2, 1}, {3, 1}, {1, 2}}));
     EXPECT_EQ(page->GetMyPlayerRank(), 3);
     ASSERT_NE(page->GetMatchScoreData(), nullptr);
     EXPECT_EQ(page->GetMatchScoreData()->FinalScore, 60);
-    ASSERT_TRUE(ui->WaitUntil([page] { return page->State() == UI::EPlayerResultState::ScoreBoard; }, 1200)) << "the race never ended";
+    ASSERT_TRUE(ui->WaitUntil([page] { return page->State() == UI::EPlayerResultState::ScoreBoard; }, 1200))
+        << "the race never ended";
     ASSERT_TRUE(page->ShowBoardButton->GetGameObject()->IsActiveInHierarchy());
     ui->Screenshot((dataDir / "results-over-game.png").string());
 
     Click("ResultPage/Window/ShowBoardButton");
-    ASSERT_TRUE(ui->WaitUntil([pages] { return !pages->IsPageInStack(EPage::ResultPage); }, 120)) << "the board stays covered";
+    ASSERT_TRUE(ui->WaitUntil([pages] { return !pages->IsPageInStack(EPage::ResultPage); }, 120))
+        << "the board stays covered";
     EXPECT_TRUE(hud->IsHudElementShown(EHudPageElements::PlayerTray));
     EXPECT_TRUE(hud->CheckGameStateToggle()->IsCheckGameStateToggleActive());
     Click("CheckGameStateToggle");
-    ASSERT_TRUE(ui->WaitUntil([pages] { return pages->IsPageInStack(EPage::ResultPage); }, 120)) << "the results never came back";
+    ASSERT_TRUE(ui->WaitUntil([pages] { return pages->IsPageInStack(EPage::ResultPage); }, 120))
+        << "the results never came back";
     ui->Wait(3);
     EXPECT_EQ(page->State(), UI::EPlayerResultState::ScoreBoard) << "the race runs once";
     EXPECT_EQ(page->Scores().size(), 3u);

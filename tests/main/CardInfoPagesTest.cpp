@@ -130,21 +130,25 @@ protected:
 TEST_F(CardInfoPagesTest, EachCollectionPopupListsTheSeatsCardsWithTheirTotalAndClosesOnTheOverlay)
 {
     StartGame(2, 9);
-    // The seat has played two action cards with passive effects and a card holding resources, and keeps one card in hand.
-    const QV_ProjectCardData* effects1 =
-        FindCard([](const QV_ProjectCardData& c) { return c.Color == ECardColor::Action && !c.PassiveEffects.empty(); });
+    // The seat has played two action cards with passive effects and a card holding resources, and keeps one card in
+    // hand.
+    const QV_ProjectCardData* effects1 = FindCard(
+        [](const QV_ProjectCardData& c) { return c.Color == ECardColor::Action && !c.PassiveEffects.empty(); });
     ASSERT_NE(effects1, nullptr);
-    const QV_ProjectCardData* effects2 = FindCard(
-        [](const QV_ProjectCardData& c) { return c.Color == ECardColor::Action && !c.PassiveEffects.empty(); }, {effects1->CardId});
+    const QV_ProjectCardData* effects2 =
+        FindCard([](const QV_ProjectCardData& c) { return c.Color == ECardColor::Action && !c.PassiveEffects.empty(); },
+                 {effects1->CardId});
     ASSERT_NE(effects2, nullptr);
-    const QV_ProjectCardData* instant =
-        FindCard([](const QV_ProjectCardData& c) { return c.Color != ECardColor::Action && !c.PassiveEffects.empty(); });
-    const QV_ProjectCardData* holder = FindCard([](const QV_ProjectCardData& c) { return c.CanHoldResource; },
-                                                {effects1->CardId, effects2->CardId});
+    const QV_ProjectCardData* instant = FindCard(
+        [](const QV_ProjectCardData& c) { return c.Color != ECardColor::Action && !c.PassiveEffects.empty(); });
+    const QV_ProjectCardData* holder =
+        FindCard([](const QV_ProjectCardData& c) { return c.CanHoldResource; }, {effects1->CardId, effects2->CardId});
     ASSERT_NE(holder, nullptr);
-    for (const QV_ProjectCardData* card : {effects1, effects2, holder}) Me()->AddCardToUsedCards(card->CardId, *Game()->GetModelContext());
+    for (const QV_ProjectCardData* card : {effects1, effects2, holder})
+        Me()->AddCardToUsedCards(card->CardId, *Game()->GetModelContext());
     if (instant) Me()->AddCardToUsedCards(instant->CardId, *Game()->GetModelContext());
-    Me()->m_ResourcesOnCards[holder->CardId][holder->HeldResource == EResourceType::None ? EResourceType::Microbe : holder->HeldResource] = 3;
+    Me()->m_ResourcesOnCards[holder->CardId][holder->HeldResource == EResourceType::None ? EResourceType::Microbe
+                                                                                         : holder->HeldResource] = 3;
     // Robots' held cards are never listed as resources.
     Me()->m_ResourcesOnCards[holder->CardId][EResourceType::SRR] = 5;
 
@@ -250,7 +254,8 @@ TEST_F(CardInfoPagesTest, TheVictoryPointPopupListsTheRulesAndTotalsThePointsOnT
     ASSERT_GT(rules, before);
     EXPECT_EQ(popup->Rows().size(), rules);
     EXPECT_FALSE(popup->NothingAvailable()->GetActiveSelf());
-    EXPECT_EQ(popup->TotalText()->GetText(), std::to_string(bank->CalculateVictoryPoints(*Game()->GetGameData(), *Game()->DataSet())));
+    EXPECT_EQ(popup->TotalText()->GetText(),
+              std::to_string(bank->CalculateVictoryPoints(*Game()->GetGameData(), *Game()->DataSet())));
     bool listed = false;
     for (UI::Cards::CardVictoryPointsElement* row : popup->Rows()) listed |= row->CardId() == fixed->CardId;
     EXPECT_TRUE(listed);
@@ -272,7 +277,8 @@ TEST_F(CardInfoPagesTest, TheCorporationViewShowsTheSeatsCorporationAndTheBackKe
     auto* page = Page<UI::ViewCorporationCardPage>(EPage::ViewCorporationCardPage);
     ASSERT_NE(page->CardInstance(), nullptr);
     EXPECT_EQ(page->CardInstance()->CorporationType(), Me()->Corporation);
-    EXPECT_EQ(page->CardInstance()->GetGameObject()->GetName(), "Card_" + std::to_string(QV_CorporationDataSet::GetCardID(Me()->Corporation)));
+    EXPECT_EQ(page->CardInstance()->GetGameObject()->GetName(),
+              "Card_" + std::to_string(QV_CorporationDataSet::GetCardID(Me()->Corporation)));
     EXPECT_FALSE(page->CardInstance()->m_BtnSelect->GetGameObject()->GetActiveSelf()) << "a view only";
     EXPECT_FALSE(page->CardInstance()->m_TxtCorporationName->GetText().empty());
     ui->Screenshot((dataDir / "corporation.png").string());
@@ -289,7 +295,8 @@ TEST_F(CardInfoPagesTest, TheOpponentCardPageShowsEachCardInTurnClosesItselfAndC
     const std::vector<int> cards = {Me()->HandCards.empty() ? 1 : Me()->HandCards.front(), 2};
     int completed = 0;
     Pages().Push(EPage::ShowOpponentCardPage, true,
-                 UI::ShowOpponentCardPage::PageParameters::Create(2, cards, false, "Board/drawn", [&completed] { ++completed; }));
+                 UI::ShowOpponentCardPage::PageParameters::Create(2, cards, false, "Board/drawn",
+                                                                  [&completed] { ++completed; }));
     auto* page = Page<UI::ShowOpponentCardPage>(EPage::ShowOpponentCardPage);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->TitleContainer()->GetActiveSelf());
@@ -329,8 +336,9 @@ TEST_F(CardInfoPagesTest, TheOpponentCardPageShowsEachCardInTurnClosesItselfAndC
     UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
     for (const std::vector<int>& shown : {std::vector<int>{}, cards}) {
         completed = 0;
-        Pages().Push(EPage::ShowOpponentCardPage, true,
-                     UI::ShowOpponentCardPage::PageParameters::Create(2, shown, false, "", [&completed] { ++completed; }));
+        Pages().Push(
+            EPage::ShowOpponentCardPage, true,
+            UI::ShowOpponentCardPage::PageParameters::Create(2, shown, false, "", [&completed] { ++completed; }));
         EXPECT_FALSE(page->TitleContainer()->GetActiveSelf());
         ASSERT_TRUE(ui->WaitUntil([] { return !IsOpen(EPage::ShowOpponentCardPage); }, 10)) << shown.size();
         EXPECT_EQ(completed, 1);
@@ -340,11 +348,13 @@ TEST_F(CardInfoPagesTest, TheOpponentCardPageShowsEachCardInTurnClosesItselfAndC
     UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
     completed = 0;
     const QV_ProjectCardData* actionCard = FindCard([](const QV_ProjectCardData& c) {
-        return std::any_of(c.Actions.begin(), c.Actions.end(), [](const auto& a) { return a && a->IsBluePlayerAction; });
+        return std::any_of(c.Actions.begin(), c.Actions.end(),
+                           [](const auto& a) { return a && a->IsBluePlayerAction; });
     });
     ASSERT_NE(actionCard, nullptr);
     Pages().Push(EPage::ShowOpponentCardPage, true,
-                 UI::ShowOpponentCardPage::PageParameters::Create(2, actionCard->CardId, true, "", [&completed] { ++completed; }));
+                 UI::ShowOpponentCardPage::PageParameters::Create(2, actionCard->CardId, true, "",
+                                                                  [&completed] { ++completed; }));
     ASSERT_TRUE(ui->WaitUntil([page] { return page->Phase() == UI::ShowOpponentCardPage::EShowPhase::Exposed; }, 60));
     EXPECT_TRUE(page->IsShowingBlueAction());
     EXPECT_EQ(page->CardView(), nullptr) << "a used action shows its name and text, not the whole card";
@@ -383,7 +393,8 @@ TEST_F(CardInfoPagesTest, ClickingALoggedActionShowsItsCardUntilTheLogClosesIt)
         for (UI::LoggerEntryUI* entry : UI::HUD_PlayerLogger::Current()->Entries())
             if (auto* actions = dynamic_cast<UI::LoggerActionEntryUI*>(entry))
                 for (UI::LoggerGameActionEvent* element : actions->Elements())
-                    if (element->Event() && element->Event()->Cards && !element->Event()->Cards->empty() && element->ActionType() != EActionType::DrawCardWithTag &&
+                    if (element->Event() && element->Event()->Cards && !element->Event()->Cards->empty() &&
+                        element->ActionType() != EActionType::DrawCardWithTag &&
                         Game()->DataSet()->GetCardById(element->Event()->Cards->front()))
                         withCards.push_back(element);
     }
@@ -394,7 +405,9 @@ TEST_F(CardInfoPagesTest, ClickingALoggedActionShowsItsCardUntilTheLogClosesIt)
     UI::HUD_PlayerLogger* log = UI::HUD_PlayerLogger::Current();
     auto* popup = Page<UI::ShowPlayerLogCardPage>(EPage::ShowPlayerLogCardPage);
     ASSERT_NE(popup, nullptr);
-    auto linesShown = [](UI::LoggerGameActionEvent* element) { return element->m_Lines->GetGameObject()->GetActiveSelf(); };
+    auto linesShown = [](UI::LoggerGameActionEvent* element) {
+        return element->m_Lines->GetGameObject()->GetActiveSelf();
+    };
 
     UI::LoggerGameActionEvent* first = withCards[0];
     first->m_Hitbox->OnClick().Raise();
@@ -463,7 +476,9 @@ TEST_F(CardInfoPagesTest, ThePlaysShownThroughTheGamesCardPagePresenterFollowEac
     ICardPagePresenter* presenter = UI::PresenterBridge::View<ICardPagePresenter>();
     ASSERT_NE(presenter, nullptr);
     auto* page = Page<UI::ShowOpponentCardPage>(EPage::ShowOpponentCardPage);
-    const int first = Game()->GetGameData()->GetPlayerBoardData(2)->HandCards.empty() ? 3 : Game()->GetGameData()->GetPlayerBoardData(2)->HandCards.front();
+    const int first = Game()->GetGameData()->GetPlayerBoardData(2)->HandCards.empty()
+                          ? 3
+                          : Game()->GetGameData()->GetPlayerBoardData(2)->HandCards.front();
     const int second = first == 3 ? 4 : 3;
     int firstDone = 0, secondDone = 0;
     presenter->ShowOpponentCardPage(2, first, false, "", [&] {
@@ -471,13 +486,15 @@ TEST_F(CardInfoPagesTest, ThePlaysShownThroughTheGamesCardPagePresenterFollowEac
         presenter->ShowOpponentCardPage(2, second, true, "", [&] { ++secondDone; });
     });
     std::vector<int> shown;
-    ASSERT_TRUE(ui->WaitUntil([&] {
-        if (IsOpen(EPage::ShowOpponentCardPage) && page->Phase() == UI::ShowOpponentCardPage::EShowPhase::Exposed) {
-            if (shown.empty() || shown.back() != page->ShownCardId()) shown.push_back(page->ShownCardId());
-            page->OnPointerClick();
-        }
-        return secondDone > 0;
-    }, 600));
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            if (IsOpen(EPage::ShowOpponentCardPage) && page->Phase() == UI::ShowOpponentCardPage::EShowPhase::Exposed) {
+                if (shown.empty() || shown.back() != page->ShownCardId()) shown.push_back(page->ShownCardId());
+                page->OnPointerClick();
+            }
+            return secondDone > 0;
+        },
+        600));
     EXPECT_EQ(shown, (std::vector<int>{first, second}));
     ui->Wait(5);
     EXPECT_EQ(firstDone, 1);
@@ -505,7 +522,8 @@ TEST_F(CardInfoPagesTest, WithHestrelTilesTheCardActionsPopupLeadsWithTheTradeRo
     ui->Screenshot((dataDir / "card-actions-trade.png").string());
     Click("CardActionsPopup/Window/Rows/Trade/UseButton");
     EXPECT_FALSE(IsOpen(EPage::CardActionsPopup));
-    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::HestrelsBoard); }, 120)) << "the trade did not open the Hestrel board";
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::HestrelsBoard); }, 120))
+        << "the trade did not open the Hestrel board";
     auto* board = Page<UI::HestrelsBoardPage>(EPage::HestrelsBoard);
     EXPECT_EQ(board->Shown().BoardMode, UI::EHestrelsBoardMode::TradeWithHestrel);
 }
@@ -514,13 +532,16 @@ TEST_F(CardInfoPagesTest, WithHestrelTilesTheCardActionsPopupLeadsWithTheTradeRo
 TEST_F(CardInfoPagesTest, ACardActionRowUnderThePointerPointsAtTheParameterItRaises)
 {
     StartGame(2, 9);
-    std::function<bool(const CardActionList&, EGlobalParameter&)> raises = [&](const CardActionList& actions, EGlobalParameter& raised) {
+    std::function<bool(const CardActionList&, EGlobalParameter&)> raises = [&](const CardActionList& actions,
+                                                                               EGlobalParameter& raised) {
         for (const auto& action : actions) {
             if (auto* raise = dynamic_cast<const IncreaseGlobalParameterAction*>(action.get())) {
                 raised = raise->GlobalResourceType;
                 return raised != EGlobalParameter::OceanLevel;
             }
-            if (auto* trade = dynamic_cast<const SpendToGainAction*>(action.get()); trade && raises(trade->ResultingActions, raised)) return true;
+            if (auto* trade = dynamic_cast<const SpendToGainAction*>(action.get());
+                trade && raises(trade->ResultingActions, raised))
+                return true;
         }
         return false;
     };
@@ -531,12 +552,14 @@ TEST_F(CardInfoPagesTest, ACardActionRowUnderThePointerPointsAtTheParameterItRai
         return false;
     });
     ASSERT_NE(card, nullptr) << "no card whose action raises a parameter";
-    raises([&] {
-        CardActionList blue;
-        for (const auto& action : card->Actions)
-            if (action && action->IsBluePlayerAction) blue.push_back(action);
-        return blue;
-    }(), raised);
+    raises(
+        [&] {
+            CardActionList blue;
+            for (const auto& action : card->Actions)
+                if (action && action->IsBluePlayerAction) blue.push_back(action);
+            return blue;
+        }(),
+        raised);
     Me()->AddCardToUsedCards(card->CardId, *Game()->GetModelContext());
     auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get());
     auto* action = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
@@ -569,7 +592,8 @@ TEST_F(CardInfoPagesTest, ACardActionRowUnderThePointerPointsAtTheParameterItRai
     ASSERT_NE(other, nullptr);
     EXPECT_FALSE(other->IsShowingResourcePanel());
     std::string path;
-    for (engine::Transform* t = row->GetTransform(); t; t = t->GetParent()) path = t->GetGameObject()->GetName() + (path.empty() ? "" : "/" + path);
+    for (engine::Transform* t = row->GetTransform(); t; t = t->GetParent())
+        path = t->GetGameObject()->GetName() + (path.empty() ? "" : "/" + path);
     ASSERT_TRUE(ui->Hover(path.substr(path.find("CardActionsPopup"))));
     ui->Wait(3);
     EXPECT_TRUE(bar->GainFill->GetGameObject()->GetActiveSelf()) << "the raised parameter is pointed at";
@@ -600,7 +624,8 @@ TEST_F(CardInfoPagesTest, InTheCompendiumAPlayedCardIsMarkedWithItsPlayerAndGene
 {
     StartGame(3, 9);
     const QV_ProjectCardData* played = FindCard([](const QV_ProjectCardData& c) { return c.Cost > 0; });
-    const QV_ProjectCardData* unplayed = FindCard([](const QV_ProjectCardData& c) { return c.Cost > 0; }, {played->CardId});
+    const QV_ProjectCardData* unplayed =
+        FindCard([](const QV_ProjectCardData& c) { return c.Cost > 0; }, {played->CardId});
     ASSERT_TRUE(played && unplayed);
     for (int seat = 1; seat <= 3; ++seat) {
         auto& orders = Game()->GetGameData()->GetPlayerBoardData(seat)->m_UsedCardOrders;
@@ -610,7 +635,8 @@ TEST_F(CardInfoPagesTest, InTheCompendiumAPlayedCardIsMarkedWithItsPlayerAndGene
     // The second of three players played it in generation 1.
     Game()->GetGameData()->GetPlayerBoardData(2)->AddCardToUsedCards(played->CardId, *Game()->GetModelContext());
     ASSERT_FALSE(Game()->GetGameData()->GetPlayerBoardData(2)->m_UsedCardOrders[played->CardId].empty());
-    const int generation = Game()->GetGameData()->GetPlayerBoardData(2)->m_UsedCardOrders[played->CardId].front().second;
+    const int generation =
+        Game()->GetGameData()->GetPlayerBoardData(2)->m_UsedCardOrders[played->CardId].front().second;
 
     auto take = [](int cardId) {
         auto* p = UI::Cards::BaseCardPreview::Parameters::Create();
@@ -636,7 +662,9 @@ TEST_F(CardInfoPagesTest, InTheCompendiumAPlayedCardIsMarkedWithItsPlayerAndGene
     EXPECT_EQ(view->CardUsed().PlayerBoardData, Game()->GetGameData()->GetPlayerBoardData(2));
     const std::string text = view->UsedCardText()->GetText();
     EXPECT_NE(text.find(std::to_string(generation)), std::string::npos) << text;
-    EXPECT_NE(text.find(UI::PlayerNames::CorporationName(Game()->GetGameData()->GetPlayerBoardData(2))), std::string::npos) << text;
+    EXPECT_NE(text.find(UI::PlayerNames::CorporationName(Game()->GetGameData()->GetPlayerBoardData(2))),
+              std::string::npos)
+        << text;
     UI::Cards::CardPool::Instance()->ResetCard(view);
     // The same pooled view for a card nobody played shows no mark.
     UI::Cards::CardPreview* again = take(unplayed->CardId);
@@ -657,7 +685,8 @@ TEST_F(CardInfoPagesTest, TheCardPagesTakeTheTraysControlsWhileTheyShowAndARepla
     const QV_ProjectCardData* card = FindCard([](const QV_ProjectCardData& c) { return c.Cost > 0; });
     ASSERT_NE(card, nullptr);
     Me()->AddCardToHand(card->CardId, *Game()->GetModelContext());
-    std::function<engine::GameObject*(engine::Transform*, const std::string&)> find = [&](engine::Transform* t, const std::string& name) -> engine::GameObject* {
+    std::function<engine::GameObject*(engine::Transform*, const std::string&)> find =
+        [&](engine::Transform* t, const std::string& name) -> engine::GameObject* {
         if (t->GetGameObject()->GetName() == name) return t->GetGameObject();
         for (std::size_t i = 0; i < t->GetChildCount(); ++i)
             if (engine::GameObject* found = find(t->GetChild(i), name)) return found;
@@ -710,24 +739,28 @@ TEST_F(CardInfoPagesTest, TheCardPagesTakeTheTraysControlsWhileTheyShowAndARepla
     // Another device's move closes the hand's page, but not one that waits for the card an action plays.
     Click("HUDPage/PlayerTray/HandCards");
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60));
-    Game()->GameFlowEvents().OtherPlayerHasPlayed.Raise(OtherPlayerHasPlayedArgs{Game()->GameInfo->GetPlayerWithLocalId(2)});
+    Game()->GameFlowEvents().OtherPlayerHasPlayed.Raise(
+        OtherPlayerHasPlayedArgs{Game()->GameInfo->GetPlayerWithLocalId(2)});
     ui->Wait(2);
     EXPECT_FALSE(IsOpen(EPage::ViewPlayerCardsPage));
-    Pages().Push(EPage::ViewPlayerCardsPage, true,
-                 UI::ViewPlayerCardsPage::InitParam::Create(1, UI::EViewCardsPageMode::ViewHandCardsDuringAction,
-                                                            {card->CardId}, nullptr, [](const UI::Cards::CardPlayedParameters&) {}));
+    Pages().Push(
+        EPage::ViewPlayerCardsPage, true,
+        UI::ViewPlayerCardsPage::InitParam::Create(1, UI::EViewCardsPageMode::ViewHandCardsDuringAction, {card->CardId},
+                                                   nullptr, [](const UI::Cards::CardPlayedParameters&) {}));
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60));
-    Game()->GameFlowEvents().OtherPlayerHasPlayed.Raise(OtherPlayerHasPlayedArgs{Game()->GameInfo->GetPlayerWithLocalId(2)});
+    Game()->GameFlowEvents().OtherPlayerHasPlayed.Raise(
+        OtherPlayerHasPlayedArgs{Game()->GameInfo->GetPlayerWithLocalId(2)});
     UI::HUDPage::BlackOverlayClicked().Raise();
     ui->Wait(2);
     EXPECT_TRUE(IsOpen(EPage::ViewPlayerCardsPage)) << "the page waits for its card";
-    EXPECT_FALSE(view->CheckGameStateToggleContainer()->GetActiveSelf()) << "the board is looked at only for an Ondrel card";
+    EXPECT_FALSE(view->CheckGameStateToggleContainer()->GetActiveSelf())
+        << "the board is looked at only for an Ondrel card";
     Pages().Pop(EPage::ViewPlayerCardsPage);
     ui->Wait(2);
     // While an Ondrel card is to be chosen the page steps aside for a look at the board and comes back after it.
     Pages().Push(EPage::ViewPlayerCardsPage, true,
-                 UI::ViewPlayerCardsPage::InitParam::Create(1, UI::EViewCardsPageMode::ViewOndrelCards, {card->CardId}, nullptr,
-                                                            [](const UI::Cards::CardPlayedParameters&) {}));
+                 UI::ViewPlayerCardsPage::InitParam::Create(1, UI::EViewCardsPageMode::ViewOndrelCards, {card->CardId},
+                                                            nullptr, [](const UI::Cards::CardPlayedParameters&) {}));
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60));
     ASSERT_TRUE(view->CheckGameStateToggleContainer()->GetActiveSelf());
     ASSERT_TRUE(Click("ViewPlayerCardsPage/Window/CheckGameState/CheckGameStateButton"));
@@ -737,7 +770,8 @@ TEST_F(CardInfoPagesTest, TheCardPagesTakeTheTraysControlsWhileTheyShowAndARepla
     EXPECT_FALSE(IsOpen(EPage::ViewPlayerCardsPage)) << "the page steps aside while the board is looked at";
     toggle->OnCheckGameStatePressed(false);
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60)) << "the page comes back";
-    EXPECT_EQ(Page<UI::ViewPlayerCardsPage>(EPage::ViewPlayerCardsPage)->Mode(), UI::EViewCardsPageMode::ViewOndrelCards);
+    EXPECT_EQ(Page<UI::ViewPlayerCardsPage>(EPage::ViewPlayerCardsPage)->Mode(),
+              UI::EViewCardsPageMode::ViewOndrelCards);
     Pages().Pop(EPage::ViewPlayerCardsPage);
     ui->Wait(2);
 
@@ -761,7 +795,8 @@ TEST_F(CardInfoPagesTest, TheCardPagesTakeTheTraysControlsWhileTheyShowAndARepla
     Pages().Push(EPage::ExpandPlayerCardsPage, true, UI::ExpandCardPageParameters::Create(again));
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
     EXPECT_TRUE(hud->IsHologramBeamShown());
-    Game()->GameFlowEvents().OtherPlayerHasPlayed.Raise(OtherPlayerHasPlayedArgs{Game()->GameInfo->GetPlayerWithLocalId(2)});
+    Game()->GameFlowEvents().OtherPlayerHasPlayed.Raise(
+        OtherPlayerHasPlayedArgs{Game()->GameInfo->GetPlayerWithLocalId(2)});
     EXPECT_FALSE(IsOpen(EPage::ExpandPlayerCardsPage)) << "another device's move closes the full card at once";
     ui->Wait(2);
     EXPECT_FALSE(hud->IsHologramBeamShown());
@@ -787,7 +822,8 @@ TEST_F(CardInfoPagesTest, TheMenusCompendiumShowsItsTilesAndOpensATileAndACardEn
     const std::string everyCard = std::to_string(UI::Cards::CardPool::Instance()->CardListId().size());
     EXPECT_EQ(page->nbCardText->GetText(), everyCard + " / " + everyCard);
     int tilesShown = 0, tiles = 0;
-    ASSERT_EQ(std::sscanf(page->nbTileText->GetText().c_str(), "%d / %d", &tilesShown, &tiles), 2) << page->nbTileText->GetText();
+    ASSERT_EQ(std::sscanf(page->nbTileText->GetText().c_str(), "%d / %d", &tilesShown, &tiles), 2)
+        << page->nbTileText->GetText();
     EXPECT_GT(tiles, 0);
     EXPECT_EQ(tilesShown, tiles);
     // Only the Hestrel content: its cards, then its tiles.
@@ -797,13 +833,16 @@ TEST_F(CardInfoPagesTest, TheMenusCompendiumShowsItsTilesAndOpensATileAndACardEn
     ui->Wait(2);
     ASSERT_TRUE(ui->Scroll("Grid", -60));
     UI::CompendiumHestrelTileUI* uvra = nullptr;
-    ASSERT_TRUE(ui->WaitUntil([&] {
-        std::vector<UI::CompendiumHestrelTileUI*> tiles;
-        engine::FindObjectsOfType(tiles);
-        for (auto* tile : tiles)
-            if (tile->HestrelType() == EHestrelType::Uvra) uvra = tile;
-        return uvra != nullptr;
-    }, 120)) << "the tiles show as tile views";
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            std::vector<UI::CompendiumHestrelTileUI*> tiles;
+            engine::FindObjectsOfType(tiles);
+            for (auto* tile : tiles)
+                if (tile->HestrelType() == EHestrelType::Uvra) uvra = tile;
+            return uvra != nullptr;
+        },
+        120))
+        << "the tiles show as tile views";
     EXPECT_FALSE(uvra->m_HestrelName->GetText().empty());
     EXPECT_FALSE(uvra->m_TradeAmount->GetText().empty());
     // The track climbs a level a second while the tile is in view.
@@ -825,7 +864,8 @@ TEST_F(CardInfoPagesTest, TheMenusCompendiumShowsItsTilesAndOpensATileAndACardEn
     const auto costs = [page] {
         std::vector<int> shown;
         for (const UI::CompendiumEntry& entry : page->m_Entries)
-            if (!entry.IsTile && entry.Id > 0 && dynamic_cast<const QV_ProjectCardData*>(entry.Card)) shown.push_back(entry.Cost);
+            if (!entry.IsTile && entry.Id > 0 && dynamic_cast<const QV_ProjectCardData*>(entry.Card))
+                shown.push_back(entry.Cost);
         return shown;
     };
     BaseCardComparer* costComparer = CardComparerFactory::GetCardComparer(ESortingMethod::Cost);
@@ -841,7 +881,10 @@ TEST_F(CardInfoPagesTest, TheMenusCompendiumShowsItsTilesAndOpensATileAndACardEn
     EXPECT_EQ(page->SortTooltipKey(UI::CompendiumPage::ESort::cost), "Compendium/TooltipSortCost");
     EXPECT_EQ(page->SortTooltipKey(UI::CompendiumPage::ESort::id), "Compendium/TooltipSortID");
     const auto labelColour = [page](UI::CompendiumPage::ESort sort) {
-        return page->m_SortButtons[static_cast<std::size_t>(sort)]->GetGameObject()->GetComponentInChildren<engine::Text>()->color;
+        return page->m_SortButtons[static_cast<std::size_t>(sort)]
+            ->GetGameObject()
+            ->GetComponentInChildren<engine::Text>()
+            ->color;
     };
     EXPECT_EQ(labelColour(UI::CompendiumPage::ESort::cost), UI::UIDataSets::Color("Compendium/ButtonActive"));
     EXPECT_EQ(labelColour(UI::CompendiumPage::ESort::id), UI::UIDataSets::Color("Compendium/ButtonInactive"));
@@ -861,23 +904,28 @@ TEST_F(CardInfoPagesTest, TheMenusCompendiumShowsItsTilesAndOpensATileAndACardEn
     ASSERT_GE(tileNames.size(), 2u);
     const int direction = CardComparerFactory::GetCardComparer(ESortingMethod::Name)->Modifier;
     for (std::size_t i = 1; i < tileNames.size(); ++i)
-        EXPECT_LE(QV_Localization::CompareText(tileNames[i - 1], tileNames[i]) * (direction >= 1 ? 1 : -1), 0) << tileNames[i - 1] << " / " << tileNames[i];
-    EXPECT_EQ(HestrelsTilesComparerFactory::GetHestrelsTileComparer(ESortingMethod::Cost), nullptr) << "tiles have no cost order";
+        EXPECT_LE(QV_Localization::CompareText(tileNames[i - 1], tileNames[i]) * (direction >= 1 ? 1 : -1), 0)
+            << tileNames[i - 1] << " / " << tileNames[i];
+    EXPECT_EQ(HestrelsTilesComparerFactory::GetHestrelsTileComparer(ESortingMethod::Cost), nullptr)
+        << "tiles have no cost order";
     ASSERT_TRUE(ui->Click("MoveToTopButton"));
     ui->Wait(2);
     EXPECT_FLOAT_EQ(page->m_Scroll->GetVerticalNormalizedPosition(), 1.f);
 
     // A card's expand control opens it in full, over black.
     UI::Cards::CardPreview* card = nullptr;
-    ASSERT_TRUE(ui->WaitUntil([&] {
-        std::vector<UI::Cards::CardPreview*> cards;
-        engine::FindObjectsOfType(cards);
-        card = cards.empty() ? nullptr : cards.front();
-        return card != nullptr;
-    }, 60));
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            std::vector<UI::Cards::CardPreview*> cards;
+            engine::FindObjectsOfType(cards);
+            card = cards.empty() ? nullptr : cards.front();
+            return card != nullptr;
+        },
+        60));
     const int cardId = card->CardId();
     card->ExpandCardToView();
-    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60)) << "the full card opens outside a game too";
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60))
+        << "the full card opens outside a game too";
     auto* expanded = Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage);
     ASSERT_NE(expanded->CardInView(), nullptr);
     EXPECT_EQ(expanded->CardInView()->CardId(), cardId);
@@ -896,7 +944,8 @@ TEST_F(CardInfoPagesTest, TheBigCardShowsItsTextsOnDemandAndTheTrayPointsAtWhatI
         if (c.Cost <= 0 || c.HasRequirements() || c.Actions.empty() || c.Color == ECardColor::Action) return false;
         for (const auto& action : c.Actions) {
             auto* modify = dynamic_cast<const ModifyResourceQuantityAction*>(action.get());
-            if (!modify || !modify->Parameters.IsProduction || modify->Parameters.Value <= 0 || modify->Parameters.Target != ECardTarget::Self ||
+            if (!modify || !modify->Parameters.IsProduction || modify->Parameters.Value <= 0 ||
+                modify->Parameters.Target != ECardTarget::Self ||
                 modify->Parameters.ResourceType != EResourceType::Energy)
                 return false;
         }
@@ -910,15 +959,18 @@ TEST_F(CardInfoPagesTest, TheBigCardShowsItsTextsOnDemandAndTheTrayPointsAtWhatI
         Click("Card_" + std::to_string(card->CardId) + "/SelectButton");
         EXPECT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
         ui->Wait(2);
-        return dynamic_cast<UI::Cards::BigCardPreview*>(Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage)->CardInView());
+        return dynamic_cast<UI::Cards::BigCardPreview*>(
+            Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage)->CardInView());
     };
     auto close = [&] {
         Pages().Pop(EPage::ExpandPlayerCardsPage);
         Pages().Pop(EPage::ViewPlayerCardsPage);
         ui->Wait(2);
     };
-    UI::HUD_PlayerTabResource* money = UI::HUDPage::Current()->PlayerTray()->GetPlayerTabResource(EResourceType::MegaCredit);
-    UI::HUD_PlayerTabResource* energy = UI::HUDPage::Current()->PlayerTray()->GetPlayerTabResource(EResourceType::Energy);
+    UI::HUD_PlayerTabResource* money =
+        UI::HUDPage::Current()->PlayerTray()->GetPlayerTabResource(EResourceType::MegaCredit);
+    UI::HUD_PlayerTabResource* energy =
+        UI::HUDPage::Current()->PlayerTray()->GetPlayerTabResource(EResourceType::Energy);
 
     // Too expensive: only the money row is marked, and no requirement tab.
     Give(EResourceType::MegaCredit, 0);
@@ -937,7 +989,8 @@ TEST_F(CardInfoPagesTest, TheBigCardShowsItsTextsOnDemandAndTheTrayPointsAtWhatI
     Click("Card_" + std::to_string(card->CardId) + "/InfoButton");
     EXPECT_TRUE(big->IsInfoPopupShown());
     EXPECT_EQ(big->InfoController()->m_TxtCardTitle->GetText(), card->GetLocalizedName(false));
-    EXPECT_FALSE(big->InfoController()->m_TxtCardRequirements->GetGameObject()->GetActiveSelf()) << "a card without requirements";
+    EXPECT_FALSE(big->InfoController()->m_TxtCardRequirements->GetGameObject()->GetActiveSelf())
+        << "a card without requirements";
     ui->Screenshot((dataDir / "card-info.png").string());
     Click("Card_" + std::to_string(card->CardId) + "/InfoCloseButton");
     EXPECT_FALSE(big->IsInfoPopupShown());
@@ -951,7 +1004,8 @@ TEST_F(CardInfoPagesTest, TheBigCardShowsItsTextsOnDemandAndTheTrayPointsAtWhatI
     auto* gains = dynamic_cast<const UI::Cards::CardHighlightController*>(big->HighlightController());
     ASSERT_NE(gains, nullptr) << "the card is playable";
     int added = 0;
-    for (const auto& action : card->Actions) added += dynamic_cast<const ModifyResourceQuantityAction*>(action.get())->Parameters.Value;
+    for (const auto& action : card->Actions)
+        added += dynamic_cast<const ModifyResourceQuantityAction*>(action.get())->Parameters.Value;
     EXPECT_EQ(gains->ProductionResources(), (std::map<EResourceType, int>{{EResourceType::Energy, added}}));
     EXPECT_TRUE(energy->m_ProductionHighlightGain->GetEnabled());
     EXPECT_FALSE(money->m_HighlightLoss->GetEnabled());
@@ -979,7 +1033,8 @@ TEST_F(CardInfoPagesTest, AnUnmetRequirementIsFramedAndTheVictoryPointBadgeMakes
     Click("Card_" + std::to_string(card->CardId) + "/SelectButton");
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
     ui->Wait(2);
-    auto* big = dynamic_cast<UI::Cards::BigCardPreview*>(Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage)->CardInView());
+    auto* big = dynamic_cast<UI::Cards::BigCardPreview*>(
+        Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage)->CardInView());
     ASSERT_NE(big, nullptr);
     auto* missing = dynamic_cast<const UI::Cards::MissingRequirementHighlightController*>(big->HighlightController());
     ASSERT_NE(missing, nullptr);
@@ -1019,11 +1074,15 @@ TEST_F(CardInfoPagesTest, DrawnCardsPassOneByOneUnderTheirTitleAndTheActionGoesO
     ASSERT_TRUE(IsOpen(EPage::ShowOpponentCardPage));
     EXPECT_EQ(page->TitleText()->GetText(), UI::HudGame::Localized("Board/drawn"));
     std::vector<int> shown;
-    ASSERT_TRUE(ui->WaitUntil([&] {
-        if (page->Phase() == UI::ShowOpponentCardPage::EShowPhase::Exposed && (shown.empty() || shown.back() != page->ShownCardId()))
-            shown.push_back(page->ShownCardId());
-        return !IsOpen(EPage::ShowOpponentCardPage);
-    }, 900)) << "the page did not close by itself";
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            if (page->Phase() == UI::ShowOpponentCardPage::EShowPhase::Exposed &&
+                (shown.empty() || shown.back() != page->ShownCardId()))
+                shown.push_back(page->ShownCardId());
+            return !IsOpen(EPage::ShowOpponentCardPage);
+        },
+        900))
+        << "the page did not close by itself";
     EXPECT_EQ(shown, drawn);
     EXPECT_EQ(closed, 1);
 }
@@ -1042,7 +1101,8 @@ TEST_F(CardInfoPagesTest, TheTraysCountsOpenTheirPopupsAndTheCorporationNameItsC
         EXPECT_TRUE(IsOpen(page)) << name;
         EXPECT_EQ(Page<UI::CardCollectionPopupBase>(page)->PlayerId(), 1) << name;
     }
-    for (std::size_t i = 0; i + 1 < counts.size(); ++i) EXPECT_FALSE(IsOpen(counts[i].second)) << "opening one closes the others";
+    for (std::size_t i = 0; i + 1 < counts.size(); ++i)
+        EXPECT_FALSE(IsOpen(counts[i].second)) << "opening one closes the others";
     Click("HUDPage/PlayerTray/VictoryPoints");
     EXPECT_FALSE(IsOpen(EPage::CardVictoryPointsPopup)) << "a second press closes it";
     Click("HUDPage/PlayerTray/CardActions");
@@ -1064,7 +1124,8 @@ TEST_F(CardInfoPagesTest, TheTraysCountsOpenTheirPopupsAndTheCorporationNameItsC
 TEST_F(CardInfoPagesTest, TheExpandControlOpensTheCardInFullUnlessTheTutorialStepForbidsIt)
 {
     StartGame(2, 9);
-    const QV_ProjectCardData* card = FindCard([](const QV_ProjectCardData& c) { return c.Cost > 0 && c.Color != ECardColor::Ondrel; });
+    const QV_ProjectCardData* card =
+        FindCard([](const QV_ProjectCardData& c) { return c.Cost > 0 && c.Color != ECardColor::Ondrel; });
     ASSERT_NE(card, nullptr);
     Me()->AddCardToHand(card->CardId, *Game()->GetModelContext());
     auto plays = [](const std::string& id) {
@@ -1113,7 +1174,8 @@ TEST_F(CardInfoPagesTest, APickAmongTheRobotsCardsShowsHowManyRobotsEachHolds)
     ASSERT_TRUE(robots->ShowCardPick(1, false, [](const std::vector<int>&) {}));
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::SellPatentPopupPage); }, 60));
     ui->Wait(2);
-    auto* view = dynamic_cast<UI::Cards::CardPreview*>(Page<UI::SellPatentPopupPage>(EPage::SellPatentPopupPage)->FindCardView(card->CardId));
+    auto* view = dynamic_cast<UI::Cards::CardPreview*>(
+        Page<UI::SellPatentPopupPage>(EPage::SellPatentPopupPage)->FindCardView(card->CardId));
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->IsSRRCounterShown());
     EXPECT_EQ(view->SRRAmountText()->GetText(), "3");
@@ -1144,7 +1206,8 @@ TEST_F(CardInfoPagesTest, TheTutorialForcesTheFullCardsSelectionAndFollowsTheCar
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
     auto* page = Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage);
     std::vector<int> told;
-    const engine::EventToken token = UI::ExpandPlayerCardsPage::OnCardChanged.Subscribe([&](int card) { told.push_back(card); });
+    const engine::EventToken token =
+        UI::ExpandPlayerCardsPage::OnCardChanged.Subscribe([&](int card) { told.push_back(card); });
 
     Fennick::TutorialModule::ForceCardAvailableDependency force;
     force.m_PageToUpdate = EPage::ExpandPlayerCardsPage;
@@ -1159,7 +1222,8 @@ TEST_F(CardInfoPagesTest, TheTutorialForcesTheFullCardsSelectionAndFollowsTheCar
         for (engine::Button* button : buttons) {
             if (button->GetGameObject()->GetName() != "DeselectButton") continue;
             for (engine::Transform* t = button->GetTransform(); t; t = t->GetParent())
-                if (auto* view = t->GetGameObject()->GetComponent<UI::Cards::BaseCardPreview>(); view && view->CardId() == id)
+                if (auto* view = t->GetGameObject()->GetComponent<UI::Cards::BaseCardPreview>();
+                    view && view->CardId() == id)
                     return button->GetGameObject()->GetActiveSelf();
         }
         return false;
@@ -1171,7 +1235,8 @@ TEST_F(CardInfoPagesTest, TheTutorialForcesTheFullCardsSelectionAndFollowsTheCar
         EXPECT_EQ(told.back(), cards[2]);
     }
     page->UpdateBasedOnTutorialSelectableCards();
-    for (int id : cards) EXPECT_EQ(deselectShown(id), id == cards[2]) << "outside a restricting step nothing changes: " << id;
+    for (int id : cards)
+        EXPECT_EQ(deselectShown(id), id == cards[2]) << "outside a restricting step nothing changes: " << id;
     UI::ExpandPlayerCardsPage::OnCardChanged.Unsubscribe(token);
     Pages().Pop(EPage::ExpandPlayerCardsPage);
 }
@@ -1193,8 +1258,9 @@ TEST_F(CardInfoPagesTest, ADraftPickMarksTheShownSeatsTabAsDraftingAndAPlainPick
         tab->SetStatus(Status::None);
         const auto state = draft ? UI::ESelectCardsState::DraftSelection : UI::ESelectCardsState::SelectCards;
         Pages().Push(EPage::CardSelectionPage, true,
-                     UI::CardSelectionPage::PageParameters::Create(cards, state, [] {}, Me(), UI::HudGame::HumanAgent(1), 0,
-                                                                   draft ? std::vector<int>{cards[0]} : std::vector<int>{}));
+                     UI::CardSelectionPage::PageParameters::Create(
+                         cards, state, [] {}, Me(), UI::HudGame::HumanAgent(1), 0,
+                         draft ? std::vector<int>{cards[0]} : std::vector<int>{}));
         ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::CardSelectionPage); }, 60));
         ui->Wait(2);
         EXPECT_EQ(tab->GetStatus(), draft ? Status::Draft : Status::None);
@@ -1221,7 +1287,8 @@ TEST_F(CardInfoPagesTest, TheFullCardsLieInAStripThatADragLeafsThroughOnTheCardI
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
     auto* page = Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage);
     std::vector<int> told;
-    const engine::EventToken token = UI::ExpandPlayerCardsPage::OnCardChanged.Subscribe([&](int card) { told.push_back(card); });
+    const engine::EventToken token =
+        UI::ExpandPlayerCardsPage::OnCardChanged.Subscribe([&](int card) { told.push_back(card); });
     ui->Wait(3);
     // Opened on the third card, the strip starts there, with every card beside it in the strip.
     EXPECT_EQ(page->CurrentCardId(), cards[2]);
@@ -1248,7 +1315,8 @@ TEST_F(CardInfoPagesTest, TheFullCardsLieInAStripThatADragLeafsThroughOnTheCardI
         ui->WaitUntil([&] { return !page->GridSnap()->IsSnapping(); }, 120);
         ui->Wait(2);
         EXPECT_EQ(page->GridSnap()->GetPage(), c.card);
-        EXPECT_EQ(page->CurrentCardId(), cards[static_cast<std::size_t>(c.card)]) << "the page follows the card it settles on";
+        EXPECT_EQ(page->CurrentCardId(), cards[static_cast<std::size_t>(c.card)])
+            << "the page follows the card it settles on";
         EXPECT_EQ(page->CurrentGridPage(), c.card);
     }
     EXPECT_EQ(told, (std::vector<int>{cards[1]})) << "the last settle announced the card it brought";
@@ -1285,7 +1353,8 @@ TEST_F(CardInfoPagesTest, AHandOfTwoPagesTurnsWithItsArrowsOnlyWhileNoPageCovers
         cards.push_back(card->CardId);
     }
     Pages().Push(EPage::ViewPlayerCardsPage, true,
-                 UI::ViewPlayerCardsPage::InitParam::Create(1, UI::EViewCardsPageMode::ViewPlayerUsedCards, cards, nullptr, nullptr));
+                 UI::ViewPlayerCardsPage::InitParam::Create(1, UI::EViewCardsPageMode::ViewPlayerUsedCards, cards,
+                                                            nullptr, nullptr));
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60));
     auto* view = Page<UI::ViewPlayerCardsPage>(EPage::ViewPlayerCardsPage);
     ui->Wait(3);
@@ -1318,7 +1387,9 @@ TEST_F(CardInfoPagesTest, AHandOfTwoPagesTurnsWithItsArrowsOnlyWhileNoPageCovers
 TEST_F(CardInfoPagesTest, WhileACardOfTheHandIsReadInFullTheTabsShowWhatItWouldTakeFromEachSeat)
 {
     StartGame(2, 9);
-    const auto takes = [](const QV_ProjectCardData& c) { return !UI::ExpandPlayerCardsPage::StolenResourcesOf(c).empty(); };
+    const auto takes = [](const QV_ProjectCardData& c) {
+        return !UI::ExpandPlayerCardsPage::StolenResourcesOf(c).empty();
+    };
     const QV_ProjectCardData* taker = FindCard([&](const QV_ProjectCardData& c) { return c.Cost > 0 && takes(c); });
     const QV_ProjectCardData* plain = FindCard([&](const QV_ProjectCardData& c) { return c.Cost > 0 && !takes(c); });
     ASSERT_NE(taker, nullptr);

@@ -97,7 +97,10 @@ protected:
         UI::UIManager* pages = UI::UIManager::Instance();
         return pages ? dynamic_cast<T*>(pages->GetPage(page)) : nullptr;
     }
-    static bool IsOpen(EPage page) { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(page); }
+    static bool IsOpen(EPage page)
+    {
+        return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(page);
+    }
     bool WaitForPage(EPage page, int frames = 2000)
     {
         return ui->WaitUntil([page] { return IsOpen(page); }, frames);
@@ -105,11 +108,13 @@ protected:
     // The human seat is asked for an action and nothing is being played.
     bool WaitForMyAction(int frames = 3000)
     {
-        return ui->WaitUntil([] {
-            QV_HumanAgent* agent = Agent();
-            return agent && agent->HasPendingActionRequest() && Game()->GetCurrentPlayerLocalId() == 1 && !Game()->GetGameFlow()->IsPaused &&
-                   !IsOpen(EPage::GenericPopup);
-        }, frames);
+        return ui->WaitUntil(
+            [] {
+                QV_HumanAgent* agent = Agent();
+                return agent && agent->HasPendingActionRequest() && Game()->GetCurrentPlayerLocalId() == 1 &&
+                       !Game()->GetGameFlow()->IsPaused && !IsOpen(EPage::GenericPopup);
+            },
+            frames);
     }
     // A one-seat game of seed 8 begun as Ferazil, keeping the project cards given, up to the seat's first action.
     void StartAsFerazil(std::initializer_list<int> kept = {})
@@ -132,7 +137,10 @@ protected:
         return std::find(Me()->HandCards.begin(), Me()->HandCards.end(), cardId) != Me()->HandCards.end();
     }
     static int HudGameDataSellCost() { return Game()->DataSet()->SellPatentCost; }
-    static std::string CardTarget(int cardId, const char* button) { return "Card_" + std::to_string(cardId) + "/" + button; }
+    static std::string CardTarget(int cardId, const char* button)
+    {
+        return "Card_" + std::to_string(cardId) + "/" + button;
+    }
 };
 
 TEST_F(CardPagesGameTest, SoloSetUpThroughTheCorporationAndResearchPages)
@@ -142,7 +150,8 @@ TEST_F(CardPagesGameTest, SoloSetUpThroughTheCorporationAndResearchPages)
     ASSERT_NE(corporations, nullptr);
     const std::vector<ECorporationType> offer = corporations->Offer();
     ASSERT_GE(offer.size(), 2u);
-    ASSERT_NE(std::find(offer.begin(), offer.end(), ECorporationType::Beginner), offer.end()) << "seed 5 offers the beginner corporation";
+    ASSERT_NE(std::find(offer.begin(), offer.end(), ECorporationType::Beginner), offer.end())
+        << "seed 5 offers the beginner corporation";
     std::vector<ECorporationType> others;
     for (ECorporationType type : offer)
         if (type != ECorporationType::Beginner) others.push_back(type);
@@ -179,7 +188,8 @@ TEST_F(CardPagesGameTest, SoloSetUpThroughTheCorporationAndResearchPages)
     EXPECT_EQ(std::find(second.begin(), second.end(), ECorporationType::Beginner), second.end());
     // The corporation taken before is marked on its own view, and stays the player's to change.
     for (UI::Cards::CorporationCard* card : corporations->CorporationCards())
-        EXPECT_EQ(card->IsSelected(), card->CorporationType() == others[0]) << static_cast<int>(card->CorporationType());
+        EXPECT_EQ(card->IsSelected(), card->CorporationType() == others[0])
+            << static_cast<int>(card->CorporationType());
     EXPECT_TRUE(IsOpen(EPage::CorporationSelectionPopup)) << "marking the current corporation does not choose it";
     Click(CardTarget(QV_CorporationDataSet::GetCardID(others[1]), "SelectButton"));
     ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
@@ -198,13 +208,16 @@ TEST_F(CardPagesGameTest, SoloSetUpThroughTheCorporationAndResearchPages)
 TEST_F(CardPagesGameTest, ATutorialsOwnCorporationsReplaceTheGamesOffer)
 {
     WaitForMainMenu();
-    UI::TutorialCardRules::CorporationOffer = [] { return std::vector<ECorporationType>{ECorporationType::Ziduzu, ECorporationType::Ferazil}; };
+    UI::TutorialCardRules::CorporationOffer = [] {
+        return std::vector<ECorporationType>{ECorporationType::Ziduzu, ECorporationType::Ferazil};
+    };
     std::string error;
     ASSERT_TRUE(AppStartup::CreateNewLocalGame(1, 5, error)) << error;
     ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
     ASSERT_TRUE(WaitForPage(EPage::CorporationSelectionPopup)) << "no corporation choice";
     auto* corporations = Page<UI::CorporationSelectionPopup>(EPage::CorporationSelectionPopup);
-    EXPECT_EQ(corporations->Offer(), (std::vector<ECorporationType>{ECorporationType::Ziduzu, ECorporationType::Ferazil}));
+    EXPECT_EQ(corporations->Offer(),
+              (std::vector<ECorporationType>{ECorporationType::Ziduzu, ECorporationType::Ferazil}));
     EXPECT_EQ(corporations->CorporationCards().size(), 2u);
     UI::TutorialCardRules::CorporationOffer = nullptr;
 }
@@ -310,8 +323,9 @@ TEST_F(CardPagesGameTest, ACardPaidPartlyWithSteelItsActionAndASaleOfPatents)
     {
         // A tutorial step that restricts the cards to another one does not let this one be played.
         ScopedHook<std::function<std::optional<UI::TutorialCardSelection>()>> step(
-            UI::TutorialCardRules::RestrictingSelection,
-            []() -> std::optional<UI::TutorialCardSelection> { return UI::TutorialCardSelection{{Settlement}, {}}; });
+            UI::TutorialCardRules::RestrictingSelection, []() -> std::optional<UI::TutorialCardSelection> {
+                return UI::TutorialCardSelection{{Settlement}, {}};
+            });
         Click("UseButton");
         ui->Wait(5);
         EXPECT_FALSE(IsOpen(EPage::GenericPopup)) << "the step's other card is neither played nor explained";
@@ -395,11 +409,14 @@ TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatCho
     Click("HUDPage/PlayerTray/CardActions");
     ASSERT_TRUE(WaitForPage(EPage::CardActionsPopup));
     Click("Action_" + std::to_string(ChoiceCard) + "/UseButton");
-    ASSERT_TRUE(ui->WaitUntil([this] {
-        if (IsOpen(EPage::ChooseCardActionCardPage)) return true;
-        if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
-        return false;
-    }, 600)) << "no choice page";
+    ASSERT_TRUE(ui->WaitUntil(
+        [this] {
+            if (IsOpen(EPage::ChooseCardActionCardPage)) return true;
+            if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
+            return false;
+        },
+        600))
+        << "no choice page";
     auto* page = Page<UI::ChooseCardActionCardPage>(EPage::ChooseCardActionCardPage);
     ASSERT_TRUE(ui->WaitUntil([page] { return page->ChoiceController()->Choices().size() == 2u; }, 60));
     UI::Cards::CardActionChoiceController* controller = page->ChoiceController();
@@ -431,7 +448,8 @@ TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatCho
         engine::Display::ResizeOffscreen(w, h);
         ui->Wait(5);
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
-        ui->Screenshot(((shots ? std::filesystem::path(shots) : dataDir) / ("big-card-in-card-choice-" + size + ".png")).string());
+        ui->Screenshot(
+            ((shots ? std::filesystem::path(shots) : dataDir) / ("big-card-in-card-choice-" + size + ".png")).string());
         const engine::Rect screen{0.f, 0.f, static_cast<float>(w), static_cast<float>(h)};
         auto rectOf = [this](const std::string& path) {
             engine::GameObject* go = ui->Find("ChooseCardActionCardPage/Window/" + path);
@@ -441,7 +459,8 @@ TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatCho
         const engine::Rect card = rectOf("CardContainer/Card");
         const engine::Rect heat = rectOf("CardCostDecreaseController");
         const engine::Rect confirm = rectOf("ConfirmButton");
-        for (const auto& [name, r] : {std::pair{"card", card}, std::pair{"heat control", heat}, std::pair{"confirm", confirm}}) {
+        for (const auto& [name, r] :
+             {std::pair{"card", card}, std::pair{"heat control", heat}, std::pair{"confirm", confirm}}) {
             EXPECT_GE(r.x, screen.x) << size << " " << name;
             EXPECT_GE(r.y, screen.y) << size << " " << name;
             EXPECT_LE(r.xMax(), screen.xMax() + 0.5f) << size << " " << name;
@@ -451,10 +470,13 @@ TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatCho
         EXPECT_FALSE(card.Overlaps(confirm)) << size << ": the confirm button over the card";
     }
     Click("ChooseCardActionCardPage/Window/ConfirmButton");
-    ASSERT_TRUE(ui->WaitUntil([this] {
-        if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
-        return Stock(EResourceType::Steel) == 2;
-    }, 600)) << "the choice was not played";
+    ASSERT_TRUE(ui->WaitUntil(
+        [this] {
+            if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
+            return Stock(EResourceType::Steel) == 2;
+        },
+        600))
+        << "the choice was not played";
     ui->Wait(10);
     EXPECT_EQ(Stock(EResourceType::Heat), 2) << "the two heat chosen";
     EXPECT_EQ(Stock(EResourceType::MegaCredit), 7) << "money paid only what the heat left";
@@ -493,19 +515,25 @@ TEST_F(CardPagesGameTest, AChoiceThatMayBeDeclinedIsCancelledForNothing)
     Click("HUDPage/PlayerTray/CardActions");
     ASSERT_TRUE(WaitForPage(EPage::CardActionsPopup));
     Click("Action_" + std::to_string(ChoiceCard) + "/UseButton");
-    ASSERT_TRUE(ui->WaitUntil([this] {
-        if (IsOpen(EPage::ChooseCardActionCardPage)) return true;
-        if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
-        return false;
-    }, 600)) << "no choice page";
+    ASSERT_TRUE(ui->WaitUntil(
+        [this] {
+            if (IsOpen(EPage::ChooseCardActionCardPage)) return true;
+            if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
+            return false;
+        },
+        600))
+        << "no choice page";
     auto* page = Page<UI::ChooseCardActionCardPage>(EPage::ChooseCardActionCardPage);
     ASSERT_TRUE(ui->WaitUntil([page] { return page->ChoiceController()->Choices().size() == 2u; }, 60));
     EXPECT_TRUE(page->CancelButton()->GetGameObject()->GetActiveSelf()) << "the steel may be declined";
     Click("ChooseCardActionCardPage/Window/CancelButton");
-    ASSERT_TRUE(ui->WaitUntil([this] {
-        if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
-        return !IsOpen(EPage::ChooseCardActionCardPage);
-    }, 600)) << "the cancel did not close the choice";
+    ASSERT_TRUE(ui->WaitUntil(
+        [this] {
+            if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
+            return !IsOpen(EPage::ChooseCardActionCardPage);
+        },
+        600))
+        << "the cancel did not close the choice";
     ui->Wait(10);
     EXPECT_EQ(Stock(EResourceType::Steel), 0) << "nothing gained";
     EXPECT_EQ(Stock(EResourceType::Titanium), 0);
@@ -524,12 +552,14 @@ TEST_F(CardPagesGameTest, TheSoloLeaderboardsScoreboardButtonShowsThatGamesScore
     score.CitiesScore = 9;
     score.Credits = 12;
     auto* solo = Fennick::SaveModule::SaveGamesSoloManager::Instance();
-    ASSERT_TRUE(solo->SaveSoloSave(settings, score, QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "Ione"));
+    ASSERT_TRUE(
+        solo->SaveSoloSave(settings, score, QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "Ione"));
     UI::UIManager::Instance()->Push(EPage::LeaderboardSoloPage);
     Click("LeaderBoardSoloGameInfo/ScoreboardButton");
     ASSERT_TRUE(WaitForPage(EPage::ResultPage, 120));
     auto* result = Page<UI::ResultPage>(EPage::ResultPage);
-    ASSERT_TRUE(ui->WaitUntil([result] { return result->State() == UI::EPlayerResultState::ScoreBoard; }, 120)) << "no race from the leaderboard";
+    ASSERT_TRUE(ui->WaitUntil([result] { return result->State() == UI::EPlayerResultState::ScoreBoard; }, 120))
+        << "no race from the leaderboard";
     ASSERT_EQ(result->Scores().size(), 1u) << "the entry's own score";
     EXPECT_EQ(result->Scores().front().FinalScore, 71);
     EXPECT_EQ(result->Scores().front().CitiesScore, 9);
@@ -633,7 +663,9 @@ TEST_F(CardPagesGameTest, TheSoloScriptPlaysEveryCardDecisionToTheSavedResult)
     ASSERT_NE(root, nullptr);
     const auto steps = ScriptSteps(fs::path(root) / "tests/main/fixtures/solo_card_decisions.script", dataDir);
     ASSERT_EQ(steps.size(), 11u);
-    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(EPage::MainMenuPage); }, 900));
+    ASSERT_TRUE(ui->WaitUntil(
+        [] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(EPage::MainMenuPage); },
+        900));
     UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
     std::string error;
     AppStartup::NewGameExpansions hestrels;
@@ -651,7 +683,8 @@ TEST_F(CardPagesGameTest, TheSoloScriptPlaysEveryCardDecisionToTheSavedResult)
             // The set-up choice of the board, not the first tiles offered.
             std::vector<EHestrelType> inPlay;
             for (const auto& tile : *Game()->GetGameData()->HestrelsTiles) inPlay.push_back(tile->HestrelTileType());
-            EXPECT_EQ(inPlay, (std::vector<EHestrelType>{EHestrelType::Nyssal, EHestrelType::Harvek, EHestrelType::Zevrin}));
+            EXPECT_EQ(inPlay,
+                      (std::vector<EHestrelType>{EHestrelType::Nyssal, EHestrelType::Harvek, EHestrelType::Zevrin}));
         } else if (name == "research") {
             EXPECT_EQ(Me()->Corporation, ECorporationType::Ferazil);
             EXPECT_EQ(Me()->HandCards.size(), 3u);
@@ -677,11 +710,13 @@ TEST_F(CardPagesGameTest, TheSoloScriptPlaysEveryCardDecisionToTheSavedResult)
             EXPECT_EQ((*Game()->GetGameData()->HestrelsTiles)[EHestrelType::Zevrin]->PlayerTrading(), 1);
             EXPECT_EQ(Stock(EResourceType::MegaCredit), money - 10);
             EXPECT_EQ(Stock(EResourceType::Titanium), titanium + 1);
-            EXPECT_EQ(std::count(Me()->m_TradeFleetsAvailable.begin(), Me()->m_TradeFleetsAvailable.end(), false), 1) << "one fleet used";
+            EXPECT_EQ(std::count(Me()->m_TradeFleetsAvailable.begin(), Me()->m_TradeFleetsAvailable.end(), false), 1)
+                << "one fleet used";
         } else if (name == "result") {
             auto* result = Page<UI::ResultPage>(EPage::ResultPage);
             ASSERT_NE(result, nullptr);
-            EXPECT_TRUE(ui->WaitUntil([result] { return result->State() == UI::EPlayerResultState::ScoreBoard; }, 1200));
+            EXPECT_TRUE(
+                ui->WaitUntil([result] { return result->State() == UI::EPlayerResultState::ScoreBoard; }, 1200));
             ASSERT_EQ(result->Scores().size(), 1u);
             EXPECT_EQ(result->Scores().front().PlayerLocalId(), 1);
             EXPECT_FALSE(result->Scores().front().IsWinner) << "a solo game marks no winner in the race order";
@@ -708,7 +743,8 @@ TEST_F(CardPagesGameTest, ACardPageOpenWhenTheGameIsForfeitedLetsItsFreedSeatGo)
         const char* name;
         EPage page;
     };
-    for (const Case& c : {Case{"the big card page", EPage::ExpandPlayerCardsPage}, Case{"the sell patents page", EPage::SellPatentPopupPage},
+    for (const Case& c : {Case{"the big card page", EPage::ExpandPlayerCardsPage},
+                          Case{"the sell patents page", EPage::SellPatentPopupPage},
                           Case{"the big card page again", EPage::ExpandPlayerCardsPage}}) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(StartAsFerazil({Mirror, Settlement, Landslide}));
@@ -727,7 +763,8 @@ TEST_F(CardPagesGameTest, ACardPageOpenWhenTheGameIsForfeitedLetsItsFreedSeatGo)
         UI::HUD_HamburgerPage::ToggleHamburgerMenu();
         Click("HamburgerMenu/Window/ForfeitButton");
         Click("YesButton");
-        ASSERT_TRUE(ui->WaitUntil([] { return Game() == nullptr && IsOpen(EPage::MainMenuPage); }, 600)) << "the game was not left";
+        ASSERT_TRUE(ui->WaitUntil([] { return Game() == nullptr && IsOpen(EPage::MainMenuPage); }, 600))
+            << "the game was not left";
         EXPECT_FALSE(IsOpen(c.page));
         EXPECT_TRUE(seat.expired()) << "the left game's seat is freed";
     }
@@ -768,7 +805,8 @@ TEST_F(CardPagesGameTest, AResearchAnswerGivenAfterItsGameIsFreedIsDropped)
     const bool started = DebugInitGameCheats::StartGame() != nullptr;
     DebugInitGameCheats::Clear();
     ASSERT_TRUE(started);
-    ASSERT_TRUE(ui->WaitUntil([&running] { return running.expired() && Game() != nullptr; }, 1200)) << "no custom game loaded";
+    ASSERT_TRUE(ui->WaitUntil([&running] { return running.expired() && Game() != nullptr; }, 1200))
+        << "no custom game loaded";
     EXPECT_EQ(Game()->GameInfo->GameName, "DebugGame");
     EXPECT_TRUE(WaitForPage(EPage::CorporationSelectionPopup)) << "the custom game's seat was not asked";
 }

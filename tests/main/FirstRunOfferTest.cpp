@@ -21,7 +21,10 @@ class FirstRunOffer : public TutorialGameFixture {
 protected:
     FirstRunOffer() : TutorialGameFixture("solwend-first-run") {}
 
-    static Fennick::SaveModule::ApplicationSettings& Settings() { return ApplicationManager::Instance()->Configuration()->Settings; }
+    static Fennick::SaveModule::ApplicationSettings& Settings()
+    {
+        return ApplicationManager::Instance()->Configuration()->Settings;
+    }
     // The user settings as the configuration file keeps them.
     nlohmann::json StoredSettings() const
     {
@@ -54,14 +57,18 @@ TEST_F(FirstRunOffer, TheFirstBootOffersTheTutorialAndYesStartsIt)
     EXPECT_TRUE(UI::FirstTimeUserExperience::IsAskingTuto);
     auto* popup = UI::UIManager::Instance()->GetPage<UI::GenericPopup>(EPage::GenericPopup);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->Message->GetText(), LocalizationInterface::GetLocalizedText(UI::FirstTimeUserExperience::STRING_ASK_TUTORIAL_TERM));
+    EXPECT_EQ(popup->Message->GetText(),
+              LocalizationInterface::GetLocalizedText(UI::FirstTimeUserExperience::STRING_ASK_TUTORIAL_TERM));
 
     ASSERT_TRUE(Click("GenericPopup/Window/Buttons/YesButton"));
-    ASSERT_TRUE(ui->WaitUntil([] {
-        auto* tutorials = Fennick::TutorialModule::QV_TutorialManager::Instance();
-        UI::UIManager* pages = UI::UIManager::Instance();
-        return tutorials && tutorials->IsTutorialActive() && pages && pages->IsPageInStack(EPage::TutorialPage);
-    }, 3000)) << "the first tutorial did not start";
+    ASSERT_TRUE(ui->WaitUntil(
+        [] {
+            auto* tutorials = Fennick::TutorialModule::QV_TutorialManager::Instance();
+            UI::UIManager* pages = UI::UIManager::Instance();
+            return tutorials && tutorials->IsTutorialActive() && pages && pages->IsPageInStack(EPage::TutorialPage);
+        },
+        3000))
+        << "the first tutorial did not start";
     EXPECT_EQ(Fennick::TutorialModule::QV_TutorialManager::Instance()->CurrentTutorialIndex(), 0);
     EXPECT_TRUE(UI::FirstTimeUserExperience::IsAskingTuto) << "accepted: it stays set for the run";
 }

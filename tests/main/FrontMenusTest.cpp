@@ -166,13 +166,16 @@ TEST_F(FrontMenusTest, TheOnlineVersionIsFetchedFromTheSetAddressAndAnOlderBuild
         int newest;  // 0: no address is set
         bool pushed;
     };
-    const Case cases[] = {{"newer online version", 2, false}, {"same online version", 1, true}, {"no address", 0, true}};
+    const Case cases[] = {
+        {"newer online version", 2, false}, {"same online version", 1, true}, {"no address", 0, true}};
     const std::string kind = Fennick::RuntimeConfig::ToString(Fennick::RuntimeConfig::configurationType);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SolwendTest::HttpsPeer web;
-        web.Route("GET", "/versions/OnlineVersion.json", SolwendTest::HttpReply{200, "{\"" + kind + "\": " + std::to_string(c.newest) + "}"});
-        AppStartup::VersionCheckSettings::BucketURL.SetRuntimeValue(c.newest ? web.BaseUrl() + "/versions/" : std::string());
+        web.Route("GET", "/versions/OnlineVersion.json",
+                  SolwendTest::HttpReply{200, "{\"" + kind + "\": " + std::to_string(c.newest) + "}"});
+        AppStartup::VersionCheckSettings::BucketURL.SetRuntimeValue(c.newest ? web.BaseUrl() + "/versions/"
+                                                                             : std::string());
         AppStartup::VersionCheckSettings::PinnedKey.SetRuntimeValue(web.PublicKeyHex());
         lines.clear();
         ASSERT_TRUE(StartToMainMenu());
@@ -210,7 +213,9 @@ TEST_F(FrontMenusTest, AVersionHostWithoutThePinnedKeyIsAFailedCheck)
     AppStartup::VersionCheckSettings::PinnedKey.SetRuntimeValue(otherKey);
     ASSERT_TRUE(StartToMainMenu());
     std::optional<std::pair<bool, bool>> answer;
-    ApplicationManager::Instance()->OnlineVersionChecker()->HasLatestVersion([&](bool success, bool latest) { answer = {success, latest}; });
+    ApplicationManager::Instance()->OnlineVersionChecker()->HasLatestVersion([&](bool success, bool latest) {
+        answer = {success, latest};
+    });
     ASSERT_TRUE(Pump([&] { return answer.has_value(); }));
     EXPECT_FALSE(answer->first);
     EXPECT_FALSE(answer->second);
@@ -242,7 +247,8 @@ TEST_F(FrontMenusTest, TheOptionsLeadToTheRulesAchievementsSupportAndSocialPages
     pages->Push(EPage::OptionPage, false, nullptr);
     auto* options = Page<UI::OptionPage>(EPage::OptionPage);
     ASSERT_NE(options, nullptr);
-    EXPECT_EQ(options->VersionTxt->GetText(), Fennick::VersionModule::VersionManager::ApplicationVersionNumber()->GetVersionStr());
+    EXPECT_EQ(options->VersionTxt->GetText(),
+              Fennick::VersionModule::VersionManager::ApplicationVersionNumber()->GetVersionStr());
 
     // The rules: one tab per subject, the first open, each with its own authored text.
     engine::Button* rules = ButtonNamed(options, "RulesButton");
@@ -299,7 +305,8 @@ TEST_F(FrontMenusTest, TheOptionsLeadToTheRulesAchievementsSupportAndSocialPages
     EXPECT_NE(Read(exported).find("a line for the exported log"), std::string::npos);
     auto* popup = Page<UI::GenericPopup>(EPage::GenericPopup);
     ASSERT_NE(popup, nullptr);
-    EXPECT_NE(popup->Message->GetText().find((dataDir / "LogExports" / "1").string()), std::string::npos) << popup->Message->GetText();
+    EXPECT_NE(popup->Message->GetText().find((dataDir / "LogExports" / "1").string()), std::string::npos)
+        << popup->Message->GetText();
 }
 
 // The splash's intro cannot be skipped before its last part has begun; after that a click ends it at once.
@@ -339,12 +346,14 @@ TEST_F(FrontMenusTest, TheQualityLevelChosenInTheOptionsDecidesHowScaledPictures
     auto* options = Page<UI::OptionPage>(EPage::OptionPage);
     ASSERT_NE(options, nullptr);
     ASSERT_TRUE(Pump([options] { return options->m_QualityPanel->Settings != nullptr; }));
-    EXPECT_EQ(options->m_Quality->m_Label->GetText(), LocalizationInterface::GetLocalizedText("Menus/GraphicQuality-High"));
+    EXPECT_EQ(options->m_Quality->m_Label->GetText(),
+              LocalizationInterface::GetLocalizedText("Menus/GraphicQuality-High"));
     engine::Button* next = ButtonNamed(options->m_Quality, "Next");
     ASSERT_NE(next, nullptr);
     next->Press();  // past the last level: the first
     EXPECT_EQ(QVD::GraphicsQuality::CurrentLevel(), 0);
-    EXPECT_EQ(options->m_Quality->m_Label->GetText(), LocalizationInterface::GetLocalizedText("Menus/GraphicQuality-Low"));
+    EXPECT_EQ(options->m_Quality->m_Label->GetText(),
+              LocalizationInterface::GetLocalizedText("Menus/GraphicQuality-Low"));
     EXPECT_EQ(renderer->GetSpriteFilter(), engine::Renderer::SpriteFilter::Nearest);
     EXPECT_TRUE(options->m_QualityPanel->Settings->_volume->profile.empty());
     const int low = middle();
@@ -361,7 +370,8 @@ TEST_F(FrontMenusTest, TheQualityLevelChosenInTheOptionsDecidesHowScaledPictures
     // The version's box is as high as its text.
     options->VersionTxt->SetText("one\ntwo\nthree");
     driver->Step(60);  // past the 0.8 s between checks
-    EXPECT_NEAR(options->VersionTxt->GetRectTransform()->GetRect().height, options->VersionTxt->GetPreferredHeight(), 0.5f);
+    EXPECT_NEAR(options->VersionTxt->GetRectTransform()->GetRect().height, options->VersionTxt->GetPreferredHeight(),
+                0.5f);
     EXPECT_GT(options->VersionTxt->GetRectTransform()->GetRect().height, 40.f);
 }
 
@@ -383,7 +393,8 @@ TEST_F(FrontMenusTest, TheSplashIsSkippedByAKeyOrAClickOnlyOnceItsLastPartHasBeg
         engine::Input::SimulateMouseUp(at);
         driver->Step();
     };
-    for (const auto& [way, skip] : {std::pair{"key", std::function<void()>(key)}, std::pair{"click", std::function<void()>(click)}}) {
+    for (const auto& [way, skip] :
+         {std::pair{"key", std::function<void()>(key)}, std::pair{"click", std::function<void()>(click)}}) {
         SCOPED_TRACE(way);
         Stop();
         engine::Input::Reset();
@@ -397,7 +408,9 @@ TEST_F(FrontMenusTest, TheSplashIsSkippedByAKeyOrAClickOnlyOnceItsLastPartHasBeg
         AppStartup::RegisterAll();
         engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
         engine::SceneManager::LoadScene("Boot");
-        ASSERT_TRUE(Pump([] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageVisible(EPage::SplashPage); }, 900));
+        ASSERT_TRUE(Pump(
+            [] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageVisible(EPage::SplashPage); },
+            900));
         auto* splash = Page<UI::SplashPage>(EPage::SplashPage);
         ASSERT_NE(splash, nullptr);
         // The click's point lands on the page's skip area, above everything else of the page.
@@ -441,7 +454,8 @@ TEST_F(FrontMenusTest, ALoadRunAsATaskUnloadsTheLoadedScenesFirstAndCountsAsLoad
     engine::SceneManager::RegisterScene("FrontTestGame", [](engine::Scene) {});
     using ScenesManagment::EScene;
     auto* scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManagment::SceneManager>();
-    scenes->Map.SceneList = {{EScene::MainMenu, "FrontTestMenu", false, {}}, {EScene::Gamescene, "FrontTestGame", false, {}}};
+    scenes->Map.SceneList = {{EScene::MainMenu, "FrontTestMenu", false, {}},
+                             {EScene::Gamescene, "FrontTestGame", false, {}}};
 
     bool menuLoaded = false;
     scenes->LoadScene(EScene::MainMenu, engine::LoadSceneMode::Single, [&] { menuLoaded = true; });

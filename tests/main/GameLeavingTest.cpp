@@ -44,7 +44,8 @@ TEST_F(GameLeavingTest, AnotherGameChosenInGameRunsItsFlowOnMachinesBoundToIt)
     ASSERT_TRUE(Click("HamburgerMenu/Window/OtherGamesButton"));
     ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::ResumeGamesPage); }, 300));
     ASSERT_TRUE(Click("ResumeButton"));
-    ASSERT_TRUE(ui->WaitUntil([firstSeed] { return Game() && Game()->GameInfo && Game()->GameInfo->GameSeed != firstSeed; }, 1200))
+    ASSERT_TRUE(ui->WaitUntil(
+        [firstSeed] { return Game() && Game()->GameInfo && Game()->GameInfo->GameSeed != firstSeed; }, 1200))
         << "no game was loaded";
     ASSERT_TRUE(WaitForMyAction()) << "the chosen game's flow never asked the human seat";
     QV_StateMachine* machine = Game()->GetGameFlow()->StateMachine();

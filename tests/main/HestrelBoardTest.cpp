@@ -103,7 +103,6 @@ protected:
             if (tile->IsUsable()) return tile;
         return nullptr;
     }
-
 };
 
 // A solo game with the Hestrel tiles, whose set-up the seat makes on the pages: the corporation, then the tiles.
@@ -123,8 +122,10 @@ protected:
     // Picks an offered corporation other than the beginner one and the one given.
     void PickCorporation(ECorporationType other = ECorporationType::None)
     {
-        ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::CorporationSelectionPopup); }, 3000)) << "no corporation choice";
-        auto* popup = dynamic_cast<UI::CorporationSelectionPopup*>(UI::UIManager::Instance()->GetPage(EPage::CorporationSelectionPopup));
+        ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::CorporationSelectionPopup); }, 3000))
+            << "no corporation choice";
+        auto* popup = dynamic_cast<UI::CorporationSelectionPopup*>(
+            UI::UIManager::Instance()->GetPage(EPage::CorporationSelectionPopup));
         ASSERT_NE(popup, nullptr);
         ui->Wait(10);
         ECorporationType chosen = ECorporationType::None;
@@ -136,7 +137,9 @@ protected:
     }
     bool WaitForTileChoice()
     {
-        return ui->WaitUntil([] { return BoardShown() && Board()->Shown().BoardMode == UI::EHestrelsBoardMode::SelectNewHestrels; }, 3000);
+        return ui->WaitUntil(
+            [] { return BoardShown() && Board()->Shown().BoardMode == UI::EHestrelsBoardMode::SelectNewHestrels; },
+            3000);
     }
     static std::vector<EHestrelType> InGame()
     {
@@ -162,7 +165,8 @@ TEST_F(HestrelSetUpTest, TheSeatPicksItsTilesOnTheBoardAndBackReturnsToTheCorpor
 
     // Back: the corporation is asked again, and its choice brings the tiles back.
     Click("HestrelsBoard/Window/BackSelectionPanel/BackToSelectionButton");
-    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::CorporationSelectionPopup); }, 600)) << "back did not return to the corporation";
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::CorporationSelectionPopup); }, 600))
+        << "back did not return to the corporation";
     EXPECT_FALSE(BoardShown());
     EXPECT_EQ(Me()->Corporation, ECorporationType::None);
     PickCorporation(first);
@@ -180,7 +184,8 @@ TEST_F(HestrelSetUpTest, TheSeatPicksItsTilesOnTheBoardAndBackReturnsToTheCorpor
         ASSERT_NE(definition, nullptr);
         UI::HestrelTileView::Gain gain;
         for (const auto& reward : definition->HestrelCreationBonuses())
-            EXPECT_TRUE(UI::HestrelTileView::Describe(reward.get(), gain) && !gain.Icon.empty()) << tile->GetGameObject()->GetName();
+            EXPECT_TRUE(UI::HestrelTileView::Describe(reward.get(), gain) && !gain.Icon.empty())
+                << tile->GetGameObject()->GetName();
     }
     // The last tiles offered, never the first.
     std::vector<EHestrelType> picked;
@@ -189,7 +194,8 @@ TEST_F(HestrelSetUpTest, TheSeatPicksItsTilesOnTheBoardAndBackReturnsToTheCorpor
         picked.push_back(tile->Type());
         Click(tile->GetGameObject()->GetName() + "/UseButton");
         EXPECT_TRUE(tile->IsSelected());
-        EXPECT_EQ(tile->UseButton->GetGameObject()->GetComponentInChildren<engine::Text>()->GetText(), UI::HestrelWidgets::Text("Hestrels/Deselect"));
+        EXPECT_EQ(tile->UseButton->GetGameObject()->GetComponentInChildren<engine::Text>()->GetText(),
+                  UI::HestrelWidgets::Text("Hestrels/Deselect"));
     }
     EXPECT_FALSE(tiles.front()->UseButton->GetInteractable()) << "a full pick takes no further tile";
     ASSERT_TRUE(Board()->m_ConfirmButton->GetInteractable());
@@ -202,7 +208,8 @@ TEST_F(HestrelSetUpTest, TheSeatPicksItsTilesOnTheBoardAndBackReturnsToTheCorpor
     std::sort(picked.begin(), picked.end());
     EXPECT_EQ(InGame(), picked);
     EXPECT_TRUE(ui->WaitUntil([] { return !BoardShown(); }, 120));
-    EXPECT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::CardSelectionPage); }, 900)) << "the set-up went on to the research";
+    EXPECT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::CardSelectionPage); }, 900))
+        << "the set-up went on to the research";
 }
 
 // While the board shows, the tray's hand and page buttons are off and the inspection toggle hides on a board that
@@ -307,10 +314,13 @@ TEST_F(HestrelBoardTest, WhileTheBoardIsInspectedNoCardActionTradeOrBuildCanBeSt
     }
     Click(Board()->Tiles()[0]->GetGameObject()->GetName() + "/Name");
     auto* zoomed = dynamic_cast<UI::ZoomedHestrelsPage*>(UI::UIManager::Instance()->GetPage(EPage::ZoomedHestrelsPage));
-    ASSERT_TRUE(ui->WaitUntil([&] { return UI::UIManager::Instance()->IsPageInStack(EPage::ZoomedHestrelsPage) && zoomed->CurrentTile(); }, 120));
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] { return UI::UIManager::Instance()->IsPageInStack(EPage::ZoomedHestrelsPage) && zoomed->CurrentTile(); },
+        120));
     UI::ZoomedHestrelTileUI* tile = zoomed->CurrentTile();
     EXPECT_FALSE(tile->CanEnableDownButton());
-    EXPECT_FALSE(tile->m_TradeBtn->GetGameObject()->GetActiveSelf()) << "a trade from an enlarged tile while inspecting";
+    EXPECT_FALSE(tile->m_TradeBtn->GetGameObject()->GetActiveSelf())
+        << "a trade from an enlarged tile while inspecting";
     EXPECT_FALSE(tile->m_BuildHestrelObj->GetActiveSelf()) << "a build from an enlarged tile while inspecting";
     UI::UIManager::Instance()->Pop(EPage::ZoomedHestrelsPage);
     UI::UIManager::Instance()->Pop(EPage::HestrelsBoard);
@@ -337,7 +347,8 @@ TEST_F(HestrelBoardTest, ATradeFromTheReadyFleetAndABuildOnTheTrackEachCompleteO
     EXPECT_EQ(Board()->Shown().BoardMode, UI::EHestrelsBoardMode::DisplayOnly);
     EXPECT_EQ(Board()->Shown().PlayerID, 1);
     // Every tile tells what a trade with it gives, a tile whose trade adds resources to a card included.
-    for (const UI::HestrelTileUI* tile : Board()->Tiles()) EXPECT_FALSE(tile->m_Income->GetText().empty()) << tile->GetGameObject()->GetName();
+    for (const UI::HestrelTileUI* tile : Board()->Tiles())
+        EXPECT_FALSE(tile->m_Income->GetText().empty()) << tile->GetGameObject()->GetName();
     const std::vector<QV_ResourceConfig> costs = HestrelTradeCosts::For(*Game()->GetGameDataSet(), Me());
     std::vector<int> expected;
     for (const QV_ResourceConfig& cost : costs) expected.push_back(cost.Quantity);
@@ -353,12 +364,14 @@ TEST_F(HestrelBoardTest, ATradeFromTheReadyFleetAndABuildOnTheTrackEachCompleteO
     // The fleet starts the trade: the board switches to trade mode, a tile is used, the payment page opens.
     const int actionsBefore = MySeat()->NbActionsLeft();
     Click(fleet.Button->GetGameObject()->GetName());
-    ASSERT_TRUE(ui->WaitUntil([] { return Board()->Shown().BoardMode == UI::EHestrelsBoardMode::TradeWithHestrel; }, 120));
+    ASSERT_TRUE(
+        ui->WaitUntil([] { return Board()->Shown().BoardMode == UI::EHestrelsBoardMode::TradeWithHestrel; }, 120));
     UI::HestrelTileUI* target = FirstUsable();
     ASSERT_NE(target, nullptr) << "no tile to trade with";
     const EHestrelType traded = target->Type();
     Click(target->GetGameObject()->GetName() + "/UseButton");
-    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::TradePaymentPage); }, 120)) << "no payment page";
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::TradePaymentPage); }, 120))
+        << "no payment page";
     auto* payment = dynamic_cast<UI::TradePaymentPage*>(UI::UIManager::Instance()->GetPage(EPage::TradePaymentPage));
     ASSERT_NE(payment, nullptr);
     ASSERT_EQ(payment->Costs().size(), costs.size());
@@ -371,8 +384,10 @@ TEST_F(HestrelBoardTest, ATradeFromTheReadyFleetAndABuildOnTheTrackEachCompleteO
     ASSERT_EQ(paid.ResourceType, EResourceType::MegaCredit) << "money is the first cost the seat can pay";
     // What the trade itself brings in money, at the level it happens.
     int incomeMoney = 0;
-    if (auto* income = dynamic_cast<ModifyResourceQuantityAction*>(HestrelsUtils::GetTradeActionOfHestrel(Game()->ActionContext(), traded, 0)))
-        if (income->Parameters.ResourceType == EResourceType::MegaCredit && !income->Parameters.IsProduction) incomeMoney = income->Parameters.Value;
+    if (auto* income = dynamic_cast<ModifyResourceQuantityAction*>(
+            HestrelsUtils::GetTradeActionOfHestrel(Game()->ActionContext(), traded, 0)))
+        if (income->Parameters.ResourceType == EResourceType::MegaCredit && !income->Parameters.IsProduction)
+            incomeMoney = income->Parameters.Value;
     Click("TradePaymentPage/Window/TradeButton");
     if (ui->WaitFor("YesButton", 60)) Click("YesButton");
     QV_HestrelsTile* tile = (*Game()->GetGameData()->HestrelsTiles)[traded];
@@ -396,7 +411,8 @@ TEST_F(HestrelBoardTest, ATradeFromTheReadyFleetAndABuildOnTheTrackEachCompleteO
     Click("\"Standard projects\"");
     Click("StandardProject_PlaceHestrel/UseButton");
     if (ui->WaitFor("YesButton", 60)) Click("YesButton");
-    ASSERT_TRUE(ui->WaitUntil([] { return BoardShown() && Board()->Shown().BoardMode == UI::EHestrelsBoardMode::BuildHestrel; }, 300))
+    ASSERT_TRUE(ui->WaitUntil(
+        [] { return BoardShown() && Board()->Shown().BoardMode == UI::EHestrelsBoardMode::BuildHestrel; }, 300))
         << "no build board";
     ui->Wait(20);
     ui->Screenshot((dataDir / "hestrel-build.png").string());
@@ -410,9 +426,11 @@ TEST_F(HestrelBoardTest, ATradeFromTheReadyFleetAndABuildOnTheTrackEachCompleteO
     Click("NoButton");
     ui->Wait(20);
     EXPECT_EQ(built->PlayerIDsHestrels().size(), markers) << "built after No";
-    ASSERT_TRUE(BoardShown() && Board()->Shown().BoardMode == UI::EHestrelsBoardMode::BuildHestrel) << "the choice closed after No";
+    ASSERT_TRUE(BoardShown() && Board()->Shown().BoardMode == UI::EHestrelsBoardMode::BuildHestrel)
+        << "the choice closed after No";
     Click(site->GetGameObject()->GetName() + "/UseButton");
-    ASSERT_TRUE(AnswerYesUntil([&] { return built->PlayerIDsHestrels().size() == markers + 1; }, 900)) << "no Hestrel built";
+    ASSERT_TRUE(AnswerYesUntil([&] { return built->PlayerIDsHestrels().size() == markers + 1; }, 900))
+        << "no Hestrel built";
     EXPECT_EQ(built->CountOwnedHestrelsByPlayerID(1), 1);
     ui->Wait(30);
     EXPECT_EQ(built->PlayerIDsHestrels().size(), markers + 1) << "built once";
@@ -446,7 +464,8 @@ TEST_F(HestrelBoardTest, HeatPaysPartOfATradeAndThePiecesMove)
         if (fleet.State == UI::FleetsTileUI::EState::Ready) ready = &fleet;
     ASSERT_NE(ready, nullptr) << "money and heat together pay for a trade";
     Click(ready->Button->GetGameObject()->GetName());
-    ASSERT_TRUE(ui->WaitUntil([] { return Board()->Shown().BoardMode == UI::EHestrelsBoardMode::TradeWithHestrel; }, 120));
+    ASSERT_TRUE(
+        ui->WaitUntil([] { return Board()->Shown().BoardMode == UI::EHestrelsBoardMode::TradeWithHestrel; }, 120));
     UI::HestrelTileUI* target = FirstUsable();
     ASSERT_NE(target, nullptr);
     const EHestrelType traded = target->Type();
@@ -479,21 +498,24 @@ TEST_F(HestrelBoardTest, HeatPaysPartOfATradeAndThePiecesMove)
     ui->Wait(10);
     ui->Screenshot((dataDir / "trade-payment-heat.png").string());
     int incomeMoney = 0, incomeHeat = 0;
-    if (auto* income = dynamic_cast<ModifyResourceQuantityAction*>(HestrelsUtils::GetTradeActionOfHestrel(Game()->ActionContext(), traded, 0)))
+    if (auto* income = dynamic_cast<ModifyResourceQuantityAction*>(
+            HestrelsUtils::GetTradeActionOfHestrel(Game()->ActionContext(), traded, 0)))
         if (!income->Parameters.IsProduction) {
             if (income->Parameters.ResourceType == EResourceType::MegaCredit) incomeMoney = income->Parameters.Value;
             if (income->Parameters.ResourceType == EResourceType::Heat) incomeHeat = income->Parameters.Value;
         }
     Click("TradePaymentPage/Window/TradeButton");
     // The trade animation: the fleet flies from the fleet tile while the board shows.
-    ASSERT_TRUE(AnswerYesUntil([] { return BoardShown() && Board()->FlyingFleet() != nullptr; })) << "no fleet on its way";
+    ASSERT_TRUE(AnswerYesUntil([] { return BoardShown() && Board()->FlyingFleet() != nullptr; }))
+        << "no fleet on its way";
     UI::HestrelTileUI* landing = Board()->TileOf(traded);
     ASSERT_NE(landing, nullptr);
     EXPECT_FALSE(landing->m_Fleet->GetGameObject()->GetActiveSelf()) << "the fleet lands only at the end of its flight";
     ui->Wait(25);
     ui->Screenshot((dataDir / "trade-fleet-flying.png").string());
     ASSERT_TRUE(ui->WaitUntil([] { return Board()->FlyingFleet() == nullptr; }, 300));
-    EXPECT_TRUE(Board()->TileOf(traded)->m_Fleet->GetGameObject()->GetActiveSelf()) << "the fleet landed on the traded tile";
+    EXPECT_TRUE(Board()->TileOf(traded)->m_Fleet->GetGameObject()->GetActiveSelf())
+        << "the fleet landed on the traded tile";
     ASSERT_TRUE(ui->WaitUntil([] { return !BoardShown(); }, 400)) << "the board stayed after the trade";
     EXPECT_FALSE(UI::HestrelsBoardPresenter::Instance().IsAnimating());
     EXPECT_EQ(Stock(EResourceType::MegaCredit), incomeMoney) << "money paid what heat did not";
@@ -512,7 +534,8 @@ TEST_F(HestrelBoardTest, HeatPaysPartOfATradeAndThePiecesMove)
     Click("\"Standard projects\"");
     Click("StandardProject_PlaceHestrel/UseButton");
     if (ui->WaitFor("YesButton", 60)) Click("YesButton");
-    ASSERT_TRUE(ui->WaitUntil([] { return BoardShown() && Board()->Shown().BoardMode == UI::EHestrelsBoardMode::BuildHestrel; }, 300));
+    ASSERT_TRUE(ui->WaitUntil(
+        [] { return BoardShown() && Board()->Shown().BoardMode == UI::EHestrelsBoardMode::BuildHestrel; }, 300));
     UI::HestrelTileUI* site = FirstUsable();
     ASSERT_NE(site, nullptr);
     const EHestrelType siteType = site->Type();
@@ -525,7 +548,8 @@ TEST_F(HestrelBoardTest, HeatPaysPartOfATradeAndThePiecesMove)
     })) << "no marker landing";
     EXPECT_EQ(built->PlayerIDsHestrels().size(), markers) << "the rules build after the animation";
     EXPECT_TRUE(Board()->TileOf(siteType)->m_Markers[markers]->GetGameObject()->GetActiveSelf());
-    ASSERT_TRUE(ui->WaitUntil([&] { return built->PlayerIDsHestrels().size() == markers + 1; }, 600)) << "no Hestrel built";
+    ASSERT_TRUE(ui->WaitUntil([&] { return built->PlayerIDsHestrels().size() == markers + 1; }, 600))
+        << "no Hestrel built";
     ui->Wait(300);
     EXPECT_EQ(built->PlayerIDsHestrels().size(), markers + 1) << "built once";
     EXPECT_FALSE(BoardShown());
@@ -540,7 +564,9 @@ TEST_F(HestrelBoardTest, TheEnlargedTilesOpenOnTheTappedTileAndTradeAndBuildTher
     StartHestrelGame(3, 11);
     Give(EResourceType::MegaCredit, 60);
     ui->Wait(5);
-    auto zoomed = [] { return dynamic_cast<UI::ZoomedHestrelsPage*>(UI::UIManager::Instance()->GetPage(EPage::ZoomedHestrelsPage)); };
+    auto zoomed = [] {
+        return dynamic_cast<UI::ZoomedHestrelsPage*>(UI::UIManager::Instance()->GetPage(EPage::ZoomedHestrelsPage));
+    };
     auto zoomShown = [] { return UI::UIManager::Instance()->IsPageInStack(EPage::ZoomedHestrelsPage); };
 
     Click("HexagonalBoard/HestrelsButton");
@@ -583,7 +609,8 @@ TEST_F(HestrelBoardTest, TheEnlargedTilesOpenOnTheTappedTileAndTradeAndBuildTher
     UI::TutorialCardRules::OnStepChanged.Raise();
     const int actionsBefore = MySeat()->NbActionsLeft();
     Click(tile->GetGameObject()->GetName() + "/TradeButton");
-    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::TradePaymentPage); }, 120)) << "no payment page";
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::TradePaymentPage); }, 120))
+        << "no payment page";
     auto* payment = dynamic_cast<UI::TradePaymentPage*>(UI::UIManager::Instance()->GetPage(EPage::TradePaymentPage));
     ASSERT_TRUE(payment && payment->m_TradeButton->GetInteractable());
     Click("TradePaymentPage/Window/TradeButton");
@@ -605,11 +632,13 @@ TEST_F(HestrelBoardTest, TheEnlargedTilesOpenOnTheTappedTileAndTradeAndBuildTher
     ASSERT_TRUE(ui->WaitUntil([] { return BoardShown(); }, 120));
     UI::HestrelTileUI* target = nullptr;
     for (UI::HestrelTileUI* candidate : Board()->Tiles())
-        if (!target && HestrelsUtils::CanPlayerBuildHestrel(Game()->ActionContext(), *candidate->Record(), 1, false)) target = candidate;
+        if (!target && HestrelsUtils::CanPlayerBuildHestrel(Game()->ActionContext(), *candidate->Record(), 1, false))
+            target = candidate;
     ASSERT_NE(target, nullptr) << "no tile to build on";
     const EHestrelType site = target->Type();
     Click(target->GetGameObject()->GetName() + "/Name");
-    ASSERT_TRUE(ui->WaitUntil([&] { return zoomShown() && zoomed()->CurrentTile() && zoomed()->CurrentTile()->Type() == site; }, 120));
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] { return zoomShown() && zoomed()->CurrentTile() && zoomed()->CurrentTile()->Type() == site; }, 120));
     tile = zoomed()->CurrentTile();
     ASSERT_TRUE(tile->m_BuildHestrelObj->GetActiveSelf());
     ASSERT_TRUE(tile->m_BuildHestrelBtn->GetInteractable());
@@ -624,9 +653,11 @@ TEST_F(HestrelBoardTest, TheEnlargedTilesOpenOnTheTappedTileAndTradeAndBuildTher
     Give(EResourceType::MegaCredit, cost - 3);
     Give(EResourceType::Heat, 5);
     Click(tile->GetGameObject()->GetName() + "/BuildHestrel/BuildButton");
-    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::ResourcePayment); }, 120)) << "no heat payment";
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::ResourcePayment); }, 120))
+        << "no heat payment";
     Click("ResourcePaymentPage/Window/ConfirmButton");
-    ASSERT_TRUE(AnswerYesUntil([&] { return built->PlayerIDsHestrels().size() == markers + 1; }, 900)) << "no Hestrel built";
+    ASSERT_TRUE(AnswerYesUntil([&] { return built->PlayerIDsHestrels().size() == markers + 1; }, 900))
+        << "no Hestrel built";
     EXPECT_EQ(Stock(EResourceType::Heat), 2) << "heat paid what money could not";
     ui->WaitUntil([&] { return MySeat()->NbActionsLeft() != before; }, 120);
     ui->Wait(30);
@@ -636,13 +667,16 @@ TEST_F(HestrelBoardTest, TheEnlargedTilesOpenOnTheTappedTileAndTradeAndBuildTher
     EXPECT_FALSE(zoomShown());
 
     // The compendium's zoom of a tile.
-    UI::UIManager::Instance()->Push(EPage::ZoomedHestrelsCompendiumPage, true, UI::ZoomedHestrelsCompendiumPageParameters::Create(EHestrelType::Uvra));
-    auto* compendium = dynamic_cast<UI::ZoomedHestrelsCompendiumPage*>(UI::UIManager::Instance()->GetPage(EPage::ZoomedHestrelsCompendiumPage));
+    UI::UIManager::Instance()->Push(EPage::ZoomedHestrelsCompendiumPage, true,
+                                    UI::ZoomedHestrelsCompendiumPageParameters::Create(EHestrelType::Uvra));
+    auto* compendium = dynamic_cast<UI::ZoomedHestrelsCompendiumPage*>(
+        UI::UIManager::Instance()->GetPage(EPage::ZoomedHestrelsCompendiumPage));
     ASSERT_NE(compendium, nullptr);
     ASSERT_TRUE(ui->WaitUntil([&] { return compendium->TileView() != nullptr; }, 60));
     EXPECT_EQ(compendium->TileView()->ShownLevel(), UI::HestrelTileView::CompendiumLevel);
     EXPECT_EQ(compendium->TileView()->Type(), EHestrelType::Uvra);
-    EXPECT_FALSE(compendium->TileView()->m_TradeAmountSlot[6]->GetText().empty()) << "every trade level shows its income";
+    EXPECT_FALSE(compendium->TileView()->m_TradeAmountSlot[6]->GetText().empty())
+        << "every trade level shows its income";
     ui->Wait(10);
     ui->Screenshot((dataDir / "zoomed-compendium.png").string());
 }
@@ -654,7 +688,9 @@ TEST_F(HestrelBoardTest, AFloaterOfTheFloaterCardPaysATradeTheSeatCannotPayOther
 {
     StartHestrelGame(3, 11);
     constexpr int FloaterCard = QV_PlayerBoardData::HARVEKFLOATINGLAUNCHPAD_CARDID;
-    for (EResourceType type : {EResourceType::MegaCredit, EResourceType::Energy, EResourceType::Titanium, EResourceType::Heat}) Give(type, 0);
+    for (EResourceType type :
+         {EResourceType::MegaCredit, EResourceType::Energy, EResourceType::Titanium, EResourceType::Heat})
+        Give(type, 0);
     QV_GameModelContext context(*Game());
     Me()->AddCardToUsedCards(FloaterCard, context);
     Me()->AddResourceToCard(FloaterCard, EResourceType::Floater, 1);
@@ -663,7 +699,8 @@ TEST_F(HestrelBoardTest, AFloaterOfTheFloaterCardPaysATradeTheSeatCannotPayOther
     card->Init(PlayerActionCreationArgs{1, FloaterCard, ActionContextOf(Game())});
     ASSERT_TRUE(bank->AddAction(card, PlayerActionBank::EPlayerActionCategory::AvailableActions));
     bank->ResetAllActionCachedValues();
-    ASSERT_TRUE(HestrelsUtils::CanPlayerPayForTrade(Game()->ActionContext(), 1)) << "the card's floater pays for a trade";
+    ASSERT_TRUE(HestrelsUtils::CanPlayerPayForTrade(Game()->ActionContext(), 1))
+        << "the card's floater pays for a trade";
     ui->Wait(5);
 
     auto openPayment = [&](EHestrelType& tileType) {
@@ -674,12 +711,14 @@ TEST_F(HestrelBoardTest, AFloaterOfTheFloaterCardPaysATradeTheSeatCannotPayOther
             if (fleet.State == UI::FleetsTileUI::EState::Ready) ready = &fleet;
         ASSERT_NE(ready, nullptr);
         Click(ready->Button->GetGameObject()->GetName());
-        ASSERT_TRUE(ui->WaitUntil([] { return Board()->Shown().BoardMode == UI::EHestrelsBoardMode::TradeWithHestrel; }, 120));
+        ASSERT_TRUE(
+            ui->WaitUntil([] { return Board()->Shown().BoardMode == UI::EHestrelsBoardMode::TradeWithHestrel; }, 120));
         UI::HestrelTileUI* target = FirstUsable();
         ASSERT_NE(target, nullptr);
         tileType = target->Type();
         Click(target->GetGameObject()->GetName() + "/UseButton");
-        ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::TradePaymentPage); }, 120));
+        ASSERT_TRUE(
+            ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::TradePaymentPage); }, 120));
     };
     EHestrelType traded = EHestrelType::Any;
     openPayment(traded);
@@ -689,7 +728,8 @@ TEST_F(HestrelBoardTest, AFloaterOfTheFloaterCardPaysATradeTheSeatCannotPayOther
     ASSERT_EQ(payment->m_Choices.size(), payment->Costs().size() + 1) << "one choice more: the floater";
     EXPECT_EQ(payment->SelectedChoice(), 0) << "with nothing payable the first choice is taken";
     EXPECT_FALSE(payment->m_TradeButton->GetInteractable()) << "a choice the seat cannot pay is not confirmed";
-    for (std::size_t i = 0; i < payment->Costs().size(); ++i) EXPECT_FALSE(payment->m_Choices[i]->GetInteractable()) << i;
+    for (std::size_t i = 0; i < payment->Costs().size(); ++i)
+        EXPECT_FALSE(payment->m_Choices[i]->GetInteractable()) << i;
     EXPECT_EQ(payment->ChoiceAmount(payment->FloaterChoice()), 1);
     // Cancel: the payment page closes and writes nothing.
     TradeWithHestrelPlayerAction* trade = bank->GetSpecificPlayerAction<TradeWithHestrelPlayerAction>();
@@ -752,19 +792,22 @@ TEST_P(HestrelSolarPhaseTest, TheFleetsComeBackAndEveryTrackStepsOnce)
     Click("Tab_Player_1/EndTurnButton");
     if (ui->WaitFor("YesButton", 30)) Click("YesButton");
     bool shown = false, flew = false, freed = false, bumped = false;
-    const bool ended = ui->WaitUntil([&] {
-        if (BoardShown() && Board()->Shown().BoardMode == UI::EHestrelsBoardMode::AnimateSolarPhase) {
-            shown = true;
-            flew = flew || ui->Find("ReturningFleet") != nullptr;
-            // A track's level figure swells as the track steps up.
-            for (const auto& tile : tiles)
-                if (UI::HestrelTileUI* view = Board()->TileOf(tile->HestrelTileType()))
-                    bumped = bumped || view->m_LevelCounter->GetTransform()->GetLocalScale().x > 1.05f;
-            for (const auto& fleet : Board()->Fleets()->Fleets())
-                freed = freed || (fleet.PlayerId == 1 && fleet.IndexForCurrentPlayer == 0 && fleet.State == UI::FleetsTileUI::EState::Normal);
-        }
-        return tiles.front()->PlayerTrading() < 1;
-    }, 3000);
+    const bool ended = ui->WaitUntil(
+        [&] {
+            if (BoardShown() && Board()->Shown().BoardMode == UI::EHestrelsBoardMode::AnimateSolarPhase) {
+                shown = true;
+                flew = flew || ui->Find("ReturningFleet") != nullptr;
+                // A track's level figure swells as the track steps up.
+                for (const auto& tile : tiles)
+                    if (UI::HestrelTileUI* view = Board()->TileOf(tile->HestrelTileType()))
+                        bumped = bumped || view->m_LevelCounter->GetTransform()->GetLocalScale().x > 1.05f;
+                for (const auto& fleet : Board()->Fleets()->Fleets())
+                    freed = freed || (fleet.PlayerId == 1 && fleet.IndexForCurrentPlayer == 0 &&
+                                      fleet.State == UI::FleetsTileUI::EState::Normal);
+            }
+            return tiles.front()->PlayerTrading() < 1;
+        },
+        3000);
     UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
     ASSERT_TRUE(ended) << "the solar phase never ended";
     EXPECT_EQ(shown, animated);

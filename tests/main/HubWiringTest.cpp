@@ -1,9 +1,9 @@
 // The community hub in the running program, launched at start-up with no pages. Five presses in the top-right corner
-// show over the main menu or a game the developer tabs (console, online command room, game-server traffic log, analytics log, in-game
-// cheat panel), laid out by the game's delegate and reading the program's one online session; five more take the
-// tabs away. The console shows its newest lines after a display-mode change without a click. In a custom game the
-// cheat panel changes the game through its own widgets. The open community panel leaves the online menu's controls
-// clear at 1280x720 and 1920x1080. Screenshots of each are written to the test's data folder (kept with
+// show over the main menu or a game the developer tabs (console, online command room, game-server traffic log,
+// analytics log, in-game cheat panel), laid out by the game's delegate and reading the program's one online session;
+// five more take the tabs away. The console shows its newest lines after a display-mode change without a click. In a
+// custom game the cheat panel changes the game through its own widgets. The open community panel leaves the online
+// menu's controls clear at 1280x720 and 1920x1080. Screenshots of each are written to the test's data folder (kept with
 // SOLWEND_KEEP_TEST_DATA).
 #include "RunningGameFixture.h"
 
@@ -77,7 +77,8 @@ protected:
         auto* rect = widget ? dynamic_cast<engine::RectTransform*>(widget->GetTransform()) : nullptr;
         if (!rect || !widget->GetGameObject()->IsActiveInHierarchy()) return false;
         const engine::Vector2 at = rect->GetScreenRect().center();
-        if (at.x < 0.f || at.y < 0.f || at.x >= engine::Screen::Width() || at.y >= engine::Screen::Height()) return false;
+        if (at.x < 0.f || at.y < 0.f || at.x >= engine::Screen::Width() || at.y >= engine::Screen::Height())
+            return false;
         ui->ClickAt(at);
         ui->Wait(2);
         return true;
@@ -170,7 +171,8 @@ protected:
         const auto menu = ControlsOf(below.GetGameObject());
         EXPECT_FALSE(menu.empty());
         for (engine::Selectable* control : menu)
-            EXPECT_FALSE(ScreenRectOf(control).Overlaps(area)) << control->GetGameObject()->GetName() << " is under the panel";
+            EXPECT_FALSE(ScreenRectOf(control).Overlaps(area))
+                << control->GetGameObject()->GetName() << " is under the panel";
         const auto own = ControlsOf(panel.Panel.Get());
         EXPECT_GE(own.size(), 8u) << "the panel's tabs, its close button and the players' tabs and filter";
         for (std::size_t i = 0; i < own.size(); ++i) {
@@ -190,7 +192,8 @@ protected:
         ASSERT_TRUE(panel.ShowCommunityHubButton->GetGameObject()->IsActiveInHierarchy());
         const engine::Rect button = ScreenRectOf(panel.ShowCommunityHubButton.Get());
         for (engine::Selectable* control : ControlsOf(page.GetGameObject()))
-            EXPECT_FALSE(ScreenRectOf(control).Overlaps(button)) << control->GetGameObject()->GetName() << " is under it";
+            EXPECT_FALSE(ScreenRectOf(control).Overlaps(button))
+                << control->GetGameObject()->GetName() << " is under it";
         for (std::size_t i = 0; i < page.GetTransform()->GetChildCount(); ++i) {
             engine::Transform* child = page.GetTransform()->GetChild(i);
             if (child->GetGameObject()->GetName() == "Window" && child->GetGameObject()->IsActiveInHierarchy()) {
@@ -214,7 +217,8 @@ TEST_F(HubWiringTest, TheCornerGestureOpensTheHubOverTheMenuWithTheDeveloperTabs
     ASSERT_TRUE(launcher->IsCommunityHubLaunched()) << "the launcher launches the hub at start-up";
     CommunityHub* launched = Hub();
     EXPECT_TRUE(Pages().empty());
-    ASSERT_TRUE(ui->WaitUntil([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    ASSERT_TRUE(ui->WaitUntil(
+        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
     HubOnlineServices* session = AppStartup::ProgramOnline::Instance()->Services();
 
     // Four presses do nothing; the fifth shows the developer tabs, in their order, in the hub already running.
@@ -224,8 +228,9 @@ TEST_F(HubWiringTest, TheCornerGestureOpensTheHubOverTheMenuWithTheDeveloperTabs
     ASSERT_TRUE(ui->ClickAt({1250.f, 20.f}));
     ui->Wait(3);
     ASSERT_EQ(Hub(), launched);
-    EXPECT_EQ(Pages(), (std::vector<std::string>{"ConsoleContent", "OnlineCommandRoomContent", "ScalableServerLogContent",
-                                                 "AnalyticsLogContent", "InGameHackerContent"}));
+    EXPECT_EQ(Pages(),
+              (std::vector<std::string>{"ConsoleContent", "OnlineCommandRoomContent", "ScalableServerLogContent",
+                                        "AnalyticsLogContent", "InGameHackerContent"}));
     CommunityHub& hub = *Hub();
 
     // The game's layout: tabs packed from the left, and at 16:9 the hub folds over the game instead of docking.
@@ -250,7 +255,8 @@ TEST_F(HubWiringTest, TheCornerGestureOpensTheHubOverTheMenuWithTheDeveloperTabs
     EXPECT_TRUE(opened);
     bool refused = false;
     hub.RequireOnlineStatus<InternetConnectionWithPrivateScopeTokenOptionalStatus>({}, [&] { refused = true; });
-    EXPECT_TRUE(ui->WaitUntil([&] { return refused; }, 60)) << "no stored sign-in: the optional gate fails without a pop-up";
+    EXPECT_TRUE(ui->WaitUntil([&] { return refused; }, 60))
+        << "no stored sign-in: the optional gate fails without a pop-up";
     EXPECT_FALSE(UI::UIManager::Instance()->IsPageInStack(EPage::SignInPage));
 
     // The command room's tab, chosen on the bar, shows the session's game server and the links' states.

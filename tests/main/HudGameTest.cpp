@@ -139,19 +139,29 @@ protected:
         QV_PlayerBoardData* shown = hud->PlayerTray()->PlayerData;
         for (UI::HUD_PlayerTabResource* row : hud->PlayerTray()->m_Resources) {
             QV_PlayerProductionResourceData* data = (*shown->ResourceBank)[row->ResourceType()];
-            EXPECT_EQ(row->m_CurrentValue->GetText(), std::to_string(data->Quantity())) << step << " stock " << static_cast<int>(row->ResourceType());
-            EXPECT_EQ(row->m_ProductionValue->GetText(), std::to_string(data->ProductionQuantity)) << step << " production";
+            EXPECT_EQ(row->m_CurrentValue->GetText(), std::to_string(data->Quantity()))
+                << step << " stock " << static_cast<int>(row->ResourceType());
+            EXPECT_EQ(row->m_ProductionValue->GetText(), std::to_string(data->ProductionQuantity))
+                << step << " production";
         }
-        EXPECT_EQ(hud->PlayerTray()->m_VovavedavuroRatingText->GetText().find(std::to_string(shown->VovavedavuroRating)) != std::string::npos, true)
+        EXPECT_EQ(hud->PlayerTray()->m_VovavedavuroRatingText->GetText().find(
+                      std::to_string(shown->VovavedavuroRating)) != std::string::npos,
+                  true)
             << step << " rating " << hud->PlayerTray()->m_VovavedavuroRatingText->GetText();
-        EXPECT_NE(hud->PlayerTray()->m_NumbHandCardTxt->GetText().find(std::to_string(shown->HandCards.size())), std::string::npos) << step;
+        EXPECT_NE(hud->PlayerTray()->m_NumbHandCardTxt->GetText().find(std::to_string(shown->HandCards.size())),
+                  std::string::npos)
+            << step;
         for (const auto& [id, tab] : hud->PlayerTabs()->PlayerTabs()) {
             QV_PlayerBoardData* board = Game()->GetGameData()->GetPlayerBoardData(id);
             if (!board) continue;
-            EXPECT_EQ(tab->m_MoneyResource->QuantityText->GetText(), std::to_string(board->ResourceBank->MegaCredits()->Quantity()))
+            EXPECT_EQ(tab->m_MoneyResource->QuantityText->GetText(),
+                      std::to_string(board->ResourceBank->MegaCredits()->Quantity()))
                 << step << " tab " << id;
-            EXPECT_EQ(tab->m_ResourcesText->GetText(), "\u2630 " + std::to_string(board->HandCards.size())) << step << " tab " << id;
-            EXPECT_NE(tab->m_VovavedavuroRatingText->GetText().find(std::to_string(board->VovavedavuroRating)), std::string::npos) << step;
+            EXPECT_EQ(tab->m_ResourcesText->GetText(), "\u2630 " + std::to_string(board->HandCards.size()))
+                << step << " tab " << id;
+            EXPECT_NE(tab->m_VovavedavuroRatingText->GetText().find(std::to_string(board->VovavedavuroRating)),
+                      std::string::npos)
+                << step;
         }
     }
 
@@ -162,14 +172,16 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(StartGame(3, 9));
         requests = 0;
-        const auto asked = Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs& args) {
-            if (args.PlayerID != 1) ++requests;
-        });
+        const auto asked =
+            Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs& args) {
+                if (args.PlayerID != 1) ++requests;
+            });
         UI::UIManager* pages = UI::UIManager::Instance();
         Click("Tab_Player_1/EndTurnButton");
         Confirm();
         const bool opened = ui->WaitFor(button, 60) && ui->Click(button) && pages->IsPageInStack(page);
-        const bool arrived = opened && ui->WaitUntil([&] { return requests >= 3 || !pages->IsPageInStack(page); }, 3000);
+        const bool arrived =
+            opened && ui->WaitUntil([&] { return requests >= 3 || !pages->IsPageInStack(page); }, 3000);
         Game()->GameFlowEvents().InputRequested<GameActionEvent>().Unsubscribe(asked);
         ASSERT_TRUE(opened) << button << " opened no page: " << ui->LastError();
         ASSERT_TRUE(arrived) << "the other seats were not asked";
@@ -187,11 +199,11 @@ protected:
         for (int i = 0; i < heat; ++i) Click("Conversion_Heat/Up");
         Click("StandardProject_PowerPlant/UseButton");
         Confirm();
-        ASSERT_TRUE(ui->WaitUntil([&] { return Production(EResourceType::Energy) == energy + 1; }, 600)) << "no power plant built";
+        ASSERT_TRUE(ui->WaitUntil([&] { return Production(EResourceType::Energy) == energy + 1; }, 600))
+            << "no power plant built";
         EXPECT_EQ(Stock(EResourceType::Heat), 10 - heat);
         ExpectHudShowsModel("standard project");
     }
-
 };
 
 TEST_F(HudGameTest, ThreeSeatsTheHumanPlaysTwoTurnsThroughTheHudAlone)
@@ -215,7 +227,8 @@ TEST_F(HudGameTest, ThreeSeatsTheHumanPlaysTwoTurnsThroughTheHudAlone)
     Click("Milestone_Planner/UseButton");
     Click("Milestone_Planner/UseButton");
     Confirm();
-    ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetGameData()->MilestonesData->IsAchievementPurchased(EMilestoneType::Planner); }, 600));
+    ASSERT_TRUE(ui->WaitUntil(
+        [] { return Game()->GetGameData()->MilestonesData->IsAchievementPurchased(EMilestoneType::Planner); }, 600));
     EXPECT_EQ(Stock(EResourceType::MegaCredit), 33);
     ExpectHudShowsModel("milestone");
     HUDPage* hud = HUDPage::Current();
@@ -232,7 +245,8 @@ TEST_F(HudGameTest, ThreeSeatsTheHumanPlaysTwoTurnsThroughTheHudAlone)
     Click("Award_Landlord/UseButton");
     Click("Award_Landlord/UseButton");
     Confirm();
-    ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetGameData()->AwardsData->IsAchievementPurchased(EAwardType::Landlord); }, 600));
+    ASSERT_TRUE(ui->WaitUntil(
+        [] { return Game()->GetGameData()->AwardsData->IsAchievementPurchased(EAwardType::Landlord); }, 600));
     ExpectHudShowsModel("award");
     EXPECT_EQ(hud->TopActionButtons()->PurchasedAwardAchievements->ShownCount(), 1);
     if (UI::UIManager::Instance()->IsPageInStack(EPage::ActionPopup)) Click("ActionPopup/Window/CloseButton");
@@ -242,7 +256,8 @@ TEST_F(HudGameTest, ThreeSeatsTheHumanPlaysTwoTurnsThroughTheHudAlone)
     ui->Wait(5);
     // The greenery's place is a board tap (the board's view): the test taps the first legal cell.
     PlaceTilePlayerAction* placement = nullptr;
-    const auto token = Game()->ActionEventsOfGame().OnBeginAskForTilePlacement.Subscribe([&](PlaceTilePlayerAction* action) { placement = action; });
+    const auto token = Game()->ActionEventsOfGame().OnBeginAskForTilePlacement.Subscribe(
+        [&](PlaceTilePlayerAction* action) { placement = action; });
     Click("HUDPage/PlayerTray/PlantConversion");
     // A second press during the lock sends no second request: one confirmation only.
     hud->PlayerTray()->OnPlantConversion();
@@ -254,7 +269,8 @@ TEST_F(HudGameTest, ThreeSeatsTheHumanPlaysTwoTurnsThroughTheHudAlone)
     const std::vector<int> cells = placement->HighlightAllAvailableTilesForPlacement();
     ASSERT_FALSE(cells.empty());
     TilePlacementServices::OnTouchUpTrigger().Raise(TileTouchData{false, false, false, cells.front()});
-    ASSERT_TRUE(ui->WaitUntil([&] { return Game()->GetGameData()->OxygenLevel->Value > oxygen; }, 900)) << "no greenery";
+    ASSERT_TRUE(ui->WaitUntil([&] { return Game()->GetGameData()->OxygenLevel->Value > oxygen; }, 900))
+        << "no greenery";
     ExpectHudShowsModel("plant conversion");
     EXPECT_EQ(hud->GlobalParameters()->OxygenBar->TargetLevel(), Game()->GetGameData()->OxygenLevel->Value);
     ui->Screenshot((dataDir / "after.png").string());
@@ -290,8 +306,9 @@ TEST_F(HudGameTest, DuringAnAISeatsTurnTheTrayAndItsTabFollowThatSeat)
     auto look = [hud](int player) {
         UI::HUD_PlayerTab* tab = hud->PlayerTabs()->GetHudPlayer(player);
         QV_Player* seat = Game()->GameInfo->GetPlayerWithLocalId(player);
-        return Seen{player, hud->DisplayedPlayerLocalId, seat ? seat->NbActionsLeft() : -9,
-                    tab && tab->m_StatusText->GetGameObject()->GetActiveSelf() ? tab->m_StatusText->GetText() : std::string()};
+        return Seen{
+            player, hud->DisplayedPlayerLocalId, seat ? seat->NbActionsLeft() : -9,
+            tab && tab->m_StatusText->GetGameObject()->GetActiveSelf() ? tab->m_StatusText->GetText() : std::string()};
     };
     // Subscribed after the HUD: it sees the HUD as each request left it.
     std::vector<Seen> requests;
@@ -302,23 +319,26 @@ TEST_F(HudGameTest, DuringAnAISeatsTurnTheTrayAndItsTabFollowThatSeat)
     // The first frame of each AI turn of the action phase, as a player sees it.
     std::vector<Seen> turnStarts;
     int last = 1, frames = 0, strayFrames = 0;
-    const bool back = ui->WaitUntil([&] {
-        const int current = Game()->GetCurrentPlayerLocalId();
-        if (current != 1 && UI::HudGame::Phase() == EPhase::Action) {
-            ++frames;
-            const Seen now = look(current);
-            if (now.tray != current) ++strayFrames;
-            if (current != last) turnStarts.push_back(now);
-        }
-        last = current;
-        return MyActionAsked();
-    }, 5000);
+    const bool back = ui->WaitUntil(
+        [&] {
+            const int current = Game()->GetCurrentPlayerLocalId();
+            if (current != 1 && UI::HudGame::Phase() == EPhase::Action) {
+                ++frames;
+                const Seen now = look(current);
+                if (now.tray != current) ++strayFrames;
+                if (current != last) turnStarts.push_back(now);
+            }
+            last = current;
+            return MyActionAsked();
+        },
+        5000);
     Game()->GameFlowEvents().InputRequested<GameActionEvent>().Unsubscribe(token);
     ASSERT_TRUE(back) << "the turn never came back";
     EXPECT_GT(frames, 0);
     EXPECT_EQ(strayFrames, 0) << "frames of an AI turn whose tray showed another seat";
     ASSERT_GE(turnStarts.size(), 2u) << "both AI seats played";
-    for (const Seen& s : turnStarts) EXPECT_EQ(s.status, UI::HUD_PlayerTab::GetTabActionText(2, 2)) << "seat " << s.player;
+    for (const Seen& s : turnStarts)
+        EXPECT_EQ(s.status, UI::HUD_PlayerTab::GetTabActionText(2, 2)) << "seat " << s.player;
     int aiRequests = 0;
     for (const Seen& s : requests) {
         if (s.player == 1) continue;
@@ -356,7 +376,8 @@ TEST_F(HudGameTest, ActivatorsShowTheirObjectsOnTheirEventsAndEndThemOutsideThei
     auto inResearch = replay("ReplayInResearch", {EPhase::Research}, true);
     auto onReplayEnd = replay("ReplayEnd", {EPhase::Action}, false);
     auto stash = make("Stash", [](engine::GameObject& o) { o.AddComponent<UI::ActivateOnStashedGameDataApplied>(); });
-    for (auto* o : {inAction.Get(), inResearch.Get(), onReplayEnd.Get(), stash.Get()}) EXPECT_FALSE(o->GetActiveSelf()) << o->GetName();
+    for (auto* o : {inAction.Get(), inResearch.Get(), onReplayEnd.Get(), stash.Get()})
+        EXPECT_FALSE(o->GetActiveSelf()) << o->GetName();
     Game()->GameFlowEvents().GameReplayStatusChanged.Raise(Game()->GetGameFlow(), GameReplayStatusChangedArgs{true});
     EXPECT_TRUE(inAction->GetActiveSelf());
     EXPECT_FALSE(inResearch->GetActiveSelf()) << "not an allowed phase";
@@ -365,10 +386,13 @@ TEST_F(HudGameTest, ActivatorsShowTheirObjectsOnTheirEventsAndEndThemOutsideThei
     EXPECT_TRUE(stash->GetActiveSelf());
 
     auto fromGeneration = [&](const std::string& name, int level) {
-        return make(name, [level](engine::GameObject& o) { o.AddComponent<UI::DestroyOnGeneration>()->m_GenerationLevelToDestroy = level; });
+        return make(name, [level](engine::GameObject& o) {
+            o.AddComponent<UI::DestroyOnGeneration>()->m_GenerationLevelToDestroy = level;
+        });
     };
     auto keepAlive = [&](const std::string& name, std::vector<EPhase> phases) {
-        return make(name, [&](engine::GameObject& o) { o.AddComponent<UI::KeepAliveOnFlow>()->m_AllowedFlows = phases; });
+        return make(name,
+                    [&](engine::GameObject& o) { o.AddComponent<UI::KeepAliveOnFlow>()->m_AllowedFlows = phases; });
     };
     auto generationOne = fromGeneration("FromGenerationOne", 1);
     auto generationTwo = fromGeneration("FromGenerationTwo", 2);
@@ -408,7 +432,8 @@ TEST_F(HudGameTest, ActivatorsShowTheirObjectsOnTheirEventsAndEndThemOutsideThei
     engine::WeakRef<engine::GameObject> orderDevice;
     const auto token = Game()->GameFlowEvents().PhaseStart.Subscribe([&](QV_Phase* phase) {
         if (!phase || phase->PhaseID() != EPhase::PlayerOrder || UI::HudGame::Phase() != EPhase::PlayerOrder) return;
-        orderDevice = make("DevicePassedInOrder", [](engine::GameObject& o) { o.AddComponent<UI::ActivateOnDevicePassed>(); });
+        orderDevice =
+            make("DevicePassedInOrder", [](engine::GameObject& o) { o.AddComponent<UI::ActivateOnDevicePassed>(); });
         Game()->GameFlowEvents().GameStateEventHandled<PlayerChange>().Raise(std::make_shared<PlayerChange>(1, 0));
         activeInPlayerOrder = orderDevice->GetActiveSelf();
     });
@@ -417,7 +442,8 @@ TEST_F(HudGameTest, ActivatorsShowTheirObjectsOnTheirEventsAndEndThemOutsideThei
     Confirm();
     ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetCurrentPlayerLocalId() != 1; }, 600));
     ASSERT_TRUE(ui->WaitUntil([&] { return device->GetActiveSelf(); }, 600)) << "the next seat's turn did not show it";
-    ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetGameData()->GenerationLevel == 2; }, 6000)) << "generation 2 never came";
+    ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetGameData()->GenerationLevel == 2; }, 6000))
+        << "generation 2 never came";
     Game()->GameFlowEvents().PhaseStart.Unsubscribe(token);
     ASSERT_NE(orderDevice.Get(), nullptr) << "no players' order phase seen";
     EXPECT_FALSE(activeInPlayerOrder);
@@ -470,14 +496,16 @@ TEST_F(HudGameTest, APassWithBothActionsLeftEndsOnlyThePassingSeatsGeneration)
     int askedAgain = 0;
     bool passed = false;
     std::map<int, int> actions;
-    const auto asked = Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs& args) {
-        if (passed && args.PlayerID == 1 && Game()->GetGameData()->GenerationLevel == generation) ++askedAgain;
-    });
-    const auto handled = Game()->GameFlowEvents().GameStateEventHandled<GameActionEvent>().Subscribe([&](const std::shared_ptr<GameActionEvent>& event) {
-        if (!event || Game()->GetGameData()->GenerationLevel != generation) return;
-        ++actions[event->PlayerLocalID];
-        if (event->PlayerLocalID == 1 && event->ActionType == static_cast<int>(EActionType::EndTurn)) passed = true;
-    });
+    const auto asked =
+        Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs& args) {
+            if (passed && args.PlayerID == 1 && Game()->GetGameData()->GenerationLevel == generation) ++askedAgain;
+        });
+    const auto handled = Game()->GameFlowEvents().GameStateEventHandled<GameActionEvent>().Subscribe(
+        [&](const std::shared_ptr<GameActionEvent>& event) {
+            if (!event || Game()->GetGameData()->GenerationLevel != generation) return;
+            ++actions[event->PlayerLocalID];
+            if (event->PlayerLocalID == 1 && event->ActionType == static_cast<int>(EActionType::EndTurn)) passed = true;
+        });
     ASSERT_TRUE(UI::UIManager::Instance());
     Click("Tab_Player_1/EndTurnButton");
     ASSERT_TRUE(UI::UIManager::Instance()->IsPageInStack(EPage::GenericPopup)) << "a pass asks first";
@@ -495,7 +523,9 @@ TEST_F(HudGameTest, APassWithBothActionsLeftEndsOnlyThePassingSeatsGeneration)
 // holds the game until the message is confirmed; an AI seat's turn asks nothing.
 TEST_F(HudGameTest, PassAndPlayAsksToHandTheDeviceToTheNextHumanSeatAndHoldsTheGameUntilConfirmed)
 {
-    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(EPage::MainMenuPage); }, 900));
+    ASSERT_TRUE(ui->WaitUntil(
+        [] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(EPage::MainMenuPage); },
+        900));
     UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
     UI::PresenterBridge::RegisterView<UI::IHumanAgentCardPages>(nullptr);
     ASSERT_TRUE(ResumeNewLocalGame(LocalSeats(3, 9, 2)));
@@ -511,7 +541,8 @@ TEST_F(HudGameTest, PassAndPlayAsksToHandTheDeviceToTheNextHumanSeatAndHoldsTheG
     // Each seat passes at once; the turns go 1, 2 (a human: the device is handed over), 3 (the AI).
     Click("Tab_Player_1/EndTurnButton");
     Confirm();
-    ASSERT_TRUE(ui->WaitUntil([&] { return Game()->GetCurrentPlayerLocalId() == 2 && pages->IsPageInStack(EPage::GenericPopup); }, 900))
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] { return Game()->GetCurrentPlayerLocalId() == 2 && pages->IsPageInStack(EPage::GenericPopup); }, 900))
         << "no hand-over asked";
     auto* message = pages->GetPage<UI::GenericPopup>(EPage::GenericPopup);
     ASSERT_NE(message, nullptr);
@@ -528,19 +559,26 @@ TEST_F(HudGameTest, PassAndPlayAsksToHandTheDeviceToTheNextHumanSeatAndHoldsTheG
     EXPECT_FALSE(popup->GetGameObject()->GetActiveSelf());
     ++seatsAsked;
 
-    ASSERT_TRUE(ui->WaitUntil([] {
-        HUDPage* page = HUDPage::Current();
-        UI::HUD_PlayerTab* tab = page->PlayerTabs()->GetHudPlayer(2);
-        return Game()->GetCurrentPlayerLocalId() == 2 && tab->EndTurnPanel()->IsEnabled() && !Game()->GetGameFlow()->IsPaused;
-    }, 900)) << "seat 2 was never asked";
+    ASSERT_TRUE(ui->WaitUntil(
+        [] {
+            HUDPage* page = HUDPage::Current();
+            UI::HUD_PlayerTab* tab = page->PlayerTabs()->GetHudPlayer(2);
+            return Game()->GetCurrentPlayerLocalId() == 2 && tab->EndTurnPanel()->IsEnabled() &&
+                   !Game()->GetGameFlow()->IsPaused;
+        },
+        900))
+        << "seat 2 was never asked";
     Click("Tab_Player_2/EndTurnButton");
     Confirm();
     // The AI seat plays; nothing asks for the device meanwhile.
     bool askedDuringAI = false;
-    ui->WaitUntil([&] {
-        if (Game()->GetCurrentPlayerLocalId() == 3 && pages->IsPageInStack(EPage::GenericPopup)) askedDuringAI = true;
-        return Game()->GetGameData()->GenerationLevel == 2;
-    }, 6000);
+    ui->WaitUntil(
+        [&] {
+            if (Game()->GetCurrentPlayerLocalId() == 3 && pages->IsPageInStack(EPage::GenericPopup))
+                askedDuringAI = true;
+            return Game()->GetGameData()->GenerationLevel == 2;
+        },
+        6000);
     EXPECT_FALSE(askedDuringAI);
     EXPECT_EQ(seatsAsked, 1);
 }
@@ -563,7 +601,8 @@ TEST_F(HudGameTest, APhasePopupHoldsTheFlowItPausedAndOnlyThatFlow)
     GameFlow& flow = *Game()->GetGameFlow();
     Click("Tab_Player_1/EndTurnButton");
     Confirm();
-    ASSERT_TRUE(ui->WaitUntil([&] { return UI::HudGame::Phase() == EPhase::Research && pages->IsPageInStack(EPage::GenericPopup); }, 6000))
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] { return UI::HudGame::Phase() == EPhase::Research && pages->IsPageInStack(EPage::GenericPopup); }, 6000))
         << "no pop-up at the research phase";
     EXPECT_TRUE(agent->HasPausedFlow());
     EXPECT_TRUE(flow.IsPaused);
@@ -587,7 +626,8 @@ TEST_F(HudGameTest, APhasePopupHoldsTheFlowItPausedAndOnlyThatFlow)
 TEST_F(HudGameTest, TheInGameMenuStaysOpenAsTheOtherSeatsRequestsArrive)
 {
     int requests = 0;
-    ASSERT_NO_FATAL_FAILURE(OpenAsTheOtherSeatsAreAsked("GameOptionsButtons/MenuButton", EPage::HamburgerMenu, requests));
+    ASSERT_NO_FATAL_FAILURE(
+        OpenAsTheOtherSeatsAreAsked("GameOptionsButtons/MenuButton", EPage::HamburgerMenu, requests));
     UI::UIManager* pages = UI::UIManager::Instance();
     ASSERT_TRUE(pages->IsPageInStack(EPage::HamburgerMenu)) << "the menu closed after " << requests << " requests";
     auto* menu = pages->GetPage<UI::HUD_HamburgerPage>(EPage::HamburgerMenu);
@@ -597,10 +637,12 @@ TEST_F(HudGameTest, TheInGameMenuStaysOpenAsTheOtherSeatsRequestsArrive)
     Click("HamburgerMenu/Window/QuitButton");
     ASSERT_TRUE(pages->IsPageInStack(EPage::GenericPopup));
     const int before = requests;
-    const auto more = Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs&) { ++requests; });
+    const auto more = Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe(
+        [&](const InputRequestedArgs&) { ++requests; });
     ui->WaitUntil([&] { return requests >= before + 2 || !pages->IsPageInStack(EPage::GenericPopup); }, 3000);
     Game()->GameFlowEvents().InputRequested<GameActionEvent>().Unsubscribe(more);
-    EXPECT_TRUE(pages->IsPageInStack(EPage::GenericPopup)) << "the menu's confirmation closed after " << requests - before << " requests";
+    EXPECT_TRUE(pages->IsPageInStack(EPage::GenericPopup))
+        << "the menu's confirmation closed after " << requests - before << " requests";
     Click("NoButton");
     EXPECT_TRUE(pages->IsPageInStack(EPage::HamburgerMenu));
     Click("GameOptionsButtons/MenuButton");
@@ -612,7 +654,8 @@ TEST_F(HudGameTest, TheInGameMenuStaysOpenAsTheOtherSeatsRequestsArrive)
 TEST_F(HudGameTest, TheGameLogStaysOpenAsTheOtherSeatsRequestsArrive)
 {
     int requests = 0;
-    ASSERT_NO_FATAL_FAILURE(OpenAsTheOtherSeatsAreAsked("GameOptionsButtons/LogButton", EPage::PlayerLoggerMenu, requests));
+    ASSERT_NO_FATAL_FAILURE(
+        OpenAsTheOtherSeatsAreAsked("GameOptionsButtons/LogButton", EPage::PlayerLoggerMenu, requests));
     UI::UIManager* pages = UI::UIManager::Instance();
     EXPECT_TRUE(pages->IsPageInStack(EPage::PlayerLoggerMenu)) << "the log closed after " << requests << " requests";
     Click("GameOptionsButtons/LogButton");
@@ -636,7 +679,8 @@ TEST_F(HudGameTest, TrayFeedbackSequencesRunTheirStepsOnTimeAndAtOnceWhenSkipped
     int called = 0;
     tray->TriggerVictoryPointsAnimation(77, true, [&] { ++called; });
     stepTo(clock, 0.3f);
-    EXPECT_EQ(tray->m_NumberOfVictoryPointsText->GetText().find("77"), std::string::npos) << "the total shows after the pulse";
+    EXPECT_EQ(tray->m_NumberOfVictoryPointsText->GetText().find("77"), std::string::npos)
+        << "the total shows after the pulse";
     stepTo(clock, 0.55f);
     EXPECT_NE(tray->m_NumberOfVictoryPointsText->GetText().find("77"), std::string::npos);
     EXPECT_EQ(called, 0);
@@ -654,7 +698,8 @@ TEST_F(HudGameTest, TrayFeedbackSequencesRunTheirStepsOnTimeAndAtOnceWhenSkipped
     clock = 0.f;
     stepTo(clock, 0.6f);
     EXPECT_EQ(tray->m_NumbHandCardTxt->GetText(), before) << "a gain shows at the end";
-    EXPECT_FALSE(UI::HudWidgets::GroupOf(tray->m_HandCardsButton->GetGameObject())->blocksRaycasts) << "not clickable meanwhile";
+    EXPECT_FALSE(UI::HudWidgets::GroupOf(tray->m_HandCardsButton->GetGameObject())->blocksRaycasts)
+        << "not clickable meanwhile";
     stepTo(clock, 3.2f);
     EXPECT_NE(tray->m_NumbHandCardTxt->GetText().find(std::to_string(hand)), std::string::npos);
     EXPECT_TRUE(UI::HudWidgets::GroupOf(tray->m_HandCardsButton->GetGameObject())->blocksRaycasts);
@@ -709,21 +754,26 @@ TEST_F(HudGameTest, TheProductionShowsTheEnergyFlowingIntoHeatOnTheTray)
     UI::PresenterBridge::SkipAnimationSetting = [](bool opponent) { return opponent; };
     Click("Tab_Player_1/EndTurnButton");
     Confirm();
-    ASSERT_TRUE(ui->WaitUntil([&] { return tray->m_AnimatedArowContainer->GetActiveSelf(); }, 8000)) << "no transfer shown";
+    ASSERT_TRUE(ui->WaitUntil([&] { return tray->m_AnimatedArowContainer->GetActiveSelf(); }, 8000))
+        << "no transfer shown";
     EXPECT_TRUE(tray->IsCurrentlyDisplayingPlayer(1));
     int frames = 0;
-    ASSERT_TRUE(ui->WaitUntil([&] {
-        ++frames;
-        return !tray->m_AnimatedArowContainer->GetActiveSelf();
-    }, 1200));
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            ++frames;
+            return !tray->m_AnimatedArowContainer->GetActiveSelf();
+        },
+        1200));
     // The pre-delay, then the count of the three units (heat stops short of what its production adds).
     EXPECT_GE(frames, 170) << "the transfer skips its pre-delay";
     // What production then adds on the rows has played too.
-    ASSERT_TRUE(ui->WaitUntil([&] {
-        for (EResourceType type : {EResourceType::Energy, EResourceType::Heat})
-            if (tray->GetPlayerTabResource(type)->IsHeld()) return false;
-        return true;
-    }, 600));
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            for (EResourceType type : {EResourceType::Energy, EResourceType::Heat})
+                if (tray->GetPlayerTabResource(type)->IsHeld()) return false;
+            return true;
+        },
+        600));
     EXPECT_EQ(tray->GetPlayerTabResource(EResourceType::Heat)->Value(), Me()->ResourceBank->Heat()->Quantity());
     EXPECT_EQ(tray->GetPlayerTabResource(EResourceType::Energy)->Value(), Me()->ResourceBank->Energy()->Quantity());
 }
@@ -757,18 +807,33 @@ TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMo
     // The banners seen meanwhile: the seat's production is announced by the name its tab shows.
     std::set<std::string> banners;
     const auto banner = [&banners] { banners.insert(HUDPage::Current()->Callout()->CurrentMessage()); };
-    ASSERT_TRUE(ui->WaitUntil([&] { banner(); return counter() != nullptr; }, 8000)) << "no counter rose from the money row";
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            banner();
+            return counter() != nullptr;
+        },
+        8000))
+        << "no counter rose from the money row";
     EXPECT_EQ(counter()->Text->GetText(), "+" + std::to_string(rating));
     EXPECT_FALSE(steel->IsShowingProduction()) << "production showed before the rating was paid";
     // While the rating is paid in, the tab's rating and the money row's brackets are lit and the row says it.
     EXPECT_TRUE(tab->IsRatingHighlighted());
     EXPECT_TRUE(moneyRow->IsBracketHighlighted());
     EXPECT_TRUE(moneyRow->IsShowingRatingPaidIn());
-    EXPECT_EQ(moneyRow->m_CurrentVovavedavuroRating->GetText(), LocalizationInterface::GetLocalizedText("Board/tray_tr") + " +" + std::to_string(rating));
+    EXPECT_EQ(moneyRow->m_CurrentVovavedavuroRating->GetText(),
+              LocalizationInterface::GetLocalizedText("Board/tray_tr") + " +" + std::to_string(rating));
     EXPECT_FALSE(steel->IsBracketHighlighted());
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/production-rating-paid-in.png");
-    ASSERT_TRUE(ui->WaitUntil([&] { banner(); return steel->IsShowingProduction(); }, 600)) << "the producing rows never opened";
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/production-rows-open.png");
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
+        ui->Screenshot(std::string(shots) + "/production-rating-paid-in.png");
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            banner();
+            return steel->IsShowingProduction();
+        },
+        600))
+        << "the producing rows never opened";
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
+        ui->Screenshot(std::string(shots) + "/production-rows-open.png");
     EXPECT_EQ(counter(), nullptr) << "the rating's counter stayed";
     EXPECT_FALSE(tab->IsRatingHighlighted()) << "the tab's rating stayed lit after it was paid in";
     EXPECT_FALSE(moneyRow->IsShowingRatingPaidIn());
@@ -778,18 +843,22 @@ TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMo
     EXPECT_EQ(moneyRow->Value(), money + rating) << "the rating is paid in before production shows";
     EXPECT_FALSE(titanium->IsShowingProduction()) << "a row without production opened";
     int frames = 0;
-    ASSERT_TRUE(ui->WaitUntil([&] {
-        ++frames;
-        banner();
-        return !steel->IsShowingProduction() && !tray->GetPlayerTabResource(EResourceType::Plant)->IsShowingProduction();
-    }, 600));
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            ++frames;
+            banner();
+            return !steel->IsShowingProduction() &&
+                   !tray->GetPlayerTabResource(EResourceType::Plant)->IsShowingProduction();
+        },
+        600));
     EXPECT_TRUE(banners.count(UI::HudSeatNames::Label(1))) << "the production's banner does not name the seat";
     std::string numbered = LocalizationInterface::GetLocalizedText("GameMessage/PlayerTurnBar");
     if (const auto at = numbered.find("{0}"); at != std::string::npos) numbered.replace(at, 3, "1");
     EXPECT_FALSE(banners.count(numbered)) << "the banner names the seat by its number";
     EXPECT_LE(frames, 60) << "a seat's production drags on";
     EXPECT_FALSE(steel->IsBracketHighlighted() || steel->IsProductionGlowShown()) << "a closed row stays lit";
-    for (EResourceType type : {EResourceType::MegaCredit, EResourceType::Steel, EResourceType::Plant, EResourceType::Titanium})
+    for (EResourceType type :
+         {EResourceType::MegaCredit, EResourceType::Steel, EResourceType::Plant, EResourceType::Titanium})
         EXPECT_EQ(tray->GetPlayerTabResource(type)->Value(), Stock(type)) << static_cast<int>(type);
     EXPECT_EQ(Stock(EResourceType::MegaCredit), money + rating + moneyProduction);
 }
@@ -844,7 +913,8 @@ TEST_F(HudGameTest, ABoughtDrawPaysOnTheTrayAndTheTabThenTheCardsReachTheHand)
         const std::vector<int> top = Game()->GetGameData()->PeekActionCards(2, context);
         event->Cards = std::vector<std::int32_t>(top.begin(), top.end());
         event->ChosenCards = event->Cards;
-        event->ResourcesToSpend = std::vector<ResourceInformation>{{static_cast<int>(EResourceType::MegaCredit), false, -6}};
+        event->ResourcesToSpend =
+            std::vector<ResourceInformation>{{static_cast<int>(EResourceType::MegaCredit), false, -6}};
         draw->HandleGameActionEvent(event, std::move(done));
     };
 
@@ -856,7 +926,8 @@ TEST_F(HudGameTest, ABoughtDrawPaysOnTheTrayAndTheTabThenTheCardsReachTheHand)
     EXPECT_EQ(Stock(EResourceType::MegaCredit), money - 6);
     ASSERT_EQ(Me()->HandCards.size(), hand + 2);
     EXPECT_FALSE(done) << "the draw ends with its sequence";
-    ASSERT_TRUE(ui->WaitUntil([&] { return tab->m_ResourcesAnimator->GetActiveSelf(); }, 300)) << "the tab never showed the payment";
+    ASSERT_TRUE(ui->WaitUntil([&] { return tab->m_ResourcesAnimator->GetActiveSelf(); }, 300))
+        << "the tab never showed the payment";
     EXPECT_EQ(tray->GetPlayerTabResource(EResourceType::MegaCredit)->Value(), money - 6) << "the tray counted first";
     EXPECT_EQ(tab->m_TextResourceChange->GetText(), "-");
     EXPECT_EQ(tab->m_TextResourceMegaCredit->GetText(), "6");
@@ -891,9 +962,11 @@ TEST_F(HudGameTest, TheConversionPageAsksWithTheTrayShownAndItsHandPutAway)
     definition->m_ResourceToConvert = EResourceType::Heat;
     definition->m_ResourceToReceive = EResourceType::MegaCredit;
     definition->m_Multiplier = 2;
-    auto* conversion = dynamic_cast<ConvertAnyResourcePlayerAction*>(definition->CreatePlayerAction({1, 5, ActionContextOf(Game())}));
+    auto* conversion =
+        dynamic_cast<ConvertAnyResourcePlayerAction*>(definition->CreatePlayerAction({1, 5, ActionContextOf(Game())}));
     ASSERT_NE(conversion, nullptr);
-    dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get())->AddAction(conversion, PlayerActionBank::EPlayerActionCategory::SubActions);
+    dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get())
+        ->AddAction(conversion, PlayerActionBank::EPlayerActionCategory::SubActions);
     ASSERT_TRUE(conversion->CanPlayAction(true));
     bool answered = false;
     ASSERT_TRUE(conversion->AskUserForInput([&] { answered = true; }));
@@ -902,7 +975,8 @@ TEST_F(HudGameTest, TheConversionPageAsksWithTheTrayShownAndItsHandPutAway)
     ui->Wait(3);
     EXPECT_TRUE(hud->IsHudElementShown(EHudPageElements::PlayerTray)) << "the tray is in view while the page asks";
     EXPECT_FALSE(tray->m_HandCardsButton->GetGameObject()->GetActiveSelf()) << "its hand cannot be opened meanwhile";
-    auto* page = dynamic_cast<UI::ChooseResourceToConvertCardPage*>(pages->GetPage(EPage::ChooseResourceToConvertCardPage));
+    auto* page =
+        dynamic_cast<UI::ChooseResourceToConvertCardPage*>(pages->GetPage(EPage::ChooseResourceToConvertCardPage));
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->CardPreview(), nullptr) << "the card is drawn big with its conversion control";
     // The control's arrows keep the amount between one unit and the whole stock, and it shows the heat.
@@ -1007,7 +1081,9 @@ TEST_F(HudGameTest, CardHighlightsPointAtWhatACardWouldChangeOrLacks)
 
     // The preview of a repeatable action names its card and says its action; an unknown card changes nothing.
     constexpr int Mirror = 181;
-    auto* preview = engine::UiFactory::CreateRect("ActionPreview", hud->GetTransform())->GetGameObject()->AddComponent<UI::Cards::BlueCardActionPreview>();
+    auto* preview = engine::UiFactory::CreateRect("ActionPreview", hud->GetTransform())
+                        ->GetGameObject()
+                        ->AddComponent<UI::Cards::BlueCardActionPreview>();
     preview->m_TitleText = engine::UiFactory::CreateText(preview->GetTransform(), "", 14);
     preview->m_DescriptionText = engine::UiFactory::CreateText(preview->GetTransform(), "", 12);
     preview->Initialize(1, Mirror);
@@ -1017,9 +1093,10 @@ TEST_F(HudGameTest, CardHighlightsPointAtWhatACardWouldChangeOrLacks)
     EXPECT_EQ(preview->m_DescriptionText->GetText(), mirror->GetLocalizedAction());
     EXPECT_FALSE(preview->m_DescriptionText->GetText().empty());
     std::vector<std::string> errors;
-    const auto token = engine::Debug::LogMessageReceived().Subscribe([&](const std::string& text, const std::string&, engine::LogType type) {
-        if (type == engine::LogType::Error) errors.push_back(text);
-    });
+    const auto token = engine::Debug::LogMessageReceived().Subscribe(
+        [&](const std::string& text, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error) errors.push_back(text);
+        });
     preview->Initialize(1, 99999);
     engine::Debug::LogMessageReceived().Unsubscribe(token);
     EXPECT_EQ(preview->CardId(), Mirror);
@@ -1047,7 +1124,8 @@ TEST_F(HudGameTest, TheSoloActionPopupOffersTheMilestonesAndAwardsAsTheRulesAllo
     }
     // Every milestone of the board is listed with its use button.
     Click("ActionPopup/Window/MilestonesTab");
-    const auto milestones = AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), Game()->GetGameData()->BoardData->BoardType);
+    const auto milestones = AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(),
+                                                                        Game()->GetGameData()->BoardData->BoardType);
     ASSERT_FALSE(milestones.empty());
     for (EMilestoneType type : milestones) {
         const std::string name = "Milestone_" + Orvo::EnumInfo<EMilestoneType>::GetName(type);
@@ -1064,7 +1142,9 @@ TEST_F(HudGameTest, TheSoloScriptPlaysTheHumansTurnsThroughTheHudAlone)
     ASSERT_NE(root, nullptr);
     const auto steps = ScriptSteps(fs::path(root) / "tests/main/fixtures/hud_solo_turns.script", dataDir);
     ASSERT_EQ(steps.size(), 7u);
-    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(EPage::MainMenuPage); }, 900));
+    ASSERT_TRUE(ui->WaitUntil(
+        [] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(EPage::MainMenuPage); },
+        900));
     UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
     std::string error;
     ASSERT_TRUE(AppStartup::CreateNewLocalGame(1, 17, error)) << error;
@@ -1081,7 +1161,8 @@ TEST_F(HudGameTest, TheSoloScriptPlaysTheHumansTurnsThroughTheHudAlone)
             EXPECT_TRUE(Me()->PassiveValues->CanPayWithHeat);
             EXPECT_EQ(Game()->GetGameData()->GenerationLevel, 1);
         } else if (name == "log") {
-            EXPECT_FALSE(UI::UIManager::Instance()->IsPageInStack(EPage::PlayerLoggerMenu)) << "the second press closes the log";
+            EXPECT_FALSE(UI::UIManager::Instance()->IsPageInStack(EPage::PlayerLoggerMenu))
+                << "the second press closes the log";
         } else if (name == "pass") {
             EXPECT_EQ(Game()->GetGameData()->GenerationLevel, 2) << "a solo end of turn ends the generation";
         } else if (name == "research-2") {
@@ -1142,9 +1223,11 @@ TEST_F(HudGameTest, HudElementsExplainThemselvesBesideThemAfterTheDelayOneAtATim
         auto* view = panel->GetComponent<UI::TooltipPanelView>();
         EXPECT_EQ(view->m_Title->GetText(), c.Title) << c.Target;
         EXPECT_FALSE(view->m_Body->GetText().empty()) << c.Target;
-        EXPECT_FALSE(view->m_Body->GetText().rfind("Tooltip/", 0) == 0) << c.Target << " has no text: " << view->m_Body->GetText();
+        EXPECT_FALSE(view->m_Body->GetText().rfind("Tooltip/", 0) == 0)
+            << c.Target << " has no text: " << view->m_Body->GetText();
         const engine::Rect shown = dynamic_cast<engine::RectTransform*>(panel->GetTransform())->GetScreenRect();
-        const engine::Rect target = dynamic_cast<engine::RectTransform*>(ui->Find(c.Target)->GetTransform())->GetScreenRect();
+        const engine::Rect target =
+            dynamic_cast<engine::RectTransform*>(ui->Find(c.Target)->GetTransform())->GetScreenRect();
         EXPECT_FALSE(shown.Overlaps(target)) << c.Target << ": the tooltip covers what it explains";
         UI::TooltipTrigger* current = UI::TooltipTrigger::CurrentlyEnabledTooltip();
         ASSERT_NE(current, nullptr);
@@ -1227,7 +1310,8 @@ TEST_F(HudGameTest, PaymentPanelsReportOnlyToTheirOwnCallbackAndCountTheLeastInT
     EXPECT_EQ(controller->CurrentCost(), 12);
     const int firstCalls = first;
     std::vector<int> second;
-    controller->Initialize(20, EResourceType::MegaCredit, {{EResourceType::Heat, 10}}, Me(), 0, [&](int discount) { second.push_back(discount); });
+    controller->Initialize(20, EResourceType::MegaCredit, {{EResourceType::Heat, 10}}, Me(), 0,
+                           [&](int discount) { second.push_back(discount); });
     EXPECT_EQ(first, firstCalls) << "the second payment's set-up reported to the first payment's callback";
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(second.back(), 8);
@@ -1257,7 +1341,8 @@ TEST_F(HudGameTest, ANewGameGivesTheHumanSeatThePreferredColour)
     WaitForMainMenu();
     Fennick::SaveModule::UserGameData preference;
     preference.RandomColor = false;
-    preference.ColorOrderPreference = std::vector<Fennick::SaveModule::EPlayerColor>{Fennick::SaveModule::EPlayerColor::Red};
+    preference.ColorOrderPreference =
+        std::vector<Fennick::SaveModule::EPlayerColor>{Fennick::SaveModule::EPlayerColor::Red};
     ASSERT_TRUE(preference.SaveLocal());
     StartGame(3, 9);
     const auto colour = [](int seat) { return Game()->GetGameData()->GetPlayerBoardData(seat)->PlayerColor; };
@@ -1271,11 +1356,13 @@ TEST_F(HudGameTest, ARandomColourPreferenceKeepsTheColourBanksOrder)
 {
     WaitForMainMenu();
     Fennick::SaveModule::UserGameData preference;
-    preference.ColorOrderPreference = std::vector<Fennick::SaveModule::EPlayerColor>{Fennick::SaveModule::EPlayerColor::Red};
+    preference.ColorOrderPreference =
+        std::vector<Fennick::SaveModule::EPlayerColor>{Fennick::SaveModule::EPlayerColor::Red};
     ASSERT_TRUE(preference.SaveLocal());
     StartGame(3, 9);
     for (int seat = 1; seat <= 3; ++seat)
-        EXPECT_EQ(Game()->GetGameData()->GetPlayerBoardData(seat)->PlayerColor, QV_PlayerBoardData::GetPlayerColorTypeAt(seat - 1));
+        EXPECT_EQ(Game()->GetGameData()->GetPlayerBoardData(seat)->PlayerColor,
+                  QV_PlayerBoardData::GetPlayerColorTypeAt(seat - 1));
 }
 
 // The solar phase's parameter is the person's pick on its page: a parameter at its maximum cannot be picked, the
@@ -1290,7 +1377,8 @@ TEST_F(HudGameTest, TheSolarPhasesParameterIsPickedAndConfirmedOnItsPage)
     ASSERT_TRUE(ResumeNewLocalGame(settings));
     ASSERT_TRUE(WaitForMyAction());
     UI::CardPagesPresenter::Register();
-    QV_GlobalParameterGameData* temperature = Game()->GetGameData()->GetGlobalParameterData(EGlobalParameter::TemperatureLevel);
+    QV_GlobalParameterGameData* temperature =
+        Game()->GetGameData()->GetGlobalParameterData(EGlobalParameter::TemperatureLevel);
     temperature->Value = temperature->MaxValue;
     QV_GlobalParameterGameData* oxygen = Game()->GetGameData()->GetGlobalParameterData(EGlobalParameter::OxygenLevel);
     const int oxygenBefore = oxygen->Value;
@@ -1303,12 +1391,14 @@ TEST_F(HudGameTest, TheSolarPhasesParameterIsPickedAndConfirmedOnItsPage)
     Click("Tab_Player_1/EndTurnButton");
     if (ui->WaitFor("YesButton", 30)) Click("YesButton");
     UI::UIManager* pages = UI::UIManager::Instance();
-    ASSERT_TRUE(ui->WaitUntil([pages] { return pages->IsPageInStack(EPage::GlobalParameterSelection); }, 3000)) << "the choice was not asked";
+    ASSERT_TRUE(ui->WaitUntil([pages] { return pages->IsPageInStack(EPage::GlobalParameterSelection); }, 3000))
+        << "the choice was not asked";
     auto* page = pages->GetPage<UI::GlobalParameterSelectionPage>(EPage::GlobalParameterSelection);
     HUDPage* hud = HUDPage::Current();
     EXPECT_TRUE(hud->IsHudElementShown(EHudPageElements::GlobalParameters));
     EXPECT_FALSE(hud->IsHudElementShown(EHudPageElements::PlayerTray));
-    const int temperatureId = static_cast<int>(EGlobalParameter::TemperatureLevel), oxygenId = static_cast<int>(EGlobalParameter::OxygenLevel);
+    const int temperatureId = static_cast<int>(EGlobalParameter::TemperatureLevel),
+              oxygenId = static_cast<int>(EGlobalParameter::OxygenLevel);
     EXPECT_FALSE(page->ParameterButton(temperatureId)->IsInteractable()) << "the temperature is at its maximum";
     EXPECT_TRUE(page->ParameterButton(oxygenId)->IsInteractable());
     EXPECT_FALSE(page->ConfirmButton()->IsInteractable()) << "nothing is picked yet";
@@ -1325,7 +1415,8 @@ TEST_F(HudGameTest, TheSolarPhasesParameterIsPickedAndConfirmedOnItsPage)
     EXPECT_EQ(confirmed, std::vector<int>{oxygenId});
     EXPECT_TRUE(page->IsDone);
     ASSERT_TRUE(ui->WaitUntil([pages] { return !pages->IsPageInStack(EPage::GlobalParameterSelection); }, 120));
-    ASSERT_TRUE(ui->WaitUntil([&] { return oxygen->Value > oxygenBefore; }, 1200)) << "the confirmed parameter did not rise";
+    ASSERT_TRUE(ui->WaitUntil([&] { return oxygen->Value > oxygenBefore; }, 1200))
+        << "the confirmed parameter did not rise";
     clicked.Unsubscribe(pickToken);
     selected.Unsubscribe(confirmToken);
 }

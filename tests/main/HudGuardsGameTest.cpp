@@ -49,7 +49,10 @@ protected:
         return ids;
     }
     static std::string TileName(int id) { return HexagonalBoard::Current()->Grid().at(id)->GetGameObject()->GetName(); }
-    static const QV_GridTileData* Placed(int id) { return Game()->GetGameData()->BoardData->GetGridElementByID(id)->PlacedTile(); }
+    static const QV_GridTileData* Placed(int id)
+    {
+        return Game()->GetGameData()->BoardData->GetGridElementByID(id)->PlacedTile();
+    }
     // Clicks the tray's hand button; true when the player cards page opened (it is closed again).
     bool HandOpensFor(int displayed)
     {
@@ -180,14 +183,19 @@ TEST_F(HudGuardsGameTest, SkippingOpponentsMovesSkipsTheOtherSeatsAnimationsAndK
         bool SkipsMine;
         bool SkipsOpponents;
     };
-    for (const Case& c : std::vector<Case>{{"Normal", false, false}, {"Fast", false, false},
-                                           {"SkipOpponents", false, true}, {"SkipAll", true, true}}) {
-        auto entry = app->AnimationSpeedList().Find([&](const Fennick::Variables::AnimationSpeedVariable& v) { return v.Name == c.Entry; });
+    for (const Case& c : std::vector<Case>{{"Normal", false, false},
+                                           {"Fast", false, false},
+                                           {"SkipOpponents", false, true},
+                                           {"SkipAll", true, true}}) {
+        auto entry = app->AnimationSpeedList().Find(
+            [&](const Fennick::Variables::AnimationSpeedVariable& v) { return v.Name == c.Entry; });
         ASSERT_TRUE(entry) << c.Entry;
         app->Configuration()->Settings.AnimationSpeedFactor = entry;
         EXPECT_EQ(Game()->ActionContext().SettingsSkipAnimation(1), c.SkipsMine) << c.Entry << ": the user's own move";
-        EXPECT_EQ(Game()->ActionContext().SettingsSkipAnimation(2), c.SkipsOpponents) << c.Entry << ": an opponent's move";
-        EXPECT_EQ(Game()->ActionContext().SettingsSkipAnimation(3), c.SkipsOpponents) << c.Entry << ": an opponent's move";
+        EXPECT_EQ(Game()->ActionContext().SettingsSkipAnimation(2), c.SkipsOpponents)
+            << c.Entry << ": an opponent's move";
+        EXPECT_EQ(Game()->ActionContext().SettingsSkipAnimation(3), c.SkipsOpponents)
+            << c.Entry << ": an opponent's move";
     }
 }
 
@@ -212,10 +220,13 @@ TEST_F(HudGuardsGameTest, TheBoardShownFromTheResultsZoomsAndTheResultsLockTheZo
     Game()->GetGameData()->GenerationLevel = 14;
     Click("HUDPage/PlayerTabs/Tab_Player_1/EndTurnButton");
     Click("YesButton");
-    ASSERT_TRUE(ui->WaitUntil([this] {
-        if (Pages()->IsPageInStack(EPage::GenericPopup)) ui->Click("YesButton");
-        return Pages()->IsPageInStack(EPage::ResultPage);
-    }, 3000)) << "the game never ended";
+    ASSERT_TRUE(ui->WaitUntil(
+        [this] {
+            if (Pages()->IsPageInStack(EPage::GenericPopup)) ui->Click("YesButton");
+            return Pages()->IsPageInStack(EPage::ResultPage);
+        },
+        3000))
+        << "the game never ended";
     EXPECT_TRUE(camera->IsZoomLocked());
     EXPECT_FLOAT_EQ(camera->Target().z, camera->ZoomOutPosition.z) << "the end did not zoom out";
     EXPECT_FALSE(wheelMoves()) << "the locked zoom followed the wheel";

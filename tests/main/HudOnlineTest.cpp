@@ -41,7 +41,8 @@ struct OnlineSide {
         Link.Parameters.BadConnection = 0.8f;
         Link.Parameters.UnstablePing = 5.f;
         Link.Start();
-        Games = std::make_unique<CorvaneNet::Network::ScalableServer::GameWorkflow>(Link.Connection(), Link.Authentication());
+        Games = std::make_unique<CorvaneNet::Network::ScalableServer::GameWorkflow>(Link.Connection(),
+                                                                                    Link.Authentication());
         Manager = std::make_unique<CorvaneManager>(Link.Manager, Link.Host, *Games,
                                                    CorvaneManager::Sources{[] { return true; }, [] { return false; }});
     }
@@ -57,13 +58,17 @@ protected:
     HudOnlineTest() : RunningGameFixture("solwend-hudonline") {}
 
     // Frames go on and the client's main-thread queue runs until the condition holds.
-    bool Until(OnlineSide& online, const std::function<bool()>& condition, std::chrono::seconds timeout = std::chrono::seconds(15))
+    bool Until(OnlineSide& online, const std::function<bool()>& condition,
+               std::chrono::seconds timeout = std::chrono::seconds(15))
     {
         online.Link.Events.Update();
-        return PumpUntil(condition, [&] {
-            ui->Wait(1);
-            online.Link.Events.Update();
-        }, timeout);
+        return PumpUntil(
+            condition,
+            [&] {
+                ui->Wait(1);
+                online.Link.Events.Update();
+            },
+            timeout);
     }
     static void Forfeit(OnlineSide& online, std::int64_t game, std::int32_t player)
     {
@@ -104,7 +109,8 @@ TEST_F(HudOnlineTest, AnotherSeatsForfeitOfTheCurrentGameIsToldAndTheIndicatorFo
     EXPECT_EQ(forfeit->ForfeiterID(), 2);
     auto* message = pages->GetPage<UI::GenericPopup>(EPage::GenericPopup);
     ASSERT_NE(message, nullptr);
-    EXPECT_NE(message->Message->GetText().find(UI::HudGame::ColorName(2)), std::string::npos) << message->Message->GetText();
+    EXPECT_NE(message->Message->GetText().find(UI::HudGame::ColorName(2)), std::string::npos)
+        << message->Message->GetText();
     EXPECT_NE(message->Message->GetText().find("forfeited"), std::string::npos) << message->Message->GetText();
     ui->Wait(30);
     ui->Screenshot((dataDir / "forfeit.png").string());
@@ -121,10 +127,12 @@ TEST_F(HudOnlineTest, AnotherSeatsForfeitOfTheCurrentGameIsToldAndTheIndicatorFo
     ASSERT_TRUE(Until(online, [&] { return online.Link.Authenticated(); })) << "never signed in";
     ASSERT_TRUE(Until(online, [&] { return lag->CurrentFeedback() == nullptr; }));
     online.Peer.AnswerPings(false);
-    ASSERT_TRUE(Until(online, [&] { return lag->CurrentFeedback() == lag->_unstableNetworkFeedback; })) << "a late ping";
+    ASSERT_TRUE(Until(online, [&] { return lag->CurrentFeedback() == lag->_unstableNetworkFeedback; }))
+        << "a late ping";
     EXPECT_TRUE(lag->_unstableNetworkFeedback->GetActiveSelf());
     online.Peer.SetSilent(true);
-    ASSERT_TRUE(Until(online, [&] { return lag->CurrentFeedback() == lag->_badNetworkFeedback; })) << "no news from the server";
+    ASSERT_TRUE(Until(online, [&] { return lag->CurrentFeedback() == lag->_badNetworkFeedback; }))
+        << "no news from the server";
     EXPECT_TRUE(lag->_badNetworkFeedback->GetActiveSelf());
     EXPECT_FALSE(lag->_unstableNetworkFeedback->GetActiveSelf()) << "one mark at a time";
     ui->Screenshot((dataDir / "bad-network.png").string());

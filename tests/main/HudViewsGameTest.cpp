@@ -93,8 +93,8 @@ protected:
         ASSERT_TRUE(WaitForMyAction()) << "the human seat was never asked for an action";
     }
     static UI::HUD_PlayerTab* Tab(int id) { return HUDPage::Current()->PlayerTabs()->GetHudPlayer(id); }
-    // With SOLWEND_TEST_SHOTS set, pictures of the screen as it is at 1280x720 and at 1920x1080 (for people to look at).
-    // A hover is made again at the new size, where the layout moved the hovered element.
+    // With SOLWEND_TEST_SHOTS set, pictures of the screen as it is at 1280x720 and at 1920x1080 (for people to look
+    // at). A hover is made again at the new size, where the layout moved the hovered element.
     void Pictures(const std::string& name, const std::string& hovered = {})
     {
         const char* shots = std::getenv("SOLWEND_TEST_SHOTS");
@@ -156,7 +156,8 @@ TEST_F(HudViewsGameTest, TheBridgeShowsEachSeatsOwnStealTargetsOnItsTabAndHidesT
                                                   "Energy " + std::to_string(myEnergyProduction) + " prod " +
                                                       std::to_string(myEnergyProduction),
                                                   "Animal 0 0"}));
-    EXPECT_EQ(Panel(2), (std::vector<std::string>{"Plant 5 5", "Energy 3 prod 3", "Animal 2 protected 2", "Animal 1 1"}));
+    EXPECT_EQ(Panel(2),
+              (std::vector<std::string>{"Plant 5 5", "Energy 3 prod 3", "Animal 2 protected 2", "Animal 1 1"}));
     EXPECT_EQ(Panel(3), (std::vector<std::string>{"Plant 2 protected 2", "Energy 1 prod 1", "Animal 4 protected 4",
                                                   "Animal 0 0"}));
     Pictures("tab-resource-panels");
@@ -180,7 +181,8 @@ TEST_F(HudViewsGameTest, TheClaimStripsReadLeftToRightInTheOrderOfTheClaims)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
     QV_GameData* data = Game()->GetGameData();
-    const auto milestones = AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), data->BoardData->BoardType);
+    const auto milestones =
+        AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), data->BoardData->BoardType);
     ASSERT_GE(milestones.size(), 2u);
     UI::HUD_PurchasedAchievements* strip = HUDPage::Current()->TopActionButtons()->PurchasedMilestoneAchievements;
     ASSERT_EQ(strip->ShownCount(), 0);
@@ -188,7 +190,8 @@ TEST_F(HudViewsGameTest, TheClaimStripsReadLeftToRightInTheOrderOfTheClaims)
     ASSERT_TRUE(data->MilestonesData->PurchaseAchievement(milestones[1], 3));
     ui->Wait(3);
     ASSERT_EQ(strip->ShownCount(), 1);
-    EXPECT_TRUE(strip->AchievementsPurchased[0]->GetGameObject()->GetActiveSelf()) << "the first claim is not at the left";
+    EXPECT_TRUE(strip->AchievementsPurchased[0]->GetGameObject()->GetActiveSelf())
+        << "the first claim is not at the left";
     ASSERT_TRUE(data->MilestonesData->PurchaseAchievement(milestones[0], 1));
     ui->Wait(3);
     auto letter = [&](EMilestoneType type) {
@@ -275,7 +278,8 @@ TEST_F(HudViewsGameTest, ASeatsClockShowsItsTimeAndWarnsInItsLastQuarterAndSixth
     time.remaining = 149'000;
     seat->Clock = time;
     ui->Wait(2);
-    EXPECT_EQ(clock->ClockText->GetText(), seat->GetClockString(Fennick::CorvaneModule::EClockStringType::DayHourMinSecThreeHighest));
+    EXPECT_EQ(clock->ClockText->GetText(),
+              seat->GetClockString(Fennick::CorvaneModule::EClockStringType::DayHourMinSecThreeHighest));
     EXPECT_FALSE(clock->ClockText->GetText().empty());
     EXPECT_FALSE(clock->IsExtended);
     EXPECT_TRUE(Tab(1)->m_ClockTab->IsExtended);
@@ -299,10 +303,14 @@ TEST_F(HudViewsGameTest, TheIdentifierSaysYouMarksTheTraysSeatAndGreysOutAPassed
         EXPECT_EQ(identifier->IsExtended(), id == 1) << id;
         EXPECT_EQ(identifier->YouText->GetText(), id == 1 ? you : "") << id;
         EXPECT_FALSE(identifier->IsDisabled()) << id;
-        EXPECT_EQ(identifier->BackgroundImage->color, UI::HudLook::PlayerMainColor(Game()->GetGameData()->GetPlayerBoardData(id)->PlayerColor)) << id;
+        EXPECT_EQ(identifier->BackgroundImage->color,
+                  UI::HudLook::PlayerMainColor(Game()->GetGameData()->GetPlayerBoardData(id)->PlayerColor))
+            << id;
         EXPECT_EQ(identifier->IsHighlighted(), id == 1) << id << ": the tray shows the person's board";
-        EXPECT_NE(Tab(id)->m_PlayerNameOrCorpo->GetText().find(UI::HudGame::CorporationName(*Game()->GetGameData()->GetPlayerBoardData(id))),
-                  std::string::npos) << id << ": a local game names its seats by their corporations";
+        EXPECT_NE(Tab(id)->m_PlayerNameOrCorpo->GetText().find(
+                      UI::HudGame::CorporationName(*Game()->GetGameData()->GetPlayerBoardData(id))),
+                  std::string::npos)
+            << id << ": a local game names its seats by their corporations";
     }
     Click("Tab_Player_3");
     ui->Wait(3);
@@ -322,7 +330,9 @@ TEST_F(HudViewsGameTest, TheIdentifierSaysYouMarksTheTraysSeatAndGreysOutAPassed
     EXPECT_EQ(mine->BackgroundImage->color, mine->m_DisableColor);
     EXPECT_FALSE(Tab(2)->m_IdentifierTab->IsDisabled());
     // The other seats play the generation out; the next one gives the colour back.
-    ASSERT_TRUE(ui->WaitUntil([&] { return Game()->GetGameData()->GenerationLevel > generation && UI::HudGame::Phase() == EPhase::Action; }, 20000));
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] { return Game()->GetGameData()->GenerationLevel > generation && UI::HudGame::Phase() == EPhase::Action; },
+        20000));
     ui->Wait(5);
     EXPECT_FALSE(mine->IsDisabled());
     EXPECT_EQ(mine->BackgroundImage->color, UI::HudLook::PlayerMainColor(Me()->PlayerColor));
@@ -346,7 +356,8 @@ TEST_F(HudViewsGameTest, TheFirstSeatsTabSlidesToTheLastPlaceAndTheFlowGoesOnAft
     const float from = rect->GetAnchoredPosition().y;
     const float to = static_cast<engine::RectTransform*>(Tab(order.back())->GetTransform())->GetAnchoredPosition().y;
     ASSERT_GT(from, to) << "the first tab is above the last";
-    const float secondFrom = static_cast<engine::RectTransform*>(Tab(order[1])->GetTransform())->GetAnchoredPosition().y;
+    const float secondFrom =
+        static_cast<engine::RectTransform*>(Tab(order[1])->GetTransform())->GetAnchoredPosition().y;
     auto* group = tabs->PlayerContainer->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>();
     const int padding = group->padding.top;
 
@@ -355,7 +366,8 @@ TEST_F(HudViewsGameTest, TheFirstSeatsTabSlidesToTheLastPlaceAndTheFlowGoesOnAft
     int done = 0;
     tabs->TriggerReorderAnimation([&] { ++done; });
     ASSERT_TRUE(tabs->IsReordering()) << done << " " << tabs->GetGameObject()->IsActiveInHierarchy();
-    ASSERT_TRUE(ui->WaitUntil([&] { return rect->GetAnchoredPosition().y < from - 20.f; }, 240)) << "the tab never moved";
+    ASSERT_TRUE(ui->WaitUntil([&] { return rect->GetAnchoredPosition().y < from - 20.f; }, 240))
+        << "the tab never moved";
     EXPECT_EQ(done, 0);
     EXPECT_GT(rect->GetAnchoredPosition().y, to) << "half way";
     EXPECT_TRUE(tabs->IsReordering());
@@ -366,7 +378,8 @@ TEST_F(HudViewsGameTest, TheFirstSeatsTabSlidesToTheLastPlaceAndTheFlowGoesOnAft
     ui->Wait(2);
     EXPECT_FLOAT_EQ(rect->GetAnchoredPosition().y, to);
     EXPECT_FLOAT_EQ(static_cast<engine::RectTransform*>(Tab(order[1])->GetTransform())->GetAnchoredPosition().y, from);
-    EXPECT_FLOAT_EQ(static_cast<engine::RectTransform*>(Tab(order[2])->GetTransform())->GetAnchoredPosition().y, secondFrom);
+    EXPECT_FLOAT_EQ(static_cast<engine::RectTransform*>(Tab(order[2])->GetTransform())->GetAnchoredPosition().y,
+                    secondFrom);
 
     // Skipped, the same end at once.
     Tab(order.front())->GetTransform()->SetSiblingIndex(0);
@@ -381,7 +394,8 @@ TEST_F(HudViewsGameTest, TheFirstSeatsTabSlidesToTheLastPlaceAndTheFlowGoesOnAft
 TEST_F(HudViewsGameTest, AMilestonesTooltipRanksTheSeatsAsPlayerRowsHighestFirst)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
-    const auto milestones = AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), Game()->GetGameData()->BoardData->BoardType);
+    const auto milestones = AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(),
+                                                                        Game()->GetGameData()->BoardData->BoardType);
     ASSERT_FALSE(milestones.empty());
     Click("\"Standard projects\"");
     ASSERT_TRUE(ui->WaitFor("ActionPopup/Window/MilestonesTab", 60));
@@ -401,8 +415,8 @@ TEST_F(HudViewsGameTest, AMilestonesTooltipRanksTheSeatsAsPlayerRowsHighestFirst
         UI::BasePlayerTab* row = tooltip->m_LeaderboardTabs[i].LeaderboardTab;
         ASSERT_NE(row->PlayerBoardData(), nullptr);
         const int id = row->PlayerBoardData()->PlayerLocalID;
-        const int expected = AchievementHandler::GetProgressValue(static_cast<int>(EActionType::Milestone),
-                                                                  static_cast<int>(milestones[0]), id, *Game()->GetModelContext());
+        const int expected = AchievementHandler::GetProgressValue(
+            static_cast<int>(EActionType::Milestone), static_cast<int>(milestones[0]), id, *Game()->GetModelContext());
         EXPECT_EQ(row->Value(), expected) << id;
         EXPECT_EQ(row->m_Value->GetText(), std::to_string(expected)) << id;
         EXPECT_EQ(row->GetTransform()->GetSiblingIndex(), static_cast<int>(i)) << "the rows are laid out in rank order";
@@ -413,7 +427,8 @@ TEST_F(HudViewsGameTest, AMilestonesTooltipRanksTheSeatsAsPlayerRowsHighestFirst
         values.push_back(expected);
     }
     EXPECT_TRUE(std::is_sorted(values.rbegin(), values.rend())) << "highest first";
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/milestone-ranking.png");
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
+        ui->Screenshot(std::string(shots) + "/milestone-ranking.png");
 }
 
 // The tray shows the corporation's logo and opens its card from the name; the Hestrel board's button is there
@@ -426,7 +441,8 @@ TEST_F(HudViewsGameTest, EachTabShowsItsCorporationAndTheReadyNoticeOfItsOwnSeat
     ui->Wait(5);
     for (int id : {1, 2, 3}) {
         const QV_PlayerBoardData* board = Game()->GetGameData()->GetPlayerBoardData(id);
-        const auto* corporation = dynamic_cast<const QV_CorporationData*>(Game()->DataSet()->GetCardById(-static_cast<int>(board->Corporation)));
+        const auto* corporation = dynamic_cast<const QV_CorporationData*>(
+            Game()->DataSet()->GetCardById(-static_cast<int>(board->Corporation)));
         ASSERT_NE(corporation, nullptr) << id;
         ASSERT_TRUE(Tab(id)->m_CorporationImage->GetEnabled()) << id;
         EXPECT_EQ(Tab(id)->m_CorporationImage->sprite->id, UI::Icons::Sprite(corporation->PlayerTabIcon)->id) << id;
@@ -436,7 +452,9 @@ TEST_F(HudViewsGameTest, EachTabShowsItsCorporationAndTheReadyNoticeOfItsOwnSeat
 
     auto* manager = Fennick::CorvaneModule::CorvaneManager::Instance();
     ASSERT_NE(manager, nullptr);
-    const auto ready = [&](int id) { manager->GetServerConnectionHandler().SendPlayerReadyMessage(Pavlune::PlayerReadyMessage(id)); };
+    const auto ready = [&](int id) {
+        manager->GetServerConnectionHandler().SendPlayerReadyMessage(Pavlune::PlayerReadyMessage(id));
+    };
     using Status = UI::HUD_PlayerTab::EPlayerTabStatus;
     // The set-up's research left the seats ready; the action phase starts them afresh.
     for (int id : {2, 3}) Tab(id)->SetStatus(Status::None);
@@ -459,7 +477,8 @@ TEST_F(HudViewsGameTest, AnOpponentsPlayingTabShowsItsFrameAndGrowingDots)
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
     ui->Wait(5);
     using Status = UI::HUD_PlayerTab::EPlayerTabStatus;
-    const std::string count = UI::HUD_PlayerTab::GetTabActionText(Game()->GameInfo->GetPlayerWithLocalId(1)->NbActionsLeft(), 2);
+    const std::string count =
+        UI::HUD_PlayerTab::GetTabActionText(Game()->GameInfo->GetPlayerWithLocalId(1)->NbActionsLeft(), 2);
     Tab(2)->SetStatus(Status::Playing);
     EXPECT_TRUE(Tab(2)->IsShowingPlayingFrame());
     EXPECT_EQ(Tab(2)->m_StatusText->GetText(), count) << "the count shows first, whole";
@@ -499,13 +518,17 @@ TEST_F(HudViewsGameTest, InAHestrelGameTheTraysButtonOpensAndClosesTheHestrelBoa
     UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
     ASSERT_TRUE(tray->m_HestrelsBoardButton->GetActiveSelf());
     UI::UIManager* pages = UI::UIManager::Instance();
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/tray-with-hestrels-button.png");
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
+        ui->Screenshot(std::string(shots) + "/tray-with-hestrels-button.png");
     Click("PlayerTray/HestrelsBoardButton");
-    ASSERT_TRUE(ui->WaitUntil([&] { return pages->IsPageInStack(EPage::HestrelsBoard); }, 120)) << "the board did not open";
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/tray-hestrels.png");
+    ASSERT_TRUE(ui->WaitUntil([&] { return pages->IsPageInStack(EPage::HestrelsBoard); }, 120))
+        << "the board did not open";
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
+        ui->Screenshot(std::string(shots) + "/tray-hestrels.png");
     ui->Wait(10);
     tray->ShowPopup(EPage::HestrelsBoard);
-    ASSERT_TRUE(ui->WaitUntil([&] { return !pages->IsPageInStack(EPage::HestrelsBoard); }, 120)) << "a second press closes it";
+    ASSERT_TRUE(ui->WaitUntil([&] { return !pages->IsPageInStack(EPage::HestrelsBoard); }, 120))
+        << "a second press closes it";
 }
 
 }  // namespace
@@ -519,7 +542,10 @@ protected:
     {
         return dynamic_cast<UI::ViewPlayerCardsPage*>(Pages()->GetPage(EPage::ViewPlayerCardsPage));
     }
-    bool WaitForCardsPage() { return ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::ViewPlayerCardsPage); }, 120); }
+    bool WaitForCardsPage()
+    {
+        return ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::ViewPlayerCardsPage); }, 120);
+    }
     static int Stock(EResourceType type) { return (*Me()->ResourceBank)[type]->Quantity(); }
     // Plays a card of the hand through the tray's hand, the big card and its confirmation, with the money given.
     void PlayFromHand(const QV_ProjectCardData& card, int money)
@@ -534,17 +560,24 @@ protected:
         Click("UseButton");
         Click("YesButton");
     }
-    static bool Played(int cardId) { return std::find(Me()->UsedCards.begin(), Me()->UsedCards.end(), cardId) != Me()->UsedCards.end(); }
+    static bool Played(int cardId)
+    {
+        return std::find(Me()->UsedCards.begin(), Me()->UsedCards.end(), cardId) != Me()->UsedCards.end();
+    }
     // A building card with no requirement whose play only changes stocks or productions, costing at least 6.
     static const QV_ProjectCardData* PlainBuildingCard()
     {
         for (const QV_ProjectCardData* card : Game()->DataSet()->Cards.Cards()) {
-            if (!card || card->CardId <= 0 || card->Color != ECardColor::Instant || card->HasRequirements() || card->Cost < 6) continue;
+            if (!card || card->CardId <= 0 || card->Color != ECardColor::Instant || card->HasRequirements() ||
+                card->Cost < 6)
+                continue;
             if (std::find(card->Tags.begin(), card->Tags.end(), ETagType::Building) == card->Tags.end()) continue;
-            if (std::find(Me()->HandCards.begin(), Me()->HandCards.end(), card->CardId) != Me()->HandCards.end()) continue;
-            const bool plain = !card->Actions.empty() && std::all_of(card->Actions.begin(), card->Actions.end(), [](const auto& action) {
-                return action && action->ActionType == ECardAction::ModifyResourceQuantity;
-            });
+            if (std::find(Me()->HandCards.begin(), Me()->HandCards.end(), card->CardId) != Me()->HandCards.end())
+                continue;
+            const bool plain = !card->Actions.empty() &&
+                               std::all_of(card->Actions.begin(), card->Actions.end(), [](const auto& action) {
+                                   return action && action->ActionType == ECardAction::ModifyResourceQuantity;
+                               });
             if (plain) return card;
         }
         return nullptr;
@@ -569,8 +602,10 @@ TEST_F(HudTrayCardViewsTest, TheRobotsCardsOpenFromTheTrayAndOneIsPlayedCheaperB
     Me()->HandCards.erase(std::find(Me()->HandCards.begin(), Me()->HandCards.end(), card->CardId));
     Give(EResourceType::MegaCredit, 60);
     ui->Wait(40);
-    ASSERT_TRUE(tray->m_SelfReplicatedRobotDisabledObject->GetActiveSelf()) << "the robots' button shows once they are played";
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/tray-robots-button.png");
+    ASSERT_TRUE(tray->m_SelfReplicatedRobotDisabledObject->GetActiveSelf())
+        << "the robots' button shows once they are played";
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
+        ui->Screenshot(std::string(shots) + "/tray-robots-button.png");
 
     Click("PlayerTray/TopButtons/SelfReplicatingRobots");
     ASSERT_TRUE(WaitForCardsPage());
@@ -594,12 +629,16 @@ TEST_F(HudTrayCardViewsTest, TheRobotsCardsOpenFromTheTrayAndOneIsPlayedCheaperB
     const int money = Stock(EResourceType::MegaCredit);
     Click("Card_" + std::to_string(card->CardId) + "/SelectButton");
     ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::ExpandPlayerCardsPage); }, 120));
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/robot-card-big.png");
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
+        ui->Screenshot(std::string(shots) + "/robot-card-big.png");
     Click("UseButton");
     Click("YesButton");
-    ASSERT_TRUE(ui->WaitUntil([&] {
-        return std::find(Me()->UsedCards.begin(), Me()->UsedCards.end(), card->CardId) != Me()->UsedCards.end();
-    }, 600)) << "the card on the robots was not played";
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            return std::find(Me()->UsedCards.begin(), Me()->UsedCards.end(), card->CardId) != Me()->UsedCards.end();
+        },
+        600))
+        << "the card on the robots was not played";
     EXPECT_EQ(money - Stock(EResourceType::MegaCredit), card->Cost - 2) << "the robots lower the price by their number";
     EXPECT_FALSE(Me()->SelfReplicatingRobotContainCard(card->CardId));
 }
@@ -618,7 +657,8 @@ TEST_F(HudTrayCardViewsTest, ThePlayedAndDiscardedCardsOpenFromTheTrayInTheirMod
         UI::EViewCardsPageMode Mode;
     };
     // Each button explains itself with texts of its own.
-    for (const char* button : {"PlayerTray/HandCards", "PlayerTray/PlayedCards", "PlayerTray/TopButtons/DiscardedCards"}) {
+    for (const char* button :
+         {"PlayerTray/HandCards", "PlayerTray/PlayedCards", "PlayerTray/TopButtons/DiscardedCards"}) {
         engine::GameObject* object = ui->Find(button);
         auto* content = object ? object->GetComponent<UI::TooltipContent>() : nullptr;
         ASSERT_NE(content, nullptr) << button;
@@ -636,9 +676,10 @@ TEST_F(HudTrayCardViewsTest, ThePlayedAndDiscardedCardsOpenFromTheTrayInTheirMod
         ui->Wait(3);
         UI::ViewPlayerCardsPage* page = CardsPage();
         EXPECT_EQ(page->Mode(), c.Mode) << c.Button << " for seat " << c.Seat;
-        std::vector<int> shown = page->ShownOrder(), expected = c.Mode == UI::EViewCardsPageMode::ViewDiscardedCard
-                                                                    ? discarded
-                                                                    : Game()->GetGameData()->GetPlayerBoardData(c.Seat)->UsedCards;
+        std::vector<int> shown = page->ShownOrder(),
+                         expected = c.Mode == UI::EViewCardsPageMode::ViewDiscardedCard
+                                        ? discarded
+                                        : Game()->GetGameData()->GetPlayerBoardData(c.Seat)->UsedCards;
         std::sort(shown.begin(), shown.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(shown, expected) << c.Button << " for seat " << c.Seat;
@@ -673,7 +714,8 @@ TEST_F(HudTrayCardViewsTest, ASeatsTabPopsUpItsResourceChangeWithTheSoundOfItsKi
                           Case{EResourceType::Plant, true, 1, "+1", "", "SFX_RESOURCE_PRODINCREASE"},
                           Case{EResourceType::Energy, true, -1, "-1", "", "SFX_RESOURCE_PRODDECREASE"},
                           Case{EResourceType::Microbe, false, 2, "+2", "", "SFX_RESOURCE_PRODINCREASE"}}) {
-        const std::string name = Orvo::EnumInfo<EResourceType>::GetName(c.Type) + (c.Production ? " production " : " ") + std::to_string(c.Amount);
+        const std::string name = Orvo::EnumInfo<EResourceType>::GetName(c.Type) +
+                                 (c.Production ? " production " : " ") + std::to_string(c.Amount);
         sounds.clear();
         if (c.Production) {
             bool done = false;
@@ -689,10 +731,15 @@ TEST_F(HudTrayCardViewsTest, ASeatsTabPopsUpItsResourceChangeWithTheSoundOfItsKi
             ui->Screenshot(std::string(std::getenv("SOLWEND_TEST_SHOTS")) + "/tab-resource-change.png");
         EXPECT_TRUE(c.Production || tab->IsShowingResourceChange()) << name;
         EXPECT_EQ(tab->m_TextResourceChange->GetText(), c.Change) << name;
-        EXPECT_EQ(tab->m_TextResourceMegaCredit->GetGameObject()->GetActiveSelf() ? tab->m_TextResourceMegaCredit->GetText() : "", c.Coin) << name;
+        EXPECT_EQ(tab->m_TextResourceMegaCredit->GetGameObject()->GetActiveSelf()
+                      ? tab->m_TextResourceMegaCredit->GetText()
+                      : "",
+                  c.Coin)
+            << name;
         EXPECT_EQ(tab->m_ProductionBackgroundResourceChange->GetGameObject()->GetActiveSelf(), c.Production) << name;
         EXPECT_EQ(sounds, std::vector<std::string>{c.Sound}) << name;
-        ASSERT_TRUE(ui->WaitUntil([&] { return !tab->IsShowingResourceChange(); }, 400)) << name << ": the pop-up stays";
+        ASSERT_TRUE(ui->WaitUntil([&] { return !tab->IsShowingResourceChange(); }, 400))
+            << name << ": the pop-up stays";
     }
     EXPECT_FALSE(Tab(1)->IsShowingResourceChange()) << "another seat's tab";
 
@@ -718,12 +765,14 @@ TEST_F(HudTrayCardViewsTest, TheHudFitsNarrowAndWideScreensWithEveryElementOnScr
         if (!rect) return ::testing::AssertionFailure() << target << " not found";
         const engine::Rect r = rect->GetScreenRect();
         if (r.x < -0.5f || r.y < -0.5f || r.x + r.width > width + 0.5f || r.y + r.height > height + 0.5f)
-            return ::testing::AssertionFailure() << target << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+            return ::testing::AssertionFailure()
+                   << target << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
         return ::testing::AssertionSuccess();
     };
     // The board takes the room between the top bar and the tray: no cell under the bar, and most of the height.
     const auto boardFills = [](int w, int h) {
-        const engine::Rect bar = engine::UiDriver::FindByPath("HUDPage/TopBar")->GetComponent<engine::RectTransform>()->GetScreenRect();
+        const engine::Rect bar =
+            engine::UiDriver::FindByPath("HUDPage/TopBar")->GetComponent<engine::RectTransform>()->GetScreenRect();
         float top = float(h), bottom = 0.f;
         for (const auto& [id, tile] : UI::HexagonalBoard::Current()->Grid()) {
             // Cells off the map (the ones of projects that stand apart) lie outside the window.
@@ -733,12 +782,16 @@ TEST_F(HudTrayCardViewsTest, TheHudFitsNarrowAndWideScreensWithEveryElementOnScr
             top = std::min(top, y);
             bottom = std::max(bottom, y);
         }
-        if (top <= bar.y + bar.height) return ::testing::AssertionFailure() << w << "x" << h << ": the top row of cells lies under the top bar";
-        if (bottom - top <= float(h) * 0.45f) return ::testing::AssertionFailure() << w << "x" << h << ": the board is drawn in part of its room (rows from " << top << " to " << bottom << ")";
+        if (top <= bar.y + bar.height)
+            return ::testing::AssertionFailure() << w << "x" << h << ": the top row of cells lies under the top bar";
+        if (bottom - top <= float(h) * 0.45f)
+            return ::testing::AssertionFailure()
+                   << w << "x" << h << ": the board is drawn in part of its room (rows from " << top << " to " << bottom
+                   << ")";
         return ::testing::AssertionSuccess();
     };
-    const std::vector<std::string> elements = {"HUDPage/GameOptionsButtons/MenuButton", "HUDPage/PlayerTabs", "HUDPage/PlayerTray",
-                                               "HUDPage/TopBar", "HUDPage/GlobalParameters"};
+    const std::vector<std::string> elements = {"HUDPage/GameOptionsButtons/MenuButton", "HUDPage/PlayerTabs",
+                                               "HUDPage/PlayerTray", "HUDPage/TopBar", "HUDPage/GlobalParameters"};
     // The sides carry the frame adaptor, idle on a screen nothing covers.
     for (const auto& [path, right] : std::vector<std::pair<std::string, bool>>{
              {"HUDPage/GlobalParameters", false}, {"HUDPage/PlayerTabs", true}, {"HUDPage/GameOptionsButtons", true}}) {
@@ -757,10 +810,12 @@ TEST_F(HudTrayCardViewsTest, TheHudFitsNarrowAndWideScreensWithEveryElementOnScr
         if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
             ui->Screenshot(std::string(shots) + "/hud-fit-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
         // The seats' column ends near the right edge; the tray stays centred under the board's room.
-        const engine::Rect tabs = engine::UiDriver::FindByPath("HUDPage/PlayerTabs")->GetComponent<engine::RectTransform>()->GetScreenRect();
+        const engine::Rect tabs =
+            engine::UiDriver::FindByPath("HUDPage/PlayerTabs")->GetComponent<engine::RectTransform>()->GetScreenRect();
         EXPECT_GT(tabs.x + tabs.width, float(w) * 0.97f) << w << "x" << h;
         Click("HUDPage/GameOptionsButtons/MenuButton");
-        EXPECT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::HamburgerMenu); }, 60)) << w << "x" << h << ": the menu did not open";
+        EXPECT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::HamburgerMenu); }, 60))
+            << w << "x" << h << ": the menu did not open";
         Pages()->Pop(EPage::HamburgerMenu);
         ui->Wait(3);
     }
@@ -800,7 +855,8 @@ TEST_F(HudTrayCardViewsTest, ASpecialTilesTooltipTellsItsPlaceOwnerAndTheFlavour
     };
     UI::PanelBonusTileToolTip* panel = UI::HexagonalBoard::Current()->Tooltips().BonusPanel();
     const auto text = [](const std::string& key) { return LocalizationInterface::GetLocalizedText(key); };
-    for (const Case& c : {Case{named, EGridTileType::Capital, true}, Case{plain, EGridTileType::NaturalPreserve, false}}) {
+    for (const Case& c :
+         {Case{named, EGridTileType::Capital, true}, Case{plain, EGridTileType::NaturalPreserve, false}}) {
         // As a placement does: the tile goes on the slot, then the board hears of it.
         QV_GridSlotTileData* slot = Game()->GetGameData()->BoardData->GetGridElementByID(c.Slot);
         slot->PlaceTile(std::make_unique<QV_GridTileData>(c.Type, 1));
@@ -811,9 +867,12 @@ TEST_F(HudTrayCardViewsTest, ASpecialTilesTooltipTellsItsPlaceOwnerAndTheFlavour
         EXPECT_EQ(trigger->m_gridTileType, c.Type);
         EXPECT_EQ(trigger->normalPanel.Get(), panel->GetGameObject()) << "the special tile speaks on the bonus panel";
         ui->Hover(cell->GetGameObject()->GetName());
-        ASSERT_TRUE(ui->WaitUntil([&] { return panel->GetGameObject()->IsActiveInHierarchy(); }, 90)) << "the bonus panel did not open";
+        ASSERT_TRUE(ui->WaitUntil([&] { return panel->GetGameObject()->IsActiveInHierarchy(); }, 90))
+            << "the bonus panel did not open";
         const std::string tileName = text("Tooltip/Tile_" + Orvo::EnumInfo<EGridTileType>::GetName(c.Type));
-        const std::string place = c.Volcano ? text("Board/loc_" + Orvo::EnumInfo<EGridTileLocationName>::GetName(cell->GridLocationName())) : tileName;
+        const std::string place =
+            c.Volcano ? text("Board/loc_" + Orvo::EnumInfo<EGridTileLocationName>::GetName(cell->GridLocationName()))
+                      : tileName;
         EXPECT_EQ(panel->title->GetText(), place);
         EXPECT_EQ(panel->title2->GetGameObject()->GetActiveSelf(), c.Volcano);
         if (c.Volcano) {
@@ -824,20 +883,27 @@ TEST_F(HudTrayCardViewsTest, ASpecialTilesTooltipTellsItsPlaceOwnerAndTheFlavour
         if (c.Volcano) Pictures("special-tile-tooltip", cell->GetGameObject()->GetName());
         ui->Hover("Tab_Player_1");
         ASSERT_TRUE(ui->WaitUntil([&] { return !panel->GetGameObject()->IsActiveInHierarchy(); }, 60));
-        auto* content = UI::HexagonalBoard::Current()->Grid().at(c.Slot)->GetGameObject()->GetComponent<UI::TooltipContent>();
+        auto* content =
+            UI::HexagonalBoard::Current()->Grid().at(c.Slot)->GetGameObject()->GetComponent<UI::TooltipContent>();
         ASSERT_NE(content, nullptr);
         const std::string flavour = cardFlavour(c.Type);
         ASSERT_FALSE(flavour.empty()) << "the content has a card for the tile";
         EXPECT_NE(content->Body.find(flavour), std::string::npos) << content->Body;
-        EXPECT_EQ(content->Body.find(LocalizationInterface::GetLocalizedText("Tooltip/Volcano")) != std::string::npos, c.Volcano) << content->Body;
-        EXPECT_NE((content->Title + content->Body).find(LocalizationInterface::GetLocalizedText("Tooltip/Tile_" + Orvo::EnumInfo<EGridTileType>::GetName(c.Type))),
-                  std::string::npos) << content->Title << " / " << content->Body;
+        EXPECT_EQ(content->Body.find(LocalizationInterface::GetLocalizedText("Tooltip/Volcano")) != std::string::npos,
+                  c.Volcano)
+            << content->Body;
+        EXPECT_NE((content->Title + content->Body)
+                      .find(LocalizationInterface::GetLocalizedText("Tooltip/Tile_" +
+                                                                    Orvo::EnumInfo<EGridTileType>::GetName(c.Type))),
+                  std::string::npos)
+            << content->Title << " / " << content->Body;
     }
     // Taken off again (a game set back), the tile's cell speaks on its own panel again.
     Game()->GetGameData()->BoardData->GetGridElementByID(plain)->RemoveTile();
     UI::HexagonalBoard::Current()->Grid().at(plain)->ResetTile();
     ui->Wait(5);
-    auto* trigger = UI::HexagonalBoard::Current()->Grid().at(plain)->GetGameObject()->GetComponent<UI::TooltipTrigger>();
+    auto* trigger =
+        UI::HexagonalBoard::Current()->Grid().at(plain)->GetGameObject()->GetComponent<UI::TooltipTrigger>();
     EXPECT_EQ(trigger->m_gridTileType, EGridTileType::Invalid);
     EXPECT_NE(trigger->normalPanel.Get(), panel->GetGameObject());
 }
@@ -854,7 +920,8 @@ TEST_F(HudTrayCardViewsTest, TheLogShowsAStandardProjectAndAConversionWithTheirI
     Click("\"Standard projects\"");
     Click("StandardProject_PowerPlant/UseButton");
     Click("YesButton");
-    ASSERT_TRUE(ui->WaitUntil([&] { return (*Me()->ResourceBank)[EResourceType::Energy]->ProductionQuantity == energy + 1; }, 600))
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] { return (*Me()->ResourceBank)[EResourceType::Energy]->ProductionQuantity == energy + 1; }, 600))
         << "no power plant";
     if (UI::UIManager::Instance()->IsPageInStack(EPage::ActionPopup)) Click("ActionPopup/Window/CloseButton");
     Give(EResourceType::Heat, 8);
@@ -862,7 +929,8 @@ TEST_F(HudTrayCardViewsTest, TheLogShowsAStandardProjectAndAConversionWithTheirI
     Click("HUDPage/PlayerTray/HeatConversion");
     Click("YesButton");
     const bool converted = ui->WaitUntil([] { return Stock(EResourceType::Heat) < 8; }, 600);
-    if (!converted && std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(std::getenv("SOLWEND_TEST_SHOTS")) + "/log-dbg.png");
+    if (!converted && std::getenv("SOLWEND_TEST_SHOTS"))
+        ui->Screenshot(std::string(std::getenv("SOLWEND_TEST_SHOTS")) + "/log-dbg.png");
     ASSERT_TRUE(converted) << "no heat conversion: heat " << Stock(EResourceType::Heat);
     ui->Wait(10);
     Click("HUDPage/GameOptionsButtons/LogButton");
@@ -881,9 +949,11 @@ TEST_F(HudTrayCardViewsTest, TheLogShowsAStandardProjectAndAConversionWithTheirI
             if (kinds[i] == kind) return shown[i];
         return std::vector<std::string>{"(not logged)"};
     };
-    EXPECT_EQ(visualsOf(EActionType::StandardProject), std::vector<std::string>{UI::Icons::Name(EStandardProject::PowerPlant)});
+    EXPECT_EQ(visualsOf(EActionType::StandardProject),
+              std::vector<std::string>{UI::Icons::Name(EStandardProject::PowerPlant)});
     EXPECT_EQ(visualsOf(EActionType::Conversion), std::vector<std::string>{UI::Icons::Name(EResourceType::Heat)});
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/log-element-views.png");
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
+        ui->Screenshot(std::string(shots) + "/log-element-views.png");
 }
 
 // A played card is logged with the card's own views: what it does once in its row, its card actions on a panel of
@@ -897,10 +967,12 @@ TEST_F(HudTrayCardViewsTest, TheLogShowsAPlayedCardAndACardActionWithTheCardsOwn
     ASSERT_NE(plain, nullptr);
     const auto* fighters = dynamic_cast<const QV_ProjectCardData*>(Game()->DataSet()->GetCardById(kFighters));
     ASSERT_NE(fighters, nullptr);
-    for (const QV_ProjectCardData* card : {fighters, plain}) Me()->AddCardToHand(card->CardId, *Game()->GetModelContext());
+    for (const QV_ProjectCardData* card : {fighters, plain})
+        Me()->AddCardToHand(card->CardId, *Game()->GetModelContext());
     const auto play = [&](const QV_ProjectCardData& card) {
         ASSERT_NO_FATAL_FAILURE(PlayFromHand(card, 80));
-        ASSERT_TRUE(ui->WaitUntil([&] { return Played(card.CardId); }, 600)) << "card " << card.CardId << " was not played";
+        ASSERT_TRUE(ui->WaitUntil([&] { return Played(card.CardId); }, 600))
+            << "card " << card.CardId << " was not played";
     };
     ASSERT_NO_FATAL_FAILURE(play(*fighters));
     ASSERT_NO_FATAL_FAILURE(play(*plain));
@@ -927,9 +999,12 @@ TEST_F(HudTrayCardViewsTest, TheLogShowsAPlayedCardAndACardActionWithTheCardsOwn
                 const GameActionEvent* event = element->Event();
                 const int card = event->Cards && !event->Cards->empty() ? event->Cards->front() : 0;
                 if (auto* view = dynamic_cast<UI::LoggerPlayedCardActionElement*>(element)) played[card] = view;
-                if (auto* view = dynamic_cast<UI::LoggerBlueCardActionElement*>(element); view && card == kFighters) used = view;
+                if (auto* view = dynamic_cast<UI::LoggerBlueCardActionElement*>(element); view && card == kFighters)
+                    used = view;
             }
-    const auto countWhere = [](const auto& list, auto keep) { return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), keep)); };
+    const auto countWhere = [](const auto& list, auto keep) {
+        return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), keep));
+    };
     struct Case {
         const QV_ProjectCardData* Card;
         bool BluePanel;
@@ -940,7 +1015,8 @@ TEST_F(HudTrayCardViewsTest, TheLogShowsAPlayedCardAndACardActionWithTheCardsOwn
         UI::LoggerPlayedCardActionElement* view = played[c.Card->CardId];
         EXPECT_EQ(view->m_BlueCardEffectPanel->GetActiveSelf(), c.BluePanel);
         const std::size_t blue = countWhere(c.Card->Actions, [](const auto& a) { return a && a->IsBluePlayerAction; });
-        EXPECT_EQ(view->m_BlueCardEffectPanel->GetTransform()->GetChildCount(), blue) << "one view per card action on the panel";
+        EXPECT_EQ(view->m_BlueCardEffectPanel->GetTransform()->GetChildCount(), blue)
+            << "one view per card action on the panel";
         // What the card does once: its production changes share one row, every other action has a view.
         const bool production = std::any_of(c.Card->Actions.begin(), c.Card->Actions.end(), [](const auto& a) {
             auto* r = dynamic_cast<const ModifyResourceQuantityAction*>(a.get());
@@ -960,8 +1036,10 @@ TEST_F(HudTrayCardViewsTest, TheLogShowsAPlayedCardAndACardActionWithTheCardsOwn
     ASSERT_EQ(used->m_CardActionController->Views().size(), 1u);
     engine::Transform* blueRow = used->m_CardActionController->m_BlueCardActionContainer;
     ASSERT_EQ(blueRow->GetChildCount(), 1u);
-    EXPECT_EQ(dynamic_cast<engine::RectTransform*>(blueRow->GetChild(0))->GetPivot().x, 0.f) << "the action reads from the left";
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/log-card-views.png");
+    EXPECT_EQ(dynamic_cast<engine::RectTransform*>(blueRow->GetChild(0))->GetPivot().x, 0.f)
+        << "the action reads from the left";
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
+        ui->Screenshot(std::string(shots) + "/log-card-views.png");
 
     // Set back before the card action, the log gives the action's views back to their pool.
     UI::Cards::BaseCardActionUI* actionView = used->m_CardActionController->Views().front();
@@ -991,10 +1069,12 @@ TEST_F(HudTrayCardViewsTest, APlayedEventCardsLogRowDrawsOnlyPicturesThatExist)
     for (UI::LoggerEntryUI* entry : UI::HUD_PlayerLogger::Current()->Entries())
         if (auto* turn = dynamic_cast<UI::LoggerActionEntryUI*>(entry); turn && turn->PlayerLocalID() == 1)
             for (UI::LoggerGameActionEvent* element : turn->Elements())
-                if (const GameActionEvent* logged = element->Event(); logged->Cards && !logged->Cards->empty() && logged->Cards->front() == kEvent)
+                if (const GameActionEvent* logged = element->Event();
+                    logged->Cards && !logged->Cards->empty() && logged->Cards->front() == kEvent)
                     row = dynamic_cast<UI::LoggerPlayedCardActionElement*>(element);
     ASSERT_NE(row, nullptr) << "the event has no played card's row in the log";
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/log-event-card.png");
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
+        ui->Screenshot(std::string(shots) + "/log-event-card.png");
 
     // The shown images whose sprite draws nothing of ours; an image without a sprite is a plain panel.
     const auto withoutPicture = [](engine::GameObject* root) {
@@ -1005,7 +1085,7 @@ TEST_F(HudTrayCardViewsTest, APlayedEventCardsLogRowDrawsOnlyPicturesThatExist)
             if (!image->sprite) continue;
             const std::string& id = image->sprite->id;
             const bool drawn = id.rfind("svg:", 0) == 0 ? engine::SvgLibrary::Find(id.substr(4)) != nullptr
-                                                          : engine::Display::GetRenderer()->HasSprite(id);
+                                                        : engine::Display::GetRenderer()->HasSprite(id);
             if (!drawn || image->color.a <= 0.f) missing.push_back(image->GetGameObject()->GetName() + " (" + id + ")");
         }
         return missing;
@@ -1035,12 +1115,14 @@ TEST_F(HudTrayCardViewsTest, ACardThatFundsAnAwardOffersTheAwardsPanelAtTheCards
     ASSERT_NE(card, nullptr);
     Me()->AddCardToHand(kFundsAnAward, *Game()->GetModelContext());
     QV_AwardsData& awards = *Game()->GetGameData()->AwardsData;
-    const std::vector<EAwardType> enabled = AchievementUtility::GetEnabledAwardType(*Game()->GetModelContext(), Game()->GetGameData()->BoardData->BoardType);
+    const std::vector<EAwardType> enabled = AchievementUtility::GetEnabledAwardType(
+        *Game()->GetModelContext(), Game()->GetGameData()->BoardData->BoardType);
     ASSERT_GE(enabled.size(), 3u);
     ASSERT_TRUE(awards.PurchaseAchievement(enabled[0], 2)) << "another seat funded the first award";
     // Just the card's cost: no money is left for an award at its usual price.
     ASSERT_NO_FATAL_FAILURE(PlayFromHand(*card, card->Cost));
-    ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::FundAwards); }, 600)) << "no award-funding page";
+    ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::FundAwards); }, 600))
+        << "no award-funding page";
     ui->Wait(5);
     EXPECT_EQ(Stock(EResourceType::MegaCredit), 0);
     auto* page = dynamic_cast<UI::FundAwardPage*>(Pages()->GetPage(EPage::FundAwards));
@@ -1053,10 +1135,12 @@ TEST_F(HudTrayCardViewsTest, ACardThatFundsAnAwardOffersTheAwardsPanelAtTheCards
         EXPECT_EQ(award->CostText->GetText(), "0");
         EXPECT_EQ(award->UseButton->GetGameObject()->GetActiveSelf(), award->AwardType != enabled[0]);
     }
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/fund-award-page.png");
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
+        ui->Screenshot(std::string(shots) + "/fund-award-page.png");
     EXPECT_FALSE(page->ChooseAward(enabled[0])) << "a funded award is not offered";
     Click("FundAwardPage/Window/AwardsPanel/Award_" + Orvo::EnumInfo<EAwardType>::GetName(enabled[1]) + "/UseButton");
-    ASSERT_TRUE(ui->WaitUntil([&] { return awards.IsAchievementPurchased(enabled[1]); }, 600)) << "the award picked was not funded";
+    ASSERT_TRUE(ui->WaitUntil([&] { return awards.IsAchievementPurchased(enabled[1]); }, 600))
+        << "the award picked was not funded";
     ASSERT_TRUE(ui->WaitUntil([] { return !Pages()->IsPageInStack(EPage::FundAwards); }, 120));
     const auto funder = [&](EAwardType type) {
         for (const auto& slot : awards.GetAchievements())
@@ -1080,7 +1164,8 @@ TEST_F(HudTrayCardViewsTest, TheHudLightsTheParametersACardsActionsRaise)
             if (auto* trade = dynamic_cast<const SpendToGainAction*>(action.get()); trade && !found)
                 for (const auto& gain : trade->ResultingActions)
                     if (auto* raise = dynamic_cast<const IncreaseGlobalParameterAction*>(gain.get());
-                        raise && raise->GlobalResourceType != EGlobalParameter::OceanLevel && raise->GlobalResourceType != EGlobalParameter::DroviaScale) {
+                        raise && raise->GlobalResourceType != EGlobalParameter::OceanLevel &&
+                        raise->GlobalResourceType != EGlobalParameter::DroviaScale) {
                         found = card;
                         raised = raise->GlobalResourceType;
                     }
@@ -1101,8 +1186,8 @@ TEST_F(HudTrayCardViewsTest, TheHudsElementsFadeInWhenTheyOpenAndTheTraySwitches
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 6));
     HUDPage* hud = HUDPage::Current();
     ui->Wait(30);
-    for (EHudPageElements element : {EHudPageElements::ActionButtons, EHudPageElements::GlobalParameters, EHudPageElements::Deck,
-                                     EHudPageElements::PlayerTray}) {
+    for (EHudPageElements element : {EHudPageElements::ActionButtons, EHudPageElements::GlobalParameters,
+                                     EHudPageElements::Deck, EHudPageElements::PlayerTray}) {
         SCOPED_TRACE(static_cast<int>(element));
         engine::Animator* animator = hud->AnimatorOf(element);
         ASSERT_NE(animator, nullptr);
@@ -1144,7 +1229,8 @@ TEST_F(HudTrayCardViewsTest, TheEndOfTheFinalPlantConversionGivesTheGreyedSeatsT
     Tab(2)->SetStatus(Status::ConversionPhase);
     ui->Wait(2);
     ASSERT_TRUE(Tab(1)->m_IdentifierTab->IsDisabled()) << "a seat done converting is greyed";
-    QV_Phase* phase = Game()->GetRootStateMachine()->GetState<QV_Phase>([](QV_Phase* p) { return p->PhaseID() == EPhase::FinalPlantConversion; });
+    QV_Phase* phase = Game()->GetRootStateMachine()->GetState<QV_Phase>(
+        [](QV_Phase* p) { return p->PhaseID() == EPhase::FinalPlantConversion; });
     ASSERT_NE(phase, nullptr);
     Game()->GameFlowEvents().PhaseEnd.Raise(phase);
     ui->Wait(2);
@@ -1157,7 +1243,8 @@ TEST_F(HudTrayCardViewsTest, AClaimedMilestonesRowShowsItsIconAndTheClaimersCorp
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
     QV_GameData* data = Game()->GetGameData();
-    const auto milestones = AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), data->BoardData->BoardType);
+    const auto milestones =
+        AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), data->BoardData->BoardType);
     ASSERT_FALSE(milestones.empty());
     ASSERT_TRUE(data->MilestonesData->PurchaseAchievement(milestones[0], 2));
     ui->Wait(3);
@@ -1177,7 +1264,8 @@ TEST_F(HudTrayCardViewsTest, AClaimedMilestonesRowShowsItsIconAndTheClaimersCorp
     ASSERT_NE(element->ClaimerCorporationImage->sprite, nullptr);
     EXPECT_EQ(element->ClaimerCorporationImage->sprite->id, UI::Icons::SpriteId(corporation->PlayerTabIcon));
     EXPECT_EQ(element->PlayerUsageIndicatorImage->color, UI::HudLook::PlayerMainColor(claimer->PlayerColor));
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/milestone-claimed.png");
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
+        ui->Screenshot(std::string(shots) + "/milestone-claimed.png");
 }
 
 // A standard project is offered to the seat the game waits for: while the request is another seat's (an AI's),
@@ -1196,14 +1284,18 @@ TEST_F(HudTrayCardViewsTest, AStandardProjectIsOfferedOnlyWhileTheGameWaitsForTh
     Click("\"Standard projects\"");
     ASSERT_TRUE(ui->WaitFor("StandardProject_PowerPlant", 120));
     ui->Wait(5);
-    EXPECT_EQ(ui->Find("StandardProject_PowerPlant/UseButton"), nullptr) << "offered while the game waits for the AI seat";
+    EXPECT_EQ(ui->Find("StandardProject_PowerPlant/UseButton"), nullptr)
+        << "offered while the game waits for the AI seat";
     Click("ActionPopup/Window/CloseButton");
     requested->PlayerID = 1;
     Click("\"Standard projects\"");
     EXPECT_TRUE(ui->WaitFor("StandardProject_PowerPlant/UseButton", 120));
 }
 
-UI::ActionPopupPage* ActionPopup() { return UI::UIManager::Instance()->GetPage<UI::ActionPopupPage>(EPage::ActionPopup); }
+UI::ActionPopupPage* ActionPopup()
+{
+    return UI::UIManager::Instance()->GetPage<UI::ActionPopupPage>(EPage::ActionPopup);
+}
 bool ActionPopupOpen() { return UI::UIManager::Instance()->IsPageInStack(EPage::ActionPopup); }
 
 // The action pop-up with its animations on: the top buttons switch its panel, a close plays the shown panel's
@@ -1235,7 +1327,8 @@ TEST_F(HudViewsGameTest, TheActionPopupClosesThroughItsPanelsAnimationAndOnARepl
     EXPECT_EQ(closeActions, 1) << "a second request during the animation does nothing";
     EXPECT_EQ(popup->AnimatorOf(EActionType::Award)->GetCurrentAnimatorStateInfo().name, "Close");
     ASSERT_TRUE(ui->WaitUntil([] { return !ActionPopupOpen(); }, 60));
-    for (UI::HUD_TopActionButton* button : top->ActionButtons) EXPECT_FALSE(button->m_IsSelected) << static_cast<int>(button->ActionType);
+    for (UI::HUD_TopActionButton* button : top->ActionButtons)
+        EXPECT_FALSE(button->m_IsSelected) << static_cast<int>(button->ActionType);
 
     // Opened again it stands whole, and a replay's start closes it; the end of one does not.
     Click("\"Standard projects\"");
@@ -1266,16 +1359,40 @@ TEST_F(HudViewsGameTest, TheActionPopupClosesThroughItsPanelsAnimationAndOnARepl
 // would wait for the server's log.
 class HeldRemoteSeat : public RemoteSeatAgent {
 public:
-    explicit HeldRemoteSeat(Fennick::CorvaneModule::Player* owner) : RemoteSeatAgent(owner), m_Ai(owner) { m_Ai.SetAILevel(EAILevel::Medium); }
-    void SelectAction(ActionSelectedCallback callback) override { m_Held = [this, callback] { m_Ai.SelectAction(callback); }; }
-    void SelectOndrelAction(ActionSelectedCallback callback) override { m_Held = [this, callback] { m_Ai.SelectOndrelAction(callback); }; }
-    void SelectCorporation(std::vector<ECorporationType>& offered, CorporationSelectedCallback callback) override { m_Ai.SelectCorporation(offered, callback); }
-    void SelectOndrelCardsToKeep(std::vector<int> offered, CardsSelectedCallback callback) override { m_Ai.SelectOndrelCardsToKeep(offered, callback); }
-    void SelectCardsToKeep(std::vector<int> offered, CardsSelectedCallback callback) override { m_Ai.SelectCardsToKeep(offered, callback); }
+    explicit HeldRemoteSeat(Fennick::CorvaneModule::Player* owner) : RemoteSeatAgent(owner), m_Ai(owner)
+    {
+        m_Ai.SetAILevel(EAILevel::Medium);
+    }
+    void SelectAction(ActionSelectedCallback callback) override
+    {
+        m_Held = [this, callback] { m_Ai.SelectAction(callback); };
+    }
+    void SelectOndrelAction(ActionSelectedCallback callback) override
+    {
+        m_Held = [this, callback] { m_Ai.SelectOndrelAction(callback); };
+    }
+    void SelectCorporation(std::vector<ECorporationType>& offered, CorporationSelectedCallback callback) override
+    {
+        m_Ai.SelectCorporation(offered, callback);
+    }
+    void SelectOndrelCardsToKeep(std::vector<int> offered, CardsSelectedCallback callback) override
+    {
+        m_Ai.SelectOndrelCardsToKeep(offered, callback);
+    }
+    void SelectCardsToKeep(std::vector<int> offered, CardsSelectedCallback callback) override
+    {
+        m_Ai.SelectCardsToKeep(offered, callback);
+    }
     void SelectPlantConversion(TilesSelectedCallback callback) override { m_Ai.SelectPlantConversion(callback); }
-    void SelectDraftCard(DraftCardEvent& event, int countToSelect) override { m_Ai.SelectDraftCard(event, countToSelect); }
+    void SelectDraftCard(DraftCardEvent& event, int countToSelect) override
+    {
+        m_Ai.SelectDraftCard(event, countToSelect);
+    }
     void HandleLastPlantConversion() override { m_Ai.HandleLastPlantConversion(); }
-    void SelectSolarPhaseGlobalParameter(GlobalParameterSelectedCallback callback) override { m_Ai.SelectSolarPhaseGlobalParameter(callback); }
+    void SelectSolarPhaseGlobalParameter(GlobalParameterSelectedCallback callback) override
+    {
+        m_Ai.SelectSolarPhaseGlobalParameter(callback);
+    }
     bool IsHolding() const { return static_cast<bool>(m_Held); }
     void Release()
     {
@@ -1301,7 +1418,8 @@ TEST_F(HudViewsGameTest, AMoveOfASeatPlayedOnAnotherDeviceClosesTheActionPopup)
     other->SetAgent(std::move(held));
     ASSERT_TRUE(Game()->ActionContext().IsSeatDecidedElsewhere(2));
     std::vector<QV_Player*> told;
-    const engine::EventToken token = Game()->GameFlowEvents().OtherPlayerHasPlayed.Subscribe([&](const OtherPlayerHasPlayedArgs& args) { told.push_back(args.Player); });
+    const engine::EventToken token = Game()->GameFlowEvents().OtherPlayerHasPlayed.Subscribe(
+        [&](const OtherPlayerHasPlayedArgs& args) { told.push_back(args.Player); });
     Click("Tab_Player_1/EndTurnButton");
     Click("YesButton");
     ASSERT_TRUE(ui->WaitUntil([&] { return seat->IsHolding(); }, 600)) << "seat 2 was never asked for its action";
@@ -1331,9 +1449,10 @@ TEST_F(HudTrayCardViewsTest, APlayedCardsPointsPulseOnTheTrayBeforeTheNextReques
     ASSERT_NO_FATAL_FAILURE(StartGame(2, 9));
     const QV_ProjectCardData* worth = nullptr;
     for (const QV_ProjectCardData* card : Game()->DataSet()->Cards.Cards())
-        if (card && card->CardId > 0 && card->Color == ECardColor::Instant && !card->HasRequirements() && card->Cost <= 20 &&
-            card->VictoryPointEffect && card->VictoryPointEffect->VPEffect == ECardVPEffect::Static &&
-            card->VictoryPointEffect->Value > 0 && std::all_of(card->Actions.begin(), card->Actions.end(), [](const auto& action) {
+        if (card && card->CardId > 0 && card->Color == ECardColor::Instant && !card->HasRequirements() &&
+            card->Cost <= 20 && card->VictoryPointEffect &&
+            card->VictoryPointEffect->VPEffect == ECardVPEffect::Static && card->VictoryPointEffect->Value > 0 &&
+            std::all_of(card->Actions.begin(), card->Actions.end(), [](const auto& action) {
                 return action && action->ActionType == ECardAction::ModifyResourceQuantity;
             })) {
             worth = card;
@@ -1349,9 +1468,10 @@ TEST_F(HudTrayCardViewsTest, APlayedCardsPointsPulseOnTheTrayBeforeTheNextReques
     const auto playSound = UI::HUD_PlayerTray::PlaySound;
     UI::HUD_PlayerTray::PlaySound = [&](const std::string& sound) { sounds.push_back(sound); };
     std::vector<std::string> shownWhenAsked;
-    const auto asked = Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs& args) {
-        if (args.PlayerID == 1 && Played(worth->CardId)) shownWhenAsked.push_back(total());
-    });
+    const auto asked =
+        Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs& args) {
+            if (args.PlayerID == 1 && Played(worth->CardId)) shownWhenAsked.push_back(total());
+        });
     ASSERT_NO_FATAL_FAILURE(PlayFromHand(*worth, 80));
     ASSERT_TRUE(ui->WaitUntil([&] { return Played(worth->CardId); }, 600));
     EXPECT_EQ(total(), before) << "the total shows after the pulse";
@@ -1361,7 +1481,6 @@ TEST_F(HudTrayCardViewsTest, APlayedCardsPointsPulseOnTheTrayBeforeTheNextReques
     EXPECT_NE(shownWhenAsked.front(), before) << "the next request came before the points showed";
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SFX_INGAME_VPINCREASE"), 1);
 }
-
 
 // Resources arriving on a card of the tray's seat float by its card-resource counter with their amount and kind;
 // a gain on another seat's card leaves this tray alone.
@@ -1386,8 +1505,10 @@ TEST_F(HudTrayCardViewsTest, ResourcesArrivingOnTheTraySeatsCardsFloatByItsCount
     EXPECT_FALSE(shown()) << "another seat's gain shows on this tray";
     Me()->AddResourceToCard(holder->CardId, EResourceType::Microbe, 2);
     ASSERT_TRUE(ui->WaitUntil(shown, 60)) << "the gain did not show";
-    EXPECT_EQ(floating->GetText(), "+2 " + UI::HudGame::Localized(UI::Icons::MeaningKey(UI::Icons::Name(EResourceType::Microbe))));
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/card-resource-gain.png");
+    EXPECT_EQ(floating->GetText(),
+              "+2 " + UI::HudGame::Localized(UI::Icons::MeaningKey(UI::Icons::Name(EResourceType::Microbe))));
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
+        ui->Screenshot(std::string(shots) + "/card-resource-gain.png");
 }
 
 // A claimed milestone scores: after the claim is paid on the tray the points pulse once with the rise sound, and
@@ -1406,10 +1527,13 @@ TEST_F(HudTrayCardViewsTest, AClaimedMilestonesPointsPulseOnTheTrayBeforeTheNext
     std::vector<std::string> happened;
     const auto playSound = UI::HUD_PlayerTray::PlaySound;
     UI::HUD_PlayerTray::PlaySound = [&](const std::string& sound) { happened.push_back(sound); };
-    const auto claimed = [] { return Game()->GetGameData()->MilestonesData->IsAchievementPurchased(EMilestoneType::Planner); };
-    const auto asked = Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs& args) {
-        if (args.PlayerID == 1 && claimed()) happened.push_back("asked");
-    });
+    const auto claimed = [] {
+        return Game()->GetGameData()->MilestonesData->IsAchievementPurchased(EMilestoneType::Planner);
+    };
+    const auto asked =
+        Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs& args) {
+            if (args.PlayerID == 1 && claimed()) happened.push_back("asked");
+        });
     Click("\"Milestones\"");
     Give(EResourceType::Heat, 0);
     ui->Wait(5);
@@ -1420,7 +1544,9 @@ TEST_F(HudTrayCardViewsTest, AClaimedMilestonesPointsPulseOnTheTrayBeforeTheNext
         << "the seat was not asked again";
     Game()->GameFlowEvents().InputRequested<GameActionEvent>().Unsubscribe(asked);
     UI::HUD_PlayerTray::PlaySound = playSound;
-    const auto at = [&](const std::string& what) { return std::find(happened.begin(), happened.end(), what) - happened.begin(); };
+    const auto at = [&](const std::string& what) {
+        return std::find(happened.begin(), happened.end(), what) - happened.begin();
+    };
     EXPECT_EQ(std::count(happened.begin(), happened.end(), "SFX_INGAME_VPINCREASE"), 1);
     EXPECT_LT(at("SFX_INGAME_VPINCREASE"), at("asked")) << "the next request came before the points pulsed";
 }
@@ -1436,7 +1562,8 @@ TEST_F(HudTrayCardViewsTest, ACorporationsForcedActionIsLoggedWithTheCorporation
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 9));
     const QV_CorporationData* corporation = nullptr;
     for (int type = 1; type < 64 && !corporation; ++type) {
-        const QV_CorporationData* c = Game()->DataSet()->CorporationDataSet->GetCardByType(static_cast<ECorporationType>(type));
+        const QV_CorporationData* c =
+            Game()->DataSet()->CorporationDataSet->GetCardByType(static_cast<ECorporationType>(type));
         if (c && c->ForcedAction && c->ForcedAction->ActionType == ECardAction::AddTile &&
             static_cast<const AddTileAction&>(*c->ForcedAction).TileType == EGridTileType::City)
             corporation = c;
@@ -1444,7 +1571,8 @@ TEST_F(HudTrayCardViewsTest, ACorporationsForcedActionIsLoggedWithTheCorporation
     ASSERT_NE(corporation, nullptr) << "no corporation places a city as its forced action";
     // The seat holds that corporation's forced action, as its set-up leaves it.
     Me()->Corporation = corporation->CorporationType();
-    PlayerAction* forced = corporation->ForcedAction->CreatePlayerAction({1, corporation->CardId, ActionContextOf(Game())});
+    PlayerAction* forced =
+        corporation->ForcedAction->CreatePlayerAction({1, corporation->CardId, ActionContextOf(Game())});
     ASSERT_NE(forced, nullptr);
     forced->IsCorporationAction = true;
     Me()->AddForcedCorporationAction(forced);
@@ -1454,13 +1582,17 @@ TEST_F(HudTrayCardViewsTest, ACorporationsForcedActionIsLoggedWithTheCorporation
             if (tile->IsHighlighted()) return id;
         return -1;
     };
-    ASSERT_TRUE(ui->WaitUntil([&] {
-        if (Pages()->IsPageInStack(EPage::GenericPopup)) ui->Click("YesButton");
-        return lit() >= 0;
-    }, 900)) << "the forced action never asked for its city";
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            if (Pages()->IsPageInStack(EPage::GenericPopup)) ui->Click("YesButton");
+            return lit() >= 0;
+        },
+        900))
+        << "the forced action never asked for its city";
     const int cell = lit();
     Click(UI::HexagonalBoard::Current()->Grid().at(cell)->GetGameObject()->GetName());
-    ASSERT_TRUE(ui->WaitUntil([&] { return Game()->GetGameData()->BoardData->GetGridElementByID(cell)->PlacedTile() != nullptr; }, 600));
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] { return Game()->GetGameData()->BoardData->GetGridElementByID(cell)->PlacedTile() != nullptr; }, 600));
     ui->Wait(10);
     if (Pages()->IsPageInStack(EPage::ActionPopup)) Click("ActionPopup/Window/CloseButton");
     Click("HUDPage/GameOptionsButtons/LogButton");
@@ -1475,7 +1607,8 @@ TEST_F(HudTrayCardViewsTest, ACorporationsForcedActionIsLoggedWithTheCorporation
     EXPECT_EQ(logged->m_ActionTitleText->GetText(),
               UI::HudGame::Localized("Log/ForcedAction") + " (" + UI::HudGame::CorporationName(*Me()) + ")");
     EXPECT_EQ(logged->m_CardActionController->m_ActionContainer->GetChildCount(), 1u) << "one view: the forced action";
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/log-forced-action.png");
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
+        ui->Screenshot(std::string(shots) + "/log-forced-action.png");
 }
 
 }  // namespace
@@ -1528,11 +1661,14 @@ TEST_F(HudPhaseLineTest, TheLineSaysThePhaseAndWhomTheGameWaitsForAndTheFrameSta
     if (ui->WaitFor("Tab_Player_1/EndTurnButton", 600)) Click("Tab_Player_1/EndTurnButton");
     if (ui->WaitFor("YesButton", 30)) Click("YesButton");
     std::set<int> waitedFor;
-    ASSERT_TRUE(ui->WaitUntil([&] {
-        for (int seat : {2, 3})
-            if (Says("Waiting for " + UI::HudSeatNames::Coloured(seat))) waitedFor.insert(seat);
-        return !waitedFor.empty();
-    }, 1200)) << Line();
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            for (int seat : {2, 3})
+                if (Says("Waiting for " + UI::HudSeatNames::Coloured(seat))) waitedFor.insert(seat);
+            return !waitedFor.empty();
+        },
+        1200))
+        << Line();
 
     // The end of the game's banner reads as text.
     UI::HudPresenter presenter;
@@ -1558,7 +1694,8 @@ TEST_F(HudPhaseLineTest, TheLineSaysThePhaseAndWhomTheGameWaitsForAndTheFrameSta
         EXPECT_FALSE(UI::HudWidgets::GroupOf(hud->GetHUDElement(element))->interactable) << static_cast<int>(element);
     }
     hud->EnableInputs(true, nullptr);
-    EXPECT_FALSE(UI::HudWidgets::GroupOf(hud->GetHUDElement(EHudPageElements::PlayerTabs))->interactable) << "a page's return unlocked it";
+    EXPECT_FALSE(UI::HudWidgets::GroupOf(hud->GetHUDElement(EHudPageElements::PlayerTabs))->interactable)
+        << "a page's return unlocked it";
     presenter.ShowHudElement(EHudPageElements::PlayerTabs, true);
     EXPECT_FALSE(hud->IsHudElementLocked(EHudPageElements::PlayerTabs));
     // A page that covers the HUD still takes an element away.
@@ -1576,7 +1713,8 @@ TEST_F(HudViewsGameTest, TheMilestoneAndAwardRowsShowTheirCriteriaAndEverySeatsS
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
     IGameModelContext& context = *Game()->GetModelContext();
-    const auto milestones = AchievementUtility::GetEnabledMilestoneType(context, Game()->GetGameData()->BoardData->BoardType);
+    const auto milestones =
+        AchievementUtility::GetEnabledMilestoneType(context, Game()->GetGameData()->BoardData->BoardType);
     const auto awards = AchievementUtility::GetEnabledAwardType(context, Game()->GetGameData()->BoardData->BoardType);
     ASSERT_FALSE(milestones.empty());
     ASSERT_FALSE(awards.empty());
@@ -1584,14 +1722,18 @@ TEST_F(HudViewsGameTest, TheMilestoneAndAwardRowsShowTheirCriteriaAndEverySeatsS
     const auto check = [&](UI::AchievementElementBase* row, const std::string& what) {
         ASSERT_NE(row, nullptr) << what;
         EXPECT_FALSE(row->RequirementText->GetText().empty()) << what << ": no criterion";
-        EXPECT_EQ(row->RequirementText->GetText().find('/'), std::string::npos) << what << ": a raw key " << row->RequirementText->GetText();
+        EXPECT_EQ(row->RequirementText->GetText().find('/'), std::string::npos)
+            << what << ": a raw key " << row->RequirementText->GetText();
         ASSERT_EQ(row->Standings().size(), 3u) << what;
         for (std::size_t i = 0; i < row->Standings().size(); ++i) {
             const int seat = row->StandingSeats()[i];
-            const int value = AchievementHandler::GetProgressValue(static_cast<int>(row->GetActionType()), row->GetElementType(), seat, context);
+            const int value = AchievementHandler::GetProgressValue(static_cast<int>(row->GetActionType()),
+                                                                   row->GetElementType(), seat, context);
             const EPlayerColor colour = Game()->GetGameData()->GetPlayerBoardData(seat)->PlayerColor;
-            EXPECT_EQ(row->Standings()[i]->GetText(), UI::HudLook::PlayerMarkerGlyph(colour) + std::to_string(value)) << what << " seat " << seat;
-            EXPECT_EQ(row->Standings()[i]->color, UI::HudLook::PlayerHighlightColor(colour)) << what << " seat " << seat;
+            EXPECT_EQ(row->Standings()[i]->GetText(), UI::HudLook::PlayerMarkerGlyph(colour) + std::to_string(value))
+                << what << " seat " << seat;
+            EXPECT_EQ(row->Standings()[i]->color, UI::HudLook::PlayerHighlightColor(colour))
+                << what << " seat " << seat;
         }
     };
     const std::string milestone = "Milestone_" + Orvo::EnumInfo<EMilestoneType>::GetName(milestones[0]);

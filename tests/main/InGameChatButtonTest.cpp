@@ -54,10 +54,13 @@ TEST_F(InGameChatButtonTest, TheChatButtonStaysClearOfTheTopBarsButtonsAndClaimM
         page->GetGameObject()->GetComponentsInChildren(graphics);
         int checked = 0;
         for (engine::Graphic* g : graphics) {
-            if (IsWithin(g->GetTransform(), chat->GetTransform()) || !g->GetGameObject()->IsActiveInHierarchy()) continue;
-            if (g->GetTransform() == bar || g->GetGameObject()->GetName() == "BlackOverlay") continue;  // the bar's own ground, the hidden overlay
+            if (IsWithin(g->GetTransform(), chat->GetTransform()) || !g->GetGameObject()->IsActiveInHierarchy())
+                continue;
+            if (g->GetTransform() == bar || g->GetGameObject()->GetName() == "BlackOverlay")
+                continue;  // the bar's own ground, the hidden overlay
             ++checked;
-            EXPECT_FALSE(Overlap(button, RectOf(g)->GetScreenRect())) << g->GetGameObject()->GetName() << " overlaps the chat button";
+            EXPECT_FALSE(Overlap(button, RectOf(g)->GetScreenRect()))
+                << g->GetGameObject()->GetName() << " overlaps the chat button";
         }
         EXPECT_GE(checked, 6) << "the bar's buttons and the six claim marks were looked at";
         const int before = clicks;

@@ -137,7 +137,9 @@ protected:
         fs::create_directories(dataDir);
         ::setenv("SOLWEND_DATA_DIR", dataDir.c_str(), 1);
         // The program's own session reads its web API and game server from the environment.
-        web.WithTokenEndpoint([](SolwendTest::HttpsPeer::TokenEndpoint& t) { t.Users = {{"AdaLove", "correct horse"}}; });
+        web.WithTokenEndpoint([](SolwendTest::HttpsPeer::TokenEndpoint& t) {
+            t.Users = {{"AdaLove", "correct horse"}};
+        });
         peer.ServeGames();
         ::setenv("SOLWEND_WEB_API", web.BaseUrl().c_str(), 1);
         ::setenv("SOLWEND_WEB_API_KEY", web.PublicKeyHex().c_str(), 1);
@@ -172,8 +174,8 @@ protected:
         engine::AudioController::Shutdown();
         engine::Input::Reset();
         Fennick::SaveModule::SaveManager::ForgetHeldFiles();
-        for (const char* name : {"SOLWEND_DATA_DIR", "SOLWEND_WEB_API", "SOLWEND_WEB_API_KEY", "SOLWEND_WEB_API_CLIENT_SECRET",
-                                 "SOLWEND_GAME_SERVER", "SOLWEND_GAME_SERVER_KEY"})
+        for (const char* name : {"SOLWEND_DATA_DIR", "SOLWEND_WEB_API", "SOLWEND_WEB_API_KEY",
+                                 "SOLWEND_WEB_API_CLIENT_SECRET", "SOLWEND_GAME_SERVER", "SOLWEND_GAME_SERVER_KEY"})
             ::unsetenv(name);
         fs::remove_all(dataDir);
     }
@@ -232,14 +234,17 @@ protected:
     void StartUsersGame(const std::string& name, std::int64_t& id)
     {
         ScopedHook<std::function<bool(std::int64_t, const Fennick::CorvaneModule::GameConfigurationData&)>> play{
-            UI::GameLauncher::PlayOnlineGame, [](std::int64_t, const Fennick::CorvaneModule::GameConfigurationData&) { return true; }};
+            UI::GameLauncher::PlayOnlineGame,
+            [](std::int64_t, const Fennick::CorvaneModule::GameConfigurationData&) { return true; }};
         auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
         ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+        ASSERT_TRUE(Pump(
+            [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
         auto* services = AppStartup::ProgramOnline::Instance()->Services();
         menu->m_OnlineButton->Press();
         ASSERT_TRUE(SignIn());
-        ASSERT_TRUE(Pump([&] { return InStack(EPage::OnlinePage) && services->Lobby().GetLobbyState() == LobbyState::InLobby; }));
+        ASSERT_TRUE(Pump(
+            [&] { return InStack(EPage::OnlinePage) && services->Lobby().GetLobbyState() == LobbyState::InLobby; }));
         peer.WithServer([](SolwendTest::PeerGameServer& server) { server.SetAutoStart(true); });
         bob = std::make_unique<Session>(peer, "bob");
         bob->Link.Connection().Connect();
@@ -247,7 +252,8 @@ protected:
         GameSetup setup;
         setup.Players = 2;
         setup.Name = name;
-        if (const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber()) setup.Version = version->GetVersionShortStr();
+        if (const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber())
+            setup.Version = version->GetVersionShortStr();
         std::optional<GameCreationResult> created, joined;
         services->Creation().CreateGame(setup, [&](const GameCreationResult& result) { created = result; });
         ASSERT_TRUE(Pump([&] { return created.has_value(); }));
@@ -258,12 +264,16 @@ protected:
         ASSERT_TRUE(joined->Ok) << joined->Error;
         bool started = false;
         ASSERT_TRUE(Pump([&] {
-            peer.WithServer([&](SolwendTest::PeerGameServer& server) { started = server.Games().at(id).Status == com::quillory::async::IN_PROGRESS; });
+            peer.WithServer([&](SolwendTest::PeerGameServer& server) {
+                started = server.Games().at(id).Status == com::quillory::async::IN_PROGRESS;
+            });
             return started;
         }));
         // The user's client takes the start while the online menu shows; taken later at the main menu, the start
         // would load the game there.
-        ASSERT_TRUE(Pump([&] { return services->Creation().LastStarted() && services->Creation().LastStarted()->Details.game_id() == id; }));
+        ASSERT_TRUE(Pump([&] {
+            return services->Creation().LastStarted() && services->Creation().LastStarted()->Details.game_id() == id;
+        }));
         ASSERT_EQ(GameManager::Instance()->Game(), nullptr) << "no game was loaded";
     }
     static void BackToTheMainMenu()
@@ -300,7 +310,8 @@ protected:
     }
     void ExpectOnlineGameLoaded(std::int64_t id)
     {
-        ASSERT_TRUE(Pump([] { return GameManager::Instance()->Game() != nullptr; })) << "the game scene loads the online game";
+        ASSERT_TRUE(Pump([] { return GameManager::Instance()->Game() != nullptr; }))
+            << "the game scene loads the online game";
         EXPECT_EQ(GameManager::Instance()->Game()->GetGameID(), id);
     }
     static engine::Button* ButtonNamed(engine::Component* root, const std::string& name)
@@ -381,7 +392,8 @@ TEST_F(OnlineMenusTest, TheProgramSignsInWithTheAccountAndEveryOnlinePartUsesIts
     ASSERT_TRUE(InStack(EPage::MainMenuPage));
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    ASSERT_TRUE(Pump(
+        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
     auto* services = AppStartup::ProgramOnline::Instance()->Services();
     // One session: the hub's services, the menus and the game's bridge.
     EXPECT_EQ(CorvaneNet::UserInterface::HubOnlineServices::Current(), services);
@@ -398,8 +410,9 @@ TEST_F(OnlineMenusTest, TheProgramSignsInWithTheAccountAndEveryOnlinePartUsesIts
     EXPECT_EQ(services->Localization().GetLocalizedText("Hub.Leaderboard.Title"), "Leaderboard");
     // The online layer's own texts shown without a component: the lobby's player count, the chat's quick messages,
     // the service's error format and the password reset's outcome are in its documents.
-    for (const char* key : {"ServerStatisticsDisplay.PlayersInLobby.Single", "ServerStatisticsDisplay.PlayersInLobby.Plural",
-                            "Hub.Chat.Premade.Hello.Short", "Standard.Error.MessageFormat", "CommunityHub.UserAccount.EmailSent"})
+    for (const char* key :
+         {"ServerStatisticsDisplay.PlayersInLobby.Single", "ServerStatisticsDisplay.PlayersInLobby.Plural",
+          "Hub.Chat.Premade.Hello.Short", "Standard.Error.MessageFormat", "CommunityHub.UserAccount.EmailSent"})
         EXPECT_TRUE(services->Localization().HasTranslationInCurrentLanguage(key)) << key;
     {
         engine::GameObject* shown = engine::GameObject::Create("LocalizedTitle");
@@ -439,7 +452,8 @@ TEST_F(OnlineMenusTest, TheDeveloperPagesNetworkCommandBreaksTheProgramsLinkAndT
 {
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    ASSERT_TRUE(Pump(
+        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
     auto* services = AppStartup::ProgramOnline::Instance()->Services();
     menu->m_OnlineButton->Press();
     ASSERT_TRUE(SignIn());
@@ -477,7 +491,8 @@ TEST_F(OnlineMenusTest, AnOlderAccountWithAnUnvalidatedAddressIsAskedToValidateI
     });
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    ASSERT_TRUE(Pump(
+        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
     auto* services = AppStartup::ProgramOnline::Instance()->Services();
     menu->m_OnlineButton->Press();
     ASSERT_TRUE(SignIn());
@@ -508,7 +523,8 @@ TEST_F(OnlineMenusTest, TheProfileButtonSignsInShowsTheProfileAndItsSignOutSigns
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(menu->m_ProfileButton, nullptr);
-    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    ASSERT_TRUE(Pump(
+        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
     auto* services = AppStartup::ProgramOnline::Instance()->Services();
     menu->m_ProfileButton->Press();
     ASSERT_TRUE(SignIn());
@@ -535,20 +551,23 @@ TEST_F(OnlineMenusTest, TheUsersGameDataIsReadByTheAccountsIdWhenNoneIsKeptLocal
 {
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    ASSERT_TRUE(Pump(
+        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
     ASSERT_FALSE(Fennick::SaveModule::UserGameData::LoadLocal().has_value());
     menu->m_ProfileButton->Press();
     ASSERT_TRUE(SignIn());
     const std::string byId = "/main/v1/user/1001/data/" + std::string(Fennick::SaveModule::RestAPIHandler::GameID);
     ASSERT_TRUE(Pump([&] { return web.CountRequests(byId) == 1; })) << "the entry is asked for by the account's id";
-    EXPECT_EQ(web.CountRequests("/main/v1/user/me/data/" + std::string(Fennick::SaveModule::RestAPIHandler::GameID)), 0u);
+    EXPECT_EQ(web.CountRequests("/main/v1/user/me/data/" + std::string(Fennick::SaveModule::RestAPIHandler::GameID)),
+              0u);
 }
 
 TEST_F(OnlineMenusTest, TheProfileAsksForAPasswordResetOnceAndShowsTheOutcomeInPlaceOfItsButton)
 {
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    ASSERT_TRUE(Pump(
+        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
     menu->m_ProfileButton->Press();
     ASSERT_TRUE(SignIn());
     ASSERT_TRUE(Pump([] { return InStack(EPage::PlayerProfilePage); }));
@@ -563,7 +582,8 @@ TEST_F(OnlineMenusTest, TheProfileAsksForAPasswordResetOnceAndShowsTheOutcomeInP
     ASSERT_TRUE(Pump([&] { return profile->getMyPasswordResultLabel->GetGameObject()->GetActiveSelf(); }));
     EXPECT_EQ(web.CountRequests(path), 1u);
     auto& online = AppStartup::ProgramOnline::Instance()->Services()->Localization();
-    EXPECT_EQ(profile->getMyPasswordResultLabel->GetText(), online.GetLocalizedText("CommunityHub.UserAccount.EmailSent"));
+    EXPECT_EQ(profile->getMyPasswordResultLabel->GetText(),
+              online.GetLocalizedText("CommunityHub.UserAccount.EmailSent"));
     EXPECT_FALSE(profile->getMyPasswordButton->GetGameObject()->GetActiveSelf()) << "the outcome replaces the button";
 
     // Shown again, the page offers the button; a refused call shows the service's status.
@@ -591,7 +611,8 @@ TEST_F(OnlineMenusTest, TheProfileShowsTheConnectedPlayersAvatarAndKeepsTheNeutr
     } closeDisplay;
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    ASSERT_TRUE(Pump(
+        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
     auto* services = AppStartup::ProgramOnline::Instance()->Services();
     services->Avatars().AvatarHost = web.BaseUrl();
     services->Avatars().AvatarHostPinnedKeys = {web.PublicKeyHex()};
@@ -624,7 +645,8 @@ TEST_F(OnlineMenusTest, TheProfileShowsTheConnectedPlayersAvatarAndKeepsTheNeutr
     EXPECT_NE(profile->m_AvatatImg->color, engine::Color::White()) << "the neutral disc, not a blank white one";
 
     // Once the host serves it, the page shows the downloaded picture.
-    accounts.With([&](SolwendTest::WebServicePeer::State& s) { s.Files[path] = SolwendTest::SamplePng(12, 10, 200, 40, 40); });
+    accounts.With(
+        [&](SolwendTest::WebServicePeer::State& s) { s.Files[path] = SolwendTest::SamplePng(12, 10, 200, 40, 40); });
     UI::UIManager::Instance()->Pop(EPage::PlayerProfilePage);
     ASSERT_TRUE(Pump([] { return !InStack(EPage::PlayerProfilePage); }));
     profile = openProfile();
@@ -639,7 +661,8 @@ TEST_F(OnlineMenusTest, TheProfileShowsTheConnectedPlayersAvatarAndKeepsTheNeutr
     ASSERT_TRUE(services->Avatars().IsCached(web.BaseUrl() + path));
     engine::Engine::SetApplicationPause(true);
     EXPECT_TRUE(services->Avatars().IsCached(web.BaseUrl() + path));
-    accounts.With([&](SolwendTest::WebServicePeer::State& s) { s.Files[path] = SolwendTest::SamplePng(16, 8, 40, 200, 40); });
+    accounts.With(
+        [&](SolwendTest::WebServicePeer::State& s) { s.Files[path] = SolwendTest::SamplePng(16, 8, 40, 200, 40); });
     engine::Engine::SetApplicationPause(false);
     EXPECT_FALSE(services->Avatars().IsCached(web.BaseUrl() + path));
     UI::UIManager::Instance()->Pop(EPage::PlayerProfilePage);
@@ -666,11 +689,13 @@ TEST_F(OnlineMenusTest, AFriendsInvitationIsAcceptedFromItsPopUpAndTheStartedGam
         }};
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    ASSERT_TRUE(Pump(
+        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
     auto* services = AppStartup::ProgramOnline::Instance()->Services();
     menu->m_OnlineButton->Press();
     ASSERT_TRUE(SignIn());
-    ASSERT_TRUE(Pump([&] { return InStack(EPage::OnlinePage) && services->Lobby().GetLobbyState() == LobbyState::InLobby; }));
+    ASSERT_TRUE(
+        Pump([&] { return InStack(EPage::OnlinePage) && services->Lobby().GetLobbyState() == LobbyState::InLobby; }));
     std::int32_t me = 0;
     peer.WithServer([&](SolwendTest::PeerGameServer& server) { me = server.WwwIdOf("AdaLove"); });
     ASSERT_NE(me, 0);
@@ -691,7 +716,8 @@ TEST_F(OnlineMenusTest, AFriendsInvitationIsAcceptedFromItsPopUpAndTheStartedGam
     setup.Private = true;
     setup.Name = "Friday";
     setup.Invitees = {me};
-    if (const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber()) setup.Version = version->GetVersionShortStr();
+    if (const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber())
+        setup.Version = version->GetVersionShortStr();
     std::optional<GameCreationResult> created;
     inviter->Creation->CreateGame(setup, [&](const GameCreationResult& result) { created = result; });
     ASSERT_TRUE(Pump([&] { return created.has_value(); }));
@@ -703,9 +729,11 @@ TEST_F(OnlineMenusTest, AFriendsInvitationIsAcceptedFromItsPopUpAndTheStartedGam
     auto* invitation = Page<UI::InvitePopupPage>(EPage::InvitePopupPage);
     ASSERT_NE(invitation, nullptr);
     EXPECT_EQ(invitation->ShownGameId(), id);
-    EXPECT_NE(invitation->PlayerInviteText->GetText().find("bob"), std::string::npos) << invitation->PlayerInviteText->GetText();
+    EXPECT_NE(invitation->PlayerInviteText->GetText().find("bob"), std::string::npos)
+        << invitation->PlayerInviteText->GetText();
     EXPECT_NE(invitation->PlayerInviteText->GetText().find("Friday"), std::string::npos);
-    EXPECT_TRUE(Pump([&] { return web.CountRequests("/builtin/bob-at-the-helm.png") == 1; })) << "the inviter's avatar is asked for";
+    EXPECT_TRUE(Pump([&] { return web.CountRequests("/builtin/bob-at-the-helm.png") == 1; }))
+        << "the inviter's avatar is asked for";
     invitation->AcceptButton->Press();
     ASSERT_TRUE(Pump([] { return !InStack(EPage::InvitePopupPage); }));
     // The started game is announced with a join offer.
@@ -718,7 +746,9 @@ TEST_F(OnlineMenusTest, AFriendsInvitationIsAcceptedFromItsPopUpAndTheStartedGam
     }
     ASSERT_TRUE(Pump([&] { return started.has_value(); })) << "the started game is joined";
     EXPECT_EQ(*started, id);
-    peer.WithServer([&](SolwendTest::PeerGameServer& server) { EXPECT_EQ(server.Games().at(id).Status, com::quillory::async::IN_PROGRESS); });
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) {
+        EXPECT_EQ(server.Games().at(id).Status, com::quillory::async::IN_PROGRESS);
+    });
 }
 
 // The menus ask the program's session about the online games to resume, not the current game's handler (none
@@ -741,7 +771,8 @@ TEST_F(OnlineMenusTest, AnOnlineGameInProgressIsListedToResumeBeforeAnyGameWasLo
         UI::ResumeGamesPage* resume = nullptr;
         UI::ResumeGamePageGameInfo* listed = nullptr;
         ASSERT_NO_FATAL_FAILURE(OpenOnlineResumeEntry(id, resume, listed));
-        EXPECT_TRUE(Pump([&] { return resume->OnlineEntryCount() == 1; })) << resume->OnlineEntryCount() << " online games listed";
+        EXPECT_TRUE(Pump([&] { return resume->OnlineEntryCount() == 1; }))
+            << resume->OnlineEntryCount() << " online games listed";
         for (const auto* entry : resume->m_GameInfos)
             if (!entry->IsLocalGame()) {
                 ASSERT_TRUE(entry->m_StatusReport.has_value());
@@ -800,7 +831,8 @@ TEST_F(OnlineMenusTest, AnOnlineGameOfTheResumeListShowsItsSeatsOnItsDetailsPage
     EXPECT_NE(details->m_Players[std::size_t(2 - adaSeat)]->PlayerName->GetText().find("bob"), std::string::npos);
     EXPECT_EQ(details->gameTitleManager->GameName, "Tuesday");
     EXPECT_EQ(details->TxtCreationVersionLocal->GetText(),
-              "Made with version " + Fennick::VersionModule::VersionManager::ApplicationVersionNumber()->GetVersionShortStr());
+              "Made with version " +
+                  Fennick::VersionModule::VersionManager::ApplicationVersionNumber()->GetVersionShortStr());
     EXPECT_EQ(details->TxtCreationDateLocal->GetText().rfind("Created ", 0), 0u);
     EXPECT_EQ(details->TxtCreationDateLocal->GetText().find("??"), std::string::npos);
     EXPECT_FALSE(details->CreateButton->GetGameObject()->GetActiveSelf());
@@ -827,19 +859,22 @@ TEST_F(OnlineMenusTest, TheGameServerSignInCarriesTheUserAgentTakesAMissingRankA
     });
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    ASSERT_TRUE(Pump(
+        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
     auto* services = AppStartup::ProgramOnline::Instance()->Services();
     menu->m_OnlineButton->Press();
     ASSERT_TRUE(SignIn());
     ASSERT_TRUE(Pump([] { return InStack(EPage::OnlinePage); }));
     std::string agent;
     for (const auto& r : peer.ReceivedPackets())
-        if (r.packet.payload().request_number() == 400) agent = r.packet.payload().async_auth_request().user_agent().full_user_agent();
+        if (r.packet.payload().request_number() == 400)
+            agent = r.packet.payload().async_auth_request().user_agent().full_user_agent();
     EXPECT_EQ(agent, CorvaneNet::Network::UserAgent::GetUserAgent());
     EXPECT_NE(agent.find("Linux"), std::string::npos) << agent;
     AuthenticationWorkflow& authentication = *services->Server().GetAuthenticationWorkflow();
-    ASSERT_TRUE(Pump([&] { return authentication.AuthenticatedPlayer() && authentication.AuthenticatedPlayer()->rank() == 3; }))
-        << "the web API's rank of the account";
+    ASSERT_TRUE(Pump([&] {
+        return authentication.AuthenticatedPlayer() && authentication.AuthenticatedPlayer()->rank() == 3;
+    })) << "the web API's rank of the account";
 
     UI::UIManager::Instance()->PopAllPages({EPage::BackgroundPage});
     services->Host().ShowAuthenticationFailure("authentificationfail/SERVER_ERROR");
@@ -854,7 +889,8 @@ TEST_F(OnlineMenusTest, TheProfilePageShowsTheAccountsRankFromTheWebApi)
 {
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    ASSERT_TRUE(Pump(
+        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
     menu->m_OnlineButton->Press();
     ASSERT_TRUE(SignIn());
     ASSERT_TRUE(Pump([] { return InStack(EPage::OnlinePage); }));
@@ -865,7 +901,8 @@ TEST_F(OnlineMenusTest, TheProfilePageShowsTheAccountsRankFromTheWebApi)
     auto* profile = Page<UI::PlayerProfilePage>(EPage::PlayerProfilePage);
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->TxtTotalMatch->GetText(), "12") << "the web API's count of games";
-    EXPECT_EQ(profile->TxtRanking->GetText(), LocalizationInterface::GetLocalizedText("Menus/Unranked")) << "below twenty games";
+    EXPECT_EQ(profile->TxtRanking->GetText(), LocalizationInterface::GetLocalizedText("Menus/Unranked"))
+        << "below twenty games";
     EXPECT_EQ(profile->TxtPlayerName->GetText(), UI::PlayerProfilePage::RankInfo->value("name", std::string()));
     EXPECT_FALSE(profile->TxtPlayerName->GetText().empty());
 }
@@ -896,7 +933,9 @@ TEST_F(OnlineMenusTest, AForfeitFromTheGameGivesTheOnlineGameUpOnTheServer)
     GameManager::Instance()->Game()->QuitGame(true, static_cast<int>(EPage::BackgroundPage), nullptr);
     bool forfeited = false;
     ASSERT_TRUE(Pump([&] {
-        peer.WithServer([&](SolwendTest::PeerGameServer& server) { forfeited = server.Games().at(id).Forfeiters.count(adaSeat) > 0; });
+        peer.WithServer([&](SolwendTest::PeerGameServer& server) {
+            forfeited = server.Games().at(id).Forfeiters.count(adaSeat) > 0;
+        });
         return forfeited;
     })) << "the server was told of the forfeit";
     auto* services = AppStartup::ProgramOnline::Instance()->Services();
@@ -933,10 +972,13 @@ TEST_F(OnlineMenusTest, TheHudsChatButtonLightsForTheOtherPlayersLineAndOpensThe
     entry->m_JoinButton->Press();
     ExpectOnlineGameLoaded(id);
     UI::InGameChatButton* button = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        button = engine::FindObjectOfType<UI::InGameChatButton>();
-        return button && button->IsShown() && UI::InGameChatPage::Loaded();
-    }, std::chrono::seconds(20))) << "the HUD of the online game shows the chat button";
+    ASSERT_TRUE(Pump(
+        [&] {
+            button = engine::FindObjectOfType<UI::InGameChatButton>();
+            return button && button->IsShown() && UI::InGameChatPage::Loaded();
+        },
+        std::chrono::seconds(20)))
+        << "the HUD of the online game shows the chat button";
     EXPECT_FALSE(button->IsUnreadMessageIconShown());
     UI::InGameChatPage* chat = UI::InGameChatPage::Loaded();
     int unread = 0;
@@ -997,7 +1039,8 @@ TEST_F(OnlineMenusTest, TheHudOfAnOnlineTableWaitsForTheOtherSeatAndNamesTheAcco
     const std::int32_t seat = entry->m_StatusReport->LocalIdOf(UI::GameLauncher::ConnectedPlayer()->w_w_w_id);
     entry->m_JoinButton->Press();
     ExpectOnlineGameLoaded(gameId);
-    ASSERT_TRUE(Pump([] { return InStack(EPage::CorporationSelectionPopup) && UI::HUDPage::Current(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(Pump([] { return InStack(EPage::CorporationSelectionPopup) && UI::HUDPage::Current(); },
+                     std::chrono::seconds(20)));
     QV_Game* game = GameManager::Instance()->Game();
     ASSERT_FALSE(game->IsOnline()) << "the table's flow runs as a local one";
     ASSERT_TRUE(UI::HudGame::IsOnline());
@@ -1020,8 +1063,10 @@ TEST_F(OnlineMenusTest, TheHudOfAnOnlineTableWaitsForTheOtherSeatAndNamesTheAcco
     for (ECorporationType type : corporations->Offer())
         if (type != ECorporationType::Beginner) corporation = type;
     ASSERT_NE(corporation, ECorporationType::None);
-    ASSERT_TRUE(ui.WaitFor("Card_" + std::to_string(QV_CorporationDataSet::GetCardID(corporation)) + "/SelectButton", 240));
-    ASSERT_TRUE(ui.Click("Card_" + std::to_string(QV_CorporationDataSet::GetCardID(corporation)) + "/SelectButton")) << ui.LastError();
+    ASSERT_TRUE(
+        ui.WaitFor("Card_" + std::to_string(QV_CorporationDataSet::GetCardID(corporation)) + "/SelectButton", 240));
+    ASSERT_TRUE(ui.Click("Card_" + std::to_string(QV_CorporationDataSet::GetCardID(corporation)) + "/SelectButton"))
+        << ui.LastError();
     ASSERT_TRUE(Pump([] { return InStack(EPage::CardSelectionPage); }));
     ASSERT_TRUE(ui.WaitFor("DoneButton", 240));
     ASSERT_TRUE(ui.Click("DoneButton")) << ui.LastError();
@@ -1030,13 +1075,16 @@ TEST_F(OnlineMenusTest, TheHudOfAnOnlineTableWaitsForTheOtherSeatAndNamesTheAcco
     const auto calloutSays = [hud](const std::string& message) {
         std::vector<engine::Text*> texts;
         hud->Callout()->GetGameObject()->GetComponentsInChildren(texts);
-        return std::any_of(texts.begin(), texts.end(), [&](engine::Text* text) { return text->GetText().find(message) != std::string::npos; });
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](engine::Text* text) { return text->GetText().find(message) != std::string::npos; });
     };
-    ASSERT_TRUE(Pump([&] { return calloutSays(waiting); }, std::chrono::seconds(10))) << "the HUD does not say that it waits";
+    ASSERT_TRUE(Pump([&] { return calloutSays(waiting); }, std::chrono::seconds(10)))
+        << "the HUD does not say that it waits";
     // The phase line names the seat still choosing, by its account, in its colour.
     const std::string bobLabel = UI::HudSeatNames::Coloured(other);
     EXPECT_NE(bobLabel.find("bob"), std::string::npos) << bobLabel;
-    EXPECT_TRUE(Pump([&] { return hud->PhaseLine()->Shown().find("Waiting for " + bobLabel) != std::string::npos; }, std::chrono::seconds(10)))
+    EXPECT_TRUE(Pump([&] { return hud->PhaseLine()->Shown().find("Waiting for " + bobLabel) != std::string::npos; },
+                     std::chrono::seconds(10)))
         << "the phase line does not say whom it waits for: " << hud->PhaseLine()->Shown();
     for (EHudPageElements element : {EHudPageElements::GlobalParameters, EHudPageElements::ActionButtons})
         EXPECT_TRUE(hud->IsHudElementShown(element)) << "the HUD keeps its frame: " << static_cast<int>(element);
@@ -1046,7 +1094,8 @@ TEST_F(OnlineMenusTest, TheHudOfAnOnlineTableWaitsForTheOtherSeatAndNamesTheAcco
     EXPECT_EQ(UI::HudGame::MyPlayerLocalId(), seat);
     // The frame stays on screen, out of use, while bob chooses.
     for (EHudPageElements element : {EHudPageElements::PlayerTabs, EHudPageElements::PlayerTray})
-        EXPECT_TRUE(!hud->IsHudElementShown(element) || hud->IsHudElementLocked(element)) << "usable while bob chooses: " << static_cast<int>(element);
+        EXPECT_TRUE(!hud->IsHudElementShown(element) || hud->IsHudElementLocked(element))
+            << "usable while bob chooses: " << static_cast<int>(element);
     QV_Player* mySeat = game->GameInfo->GetPlayerWithLocalId(me);
     QV_Player* bobsSeat = game->GameInfo->GetPlayerWithLocalId(other);
     ASSERT_TRUE(mySeat && bobsSeat);
@@ -1105,7 +1154,9 @@ TEST_F(OnlineMenusTest, ForfeitingAnOnlineGameFromItsDetailsPageForfeitsItOnTheS
 
     bool forfeited = false;
     ASSERT_TRUE(Pump([&] {
-        peer.WithServer([&](SolwendTest::PeerGameServer& server) { forfeited = server.Games().at(id).Forfeiters.count(adaSeat) == 1; });
+        peer.WithServer([&](SolwendTest::PeerGameServer& server) {
+            forfeited = server.Games().at(id).Forfeiters.count(adaSeat) == 1;
+        });
         return forfeited;
     })) << "the server took the forfeit";
     EXPECT_TRUE(Pump([] { return !InStack(EPage::GameCreationPageOnline) && InStack(EPage::ResumeGamesPage); }));
@@ -1131,15 +1182,18 @@ TEST_F(OnlineMenusTest, TheTabOfTheSeatToPlayCountsItsClockDownAndWarnsNearTheEn
     ExpectOnlineGameLoaded(id);
     UI::HUD_PlayerTab* tab = nullptr;
     QV_Player* seat = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        UI::HUDPage* hud = UI::HUDPage::Current();
-        if (!hud || !hud->PlayerTabs() || !GameManager::Instance()->Game()) return false;
-        const int current = UI::HudGame::CurrentPlayerLocalId();
-        tab = hud->PlayerTabs()->GetHudPlayer(current);
-        seat = UI::HudGame::Seat(current);
-        return tab && seat && seat->Clock && tab->m_ClockTab->GetGameObject()->IsActiveInHierarchy() &&
-               !tab->m_ClockTab->ClockText->GetText().empty();
-    }, std::chrono::seconds(20))) << "the seat to play shows no clock";
+    ASSERT_TRUE(Pump(
+        [&] {
+            UI::HUDPage* hud = UI::HUDPage::Current();
+            if (!hud || !hud->PlayerTabs() || !GameManager::Instance()->Game()) return false;
+            const int current = UI::HudGame::CurrentPlayerLocalId();
+            tab = hud->PlayerTabs()->GetHudPlayer(current);
+            seat = UI::HudGame::Seat(current);
+            return tab && seat && seat->Clock && tab->m_ClockTab->GetGameObject()->IsActiveInHierarchy() &&
+                   !tab->m_ClockTab->ClockText->GetText().empty();
+        },
+        std::chrono::seconds(20)))
+        << "the seat to play shows no clock";
     UI::HUD_ClockTab* clock = tab->m_ClockTab;
     EXPECT_TRUE(clock->IsExtended) << "the seat to play has the bright clock";
     for (const auto& [other, otherTab] : UI::HUDPage::Current()->PlayerTabs()->PlayerTabs()) {
@@ -1163,11 +1217,14 @@ TEST_F(OnlineMenusTest, TheTabOfTheSeatToPlayCountsItsClockDownAndWarnsNearTheEn
     std::int64_t started = 0;
     peer.WithServer([&](SolwendTest::PeerGameServer& server) { started = server.Games().at(id).TurnStartedMs; });
     const std::int64_t elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count() - started;
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count() -
+        started;
     const std::int64_t move = elapsed * 5 / 4;
     peer.WithServer([&](SolwendTest::PeerGameServer& server) { server.SetMoveTime(std::chrono::milliseconds(move)); });
     AppStartup::ProgramOnline::Instance()->Services()->Handler().RequestPlayerClocks();
-    ASSERT_TRUE(Pump([&] { return clock->FirstWarning() || clock->SecondWarning(); })) << "no warning in the last quarter";
+    ASSERT_TRUE(Pump([&] { return clock->FirstWarning() || clock->SecondWarning(); }))
+        << "no warning in the last quarter";
     EXPECT_EQ(seat->Clock->duration, move);
     EXPECT_TRUE(clock->FirstWarning()) << "a fifth left is the first warning";
     EXPECT_FALSE(clock->SecondWarning());
@@ -1175,7 +1232,8 @@ TEST_F(OnlineMenusTest, TheTabOfTheSeatToPlayCountsItsClockDownAndWarnsNearTheEn
         engine::Display::RenderFrame();
         engine::Display::SavePng((fs::path(shots) / "online-clock-warning.png").string());
     }
-    ASSERT_TRUE(Pump([&] { return clock->SecondWarning(); }, std::chrono::milliseconds(move / 5 + 3000))) << "no warning in the last sixth";
+    ASSERT_TRUE(Pump([&] { return clock->SecondWarning(); }, std::chrono::milliseconds(move / 5 + 3000)))
+        << "no warning in the last sixth";
     EXPECT_FALSE(clock->FirstWarning());
     EXPECT_TRUE(clock->FirstWarningEnabled);
     EXPECT_LT(seat->Clock->remaining, move / 6);
@@ -1198,13 +1256,16 @@ TEST_F(OnlineMenusTest, AStatusReportOfANewTurnSetsTheRunningGamesCommitFlagsFro
     OnlineSynchronizationService* sync = game->GetOnlineSynchronization();
     ASSERT_NE(sync, nullptr);
     // From now on only the reports below answer: the clients' polls go unanswered.
-    peer.SetScript([](const SolwendTest::GameServerPeer::Packet& p) -> std::optional<std::vector<SolwendTest::GameServerPeer::Packet>> {
+    peer.SetScript([](const SolwendTest::GameServerPeer::Packet& p)
+                       -> std::optional<std::vector<SolwendTest::GameServerPeer::Packet>> {
         if (p.payload().request_number() == 511) return std::vector<SolwendTest::GameServerPeer::Packet>{};
         return std::nullopt;
     });
     const int polls = SolwendTest::CountOf(peer.ReceivedPackets(), 511);
     AppStartup::ProgramOnline::Instance()->Services()->Handler().GetStartedGameList();
-    ASSERT_TRUE(Pump([&] { return SolwendTest::CountOf(peer.ReceivedPackets(), 511) > polls; }, std::chrono::seconds(40))) << "the program's poll was not sent";
+    ASSERT_TRUE(
+        Pump([&] { return SolwendTest::CountOf(peer.ReceivedPackets(), 511) > polls; }, std::chrono::seconds(40)))
+        << "the program's poll was not sent";
     int link = 0;
     std::string log;
     peer.WithServer([&](SolwendTest::PeerGameServer& server) {
@@ -1265,8 +1326,8 @@ TEST_F(OnlineMenusTest, AYourTurnNotificationPostedToTheProgramOpensThatGameFrom
         services->Notifications().PostNotification(CorvaneNet::Network::ScalableServerNotification(notification));
     };
 
-    for (const auto& [event, recipient] : {std::pair{async::GameNotification::YOUR_TURN, me + 1},
-                                           std::pair{async::GameNotification::GAME_OVER, me}}) {
+    for (const auto& [event, recipient] :
+         {std::pair{async::GameNotification::YOUR_TURN, me + 1}, std::pair{async::GameNotification::GAME_OVER, me}}) {
         post(event, recipient);
         EXPECT_TRUE(Pump([&] { return !online->OnlineDelegate()->PendingGame(); })) << event;
     }

@@ -47,7 +47,8 @@ struct PictureFolder {
     PictureFolder()
     {
         const char* data = std::getenv("SOLWEND_DATA_DIR");
-        Path = fs::path(data ? data : fs::temp_directory_path().string()) / ("page-pictures-" + std::to_string(getpid()));
+        Path =
+            fs::path(data ? data : fs::temp_directory_path().string()) / ("page-pictures-" + std::to_string(getpid()));
         fs::create_directories(Path);
     }
     ~PictureFolder()
@@ -92,8 +93,8 @@ fs::path Render(const std::string& page, std::string& errors)
     fs::create_directories(data);
     const fs::path errorFile = folder / (page + ".err");
     const std::string command = "SOLWEND_DATA_DIR='" + data.string() + "' SDL_AUDIODRIVER=dummy '" + kProgram +
-                                "' --size 480x270 --screenshot-page " + page + " '" + picture.string() + "' >/dev/null 2>'" +
-                                errorFile.string() + "'";
+                                "' --size 480x270 --screenshot-page " + page + " '" + picture.string() +
+                                "' >/dev/null 2>'" + errorFile.string() + "'";
     const int status = std::system(command.c_str());
     errors = Run("tail -5 '" + errorFile.string() + "'");
     return status == 0 && fs::exists(picture) ? picture : fs::path();
@@ -131,7 +132,8 @@ TEST_P(PagePictures, ShowSomethingOverTheBackground)
     long drawn = 0;
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x)
-            drawn += picture.At(x, y) != commonest && (GetParam() == "BackgroundPage" || picture.At(x, y) != background.At(x, y));
+            drawn += picture.At(x, y) != commonest &&
+                     (GetParam() == "BackgroundPage" || picture.At(x, y) != background.At(x, y));
     const double pixels = static_cast<double>(picture.Width()) * picture.Height();
     EXPECT_GT(drawn / pixels, 0.0005) << GetParam() << " shows nothing (" << drawn << " pixels drawn)";
 }

@@ -50,15 +50,17 @@ TEST_P(PageTexts, CanAllBeRead)
 {
     const auto& [page, size] = GetParam();
     const char* data = std::getenv("SOLWEND_DATA_DIR");
-    const fs::path folder = fs::path(data ? data : fs::temp_directory_path().string()) /
-                            ("page-texts-" + std::to_string(getpid()));
+    const fs::path folder =
+        fs::path(data ? data : fs::temp_directory_path().string()) / ("page-texts-" + std::to_string(getpid()));
     fs::create_directories(folder);
     int status = -1;
-    const std::string report = RunCommand("SOLWEND_DATA_DIR='" + folder.string() + "' SDL_AUDIODRIVER=dummy '" + kProgram +
-                                   "' --size " + size + " --check-page " + page + " 2>&1", &status);
+    const std::string report = RunCommand("SOLWEND_DATA_DIR='" + folder.string() + "' SDL_AUDIODRIVER=dummy '" +
+                                              kProgram + "' --size " + size + " --check-page " + page + " 2>&1",
+                                          &status);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
-    ASSERT_TRUE(status == 0 || status == 3) << page << " at " << size << " was not drawn (" << status << "):\n" << report;
+    ASSERT_TRUE(status == 0 || status == 3) << page << " at " << size << " was not drawn (" << status << "):\n"
+                                            << report;
     // The credits roll in over the screen's bottom edge and out over its top: only their cut is expected.
     std::string findings;
     std::size_t start = 0;
@@ -81,6 +83,7 @@ std::string Named(const testing::TestParamInfo<Case>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryListedPage, PageTexts,
-                         testing::Combine(testing::ValuesIn(PageNames()), testing::Values("1280x720", "1920x1080")), Named);
+                         testing::Combine(testing::ValuesIn(PageNames()), testing::Values("1280x720", "1920x1080")),
+                         Named);
 
 }  // namespace

@@ -68,8 +68,7 @@ protected:
     // With aiSetupChoices the seat's AI makes the set-up choices (the card pages' own tests make them by hand).
     explicit RunningGameFixture(std::string folderPrefix, bool aiSetupChoices = true)
         : m_prefix(std::move(folderPrefix)), m_aiSetupChoices(aiSetupChoices)
-    {
-    }
+    {}
 
     void SetUp() override
     {
@@ -113,10 +112,12 @@ protected:
     // The main menu is up; animations are skipped from here on.
     void WaitForMainMenu()
     {
-        ASSERT_TRUE(ui->WaitUntil([] {
-            UI::UIManager* pages = UI::UIManager::Instance();
-            return pages && pages->IsPageInStack(EPage::MainMenuPage);
-        }, 900));
+        ASSERT_TRUE(ui->WaitUntil(
+            [] {
+                UI::UIManager* pages = UI::UIManager::Instance();
+                return pages && pages->IsPageInStack(EPage::MainMenuPage);
+            },
+            900));
         UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
     }
 
@@ -127,13 +128,16 @@ protected:
     // Seat 1 may act: its end-turn panel is on, the HUD answers and the flow waits for it.
     bool WaitForMyAction(int frames = 6000)
     {
-        return ui->WaitUntil([] {
-            UI::HUDPage* hud = UI::HUDPage::Current();
-            QV_Player* me = MySeat();
-            UI::HUD_PlayerTab* tab = hud && hud->PlayerTabs() ? hud->PlayerTabs()->GetHudPlayer(1) : nullptr;
-            return tab && me && tab->EndTurnPanel()->IsEnabled() && hud->HasFunctionalitiesEnabled() &&
-                   Game()->GetCurrentPlayerLocalId() == 1 && me->NbActionsLeft() > 0 && !Game()->GetGameFlow()->IsPaused;
-        }, frames);
+        return ui->WaitUntil(
+            [] {
+                UI::HUDPage* hud = UI::HUDPage::Current();
+                QV_Player* me = MySeat();
+                UI::HUD_PlayerTab* tab = hud && hud->PlayerTabs() ? hud->PlayerTabs()->GetHudPlayer(1) : nullptr;
+                return tab && me && tab->EndTurnPanel()->IsEnabled() && hud->HasFunctionalitiesEnabled() &&
+                       Game()->GetCurrentPlayerLocalId() == 1 && me->NbActionsLeft() > 0 &&
+                       !Game()->GetGameFlow()->IsPaused;
+            },
+            frames);
     }
     // Local game settings with the first `humans` seats played on this device and the others Medium AIs.
     static Fennick::SaveModule::LocalGameSettings LocalSeats(int seats, int seed, int humans = 1)
@@ -167,7 +171,8 @@ protected:
     static void Give(EResourceType type, int quantity)
     {
         (*Me()->ResourceBank)[type]->SetQuantityValue(quantity, true);
-        if (auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get())) bank->ResetAllActionCachedValues();
+        if (auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get()))
+            bank->ResetAllActionCachedValues();
     }
 
     std::filesystem::path dataDir;

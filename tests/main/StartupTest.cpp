@@ -192,7 +192,8 @@ TEST_F(StartupTest, SplashThenMainMenuWithTheStartUpLinesInOrder)
     // The root found its whole template beside it: no service is missing and the parameters were given; it
     // hands the services out by type, and the status data and skin came with the template.
     for (const std::string& line : lines)
-        EXPECT_FALSE(line.find("Missing ") != std::string::npos && line.find(" component") != std::string::npos) << line;
+        EXPECT_FALSE(line.find("Missing ") != std::string::npos && line.find(" component") != std::string::npos)
+            << line;
     EXPECT_EQ(IndexOf(CorvaneNet::Foundation::CoreApplication::kNetworkParametersError), lines.size());
     EXPECT_EQ(IndexOf("Core Application Data not provided"), lines.size());
     EXPECT_EQ(IndexOf("Interface Skin not provided"), lines.size());
@@ -214,7 +215,8 @@ TEST_F(StartupTest, SplashThenMainMenuWithTheStartUpLinesInOrder)
         EXPECT_EQ(navigation->IgnoringInteractionEventsRequestCount(), 0);
         EXPECT_TRUE(engine::EventSystem::GetCurrent() && engine::EventSystem::GetCurrent()->GetEnabled());
     }
-    EXPECT_EQ(online->Service<CorvaneNet::Foundation::EventManager>(), CorvaneNet::Foundation::EventManager::Instance());
+    EXPECT_EQ(online->Service<CorvaneNet::Foundation::EventManager>(),
+              CorvaneNet::Foundation::EventManager::Instance());
     ASSERT_TRUE(online->Data.has_value());
     EXPECT_FALSE(online->Data->InfrastructureStatusComponentIdsToMonitor.empty());
     EXPECT_EQ(online->Channel(), "googleplay");
@@ -242,7 +244,9 @@ TEST_F(StartupTest, TheOnlineRootsTextsAreMadeWithItsLanguagesAndReadAtItsFirstF
     EXPECT_LT(woke, made);
     EXPECT_LT(made, initialized);
     EXPECT_GT(read, initialized) << "read at the first frame, not while the root wakes";
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Supported Languages") != std::string::npos; }), 1)
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("Supported Languages") != std::string::npos; }),
+              1)
         << "one manager of the online texts";
 }
 
@@ -285,7 +289,8 @@ TEST_F(StartupTest, TheStartUpInstallsTheTimeManagerThePoolSettingsAndTheDateLan
     ASSERT_NE(Orvo::TimeManager::Instance(), nullptr);
     const QVD::DateTime date{2026, 12, 29, 14, 5};
     const std::string language = LocalizationInterface::Language();
-    for (const char* added : {"French", "German"}) Fennick::LocalizationPackage::Instance().AddTexts(added, {{"Menus/Confirm", "?"}});
+    for (const char* added : {"French", "German"})
+        Fennick::LocalizationPackage::Instance().AddTexts(added, {{"Menus/Confirm", "?"}});
     LocalizationInterface::SetLanguage("French");
     EXPECT_EQ(QVD::TimeUtility::FormatDateTime(date), "29/12/2026 14:05");
     LocalizationInterface::SetLanguage("German");
@@ -424,7 +429,8 @@ TEST_F(StartupTest, AnAIGameWithSoundPlaysOnlyOurSoundsAndShowsItsPresence)
         info.SetAILevel(EAILevel::Medium);
         settings.Seats.push_back(info);
     }
-    ASSERT_TRUE(AppStartup::ResumeLocalGame(Fennick::SaveModule::SaveGameManager::Instance()->CreateLocalGame(settings)));
+    ASSERT_TRUE(
+        AppStartup::ResumeLocalGame(Fennick::SaveModule::SaveGameManager::Instance()->CreateLocalGame(settings)));
     for (int frame = 0; frame < 600; ++frame) driver->Step();
     AudioInterface::UnknownIdReported().Unsubscribe(reported);
     auto* null = dynamic_cast<engine::NullAudioDevice*>(engine::AudioController::GetDevice());
@@ -432,7 +438,8 @@ TEST_F(StartupTest, AnAIGameWithSoundPlaysOnlyOurSoundsAndShowsItsPresence)
     std::set<std::string> played;
     for (const auto& play : null->plays) played.insert(play.id);
     for (const std::string& id : played) EXPECT_TRUE(SoundCatalogue::Contains(id)) << id;
-    for (const char* id : {"SFX_INTRO_PAD_01", "SFX_INTRO_PLANET_PAN", "SFX_INTRO_SPLASH_TITLE", "Music_Menu", "Music_Game"})
+    for (const char* id :
+         {"SFX_INTRO_PAD_01", "SFX_INTRO_PLANET_PAN", "SFX_INTRO_SPLASH_TITLE", "Music_Menu", "Music_Game"})
         EXPECT_EQ(played.count(id), 1u) << id;
     EXPECT_TRUE(unknown.empty()) << unknown.front();
     EXPECT_EQ(engine::AudioController::CurrentMusicId(), "Music_Game");
@@ -483,7 +490,8 @@ TEST_F(StartupTest, AnAchievementEarnedInAGameShowsItsPopUpAndIsStillUnlockedAft
         engine::EventSystem::RaycastAll(centre, hits);
         for (const engine::RaycastResult& hit : hits)
             for (engine::Transform* at = hit.gameObject->GetTransform(); at; at = at->GetParent())
-                EXPECT_NE(at->GetGameObject(), banner) << "the click at the banner's centre lands on " << hit.gameObject->GetName();
+                EXPECT_NE(at->GetGameObject(), banner)
+                    << "the click at the banner's centre lands on " << hit.gameObject->GetName();
     } else {
         ADD_FAILURE() << "no banner on the achievement pop-up";
     }

@@ -43,10 +43,14 @@ protected:
         ASSERT_TRUE(Click("MainMenuPage/Menu/TutorialButton"));
         ASSERT_TRUE(Click("Tutorial_" + std::to_string(index)));
         ASSERT_TRUE(Click("TutorialSelectionPage/Window/StartButton"));
-        ASSERT_TRUE(ui->WaitUntil([] {
-            Manager* manager = Manager::Instance();
-            return manager && manager->IsTutorialActive() && OnTop(EPage::TutorialPage) && Game() && Game()->GetGameFlow();
-        }, 3000)) << "the tutorial game did not start";
+        ASSERT_TRUE(ui->WaitUntil(
+            [] {
+                Manager* manager = Manager::Instance();
+                return manager && manager->IsTutorialActive() && OnTop(EPage::TutorialPage) && Game() &&
+                       Game()->GetGameFlow();
+            },
+            3000))
+            << "the tutorial game did not start";
         ASSERT_EQ(Manager::Instance()->CurrentTutorialIndex(), index);
     }
 
@@ -78,12 +82,16 @@ protected:
         ASSERT_TRUE(Click("TutorialPage/Popups/PopupCentered/OkButton"));
         ASSERT_TRUE(ui->WaitUntil([] { return OnTop(EPage::GenericPopup); }, 600)) << "no end pop-up";
         const bool offersNext = ui->Find("GenericPopup/Window/Buttons/NoButton") != nullptr;
-        ASSERT_TRUE(Click(offersNext ? "GenericPopup/Window/Buttons/NoButton" : "GenericPopup/Window/Buttons/YesButton"));
-        ASSERT_TRUE(ui->WaitUntil([] {
-            UI::UIManager* pages = UI::UIManager::Instance();
-            return pages && !pages->IsPageInStack(EPage::TutorialPage) && !pages->IsPageInStack(EPage::HUDPage) &&
-                   pages->IsPageInStack(EPage::MainMenuPage);
-        }, 3000)) << "the tutorial game was not left for the menu";
+        ASSERT_TRUE(
+            Click(offersNext ? "GenericPopup/Window/Buttons/NoButton" : "GenericPopup/Window/Buttons/YesButton"));
+        ASSERT_TRUE(ui->WaitUntil(
+            [] {
+                UI::UIManager* pages = UI::UIManager::Instance();
+                return pages && !pages->IsPageInStack(EPage::TutorialPage) && !pages->IsPageInStack(EPage::HUDPage) &&
+                       pages->IsPageInStack(EPage::MainMenuPage);
+            },
+            3000))
+            << "the tutorial game was not left for the menu";
     }
     void FinishStandardProjectsTutorial()
     {

@@ -51,7 +51,8 @@ protected:
     {
         UI::HUDTutorialReminder* reminder = ReminderOn(path);
         EXPECT_NE(reminder, nullptr) << "no reminder on " << path;
-        return reminder && reminder->m_ReminderSprite && reminder->m_ReminderSprite->GetGameObject()->IsActiveInHierarchy();
+        return reminder && reminder->m_ReminderSprite &&
+               reminder->m_ReminderSprite->GetGameObject()->IsActiveInHierarchy();
     }
     static bool Unlocked(EAchievement id) { return AchievementManager::Instance()->IsAchievementActivated(id); }
 
@@ -125,7 +126,8 @@ TEST_F(TutorialGame, AStepShowingThePlayerTrayLiftsItAboveTheTutorialPageInPlace
     engine::Transform* hudParent = tray->GetTransform()->GetParent();
     const engine::Rect before = ScreenRect(tray);
     std::vector<bool> interactable;
-    for (const UI::HUD_TogglePopupButton& button : tray->m_TogglePopupButtons) interactable.push_back(button.OpenButton->IsInteractable());
+    for (const UI::HUD_TogglePopupButton& button : tray->m_TogglePopupButtons)
+        interactable.push_back(button.OpenButton->IsInteractable());
     page->ShowBlocker(false);
     ui->Wait(2);
     ASSERT_EQ(TopmostAt("PlayerTray/PlayedCards"), page->m_Blocker) << "the blocker covers the tray";
@@ -164,7 +166,8 @@ TEST_F(TutorialGame, AShownArrowDrawsAboveTheInterfaceWhereItsButtonIsAndGoesBac
     const engine::Rect target = ScreenRect(button->GetTransform());
     const engine::Rect pointer = ScreenRect(arrow);
     EXPECT_NEAR(pointer.x + pointer.width / 2.f, target.x + target.width / 2.f, 0.5f) << "centred on the button";
-    EXPECT_TRUE(pointer.y >= target.y + target.height || pointer.y + pointer.height <= target.y) << "beside the button, not on it";
+    EXPECT_TRUE(pointer.y >= target.y + target.height || pointer.y + pointer.height <= target.y)
+        << "beside the button, not on it";
 
     // The step calls for the press: the arrow pulses.
     engine::Animator* animator = arrowObject->GetComponent<engine::Animator>();
@@ -221,11 +224,14 @@ TEST_F(TutorialGame, ASavedGameIsReplayedAndAStepsAIWeightsHoldWhileItRuns)
     ASSERT_TRUE(Click("TutorialPage/Popups/PopupCentered/OkButton"));
     ASSERT_TRUE(WaitForStep("Hand"));
     // The saved game's corporation and its four bought projects in the learner's hand.
-    ASSERT_TRUE(ui->WaitUntil([] {
-        QV_PlayerBoardData* learner = UI::HudGame::Board(1);
-        return !UI::HudGame::IsReloading() && learner->Corporation != ECorporationType::None &&
-               learner->HandCards.size() == 4u;
-    }, 3000)) << "the saved game was not replayed";
+    ASSERT_TRUE(ui->WaitUntil(
+        [] {
+            QV_PlayerBoardData* learner = UI::HudGame::Board(1);
+            return !UI::HudGame::IsReloading() && learner->Corporation != ECorporationType::None &&
+                   learner->HandCards.size() == 4u;
+        },
+        3000))
+        << "the saved game was not replayed";
     EXPECT_EQ(CardMinimumValue(2), 40.f);
     EXPECT_NE(CardMinimumValue(1), 40.f) << "the learner's seat is not an AI";
     ASSERT_TRUE(Click("HUDPage/PlayerTray/HandCards"));

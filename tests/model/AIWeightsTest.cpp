@@ -4,7 +4,8 @@
 #include "tests/model/LiveStateTestUtil.h"
 #include "tests/model/StaticDataTestUtil.h"
 
-TEST(AIWeights, CodeDefaults) {
+TEST(AIWeights, CodeDefaults)
+{
     AIPlayerDynamicValues values;
     EXPECT_FLOAT_EQ(values.VictoryPointValue, 7.f);
     EXPECT_FLOAT_EQ(values.PowerPlantDecrementValue, 3.f);
@@ -22,7 +23,8 @@ TEST(AIWeights, CodeDefaults) {
     EXPECT_FALSE(AIPlayerDynamicValues::IsGoodField("m_GenLeft"));
 }
 
-TEST(AIWeights, AuthoredSetsByLevel) {
+TEST(AIWeights, AuthoredSetsByLevel)
+{
     const auto& root = *StaticFixture::Get().Root;
     const AIValuesDataSet* hard = root.AIDataSet->GetAIValuesDataSetByAIType(EAILevel::Hard);
     ASSERT_TRUE(hard);
@@ -34,7 +36,8 @@ TEST(AIWeights, AuthoredSetsByLevel) {
     EXPECT_EQ(log.Count("Unable to find Values Data Set for AI level Medium"), 1);
 }
 
-TEST(AIWeights, ATutorialStepsWeightsReplaceEveryLevelsInItsGame) {
+TEST(AIWeights, ATutorialStepsWeightsReplaceEveryLevelsInItsGame)
+{
     const auto& root = *StaticFixture::Get().Root;
     AIValuesDataSet tutorialSet;
     tutorialSet.Values.VictoryPointValue = 1.f;
@@ -54,7 +57,8 @@ TEST(AIWeights, ATutorialStepsWeightsReplaceEveryLevelsInItsGame) {
     }
 }
 
-TEST(AIWeights, GameTimeMultiplierIsCachedPerEvent) {
+TEST(AIWeights, GameTimeMultiplierIsCachedPerEvent)
+{
     FakeLiveState state;
     AIPlayerDynamicValues values;
     struct Case {
@@ -80,7 +84,8 @@ TEST(AIWeights, GameTimeMultiplierIsCachedPerEvent) {
     EXPECT_FLOAT_EQ(values.GetVovavedavuroRatingValue(state), 7.f + 4.f * 0.5f);
 }
 
-TEST(AIWeights, Lookups) {
+TEST(AIWeights, Lookups)
+{
     FakeLiveState state;
     AIPlayerDynamicValues values;
     values.GridTileValues[EGridTileType::Ocean] = 12.f;
@@ -133,7 +138,8 @@ TEST(AIWeights, Lookups) {
     EXPECT_FLOAT_EQ(negative.GetMaxBonusByTagType(), -2.f);
 }
 
-TEST(AIWeights, IncrementsAndIndependentCopies) {
+TEST(AIWeights, IncrementsAndIndependentCopies)
+{
     AIPlayerDynamicValues values;
     values.IncrementResourceValue(EResourceType::Animal, false, 2.f);
     EXPECT_FLOAT_EQ(values.ResourcesValues[EResourceType::Animal], 2.f);
@@ -180,7 +186,8 @@ TEST(AIWeights, IncrementsAndIndependentCopies) {
     EXPECT_FLOAT_EQ(perPlayer->TagBonuses[ETagType::Science], 3.5f);
 }
 
-TEST(AIWeights, VictoryPointRulesAdjustTheWeightTheyReward) {
+TEST(AIWeights, VictoryPointRulesAdjustTheWeightTheyReward)
+{
     FakeLiveState state;
     IncreaseVictoryPointEffect byTag;
     byTag.VPEffect = ECardVPEffect::ByTag;
@@ -200,7 +207,9 @@ TEST(AIWeights, VictoryPointRulesAdjustTheWeightTheyReward) {
     fixed.HandleDynamicValueModifier(2, state);
     EXPECT_FLOAT_EQ(state.Weights[2].VictoryPointValue, 7.f);
 
-    struct Case { int count, amount, points; };
+    struct Case {
+        int count, amount, points;
+    };
     for (Case c : {Case{5, 2, 2}, Case{5, -1, -5}, Case{5, 0, 0}, Case{6, 3, 2}})
         EXPECT_EQ(IncreaseVictoryPointEffect::CountPerAmount(c.count, c.amount), c.points);
 }

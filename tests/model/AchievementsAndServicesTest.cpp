@@ -21,7 +21,7 @@ struct FakeService {
     const FakeInfo* GetGameInfo() const { return &info; }
 };
 
-} // namespace
+}  // namespace
 
 TEST(QV_GameAchievementsData, PurchasesFillFromTheEnd)
 {
@@ -202,7 +202,7 @@ struct FakeEffect {
     virtual ~FakeEffect() = default;
 };
 struct FakeProtectEffect : FakeEffect {};
-} // namespace
+}  // namespace
 
 TEST(TypedQueries, DiscountsAndEffectsOfAKind)
 {

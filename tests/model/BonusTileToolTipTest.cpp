@@ -48,13 +48,20 @@ TEST(BonusTileToolTip, LinesSortThePlayerToPlayFirstThenByKindAndFlags)
         std::vector<Gain> sorted;
     };
     const std::vector<Case> cases = {
-        {"player 2 to play", 2, {{kPlant, 1, false, false}, {kPlant, 3, false, false}, {kPlant, 2, false, false}},
+        {"player 2 to play",
+         2,
+         {{kPlant, 1, false, false}, {kPlant, 3, false, false}, {kPlant, 2, false, false}},
          {{kPlant, 2, false, false}, {kPlant, 1, false, false}, {kPlant, 3, false, false}}},
-        {"production first", 1, {{kPlant, 1, false, false}, {kPlant, 1, true, false}},
+        {"production first",
+         1,
+         {{kPlant, 1, false, false}, {kPlant, 1, true, false}},
          {{kPlant, 1, true, false}, {kPlant, 1, false, false}}},
-        {"tile's point last", 1, {{kPoint, 1, false, true}, {kPoint, 1, false, false}},
+        {"tile's point last",
+         1,
+         {{kPoint, 1, false, true}, {kPoint, 1, false, false}},
          {{kPoint, 1, false, false}, {kPoint, 1, false, true}}},
-        {"kinds by rank, unranked first", 1,
+        {"kinds by rank, unranked first",
+         1,
          {{kRating, 1, false, false}, {kPlant, 1, false, false}, {kMoney, 1, false, false}, {kOcean, 1, false, false}},
          {{kOcean, 1, false, false}, {kMoney, 1, false, false}, {kPlant, 1, false, false}, {kRating, 1, false, false}}},
     };

@@ -72,7 +72,7 @@ GameSettings Sample()
     return s;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ByteConverter, RoundTripOfARegisteredRecord)
 {

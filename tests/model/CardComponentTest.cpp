@@ -22,22 +22,27 @@ struct FactoryScope {
     std::vector<std::unique_ptr<PlayerPassiveEffect>> effects;
     FactoryScope() { CardComponentFactories::Clear(); }
     ~FactoryScope() { CardComponentFactories::Clear(); }
-    void Register(const std::string& className) {
-        CardComponentFactories::RegisterPlayerAction(className, [this](CardComponent& definition, const PlayerActionCreationArgs&) {
-            made.push_back(std::make_unique<PlayerAction>(definition.ClassName()));
-            return made.back().get();
-        });
+    void Register(const std::string& className)
+    {
+        CardComponentFactories::RegisterPlayerAction(
+            className, [this](CardComponent& definition, const PlayerActionCreationArgs&) {
+                made.push_back(std::make_unique<PlayerAction>(definition.ClassName()));
+                return made.back().get();
+            });
     }
-    void RegisterEffect(const std::string& className) {
-        CardComponentFactories::RegisterPassiveEffect(className, [this](QV_CardEffect&, const PlayerActionCreationArgs&) {
-            effects.push_back(std::make_unique<PlayerPassiveEffect>());
-            effects.back()->ChoiceId = 77;
-            return effects.back().get();
-        });
+    void RegisterEffect(const std::string& className)
+    {
+        CardComponentFactories::RegisterPassiveEffect(className,
+                                                      [this](QV_CardEffect&, const PlayerActionCreationArgs&) {
+                                                          effects.push_back(std::make_unique<PlayerPassiveEffect>());
+                                                          effects.back()->ChoiceId = 77;
+                                                          return effects.back().get();
+                                                      });
     }
 };
 
-std::shared_ptr<ModifyResourceQuantityAction> Change(EResourceType type, int value) {
+std::shared_ptr<ModifyResourceQuantityAction> Change(EResourceType type, int value)
+{
     auto action = std::make_shared<ModifyResourceQuantityAction>();
     action->Parameters.ResourceType = type;
     action->Parameters.Value = value;
@@ -46,7 +51,8 @@ std::shared_ptr<ModifyResourceQuantityAction> Change(EResourceType type, int val
 
 }  // namespace
 
-TEST(CardComponents, MissingFactoriesLogTheClassNameAndGiveNothing) {
+TEST(CardComponents, MissingFactoriesLogTheClassNameAndGiveNothing)
+{
     FactoryScope scope;
     LogLines log;
     PlayerActionCreationArgs args{1, 7, nullptr};
@@ -75,7 +81,8 @@ TEST(CardComponents, MissingFactoriesLogTheClassNameAndGiveNothing) {
     EXPECT_EQ(discount.CreatePlayerAction(args), nullptr);  // still the base answer
 }
 
-TEST(CardComponents, CreationRewritesWhatTheRulesSay) {
+TEST(CardComponents, CreationRewritesWhatTheRulesSay)
+{
     FactoryScope scope;
     for (const char* name : {"ModifyResourceQuantityAction", "GainOnTagAction", "GainOnTagEffect",
                              "IncreaseLowestProductionAction", "IncreaseAnyResourceAction", "OnIncreaseResourceEffect"})
@@ -123,7 +130,8 @@ TEST(CardComponents, CreationRewritesWhatTheRulesSay) {
     any.Value = 3;
     any.CreatePlayerAction(args);
     ASSERT_EQ(any.ChoiceActions.size(), 6u);
-    EXPECT_EQ(dynamic_cast<ModifyResourceQuantityAction*>(any.ChoiceActions[2].get())->Parameters.ResourceType, EResourceType::Titanium);
+    EXPECT_EQ(dynamic_cast<ModifyResourceQuantityAction*>(any.ChoiceActions[2].get())->Parameters.ResourceType,
+              EResourceType::Titanium);
     EXPECT_FALSE(dynamic_cast<ModifyResourceQuantityAction*>(any.ChoiceActions[2].get())->Parameters.IsProduction);
 
     OnIncreaseResourceEffect onIncrease;
@@ -146,7 +154,8 @@ TEST(CardComponents, CreationRewritesWhatTheRulesSay) {
     EXPECT_EQ(scope.made.back()->Name, "ModifyResourceQuantityAction");
 }
 
-TEST(CardComponents, StaticQueriesWalkCompositesAsTheRulesSay) {
+TEST(CardComponents, StaticQueriesWalkCompositesAsTheRulesSay)
+{
     auto draw = std::make_shared<DrawCardAction>();
     auto rating = std::make_shared<IncreaseVovavedavuroRatingAction>();
     auto fleet = std::make_shared<GainTradeFleetAction>();
@@ -222,7 +231,8 @@ TEST(CardComponents, StaticQueriesWalkCompositesAsTheRulesSay) {
     onCity.GainedActions = {raise};
     EXPECT_EQ(onCity.GetGlobalEffectsOnAction(), EGlobalEffect::City | EGlobalEffect::Oxygen);
 
-    EXPECT_TRUE(CardUtils::IsActionOfType(std::make_shared<PeekAndGainOnTagCardAction>().get(), ECardAction::LookAtCard));
+    EXPECT_TRUE(
+        CardUtils::IsActionOfType(std::make_shared<PeekAndGainOnTagCardAction>().get(), ECardAction::LookAtCard));
     EXPECT_TRUE(CardUtils::IsActionOfType(&convert, ECardAction::ConvertAnyResource));
     EXPECT_FALSE(CardUtils::IsActionOfType(&convert, ECardAction::ActionChoice));
     EXPECT_FALSE(CardUtils::IsActionOfType(nullptr, ECardAction::DrawCard));

@@ -9,13 +9,16 @@
 
 namespace {
 
-const QV_GameDataSet& Root() {
+const QV_GameDataSet& Root()
+{
     const auto& fixture = StaticFixture::Get();
     EXPECT_TRUE(fixture.Root);
     return *fixture.Root;
 }
 
-std::shared_ptr<QV_ProjectCardData> MakeCard(int id, ECardColor color, ECardDeckId deck = ECardDeckId::Base, int cost = 0) {
+std::shared_ptr<QV_ProjectCardData> MakeCard(int id, ECardColor color, ECardDeckId deck = ECardDeckId::Base,
+                                             int cost = 0)
+{
     auto card = std::make_shared<QV_ProjectCardData>();
     card->CardId = id;
     card->Color = color;
@@ -26,7 +29,8 @@ std::shared_ptr<QV_ProjectCardData> MakeCard(int id, ECardColor color, ECardDeck
 
 }  // namespace
 
-TEST(StaticContent, FixtureLoadsWithoutProblems) {
+TEST(StaticContent, FixtureLoadsWithoutProblems)
+{
     const auto& fixture = StaticFixture::Get();
     ASSERT_TRUE(fixture.Database);
     for (const auto& d : fixture.Database->Diagnostics()) ADD_FAILURE() << d.ToString();
@@ -44,12 +48,19 @@ TEST(StaticContent, FixtureLoadsWithoutProblems) {
     const QV_BoardDataSet* board = Root().GetBoardDataSet(EBoardType::Oskarel);
     ASSERT_TRUE(board && board->GridDataSet);
     EXPECT_EQ(board->GridDataSet->GridTiles.size(), 7u);
-    EXPECT_EQ(board->GridDataSet->GridTiles[2].Bonuses, (std::vector<EBonusType>{EBonusType::Steel, EBonusType::Steel}));
+    EXPECT_EQ(board->GridDataSet->GridTiles[2].Bonuses,
+              (std::vector<EBonusType>{EBonusType::Steel, EBonusType::Steel}));
     EXPECT_EQ(board->GridDataSet->GridTiles[3].LocationName, EGridTileLocationName::TalmorMons);
     ASSERT_TRUE(Root().GetAchievementsDataInfoUI(EBoardType::Oskarel));
     EXPECT_EQ(Root().GetAchievementsDataInfo(EBoardType::Oskarel)->AwardCosts, (std::vector<int>{8, 14, 20}));
-    EXPECT_EQ(Root().GetStandardProjectDataSet(EBoardType::Oskarel)->GetStandardProjectDataInfoByType(EStandardProject::PowerPlant)->Price, 11);
-    EXPECT_EQ(Root().GetStandardProjectDataSet(EBoardType::Oskarel)->GetStandardProjectDataInfoByType(EStandardProject::City), nullptr);
+    EXPECT_EQ(Root()
+                  .GetStandardProjectDataSet(EBoardType::Oskarel)
+                  ->GetStandardProjectDataInfoByType(EStandardProject::PowerPlant)
+                  ->Price,
+              11);
+    EXPECT_EQ(
+        Root().GetStandardProjectDataSet(EBoardType::Oskarel)->GetStandardProjectDataInfoByType(EStandardProject::City),
+        nullptr);
     const GameVariantDataInfo* era = Root().GameVariantDataSet->GetGameVariantDataInfoByID(EGameVariant::CorporateEra);
     ASSERT_TRUE(era);
     EXPECT_EQ(era->CardDecksUsed, (std::vector<ECardDeckId>{ECardDeckId::Base, ECardDeckId::Corporate}));
@@ -57,12 +68,13 @@ TEST(StaticContent, FixtureLoadsWithoutProblems) {
     EXPECT_EQ(Root().GameVariantDataSet->GetGameVariantDataInfoByID(EGameVariant::BaseGame)->AmountOfStartingCards, 10);
 }
 
-TEST(StaticContent, LookupByIdRoutesNegativeIdsToCorporationsAndHestrelTiles) {
+TEST(StaticContent, LookupByIdRoutesNegativeIdsToCorporationsAndHestrelTiles)
+{
     LogLines log;
     ASSERT_TRUE(Root().GetCardById(7));
     EXPECT_EQ(static_cast<QV_ProjectCardData*>(Root().GetCardById(7))->Cost, 12);
     EXPECT_EQ(Root().GetCardById(1005)->Color, ECardColor::Ondrel);  // from the Ondrel set
-    EXPECT_EQ(Root().GetCardById(0), nullptr);                     // 0 is a project id, not a corporation
+    EXPECT_EQ(Root().GetCardById(0), nullptr);                       // 0 is a project id, not a corporation
     EXPECT_EQ(log.Count("corporation"), 0);
     auto* corporation = dynamic_cast<QV_CorporationData*>(Root().GetCardById(-9));
     ASSERT_TRUE(corporation);
@@ -82,7 +94,8 @@ TEST(StaticContent, LookupByIdRoutesNegativeIdsToCorporationsAndHestrelTiles) {
     EXPECT_EQ(log.Count("GetCardById : requested corporation id -5 not found"), 1);
 }
 
-TEST(StaticContent, PrintedNumbersAndLocalizationIds) {
+TEST(StaticContent, PrintedNumbersAndLocalizationIds)
+{
     auto* card7 = Root().GetCardById(7);
     EXPECT_EQ(card7->GetCardNumber(), "007");
     EXPECT_EQ(card7->GetNameLocalizationID(), "Card/cardname_007");
@@ -105,7 +118,8 @@ TEST(StaticContent, PrintedNumbersAndLocalizationIds) {
     EXPECT_EQ(dovedodo->Color, ECardColor::Corporation);
     EXPECT_EQ(dovedodo->GetStartingMegaCredits(), 42);
     EXPECT_EQ(dovedodo->CountEffects(), 1);  // the heat-payment effect is left out of the count
-    EXPECT_EQ(static_cast<QV_CorporationData*>(Root().GetCardById(-1))->DeckId(), ECorporationDeckId::BeginnerCorporation);
+    EXPECT_EQ(static_cast<QV_CorporationData*>(Root().GetCardById(-1))->DeckId(),
+              ECorporationDeckId::BeginnerCorporation);
     EXPECT_EQ(static_cast<QV_CorporationData*>(Root().GetCardById(-2))->DeckId(), ECorporationDeckId::CorporateEra);
 
     auto* tile = Root().GetCardById(-3001);
@@ -114,21 +128,26 @@ TEST(StaticContent, PrintedNumbersAndLocalizationIds) {
     EXPECT_EQ(tile->GetFlavourLocalizationID(), "Hestrels/cardflavor_3001");
     EXPECT_EQ(tile->Color, ECardColor::Hestrels);
 
-    struct Case { int id; const char* text; };
+    struct Case {
+        int id;
+        const char* text;
+    };
     for (Case c : {Case{7, "7"}, Case{1000, "1000"}, Case{1001, "P1"}, Case{2000, "P1000"}, Case{2001, "X1"},
                    Case{3000, "X1000"}, Case{3500, ""}, Case{4001, "C1"}, Case{4012, "C12"}, Case{5001, ""}})
         EXPECT_EQ(QV_ProjectCardDataSet::GetDisplayedCardIdFromId(c.id), c.text) << c.id;
 }
 
-TEST(StaticContent, TextsComeFromTheLocalizationLayer) {
-    ScopedSetter<QV_Localization::Translator> language(
-        [] { return QV_Localization::Translator{}; }, &QV_Localization::SetTranslator,
-        [](const std::string& key) -> std::optional<std::string> {
-            if (key == "Card/cardname_007") return "Steel Works";
-            if (key == "Card/carddescription_007") return "Raise your steel production";
-            if (key == "Board/tray_vp") return "VP";
-            return std::nullopt;
-        });
+TEST(StaticContent, TextsComeFromTheLocalizationLayer)
+{
+    ScopedSetter<QV_Localization::Translator> language([] { return QV_Localization::Translator{}; },
+                                                       &QV_Localization::SetTranslator,
+                                                       [](const std::string& key) -> std::optional<std::string> {
+                                                           if (key == "Card/cardname_007") return "Steel Works";
+                                                           if (key == "Card/carddescription_007")
+                                                               return "Raise your steel production";
+                                                           if (key == "Board/tray_vp") return "VP";
+                                                           return std::nullopt;
+                                                       });
     auto* card = Root().GetCardById(7);
     EXPECT_EQ(card->GetLocalizedName(true), "007: Steel Works");
     EXPECT_EQ(card->GetLocalizedAction(), "Card/cardaction_007");  // untranslated: the key itself
@@ -155,7 +174,8 @@ TEST(StaticContent, TextsComeFromTheLocalizationLayer) {
     EXPECT_EQ(info->Text().rfind("007 aci", 0), 0u);
 }
 
-TEST(StaticContent, SummariesGatherTagsResourcesAndGlobalEffects) {
+TEST(StaticContent, SummariesGatherTagsResourcesAndGlobalEffects)
+{
     auto info = [](int id) { return Root().GetCardInfoById(id); };
     auto card7 = info(7);
     ASSERT_TRUE(card7);
@@ -196,7 +216,8 @@ TEST(StaticContent, SummariesGatherTagsResourcesAndGlobalEffects) {
     EXPECT_EQ(log.Count("Card Data Info was not found for card ID: 999"), 1);
 }
 
-TEST(StaticContent, CorporationViewCarriesStartForcedAndOwnActions) {
+TEST(StaticContent, CorporationViewCarriesStartForcedAndOwnActions)
+{
     std::shared_ptr<QV_CardDataInfo> info;
     auto view = QV_CorporationData::ToCardData(*Root().CorporationDataSet, -2, &info);
     auto* deduzazud = static_cast<QV_CorporationData*>(Root().GetCardById(-2));
@@ -215,7 +236,8 @@ TEST(StaticContent, CorporationViewCarriesStartForcedAndOwnActions) {
     EXPECT_FALSE(info);
 }
 
-TEST(StaticContent, SetListsAndConditions) {
+TEST(StaticContent, SetListsAndConditions)
+{
     QV_ProjectCardDataSetList list;
     auto first = std::make_shared<QV_ProjectCardDataSet>();
     auto second = std::make_shared<QV_ProjectCardDataSet>();
@@ -245,7 +267,8 @@ TEST(StaticContent, SetListsAndConditions) {
     EXPECT_EQ(first->GetCardsCountByCondition({5, 6, 7}, [](const QV_ProjectCardData&) { return true; }), 2);
 }
 
-TEST(StaticContent, CorporationSetLookups) {
+TEST(StaticContent, CorporationSetLookups)
+{
     LogLines log;
     const QV_CorporationDataSet& set = *Root().CorporationDataSet;
     EXPECT_EQ(set.GetCardById(5), set.Cards.front().get());
@@ -272,7 +295,8 @@ TEST(StaticContent, CorporationSetLookups) {
                                              ECorporationType::Dovedodo}));
 }
 
-TEST(StaticContent, RootPricesRatesAndDefaults) {
+TEST(StaticContent, RootPricesRatesAndDefaults)
+{
     FakeLiveState state;
     EXPECT_EQ(Root().GetCardPurchaseCostForPlayer(state, 1), 3);
     state.BuyoutPrices[1] = 2;

@@ -11,7 +11,8 @@
 
 namespace {
 
-std::shared_ptr<QV_ProjectCardData> Card(int id, ECardColor color, int cost = 0, std::vector<ETagType> tags = {}) {
+std::shared_ptr<QV_ProjectCardData> Card(int id, ECardColor color, int cost = 0, std::vector<ETagType> tags = {})
+{
     auto card = std::make_shared<QV_ProjectCardData>();
     card->CardId = id;
     card->Color = color;
@@ -24,18 +25,21 @@ class FakeSortContext : public ICardSortContext {
 public:
     std::map<int, bool> Playable;
     std::map<int, int> Order;
-    std::optional<bool> GetCardActionPlayability(int id) const override {
+    std::optional<bool> GetCardActionPlayability(int id) const override
+    {
         auto it = Playable.find(id);
         return it == Playable.end() ? std::nullopt : std::optional<bool>(it->second);
     }
-    int GetCardOrder(int id) const override {
+    int GetCardOrder(int id) const override
+    {
         auto it = Order.find(id);
         return it == Order.end() ? -1 : it->second;
     }
 };
 
 std::vector<int> Sorted(BaseCardComparer& comparer, std::vector<std::shared_ptr<QV_CardData>> cards,
-                        const ICardSortContext* game = nullptr) {
+                        const ICardSortContext* game = nullptr)
+{
     std::vector<const QV_CardData*> raw;
     for (auto& c : cards) raw.push_back(c.get());
     std::stable_sort(raw.begin(), raw.end(), [&](auto* a, auto* b) { return comparer.Compare(*a, *b, game) < 0; });
@@ -46,7 +50,8 @@ std::vector<int> Sorted(BaseCardComparer& comparer, std::vector<std::shared_ptr<
 
 }  // namespace
 
-TEST(CardSorting, FactoryCachesAndLogsOnceForNone) {
+TEST(CardSorting, FactoryCachesAndLogsOnceForNone)
+{
     CardComparerFactory::Reset();
     LogLines log;
     EXPECT_EQ(CardComparerFactory::GetCardComparer(ESortingMethod::None), nullptr);
@@ -64,22 +69,26 @@ TEST(CardSorting, FactoryCachesAndLogsOnceForNone) {
     CardComparerFactory::Reset();
 }
 
-TEST(CardSorting, CostPutsTheMostExpensiveFirstAndIgnoresCorporations) {
+TEST(CardSorting, CostPutsTheMostExpensiveFirstAndIgnoresCorporations)
+{
     CardCostComparer comparer;
     auto corporation = std::make_shared<QV_CorporationData>(ECorporationType::Ferazil);
-    EXPECT_EQ(Sorted(comparer, {Card(1, ECardColor::Instant, 5), Card(2, ECardColor::Action, 20), Card(3, ECardColor::Events, 12)}),
+    EXPECT_EQ(Sorted(comparer, {Card(1, ECardColor::Instant, 5), Card(2, ECardColor::Action, 20),
+                                Card(3, ECardColor::Events, 12)}),
               (std::vector<int>{2, 3, 1}));
     EXPECT_EQ(comparer.Compare(*corporation, *Card(1, ECardColor::Instant, 5), nullptr), 0);
     comparer.ChangeModifier();
-    EXPECT_EQ(Sorted(comparer, {Card(1, ECardColor::Instant, 5), Card(2, ECardColor::Action, 20)}), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Sorted(comparer, {Card(1, ECardColor::Instant, 5), Card(2, ECardColor::Action, 20)}),
+              (std::vector<int>{1, 2}));
 }
 
-TEST(CardSorting, ColourRotatesWithTheModifier) {
+TEST(CardSorting, ColourRotatesWithTheModifier)
+{
     CardColorComparer comparer;
     EXPECT_LT(comparer.Compare(*Card(1, ECardColor::Action), *Card(2, ECardColor::Events), nullptr), 0);
-    EXPECT_EQ(Sorted(comparer, {Card(6, ECardColor::Hestrels), Card(1, ECardColor::Corporation), Card(2, ECardColor::None),
-                                Card(3, ECardColor::Ondrel), Card(4, ECardColor::Action), Card(5, ECardColor::Instant),
-                                Card(7, ECardColor::Events)}),
+    EXPECT_EQ(Sorted(comparer, {Card(6, ECardColor::Hestrels), Card(1, ECardColor::Corporation),
+                                Card(2, ECardColor::None), Card(3, ECardColor::Ondrel), Card(4, ECardColor::Action),
+                                Card(5, ECardColor::Instant), Card(7, ECardColor::Events)}),
               (std::vector<int>{2, 4, 5, 7, 3, 1, 6}));
     comparer.ChangeModifier();
     EXPECT_EQ(comparer.Modifier, 0);
@@ -88,7 +97,8 @@ TEST(CardSorting, ColourRotatesWithTheModifier) {
     EXPECT_EQ(comparer.Modifier, 6);
 }
 
-TEST(CardSorting, TagsByTheirFlagValue) {
+TEST(CardSorting, TagsByTheirFlagValue)
+{
     CardTagComparer comparer;
     auto science = Card(1, ECardColor::Action, 0, {ETagType::Science});
     auto building = Card(2, ECardColor::Action, 0, {ETagType::Building});
@@ -102,7 +112,8 @@ TEST(CardSorting, TagsByTheirFlagValue) {
     EXPECT_EQ(comparer.Modifier, 0);
 }
 
-TEST(CardSorting, IdGroupsProjectOndrelCorporation) {
+TEST(CardSorting, IdGroupsProjectOndrelCorporation)
+{
     CardIDComparer comparer;
     auto cards = std::vector<std::shared_ptr<QV_CardData>>{
         std::make_shared<QV_CorporationData>(ECorporationType::Dovedodo), Card(200, ECardColor::Instant),
@@ -113,13 +124,15 @@ TEST(CardSorting, IdGroupsProjectOndrelCorporation) {
     EXPECT_EQ(Sorted(comparer, cards), (std::vector<int>{200, 12, 1005, -9, -2}));
 }
 
-TEST(CardSorting, PlayabilityAndChronologyReadTheBoards) {
+TEST(CardSorting, PlayabilityAndChronologyReadTheBoards)
+{
     FakeSortContext context;
     context.Playable = {{1, false}, {2, true}};
     CardPlayabilityComparer playability;
     EXPECT_EQ(Sorted(playability, {Card(1, ECardColor::Action), Card(2, ECardColor::Action)}, &context),
               (std::vector<int>{2, 1}));
-    EXPECT_EQ(playability.Compare(*Card(1, ECardColor::Action), *Card(3, ECardColor::Action), &context), 1);  // b has no action
+    EXPECT_EQ(playability.Compare(*Card(1, ECardColor::Action), *Card(3, ECardColor::Action), &context),
+              1);  // b has no action
     EXPECT_GT(playability.Compare(*Card(3, ECardColor::Action), *Card(2, ECardColor::Action), &context), 0);
     EXPECT_EQ(playability.Compare(*Card(2, ECardColor::Action), *Card(1, ECardColor::Action), nullptr), 1);  // no game
     playability.ChangeModifier();
@@ -128,19 +141,21 @@ TEST(CardSorting, PlayabilityAndChronologyReadTheBoards) {
 
     context.Order = {{10, 2}, {11, 0}};
     CardChronologicalComparer chronology;
-    EXPECT_EQ(Sorted(chronology, {Card(10, ECardColor::Action), Card(12, ECardColor::Action), Card(11, ECardColor::Action)},
-                     &context),
-              (std::vector<int>{12, 11, 10}));
+    EXPECT_EQ(
+        Sorted(chronology, {Card(10, ECardColor::Action), Card(12, ECardColor::Action), Card(11, ECardColor::Action)},
+               &context),
+        (std::vector<int>{12, 11, 10}));
 }
 
-TEST(CardSorting, NamesInTheCurrentLanguage) {
-    ScopedSetter<QV_Localization::Translator> language(
-        [] { return QV_Localization::Translator{}; }, &QV_Localization::SetTranslator,
-        [](const std::string& key) -> std::optional<std::string> {
-            if (key == "Card/cardname_001") return "Orbital Mirror";
-            if (key == "Card/cardname_002") return "Aquifer Pump";
-            return std::nullopt;
-        });
+TEST(CardSorting, NamesInTheCurrentLanguage)
+{
+    ScopedSetter<QV_Localization::Translator> language([] { return QV_Localization::Translator{}; },
+                                                       &QV_Localization::SetTranslator,
+                                                       [](const std::string& key) -> std::optional<std::string> {
+                                                           if (key == "Card/cardname_001") return "Orbital Mirror";
+                                                           if (key == "Card/cardname_002") return "Aquifer Pump";
+                                                           return std::nullopt;
+                                                       });
     CardNameComparer comparer;
     EXPECT_EQ(Sorted(comparer, {Card(1, ECardColor::Action), Card(2, ECardColor::Action)}), (std::vector<int>{2, 1}));
     comparer.ChangeModifier();

@@ -22,12 +22,14 @@ using nlohmann::json;
 
 namespace {
 
-fs::path AssetsPath() {
+fs::path AssetsPath()
+{
     const char* root = std::getenv("SOLWEND_TEST_ROOT");
     return fs::path(root ? root : SOLWEND_SOURCE_ROOT) / "assets";
 }
 
-json ReadJson(const fs::path& file) {
+json ReadJson(const fs::path& file)
+{
     std::ifstream in(file);
     json j = json::parse(in, nullptr, false);
     return j;
@@ -39,7 +41,8 @@ struct AuthoredCard {
 };
 
 // Every project card, Ondrel card and corporation file, in path order.
-const std::vector<AuthoredCard>& Cards() {
+const std::vector<AuthoredCard>& Cards()
+{
     static const std::vector<AuthoredCard> s_Cards = [] {
         std::vector<AuthoredCard> cards;
         for (const char* folder : {"cards", "corporations"}) {
@@ -59,7 +62,8 @@ const std::vector<AuthoredCard>& Cards() {
 }
 
 // Every "$type" below the top level of an asset, i.e. the classes of its components.
-void CollectComponentTypes(const json& j, bool top, std::vector<std::string>& out) {
+void CollectComponentTypes(const json& j, bool top, std::vector<std::string>& out)
+{
     if (j.is_object()) {
         if (!top && j.contains("$type")) out.push_back(j["$type"].get<std::string>());
         for (const auto& [key, value] : j.items()) CollectComponentTypes(value, false, out);
@@ -69,14 +73,16 @@ void CollectComponentTypes(const json& j, bool top, std::vector<std::string>& ou
 }
 
 // Every integer written inside the card's components (absolute values).
-void CollectNumbers(const json& j, std::set<long long>& out) {
+void CollectNumbers(const json& j, std::set<long long>& out)
+{
     if (j.is_number_integer()) out.insert(std::llabs(j.get<long long>()));
     else if (j.is_number_float()) out.insert(std::llabs(static_cast<long long>(j.get<double>())));
     else if (j.is_object() || j.is_array())
         for (const auto& value : j) CollectNumbers(value, out);
 }
 
-const json* FindComponent(const json& j, const std::string& type) {
+const json* FindComponent(const json& j, const std::string& type)
+{
     if (j.is_object() && j.value("$type", "") == type) return &j;
     if (j.is_object() || j.is_array())
         for (const auto& value : j)
@@ -84,20 +90,23 @@ const json* FindComponent(const json& j, const std::string& type) {
     return nullptr;
 }
 
-const AuthoredCard* CardById(int id) {
+const AuthoredCard* CardById(int id)
+{
     for (const auto& card : Cards())
         if (card.Data.value("$type", "") == "QV_ProjectCardData" && card.Data.value("CardId", 0) == id) return &card;
     return nullptr;
 }
 
-const AuthoredCard* CorporationByType(const std::string& type) {
+const AuthoredCard* CorporationByType(const std::string& type)
+{
     for (const auto& card : Cards())
         if (card.Data.value("m_CorporationType", "") == type) return &card;
     return nullptr;
 }
 
 // The printed number of a card, as its text keys use it.
-std::string CardNumber(const json& card) {
+std::string CardNumber(const json& card)
+{
     if (card.value("$type", "") == "QV_CorporationData") return "";
     if (card.contains("CardDisplayedId")) return card["CardDisplayedId"].get<std::string>();
     char buffer[16];
@@ -105,7 +114,8 @@ std::string CardNumber(const json& card) {
     return buffer;
 }
 
-std::map<std::string, std::string> EnglishTexts() {
+std::map<std::string, std::string> EnglishTexts()
+{
     std::map<std::string, std::string> texts;
     fs::path folder = AssetsPath() / "localization" / "English";
     if (!fs::exists(folder)) return texts;
@@ -123,7 +133,8 @@ const std::set<std::string> kNotHoldable = {"EffectsListEffect"};
 
 }  // namespace
 
-TEST(ContentCardsTest, CardFilesLoadWithoutProblems) {
+TEST(ContentCardsTest, CardFilesLoadWithoutProblems)
+{
     ASSERT_FALSE(Cards().empty());
     RegisterModelContent();
     ContentDatabase db;
@@ -136,7 +147,8 @@ TEST(ContentCardsTest, CardFilesLoadWithoutProblems) {
     for (const auto& card : Cards()) EXPECT_NE(db.Find(card.Path), nullptr) << card.Path;
 }
 
-TEST(ContentCardsTest, EveryComponentClassIsUsedAndEveryUsedClassIsConcrete) {
+TEST(ContentCardsTest, EveryComponentClassIsUsedAndEveryUsedClassIsConcrete)
+{
     RegisterModelContent();
     const ContentRegistry& registry = ContentRegistry::Instance();
     std::map<std::string, int> used;
@@ -159,7 +171,8 @@ TEST(ContentCardsTest, EveryComponentClassIsUsedAndEveryUsedClassIsConcrete) {
     }
 }
 
-void CollectComponents(const json& j, const std::string& type, std::vector<const json*>& out) {
+void CollectComponents(const json& j, const std::string& type, std::vector<const json*>& out)
+{
     if (j.is_object() && j.value("$type", "") == type) out.push_back(&j);
     if (j.is_object() || j.is_array())
         for (const auto& value : j) CollectComponents(value, type, out);
@@ -167,7 +180,8 @@ void CollectComponents(const json& j, const std::string& type, std::vector<const
 
 // Values whose meaning is easy to get backwards: a plant or heat conversion names the new quantity, and a tag reward
 // that names several tags fires only for cards that carry all of them.
-TEST(ContentCardsTest, ComponentValuesMeanWhatTheirTextsSay) {
+TEST(ContentCardsTest, ComponentValuesMeanWhatTheirTextsSay)
+{
     for (const auto& card : Cards()) {
         std::vector<const json*> found;
         CollectComponents(card.Data, "ChangeConversionRateEffect", found);
@@ -184,7 +198,8 @@ TEST(ContentCardsTest, ComponentValuesMeanWhatTheirTextsSay) {
         found.clear();
         CollectComponents(card.Data, "GainOnTagEffect", found);
         for (const json* e : found) EXPECT_TRUE((*e)["RequiredTags"].is_string()) << card.Path;
-        // The rule pays 3 money whatever the gained actions hold, and the card draws the gained actions: they say 3 money.
+        // The rule pays 3 money whatever the gained actions hold, and the card draws the gained actions: they say 3
+        // money.
         found.clear();
         CollectComponents(card.Data, "GainOnStandardProjectEffect", found);
         for (const json* e : found) {
@@ -201,12 +216,15 @@ TEST(ContentCardsTest, ComponentValuesMeanWhatTheirTextsSay) {
         found.clear();
         CollectComponents(card.Data, "DiscountEffect", found);
         for (const json* e : found) {
-            if (e->contains("TagDiscounted")) { EXPECT_TRUE((*e)["TagDiscounted"].is_string()) << card.Path; }
+            if (e->contains("TagDiscounted")) {
+                EXPECT_TRUE((*e)["TagDiscounted"].is_string()) << card.Path;
+            }
         }
     }
 }
 
-TEST(ContentCardsTest, CardIdsAreUniqueAndPrintInTheirRange) {
+TEST(ContentCardsTest, CardIdsAreUniqueAndPrintInTheirRange)
+{
     std::set<int> ids;
     for (const auto& card : Cards()) {
         const json& c = card.Data;
@@ -221,11 +239,15 @@ TEST(ContentCardsTest, CardIdsAreUniqueAndPrintInTheirRange) {
         EXPECT_EQ(card.Path.substr(card.Path.rfind('/') + 1), "Card_" + CardNumber(c) + ".json");
         std::string color = c["Color"];
         // Only blue cards create passive effects when played, so effects elsewhere would never work.
-        if (c.contains("PassiveEffects")) { EXPECT_EQ(color, "Action") << card.Path; }
+        if (c.contains("PassiveEffects")) {
+            EXPECT_EQ(color, "Action") << card.Path;
+        }
         bool blueAction = false;
         for (const auto& a : c.value("Actions", json::array()))
             if (a.value("IsBluePlayerAction", false)) blueAction = true;
-        if (blueAction) { EXPECT_EQ(color, "Action") << card.Path; }
+        if (blueAction) {
+            EXPECT_EQ(color, "Action") << card.Path;
+        }
         bool eventTag = false;
         for (const auto& t : c.value("Tags", json::array())) eventTag |= t == "Event";
         EXPECT_EQ(color == "Events", eventTag) << card.Path;
@@ -233,27 +255,32 @@ TEST(ContentCardsTest, CardIdsAreUniqueAndPrintInTheirRange) {
             EXPECT_GT(id, 1000) << card.Path;
             EXPECT_LE(id, 2000) << card.Path;
         }
-        if (c["DeckId"] == "Hestrels") { EXPECT_GT(id, 4000) << card.Path; }
+        if (c["DeckId"] == "Hestrels") {
+            EXPECT_GT(id, 4000) << card.Path;
+        }
     }
 }
 
-TEST(ContentCardsTest, HardWiredCardIdsKeepTheirRoles) {
+TEST(ContentCardsTest, HardWiredCardIdsKeepTheirRoles)
+{
     struct Role {
         int Id;
         const char* Component;
         const char* Held;
     };
     const Role roles[] = {
-        {210, "ChooseSRRCardAction", nullptr},   {222, nullptr, "Floater"},
-        {1039, "VezezidevoruzEffect", "Microbe"}, {74, "ViralEnhancersEffect", nullptr},
-        {185, "ZarkunConferenceEffect", "Science"}, {73, nullptr, nullptr},
+        {210, "ChooseSRRCardAction", nullptr},       {222, nullptr, "Floater"},
+        {1039, "VezezidevoruzEffect", "Microbe"},    {74, "ViralEnhancersEffect", nullptr},
+        {185, "ZarkunConferenceEffect", "Science"},  {73, nullptr, nullptr},
         {4044, "TradeWithHestrelAction", "Floater"}, {7, "GainForTilesInPlayAction", nullptr},
-        {13, "SpendToGainAction", nullptr},       {50, nullptr, nullptr},
+        {13, "SpendToGainAction", nullptr},          {50, nullptr, nullptr},
     };
     for (const auto& role : roles) {
         const AuthoredCard* card = CardById(role.Id);
         ASSERT_NE(card, nullptr) << role.Id;
-        if (role.Component) { EXPECT_NE(FindComponent(card->Data, role.Component), nullptr) << role.Id; }
+        if (role.Component) {
+            EXPECT_NE(FindComponent(card->Data, role.Component), nullptr) << role.Id;
+        }
         if (role.Held) {
             EXPECT_TRUE(card->Data.value("CanHoldResource", false)) << role.Id;
             EXPECT_EQ(card->Data.value("HeldResource", ""), role.Held) << role.Id;
@@ -291,22 +318,29 @@ TEST(ContentCardsTest, HardWiredCardIdsKeepTheirRoles) {
     EXPECT_LT(removal["Value"].get<int>(), 0);
 }
 
-TEST(ContentCardsTest, CorporationsCoverEveryTypeWithTheirRules) {
-    const char* types[] = {"Beginner", "Deduzazud", "Ferazil", "Ziduzu", "Diriroru", "ZuvavaVazizad", "VOTRA",
-                           "Zavedrin", "Dovedodo", "Ridaroru", "Dorivane", "Verdalis", "OskarelRepublic", "Tesovarin",
-                           "Calvedor", "Merovane", "Salvaroth", "Vudiv", "Duvizariv", "Zivizoza", "Ruzoz",
-                           "VivurovUzerEri", "Devevude", "Redere", "Vozivodu", "Ordalune", "DovidoruZadir_Event",
-                           "DovidoruZadir", "Vorastil", "Pellurin", "Zozuzu", "Razurirove", "Quarvenel",
+TEST(ContentCardsTest, CorporationsCoverEveryTypeWithTheirRules)
+{
+    const char* types[] = {"Beginner",        "Deduzazud",  "Ferazil",
+                           "Ziduzu",          "Diriroru",   "ZuvavaVazizad",
+                           "VOTRA",           "Zavedrin",   "Dovedodo",
+                           "Ridaroru",        "Dorivane",   "Verdalis",
+                           "OskarelRepublic", "Tesovarin",  "Calvedor",
+                           "Merovane",        "Salvaroth",  "Vudiv",
+                           "Duvizariv",       "Zivizoza",   "Ruzoz",
+                           "VivurovUzerEri",  "Devevude",   "Redere",
+                           "Vozivodu",        "Ordalune",   "DovidoruZadir_Event",
+                           "DovidoruZadir",   "Vorastil",   "Pellurin",
+                           "Zozuzu",          "Razurirove", "Quarvenel",
                            "VivovIdidaInc"};
     for (const char* type : types) EXPECT_NE(CorporationByType(type), nullptr) << type;
     struct Rule {
         const char* Type;
         const char* Component;
     };
-    const Rule rules[] = {{"Ziduzu", "PayWithHeatEffect"},       {"Ruzoz", "ReUseActionCardAction"},
-                          {"Redere", "RederePublicEffect"},      {"VivovIdidaInc", "VivovIdidaEffect"},
-                          {"Zozuzu", "DrawHestrelTileAction"},   {"DovidoruZadir", "DovidoruZadirTurnCardFaceDownAction"},
-                          {"VOTRA", "SpendToGainAction"},        {"Ridaroru", "DiscountEffect"}};
+    const Rule rules[] = {{"Ziduzu", "PayWithHeatEffect"},     {"Ruzoz", "ReUseActionCardAction"},
+                          {"Redere", "RederePublicEffect"},    {"VivovIdidaInc", "VivovIdidaEffect"},
+                          {"Zozuzu", "DrawHestrelTileAction"}, {"DovidoruZadir", "DovidoruZadirTurnCardFaceDownAction"},
+                          {"VOTRA", "SpendToGainAction"},      {"Ridaroru", "DiscountEffect"}};
     for (const auto& rule : rules)
         EXPECT_NE(FindComponent(CorporationByType(rule.Type)->Data, rule.Component), nullptr) << rule.Type;
     EXPECT_TRUE(FindComponent(CorporationByType("VOTRA")->Data, "SpendToGainAction")->value("IsVOTRA", false));
@@ -319,12 +353,14 @@ TEST(ContentCardsTest, CorporationsCoverEveryTypeWithTheirRules) {
     // The face-down side is never dealt: its era puts it in no corporation deck.
     EXPECT_EQ(CorporationByType("DovidoruZadir_Event")->Data["Era"], "None");
     for (const auto& card : Cards()) {
-        if (card.Data["$type"] != "QV_CorporationData" || card.Data["m_CorporationType"] == "DovidoruZadir_Event") continue;
+        if (card.Data["$type"] != "QV_CorporationData" || card.Data["m_CorporationType"] == "DovidoruZadir_Event")
+            continue;
         EXPECT_GT(card.Data["StartMCAction"]["Parameters"]["Value"].get<int>(), 30) << card.Path;
     }
 }
 
-TEST(ContentCardsTest, EveryCardHasEnglishTextsThatAgreeWithItsComponents) {
+TEST(ContentCardsTest, EveryCardHasEnglishTextsThatAgreeWithItsComponents)
+{
     ASSERT_TRUE(fs::exists(AssetsPath() / "localization" / "English" / "Cards.json"));
     ASSERT_TRUE(fs::exists(AssetsPath() / "localization" / "English" / "Corporations.json"));
     std::map<std::string, std::string> texts = EnglishTexts();
@@ -344,33 +380,45 @@ TEST(ContentCardsTest, EveryCardHasEnglishTextsThatAgreeWithItsComponents) {
         std::string flavour = corporation ? "Corporation/cardflavor_" : "Card/cardflavour_";
         EXPECT_TRUE(texts.count(prefix + "cardname_" + number)) << card.Path;
         EXPECT_TRUE(texts.count(flavour + number)) << card.Path;
-        if (!corporation) { EXPECT_EQ(c.value("Image", ""), "cards/art_" + number) << card.Path; }
+        if (!corporation) {
+            EXPECT_EQ(c.value("Image", ""), "cards/art_" + number) << card.Path;
+        }
 
         std::set<long long> numbers;
         for (const char* field : {"Actions", "PassiveEffects", "Effects", "Requirements", "VictoryPointEffect",
                                   "StartMCAction", "ForcedAction"})
             if (c.contains(field)) CollectNumbers(c[field], numbers);
         bool hasVp = c.contains("VictoryPointEffect");
-        for (const char* kind : {"carddescription_", "cardaction_", "cardeffect_", "cardrequirement_", "cardvpdescription_"}) {
+        for (const char* kind :
+             {"carddescription_", "cardaction_", "cardeffect_", "cardrequirement_", "cardvpdescription_"}) {
             auto it = texts.find(prefix + kind + number);
             if (it == texts.end()) continue;
-            if (std::string(kind) == "cardvpdescription_") { EXPECT_TRUE(hasVp) << it->first; }
+            if (std::string(kind) == "cardvpdescription_") {
+                EXPECT_TRUE(hasVp) << it->first;
+            }
             const std::string& text = it->second;
-            for (auto m = std::sregex_iterator(text.begin(), text.end(), numberPattern); m != std::sregex_iterator(); ++m)
-                EXPECT_TRUE(numbers.count(std::stoll(m->str()))) << it->first << ": " << m->str() << " in \"" << text << "\"";
+            for (auto m = std::sregex_iterator(text.begin(), text.end(), numberPattern); m != std::sregex_iterator();
+                 ++m)
+                EXPECT_TRUE(numbers.count(std::stoll(m->str())))
+                    << it->first << ": " << m->str() << " in \"" << text << "\"";
         }
         // Cards with blue actions, effects or requirements say so.
         bool blue = false;
         for (const auto& a : c.value("Actions", json::array())) blue |= a.value("IsBluePlayerAction", false);
-        if (blue) { EXPECT_TRUE(texts.count(prefix + "cardaction_" + number)) << card.Path; }
-        if (c.contains("Requirements")) { EXPECT_TRUE(texts.count(prefix + "cardrequirement_" + number)) << card.Path; }
+        if (blue) {
+            EXPECT_TRUE(texts.count(prefix + "cardaction_" + number)) << card.Path;
+        }
+        if (c.contains("Requirements")) {
+            EXPECT_TRUE(texts.count(prefix + "cardrequirement_" + number)) << card.Path;
+        }
         if (c.contains("PassiveEffects") || c.contains("Effects")) {
             EXPECT_TRUE(texts.count(prefix + "cardeffect_" + number)) << card.Path;
         }
     }
 }
 
-TEST(ContentCardsTest, DecksAreLargeEnoughForFiveSeats) {
+TEST(ContentCardsTest, DecksAreLargeEnoughForFiveSeats)
+{
     std::map<std::string, int> decks;
     std::map<std::string, int> corporationEras;
     for (const auto& card : Cards()) {

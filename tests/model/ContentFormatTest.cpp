@@ -7,19 +7,22 @@
 
 namespace {
 
-std::vector<std::string> Messages(const ContentDatabase& db) {
+std::vector<std::string> Messages(const ContentDatabase& db)
+{
     std::vector<std::string> lines;
     for (const auto& d : db.Diagnostics()) lines.push_back(d.ToString());
     return lines;
 }
 
-bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+bool Contains(const std::vector<std::string>& lines, const std::string& line)
+{
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 }  // namespace
 
-TEST(ContentFormat, EveryErrorKindNamesItsFileAndJsonPath) {
+TEST(ContentFormat, EveryErrorKindNamesItsFileAndJsonPath)
+{
     RegisterModelContent();
     ContentDatabase db;
     db.SetLogErrors(false);
@@ -35,8 +38,9 @@ TEST(ContentFormat, EveryErrorKindNamesItsFileAndJsonPath) {
         "dangling.json: $.Cards[1]: dangling reference \"cards/missing.json\"",
     };
     for (const char* line : expected) EXPECT_TRUE(Contains(lines, line)) << line;
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.rfind("invalid_json.json: $: invalid JSON", 0) == 0; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("invalid_json.json: $: invalid JSON", 0) == 0;
+    }));
     EXPECT_EQ(lines.size(), 8u);
     // Assets with an error are skipped; the set keeps its resolvable card.
     EXPECT_EQ(db.AssetCount(), 2u);
@@ -47,7 +51,8 @@ TEST(ContentFormat, EveryErrorKindNamesItsFileAndJsonPath) {
     EXPECT_EQ(db.Find("bad_enum.json"), nullptr);
 }
 
-TEST(ContentFormat, RunTimeLoadingLogsAndSkips) {
+TEST(ContentFormat, RunTimeLoadingLogsAndSkips)
+{
     LogLines log;
     std::shared_ptr<ContentDatabase> db;
     auto root = QV_GameDataSet::LoadFromDirectory(ModelFixturePath("broken"), &db);
@@ -61,7 +66,8 @@ TEST(ContentFormat, RunTimeLoadingLogsAndSkips) {
     EXPECT_TRUE(db->Find("good_card.json"));
 }
 
-TEST(ContentFormat, ValueKindsAndClassesAreChecked) {
+TEST(ContentFormat, ValueKindsAndClassesAreChecked)
+{
     RegisterModelContent();
     ContentDatabase db;
     db.SetLogErrors(false);
@@ -100,11 +106,13 @@ TEST(ContentFormat, ValueKindsAndClassesAreChecked) {
     ASSERT_TRUE(db.AddAsset("set.json", R"({"$type":"QV_ProjectCardDataSet","Cards":["ai.json"]})"));
     ASSERT_TRUE(db.AddAsset("ai.json", R"({"$type":"AIValuesDataSet","Values":{}})"));
     db.ResolveReferences();
-    EXPECT_TRUE(Contains(Messages(db), "set.json: $.Cards[0]: reference \"ai.json\" is a AIValuesDataSet, expected QV_ProjectCardData"));
+    EXPECT_TRUE(Contains(
+        Messages(db), "set.json: $.Cards[0]: reference \"ai.json\" is a AIValuesDataSet, expected QV_ProjectCardData"));
     EXPECT_TRUE(db.Find<QV_ProjectCardDataSet>("set.json")->Cards.empty());
 }
 
-TEST(ContentFormat, FlagsTakeOneNameOrAList) {
+TEST(ContentFormat, FlagsTakeOneNameOrAList)
+{
     RegisterModelContent();
     ContentDatabase db;
     ASSERT_TRUE(db.AddAsset("c.json", R"({"$type":"QV_ProjectCardData","CardId":3,"Color":"Action","Era":"Basic",
@@ -118,14 +126,17 @@ TEST(ContentFormat, FlagsTakeOneNameOrAList) {
     ASSERT_TRUE(onTag);
     EXPECT_EQ(onTag->RequiredTags, ETagType::Plant | ETagType::Microbe);
     EXPECT_EQ(onTag->EffectType, ECardEffect::GainOnTag);
-    EXPECT_EQ(dynamic_cast<GainOnFirstTagOfTypeEffect*>(card->PassiveEffects[1].get())->TargetedTags(), ETagType::Space);
+    EXPECT_EQ(dynamic_cast<GainOnFirstTagOfTypeEffect*>(card->PassiveEffects[1].get())->TargetedTags(),
+              ETagType::Space);
 }
 
-TEST(ContentFormat, RuleLevelChecksAfterLoading) {
+TEST(ContentFormat, RuleLevelChecksAfterLoading)
+{
     RegisterModelContent();
     ContentDatabase db;
     db.SetLogErrors(false);
-    const char* card = R"({"$type":"QV_ProjectCardData","CardId":5,"Color":"Instant","Era":"Basic","DeckId":"Base","Cost":3})";
+    const char* card =
+        R"({"$type":"QV_ProjectCardData","CardId":5,"Color":"Instant","Era":"Basic","DeckId":"Base","Cost":3})";
     ASSERT_TRUE(db.AddAsset("c1.json", card));
     ASSERT_TRUE(db.AddAsset("c2.json", card));
     ASSERT_TRUE(db.AddAsset("set.json", R"({"$type":"QV_ProjectCardDataSet","Cards":["c1.json","c2.json"]})"));
@@ -152,12 +163,14 @@ TEST(ContentFormat, RuleLevelChecksAfterLoading) {
     ContentDatabase nested;
     nested.SetLogErrors(false);
     EXPECT_FALSE(nested.AddAsset("deep.json", std::string(R"({"$type":"QV_ProjectCardData","CardId":9,"Color":"Action",
-        "Era":"Basic","DeckId":"Base","Cost":1,"Actions":[)") + deep + "]}"));
+        "Era":"Basic","DeckId":"Base","Cost":1,"Actions":[)") +
+                                                  deep + "]}"));
     ASSERT_FALSE(nested.Diagnostics().empty());
     EXPECT_NE(nested.Diagnostics()[0].Message.find("nested deeper than 64 levels"), std::string::npos);
 }
 
-TEST(ContentFormat, CardValuesTheActionsRefuseAtRunTimeAreReported) {
+TEST(ContentFormat, CardValuesTheActionsRefuseAtRunTimeAreReported)
+{
     RegisterModelContent();
     struct Case {
         const char* Actions;
@@ -170,7 +183,8 @@ TEST(ContentFormat, CardValuesTheActionsRefuseAtRunTimeAreReported) {
         {R"({"$type":"StealResourceAction","ResourceType":"Steel","Value":-2,"Target":"Opponents"})", ""},
         {R"({"$type":"ActionChoiceAction","ChoiceActions":[{"$type":"GainTradeFleetAction"},
             {"$type":"StealResourceAction","ResourceType":"Plant","Value":3}]})",
-         "c.json: $.Actions[0].ChoiceActions[1].Value: a steal takes from its victim: the value must be negative, not 3"},
+         "c.json: $.Actions[0].ChoiceActions[1].Value: a steal takes from its victim: the value must be negative, not "
+         "3"},
         {R"({"$type":"GainOnTagAction","RequiredTags":"Science","RequiredTagCountForAction":0,"GainedActions":[]})",
          "c.json: $.Actions[0].RequiredTagCountForAction: at least one tag must be required"},
         {R"({"$type":"ModifyResourceQuantityAction","Parameters":{"ResourceType":"MegaCredit","Value":1,
@@ -181,7 +195,8 @@ TEST(ContentFormat, CardValuesTheActionsRefuseAtRunTimeAreReported) {
          "c.json: $.Actions[0].Parameters.MultiplierParameter.m_SourceType: a multiplier needs a source to count"},
         {R"({"$type":"ModifyResourceQuantityAction","Parameters":{"ResourceType":"MegaCredit","Value":1,
             "MultiplierParameter":{"m_SourceType":"ResourceOnCard","m_TargetResource":"Microbe","m_TargetCard":"AnyCard"}}})",
-         "c.json: $.Actions[0].Parameters.MultiplierParameter.m_TargetCard: resources on cards are counted on this card or "
+         "c.json: $.Actions[0].Parameters.MultiplierParameter.m_TargetCard: resources on cards are counted on this "
+         "card or "
          "on any of yours, not on AnyCard"},
         {R"({"$type":"ModifyResourceQuantityAction","Parameters":{"ResourceType":"MegaCredit","Value":1,
             "MultiplierParameter":{"m_SourceType":"ResourceOnCard","m_TargetResource":"Microbe","m_TargetCard":"AnyOfYourCard"}}})",
@@ -214,7 +229,8 @@ TEST(ContentFormat, CardValuesTheActionsRefuseAtRunTimeAreReported) {
         ContentDatabase db;
         db.SetLogErrors(false);
         ASSERT_TRUE(db.AddAsset("c.json", std::string(R"({"$type":"QV_ProjectCardData","CardId":7,"Color":"Events",
-            "Era":"Basic","DeckId":"Base","Cost":3,)") + c.Fields + R"("Actions":[)" + c.Actions + "]}"));
+            "Era":"Basic","DeckId":"Base","Cost":3,)") +
+                                              c.Fields + R"("Actions":[)" + c.Actions + "]}"));
         db.ResolveReferences();
         const auto lines = Messages(db);
         if (*c.Line) {
@@ -225,7 +241,8 @@ TEST(ContentFormat, CardValuesTheActionsRefuseAtRunTimeAreReported) {
     }
 }
 
-TEST(ContentFormat, RootReportsCardIdsHeldByTwoSets) {
+TEST(ContentFormat, RootReportsCardIdsHeldByTwoSets)
+{
     QV_GameDataSet root;
     auto makeSet = [](const std::string& path, int id) {
         auto card = std::make_shared<QV_ProjectCardData>();
@@ -245,7 +262,8 @@ TEST(ContentFormat, RootReportsCardIdsHeldByTwoSets) {
     EXPECT_EQ(problems[0].Message, "card id 5 of cards/ondrel.json is also held by cards/a.json");
 }
 
-TEST(ContentFormat, RootReportsAMilestoneOfABoardWithoutARequirement) {
+TEST(ContentFormat, RootReportsAMilestoneOfABoardWithoutARequirement)
+{
     QV_GameDataSet root;
     auto board = [](const std::string& path, std::vector<EMilestoneType> types) {
         auto set = std::make_shared<QV_BoardDataSet>();
@@ -254,19 +272,23 @@ TEST(ContentFormat, RootReportsAMilestoneOfABoardWithoutARequirement) {
         return set;
     };
     using M = EMilestoneType;
-    root.BoardDataSets = {board("boards/oskarel.json", {M::Terraformer, M::Mayor, M::Gardener, M::Builder, M::Planner, M::Duvarudav}),
-                          board("boards/tolvane.json", {M::Diversifier, M::Tactician, M::Energizer, M::RimSettler, M::Duvarudav})};
+    root.BoardDataSets = {
+        board("boards/oskarel.json", {M::Terraformer, M::Mayor, M::Gardener, M::Builder, M::Planner, M::Duvarudav}),
+        board("boards/tolvane.json", {M::Diversifier, M::Tactician, M::Energizer, M::RimSettler, M::Duvarudav})};
     std::vector<ContentDiagnostic> problems;
     root.Validate(problems);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].JsonPath, "$.BoardDataSets[1]");
-    EXPECT_EQ(problems[0].Message, "the milestone PolarExplorer of the Tolvane board boards/tolvane.json has no requirement");
+    EXPECT_EQ(problems[0].Message,
+              "the milestone PolarExplorer of the Tolvane board boards/tolvane.json has no requirement");
 }
 
-TEST(ContentFormat, AssetsNestedPastTheLimitAreRefusedByName) {
+TEST(ContentFormat, AssetsNestedPastTheLimitAreRefusedByName)
+{
     RegisterModelContent();
     auto nested = [](int levels) {
-        return R"({"$type":"QV_ProjectCardData","Actions":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
+        return R"({"$type":"QV_ProjectCardData","Actions":)" + std::string(levels, '[') + std::string(levels, ']') +
+               "}";
     };
     ContentDatabase db;
     db.SetLogErrors(false);
@@ -283,11 +305,13 @@ TEST(ContentFormat, AssetsNestedPastTheLimitAreRefusedByName) {
     for (const auto& line : Messages(shallow)) EXPECT_EQ(line.find("nested deeper"), std::string::npos) << line;
 }
 
-TEST(ContentFormat, ANumberPastTheDoubleRangeIsRefusedByName) {
+TEST(ContentFormat, ANumberPastTheDoubleRangeIsRefusedByName)
+{
     RegisterModelContent();
     ContentDatabase db;
     db.SetLogErrors(false);
     EXPECT_FALSE(db.AddAsset("huge.json", R"({"$type":"QV_ProjectCardData","Cost":1e4425})"));
     ASSERT_EQ(db.Diagnostics().size(), 1u);
-    EXPECT_NE(db.Diagnostics()[0].ToString().find("number overflow"), std::string::npos) << db.Diagnostics()[0].ToString();
+    EXPECT_NE(db.Diagnostics()[0].ToString().find("number overflow"), std::string::npos)
+        << db.Diagnostics()[0].ToString();
 }

@@ -23,7 +23,8 @@
 
 namespace {
 
-std::filesystem::path AssetsPath() {
+std::filesystem::path AssetsPath()
+{
     const char* root = std::getenv("SOLWEND_TEST_ROOT");
     return std::filesystem::path(root ? root : SOLWEND_SOURCE_ROOT) / "assets";
 }
@@ -31,7 +32,8 @@ std::filesystem::path AssetsPath() {
 struct Assets {
     std::shared_ptr<ContentDatabase> Database;
     std::shared_ptr<QV_GameDataSet> Root;
-    static Assets& Get() {
+    static Assets& Get()
+    {
         static Assets s_Assets = [] {
             Assets a;
             a.Root = QV_GameDataSet::LoadFromDirectory(AssetsPath(), &a.Database, "GameDataSet.json");
@@ -41,7 +43,8 @@ struct Assets {
     }
 };
 
-std::string Lower(std::string text) {
+std::string Lower(std::string text)
+{
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
@@ -52,7 +55,8 @@ struct BoardMembership {
     std::vector<EMilestoneType> Milestones;
     std::vector<EAwardType> Awards;
 };
-const std::vector<BoardMembership>& Membership() {
+const std::vector<BoardMembership>& Membership()
+{
     using M = EMilestoneType;
     using A = EAwardType;
     static const std::vector<BoardMembership> s_Table = {
@@ -69,23 +73,26 @@ const std::vector<BoardMembership>& Membership() {
     return s_Table;
 }
 
-bool IsVolcanoName(EGridTileLocationName name) {
+bool IsVolcanoName(EGridTileLocationName name)
+{
     auto value = static_cast<int>(name);
     return value >= static_cast<int>(EGridTileLocationName::TalmorMons) &&
            value <= static_cast<int>(EGridTileLocationName::VantisMons);
 }
 
 // The names the board builds off the planet; a grid asset never holds them.
-const std::set<EGridTileLocationName>& OffPlanetNames() {
+const std::set<EGridTileLocationName>& OffPlanetNames()
+{
     using L = EGridTileLocationName;
-    static const std::set<L> s_Names = {L::FerrathSpaceHaven, L::TavorenHestrel, L::Didazedivav,
-                                        L::DuduzavIzur, L::SentheMetropolis, L::DawnCity};
+    static const std::set<L> s_Names = {L::FerrathSpaceHaven, L::TavorenHestrel,   L::Didazedivav,
+                                        L::DuduzavIzur,       L::SentheMetropolis, L::DawnCity};
     return s_Names;
 }
 
 // Every key of the English tables, read from the files themselves so that a key repeated inside one file
 // (which a JSON object silently collapses) is seen as well. Maps key -> files holding it.
-std::map<std::string, std::vector<std::string>> ReadEnglishKeys() {
+std::map<std::string, std::vector<std::string>> ReadEnglishKeys()
+{
     std::map<std::string, std::vector<std::string>> keys;
     auto folder = AssetsPath() / "localization" / "English";
     if (!std::filesystem::is_directory(folder)) return keys;
@@ -103,7 +110,8 @@ std::map<std::string, std::vector<std::string>> ReadEnglishKeys() {
                                                          nlohmann::json& parsed) {
             depth = d;
             // Keys at depth 2 are those of the "Entries" object (the only nested object of a table).
-            if (event == nlohmann::json::parse_event_t::key && depth == 2) keys[parsed.get<std::string>()].push_back(name);
+            if (event == nlohmann::json::parse_event_t::key && depth == 2)
+                keys[parsed.get<std::string>()].push_back(name);
             return true;
         };
         EXPECT_FALSE(nlohmann::json::parse(text.str(), callback, false).is_discarded()) << name;
@@ -111,7 +119,8 @@ std::map<std::string, std::vector<std::string>> ReadEnglishKeys() {
     return keys;
 }
 
-const std::map<std::string, std::string>& EnglishTexts() {
+const std::map<std::string, std::string>& EnglishTexts()
+{
     static const std::map<std::string, std::string> s_Texts = [] {
         std::map<std::string, std::string> texts;
         for (const auto& table : Assets::Get().Database->FindAll<LocalizationTable>())
@@ -122,14 +131,16 @@ const std::map<std::string, std::string>& EnglishTexts() {
     return s_Texts;
 }
 
-void ExpectText(const std::string& key) {
+void ExpectText(const std::string& key)
+{
     auto it = EnglishTexts().find(key);
     EXPECT_TRUE(it != EnglishTexts().end() && !it->second.empty()) << "no English text for " << key;
 }
 
 }  // namespace
 
-TEST(ContentWorld, AssetsLoadWithoutProblems) {
+TEST(ContentWorld, AssetsLoadWithoutProblems)
+{
     auto& assets = Assets::Get();
     ASSERT_TRUE(assets.Root);
     // The game-flow graph (flow/) is made of the flow layer's classes; its own tests and the checker cover it.
@@ -138,11 +149,12 @@ TEST(ContentWorld, AssetsLoadWithoutProblems) {
     ASSERT_EQ(assets.Root->BoardDataSets.size(), 3u);
 }
 
-TEST(ContentWorld, EveryBoardHas61DistinctPlanetSlots) {
+TEST(ContentWorld, EveryBoardHas61DistinctPlanetSlots)
+{
     const auto& root = *Assets::Get().Root;
     const auto& oceanData = root.GlobalParameterResourceDatas[EGlobalParameter::OceanLevel];
-    const std::set<EBonusType> allowedBonuses = {EBonusType::Card, EBonusType::Steel, EBonusType::Titanium,
-                                                 EBonusType::Plant, EBonusType::Heat, EBonusType::Temperature,
+    const std::set<EBonusType> allowedBonuses = {EBonusType::Card,      EBonusType::Steel, EBonusType::Titanium,
+                                                 EBonusType::Plant,     EBonusType::Heat,  EBonusType::Temperature,
                                                  EBonusType::WaterTile, EBonusType::Cost};
     for (const auto& member : Membership()) {
         SCOPED_TRACE(EnumName(member.Board));
@@ -162,7 +174,8 @@ TEST(ContentWorld, EveryBoardHas61DistinctPlanetSlots) {
             const auto& p = tile.TilePosition;
             int x = static_cast<int>(std::lround(p.x)), y = static_cast<int>(std::lround(p.y)),
                 z = static_cast<int>(std::lround(p.z));
-            EXPECT_EQ((TileVector3{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}), p) << "not whole";
+            EXPECT_EQ((TileVector3{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}), p)
+                << "not whole";
             EXPECT_EQ(x + y + z, 0);
             EXPECT_LE(std::max({std::abs(x), std::abs(y), std::abs(z)}), grid.GridSize / 2);
             EXPECT_TRUE(positions.insert({x, y, z}).second) << "two slots on one hexagon";
@@ -194,7 +207,8 @@ TEST(ContentWorld, EveryBoardHas61DistinctPlanetSlots) {
     }
 }
 
-TEST(ContentWorld, NamedSlotsAreSpreadOverTheBoards) {
+TEST(ContentWorld, NamedSlotsAreSpreadOverTheBoards)
+{
     const auto& root = *Assets::Get().Root;
     std::map<EGridTileLocationName, int> count;
     int boardsWithoutVolcano = 0;
@@ -215,7 +229,8 @@ TEST(ContentWorld, NamedSlotsAreSpreadOverTheBoards) {
     EXPECT_EQ(boardsWithoutVolcano, 1);
 }
 
-TEST(ContentWorld, PolarAndDesertAchievementsHaveLandToCount) {
+TEST(ContentWorld, PolarAndDesertAchievementsHaveLandToCount)
+{
     // Polar slots (z >= 3) count for PolarExplorer on Tolvane; southern slots (z > 0) for DesertSettler on Vantis.
     const auto& root = *Assets::Get().Root;
     auto landWhere = [&](EBoardType board, auto predicate) {
@@ -232,7 +247,8 @@ TEST(ContentWorld, PolarAndDesertAchievementsHaveLandToCount) {
     EXPECT_GE(landWhere(EBoardType::Vantis, [](float z) { return z > 0.f; }), 20);
 }
 
-TEST(ContentWorld, EveryMilestoneAndAwardOfABoardResolves) {
+TEST(ContentWorld, EveryMilestoneAndAwardOfABoardResolves)
+{
     const auto& root = *Assets::Get().Root;
     for (const auto& member : Membership()) {
         SCOPED_TRACE(EnumName(member.Board));
@@ -267,7 +283,8 @@ TEST(ContentWorld, EveryMilestoneAndAwardOfABoardResolves) {
         ASSERT_EQ(info->AwardCosts.size(), 3u);
         // Every claim costs the first entry (the price is fixed when the bank is built).
         for (int cost : info->MilestoneCosts) EXPECT_EQ(cost, info->MilestoneCosts.front());
-        for (std::size_t i = 1; i < info->AwardCosts.size(); ++i) EXPECT_GT(info->AwardCosts[i], info->AwardCosts[i - 1]);
+        for (std::size_t i = 1; i < info->AwardCosts.size(); ++i)
+            EXPECT_GT(info->AwardCosts[i], info->AwardCosts[i - 1]);
         EXPECT_GT(info->AwardCosts.front(), 0);
         EXPECT_GT(info->MilestoneScoreValue, 0);
         EXPECT_GT(info->FirstAwardScoreValue, info->SecondAwardScoreValue);
@@ -280,7 +297,8 @@ TEST(ContentWorld, EveryMilestoneAndAwardOfABoardResolves) {
         EXPECT_EQ(e.RequiredExtension == EGameExtension::Drovia, e.AchievementType == EAwardType::Droviaphile);
 }
 
-TEST(ContentWorld, GlobalParametersFollowTheRequirementSteps) {
+TEST(ContentWorld, GlobalParametersFollowTheRequirementSteps)
+{
     const auto& root = *Assets::Get().Root;
     struct Track {
         EGlobalParameter Parameter;
@@ -310,7 +328,8 @@ TEST(ContentWorld, GlobalParametersFollowTheRequirementSteps) {
     }
 }
 
-TEST(ContentWorld, VariantsStandardProjectsAndRates) {
+TEST(ContentWorld, VariantsStandardProjectsAndRates)
+{
     const auto& root = *Assets::Get().Root;
     ASSERT_TRUE(root.GameVariantDataSet);
     struct Expected {
@@ -327,19 +346,22 @@ TEST(ContentWorld, VariantsStandardProjectsAndRates) {
         EXPECT_GT(info->AmountOfCardsPerGeneration, 0);
     }
     EXPECT_EQ(root.GameVariantDataSet->GetGameVariantDataInfoByID(EGameVariant::BaseGame)->InitialProductionLevel, 1);
-    EXPECT_EQ(root.GameVariantDataSet->GetGameVariantDataInfoByID(EGameVariant::CorporateEra)->InitialProductionLevel, 0);
+    EXPECT_EQ(root.GameVariantDataSet->GetGameVariantDataInfoByID(EGameVariant::CorporateEra)->InitialProductionLevel,
+              0);
 
     for (const auto& member : Membership()) {
         const QV_StandardProjectDataSet* projects = root.GetStandardProjectDataSet(member.Board);
         ASSERT_TRUE(projects);
         EXPECT_EQ(projects->StandardProjects.size(), 9u);
-        for (int p = static_cast<int>(EStandardProject::SellPatents); p <= static_cast<int>(EStandardProject::PlaceHestrel); ++p) {
+        for (int p = static_cast<int>(EStandardProject::SellPatents);
+             p <= static_cast<int>(EStandardProject::PlaceHestrel); ++p) {
             const auto* info = projects->GetStandardProjectDataInfoByType(static_cast<EStandardProject>(p));
             ASSERT_TRUE(info) << EnumName(static_cast<EStandardProject>(p));
             EXPECT_GT(info->Price, 0);
         }
         // Selling earns the sell-patent price per card, as the data root says.
-        EXPECT_EQ(projects->GetStandardProjectDataInfoByType(EStandardProject::SellPatents)->Price, root.SellPatentCost);
+        EXPECT_EQ(projects->GetStandardProjectDataInfoByType(EStandardProject::SellPatents)->Price,
+                  root.SellPatentCost);
     }
     const auto& rates = root.ConversionDataSet;
     EXPECT_GT(rates.PlantConversionQuantity, 0);
@@ -350,7 +372,8 @@ TEST(ContentWorld, VariantsStandardProjectsAndRates) {
     EXPECT_EQ(root.InitialGenerationLevel, 1);
 }
 
-TEST(ContentWorld, OneHestrelTilePerTypeWithAFullTrack) {
+TEST(ContentWorld, OneHestrelTilePerTypeWithAFullTrack)
+{
     const auto& root = *Assets::Get().Root;
     ASSERT_TRUE(root.HestrelsTiles);
     std::set<EHestrelType> seen;
@@ -374,7 +397,8 @@ TEST(ContentWorld, OneHestrelTilePerTypeWithAFullTrack) {
     EXPECT_GE(root.BaseTradeFleetsAmount(), 1);
 }
 
-TEST(ContentWorld, EveryAILevelHasItsWeights) {
+TEST(ContentWorld, EveryAILevelHasItsWeights)
+{
     const auto& root = *Assets::Get().Root;
     ASSERT_TRUE(root.AIDataSet);
     const AIValuesDataSet* easy = root.AIDataSet->GetAIValuesDataSetByAIType(EAILevel::Easy);
@@ -393,7 +417,8 @@ TEST(ContentWorld, EveryAILevelHasItsWeights) {
     }
 }
 
-TEST(ContentWorld, LocalizationKeysAreUniqueAcrossTables) {
+TEST(ContentWorld, LocalizationKeysAreUniqueAcrossTables)
+{
     auto keys = ReadEnglishKeys();
     ASSERT_FALSE(keys.empty());
     for (const auto& [key, files] : keys) {
@@ -406,7 +431,8 @@ TEST(ContentWorld, LocalizationKeysAreUniqueAcrossTables) {
         EXPECT_EQ(table->ContentPath.rfind("localization/" + table->Language + "/", 0), 0u) << table->ContentPath;
 }
 
-TEST(ContentWorld, EveryWorldKeyHasAnEnglishText) {
+TEST(ContentWorld, EveryWorldKeyHasAnEnglishText)
+{
     const auto& root = *Assets::Get().Root;
     for (const auto& member : Membership()) {
         ExpectText("Menus/" + EnumName(member.Board) + "Map");
@@ -420,19 +446,41 @@ TEST(ContentWorld, EveryWorldKeyHasAnEnglishText) {
         }
         for (const auto& tile : root.GetBoardDataSet(member.Board)->GridDataSet->GridTiles) {
             ExpectText("Tooltip/Tile_" + EnumName(tile.TileType));
-            if (tile.LocationName != EGridTileLocationName::None) ExpectText("Board/loc_" + EnumName(tile.LocationName));
+            if (tile.LocationName != EGridTileLocationName::None)
+                ExpectText("Board/loc_" + EnumName(tile.LocationName));
         }
     }
     for (EGridTileLocationName name : OffPlanetNames()) ExpectText("Board/loc_" + EnumName(name));
-    for (const char* key : {"Board/sp_sellpatent_title", "Board/sp_powerplant_title", "Board/sp_asteroid_title",
-                            "Board/sp_aquifer_title", "Board/sp_greenery_title", "Board/sp_city_title",
-                            "Board/sp_buffergas_title", "Board/sp_air_scrapping_title", "Board/sp_hestrel_title",
-                            "Tooltip/Temperature_title", "Tooltip/Oxygen_title", "Tooltip/Oceans_title",
-                            "Tooltip/Drovia_scale_title", "Board/drovia_scale_description", "Tooltip/Volcano",
-                            "Tooltip/Map", "Log/Milestone", "Log/Award", "Log/StandardProject", "Log/Trade", "Log/Card",
-                            "Log/BlueCard", "Log/GreenCard", "Log/RedCard", "Log/PinkCard", "Log/BlueAction",
+    for (const char* key : {"Board/sp_sellpatent_title",
+                            "Board/sp_powerplant_title",
+                            "Board/sp_asteroid_title",
+                            "Board/sp_aquifer_title",
+                            "Board/sp_greenery_title",
+                            "Board/sp_city_title",
+                            "Board/sp_buffergas_title",
+                            "Board/sp_air_scrapping_title",
+                            "Board/sp_hestrel_title",
+                            "Tooltip/Temperature_title",
+                            "Tooltip/Oxygen_title",
+                            "Tooltip/Oceans_title",
+                            "Tooltip/Drovia_scale_title",
+                            "Board/drovia_scale_description",
+                            "Tooltip/Volcano",
+                            "Tooltip/Map",
+                            "Log/Milestone",
+                            "Log/Award",
+                            "Log/StandardProject",
+                            "Log/Trade",
+                            "Log/Card",
+                            "Log/BlueCard",
+                            "Log/GreenCard",
+                            "Log/RedCard",
+                            "Log/PinkCard",
+                            "Log/BlueAction",
                             "Log/CorporationAction",
-                            "EndGame/CalloutImmediate", "Tooltip/RuleType_standard", "Tooltip/RuleType_corporate"})
+                            "EndGame/CalloutImmediate",
+                            "Tooltip/RuleType_standard",
+                            "Tooltip/RuleType_corporate"})
         ExpectText(key);
     for (const auto& tile : root.HestrelsTiles->Cards) {
         std::string number = std::to_string(static_cast<int>(tile->HestrelType()));
@@ -442,12 +490,14 @@ TEST(ContentWorld, EveryWorldKeyHasAnEnglishText) {
     }
 }
 
-TEST(ContentWorld, LocalizationTableReadsTextEntries) {
+TEST(ContentWorld, LocalizationTableReadsTextEntries)
+{
     RegisterModelContent();
     ContentDatabase db;
     db.SetLogErrors(false);
-    ASSERT_TRUE(db.AddAsset("localization/English/A.json",
-                            R"({"$type":"LocalizationTable","Language":"English","Entries":{"Board/x":"X","Log/y":"Y"}})"));
+    ASSERT_TRUE(
+        db.AddAsset("localization/English/A.json",
+                    R"({"$type":"LocalizationTable","Language":"English","Entries":{"Board/x":"X","Log/y":"Y"}})"));
     auto table = db.Find<LocalizationTable>("localization/English/A.json");
     ASSERT_TRUE(table);
     EXPECT_EQ(table->Language, "English");
@@ -471,15 +521,17 @@ TEST(ContentWorld, LocalizationTableReadsTextEntries) {
         EXPECT_FALSE(one.AddAsset("b.json", c.text)) << c.message;
         bool found = false;
         for (const auto& d : one.Diagnostics()) found = found || d.ToString().rfind(c.message, 0) == 0;
-        EXPECT_TRUE(found) << c.message << "\n got: " << (one.Diagnostics().empty() ? "" : one.Diagnostics()[0].ToString());
+        EXPECT_TRUE(found) << c.message
+                           << "\n got: " << (one.Diagnostics().empty() ? "" : one.Diagnostics()[0].ToString());
     }
 }
 
-TEST(ContentWorld, LiveBoardsBuildFromTheAssets) {
+TEST(ContentWorld, LiveBoardsBuildFromTheAssets)
+{
     const auto& root = *Assets::Get().Root;
     using L = EGridTileLocationName;
-    const L offPlanet[] = {L::FerrathSpaceHaven, L::TavorenHestrel, L::Didazedivav,
-                           L::DuduzavIzur, L::SentheMetropolis, L::DawnCity};
+    const L offPlanet[] = {L::FerrathSpaceHaven, L::TavorenHestrel,   L::Didazedivav,
+                           L::DuduzavIzur,       L::SentheMetropolis, L::DawnCity};
     const auto& ocean = root.GlobalParameterResourceDatas[EGlobalParameter::OceanLevel];
     auto hasCostOrVeyric = [](const QV_GridSlotTileData* s) {
         return s->ContainsPlacementBonus(EBonusType::Cost) || s->LocationName() == L::VeyricCity;
@@ -503,7 +555,8 @@ TEST(ContentWorld, LiveBoardsBuildFromTheAssets) {
         EXPECT_EQ(board.GetTileSlotsInRange(centre, 1, false).size(), 6u);
         EXPECT_GE(board.GetAvailableOceanSlots(false).size(), static_cast<std::size_t>(ocean.MaxValue));
         EXPECT_EQ(board.GetNamedSlots(1, L::VolcanicArea).size(), static_cast<std::size_t>(volcanoes));
-        EXPECT_FALSE(board.GetAvailableSlotsByRule(ETilePlacementRules::LavaFlowsRule, 1, EGridTileType::LavaFlows).empty());
+        EXPECT_FALSE(
+            board.GetAvailableSlotsByRule(ETilePlacementRules::LavaFlowsRule, 1, EGridTileType::LavaFlows).empty());
         EXPECT_FALSE(board.GetAvailableMiningRightsSlots(1).empty());
 
         // Every ocean slot borders land, so ocean money and EstateDealer can be earned around it.

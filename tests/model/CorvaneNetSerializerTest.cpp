@@ -40,7 +40,7 @@ std::shared_ptr<GameStateBase> Read(const std::string& hex)
     return CorvaneNetSerializer::DeserializeGameStateBase(Bytes(hex));
 }
 
-} // namespace
+}  // namespace
 
 TEST(CorvaneNetSerializer, GoldenLogWithOneActionAndNextPlayers)
 {
@@ -153,8 +153,9 @@ TEST(CorvaneNetSerializer, SeatNamesAndKinds)
     player.name = "Ana";
     state.PlayerSeats->push_back(std::make_shared<DistantPlayerSeat>(player, true));
     const std::string bytes = Write(state);
-    EXPECT_EQ(Hex(bytes), "1A 06 5A 04 10 02 1A 00 1A 02 62 00 1A 16 52 14 0A 09 0A 03 41 6E 61 10 07 48 00 10 07 1A "
-                          "03 41 6E 61 20 01");
+    EXPECT_EQ(Hex(bytes),
+              "1A 06 5A 04 10 02 1A 00 1A 02 62 00 1A 16 52 14 0A 09 0A 03 41 6E 61 10 07 48 00 10 07 1A "
+              "03 41 6E 61 20 01");
 
     auto back = CorvaneNetSerializer::DeserializeGameStateBase(bytes);
     ASSERT_TRUE(back && back->PlayerSeats);
@@ -184,7 +185,8 @@ TEST(CorvaneNetSerializer, AlternativeFormsReadBackCanonical)
     const Case cases[] = {
         {"packed next players", "12 02 01 02", "10 01 10 02"},
         {"packed and unpacked mixed", "10 05 12 02 01 02 10 03", "10 05 10 01 10 02 10 03"},
-        {"fixed32 and fixed64 list elements", "15 07 00 00 00 11 FE FF FF FF FF FF FF FF", "10 07 10 FE FF FF FF FF FF FF FF FF 01"},
+        {"fixed32 and fixed64 list elements", "15 07 00 00 00 11 FE FF FF FF FF FF FF FF",
+         "10 07 10 FE FF FF FF FF FF FF FF FF 01"},
         {"unknown root field dropped", "20 05 10 01", "10 01"},
         {"repeated scalar keeps the last", "0A 06 7A 04 08 01 08 02", "0A 04 7A 02 08 02"},
         {"group instead of length prefix", "0A 04 7B 08 01 7C", "0A 04 7A 02 08 01"},

@@ -6,8 +6,8 @@
 #include "foundation/SeededRandom.h"
 #include "tests/model/StaticDataTestUtil.h"
 
-
-TEST(Decks, MapGroupsCardsInTheOrderDeckIdsAreMet) {
+TEST(Decks, MapGroupsCardsInTheOrderDeckIdsAreMet)
+{
     const auto& root = *StaticFixture::Get().Root;
     const DeckMap& map = root.DeckMap();
     EXPECT_EQ(&map, &root.DeckMap());
@@ -28,16 +28,21 @@ TEST(Decks, MapGroupsCardsInTheOrderDeckIdsAreMet) {
     EXPECT_EQ(used[0], map.GetCardDeckById(ECardDeckId::Base));
     EXPECT_EQ(used[1], nullptr);
     EXPECT_EQ(map.GetUsedCorporationDecks({ECorporationDeckId::Drovia})[0], nullptr);
-    EXPECT_EQ(DeckMap::GetDecksUsedString(map.GetUsedDecks({ECardDeckId::Base, ECardDeckId::Corporate})), "Base,Corporate,");
+    EXPECT_EQ(DeckMap::GetDecksUsedString(map.GetUsedDecks({ECardDeckId::Base, ECardDeckId::Corporate})),
+              "Base,Corporate,");
     EXPECT_EQ(CardDeck::GetCardByCardID(root.Cards, 200)->Cost, 8);
-    EXPECT_EQ(CorporationDeck::GetCorporationDataByType(*root.CorporationDataSet, ECorporationType::Beginner)->CardId, -1);
+    EXPECT_EQ(CorporationDeck::GetCorporationDataByType(*root.CorporationDataSet, ECorporationType::Beginner)->CardId,
+              -1);
     EXPECT_EQ(map.GetDecksFromCardsUsed({45, 1012, 7}),
-              (std::vector<const CardDeck*>{map.GetCardDeckById(ECardDeckId::Base), map.GetCardDeckById(ECardDeckId::TrevanPromoPack)}));
+              (std::vector<const CardDeck*>{map.GetCardDeckById(ECardDeckId::Base),
+                                            map.GetCardDeckById(ECardDeckId::TrevanPromoPack)}));
 }
 
-TEST(Decks, BuildOrderFollowsFirstMeeting) {
+TEST(Decks, BuildOrderFollowsFirstMeeting)
+{
     auto set = std::make_shared<QV_ProjectCardDataSet>();
-    for (auto [id, deck] : {std::pair{1, ECardDeckId::Corporate}, {2, ECardDeckId::Base}, {3, ECardDeckId::Corporate}}) {
+    for (auto [id, deck] :
+         {std::pair{1, ECardDeckId::Corporate}, {2, ECardDeckId::Base}, {3, ECardDeckId::Corporate}}) {
         auto card = std::make_shared<QV_ProjectCardData>();
         card->CardId = id;
         card->DeckId = deck;
@@ -52,7 +57,8 @@ TEST(Decks, BuildOrderFollowsFirstMeeting) {
     EXPECT_EQ(map.CardDecks[1].DeckId, ECardDeckId::Base);
 }
 
-TEST(Decks, RandomPickShufflesWithTheLocalGeneratorAndRefusesOverlargeCounts) {
+TEST(Decks, RandomPickShufflesWithTheLocalGeneratorAndRefusesOverlargeCounts)
+{
     CardDeck a, b;
     a.CardIds = {1, 2, 3, 4, 5, 6};
     b.CardIds = {7, 8, 9, 10};

@@ -178,29 +178,33 @@ TEST(EventText, OtherRecords)
     SolarPhaseEvent solar;
     solar.PlayerLocalID = 2;
     solar.OceanInputNeeded = true;
-    EXPECT_EQ(solar.ToString(), "SolarPhaseEvent\tPlayerLocalID : 2\n\tProxyPlayerLocalID : 0\n\tTime : 0\n"
-                                "\tSelectedGlobalParameter : 0\n\tTileID : 0\n\tOceanInputNeeded : True\n");
+    EXPECT_EQ(solar.ToString(),
+              "SolarPhaseEvent\tPlayerLocalID : 2\n\tProxyPlayerLocalID : 0\n\tTime : 0\n"
+              "\tSelectedGlobalParameter : 0\n\tTileID : 0\n\tOceanInputNeeded : True\n");
 
     StartingCardEvent starting(1, 1);
     starting.Time = 0;
-    EXPECT_EQ(starting.ToString(), "StartingCardEvent\tPlayerLocalID : 1\n\tProxyPlayerLocalID : 1\n\tTime : 0\n"
-                                   "\tCorporation : -1\n\tSelectedCards:null\n\tSelectedOndrelCards:null\n"
-                                   "\tSelectedHestrelsTiles:null\n");
+    EXPECT_EQ(starting.ToString(),
+              "StartingCardEvent\tPlayerLocalID : 1\n\tProxyPlayerLocalID : 1\n\tTime : 0\n"
+              "\tCorporation : -1\n\tSelectedCards:null\n\tSelectedOndrelCards:null\n"
+              "\tSelectedHestrelsTiles:null\n");
 
     PlayerChange change;
     change.NextPlayers = std::vector<std::int32_t>{3, 1};
-    EXPECT_EQ(change.ToString(), "PlayerChange\tPlayerLocalID : 0\n\tTime : 0\n\tProxyPlayerLocalID : 0\n"
-                                 "\tLastPlayingPlayerLocalID : 0\n\tSubAction : False\n\tActionType : 0\n"
-                                 "\tIntData : 0\n\tNextPlayers :\n\t0 : 3\n\t1 : 1\n");
+    EXPECT_EQ(change.ToString(),
+              "PlayerChange\tPlayerLocalID : 0\n\tTime : 0\n\tProxyPlayerLocalID : 0\n"
+              "\tLastPlayingPlayerLocalID : 0\n\tSubAction : False\n\tActionType : 0\n"
+              "\tIntData : 0\n\tNextPlayers :\n\t0 : 3\n\t1 : 1\n");
     change.NextPlayers.reset();
     EXPECT_EQ(change.ToString().find("NextPlayers"), std::string::npos);
 
     DraftCardEvent draft;
     draft.AvailableCards = OrderedIntSet{5, 9};
     draft.SelectedCards = OrderedIntSet{3, 9};
-    EXPECT_EQ(draft.ToString(), "DraftCardEvent\tPlayerLocalID : 0\n\tProxyPlayerLocalID : 0\n\tTime : 0\n"
-                                "\tAvailableCards:\n\t\t5\n\t\t9\n\tSelectedCards:\n\t\t3\n\t\t9\n"
-                                "\tDisplayedCards:\n\t\t5\n\t\t9\n\t\t3\n\tTurnSelectedCards:\n\t\t9\n");
+    EXPECT_EQ(draft.ToString(),
+              "DraftCardEvent\tPlayerLocalID : 0\n\tProxyPlayerLocalID : 0\n\tTime : 0\n"
+              "\tAvailableCards:\n\t\t5\n\t\t9\n\tSelectedCards:\n\t\t3\n\t\t9\n"
+              "\tDisplayedCards:\n\t\t5\n\t\t9\n\t\t3\n\tTurnSelectedCards:\n\t\t9\n");
 
     StartingCorporationEvent corporation;
     corporation.Corporation = -3;
@@ -224,6 +228,7 @@ TEST(EventRecords, RecursiveWalkStopsAtTheFirstOtherEvent)
     auto c = std::make_shared<GameActionEvent>(1, 1, 4);
     std::vector<std::shared_ptr<IEvent>> events{a, std::make_shared<PlayerChange>(), c};
     std::vector<int> visited;
-    IEventHelper::ForEachGameActionEventRecursive(events, [&](const GameActionEvent& e) { visited.push_back(e.ActionType); });
+    IEventHelper::ForEachGameActionEventRecursive(events,
+                                                  [&](const GameActionEvent& e) { visited.push_back(e.ActionType); });
     EXPECT_EQ(visited, (std::vector<int>{1, 2, 3}));
 }

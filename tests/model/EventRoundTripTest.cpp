@@ -134,7 +134,7 @@ std::string Encode(const GameStateBase& log)
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 TEST(EventRoundTrip, EveryRecordKindSurvivesByteForByte)
 {

@@ -78,10 +78,10 @@ TEST_F(Progress, TolvaneMilestonesAndAwards)
     EXPECT_EQ(Milestone(EMilestoneType::Tactician), 1);  // card 1; event card 3 left out
     EXPECT_EQ(Award(EAwardType::Magnate), 3);            // cards 2, 4 and 6 are Instant
 
-    Place(4, EGridTileType::City, 1);   // z = 2
+    Place(4, EGridTileType::City, 1);      // z = 2
     Place(1, EGridTileType::Greenery, 1);  // z = 2... an ocean slot takes the greenery kind
     Place(8, EGridTileType::Greenery, 1);  // z = 2
-    Place(18, EGridTileType::City, 1);  // z = -1
+    Place(18, EGridTileType::City, 1);     // z = -1
     EXPECT_EQ(Milestone(EMilestoneType::PolarExplorer), 0);
     EXPECT_EQ(Award(EAwardType::DesertSettler), 3);
     EXPECT_EQ(Award(EAwardType::Cultivator), 2);
@@ -134,21 +134,21 @@ TEST_F(Progress, VantisMilestonesAndAwards)
 
 TEST_F(Progress, ListsAndNamesPerMap)
 {
-    EXPECT_EQ(AchievementUtility::MilestoneTypesByBoardType(EBoardType::Vantis),
-              (std::vector<EMilestoneType>{EMilestoneType::Generalist, EMilestoneType::Specialist, EMilestoneType::Ecologist,
-                                           EMilestoneType::Tycoon, EMilestoneType::Legend, EMilestoneType::Duvarudav}));
+    EXPECT_EQ(
+        AchievementUtility::MilestoneTypesByBoardType(EBoardType::Vantis),
+        (std::vector<EMilestoneType>{EMilestoneType::Generalist, EMilestoneType::Specialist, EMilestoneType::Ecologist,
+                                     EMilestoneType::Tycoon, EMilestoneType::Legend, EMilestoneType::Duvarudav}));
     EXPECT_EQ(AchievementUtility::AwardTypesByBoardType(static_cast<EBoardType>(7)).front(), EAwardType::Landlord);
     EXPECT_EQ(AchievementUtility::AllMilestoneTypes().size(), 17u);
-    EXPECT_EQ(AchievementUtility::GetAwardLocalizationKey(EAwardType::Droviaphile, &context), "Board/award_droviaphile_title");
+    EXPECT_EQ(AchievementUtility::GetAwardLocalizationKey(EAwardType::Droviaphile, &context),
+              "Board/award_droviaphile_title");
     EXPECT_EQ(AchievementUtility::GetMilestoneLocalizationKey(EMilestoneType::Terraformer, &context),
               "Board/ms_terraformer_title");
 
-    data->m_MilestoneDataSet.m_Achievements = {{EMilestoneType::Terraformer, EGameExtension::None},
-                                               {EMilestoneType::Mayor, EGameExtension::None},
-                                               {EMilestoneType::Gardener, EGameExtension::None},
-                                               {EMilestoneType::Builder, EGameExtension::None},
-                                               {EMilestoneType::Planner, EGameExtension::None},
-                                               {EMilestoneType::Duvarudav, EGameExtension::Drovia}};
+    data->m_MilestoneDataSet.m_Achievements = {
+        {EMilestoneType::Terraformer, EGameExtension::None}, {EMilestoneType::Mayor, EGameExtension::None},
+        {EMilestoneType::Gardener, EGameExtension::None},    {EMilestoneType::Builder, EGameExtension::None},
+        {EMilestoneType::Planner, EGameExtension::None},     {EMilestoneType::Duvarudav, EGameExtension::Drovia}};
     EXPECT_EQ(AchievementUtility::GetEnabledMilestoneType(context, EBoardType::Oskarel).size(), 5u);
     settings.Drovia = true;
     EXPECT_EQ(AchievementUtility::GetEnabledMilestoneType(context, EBoardType::Oskarel).size(), 6u);

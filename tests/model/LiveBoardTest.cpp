@@ -51,7 +51,8 @@ TEST(LiveSlot, KindsOwnersAndNames)
     slot.PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::Ocean, 3));
     EXPECT_FALSE(slot.IsOwned(3));
 
-    EXPECT_EQ(slot.GetPlacementBonusesCounts(), (std::map<EBonusType, int>{{EBonusType::Steel, 2}, {EBonusType::Cost, 6}}));
+    EXPECT_EQ(slot.GetPlacementBonusesCounts(),
+              (std::map<EBonusType, int>{{EBonusType::Steel, 2}, {EBonusType::Cost, 6}}));
 
     HexagonalGridTileInfo named;
     named.LocationName = EGridTileLocationName::ZarkunMons;

@@ -205,7 +205,8 @@ TEST_F(GameData, DecksAreFilledInTheFixedOrderOfDraws)
 {
     const CardDeck base = Deck({1, 2, 3, 4, 5});
     const CardDeck extension = Deck({6, 7, 8});
-    const CorporationDeck normal = Corporations(ECorporationDeckId::Bases,
+    const CorporationDeck normal = Corporations(
+        ECorporationDeckId::Bases,
         {ECorporationType::Zavedrin, ECorporationType::Ferazil, ECorporationType::Ziduzu, ECorporationType::Diriroru});
     const CorporationDeck highlighted =
         Corporations(ECorporationDeckId::Drovia, {ECorporationType::Beginner, ECorporationType::Deduzazud});
@@ -239,17 +240,17 @@ TEST_F(GameData, DecksAreFilledInTheFixedOrderOfDraws)
 
 TEST_F(GameData, CorporationQueueInterleavesAndDropsReplacements)
 {
-    const CorporationDeck normal = Corporations(ECorporationDeckId::Bases,
-        {ECorporationType::Ferazil, ECorporationType::Ziduzu, ECorporationType::Diriroru, ECorporationType::Zavedrin,
-         ECorporationType::Dovedodo});
+    const CorporationDeck normal = Corporations(
+        ECorporationDeckId::Bases, {ECorporationType::Ferazil, ECorporationType::Ziduzu, ECorporationType::Diriroru,
+                                    ECorporationType::Zavedrin, ECorporationType::Dovedodo});
     const CorporationDeck again = Corporations(ECorporationDeckId::CorporateEra, {ECorporationType::Ziduzu});
     const CorporationDeck highlighted =
         Corporations(ECorporationDeckId::Drovia, {ECorporationType::Beginner, ECorporationType::Deduzazud});
     game.SetCorporations({&normal, &again, &highlighted}, {ECorporationDeckId::Drovia}, false, context);
     EXPECT_EQ(std::vector<ECorporationType>(game.Corporations.begin(), game.Corporations.end()),
-              (std::vector<ECorporationType>{ECorporationType::Ferazil, ECorporationType::Beginner, ECorporationType::Ziduzu,
-                                             ECorporationType::Deduzazud, ECorporationType::Diriroru,
-                                             ECorporationType::Zavedrin}));
+              (std::vector<ECorporationType>{ECorporationType::Ferazil, ECorporationType::Beginner,
+                                             ECorporationType::Ziduzu, ECorporationType::Deduzazud,
+                                             ECorporationType::Diriroru, ECorporationType::Zavedrin}));
     const int drawsBefore = random.Next();
     QVD::SeededRandom fresh(42);
     EXPECT_EQ(drawsBefore, fresh.Next());  // no shuffle, no draw
@@ -310,7 +311,8 @@ TEST_F(GameData, CustomSetUpPutsItsCardsOnTop)
     QV_CustomSetupData custom;
     custom.InitialTopDeckCards = {4, 2, 4};
     custom.InitialTopDeckOndrelCards = {102};
-    custom.InitialTopDeckCorporations = {ECorporationType::Ziduzu, ECorporationType::Beginner, ECorporationType::Diriroru};
+    custom.InitialTopDeckCorporations = {ECorporationType::Ziduzu, ECorporationType::Beginner,
+                                         ECorporationType::Diriroru};
     context.Custom = &custom;
     const CardDeck base = Deck({1, 2, 4, 5, 6});
     const CardDeck ondrel = Deck({101, 102, 103});
@@ -319,14 +321,17 @@ TEST_F(GameData, CustomSetUpPutsItsCardsOnTop)
     EXPECT_EQ(game.DrawActionCards(2, context), (std::vector<int>{4, 2}));
     EXPECT_EQ(game.DrawOndrelCards(1), (std::vector<int>{102}));
 
-    const CorporationDeck normal = Corporations(ECorporationDeckId::Bases,
+    const CorporationDeck normal = Corporations(
+        ECorporationDeckId::Bases,
         {ECorporationType::Ferazil, ECorporationType::Ziduzu, ECorporationType::Diriroru, ECorporationType::Zavedrin});
     context.Counter = 9;
     game.SetCorporations({&normal}, {}, false, context);
     EXPECT_EQ(context.Counter, 0);
     EXPECT_EQ(game.Corporations.size(), 2u);
-    EXPECT_EQ(game.DrawCorporations(2, context), (std::vector<ECorporationType>{ECorporationType::Ziduzu, ECorporationType::Ferazil}));
-    EXPECT_EQ(game.DrawCorporations(1, context), (std::vector<ECorporationType>{ECorporationType::Zavedrin}));  // Beginner skipped
+    EXPECT_EQ(game.DrawCorporations(2, context),
+              (std::vector<ECorporationType>{ECorporationType::Ziduzu, ECorporationType::Ferazil}));
+    EXPECT_EQ(game.DrawCorporations(1, context),
+              (std::vector<ECorporationType>{ECorporationType::Zavedrin}));  // Beginner skipped
     EXPECT_EQ(context.Counter, 2);
 
     custom.OverrideCards = true;
@@ -368,7 +373,8 @@ TEST_F(GameData, HestrelTrackAndMarkerRules)
     EXPECT_EQ(tile.GetHestrelOwnersIds(), (std::vector<int>{2, 3}));
     EXPECT_EQ(tile.CountOwnedHestrelsByPlayerID(2), 2);
     EXPECT_EQ(QV_HestrelsTile(EHestrelType::Draskel, 0).CurrentLevelAsText(), "1");
-    EXPECT_EQ(QV_HestrelsTile(EHestrelType::Draskel, 0).ToString(), "Draskel, level 0. Trading with 0.\n\t Hestrels : []");
+    EXPECT_EQ(QV_HestrelsTile(EHestrelType::Draskel, 0).ToString(),
+              "Draskel, level 0. Trading with 0.\n\t Hestrels : []");
 
     // A card-resource build reward needs a card holding that resource.
     auto reward = std::make_shared<ModifyResourceQuantityAction>();
@@ -479,12 +485,12 @@ TEST(LiveGameDataText, DumpListsTheSectionsInOrder)
     game.Corporations = {ECorporationType::Ferazil};
     game.DiscardedCards = {77};
     const std::string text = game.ToString(data.get());
-    const std::vector<std::string> order{"----- Game Data -----\n# General\nGenerationLevel : 1\nMCreditEarnedPerAdjacentWaterTile : 2\n",
-                                         "# Global Parameters\nOceanLevel : QV_GlobalParameterGameData\n",
-                                         "MilestonesData : QV_MilestonesData\n# Action Cards Deck\n" + data->GetCardById(2)->ToString() +
-                                             "\n" + data->GetCardById(4)->ToString() + "\n# Corporations\nFerazil\n# Discarded Cards\n77\n",
-                                         "---- Player 1 -----\nVovavedavuroRating : 0\nAvailableCorporations : null\n",
-                                         "---------------------\n"};
+    const std::vector<std::string> order{
+        "----- Game Data -----\n# General\nGenerationLevel : 1\nMCreditEarnedPerAdjacentWaterTile : 2\n",
+        "# Global Parameters\nOceanLevel : QV_GlobalParameterGameData\n",
+        "MilestonesData : QV_MilestonesData\n# Action Cards Deck\n" + data->GetCardById(2)->ToString() + "\n" +
+            data->GetCardById(4)->ToString() + "\n# Corporations\nFerazil\n# Discarded Cards\n77\n",
+        "---- Player 1 -----\nVovavedavuroRating : 0\nAvailableCorporations : null\n", "---------------------\n"};
     std::size_t at = 0;
     for (const std::string& part : order) {
         const std::size_t found = text.find(part, at);

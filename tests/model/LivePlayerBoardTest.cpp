@@ -166,7 +166,8 @@ TEST_F(PlayerBoard, CardResourcesNeverBelowZero)
     board.HalveSRRQuantity(7);
     EXPECT_EQ(board.CountResourceOnCard(7, EResourceType::SRR), 2);
     EXPECT_EQ(board.GetTotalNumberOfCardResources(EResourceType::None), 2 + 5);
-    for (auto [type, tag] : {std::pair{EResourceType::Animal, ETagType::None}, std::pair{EResourceType::WildCard, ETagType::Science}}) {
+    for (auto [type, tag] :
+         {std::pair{EResourceType::Animal, ETagType::None}, std::pair{EResourceType::WildCard, ETagType::Science}}) {
         Orvo::AList<int>* cards = board.GetCardsThatHoldResources(type, tag);
         EXPECT_EQ(std::vector<int>(cards->begin(), cards->end()), (std::vector<int>{5}));
         cards->Release();
@@ -188,7 +189,8 @@ TEST_F(PlayerBoard, PaymentTestsWorkOnACopyOfTheBank)
     EXPECT_FALSE(board.CanPayCost(6, EResourceType::Heat, nullptr));
     board.PassiveValues->CanTransformFloatersInHeat = true;
     EXPECT_TRUE(board.CanPayCost(6, EResourceType::Heat, nullptr));
-    const std::map<QV_ResourceData, int> bonus{{{EResourceType::Steel, false}, 3}, {{EResourceType::Microbe, false}, 9}};
+    const std::map<QV_ResourceData, int> bonus{{{EResourceType::Steel, false}, 3},
+                                               {{EResourceType::Microbe, false}, 9}};
     EXPECT_TRUE(board.CanPayCost(3, EResourceType::Steel, &bonus));
     EXPECT_EQ(board.ResourceBank->Steel()->Quantity(), 0);
     // The trial on the copied bank tells the interface nothing, not even through the shared production listeners.
@@ -225,7 +227,8 @@ TEST_F(PlayerBoard, OnlineNamesAreShortenedToTheLimit)
     settings.Online = true;
     settings.Names[1] = std::string(40, 'n');
     board.SetCorporationType(ECorporationType::Ferazil);
-    const std::string corporation = data->CorporationDataSet->GetCardByType(ECorporationType::Ferazil)->GetLocalizedName(false);
+    const std::string corporation =
+        data->CorporationDataSet->GetCardByType(ECorporationType::Ferazil)->GetLocalizedName(false);
     const std::string text = board.GetPlayerNameOrCorporation(50, &context);
     if (corporation.size() + 43 > 50) {
         EXPECT_EQ(text, std::string(50 - corporation.size() - 6, 'n') + "... - " + corporation);

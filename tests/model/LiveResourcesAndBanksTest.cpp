@@ -138,7 +138,8 @@ TEST(LiveResourceHelpers, KeysMappingsAndUpdate)
     EXPECT_EQ(GetResourceDataHashCode({EResourceType::Steel, true}), 2 << 8);
     EXPECT_EQ(ResourceDataToString({EResourceType::Heat, true}), "Heat Production");
     EXPECT_EQ(AllResourceTypeHelper::GetCorrespondingAllResourceType(EResourceType::Asteroid), EAllResourceType::None);
-    EXPECT_EQ(AllResourceTypeHelper::GetCorrespondingAllResourceType(EResourceType::Floater), EAllResourceType::Floater);
+    EXPECT_EQ(AllResourceTypeHelper::GetCorrespondingAllResourceType(EResourceType::Floater),
+              EAllResourceType::Floater);
     EXPECT_EQ(AllResourceTypeHelper::GetCorrespondingResourceType(EAllResourceType::Wild), EResourceType::Wild);
     EXPECT_EQ(AllResourceTypeHelper::GetCorrespondingBonusType(EAllResourceType::TerraformRating), EBonusType::None);
     EXPECT_EQ(AllResourceTypeHelper::GetCorrespondingAllResourceType(EBonusType::Cost), EAllResourceType::MegaCredit);
@@ -269,7 +270,8 @@ TEST(LivePassiveValues, CopyOwnsContainersAndSharesDiscountObjects)
 
 TEST(LiveGlobalParameter, StepsAreClampedAndTheEventCarriesTheChange)
 {
-    QV_GlobalParameterGameData temperature(EGlobalParameter::TemperatureLevel, QV_GlobalParameterData{-30, 8, -24, 2, {}});
+    QV_GlobalParameterGameData temperature(EGlobalParameter::TemperatureLevel,
+                                           QV_GlobalParameterData{-30, 8, -24, 2, {}});
     EXPECT_EQ(temperature.GetMaxNumberOfIncreases(), 19);
     EXPECT_EQ(temperature.GetNumberOfIncreases(), 3);
     std::vector<int> changes;
@@ -327,7 +329,8 @@ TEST(LiveGlobalParameter, EndOfGameCalloutOnlyForTheLiveMultiplayerGame)
         game.TemperatureLevel->SetValue(8, true, &context);
         if (c.last == EGlobalParameter::DroviaScale) game.OxygenLevel->SetValue(14, true);
         ASSERT_TRUE(presenter.Calls.empty());
-        game.GetGlobalParameterData(c.last)->SetValue(c.last == EGlobalParameter::DroviaScale ? 12 : 14, true, &context);
+        game.GetGlobalParameterData(c.last)->SetValue(c.last == EGlobalParameter::DroviaScale ? 12 : 14, true,
+                                                      &context);
         EXPECT_EQ(presenter.Calls, c.callout ? std::vector<std::string>{"callout EndGame/CalloutImmediate"}
                                              : std::vector<std::string>{});
     }

@@ -97,7 +97,10 @@ class FakeActionBank : public IPlayerActionBank {
 public:
     std::vector<std::pair<int, bool>> CardPlays;
     bool Released = false;
-    void AddCardPlayAction(int cardId, bool isOndrel, IGameModelContext&) override { CardPlays.push_back({cardId, isOndrel}); }
+    void AddCardPlayAction(int cardId, bool isOndrel, IGameModelContext&) override
+    {
+        CardPlays.push_back({cardId, isOndrel});
+    }
     bool RemoveCardPlayAction(int cardId) override
     {
         for (auto it = CardPlays.begin(); it != CardPlays.end(); ++it) {
@@ -123,7 +126,10 @@ public:
     std::unique_ptr<BaseData> Copy() const override { return std::make_unique<FakeVictoryPointBank>(*this); }
 };
 struct FakeBanksFactory : IPlayerBanksFactory {
-    std::unique_ptr<IPlayerActionBank> CreateActionBank(int) const override { return std::make_unique<FakeActionBank>(); }
+    std::unique_ptr<IPlayerActionBank> CreateActionBank(int) const override
+    {
+        return std::make_unique<FakeActionBank>();
+    }
     std::unique_ptr<IPlayerPassiveEffectBank> CreatePassiveEffectBank(int) const override
     {
         return std::make_unique<FakePassiveEffectBank>();
@@ -227,7 +233,8 @@ inline std::shared_ptr<QV_GameDataSet> MakeLiveDataSet()
         board->GridDataSet = grid;
         board->AchievementsDataInfo.AwardCosts = {8, 14, 20};
         board->AchievementsDataInfo.MilestoneCosts = {8, 8, 8};
-        board->AchievementsDataInfo.MilestonesRequirements = {{EMilestoneType::Terraformer, 35}, {EMilestoneType::Mayor, 3}};
+        board->AchievementsDataInfo.MilestonesRequirements = {{EMilestoneType::Terraformer, 35},
+                                                              {EMilestoneType::Mayor, 3}};
         board->AchievementsDataInfo.FirstAwardScoreValue = 5;
         board->AchievementsDataInfo.SecondAwardScoreValue = 2;
         board->AchievementsDataInfo.MilestoneScoreValue = 5;

@@ -20,10 +20,9 @@ public:
     std::unique_ptr<BaseData> Copy() const override { return std::make_unique<DerivedSlot>(); }
 };
 
-class SlicingSlot : public SlotRecord {
-};
+class SlicingSlot : public SlotRecord {};
 
-} // namespace
+}  // namespace
 
 TEST(BaseData, TypedCopyAndName)
 {
@@ -148,7 +147,8 @@ TEST(IDProvider, ValidateRepairsCollisions)
 
     // Without a setter the valid ids stay taken and nothing changes.
     std::vector<Item> broken{{2}, {2}};
-    provider.Validate<Item>("items", broken, [](const Item& i) { return i.id; }, nullptr);
+    provider.Validate<Item>(
+        "items", broken, [](const Item& i) { return i.id; }, nullptr);
     EXPECT_EQ(broken[1].id, 2);
     EXPECT_EQ(provider.m_ids["items"].List, (std::vector<int>{2}));
     provider.Validate<Item>("items", broken, nullptr, nullptr);

@@ -19,8 +19,21 @@ std::vector<std::int32_t> Raw(QVD::SeededRandom& r, int n)
 }
 
 enum class ETestTag : std::int32_t {
-    None = 0, A = 1, B = 2, C = 4, D = 8, E = 16, F = 32, G = 64, H = 128, I = 256, J = 512, K = 1024, L = 2048,
-    M = 4096, Any = -1,
+    None = 0,
+    A = 1,
+    B = 2,
+    C = 4,
+    D = 8,
+    E = 16,
+    F = 32,
+    G = 64,
+    H = 128,
+    I = 256,
+    J = 512,
+    K = 1024,
+    L = 2048,
+    M = 4096,
+    Any = -1,
 };
 ORVO_FLAGS_ENUM(ETestTag, None, A, B, C, D, E, F, G, H, I, J, K, L, M, Any)
 
@@ -31,7 +44,7 @@ struct BoardMarker {
     int Board;
 };
 
-} // namespace
+}  // namespace
 
 TEST(RandomGeneratorService, GoldenSequencesAndSeeds)
 {
@@ -75,8 +88,8 @@ TEST(RandomGeneratorService, RangesAndWideDraws)
         const std::int32_t second = raw.SynchronizedRandom.Next();
         const std::int32_t r = second % 2 == 0 ? -first : first;
         const double sample = (static_cast<double>(r) + 2147483646.0) / 4294967293.0;
-        const auto expected = static_cast<std::int32_t>(
-            static_cast<std::int64_t>(sample * 4294967295.0) + static_cast<std::int64_t>(INT32_MIN));
+        const auto expected = static_cast<std::int32_t>(static_cast<std::int64_t>(sample * 4294967295.0) +
+                                                        static_cast<std::int64_t>(INT32_MIN));
         EXPECT_EQ(wide.SynchronizedRandom.Next(INT32_MIN, INT32_MAX), expected);
     }
     EXPECT_EQ(wide.SynchronizedRandom.Next(), raw.SynchronizedRandom.Next());

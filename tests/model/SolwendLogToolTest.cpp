@@ -41,7 +41,7 @@ int RunTool(const std::string& args, std::string& output)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-} // namespace
+}  // namespace
 
 TEST(SolwendLogTool, PrintsEventsAndSummary)
 {

@@ -200,7 +200,8 @@ TEST_F(SaveTest, LocalSavesWithoutLogOrSummaryLoadAsNotPlayableWithTheDefaultSum
     WriteSaveText(Saves() / "LocalGameSave" / "Local_0003_2026-01-02",
                   R"({"SaveFileName":"Local_0003_2026-01-02","GameStateBinary":"","GameState":null,"GameName":"Old",)"
                   R"("Players":[{"PlayerLocalID":1}]})");
-    WriteSaveText(Saves() / "LocalGameSave" / "Renamed", R"({"SaveFileName":"Local_0004_2026-01-02","Players":[{"PlayerLocalID":1}]})");
+    WriteSaveText(Saves() / "LocalGameSave" / "Renamed",
+                  R"({"SaveFileName":"Local_0004_2026-01-02","Players":[{"PlayerLocalID":1}]})");
     WriteText(Saves() / "LocalGameSave" / ".hidden", R"({"SaveFileName":".hidden"})");
     SaveGameManager::Instance()->InitializeLocalSaveGames();
     const auto& games = SaveGameManager::Instance()->GetLocalGames();
@@ -228,7 +229,8 @@ TEST_F(SaveTest, ALocalSaveWithoutItsBytesTakesItsLogFromTheOlderJsonForm)
     const std::string older = R"("GameState":{"Events":[")" + Base64Encode(first) + R"(",")" + Base64Encode(second) +
                               R"("],"NextPlayers":[2,1]},)";
     WriteSaveText(Saves() / "LocalGameSave" / "Local_0001_2026-01-02",
-                  R"({"SaveFileName":"Local_0001_2026-01-02",)" + older + R"("Players":[{"PlayerLocalID":1},{"PlayerLocalID":2}]})");
+                  R"({"SaveFileName":"Local_0001_2026-01-02",)" + older +
+                      R"("Players":[{"PlayerLocalID":1},{"PlayerLocalID":2}]})");
     // Both forms: the bytes win.
     std::string bytes;
     GameStateBase one;
@@ -236,10 +238,12 @@ TEST_F(SaveTest, ALocalSaveWithoutItsBytesTakesItsLogFromTheOlderJsonForm)
     one.Events->push_back(std::make_shared<GameActionEvent>(1, 9, 1));
     ASSERT_TRUE(CorvaneNetSerializer::Serialize(bytes, one));
     WriteSaveText(Saves() / "LocalGameSave" / "Local_0002_2026-01-02",
-                  R"({"SaveFileName":"Local_0002_2026-01-02",)" + older + R"("GameStateBinary":")" + Base64Encode(bytes) +
-                      R"(","Players":[{"PlayerLocalID":1}]})");
+                  R"({"SaveFileName":"Local_0002_2026-01-02",)" + older + R"("GameStateBinary":")" +
+                      Base64Encode(bytes) + R"(","Players":[{"PlayerLocalID":1}]})");
     const auto broken = Saves() / "LocalGameSave" / "Local_0003_2026-01-02";
-    WriteSaveText(broken, R"({"SaveFileName":"Local_0003_2026-01-02","GameState":{"Events":["not base64!"]},"Players":[{"PlayerLocalID":1}]})");
+    WriteSaveText(
+        broken,
+        R"({"SaveFileName":"Local_0003_2026-01-02","GameState":{"Events":["not base64!"]},"Players":[{"PlayerLocalID":1}]})");
     SaveGameManager::Instance()->InitializeLocalSaveGames();
     const auto& games = SaveGameManager::Instance()->GetLocalGames();
     ASSERT_EQ(games.size(), 2u);
@@ -325,7 +329,8 @@ TEST_F(SaveTest, ALeaderboardWithValuesNoGameCanHaveIsKeptAside)
              Json& seat = j["localSoloGameDatas"][0]["LocalGameSave"]["Players"][0];
              seat["AgentType"] = seat["m_AgentType"] = 7;
          }},
-        {"a game in it: it has 0 seats", [](Json& j) { j["localSoloGameDatas"][0]["LocalGameSave"]["Players"] = Json::array(); }},
+        {"a game in it: it has 0 seats",
+         [](Json& j) { j["localSoloGameDatas"][0]["LocalGameSave"]["Players"] = Json::array(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Says);
@@ -560,16 +565,11 @@ TEST(SaveDates, FieldsOutOfTheirRangeAreRefusedInBothDateForms)
         bool valid;
     };
     const std::vector<Case> cases{
-        {"2024-02-29T10:00:00Z", "02/29/2024 10:00:00", true},
-        {"2026-12-31T23:59:59Z", "12/31/2026 23:59:59", true},
-        {"2026-02-29T10:00:00Z", "02/29/2026 10:00:00", false},
-        {"1900-02-29T10:00:00Z", "02/29/1900 10:00:00", false},
-        {"2026-04-31T10:00:00Z", "04/31/2026 10:00:00", false},
-        {"2026-13-01T10:00:00Z", "13/01/2026 10:00:00", false},
-        {"2026-00-10T10:00:00Z", "00/10/2026 10:00:00", false},
-        {"2026-05-10T24:00:00Z", "05/10/2026 24:00:00", false},
-        {"2026-05-10T10:60:00Z", "05/10/2026 10:60:00", false},
-        {"2026-05-10T-1:00:00Z", "05/10/2026 -1:00:00", false},
+        {"2024-02-29T10:00:00Z", "02/29/2024 10:00:00", true},  {"2026-12-31T23:59:59Z", "12/31/2026 23:59:59", true},
+        {"2026-02-29T10:00:00Z", "02/29/2026 10:00:00", false}, {"1900-02-29T10:00:00Z", "02/29/1900 10:00:00", false},
+        {"2026-04-31T10:00:00Z", "04/31/2026 10:00:00", false}, {"2026-13-01T10:00:00Z", "13/01/2026 10:00:00", false},
+        {"2026-00-10T10:00:00Z", "00/10/2026 10:00:00", false}, {"2026-05-10T24:00:00Z", "05/10/2026 24:00:00", false},
+        {"2026-05-10T10:60:00Z", "05/10/2026 10:60:00", false}, {"2026-05-10T-1:00:00Z", "05/10/2026 -1:00:00", false},
     };
     for (const auto& c : cases) {
         Clock::time_point time{};

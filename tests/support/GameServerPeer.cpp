@@ -22,7 +22,8 @@ namespace SolwendTest {
 
 namespace {
 
-const SelfSignedCredentials& Credentials() {
+const SelfSignedCredentials& Credentials()
+{
     static const SelfSignedCredentials credentials = MakeSelfSignedCredentials(7);
     return credentials;
 }
@@ -47,7 +48,8 @@ struct GameServerPeer::Impl {
         bool Open = true;
         asio::steady_timer Pause;
         Session(asio::ip::tcp::socket socket, asio::ssl::context& tls, asio::io_context& io)
-            : TlsStream(std::move(socket), tls), Pause(io) {}
+            : TlsStream(std::move(socket), tls), Pause(io)
+        {}
     };
     std::shared_ptr<Session> Current;
     // Open links by connection index; the game server, when serving, keeps all of them.
@@ -75,7 +77,8 @@ struct GameServerPeer::Impl {
     bool Merge = false;
     std::string CapturePath;
 
-    void Accept() {
+    void Accept()
+    {
         Acceptor.async_accept([this](const std::error_code& error, asio::ip::tcp::socket socket) {
             if (error) return;
             auto session = std::make_shared<Session>(std::move(socket), Tls, Io);
@@ -83,19 +86,21 @@ struct GameServerPeer::Impl {
                 std::lock_guard<std::mutex> lock(Lock);
                 session->Index = ++Connections;
             }
-            session->TlsStream.async_handshake(asio::ssl::stream_base::server, [this, session](const std::error_code& e) {
-                if (e) return;
-                if (!Server && Current && Current != session) Close(Current);
-                Current = session;
-                Open[session->Index] = session;
-                Read(session);
-                Changed.notify_all();
-            });
+            session->TlsStream.async_handshake(asio::ssl::stream_base::server,
+                                               [this, session](const std::error_code& e) {
+                                                   if (e) return;
+                                                   if (!Server && Current && Current != session) Close(Current);
+                                                   Current = session;
+                                                   Open[session->Index] = session;
+                                                   Read(session);
+                                                   Changed.notify_all();
+                                               });
             Accept();
         });
     }
 
-    void Close(std::shared_ptr<Session> session) {  // by value: the caller may pass Current, which this resets
+    void Close(std::shared_ptr<Session> session)
+    {  // by value: the caller may pass Current, which this resets
         if (!session->Open) return;
         session->Open = false;
         std::error_code ignored;
@@ -113,27 +118,28 @@ struct GameServerPeer::Impl {
         Changed.notify_all();
     }
 
-    void Read(const std::shared_ptr<Session>& session) {
-        session->TlsStream.async_read_some(asio::buffer(session->ReadBuffer),
-                                           [this, session](const std::error_code& error, std::size_t n) {
-                                               if (error || !session->Open) {
-                                                   Close(session);
-                                                   return;
-                                               }
-                                               session->Pending.append(
-                                                   reinterpret_cast<const char*>(session->ReadBuffer.data()), n);
-                                               CutFrames(session);
-                                               if (session->Open) Read(session);
-                                           });
+    void Read(const std::shared_ptr<Session>& session)
+    {
+        session->TlsStream.async_read_some(
+            asio::buffer(session->ReadBuffer), [this, session](const std::error_code& error, std::size_t n) {
+                if (error || !session->Open) {
+                    Close(session);
+                    return;
+                }
+                session->Pending.append(reinterpret_cast<const char*>(session->ReadBuffer.data()), n);
+                CutFrames(session);
+                if (session->Open) Read(session);
+            });
     }
 
-    void CutFrames(const std::shared_ptr<Session>& session) {
+    void CutFrames(const std::shared_ptr<Session>& session)
+    {
         for (;;) {
             std::string& bytes = session->Pending;
             if (bytes.size() < 4) return;
-            const std::uint32_t n = (std::uint32_t(std::uint8_t(bytes[0])) << 24) |
-                                    (std::uint32_t(std::uint8_t(bytes[1])) << 16) |
-                                    (std::uint32_t(std::uint8_t(bytes[2])) << 8) | std::uint32_t(std::uint8_t(bytes[3]));
+            const std::uint32_t n =
+                (std::uint32_t(std::uint8_t(bytes[0])) << 24) | (std::uint32_t(std::uint8_t(bytes[1])) << 16) |
+                (std::uint32_t(std::uint8_t(bytes[2])) << 8) | std::uint32_t(std::uint8_t(bytes[3]));
             if (bytes.size() < 4 + std::size_t(n)) return;
             Packet packet;
             packet.ParseFromArray(bytes.data() + 4, static_cast<int>(n));
@@ -147,7 +153,8 @@ struct GameServerPeer::Impl {
         }
     }
 
-    void Answer(const std::shared_ptr<Session>& session, const Packet& packet) {
+    void Answer(const std::shared_ptr<Session>& session, const Packet& packet)
+    {
         Script script;
         bool silent, pings, confirm;
         {
@@ -204,7 +211,8 @@ struct GameServerPeer::Impl {
         }
     }
 
-    void Write(const std::shared_ptr<Session>& session, const std::string& frame) {
+    void Write(const std::shared_ptr<Session>& session, const std::string& frame)
+    {
         std::chrono::milliseconds delay;
         {
             std::lock_guard<std::mutex> lock(Lock);
@@ -222,7 +230,8 @@ struct GameServerPeer::Impl {
         }
     }
 
-    void QueueWrite(const std::shared_ptr<Session>& session, const std::string& frame) {
+    void QueueWrite(const std::shared_ptr<Session>& session, const std::string& frame)
+    {
         std::size_t piece;
         {
             std::lock_guard<std::mutex> lock(Lock);
@@ -236,7 +245,8 @@ struct GameServerPeer::Impl {
         if (!session->Writing) NextWrite(session);
     }
 
-    void NextWrite(const std::shared_ptr<Session>& session) {
+    void NextWrite(const std::shared_ptr<Session>& session)
+    {
         if (session->Writes.empty() || !session->Open) {
             session->Writing = false;
             return;
@@ -253,29 +263,31 @@ struct GameServerPeer::Impl {
             *chunk += session->Writes.front();
             session->Writes.pop_front();
         }
-        asio::async_write(session->TlsStream, asio::buffer(*chunk),
-                          [this, session, chunk](const std::error_code& error, std::size_t) {
-                              if (error) {
-                                  Close(session);
-                                  return;
-                              }
-                              std::chrono::milliseconds pause;
-                              {
-                                  std::lock_guard<std::mutex> lock(Lock);
-                                  pause = PieceBytes ? PiecePause : std::chrono::milliseconds(0);
-                              }
-                              if (pause.count() == 0) {
-                                  NextWrite(session);
-                                  return;
-                              }
-                              session->Pause.expires_after(pause);
-                              session->Pause.async_wait([this, session](const std::error_code&) { NextWrite(session); });
-                          });
+        asio::async_write(
+            session->TlsStream, asio::buffer(*chunk),
+            [this, session, chunk](const std::error_code& error, std::size_t) {
+                if (error) {
+                    Close(session);
+                    return;
+                }
+                std::chrono::milliseconds pause;
+                {
+                    std::lock_guard<std::mutex> lock(Lock);
+                    pause = PieceBytes ? PiecePause : std::chrono::milliseconds(0);
+                }
+                if (pause.count() == 0) {
+                    NextWrite(session);
+                    return;
+                }
+                session->Pause.expires_after(pause);
+                session->Pause.async_wait([this, session](const std::error_code&) { NextWrite(session); });
+            });
     }
 
     // The game server's clocks run on this thread: every tenth of a second what they make happen is written.
     asio::steady_timer Clock{Io};
-    void TickClocks() {
+    void TickClocks()
+    {
         Clock.expires_after(std::chrono::milliseconds(100));
         Clock.async_wait([this](const std::error_code& error) {
             if (error || !Server) return;
@@ -295,7 +307,8 @@ struct GameServerPeer::Impl {
     }
 
     template <class F>
-    void Run(F f) {
+    void Run(F f)
+    {
         std::promise<void> done;
         auto future = done.get_future();
         asio::post(Io, [&] {
@@ -306,7 +319,8 @@ struct GameServerPeer::Impl {
     }
 };
 
-GameServerPeer::GameServerPeer() : m_Impl(std::make_unique<Impl>()) {
+GameServerPeer::GameServerPeer() : m_Impl(std::make_unique<Impl>())
+{
     const SelfSignedCredentials& credentials = Credentials();
     SSL_CTX_use_certificate(m_Impl->Tls.native_handle(), credentials.Cert);
     SSL_CTX_use_PrivateKey(m_Impl->Tls.native_handle(), credentials.Key);
@@ -320,7 +334,8 @@ GameServerPeer::GameServerPeer() : m_Impl(std::make_unique<Impl>()) {
     m_Impl->Thread = std::thread([impl = m_Impl.get()] { impl->Io.run(); });
 }
 
-GameServerPeer::~GameServerPeer() {
+GameServerPeer::~GameServerPeer()
+{
     m_Impl->Run([impl = m_Impl.get()] {
         std::error_code ignored;
         impl->Acceptor.close(ignored);
@@ -332,7 +347,8 @@ GameServerPeer::~GameServerPeer() {
 
 const std::string& GameServerPeer::PublicKeyHex() const { return Credentials().PublicKeyHex; }
 
-void GameServerPeer::ConfirmLogins(std::int64_t sessionId, const std::string& playerName, std::int32_t wwwId) {
+void GameServerPeer::ConfirmLogins(std::int64_t sessionId, const std::string& playerName, std::int32_t wwwId)
+{
     std::lock_guard<std::mutex> lock(m_Impl->Lock);
     m_Impl->Confirm = true;
     m_Impl->SessionId = sessionId;
@@ -340,28 +356,33 @@ void GameServerPeer::ConfirmLogins(std::int64_t sessionId, const std::string& pl
     m_Impl->WwwId = wwwId;
 }
 
-void GameServerPeer::RefuseLogins(int connectionErrorCode) {
+void GameServerPeer::RefuseLogins(int connectionErrorCode)
+{
     std::lock_guard<std::mutex> lock(m_Impl->Lock);
     m_Impl->Confirm = false;
     m_Impl->RefusalCode = connectionErrorCode;
 }
 
-void GameServerPeer::AnswerPings(bool answer) {
+void GameServerPeer::AnswerPings(bool answer)
+{
     std::lock_guard<std::mutex> lock(m_Impl->Lock);
     m_Impl->Pings = answer;
 }
 
-void GameServerPeer::SetScript(Script script) {
+void GameServerPeer::SetScript(Script script)
+{
     std::lock_guard<std::mutex> lock(m_Impl->Lock);
     m_Impl->UserScript = std::move(script);
 }
 
-void GameServerPeer::SetSilent(bool silent) {
+void GameServerPeer::SetSilent(bool silent)
+{
     std::lock_guard<std::mutex> lock(m_Impl->Lock);
     m_Impl->Silent = silent;
 }
 
-void GameServerPeer::SetHeld(bool held) {
+void GameServerPeer::SetHeld(bool held)
+{
     {
         std::lock_guard<std::mutex> lock(m_Impl->Lock);
         m_Impl->Held = held;
@@ -383,42 +404,49 @@ void GameServerPeer::SetHeld(bool held) {
     });
 }
 
-void GameServerPeer::SetReplyDelay(std::chrono::milliseconds delay) {
+void GameServerPeer::SetReplyDelay(std::chrono::milliseconds delay)
+{
     std::lock_guard<std::mutex> lock(m_Impl->Lock);
     m_Impl->Delay = delay;
 }
 
-void GameServerPeer::SplitFrames(std::size_t pieceBytes, std::chrono::milliseconds pause) {
+void GameServerPeer::SplitFrames(std::size_t pieceBytes, std::chrono::milliseconds pause)
+{
     std::lock_guard<std::mutex> lock(m_Impl->Lock);
     m_Impl->PieceBytes = pieceBytes;
     m_Impl->PiecePause = pause;
 }
 
-void GameServerPeer::MergeFrames(bool merge) {
+void GameServerPeer::MergeFrames(bool merge)
+{
     std::lock_guard<std::mutex> lock(m_Impl->Lock);
     m_Impl->Merge = merge;
 }
 
-void GameServerPeer::CaptureTo(const std::string& path) {
+void GameServerPeer::CaptureTo(const std::string& path)
+{
     std::lock_guard<std::mutex> lock(m_Impl->Lock);
     m_Impl->CapturePath = path;
 }
 
 void GameServerPeer::Send(const Packet& packet) { SendRaw(Frame(packet)); }
 
-void GameServerPeer::SendMerged(const std::vector<Packet>& packets) {
+void GameServerPeer::SendMerged(const std::vector<Packet>& packets)
+{
     std::string bytes;
     for (const auto& packet : packets) bytes += Frame(packet);
     SendRaw(bytes);
 }
 
-void GameServerPeer::SendRaw(const std::string& bytes) {
+void GameServerPeer::SendRaw(const std::string& bytes)
+{
     m_Impl->Run([impl = m_Impl.get(), bytes] {
         if (impl->Current) impl->Write(impl->Current, bytes);
     });
 }
 
-void GameServerPeer::ServeGames() {
+void GameServerPeer::ServeGames()
+{
     m_Impl->Run([impl = m_Impl.get()] {
         if (impl->Server) return;
         impl->Server = std::make_unique<PeerGameServer>();
@@ -426,13 +454,15 @@ void GameServerPeer::ServeGames() {
     });
 }
 
-void GameServerPeer::WithServer(const std::function<void(PeerGameServer&)>& action) {
+void GameServerPeer::WithServer(const std::function<void(PeerGameServer&)>& action)
+{
     m_Impl->Run([impl = m_Impl.get(), &action] {
         if (impl->Server) action(*impl->Server);
     });
 }
 
-void GameServerPeer::DropLinkOf(const std::string& login) {
+void GameServerPeer::DropLinkOf(const std::string& login)
+{
     m_Impl->Run([impl = m_Impl.get(), login] {
         if (!impl->Server) return;
         auto connection = impl->Server->ConnectionOf(impl->Server->WwwIdOf(login));
@@ -442,7 +472,8 @@ void GameServerPeer::DropLinkOf(const std::string& login) {
     });
 }
 
-std::vector<int> GameServerPeer::OpenConnections() const {
+std::vector<int> GameServerPeer::OpenConnections() const
+{
     std::vector<int> open;
     m_Impl->Run([&] {
         for (const auto& [index, session] : m_Impl->Open) open.push_back(index);
@@ -450,55 +481,64 @@ std::vector<int> GameServerPeer::OpenConnections() const {
     return open;
 }
 
-void GameServerPeer::SendRawTo(int connection, const std::string& bytes) {
+void GameServerPeer::SendRawTo(int connection, const std::string& bytes)
+{
     m_Impl->Run([impl = m_Impl.get(), connection, bytes] {
         auto it = impl->Open.find(connection);
         if (it != impl->Open.end()) impl->Write(it->second, bytes);
     });
 }
 
-void GameServerPeer::DropConnection(int connection) {
+void GameServerPeer::DropConnection(int connection)
+{
     m_Impl->Run([impl = m_Impl.get(), connection] {
         auto it = impl->Open.find(connection);
         if (it != impl->Open.end()) impl->Close(it->second);
     });
 }
 
-void GameServerPeer::DropLink() {
+void GameServerPeer::DropLink()
+{
     m_Impl->Run([impl = m_Impl.get()] {
         if (impl->Current) impl->Close(impl->Current);
     });
 }
 
-int GameServerPeer::ConnectionCount() const {
+int GameServerPeer::ConnectionCount() const
+{
     std::lock_guard<std::mutex> lock(m_Impl->Lock);
     return m_Impl->Connections;
 }
 
-bool GameServerPeer::HasLink() const {
+bool GameServerPeer::HasLink() const
+{
     bool has = false;
     m_Impl->Run([&] { has = m_Impl->Current != nullptr; });
     return has;
 }
 
-std::vector<GameServerPeer::Received> GameServerPeer::ReceivedPackets() const {
+std::vector<GameServerPeer::Received> GameServerPeer::ReceivedPackets() const
+{
     std::lock_guard<std::mutex> lock(m_Impl->Lock);
     return m_Impl->Log;
 }
 
-std::vector<int> GameServerPeer::ReceivedRequestNumbers() const {
+std::vector<int> GameServerPeer::ReceivedRequestNumbers() const
+{
     std::vector<int> numbers;
     for (const auto& r : ReceivedPackets()) numbers.push_back(r.packet.payload().request_number());
     return numbers;
 }
 
 bool GameServerPeer::WaitFor(const std::function<bool(const std::vector<Received>&)>& predicate,
-                             std::chrono::milliseconds timeout) const {
+                             std::chrono::milliseconds timeout) const
+{
     std::unique_lock<std::mutex> lock(m_Impl->Lock);
     return m_Impl->Changed.wait_for(lock, timeout, [&] { return predicate(m_Impl->Log); });
 }
 
-std::string GameServerPeer::Frame(const Packet& packet) {
+std::string GameServerPeer::Frame(const Packet& packet)
+{
     const std::string bytes = packet.SerializeAsString();
     const std::uint32_t n = static_cast<std::uint32_t>(bytes.size());
     std::string frame;

@@ -21,7 +21,8 @@ namespace SolwendTest {
 
 namespace {
 
-std::string UrlDecode(const std::string& s) {
+std::string UrlDecode(const std::string& s)
+{
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '+') out += ' ';
@@ -33,28 +34,31 @@ std::string UrlDecode(const std::string& s) {
     return out;
 }
 
-const char* Reason(int status) {
+const char* Reason(int status)
+{
     switch (status) {
-        case 200: return "OK";
-        case 201: return "Created";
-        case 204: return "No Content";
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        case 502: return "Bad Gateway";
-        default: return "Status";
+    case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    case 502: return "Bad Gateway";
+    default: return "Status";
     }
 }
 
-const SelfSignedCredentials& SharedCredentials() {
+const SelfSignedCredentials& SharedCredentials()
+{
     static const SelfSignedCredentials credentials = MakeSelfSignedCredentials(1);
     return credentials;
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> HttpsPeer::CertificateDer() const {
+std::vector<std::uint8_t> HttpsPeer::CertificateDer() const
+{
     X509* cert = SharedCredentials().Cert;
     int n = i2d_X509(cert, nullptr);
     std::vector<std::uint8_t> der(static_cast<std::size_t>(n > 0 ? n : 0));
@@ -63,7 +67,8 @@ std::vector<std::uint8_t> HttpsPeer::CertificateDer() const {
     return der;
 }
 
-std::map<std::string, std::string> HttpRequest::FormFields() const {
+std::map<std::string, std::string> HttpRequest::FormFields() const
+{
     std::map<std::string, std::string> fields;
     std::size_t start = 0;
     while (start <= Body.size() && !Body.empty()) {
@@ -77,7 +82,8 @@ std::map<std::string, std::string> HttpRequest::FormFields() const {
     return fields;
 }
 
-HttpsPeer::HttpsPeer(bool tls) : m_Tls(tls) {
+HttpsPeer::HttpsPeer(bool tls) : m_Tls(tls)
+{
     const SelfSignedCredentials& cred = SharedCredentials();
     m_PublicKeyHex = cred.PublicKeyHex;
     SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
@@ -100,12 +106,14 @@ HttpsPeer::HttpsPeer(bool tls) : m_Tls(tls) {
     m_AcceptThread = std::thread([this] { AcceptLoop(); });
 }
 
-HttpsPeer::~HttpsPeer() {
+HttpsPeer::~HttpsPeer()
+{
     Stop();
     SSL_CTX_free(static_cast<SSL_CTX*>(m_Ctx));
 }
 
-void HttpsPeer::Stop() {
+void HttpsPeer::Stop()
+{
     if (m_ListenFd < 0) return;
     {
         std::lock_guard<std::mutex> lock(m_Lock);
@@ -124,7 +132,8 @@ void HttpsPeer::Stop() {
     m_ListenFd = -1;
 }
 
-void HttpsPeer::AcceptLoop() {
+void HttpsPeer::AcceptLoop()
+{
     while (!m_Stop) {
         pollfd p{m_ListenFd, POLLIN, 0};
         if (::poll(&p, 1, 50) <= 0) continue;
@@ -135,13 +144,15 @@ void HttpsPeer::AcceptLoop() {
     }
 }
 
-void HttpsPeer::Sleep(double seconds) {
+void HttpsPeer::Sleep(double seconds)
+{
     if (seconds <= 0) return;
     std::unique_lock<std::mutex> lock(m_Lock);
     m_StopSignal.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return m_Stop.load(); });
 }
 
-void HttpsPeer::Serve(int fd) {
+void HttpsPeer::Serve(int fd)
+{
     SSL* ssl = nullptr;
     if (m_Tls) {
         ssl = SSL_new(static_cast<SSL_CTX*>(m_Ctx));
@@ -205,7 +216,8 @@ void HttpsPeer::Serve(int fd) {
         if (!m_Stop) {
             std::string out = "HTTP/1.1 " + std::to_string(reply.Status) + " " + Reason(reply.Status) + "\r\n";
             if (!reply.ContentType.empty() && !reply.Body.empty()) out += "Content-Type: " + reply.ContentType + "\r\n";
-            out += "Content-Length: " + std::to_string(reply.Body.size()) + "\r\nConnection: close\r\n\r\n" + reply.Body;
+            out +=
+                "Content-Length: " + std::to_string(reply.Body.size()) + "\r\nConnection: close\r\n\r\n" + reply.Body;
             writeAll(out);
         }
     }
@@ -216,7 +228,8 @@ void HttpsPeer::Serve(int fd) {
     ::close(fd);
 }
 
-HttpReply HttpsPeer::Dispatch(const HttpRequest& request) {
+HttpReply HttpsPeer::Dispatch(const HttpRequest& request)
+{
     Handler handler;
     {
         std::lock_guard<std::mutex> lock(m_Lock);
@@ -233,7 +246,8 @@ HttpReply HttpsPeer::Dispatch(const HttpRequest& request) {
     return HttpReply{404, R"({"error":true,"status":404,"data":{"error":"not_found","status":404}})"};
 }
 
-HttpReply HttpsPeer::TokenReply(const HttpRequest& request) {
+HttpReply HttpsPeer::TokenReply(const HttpRequest& request)
+{
     auto fields = request.FormFields();
     std::string grant = fields["grant_type"];
     std::lock_guard<std::mutex> lock(m_Lock);
@@ -278,26 +292,31 @@ HttpReply HttpsPeer::TokenReply(const HttpRequest& request) {
     return failure(400, "unsupported_grant_type", "Unsupported grant type");
 }
 
-void HttpsPeer::Route(const std::string& method, const std::string& path, HttpReply reply) {
+void HttpsPeer::Route(const std::string& method, const std::string& path, HttpReply reply)
+{
     Route(method, path, Handler([reply](const HttpRequest&) { return reply; }));
 }
 
-void HttpsPeer::Route(const std::string& method, const std::string& path, Handler handler) {
+void HttpsPeer::Route(const std::string& method, const std::string& path, Handler handler)
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     m_Routes[method + " " + path] = std::move(handler);
 }
 
-void HttpsPeer::Fallback(Handler handler) {
+void HttpsPeer::Fallback(Handler handler)
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     m_Fallback = std::move(handler);
 }
 
-std::vector<HttpRequest> HttpsPeer::Requests() const {
+std::vector<HttpRequest> HttpsPeer::Requests() const
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     return m_Requests;
 }
 
-std::size_t HttpsPeer::CountRequests(const std::string& path) const {
+std::size_t HttpsPeer::CountRequests(const std::string& path) const
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     std::size_t n = 0;
     for (auto& r : m_Requests)
@@ -305,17 +324,20 @@ std::size_t HttpsPeer::CountRequests(const std::string& path) const {
     return n;
 }
 
-void HttpsPeer::ClearRequests() {
+void HttpsPeer::ClearRequests()
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     m_Requests.clear();
 }
 
-void HttpsPeer::WithTokenEndpoint(const std::function<void(TokenEndpoint&)>& fn) {
+void HttpsPeer::WithTokenEndpoint(const std::function<void(TokenEndpoint&)>& fn)
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     fn(m_Token);
 }
 
-void HttpsPeer::AddValidRefreshToken(const std::string& token) {
+void HttpsPeer::AddValidRefreshToken(const std::string& token)
+{
     std::lock_guard<std::mutex> lock(m_Lock);
     m_Token.ValidRefreshTokens.insert(token);
 }

@@ -17,11 +17,12 @@ namespace SolwendTest {
 
 struct HttpRequest {
     std::string Method;
-    std::string Target;  // path and query as sent
-    std::string Path;    // without the query
+    std::string Target;                          // path and query as sent
+    std::string Path;                            // without the query
     std::map<std::string, std::string> Headers;  // names in lower case
     std::string Body;
-    std::string Header(const std::string& lowerName) const {
+    std::string Header(const std::string& lowerName) const
+    {
         auto it = Headers.find(lowerName);
         return it == Headers.end() ? std::string() : it->second;
     }
@@ -50,7 +51,10 @@ public:
     HttpsPeer& operator=(const HttpsPeer&) = delete;
 
     int Port() const { return m_Port; }
-    std::string BaseUrl() const { return (m_Tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(m_Port); }
+    std::string BaseUrl() const
+    {
+        return (m_Tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(m_Port);
+    }
     // The certificate's public key as upper-case hex of its DER form (PKCS #1 for this RSA key).
     const std::string& PublicKeyHex() const { return m_PublicKeyHex; }
     // The certificate in DER form.

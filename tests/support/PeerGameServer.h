@@ -2,7 +2,8 @@
 // per account, the lobby with its games, game start, turns checked by seat and turn index, the event log kept
 // and pushed to the other seats, status reports, clocks, multicast data, chat with history, presence, forfeit
 // and game end; buddies, ignore lists, the presence service, the lobby's player list, and games created with
-// invited friends, whose seats only the invitees can answer. Pure logic: it takes one received packet and returns the packets to write, by connection.
+// invited friends, whose seats only the invitees can answer. Pure logic: it takes one received packet and returns the
+// packets to write, by connection.
 #pragma once
 
 #include <chrono>
@@ -36,7 +37,7 @@ public:
     struct Game {
         std::int64_t Id = 0;
         com::quillory::async::GameConfiguration Configuration;
-        std::string Password;  // empty for a public game
+        std::string Password;     // empty for a public game
         std::vector<Seat> Seats;  // seat n + 1 at index n
         std::int32_t Creator = 0;
         std::int64_t CreatedAt = 0;  // milliseconds since 1970-01-01 UTC
@@ -87,7 +88,8 @@ public:
     void SetAvatar(const std::string& login, const com::quillory::Avatar& avatar) { m_Avatars[login] = avatar; }
     // The count of games and the rank score the account's player records carry (none and 0 by default); the
     // account's web id (made now when it never signed in).
-    std::int32_t SetRecord(const std::string& login, std::int32_t games, std::int32_t rank) {
+    std::int32_t SetRecord(const std::string& login, std::int32_t games, std::int32_t rank)
+    {
         m_Records[login] = {games, rank};
         return EnsureAccount(login);
     }
@@ -137,7 +139,8 @@ private:
     Packet ErrorAnswer(std::int64_t id, std::int64_t gameId, com::quillory::async::ErrorCode code,
                        const std::string& text, std::int32_t turnIndex = 0, std::int32_t playerId = 0) const;
     // One packet to every seated player with a live session, the sender left out when given.
-    void ToSeats(const Game& game, const Packet& packet, std::vector<Outgoing>& out, std::int32_t exceptWwwId = 0) const;
+    void ToSeats(const Game& game, const Packet& packet, std::vector<Outgoing>& out,
+                 std::int32_t exceptWwwId = 0) const;
     void ToLobby(const Packet& packet, std::vector<Outgoing>& out) const;
     void ToObservers(const Game& game, const Packet& packet, std::vector<Outgoing>& out) const;
     // Every seat's presence in the game (in it, elsewhere, gone), to the seats that look at it.
@@ -158,9 +161,9 @@ private:
     std::map<std::string, std::int32_t> m_Accounts;  // login name to web id
     std::map<std::int32_t, std::string> m_Names;
     std::map<std::string, std::pair<std::int32_t, std::int32_t>> m_Records;
-    std::map<std::string, com::quillory::Avatar> m_Avatars;  // by login name
+    std::map<std::string, com::quillory::Avatar> m_Avatars;               // by login name
     std::map<std::int32_t, std::set<std::int32_t>> m_Buddies, m_Ignores;  // by account
-    std::map<int, Session> m_Sessions;              // by connection
+    std::map<int, Session> m_Sessions;                                    // by connection
     std::map<std::int64_t, Game> m_Games;
     std::vector<ChatLine> m_LobbyChat;
     std::int32_t m_NextWwwId = 100;

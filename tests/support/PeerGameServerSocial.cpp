@@ -11,7 +11,8 @@ namespace SolwendTest {
 namespace async = com::quillory::async;
 using online::protocol::MakePacket;
 
-PeerGameServer::Packet PeerGameServer::LobbyPlayersPush() const {
+PeerGameServer::Packet PeerGameServer::LobbyPlayersPush() const
+{
     async::LobbyPlayerListRequest::PlayerList list;
     for (const auto& [connection, session] : m_Sessions) {
         if (!session.InLobby) continue;
@@ -25,7 +26,8 @@ PeerGameServer::Packet PeerGameServer::LobbyPlayersPush() const {
     return MakePacket(std::move(push));
 }
 
-void PeerGameServer::PresenceChanged(std::int32_t wwwId, bool present, std::vector<Outgoing>& out) const {
+void PeerGameServer::PresenceChanged(std::int32_t wwwId, bool present, std::vector<Outgoing>& out) const
+{
     async::AsyncBuddyPresencePartialUpdateRequest update;
     if (present) update.add_present(wwwId);
     else update.add_absent(wwwId);
@@ -35,7 +37,8 @@ void PeerGameServer::PresenceChanged(std::int32_t wwwId, bool present, std::vect
 }
 
 std::vector<PeerGameServer::Outgoing> PeerGameServer::Social(int connection, const Session& session,
-                                                             const Packet& packet) {
+                                                             const Packet& packet)
+{
     const auto& message = packet.payload();
     Session& live = m_Sessions[connection];
     std::vector<Outgoing> out;
@@ -49,92 +52,93 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Social(int connection, con
         return MakePacket(std::move(update));
     };
     switch (message.request_number()) {
-        case 515: {
-            async::AsyncBuddyListContentRequest content;
-            for (std::int32_t id : m_Buddies[session.WwwId]) {
-                *content.mutable_buddies()->add_player() = AccountPlayer(id);
-                content.mutable_buddies()->add_buddy()->set_player_id(id);
-                if (ConnectionOf(id)) content.mutable_buddies()->add_present(id);
-            }
-            out.push_back({connection, MakePacket(std::move(content), packet.id())});
+    case 515: {
+        async::AsyncBuddyListContentRequest content;
+        for (std::int32_t id : m_Buddies[session.WwwId]) {
+            *content.mutable_buddies()->add_player() = AccountPlayer(id);
+            content.mutable_buddies()->add_buddy()->set_player_id(id);
+            if (ConnectionOf(id)) content.mutable_buddies()->add_present(id);
+        }
+        out.push_back({connection, MakePacket(std::move(content), packet.id())});
+        break;
+    }
+    case 518:
+    case 562: {
+        const bool buddies = message.request_number() == 518;
+        const std::int32_t id = buddies ? message.async_buddy_management_request().buddy().player_id()
+                                        : message.async_ignore_management_request().ignore().player_id();
+        const bool add =
+            buddies ? message.async_buddy_management_request().operation() == async::AsyncBuddyManagementRequest::ADD
+                    : message.async_ignore_management_request().operation() == async::AsyncIgnoreManagementRequest::ADD;
+        auto& list = (buddies ? m_Buddies : m_Ignores)[session.WwwId];
+        if (!known(id) || id == session.WwwId || (!add && !list.contains(id))) {
+            out.push_back({connection, ErrorAnswer(packet.id(), 0, async::UNKNOWN_PLAYER, "no such player")});
             break;
         }
-        case 518: case 562: {
-            const bool buddies = message.request_number() == 518;
-            const std::int32_t id = buddies ? message.async_buddy_management_request().buddy().player_id()
-                                            : message.async_ignore_management_request().ignore().player_id();
-            const bool add = buddies ? message.async_buddy_management_request().operation() ==
-                                           async::AsyncBuddyManagementRequest::ADD
-                                     : message.async_ignore_management_request().operation() ==
-                                           async::AsyncIgnoreManagementRequest::ADD;
-            auto& list = (buddies ? m_Buddies : m_Ignores)[session.WwwId];
-            if (!known(id) || id == session.WwwId || (!add && !list.contains(id))) {
-                out.push_back({connection, ErrorAnswer(packet.id(), 0, async::UNKNOWN_PLAYER, "no such player")});
-                break;
-            }
-            if (add) list.insert(id);
-            else list.erase(id);
-            if (buddies && add) {
-                async::AsyncBuddyAddedRequest added;
-                *added.mutable_added_buddy() = AccountPlayer(id);
-                out.push_back({connection, MakePacket(std::move(added), packet.id())});
-            } else if (buddies) {
-                async::AsyncBuddyRemovedRequest removed;
-                removed.mutable_removed_buddy()->set_player_id(id);
-                out.push_back({connection, MakePacket(std::move(removed), packet.id())});
-            } else if (add) {
-                async::AsyncIgnoreAddedRequest added;
-                *added.mutable_added_ignore() = AccountPlayer(id);
-                out.push_back({connection, MakePacket(std::move(added), packet.id())});
-            } else {
-                async::AsyncIgnoreRemovedRequest removed;
-                removed.mutable_removed_ignore()->set_player_id(id);
-                out.push_back({connection, MakePacket(std::move(removed), packet.id())});
-            }
+        if (add) list.insert(id);
+        else list.erase(id);
+        if (buddies && add) {
+            async::AsyncBuddyAddedRequest added;
+            *added.mutable_added_buddy() = AccountPlayer(id);
+            out.push_back({connection, MakePacket(std::move(added), packet.id())});
+        } else if (buddies) {
+            async::AsyncBuddyRemovedRequest removed;
+            removed.mutable_removed_buddy()->set_player_id(id);
+            out.push_back({connection, MakePacket(std::move(removed), packet.id())});
+        } else if (add) {
+            async::AsyncIgnoreAddedRequest added;
+            *added.mutable_added_ignore() = AccountPlayer(id);
+            out.push_back({connection, MakePacket(std::move(added), packet.id())});
+        } else {
+            async::AsyncIgnoreRemovedRequest removed;
+            removed.mutable_removed_ignore()->set_player_id(id);
+            out.push_back({connection, MakePacket(std::move(removed), packet.id())});
+        }
+        break;
+    }
+    case 560: {
+        async::AsyncIgnoreListContentRequest content;
+        for (std::int32_t id : m_Ignores[session.WwwId]) {
+            *content.mutable_ignores()->add_player() = AccountPlayer(id);
+            content.mutable_ignores()->add_ignore()->set_player_id(id);
+        }
+        out.push_back({connection, MakePacket(std::move(content), packet.id())});
+        break;
+    }
+    case 527: {
+        std::set<std::int32_t> ids(message.register_presence_request().player_ids().begin(),
+                                   message.register_presence_request().player_ids().end());
+        live.Registered.insert(ids.begin(), ids.end());
+        if (live.PresenceSubscribed && !ids.empty()) out.push_back({connection, presenceOf(ids)});
+        break;
+    }
+    case 528:
+        for (std::int32_t id : message.unregister_presence_request().player_ids()) live.Registered.erase(id);
+        break;
+    case 532:
+        live.PresenceSubscribed = true;
+        if (!live.Registered.empty()) out.push_back({connection, presenceOf(live.Registered)});
+        break;
+    case 533: live.PresenceSubscribed = false; break;
+    case 630: {
+        const std::int32_t id = message.ask_any_player_info_request().player_id();
+        if (!known(id)) {
+            out.push_back({connection, ErrorAnswer(packet.id(), 0, async::UNKNOWN_PLAYER, "no such player")});
             break;
         }
-        case 560: {
-            async::AsyncIgnoreListContentRequest content;
-            for (std::int32_t id : m_Ignores[session.WwwId]) {
-                *content.mutable_ignores()->add_player() = AccountPlayer(id);
-                content.mutable_ignores()->add_ignore()->set_player_id(id);
-            }
-            out.push_back({connection, MakePacket(std::move(content), packet.id())});
-            break;
-        }
-        case 527: {
-            std::set<std::int32_t> ids(message.register_presence_request().player_ids().begin(),
-                                       message.register_presence_request().player_ids().end());
-            live.Registered.insert(ids.begin(), ids.end());
-            if (live.PresenceSubscribed && !ids.empty()) out.push_back({connection, presenceOf(ids)});
-            break;
-        }
-        case 528:
-            for (std::int32_t id : message.unregister_presence_request().player_ids()) live.Registered.erase(id);
-            break;
-        case 532:
-            live.PresenceSubscribed = true;
-            if (!live.Registered.empty()) out.push_back({connection, presenceOf(live.Registered)});
-            break;
-        case 533: live.PresenceSubscribed = false; break;
-        case 630: {
-            const std::int32_t id = message.ask_any_player_info_request().player_id();
-            if (!known(id)) {
-                out.push_back({connection, ErrorAnswer(packet.id(), 0, async::UNKNOWN_PLAYER, "no such player")});
-                break;
-            }
-            async::PlayerInfoRequest info;
-            *info.mutable_player() = AccountPlayer(id);
-            out.push_back({connection, MakePacket(std::move(info), packet.id())});
-            break;
-        }
-        default: break;
+        async::PlayerInfoRequest info;
+        *info.mutable_player() = AccountPlayer(id);
+        out.push_back({connection, MakePacket(std::move(info), packet.id())});
+        break;
+    }
+    default: break;
     }
     return out;
 }
 
 std::vector<PeerGameServer::Outgoing> PeerGameServer::EngageWithFriends(int connection, const Session& session,
-                                                                        const Packet& packet) {
+                                                                        const Packet& packet)
+{
     const auto& engage = packet.payload().engage_game_with_friends_request();
     Game game;
     game.Id = m_NextGameId++;
@@ -174,10 +178,12 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::EngageWithFriends(int conn
 }
 
 std::vector<PeerGameServer::Outgoing> PeerGameServer::AnswerInvitation(int connection, const Session& session,
-                                                                       const Packet& packet) {
+                                                                       const Packet& packet)
+{
     const auto& answer = packet.payload().answer_invitation_request();
     auto it = m_Games.find(answer.game_id());
-    if (it == m_Games.end()) return {{connection, ErrorAnswer(packet.id(), answer.game_id(), async::UNKNOWN_GAME, "no game")}};
+    if (it == m_Games.end())
+        return {{connection, ErrorAnswer(packet.id(), answer.game_id(), async::UNKNOWN_GAME, "no game")}};
     Game& game = it->second;
     const std::int32_t seat = SeatOf(game, session.WwwId);
     // Only an invitee of this game may answer for its own seat.
@@ -202,11 +208,14 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::AnswerInvitation(int conne
         game.Status = async::IN_PROGRESS;
         game.Invitation.reset();
         game.Active = std::max(1, game.Configuration.first_player());
-        game.TurnStartedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch()).count();
+        game.TurnStartedMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         for (std::size_t i = 0; i < game.Seats.size(); ++i)
-            game.NextPlayers.push_back(static_cast<std::int32_t>((std::size_t(game.Active - 1) + i) % game.Seats.size() + 1));
-        if (auto c = ConnectionOf(game.Seats[std::size_t(game.Active - 1)].WwwId)) out.push_back({*c, ActionRequired(game)});
+            game.NextPlayers.push_back(
+                static_cast<std::int32_t>((std::size_t(game.Active - 1) + i) % game.Seats.size() + 1));
+        if (auto c = ConnectionOf(game.Seats[std::size_t(game.Active - 1)].WwwId))
+            out.push_back({*c, ActionRequired(game)});
     }
     return out;
 }

@@ -11,7 +11,8 @@
 inline bool PumpUntil(const std::function<bool()>& done, const std::function<void()>& step,
                       std::chrono::duration<double> timeout)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(timeout);
+    const auto end =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(timeout);
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
         step();

@@ -4,7 +4,8 @@
 
 namespace SolwendTest {
 
-SelfSignedCredentials MakeSelfSignedCredentials(long serial) {
+SelfSignedCredentials MakeSelfSignedCredentials(long serial)
+{
     SelfSignedCredentials c;
     c.Key = EVP_RSA_gen(2048);
     c.Cert = X509_new();

@@ -41,13 +41,13 @@ public:
         std::vector<nlohmann::json> Products;
         std::int64_t LastChange = 86400;
         std::vector<nlohmann::json> Avatars;
-        std::vector<nlohmann::json> Games;  // the history's archive of the signed-in account
+        std::vector<nlohmann::json> Games;          // the history's archive of the signed-in account
         std::optional<std::vector<int>> Opponents;  // the recent opponents; none: 1002 and 1003
         std::vector<nlohmann::json> Subscriptions;
         std::vector<int> Subscribed;
         std::vector<nlohmann::json> Partners;
         std::string StatusIndicator = "none";
-        nlohmann::json StatusSummary;  // when set, the status page's whole summary
+        nlohmann::json StatusSummary;              // when set, the status page's whole summary
         std::map<std::string, std::string> Files;  // path -> bytes served as an image
     };
 

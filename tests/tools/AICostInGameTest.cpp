@@ -77,8 +77,8 @@ private:
             project && project->StandardProjectData() && board && board->PlayerDynamicValues &&
             !(board->PassiveValues && board->PassiveValues->CanPayWithHeat)) {
             const float price = static_cast<float>(project->StandardProjectData()->Price);
-            choice.ExpectedCost = std::max(0.f, static_cast<float>(static_cast<int>(
-                                                    price - board->PlayerDynamicValues->StandardProjectDiscount)));
+            choice.ExpectedCost = std::max(
+                0.f, static_cast<float>(static_cast<int>(price - board->PlayerDynamicValues->StandardProjectDiscount)));
         }
         Choices.push_back(choice);
     }

@@ -10,7 +10,6 @@
 #include "model/GameState.h"
 #include "tools/solwend-sim/SimRunner.h"
 
-
 namespace {
 
 // Uses of a corporation's repeatable action by the seat in the recorded events, sub-events included: a card-less

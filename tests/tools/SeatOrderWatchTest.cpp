@@ -70,7 +70,8 @@ TEST(SeatOrderWatch, TheFirstPlayerMovesOneSeatEachGenerationAndTheClaimsFollowT
         for (const auto& event : *base->Events) {
             auto action = std::dynamic_pointer_cast<GameActionEvent>(event);
             if (!action) continue;
-            if (action->ActionType == static_cast<int>(EActionType::Milestone)) ++loggedMilestones[action->PlayerLocalID];
+            if (action->ActionType == static_cast<int>(EActionType::Milestone))
+                ++loggedMilestones[action->PlayerLocalID];
             if (action->ActionType == static_cast<int>(EActionType::Award)) ++loggedAwards[action->PlayerLocalID];
         }
         for (const auto& [seat, count] : loggedMilestones) EXPECT_EQ(milestones[seat], count) << "seat " << seat;

@@ -6,7 +6,8 @@
 
 TEST(SimRunner, TheFirstEventWhoseDigestDiffersIsNamed)
 {
-    const std::vector<SimEventDigest> played{{"StartingCardEvent", 1, 0x11}, {"GameActionEvent", 2, 0x22}, {"PlayerChange", 2, 0x33}};
+    const std::vector<SimEventDigest> played{
+        {"StartingCardEvent", 1, 0x11}, {"GameActionEvent", 2, 0x22}, {"PlayerChange", 2, 0x33}};
     struct Case {
         std::vector<SimEventDigest> Replayed;
         std::string Expected;
@@ -67,9 +68,9 @@ TEST(SimRunner, EqualScoresAreBrokenByCreditsAsTheGameRanksThem)
     };
     const Case cases[] = {
         {{score(1, 60, 3), score(2, 61, 0), score(3, 59, 40)}, {2}},
-        {{score(1, 60, 3), score(2, 60, 9), score(3, 60, 4)}, {2}},   // the tie goes to the most credits
+        {{score(1, 60, 3), score(2, 60, 9), score(3, 60, 4)}, {2}},      // the tie goes to the most credits
         {{score(1, 60, 9), score(2, 60, 9), score(3, 58, 20)}, {1, 2}},  // equal in both: shared
-        {{score(1, 60, 3), score(2, 50, 0, true)}, {2}},               // a ranking already made stands
+        {{score(1, 60, 3), score(2, 50, 0, true)}, {2}},                 // a ranking already made stands
     };
     for (const Case& c : cases) EXPECT_EQ(SimWinnerSeats(c.Scores), c.Winners);
 }

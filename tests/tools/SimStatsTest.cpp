@@ -44,8 +44,9 @@ SimStats Fixture()
     idle.Powers = 1;
     stats.Add(Game(1, 10, {Seat(1, L::Easy, C::Ferazil, 50, false), Seat(2, L::Medium, C::Ziduzu, 60, false), firing}));
     stats.Add(Game(2, 12, {Seat(1, L::Medium, C::Ferazil, 80, true), idle, Seat(3, L::Easy, C::Pellurin, 40, false)}));
-    stats.Add(Game(3, 11, {Seat(1, L::Hard, C::Ziduzu, 90, true), Seat(2, L::Easy, C::Ferazil, 30, false),
-                           Seat(3, L::Medium, C::Pellurin, 61, false)}));
+    stats.Add(Game(3, 11,
+                   {Seat(1, L::Hard, C::Ziduzu, 90, true), Seat(2, L::Easy, C::Ferazil, 30, false),
+                    Seat(3, L::Medium, C::Pellurin, 61, false)}));
     stats.Add(Failed(4, "stall in phase Action after 30 events"));
     stats.Add(Failed(5, "replay diverged: a != b"));
     stats.Add(Failed(6, "stall in phase Production after 99 events"));
@@ -98,17 +99,20 @@ TEST(SimStats, TalliesCorporationsLevelsSeatsAndWinningScores)
         << text.str();
     // Flagged by the rate itself, whatever the interval: Vorastil over the band, Pellurin and Ferazil (0.167) under
     // it; Ziduzu's 0.5 lies on its upper edge.
-    EXPECT_NE(text.str().find("  Vorastil: games 2, wins 1.5, win rate 0.750 [0.198, 0.973], mean score 75.0, 2.25x fair, "
-                              "powers fired 1.5 per game, idle in 1  OVER\n"),
-              std::string::npos);
-    EXPECT_NE(text.str().find("  Pellurin: games 2, wins 0, win rate 0.000 [0.000, 0.658], mean score 50.5, 0.00x fair, "
-                              "powers fired 0.0 per game, idle in 0  UNDER\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.str().find("  Vorastil: games 2, wins 1.5, win rate 0.750 [0.198, 0.973], mean score 75.0, 2.25x fair, "
+                        "powers fired 1.5 per game, idle in 1  OVER\n"),
+        std::string::npos);
+    EXPECT_NE(
+        text.str().find("  Pellurin: games 2, wins 0, win rate 0.000 [0.000, 0.658], mean score 50.5, 0.00x fair, "
+                        "powers fired 0.0 per game, idle in 0  UNDER\n"),
+        std::string::npos);
     EXPECT_NE(text.str().find("  Ziduzu: games 2, wins 1, win rate 0.500 [0.095, 0.905], mean score 75.0, 1.50x fair, "
                               "powers fired 0.0 per game, idle in 0\n"),
               std::string::npos);
     EXPECT_NE(text.str().find("  flagged: 3 of 4\n"), std::string::npos);
-    EXPECT_NE(text.str().find("  Hard: seats 3, wins 2.5, win rate 0.833 [0.310, 0.982], mean score 80.0\n"), std::string::npos);
+    EXPECT_NE(text.str().find("  Hard: seats 3, wins 2.5, win rate 0.833 [0.310, 0.982], mean score 80.0\n"),
+              std::string::npos);
     // Seat 1 won 1.5 of its 3 games, seat 2 half a game (a tie): the spread is the best rate less the worst.
     EXPECT_NEAR(stats.SeatSpread(), 0.5 - 0.5 / 3, 1e-12);
     // Against one win each, chi-square 0.5 on 2 degrees of freedom.
@@ -148,8 +152,8 @@ TEST(SimStats, SeatEvennessIsTheChiSquareTestOfTheSeatsWins)
     };
     // 4 seats, 400 games, 130 wins for seat 1: chi-square 12 on 3 degrees of freedom; 115 wins: 3 on 3. 2 seats,
     // 300 games, 165 wins: 3 on 1. Seats that win alike: 0 on any.
-    for (const Row& row : {Row{4, 400, 130, 0.0074}, Row{4, 400, 115, 0.3916}, Row{2, 300, 165, 0.0833}, Row{3, 300, 100, 1.0},
-                           Row{5, 500, 250, 0.0}}) {
+    for (const Row& row : {Row{4, 400, 130, 0.0074}, Row{4, 400, 115, 0.3916}, Row{2, 300, 165, 0.0833},
+                           Row{3, 300, 100, 1.0}, Row{5, 500, 250, 0.0}}) {
         SCOPED_TRACE(testing::Message() << row.seats << " seats, seat 1 wins " << row.first << " of " << row.games);
         SimStats stats;
         const double rest = (row.games - row.first) / (row.seats - 1);
@@ -159,7 +163,9 @@ TEST(SimStats, SeatEvennessIsTheChiSquareTestOfTheSeatsWins)
             SimGameRecord record = Game(game, 9, seats);
             // Seat 1 wins its count; the other wins go round the other seats alike.
             if (game < row.first) record.Seats[0].Winner = true;
-            else record.Seats[static_cast<std::size_t>(1 + (game - static_cast<int>(row.first)) % (row.seats - 1))].Winner = true;
+            else
+                record.Seats[static_cast<std::size_t>(1 + (game - static_cast<int>(row.first)) % (row.seats - 1))]
+                    .Winner = true;
             stats.Add(record);
         }
         EXPECT_NEAR(stats.BySeat().at(2).Wins, rest, 1.0);
@@ -172,7 +178,8 @@ TEST(SimStats, WhatTheOrderOfPlayGaveEachSeatIsSummedAndPrinted)
 {
     SimStats stats;
     for (int game = 0; game < 2; ++game) {
-        SimGameRecord record = Game(game, 8, {Seat(1, L::Hard, C::Ferazil, 50, true), Seat(2, L::Hard, C::Ziduzu, 40, false)});
+        SimGameRecord record =
+            Game(game, 8, {Seat(1, L::Hard, C::Ferazil, 50, true), Seat(2, L::Hard, C::Ziduzu, 40, false)});
         record.Seats[0].Opened = 5;
         record.Seats[0].FirstPlacement = game == 0;
         record.Seats[0].Milestones = 2;
@@ -204,7 +211,8 @@ TEST(SimStats, GamesOfDifferentSeatCountsAreJudgedEachAgainstItsOwnShare)
 {
     SimStats stats;
     for (int game = 0; game < 4; ++game)
-        stats.Add(Game(game, 10, {Seat(1, L::Hard, C::Ziduzu, 60, game < 2), Seat(2, L::Hard, C::Verdalis, 60, game >= 2)}));
+        stats.Add(
+            Game(game, 10, {Seat(1, L::Hard, C::Ziduzu, 60, game < 2), Seat(2, L::Hard, C::Verdalis, 60, game >= 2)}));
     for (int game = 0; game < 5; ++game) {
         std::vector<SimSeatRecord> seats{Seat(1, L::Hard, C::Pellurin, 60, game == 0)};
         for (int seat = 2; seat <= 5; ++seat) seats.push_back(Seat(seat, L::Hard, C::Ferazil, 50, game == seat - 1));
@@ -221,9 +229,10 @@ TEST(SimStats, GamesOfDifferentSeatCountsAreJudgedEachAgainstItsOwnShare)
     EXPECT_DOUBLE_EQ(stats.SeatEvennessP(), 1.0);
     std::ostringstream text;
     stats.Print(text);
-    EXPECT_NE(text.str().find("corporations (games of 2 to 5 seats: fair win rate by each game's seats, flagged outside "
-                              "0.67-1.50x of it):\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.str().find("corporations (games of 2 to 5 seats: fair win rate by each game's seats, flagged outside "
+                        "0.67-1.50x of it):\n"),
+        std::string::npos)
         << text.str();
     EXPECT_NE(text.str().find("  flagged: 0 of 4\n"), std::string::npos) << text.str();
 }
@@ -240,8 +249,8 @@ TEST(SimStats, LevelsArePrintedOnlyWhenSeveralTookPart)
 
 TEST(SimStats, RecordsRoundTripThroughJsonAndAggregateAlike)
 {
-    SimGameRecord game = Game(7, 13, {Seat(1, L::Easy, C::Beginner, 33, false),
-                                      Seat(2, L::Hard, C::VivovIdidaInc, 71, true)});
+    SimGameRecord game =
+        Game(7, 13, {Seat(1, L::Easy, C::Beginner, 33, false), Seat(2, L::Hard, C::VivovIdidaInc, 71, true)});
     game.Seats[1].Powers = 2;
     game.Seats[1].PowerFirings = 5;
     game.Seats[0].Opened = 7;
@@ -262,9 +271,10 @@ TEST(SimStats, RecordsRoundTripThroughJsonAndAggregateAlike)
     EXPECT_EQ(read.Seats[1].Milestones, 2);
     EXPECT_EQ(read.Seats[1].Awards, 1);
     // A record written before the order-of-play counts reads with none.
-    ASSERT_TRUE(SimRecordFromJson(R"({"seed":1,"passed":true,"failure":"","generations":1,"decisions":1,"seconds":1,)"
-                                  R"("seats":[{"seat":1,"level":"Hard","corporation":"Ferazil","score":1,"winner":true}]})",
-                                  read, error))
+    ASSERT_TRUE(
+        SimRecordFromJson(R"({"seed":1,"passed":true,"failure":"","generations":1,"decisions":1,"seconds":1,)"
+                          R"("seats":[{"seat":1,"level":"Hard","corporation":"Ferazil","score":1,"winner":true}]})",
+                          read, error))
         << error;
     EXPECT_EQ(read.Seats[0].Opened, 0);
 

@@ -31,11 +31,12 @@ Claims PlaySolo(int seed, bool asPerson)
     options.Assets = std::filesystem::path(root ? root : ".") / "assets";
     Claims claims;
     options.OnGameStarted = [&claims](QV_Game& game) {
-        game.ActionEventsOfGame().PlayingEventStarted.Subscribe([&claims](GameActionEventPlayer*, const PlayingEventArgs& args) {
-            if (!args.RootEvent) return;
-            claims.Milestones += args.RootEvent->ActionType == static_cast<std::int32_t>(EActionType::Milestone);
-            claims.Awards += args.RootEvent->ActionType == static_cast<std::int32_t>(EActionType::Award);
-        });
+        game.ActionEventsOfGame().PlayingEventStarted.Subscribe(
+            [&claims](GameActionEventPlayer*, const PlayingEventArgs& args) {
+                if (!args.RootEvent) return;
+                claims.Milestones += args.RootEvent->ActionType == static_cast<std::int32_t>(EActionType::Milestone);
+                claims.Awards += args.RootEvent->ActionType == static_cast<std::int32_t>(EActionType::Award);
+            });
     };
     SimRunner runner(options);
     std::string error;

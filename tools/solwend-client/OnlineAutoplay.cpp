@@ -63,7 +63,8 @@ struct Session {
     LobbyWorkflow* Lobby = nullptr;
     ServerConnectionHandler* Handler = nullptr;
 
-    explicit Session(const OnlineAutoplayOptions& options) : Host(options.Login) {
+    explicit Session(const OnlineAutoplayOptions& options) : Host(options.Login)
+    {
         CorvaneNet::Network::ScalableServerCredentials credentials;
         credentials.scalableServerEnvironment = CorvaneNet::Network::ScalableServerEnvironment::Staging;
         credentials.HostName = options.Host;
@@ -88,15 +89,19 @@ struct Session {
         Handler = &Online->Handler();
     }
     ~Session() { Online.reset(); }
-    bool Authenticated() {
-        return Online->Server().GetAuthenticationWorkflow()->GetAuthenticationState() == AuthenticationState::Authenticated;
+    bool Authenticated()
+    {
+        return Online->Server().GetAuthenticationWorkflow()->GetAuthenticationState() ==
+               AuthenticationState::Authenticated;
     }
-    void Step() {
+    void Step()
+    {
         Events.Update();
         Online->Update();
     }
     // Steps until the condition holds; false after the time without it.
-    bool Until(const std::function<bool()>& condition, double seconds) {
+    bool Until(const std::function<bool()>& condition, double seconds)
+    {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!condition()) {
             if (std::chrono::steady_clock::now() > end) return false;
@@ -112,7 +117,8 @@ struct Session {
 class Talk {
 public:
     Talk(ChatWorkflow& workflow, std::string line) : m_Workflow(workflow), m_Line(std::move(line)) {}
-    void Open(const char* where, std::optional<std::int64_t> gameId) {
+    void Open(const char* where, std::optional<std::int64_t> gameId)
+    {
         auto chat = std::make_unique<Chat::Chat>(m_Workflow, gameId, m_Notifications);
         for (Chat::Interpreter* interpreter : m_Interpreters.All) chat->RegisterInterpreter(interpreter);
         chat->RefreshHistory();
@@ -120,12 +126,14 @@ public:
         m_Chats.push_back({where, std::move(chat), 0});
     }
     // Prints the new lines of others; the number of lines of others seen in each chat so far.
-    std::vector<int> Print() {
+    std::vector<int> Print()
+    {
         std::vector<int> seen;
         for (auto& open : m_Chats) {
             std::vector<std::string> lines;
             for (const Chat::ChatEntry& entry : open.Model->Entries())
-                if (!entry.IsFromMe && entry.CodeSystem == 0) lines.push_back(Shown(entry.PlayerNameInterpreted) + ": " + Shown(entry.TextInterpreted));
+                if (!entry.IsFromMe && entry.CodeSystem == 0)
+                    lines.push_back(Shown(entry.PlayerNameInterpreted) + ": " + Shown(entry.TextInterpreted));
             // Entries are newest first.
             for (std::size_t i = open.Printed; i < lines.size(); ++i)
                 std::cout << "chat " << open.Where << " " << lines[lines.size() - 1 - i] << std::endl;
@@ -136,7 +144,8 @@ public:
     }
 
 private:
-    static std::string Shown(const std::string& richText) {
+    static std::string Shown(const std::string& richText)
+    {
         std::string shown;
         for (const auto& run : engine::ParseRichText(richText, engine::Color::White(), 14.f)) shown += run.text;
         return shown;
@@ -163,7 +172,8 @@ private:
     std::vector<OpenChat> m_Chats;
 };
 
-std::vector<quillory::Player> PlayersOf(const google::protobuf::RepeatedPtrField<com::quillory::Player>& players) {
+std::vector<quillory::Player> PlayersOf(const google::protobuf::RepeatedPtrField<com::quillory::Player>& players)
+{
     std::vector<quillory::Player> list;
     for (const auto& player : players) list.push_back(ServerConnectionHandler::ToRecord(player));
     return list;
@@ -171,13 +181,15 @@ std::vector<quillory::Player> PlayersOf(const google::protobuf::RepeatedPtrField
 
 }  // namespace
 
-OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options) {
+OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options)
+{
     OnlineAutoplayResult result;
     engine::Debug::SetMainThread();
     RegisterModelContent();
     RegisterFlowContent();
     std::shared_ptr<ContentDatabase> database;
-    std::shared_ptr<QV_GameDataSet> dataSet = QV_GameDataSet::LoadFromDirectory(options.Assets, &database, "GameDataSet.json");
+    std::shared_ptr<QV_GameDataSet> dataSet =
+        QV_GameDataSet::LoadFromDirectory(options.Assets, &database, "GameDataSet.json");
     std::shared_ptr<QV_StateMachine> root = dataSet ? database->Find<QV_StateMachine>("flow/GameFlow.json") : nullptr;
     if (!root) {
         result.Failure = "no game content under " + options.Assets.string();
@@ -225,10 +237,12 @@ OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options) {
             if (player.w_w_w_id == me) result.Seat = player.id;
     } else {
         // The bridge enters the lobby at sign-in while no game is current.
-        if (!session.Until([&] {
-                if (session.Lobby->GetLobbyState() == LobbyState::NotInLobby) session.Lobby->EnterLobby();
-                return session.Lobby->GetLobbyState() == LobbyState::InLobby;
-            }, 60)) {
+        if (!session.Until(
+                [&] {
+                    if (session.Lobby->GetLobbyState() == LobbyState::NotInLobby) session.Lobby->EnterLobby();
+                    return session.Lobby->GetLobbyState() == LobbyState::InLobby;
+                },
+                60)) {
             result.Failure = "not in the lobby";
             return result;
         }
@@ -258,9 +272,10 @@ OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options) {
             int seated = 1;
             const engine::EventToken joined = session.Lobby->NewPlayer.Subscribe(
                 [&](const async::LobbyNewPlayerRequest& push) { seated = push.game().players_size(); });
-            session.Lobby->CreateGame(configuration, "", [&](LobbyWorkflow::Error error, const async::GameDetails* details) {
-                if (!error && details) gameId = details->game_id();
-            });
+            session.Lobby->CreateGame(configuration, "",
+                                      [&](LobbyWorkflow::Error error, const async::GameDetails* details) {
+                                          if (!error && details) gameId = details->game_id();
+                                      });
             if (!session.Until([&] { return gameId.has_value(); }, 60) ||
                 !session.Until([&] { return seated >= options.Create; }, 300)) {
                 result.Failure = "no full game to start";
@@ -278,11 +293,12 @@ OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options) {
                         for (const auto& game : session.Lobby->Games()) {
                             if (game.players_size() >= game.configuration().max_players()) continue;
                             tried = game.game_id();
-                            session.Lobby->JoinGame(game.game_id(), "", [&, id = game.game_id()](
-                                                        LobbyWorkflow::Error error, auto denied, const auto*) {
-                                if (!error && !denied) joined = id;
-                                else tried.reset();
-                            });
+                            session.Lobby->JoinGame(
+                                game.game_id(), "",
+                                [&, id = game.game_id()](LobbyWorkflow::Error error, auto denied, const auto*) {
+                                    if (!error && !denied) joined = id;
+                                    else tried.reset();
+                                });
                             break;
                         }
                     }
@@ -343,11 +359,11 @@ OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options) {
         return result;
     }
     OnlineSeatPlay play(*game, *session.Handler, result.GameId, result.Seat);
-    const engine::EventToken mergedToken = session.Handler->ServerLogMerged.Subscribe([&](int events) {
-        play.NoteServerLog(events);
-    });
+    const engine::EventToken mergedToken =
+        session.Handler->ServerLogMerged.Subscribe([&](int events) { play.NoteServerLog(events); });
     // A seat whose player ran out of time or forfeited may be handed to this client.
-    const engine::EventToken takenToken = session.Handler->SeatTakenOver.Subscribe([&](std::int32_t seat) { play.TakeOverSeat(seat); });
+    const engine::EventToken takenToken =
+        session.Handler->SeatTakenOver.Subscribe([&](std::int32_t seat) { play.TakeOverSeat(seat); });
     bool outcome = false;
     play.OnGameOver = [&](const OnlineSeatPlay::Winners& winners) {
         std::vector<online::protocol::SeatResult> ordered;
@@ -386,10 +402,12 @@ OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options) {
     if (result.Failure.empty()) {
         session.Until([&] { return outcome; }, 30);
         // The other player's lines, in every chat this client opened.
-        if (talk && !session.Until([&] {
-                const std::vector<int> seen = talk->Print();
-                return std::all_of(seen.begin(), seen.end(), [](int n) { return n > 0; });
-            }, 30))
+        if (talk && !session.Until(
+                        [&] {
+                            const std::vector<int> seen = talk->Print();
+                            return std::all_of(seen.begin(), seen.end(), [](int n) { return n > 0; });
+                        },
+                        30))
             result.Failure = "no chat line of the other player";
         result.Finished = result.Failure.empty();
         result.Digest = SimDigest(game->GetGameData()->ToString(dataSet.get()));

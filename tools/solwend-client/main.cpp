@@ -17,7 +17,8 @@
 
 namespace {
 
-int Usage() {
+int Usage()
+{
     std::cerr << "usage: solwend-client --online --login NAME --autoplay [-Create N] [-Async] [-Seed S]\n"
                  "                      [-AILevel Easy|Medium|Hard] [-Host H] [-Port P] [-Key HEX] [-Assets DIR]\n"
                  "                      [-StallSeconds S] [-ServerTimeout S] [-Chat LINE] [-Progress] [-Verbose]\n"
@@ -27,7 +28,8 @@ int Usage() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     OnlineAutoplayOptions options;
     options.Assets = SOLWEND_DEFAULT_ASSETS;
     if (const char* server = std::getenv("SOLWEND_GAME_SERVER")) {
@@ -105,7 +107,8 @@ int main(int argc, char** argv) {
         std::cout << "digest " << result.Digest << std::endl;
         return 0;
     }
-    if (!online || !autoplay || options.Login.empty() || options.Port <= 0 || options.PinnedKeys.empty()) return Usage();
+    if (!online || !autoplay || options.Login.empty() || options.Port <= 0 || options.PinnedKeys.empty())
+        return Usage();
     if (options.Verbose) {
         Orvo::LogTags::Multiplayer.SetRuntimeValue(true);
         engine::Debug::LogMessageReceived().Subscribe(

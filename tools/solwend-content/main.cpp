@@ -18,7 +18,8 @@
 namespace {
 
 // Replaces each "@Class@" by how a value of that class is written.
-std::string ResolveKind(const ContentRegistry& registry, std::string kind) {
+std::string ResolveKind(const ContentRegistry& registry, std::string kind)
+{
     for (std::size_t start = kind.find('@'); start != std::string::npos; start = kind.find('@')) {
         std::size_t end = kind.find('@', start + 1);
         if (end == std::string::npos) break;
@@ -30,9 +31,11 @@ std::string ResolveKind(const ContentRegistry& registry, std::string kind) {
     return kind;
 }
 
-void PrintClass(const ContentRegistry& registry, const ContentClass& cls, bool isRecord) {
-    std::string kind = isRecord ? "record" : cls.IsAsset ? (cls.Create ? "asset" : "abstract asset")
-                                                         : (cls.Create ? "component" : "abstract component");
+void PrintClass(const ContentRegistry& registry, const ContentClass& cls, bool isRecord)
+{
+    std::string kind = isRecord      ? "record"
+                       : cls.IsAsset ? (cls.Create ? "asset" : "abstract asset")
+                                     : (cls.Create ? "component" : "abstract component");
     std::printf("\n#### %s (%s%s%s)\n\n", cls.Name.c_str(), kind.c_str(), cls.BaseName.empty() ? "" : ", derives ",
                 cls.BaseName.c_str());
     if (!cls.Description.empty()) std::printf("%s\n\n", cls.Description.c_str());
@@ -42,11 +45,13 @@ void PrintClass(const ContentRegistry& registry, const ContentClass& cls, bool i
     }
     std::printf("| Field | Value | Required |\n|---|---|---|\n");
     for (const auto& field : cls.Fields)
-        std::printf("| `%s` | %s | %s |\n", field.Name.c_str(), ResolveKind(registry, field.Kind).c_str(), field.Required ? "yes" : "no");
+        std::printf("| `%s` | %s | %s |\n", field.Name.c_str(), ResolveKind(registry, field.Kind).c_str(),
+                    field.Required ? "yes" : "no");
 }
 
 template <NamedEnum E>
-void PrintEnum() {
+void PrintEnum()
+{
     std::printf("- `%s`%s: ", EnumTypeName<E>().c_str(), IsFlagsEnum<E>() ? " (flags)" : "");
     const auto& names = Orvo::EnumInfo<E>::Names();
     const auto& values = Orvo::EnumInfo<E>::Values();
@@ -55,7 +60,8 @@ void PrintEnum() {
     std::printf("\n");
 }
 
-int Describe() {
+int Describe()
+{
     RegisterFlowContent();
     const auto& registry = ContentRegistry::Instance();
     std::printf("### Classes\n");
@@ -109,7 +115,8 @@ int Describe() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::string command;
     std::string folder;
     Orvo::ArgumentParser args("solwend-content", "check CONTENT_FOLDER  |  solwend-content describe");

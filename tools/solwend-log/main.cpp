@@ -110,7 +110,7 @@ int PrintState(const std::string& logPath, const std::string& bytes, std::string
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -137,7 +137,8 @@ int main(int argc, char** argv)
         return 2;
     }
     if (!summaryPath.empty() && !summary && !state) {
-        std::cerr << "solwend-log: SUMMARY_OR_SETTINGS_FILE " << summaryPath << " is read only with --summary or --state\n";
+        std::cerr << "solwend-log: SUMMARY_OR_SETTINGS_FILE " << summaryPath
+                  << " is read only with --summary or --state\n";
         return 2;
     }
     std::string bytes, error;

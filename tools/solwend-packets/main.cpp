@@ -16,7 +16,8 @@
 
 using namespace CorvaneNet::Network::ScalableServer;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::string capture;
     Orvo::ArgumentParser args("solwend-packets", "CAPTURE_FILE");
     args.Positional("CAPTURE_FILE", capture, true,

@@ -28,22 +28,26 @@
 
 namespace {
 
-void Usage() {
-    std::cerr << "usage: solwend-peer [-Info FILE] [-DelayMs N] [-SplitBytes N] [-Merge] [-AutoStart] [-MoveTimeMs N]\n"
-                 "                    [-Accounts LOGIN:PASSWORD,...] [-Buddies LOGIN:LOGIN,...]\n"
-                 "                    [-Faults drop,zero,oversized,silence] [-FaultEveryMs N] [-SilenceMs N] [-FaultCount N]\n"
-                 "  serves games on 127.0.0.1; prints \"port N\" and \"key HEX\" (also to FILE) and runs until\n"
-                 "  it receives SIGTERM or SIGINT. Each account of -Accounts gets a web API of its own, printed as\n"
-                 "  \"webapi LOGIN URL KEY\". With -MoveTimeMs every seat has N ms for each move; a seat whose\n"
-                 "  time runs out is played by the robot, for which the next seat's client commits.\n"
-                 "  With -Faults, once a game has had a few turns, every N ms\n"
-                 "  (2000) the next fault of the list hits the next open link, N faults in all (0: no end); each fault\n"
-                 "  is printed. A silence lasts until every link it caught is closed by its client, -SilenceMs\n"
-                 "  (3000) at most.\n";
+void Usage()
+{
+    std::cerr
+        << "usage: solwend-peer [-Info FILE] [-DelayMs N] [-SplitBytes N] [-Merge] [-AutoStart] [-MoveTimeMs N]\n"
+           "                    [-Accounts LOGIN:PASSWORD,...] [-Buddies LOGIN:LOGIN,...]\n"
+           "                    [-Faults drop,zero,oversized,silence] [-FaultEveryMs N] [-SilenceMs N] [-FaultCount "
+           "N]\n"
+           "  serves games on 127.0.0.1; prints \"port N\" and \"key HEX\" (also to FILE) and runs until\n"
+           "  it receives SIGTERM or SIGINT. Each account of -Accounts gets a web API of its own, printed as\n"
+           "  \"webapi LOGIN URL KEY\". With -MoveTimeMs every seat has N ms for each move; a seat whose\n"
+           "  time runs out is played by the robot, for which the next seat's client commits.\n"
+           "  With -Faults, once a game has had a few turns, every N ms\n"
+           "  (2000) the next fault of the list hits the next open link, N faults in all (0: no end); each fault\n"
+           "  is printed. A silence lasts until every link it caught is closed by its client, -SilenceMs\n"
+           "  (3000) at most.\n";
 }
 
 // Whether some game has had a few turns and none has ended: the faults fall mid-game.
-bool MidGame(SolwendTest::GameServerPeer& peer) {
+bool MidGame(SolwendTest::GameServerPeer& peer)
+{
     bool under = false, ended = false;
     peer.WithServer([&](SolwendTest::PeerGameServer& server) {
         for (const auto& [id, game] : server.Games()) {
@@ -55,7 +59,8 @@ bool MidGame(SolwendTest::GameServerPeer& peer) {
 }
 
 // Whether any of the links is still open.
-bool StillOpen(const SolwendTest::GameServerPeer& peer, const std::vector<int>& links) {
+bool StillOpen(const SolwendTest::GameServerPeer& peer, const std::vector<int>& links)
+{
     const std::vector<int> open = peer.OpenConnections();
     for (int link : links)
         if (std::find(open.begin(), open.end(), link) != open.end()) return true;
@@ -78,7 +83,8 @@ struct PeerOptions {
 };
 
 // Reads a list of LOGIN:SECOND pairs; false when one is not of that form.
-bool ReadPairs(const std::string& text, std::vector<std::pair<std::string, std::string>>& into) {
+bool ReadPairs(const std::string& text, std::vector<std::pair<std::string, std::string>>& into)
+{
     std::stringstream list(text);
     for (std::string pair; std::getline(list, pair, ',');) {
         const auto colon = pair.find(':');
@@ -89,7 +95,8 @@ bool ReadPairs(const std::string& text, std::vector<std::pair<std::string, std::
 }
 
 // Reads the list of faults; false when one is not known.
-bool ReadFaults(const std::string& text, std::vector<std::string>& into) {
+bool ReadFaults(const std::string& text, std::vector<std::string>& into)
+{
     std::stringstream list(text);
     for (std::string fault; std::getline(list, fault, ',');) {
         if (fault != "drop" && fault != "zero" && fault != "oversized" && fault != "silence") return false;
@@ -99,7 +106,8 @@ bool ReadFaults(const std::string& text, std::vector<std::string>& into) {
 }
 
 // False when an argument is not known or its value is not of its form.
-bool ParseOptions(int argc, char** argv, PeerOptions& o) {
+bool ParseOptions(int argc, char** argv, PeerOptions& o)
+{
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -127,13 +135,15 @@ bool ParseOptions(int argc, char** argv, PeerOptions& o) {
 
 // The game server's behaviour the options ask for: reply delay, split or merged frames, the lobby's auto-start,
 // the move time, the buddies.
-void Configure(SolwendTest::GameServerPeer& peer, const PeerOptions& o) {
+void Configure(SolwendTest::GameServerPeer& peer, const PeerOptions& o)
+{
     if (o.DelayMs > 0) peer.SetReplyDelay(std::chrono::milliseconds(o.DelayMs));
     if (o.SplitBytes > 0) peer.SplitFrames(static_cast<std::size_t>(o.SplitBytes), std::chrono::milliseconds(0));
     peer.MergeFrames(o.Merge);
     if (o.AutoStart) peer.WithServer([](SolwendTest::PeerGameServer& server) { server.SetAutoStart(true); });
     if (o.MoveTimeMs > 0)
-        peer.WithServer([&](SolwendTest::PeerGameServer& server) { server.SetMoveTime(std::chrono::milliseconds(o.MoveTimeMs)); });
+        peer.WithServer(
+            [&](SolwendTest::PeerGameServer& server) { server.SetMoveTime(std::chrono::milliseconds(o.MoveTimeMs)); });
     peer.WithServer([&](SolwendTest::PeerGameServer& server) {
         for (const auto& [first, second] : o.Buddies) server.MakeBuddies(first, second);
     });
@@ -146,7 +156,8 @@ struct WebApi {
 };
 
 // Starts the accounts' web APIs; each one's line of the info is added to `info`.
-std::vector<WebApi> StartWebApis(const PeerOptions& o, std::string& info) {
+std::vector<WebApi> StartWebApis(const PeerOptions& o, std::string& info)
+{
     std::vector<WebApi> webApis;
     int accountId = 1001;
     for (const auto& [login, password] : o.Accounts) {
@@ -172,7 +183,8 @@ std::vector<WebApi> StartWebApis(const PeerOptions& o, std::string& info) {
 }
 
 // Written whole, then renamed, so a reader never sees half of it.
-void WriteInfo(const std::string& path, const std::string& info) {
+void WriteInfo(const std::string& path, const std::string& info)
+{
     const std::string temporary = path + ".tmp";
     std::ofstream(temporary) << info;
     std::rename(temporary.c_str(), path.c_str());
@@ -180,7 +192,8 @@ void WriteInfo(const std::string& path, const std::string& info) {
 
 // Once a game is under way, the next fault of the list hits the next open link every -FaultEveryMs, until a stop
 // signal comes.
-int InjectFaults(SolwendTest::GameServerPeer& peer, const PeerOptions& o, const sigset_t& stop) {
+int InjectFaults(SolwendTest::GameServerPeer& peer, const PeerOptions& o, const sigset_t& stop)
+{
     const timespec tick{0, 50 * 1000 * 1000};
     auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(o.FaultEveryMs);
     std::size_t fault = 0, target = 0;
@@ -218,7 +231,8 @@ int InjectFaults(SolwendTest::GameServerPeer& peer, const PeerOptions& o, const 
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     PeerOptions options;
     if (!ParseOptions(argc, argv, options)) {
         Usage();

@@ -46,7 +46,8 @@ void Append(std::string& list, const std::string& item) { list += (list.empty() 
 CorporationPowerWatch::CorporationPowerWatch(QV_Game& game, const QV_GameDataSet& dataSet)
     : m_Game(game), m_DataSet(dataSet), m_History(game.GetEventHistory())
 {
-    if (m_History) m_Token = m_History->OnEventHandled.Subscribe([this](const IEvent& event) { OnEventHandled(event); });
+    if (m_History)
+        m_Token = m_History->OnEventHandled.Subscribe([this](const IEvent& event) { OnEventHandled(event); });
 }
 
 CorporationPowerWatch::~CorporationPowerWatch()
@@ -69,7 +70,8 @@ void CorporationPowerWatch::OnEventHandled(const IEvent& event)
         if (const QV_BlueActionsTracker* tracker = board->BlueActionsTracker()) {
             // The tracker keeps one generation's uses: a generation counts once however often it is read.
             const auto& played = tracker->BlueCardActionsPlayedThisGen();
-            if (std::find(played.begin(), played.end(), cardId) != played.end()) m_Used[seat].insert(data->GenerationLevel);
+            if (std::find(played.begin(), played.end(), cardId) != played.end())
+                m_Used[seat].insert(data->GenerationLevel);
             if (tracker->BlueCardActionReplayedByRuzoz() == cardId) m_Reused[seat].insert(data->GenerationLevel);
         }
         if (pass && action->PlayerLocalID == seat)
@@ -107,7 +109,8 @@ CorporationPowerWatch::Seat CorporationPowerWatch::Report(int seat) const
         }
     int authored = 0;
     for (const auto& effect : definition->Effects) authored += effect != nullptr;
-    if (installed < authored) Append(report.Missing, std::to_string(authored - installed) + " of " + std::to_string(authored) + " effects");
+    if (installed < authored)
+        Append(report.Missing, std::to_string(authored - installed) + " of " + std::to_string(authored) + " effects");
 
     if (HasRepeatableAction(*definition)) {
         ++report.Powers;
@@ -116,8 +119,8 @@ CorporationPowerWatch::Seat CorporationPowerWatch::Report(int seat) const
         report.Firings += uses;
         const auto passed = m_PassedUnused.find(seat);
         if (uses == 0 && passed != m_PassedUnused.end() && !passed->second.empty())
-            Append(report.Idle, "repeatable action (playable at " + std::to_string(passed->second.size()) +
-                                    " passes, never used)");
+            Append(report.Idle,
+                   "repeatable action (playable at " + std::to_string(passed->second.size()) + " passes, never used)");
     }
     return report;
 }

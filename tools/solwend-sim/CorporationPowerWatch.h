@@ -19,10 +19,10 @@ class CorporationPowerWatch {
 public:
     // What one seat's corporation did with its powers at the end of the game.
     struct Seat {
-        int Powers = 0;        // reacting effects and repeatable actions the seat holds
-        int Firings = 0;       // reactions played and uses of the repeatable action
-        std::string Missing;   // authored pieces absent from the seat's banks
-        std::string Idle;      // powers that had a chance and never fired
+        int Powers = 0;       // reacting effects and repeatable actions the seat holds
+        int Firings = 0;      // reactions played and uses of the repeatable action
+        std::string Missing;  // authored pieces absent from the seat's banks
+        std::string Idle;     // powers that had a chance and never fired
     };
 
     CorporationPowerWatch(QV_Game& game, const QV_GameDataSet& dataSet);

@@ -23,8 +23,9 @@ bool PlacesTile(const GameActionEvent& event)
 
 SeatOrderWatch::SeatOrderWatch(QV_Game& game) : m_Game(game), m_History(game.GetEventHistory())
 {
-    m_StopPhaseStart = SubscribeToGameEvent(game.FlowEventsHandle(), &FlowEvents::PhaseStart,
-                                            [this](QV_Phase* phase) { if (phase) OnPhaseStart(*phase); });
+    m_StopPhaseStart = SubscribeToGameEvent(game.FlowEventsHandle(), &FlowEvents::PhaseStart, [this](QV_Phase* phase) {
+        if (phase) OnPhaseStart(*phase);
+    });
     if (m_History)
         m_HistoryToken = m_History->OnEventHandled.Subscribe([this](const IEvent& event) { OnEventHandled(event); });
 }

@@ -16,7 +16,7 @@ class QV_Phase;
 class SeatOrderWatch {
 public:
     struct Seat {
-        int Opened = 0;          // generations whose action phase (or Ondrel phase) it opened
+        int Opened = 0;  // generations whose action phase (or Ondrel phase) it opened
         bool FirstPlacement = false;
         int Milestones = 0;
         int Awards = 0;

@@ -119,8 +119,10 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     for (int position = 1; position <= m_Options.Players; ++position) {
         info.CreateAIPlayer(std::nullopt, position, levels[static_cast<std::size_t>(position - 1)], EPresence::inGame,
                             "AI " + std::to_string(position));
-        const bool person = std::find(m_Options.PersonSeats.begin(), m_Options.PersonSeats.end(), position) != m_Options.PersonSeats.end();
-        if (QV_Player* seat = info.GetPlayerWithLocalId(position); seat && seat->AIAgent()) seat->AIAgent()->PlaysAsPerson = person;
+        const bool person = std::find(m_Options.PersonSeats.begin(), m_Options.PersonSeats.end(), position) !=
+                            m_Options.PersonSeats.end();
+        if (QV_Player* seat = info.GetPlayerWithLocalId(position); seat && seat->AIAgent())
+            seat->AIAgent()->PlaysAsPerson = person;
     }
     info.SetNextPlayers(info.GetPlayersLocalIDs());
     const int storedEvents = [&] {
@@ -157,10 +159,13 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     // What the order of play gives each seat.
     std::unique_ptr<SeatOrderWatch> order = game && !storedLog ? std::make_unique<SeatOrderWatch>(*game) : nullptr;
     EventHistory* history = game ? game->GetEventHistory() : nullptr;
-    const engine::EventToken digestToken = history && m_Options.EventDigests ? history->OnEventHandled.Subscribe([&result, game](const IEvent& event) {
-        if (!game->GetGameData()) return;
-        result.EventDigests.push_back({event.TypeName(), event.GetPlayerLocalID(), GameDataDigest::Of(*game->GetGameData())});
-    }) : engine::EventToken{};
+    const engine::EventToken digestToken =
+        history && m_Options.EventDigests ? history->OnEventHandled.Subscribe([&result, game](const IEvent& event) {
+            if (!game->GetGameData()) return;
+            result.EventDigests.push_back(
+                {event.TypeName(), event.GetPlayerLocalID(), GameDataDigest::Of(*game->GetGameData())});
+        })
+                                          : engine::EventToken{};
 
     int lastEvents = EventCount(info);
     EPhase lastPhase = EPhase::None;
@@ -218,7 +223,8 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
             // A replay ends with the reload: every stored event has been handled.
             if (game->InitializationComplete() && game->GetGameFlow() && !game->GetGameFlow()->IsReloadingGame()) {
                 reloaded = true;
-                result.ReloadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+                result.ReloadSeconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
                 break;
             }
         } else if (phase == EPhase::EndGame) {
@@ -337,8 +343,8 @@ SimGameResult SimRunner::Play(int seed)
     if (!m_Options.LogDir.empty()) {
         std::filesystem::create_directories(m_Options.LogDir);
         std::ofstream(m_Options.LogDir / ("game-" + std::to_string(seed) + ".log"), std::ios::binary) << log;
-        std::ofstream(m_Options.LogDir / ("game-" + std::to_string(seed) + ".settings")) << SimSettingsJson(m_Options, seed)
-                                                                                             << "\n";
+        std::ofstream(m_Options.LogDir / ("game-" + std::to_string(seed) + ".settings"))
+            << SimSettingsJson(m_Options, seed) << "\n";
     }
     if (!m_Options.Replay) {
         result.ReplayMatched = true;
@@ -471,7 +477,8 @@ bool SimSettingsFromJson(const std::string& text, SimOptions& options, int& seed
     if (levels == settings.end() || !levels->is_array()) valid = false;
     else
         for (const auto& entry : *levels) {
-            const auto level = entry.is_string() ? Orvo::EnumInfo<EAILevel>::Parse(entry.get<std::string>()) : std::nullopt;
+            const auto level =
+                entry.is_string() ? Orvo::EnumInfo<EAILevel>::Parse(entry.get<std::string>()) : std::nullopt;
             if (!level) valid = false;
             else parsed.Levels.push_back(*level);
         }

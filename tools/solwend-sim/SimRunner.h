@@ -68,10 +68,10 @@ struct SimGameResult {
     bool Finished = false;
     bool ReplayMatched = false;
     int Generations = 0;
-    std::vector<int> Scores;        // by seat order
-    std::vector<int> WinnerSeats;   // local ids of the winners (ties share)
+    std::vector<int> Scores;           // by seat order
+    std::vector<int> WinnerSeats;      // local ids of the winners (ties share)
     std::vector<SimSeatRecord> Seats;  // by seat order
-    int Decisions = 0;              // events the seats chose
+    int Decisions = 0;                 // events the seats chose
     int Events = 0;
     double Seconds = 0;
     double ReplaySeconds = 0;
@@ -82,7 +82,7 @@ struct SimGameResult {
     std::vector<double> DecisionFrameSeconds;
     long long Frames = 0;
     int FatalLines = 0;
-    std::string Failure;            // empty when the game passed
+    std::string Failure;  // empty when the game passed
     std::string Digest;
     // One entry per handled event, in order.
     std::vector<SimEventDigest> EventDigests;

@@ -26,15 +26,18 @@ std::string SimStateReport(QV_Game& game)
                 if (effect) out << seat << " effect " << effect->ClassName() << " from card " << effect->CardID << "\n";
         if (auto* actions = dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get())) {
             for (PlayerAction* action : actions->AvailableActions)
-                if (action) out << seat << " action " << action->ClassName() << " from card " << action->CardID() << "\n";
+                if (action)
+                    out << seat << " action " << action->ClassName() << " from card " << action->CardID() << "\n";
             for (PlayerAction* action : board->ForcedCorporationActions)
-                if (action) out << seat << " forced action " << action->ClassName() << " from card " << action->CardID() << "\n";
+                if (action)
+                    out << seat << " forced action " << action->ClassName() << " from card " << action->CardID()
+                        << "\n";
         }
         if (board->ResourceBank)
             for (EResourceType type : Orvo::EnumInfo<EResourceType>::Values())
                 if (const auto* record = board->ResourceBank->GetResourceByType(type))
-                    out << seat << " resource " << Orvo::EnumInfo<EResourceType>::GetName(type) << " " << record->Quantity()
-                        << " production " << record->ProductionQuantity << "\n";
+                    out << seat << " resource " << Orvo::EnumInfo<EResourceType>::GetName(type) << " "
+                        << record->Quantity() << " production " << record->ProductionQuantity << "\n";
     }
     return out.str();
 }

@@ -206,8 +206,9 @@ void SimStats::Print(std::ostream& out) const
                           tally.Games > 0 ? static_cast<double>(order.Awards) / tally.Games : 0.0);
             out << "  " << seat << ": " << TallyText("games", tally) << line << "\n";
         }
-        std::snprintf(line, sizeof line, "  seat spread: %.3f (chance of a spread this uneven between even seats %.3f%s)",
-                      SeatSpread(), SeatEvennessP(), SeatEvennessP() < 0.05 ? "  UNEVEN" : "");
+        std::snprintf(line, sizeof line,
+                      "  seat spread: %.3f (chance of a spread this uneven between even seats %.3f%s)", SeatSpread(),
+                      SeatEvennessP(), SeatEvennessP() < 0.05 ? "  UNEVEN" : "");
         out << line << "\n";
         std::snprintf(line, sizeof line, "winning score: mean %.1f, range %d-%d; mean generations %.1f",
                       MeanWinningScore(), m_MinWinningScore, m_MaxWinningScore, MeanGenerations());

@@ -27,9 +27,11 @@ const std::vector<std::pair<std::string, int>> kLogLevels{
 // The maps, levels and variants are also taken by their position in the list, as the developer runs give them.
 const std::string kByPosition = ", or its position from 0";
 enum class Extra { Ondrel, Drovia, Hestrel, Draft, None };
-const std::vector<std::pair<std::string, Extra>> kExtras{
-    {"Ondrel", Extra::Ondrel}, {"Drovia", Extra::Drovia}, {"Hestrel", Extra::Hestrel}, {"Draft", Extra::Draft},
-    {"None", Extra::None}};
+const std::vector<std::pair<std::string, Extra>> kExtras{{"Ondrel", Extra::Ondrel},
+                                                         {"Drovia", Extra::Drovia},
+                                                         {"Hestrel", Extra::Hestrel},
+                                                         {"Draft", Extra::Draft},
+                                                         {"None", Extra::None}};
 
 // A folder the tool may read: it must exist.
 std::string FolderToRead(const std::string& text, std::filesystem::path& target)
@@ -47,7 +49,8 @@ std::string FolderToWrite(const std::string& text, std::filesystem::path& target
     std::error_code error;
     if (text.empty()) return "needs a folder";
     fs::path existing = fs::absolute(text, error);
-    while (!existing.empty() && !fs::exists(existing, error) && existing.has_parent_path() && existing != existing.parent_path())
+    while (!existing.empty() && !fs::exists(existing, error) && existing.has_parent_path() &&
+           existing != existing.parent_path())
         existing = existing.parent_path();
     if (!fs::is_directory(existing, error)) return "'" + existing.string() + "' is not a folder";
     if (::access(existing.c_str(), W_OK) != 0) return "'" + existing.string() + "' is not writable";
@@ -122,40 +125,48 @@ struct CommandLine {
 void DeclareOptions(ArgumentParser& args, CommandLine& c)
 {
     args.Int("--players|-Players", c.options.Players, 1, 5, "N", "seats (a solo game has 1)")
-        .Option("--map|-Map", {"NAME"}, "board (" + TableNames::Names(TableNames::Maps(), c.options.Map) + ")" + kByPosition,
+        .Option("--map|-Map", {"NAME"},
+                "board (" + TableNames::Names(TableNames::Maps(), c.options.Map) + ")" + kByPosition,
                 [&](const auto& values) { return TableNames::Match(values[0], TableNames::Maps(), c.options.Map); })
         .Option("--ai-level|-AILevel", {"NAME[,NAME...]"},
                 "one level for every seat, or one per seat in seat order; default Medium (" +
                     TableNames::Names(TableNames::Levels()) + ")" + kByPosition,
-                [&](const auto& values) { return TableNames::MatchList(values[0], TableNames::Levels(), c.options.Levels); })
+                [&](const auto& values) {
+                    return TableNames::MatchList(values[0], TableNames::Levels(), c.options.Levels);
+                })
         .Flag("--rotate-levels|-RotateLevels", c.options.RotateLevels,
               "shift the per-seat levels by the seed, so every level sits in every seat as often")
         .Int("--seed|-Seed", c.options.Seed, 0, std::numeric_limits<int>::max(), "S", "seed of the first game")
         .Int("--games|-Games", c.options.Games, 1, 1'000'000, "K", "games, with seeds S, S+1, ...")
-        .Option("--variant|-Variant", {"NAME"},
-                "game variant (" + TableNames::Names(TableNames::Variants(), c.options.Variant) + ")" + kByPosition,
-                [&](const auto& values) { return TableNames::Match(values[0], TableNames::Variants(), c.options.Variant); })
+        .Option(
+            "--variant|-Variant", {"NAME"},
+            "game variant (" + TableNames::Names(TableNames::Variants(), c.options.Variant) + ")" + kByPosition,
+            [&](const auto& values) { return TableNames::Match(values[0], TableNames::Variants(), c.options.Variant); })
         .ChoiceList("--expansions|-Expansions", c.extras, kExtras, "expansions and the draft; default None")
-        .Option("--person-seats|-PersonSeats", {"N[,N...]"},
-                "seats whose AI plays as a person can through the interface (in a solo game no milestone or award, in a "
-                "tutorial game only its milestone and award, and every starting card of the beginner corporation): "
-                "what solwend --autoplay-humans plays for its human seats",
-                [&](const auto& values) {
-                    c.options.PersonSeats.clear();
-                    for (const std::string& item : ArgumentParser::SplitList(values[0])) {
-                        long long seat = 0;
-                        if (std::string problem = ArgumentParser::ParseInteger(item, 1, 5, seat); !problem.empty()) return problem;
-                        c.options.PersonSeats.push_back(static_cast<int>(seat));
-                    }
-                    return std::string();
-                })
+        .Option(
+            "--person-seats|-PersonSeats", {"N[,N...]"},
+            "seats whose AI plays as a person can through the interface (in a solo game no milestone or award, in a "
+            "tutorial game only its milestone and award, and every starting card of the beginner corporation): "
+            "what solwend --autoplay-humans plays for its human seats",
+            [&](const auto& values) {
+                c.options.PersonSeats.clear();
+                for (const std::string& item : ArgumentParser::SplitList(values[0])) {
+                    long long seat = 0;
+                    if (std::string problem = ArgumentParser::ParseInteger(item, 1, 5, seat); !problem.empty())
+                        return problem;
+                    c.options.PersonSeats.push_back(static_cast<int>(seat));
+                }
+                return std::string();
+            })
         .Option("--assets|-Assets", {"DIR"}, "content folder (default " + c.options.Assets.string() + ")",
                 [&](const auto& values) { return FolderToRead(values[0], c.options.Assets); })
         .Option("--log-dir|-LogDir", {"DIR"},
                 "write each game's event log, its replay summary and its record game-S.json into DIR",
                 [&](const auto& values) { return FolderToWrite(values[0], c.options.LogDir); })
-        .Text("--graph|-Graph", c.options.GraphPath, "ASSET", "root state machine, relative to the content folder "
-              "(default " + c.options.GraphPath + ")")
+        .Text("--graph|-Graph", c.options.GraphPath, "ASSET",
+              "root state machine, relative to the content folder "
+              "(default " +
+                  c.options.GraphPath + ")")
         .Int("--stall-frames|-StallFrames", c.options.StallFrames, 1, 100'000'000, "N",
              "frames without a new event after which a game counts as stalled")
         .Flag("--no-replay|-NoReplay", c.noReplay, "skip replaying each game's event log")
@@ -165,9 +176,10 @@ void DeclareOptions(ArgumentParser& args, CommandLine& c)
         .Flag("--verbose|-Verbose", c.verbose, "the same as --log-level Info")
         .Text("--aggregate|-Aggregate", c.aggregate, "PATH[,PATH...]",
               "print the statistics of the game-*.json records in the folders or files given, and exit")
-        .Notes("Prints one line per game and the statistics. Exit status: 0 when every game passed; 1 when a game\n"
-               "stalls, logs a FATAL line or replays to another state; 2 for bad arguments.\n"
-               "Example: solwend-sim --players 3 --map tolvane --ai-level easy,medium,hard --games 5 --seed 7\n");
+        .Notes(
+            "Prints one line per game and the statistics. Exit status: 0 when every game passed; 1 when a game\n"
+            "stalls, logs a FATAL line or replays to another state; 2 for bad arguments.\n"
+            "Example: solwend-sim --players 3 --map tolvane --ai-level easy,medium,hard --games 5 --seed 7\n");
 }
 
 // The games' options from the command line, their log folder made; 0, or the exit status once the reason is said.
@@ -207,11 +219,11 @@ void RouteLog(int logLevel)
         Orvo::Log::SetDisabled(static_cast<Orvo::Log::Verbosity>(level), level < logLevel);
     if (logLevel >= 5) return;
     // Lines written to the engine's log directly carry only its own kinds.
-    engine::Debug::LogMessageReceived().Subscribe([logLevel](const std::string& text, const std::string&,
-                                                             engine::LogType type) {
-        const int level = type == engine::LogType::Log ? 1 : type == engine::LogType::Warning ? 2 : 3;
-        if (level >= logLevel) std::cerr << text << "\n";
-    });
+    engine::Debug::LogMessageReceived().Subscribe(
+        [logLevel](const std::string& text, const std::string&, engine::LogType type) {
+            const int level = type == engine::LogType::Log ? 1 : type == engine::LogType::Warning ? 2 : 3;
+            if (level >= logLevel) std::cerr << text << "\n";
+        });
 }
 
 // Plays the games one after the other: a line each, their records, the wins by seat and the statistics.

@@ -20,7 +20,8 @@ void ShowSampleResults()
     pages->Push(EPage::ResultPage, false, nullptr);
     auto* page = dynamic_cast<ResultPage*>(pages->GetPage(EPage::ResultPage));
     if (!page) return;
-    auto record = [](int id, const char* name, int corporation, int tr, int cities, int greeneries, int vp, int awards, int credits) {
+    auto record = [](int id, const char* name, int corporation, int tr, int cities, int greeneries, int vp, int awards,
+                     int credits) {
         PlayerScoreData data(id);
         data.PlayerName = name;
         data.Corporation = corporation;
@@ -34,9 +35,10 @@ void ShowSampleResults()
         data.FinalScore = tr + cities + greeneries + vp + awards + 5;
         return data;
     };
-    page->ShowScores({record(1, "Ziduzu Thermal", 4, 38, 6, 9, 12, 5, 14), record(2, "Verdalis Power Union", 12, 41, 4, 5, 8, 2, 30),
-                      record(3, "VOTRA Climate Office", 7, 33, 9, 11, 4, 0, 8), record(4, "Orvane Biotics", 2, 35, 3, 4, 15, 5, 22)},
-                     true);
+    page->ShowScores(
+        {record(1, "Ziduzu Thermal", 4, 38, 6, 9, 12, 5, 14), record(2, "Verdalis Power Union", 12, 41, 4, 5, 8, 2, 30),
+         record(3, "VOTRA Climate Office", 7, 33, 9, 11, 4, 0, 8), record(4, "Orvane Biotics", 2, 35, 3, 4, 15, 5, 22)},
+        true);
 }
 }  // namespace
 
@@ -68,7 +70,8 @@ void RegisterBoardPages()
         UIManager* pages = UIManager::Instance();
         if (!pages) return;
         HestrelsBoardPageParameters* board = HestrelsBoardPageParameters::CreateForDisplayOnly(1, false);
-        board->HestrelsToDisplay = {EHestrelType::Uvra, EHestrelType::Velmorin, EHestrelType::Draskel, EHestrelType::Quelith};
+        board->HestrelsToDisplay = {EHestrelType::Uvra, EHestrelType::Velmorin, EHestrelType::Draskel,
+                                    EHestrelType::Quelith};
         board->HasHestrelsToDisplay = true;
         pages->Push(EPage::HestrelsBoard, false, board);
         pages->Push(EPage::ZoomedHestrelsPage, true, ZoomedHestrelsPageParameters::Create(EHestrelType::Uvra));
@@ -80,7 +83,8 @@ void RegisterBoardPages()
     compendium.Builder = [](engine::Transform* parent) { return ZoomedHestrelsCompendiumPage::Build(parent); };
     compendium.ShowSample = [] {
         if (UIManager* pages = UIManager::Instance())
-            pages->Push(EPage::ZoomedHestrelsCompendiumPage, true, ZoomedHestrelsCompendiumPageParameters::Create(EHestrelType::Uvra));
+            pages->Push(EPage::ZoomedHestrelsCompendiumPage, true,
+                        ZoomedHestrelsCompendiumPageParameters::Create(EHestrelType::Uvra));
     };
     compendium.InMenu = true;
     compendium.InGame = true;

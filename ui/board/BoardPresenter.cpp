@@ -58,7 +58,8 @@ bool BoardPresenter::HasHUDPage() const
 
 void BoardPresenter::ShowBoardTooltipIndicator(bool show, engine::Vector3 position, bool isScreenPosition)
 {
-    if (HexagonalBoard* board = Board()) board->Tooltips().ShowIndicator(show && isScreenPosition, {position.x, position.y});
+    if (HexagonalBoard* board = Board())
+        board->Tooltips().ShowIndicator(show && isScreenPosition, {position.x, position.y});
 }
 
 void BoardPresenter::InitializeBoard(QV_Game& game, std::function<void()> done)
@@ -169,19 +170,23 @@ void BoardPresenter::PlaySequence(TileAnimationSequence sequence)
 
 void BoardPresenter::ShowMessage(const std::string& key) { GenericPopup::Show(EGenericPopupPreset::YesOnly, key); }
 
-void BoardPresenter::PushResourcePayment(const TileResourcePaymentRequest& request, std::function<void(int, int)> onPaid)
+void BoardPresenter::PushResourcePayment(const TileResourcePaymentRequest& request,
+                                         std::function<void(int, int)> onPaid)
 {
     // The player says how much of the cost the alternative resource pays, on the payment page.
     if (IResourceChoicePages* pages = PresenterBridge::View<IResourceChoicePages>()) {
         pages->ShowResourcePayment(request.PaidResource, request.AlternativeResource, request.BaseCost, request.Event,
-                                   static_cast<int>(request.TitleTileType), request.KeyDescriptionPopup.c_str(), std::move(onPaid));
+                                   static_cast<int>(request.TitleTileType), request.KeyDescriptionPopup.c_str(),
+                                   std::move(onPaid));
         return;
     }
     // No page to ask on: money first, the alternative resource for what money leaves unpaid.
     int money = request.BaseCost;
     if (request.Event) {
         QV_Game* game = GameManager::Instance() ? GameManager::Instance()->Game() : nullptr;
-        const QV_PlayerBoardData* board = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(request.Event->PlayerLocalID) : nullptr;
+        const QV_PlayerBoardData* board = game && game->GetGameData()
+                                              ? game->GetGameData()->GetPlayerBoardData(request.Event->PlayerLocalID)
+                                              : nullptr;
         if (board) money = std::min(request.BaseCost, std::max(0, board->ResourceBank->MegaCredits()->Quantity()));
     }
     if (onPaid) onPaid(money, request.BaseCost - money);
@@ -207,10 +212,11 @@ void BoardPresenter::SetBoardTouchListener(std::function<void(int tileId)> liste
     if (m_TouchToken) TilePlacementServices::OnTouchUpTrigger().Unsubscribe(m_TouchToken);
     m_TouchToken = 0;
     if (!listener) return;
-    m_TouchToken = TilePlacementServices::OnTouchUpTrigger().Subscribe([listener = std::move(listener)](const TileTouchData& touch) {
-        if (touch.OverInterface || touch.StartedOverInterface || touch.IsDrag) return;
-        listener(touch.BoardTileID);
-    });
+    m_TouchToken = TilePlacementServices::OnTouchUpTrigger().Subscribe(
+        [listener = std::move(listener)](const TileTouchData& touch) {
+            if (touch.OverInterface || touch.StartedOverInterface || touch.IsDrag) return;
+            listener(touch.BoardTileID);
+        });
 }
 
 void BoardPresenter::StopAskingOceanSlot()
@@ -228,7 +234,8 @@ void BoardPresenter::AskOceanSlot(int /*playerLocalId*/, std::function<void(int)
     QV_Game* game = GameManager::Instance() ? GameManager::Instance()->Game() : nullptr;
     std::vector<int> free;
     if (game && game->GetGameData() && game->GetGameData()->BoardData)
-        for (const QV_GridSlotTileData* slot : game->GetGameData()->BoardData->GetAvailableOceanSlots(false)) free.push_back(slot->TileID());
+        for (const QV_GridSlotTileData* slot : game->GetGameData()->BoardData->GetAvailableOceanSlots(false))
+            free.push_back(slot->TileID());
     HexagonalBoard* board = Board();
     std::vector<int> shown;
     if (board)
@@ -243,21 +250,22 @@ void BoardPresenter::AskOceanSlot(int /*playerLocalId*/, std::function<void(int)
     m_OceanSlots = shown;
     board->ShowPrompt(LocalizationInterface::GetLocalizedText("Board/ChooseOceanSlot"));
     engine::WeakRef<HexagonalBoard> asked(board);
-    m_OceanToken = TilePlacementServices::OnTouchUpTrigger().Subscribe([this, asked, done = std::move(done)](const TileTouchData& touch) {
-        // The game of the ask was left: its answer goes nowhere.
-        if (!asked || HexagonalBoard::Current() != asked.Get()) {
+    m_OceanToken = TilePlacementServices::OnTouchUpTrigger().Subscribe(
+        [this, asked, done = std::move(done)](const TileTouchData& touch) {
+            // The game of the ask was left: its answer goes nowhere.
+            if (!asked || HexagonalBoard::Current() != asked.Get()) {
+                StopAskingOceanSlot();
+                return;
+            }
+            if (touch.OverInterface || touch.StartedOverInterface || touch.IsDrag || touch.BoardTileID < 0) return;
+            if (std::find(m_OceanSlots.begin(), m_OceanSlots.end(), touch.BoardTileID) == m_OceanSlots.end()) return;
+            const int chosen = touch.BoardTileID;
+            // The answer may ask again: this ask ends first.
+            auto answer = done;
             StopAskingOceanSlot();
-            return;
-        }
-        if (touch.OverInterface || touch.StartedOverInterface || touch.IsDrag || touch.BoardTileID < 0) return;
-        if (std::find(m_OceanSlots.begin(), m_OceanSlots.end(), touch.BoardTileID) == m_OceanSlots.end()) return;
-        const int chosen = touch.BoardTileID;
-        // The answer may ask again: this ask ends first.
-        auto answer = done;
-        StopAskingOceanSlot();
-        UnhighlightAllTiles();
-        if (answer) answer(chosen);
-    });
+            UnhighlightAllTiles();
+            if (answer) answer(chosen);
+        });
 }
 
 }  // namespace UI

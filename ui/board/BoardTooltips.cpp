@@ -84,12 +84,14 @@ void BoardTooltips::Build(HexagonalBoard& board)
         for (EGridTileLocationName location : names) {
             if (location == EGridTileLocationName::None) continue;
             TooltipPanelView* panel = TooltipPanelView::Build(canvas->GetTransform());
-            panel->GetGameObject()->SetName("LocationTooltip_" + std::string(Orvo::EnumInfo<EGridTileLocationName>::GetName(location)));
+            panel->GetGameObject()->SetName("LocationTooltip_" +
+                                            std::string(Orvo::EnumInfo<EGridTileLocationName>::GetName(location)));
             if (auto* surface = panel->GetGameObject()->GetComponent<engine::Image>()) {
                 surface->outlineColor = UIDataSets::Color(LocationKindColour(location));
                 surface->outlineWidth = 2.f;
             }
-            list->LocationsTooltips[static_cast<std::size_t>(location)] = {panel->GetGameObject(), panel->GetGameObject()};
+            list->LocationsTooltips[static_cast<std::size_t>(location)] = {panel->GetGameObject(),
+                                                                           panel->GetGameObject()};
         }
     }
     engine::RectTransform* ring = engine::UiFactory::CreateRect("TooltipIndicator", canvas->GetTransform());
@@ -123,7 +125,8 @@ void BoardTooltips::Attach(HexagonalBoardTile& tile)
     if (!info) info = m_InfoPanel;
     TooltipTrigger* trigger = TooltipContent::Attach(tile.GetGameObject(), info, "", "");
     trigger->panelBonus = m_BonusPanel->GetGameObject();
-    trigger->TooltipPanelPc = own && tile.LocationTooltipPanelPc() ? tile.LocationTooltipPanelPc() : info->GetGameObject();
+    trigger->TooltipPanelPc =
+        own && tile.LocationTooltipPanelPc() ? tile.LocationTooltipPanelPc() : info->GetGameObject();
     engine::WeakRef<HexagonalBoardTile> cell(&tile);
     engine::WeakRef<TooltipTrigger> self(trigger);
     PanelBonusTileToolTip* panel = m_BonusPanel;
@@ -176,7 +179,8 @@ void BoardTooltips::Describe(HexagonalBoardTile& tile)
     auto line = [&body](const std::string& text) { body += (body.empty() ? "" : "\n") + text; };
     if (placed) {
         QV_Game* game = RunningGame();
-        const QV_PlayerBoardData* owner = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(placed->OwnerID) : nullptr;
+        const QV_PlayerBoardData* owner =
+            game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(placed->OwnerID) : nullptr;
         if (owner) line(Orvo::Format(Text("Tooltip/Board_Owner"), PlayerNames::GetPlayerNameOrCorporation(owner, 50)));
         // A special tile tells where it stands and the story of the card that put it there.
         if (PanelBonusTileToolTip::IsSpecialTile(placed->TileType)) {
@@ -197,10 +201,14 @@ void BoardTooltips::Describe(HexagonalBoardTile& tile)
     content->Body = body;
     // A special tile taken off again (a game set back) gives the cell its own panel back.
     auto* trigger = tile.GetGameObject()->GetComponent<TooltipTrigger>();
-    if (trigger && trigger->m_gridTileType != EGridTileType::Invalid && (!placed || placed->TileType != trigger->m_gridTileType)) {
+    if (trigger && trigger->m_gridTileType != EGridTileType::Invalid &&
+        (!placed || placed->TileType != trigger->m_gridTileType)) {
         engine::GameObject* own = tile.LocationTooltipPanel();
         HexagonalBoard* board = HexagonalBoard::Current();
-        engine::GameObject* info = own ? own : board && board->Tooltips().InfoPanel() ? board->Tooltips().InfoPanel()->GetGameObject() : nullptr;
+        engine::GameObject* info = own ? own
+                                   : board && board->Tooltips().InfoPanel()
+                                       ? board->Tooltips().InfoPanel()->GetGameObject()
+                                       : nullptr;
         trigger->InitSpecialTooltip(info, EGridTileType::Invalid);
     }
 }
@@ -212,7 +220,8 @@ void BoardTooltips::ShowIndicator(bool show, engine::Vector2 at)
     if (!show) return;
     auto* canvas = m_Canvas->GetComponent<engine::Canvas>();
     const float scale = canvas ? canvas->GetScaleFactor() : 1.f;
-    dynamic_cast<engine::RectTransform*>(m_Indicator->GetTransform())->SetAnchoredPosition({at.x / scale, -at.y / scale});
+    dynamic_cast<engine::RectTransform*>(m_Indicator->GetTransform())
+        ->SetAnchoredPosition({at.x / scale, -at.y / scale});
 }
 
 }  // namespace UI

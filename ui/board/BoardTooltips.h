@@ -9,7 +9,7 @@
 namespace engine {
 class GameObject;
 class Image;
-}
+}  // namespace engine
 
 namespace UI {
 

@@ -20,8 +20,8 @@ GridTileEffectDataSet Build()
     GridTileEffectDataSet set;
     // Ocean areas read as water at a glance; land lets the planet show through.
     set.DefaultOceanMat = {UIDataSets::Color("Board/OceanArea"), engine::Color::White(), 0.6f};
-    for (int value = static_cast<int>(EGridTileType::Normal); value <= static_cast<int>(EGridTileType::ReservedForOrdalune);
-         ++value) {
+    for (int value = static_cast<int>(EGridTileType::Normal);
+         value <= static_cast<int>(EGridTileType::ReservedForOrdalune); ++value) {
         const auto type = static_cast<EGridTileType>(value);
         GridTileEffect effect;
         effect.TileType = type;
@@ -29,7 +29,8 @@ GridTileEffectDataSet Build()
             effect.Material = {UIDataSets::Color("Board/Land"), engine::Color::White()};
             SetTint(effect, UIDataSets::Color("Board/Land"), 0.f);
         } else {
-            const engine::Color colour = UIDataSets::Color("Tile/" + std::string(Orvo::EnumInfo<EGridTileType>::GetName(type)));
+            const engine::Color colour =
+                UIDataSets::Color("Tile/" + std::string(Orvo::EnumInfo<EGridTileType>::GetName(type)));
             effect.Material = {colour, engine::Color::White()};
             SetTint(effect, colour, 0.6f);
             effect.Prefab = Icons::Name(type);

@@ -26,7 +26,8 @@ void HexTileGraphic::Populate(const engine::DrawContext& ctx)
         c.a *= alpha * ctx.alpha;
         return c;
     };
-    ctx.list->FillPolygon(engine::DrawList::Hexagon(centre, radius * 0.97f), faded(Color1, std::clamp(Alpha, 0.f, 1.f)));
+    ctx.list->FillPolygon(engine::DrawList::Hexagon(centre, radius * 0.97f),
+                          faded(Color1, std::clamp(Alpha, 0.f, 1.f)));
     if (!IsWhite(Color2) && Color2.a > 0.f)
         ctx.list->OutlinePolygon(engine::DrawList::Hexagon(centre, radius * 0.84f), std::max(2.f, radius * 0.12f),
                                  faded(Color2, 1.f));

@@ -105,14 +105,17 @@ HexagonalBoard* HexagonalBoard::Create()
     board->m_TileContainer = engine::UiFactory::CreateRect("HexagonalBoardTileContainer", root->GetTransform());
     board->m_TileContainer->Stretch();
     OnBoardLayer(board->m_TileContainer->GetGameObject());
-    board->m_HestrelsButton = engine::UiFactory::CreateButton(root->GetTransform(), LocalizationInterface::GetLocalizedText("Hestrels/OpenBoard"));
+    board->m_HestrelsButton = engine::UiFactory::CreateButton(
+        root->GetTransform(), LocalizationInterface::GetLocalizedText("Hestrels/OpenBoard"));
     board->m_HestrelsButton->GetGameObject()->SetName("HestrelsButton");
     // Right of the in-game page's parameter columns (the third one is there with the Drovia track).
-    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(board->m_HestrelsButton->GetTransform()), 212.f, 54.f, 120.f, 34.f);
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(board->m_HestrelsButton->GetTransform()), 212.f, 54.f,
+                             120.f, 34.f);
     // The button is interface: a press on it is no press on the board.
     board->m_HestrelsButton->GetGameObject()->SetLayer(Fennick::InputModule::Layers::UI);
     for (std::size_t i = 0; i < board->m_HestrelsButton->GetTransform()->GetChildCount(); ++i)
-        board->m_HestrelsButton->GetTransform()->GetChild(i)->GetGameObject()->SetLayer(Fennick::InputModule::Layers::UI);
+        board->m_HestrelsButton->GetTransform()->GetChild(i)->GetGameObject()->SetLayer(
+            Fennick::InputModule::Layers::UI);
     board->m_HestrelsButton->OnClick().Subscribe([] {
         QV_Game* game = RunningGame();
         UIManager* pages = UIManager::Instance();
@@ -120,7 +123,8 @@ HexagonalBoard* HexagonalBoard::Create()
         pages->Push(EPage::HestrelsBoard, true, IntValuePageParameters::Create(game->GetCurrentPlayerLocalId()));
     });
     board->m_HestrelsButton->GetGameObject()->SetActive(false);
-    board->m_PromptPanel = engine::UiFactory::CreatePanel(root->GetTransform(), "Prompt", UIDataSets::Color("Surface/Panel"), 10.f);
+    board->m_PromptPanel =
+        engine::UiFactory::CreatePanel(root->GetTransform(), "Prompt", UIDataSets::Color("Surface/Panel"), 10.f);
     auto* prompt = board->m_PromptPanel->GetRectTransform();
     // In the band the tray leaves at the bottom, which the board's cells never reach.
     prompt->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
@@ -130,7 +134,8 @@ HexagonalBoard* HexagonalBoard::Create()
     board->m_PromptPanel->outlineColor = UIDataSets::Color("Accent");
     board->m_PromptPanel->outlineWidth = 2.f;
     board->m_PromptPanel->raycastTarget = false;
-    board->m_PromptText = engine::UiFactory::CreateText(prompt, "", 17, UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleCenter);
+    board->m_PromptText = engine::UiFactory::CreateText(prompt, "", 17, UIDataSets::Color("Text/Primary"),
+                                                        engine::TextAnchor::MiddleCenter);
     board->m_PromptText->GetGameObject()->SetName("PromptText");
     board->m_PromptText->GetRectTransform()->Stretch();
     board->m_PromptText->raycastTarget = false;
@@ -208,7 +213,9 @@ engine::Task HexagonalBoard::Initialize(const QV_GameBoardData& board, std::func
         // The parameters of the game the board shows, and of no other game.
         if (m_StopParameter) m_StopParameter();
         m_StopParameter = SubscribeToGameEvent(game->ModelEventsHandle(), &ModelEvents::OnGlobalParameterChanged,
-            [this](int value, QV_GlobalParameterGameData* parameter) { OnGlobalParameterChangedHandler(value, parameter); });
+                                               [this](int value, QV_GlobalParameterGameData* parameter) {
+                                                   OnGlobalParameterChangedHandler(value, parameter);
+                                               });
     }
     m_IsInitialized = true;
     m_IsBuilt = true;
@@ -275,7 +282,8 @@ void HexagonalBoard::UnhighlightAllTiles()
 
 bool HexagonalBoard::IsAnyTileHighlighted() const
 {
-    return std::any_of(m_Grid.begin(), m_Grid.end(), [](const auto& entry) { return entry.second && entry.second->IsHighlighted(); });
+    return std::any_of(m_Grid.begin(), m_Grid.end(),
+                       [](const auto& entry) { return entry.second && entry.second->IsHighlighted(); });
 }
 
 void HexagonalBoard::UpdateDimming()
@@ -314,9 +322,12 @@ void HexagonalBoard::ShowPlacedTiles()
             if (tile->CurrentTileType() != EGridTileType::Ocean || !tile->HasSpawnedObject()) tile->SetAsOceanTile();
             continue;
         }
-        if (tile->CurrentTileType() == placed->TileType && tile->CurrentPlayerId() == placed->OwnerID && tile->HasSpawnedObject()) continue;
+        if (tile->CurrentTileType() == placed->TileType && tile->CurrentPlayerId() == placed->OwnerID &&
+            tile->HasSpawnedObject())
+            continue;
         const QV_PlayerBoardData* owner = game->GetGameData()->GetPlayerBoardData(placed->OwnerID);
-        tile->SetAsTileType(placed->TileType, SeatColour(owner ? owner->PlayerColor : EPlayerColor::None), placed->OwnerID);
+        tile->SetAsTileType(placed->TileType, SeatColour(owner ? owner->PlayerColor : EPlayerColor::None),
+                            placed->OwnerID);
     }
 }
 
@@ -326,11 +337,13 @@ void HexagonalBoard::InitializeCustomSetup(const QV_CustomSetupData* setup)
     QV_GameBoardData* board = game && game->GetGameData() ? game->GetGameData()->BoardData.get() : nullptr;
     if (!setup || !board) return;
     for (auto& [id, tile] : m_Grid) {
-        if (!tile || std::find(setup->PlacedOceansIDs.begin(), setup->PlacedOceansIDs.end(), id) == setup->PlacedOceansIDs.end())
+        if (!tile ||
+            std::find(setup->PlacedOceansIDs.begin(), setup->PlacedOceansIDs.end(), id) == setup->PlacedOceansIDs.end())
             continue;
         tile->SetAsOceanTile();
         tile->ClearPlacementBonuses();
-        if (QV_GridSlotTileData* slot = board->GetGridElementByID(id)) slot->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::Ocean, -1));
+        if (QV_GridSlotTileData* slot = board->GetGridElementByID(id))
+            slot->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::Ocean, -1));
     }
     const std::vector<int> seats = game->GameInfo ? game->GameInfo->GetPlayersLocalIDs() : std::vector<int>{};
     for (int localId : seats) {
@@ -339,7 +352,8 @@ void HexagonalBoard::InitializeCustomSetup(const QV_CustomSetupData* setup)
         const QV_PlayerBoardData* player = game->GetGameData()->GetPlayerBoardData(localId);
         const engine::Color colour = SeatColour(player ? player->PlayerColor : EPlayerColor::None);
         for (auto& [id, tile] : m_Grid) {
-            auto owned = std::find_if(custom.OwnedTiles.begin(), custom.OwnedTiles.end(), [id = id](const QV_CustomTile& t) { return t.TileID == id; });
+            auto owned = std::find_if(custom.OwnedTiles.begin(), custom.OwnedTiles.end(),
+                                      [id = id](const QV_CustomTile& t) { return t.TileID == id; });
             if (!tile || owned == custom.OwnedTiles.end()) continue;
             tile->SetAsTileType(owned->GridTileType, colour, -1);
             tile->ClearPlacementBonuses();
@@ -352,8 +366,10 @@ void HexagonalBoard::InitializeCustomSetup(const QV_CustomSetupData* setup)
 void HexagonalBoard::SetBackgroundMap(const QV_BoardDataSet* board)
 {
     if (!board) return;
-    if (auto ground = UIDataSets::Colors().FindColor("Board/Ground/" + LastPart(board->BoardGroundTexture))) m_Ground = *ground;
-    if (auto space = UIDataSets::Colors().FindColor("Board/Stars/" + LastPart(board->StarsTexture))) m_Stars->color = *space;
+    if (auto ground = UIDataSets::Colors().FindColor("Board/Ground/" + LastPart(board->BoardGroundTexture)))
+        m_Ground = *ground;
+    if (auto space = UIDataSets::Colors().FindColor("Board/Stars/" + LastPart(board->StarsTexture)))
+        m_Stars->color = *space;
     if (auto halo = engine::Color::Parse(board->BoardColor)) m_Planet->outlineColor = *halo;
     ApplyGrass(m_GrassOverlay);
 }
@@ -362,7 +378,8 @@ void HexagonalBoard::OnGlobalParameterChangedHandler(int, QV_GlobalParameterGame
 {
     if (PlanetTween) PlanetTween->Kill(false);
     QV_Game* game = RunningGame();
-    const float target = 0.5f * (game && game->GetGameData() ? game->GetGameData()->GetGlobalParameterCompletionPercentage() : 0.f);
+    const float target =
+        0.5f * (game && game->GetGameData() ? game->GetGameData()->GetGlobalParameterCompletionPercentage() : 0.f);
     engine::WeakRef<HexagonalBoard> self(this);
     PlanetTween = engine::Tweens::Float(m_GrassOverlay, target, 1.f, [self](float value) {
                       if (self) self->ApplyGrass(value);
@@ -400,15 +417,17 @@ void HexagonalBoard::PlaySequence(TileAnimationSequence sequence)
     StartCoroutine(RunSequence(shared, next));
 }
 
-engine::Task HexagonalBoard::RunSequence(std::shared_ptr<TileAnimationSequence> sequence, std::shared_ptr<std::size_t> next)
+engine::Task HexagonalBoard::RunSequence(std::shared_ptr<TileAnimationSequence> sequence,
+                                         std::shared_ptr<std::size_t> next)
 {
     while (*next < sequence->Steps.size()) {
         TileSequenceStep& step = sequence->Steps[(*next)++];
         if (step.Action) step.Action();
         if (step.Duration > 0.f) co_await engine::WaitForSeconds(step.Duration);
     }
-    m_Sequences.erase(std::remove_if(m_Sequences.begin(), m_Sequences.end(), [&](const auto& e) { return e.first == sequence; }),
-                      m_Sequences.end());
+    m_Sequences.erase(
+        std::remove_if(m_Sequences.begin(), m_Sequences.end(), [&](const auto& e) { return e.first == sequence; }),
+        m_Sequences.end());
     --m_PlayingSequences;
 }
 
@@ -438,16 +457,19 @@ void HexagonalBoard::LayoutTiles()
 {
     auto* canvas = GetGameObject()->GetComponent<engine::Canvas>();
     const float scale = canvas ? canvas->GetScaleFactor() : 1.f;
-    const float width = static_cast<float>(engine::Screen::Width()), height = static_cast<float>(engine::Screen::Height());
+    const float width = static_cast<float>(engine::Screen::Width()),
+                height = static_cast<float>(engine::Screen::Height());
     // A screen narrower than the HUD's 1280 units scales the HUD down to its width, from the top left: the
     // board keeps to the room the scaled HUD leaves.
     const float fit = std::min(1.f, width / std::max(0.001f, scale) / 1280.f);
     const float inset = scale * fit;
-    const engine::Rect viewport{InsetLeft * inset, InsetTop * inset, std::max(1.f, width - (InsetLeft + InsetRight) * inset),
+    const engine::Rect viewport{InsetLeft * inset, InsetTop * inset,
+                                std::max(1.f, width - (InsetLeft + InsetRight) * inset),
                                 std::max(1.f, height * fit - (InsetTop + InsetBottom) * inset)};
     if (!(viewport == m_LaidOutScreen)) {
         m_LaidOutScreen = viewport;
-        m_Camera->SetViewport(viewport, std::min(viewport.width / kBoardWidth, viewport.height / kBoardHeight), {kBoardWidth, kBoardHeight});
+        m_Camera->SetViewport(viewport, std::min(viewport.width / kBoardWidth, viewport.height / kBoardHeight),
+                              {kBoardWidth, kBoardHeight});
         m_LaidOutRevision = -1;
     }
     if (m_LaidOutRevision == m_Camera->ViewRevision()) return;

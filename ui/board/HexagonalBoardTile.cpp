@@ -36,12 +36,10 @@ bool IsReserved(EGridTileType type)
 }
 
 // Every object of a cell is on the board's layer and lets the cell's hexagon take the pointer.
-void OnBoardLayer(engine::GameObject* object)
-{
-    object->SetLayer(Fennick::InputModule::Layers::Board);
-}
+void OnBoardLayer(engine::GameObject* object) { object->SetLayer(Fennick::InputModule::Layers::Board); }
 
-engine::RectTransform* Fraction(engine::Transform* parent, const std::string& name, engine::Vector2 min, engine::Vector2 max)
+engine::RectTransform* Fraction(engine::Transform* parent, const std::string& name, engine::Vector2 min,
+                                engine::Vector2 max)
 {
     engine::RectTransform* rect = engine::UiFactory::CreateRect(name, parent);
     rect->SetAnchors(min, max);
@@ -76,18 +74,22 @@ void HexagonalBoardTile::Initialize(const HexVector3& position, const QV_GridSlo
     m_Position = position;
     m_BoardTileID = slot.Infos->TileID;
     GetGameObject()->SetName("HexTile [" + std::to_string(static_cast<int>(position.x)) + "," +
-                             std::to_string(static_cast<int>(position.y)) + "," + std::to_string(static_cast<int>(position.z)) +
-                             "] - ID - " + std::to_string(m_BoardTileID));
-    if (!m_Graphic) engine::Debug::LogError("No mesh renderer was found in this tile (" + GetGameObject()->GetName() + ") children !");
+                             std::to_string(static_cast<int>(position.y)) + "," +
+                             std::to_string(static_cast<int>(position.z)) + "] - ID - " +
+                             std::to_string(m_BoardTileID));
+    if (!m_Graphic)
+        engine::Debug::LogError("No mesh renderer was found in this tile (" + GetGameObject()->GetName() +
+                                ") children !");
     ClearLocationName();
     ClearToolTipTrigger();
     InitializeLocationName(slot.Infos->LocationName);
     ClearPlacementBonuses();
     InitializePlacementBonuses(slot.Infos->Bonuses, -slot.Infos->CostValue);
     DefaultMaterialType = slot.Infos->TileType;
-    const TileMaterial material = DefaultMaterialType == EGridTileType::Ocean
-                                      ? GridTileEffectDataSet::Instance().DefaultOceanMat
-                                      : GridTileEffectDataSet::Instance().GetTileEffectFor(DefaultMaterialType, true).Material;
+    const TileMaterial material =
+        DefaultMaterialType == EGridTileType::Ocean
+            ? GridTileEffectDataSet::Instance().DefaultOceanMat
+            : GridTileEffectDataSet::Instance().GetTileEffectFor(DefaultMaterialType, true).Material;
     m_MatColor1 = material.Color1;
     m_MatColor2 = material.Color2;
     m_DefaultAlpha = material.Alpha;
@@ -148,7 +150,8 @@ void HexagonalBoardTile::InitializePlacementBonuses(const std::vector<EBonusType
     }
 }
 
-void HexagonalBoardTile::CreatePlacementBonus(EBonusType bonus, int costValue, engine::Vector2 anchorMin, engine::Vector2 anchorMax)
+void HexagonalBoardTile::CreatePlacementBonus(EBonusType bonus, int costValue, engine::Vector2 anchorMin,
+                                              engine::Vector2 anchorMax)
 {
     if (bonus == EBonusType::WaterTile) SetMaterialByGridTileType(EGridTileType::Flooding, false);
     engine::RectTransform* anchor = Fraction(m_BonusContainer, "PlacementBonusAnchor", anchorMin, anchorMax);
@@ -216,8 +219,9 @@ void HexagonalBoardTile::ResetTile()
 
 void HexagonalBoardTile::SetMaterialByGridTileType(EGridTileType type, bool isDefault)
 {
-    m_Material = type == EGridTileType::Ocean && isDefault ? GridTileEffectDataSet::Instance().DefaultOceanMat
-                                                           : GridTileEffectDataSet::Instance().GetTileEffectFor(type, isDefault).Material;
+    m_Material = type == EGridTileType::Ocean && isDefault
+                     ? GridTileEffectDataSet::Instance().DefaultOceanMat
+                     : GridTileEffectDataSet::Instance().GetTileEffectFor(type, isDefault).Material;
     m_Graphic->Color1 = m_Material.Color1;
     m_Graphic->Color2 = m_Material.Color2;
     if (!isDefault && m_VisualTileController)
@@ -247,9 +251,10 @@ void HexagonalBoardTile::SpawnGridTilePrefab(EGridTileType type, int playerId)
     const GridTileEffect& effect = GridTileEffectDataSet::Instance().GetTileEffectFor(type);
     if (effect.Prefab.empty()) return;
     RemoveSpawnedObject();
-    m_GridTileObject = Fraction(m_VisualTilePlacement, "Tile_" + std::string(Orvo::EnumInfo<EGridTileType>::GetName(type)),
-                                {0.2f, 0.22f}, {0.8f, 0.78f})
-                           ->GetGameObject();
+    m_GridTileObject =
+        Fraction(m_VisualTilePlacement, "Tile_" + std::string(Orvo::EnumInfo<EGridTileType>::GetName(type)),
+                 {0.2f, 0.22f}, {0.8f, 0.78f})
+            ->GetGameObject();
     // A greenery's ground: shrubs scattered around its tree, turned differently on every greenery.
     engine::RectTransform* ground = nullptr;
     if (type == EGridTileType::Greenery) {
@@ -257,7 +262,8 @@ void HexagonalBoardTile::SpawnGridTilePrefab(EGridTileType type, int playerId)
         const engine::Vector2 spots[] = {{0.16f, 0.3f}, {0.8f, 0.22f}, {0.62f, 0.86f}};
         for (const engine::Vector2 spot : spots) {
             auto* shrub = Fraction(ground, "Shrub", {spot.x - 0.08f, spot.y - 0.08f}, {spot.x + 0.08f, spot.y + 0.08f})
-                              ->GetGameObject()->AddComponent<engine::Image>();
+                              ->GetGameObject()
+                              ->AddComponent<engine::Image>();
             shrub->shape = engine::Image::Shape::Circle;
             shrub->color = UIDataSets::Color("Board/GreeneryGround");
             shrub->raycastTarget = false;
@@ -270,27 +276,29 @@ void HexagonalBoardTile::SpawnGridTilePrefab(EGridTileType type, int playerId)
     figure->preserveAspect = true;
     figure->raycastTarget = false;
     QV_Game* running = RunningGame();
-    const QV_GameBoardData* rules = running && running->GetGameData() ? running->GetGameData()->BoardData.get() : nullptr;
+    const QV_GameBoardData* rules =
+        running && running->GetGameData() ? running->GetGameData()->BoardData.get() : nullptr;
     if (type != EGridTileType::Ocean && !IsReserved(type)) {
         auto* randomizer = m_GridTileObject->AddComponent<TileRandomizer>();
         if (ground) randomizer->GameObjectRotator = ground;
-        m_TileVarianceID = randomizer->RandomizeTile(m_BoardTileID, type, rules,
-                                                     [](int id) {
-                                                         HexagonalBoard* board = HexagonalBoard::Current();
-                                                         auto it = board ? board->Grid().find(id) : std::map<int, HexagonalBoardTile*>::iterator{};
-                                                         return board && it != board->Grid().end() && it->second ? it->second->TileVarianceID() : 0;
-                                                     });
+        m_TileVarianceID = randomizer->RandomizeTile(m_BoardTileID, type, rules, [](int id) {
+            HexagonalBoard* board = HexagonalBoard::Current();
+            auto it = board ? board->Grid().find(id) : std::map<int, HexagonalBoardTile*>::iterator{};
+            return board && it != board->Grid().end() && it->second ? it->second->TileVarianceID() : 0;
+        });
         const engine::Vector2 offset = TileRandomizer::VariantOffset(m_TileVarianceID);
         auto* rect = dynamic_cast<engine::RectTransform*>(m_GridTileObject->GetTransform());
         rect->SetAnchors({0.2f + offset.x, 0.22f + offset.y}, {0.8f + offset.x, 0.78f + offset.y});
     }
     if (playerId >= 0 && !IsReserved(type)) {
         const EPlayerColor seat = [&] {
-            const QV_PlayerBoardData* board = running && running->GetGameData() ? running->GetGameData()->GetPlayerBoardData(playerId) : nullptr;
+            const QV_PlayerBoardData* board =
+                running && running->GetGameData() ? running->GetGameData()->GetPlayerBoardData(playerId) : nullptr;
             return board ? board->PlayerColor : EPlayerColor::None;
         }();
         if (seat != EPlayerColor::None) {
-            engine::RectTransform* mark = Fraction(m_GridTileObject->GetTransform(), "OwnerMarker", {0.6f, -0.14f}, {1.06f, 0.32f});
+            engine::RectTransform* mark =
+                Fraction(m_GridTileObject->GetTransform(), "OwnerMarker", {0.6f, -0.14f}, {1.06f, 0.32f});
             auto* backing = mark->GetGameObject()->AddComponent<engine::Image>();
             backing->shape = engine::Image::Shape::Circle;
             backing->color = UIDataSets::Color("Board/MarkerBacking");
@@ -304,7 +312,8 @@ void HexagonalBoardTile::SpawnGridTilePrefab(EGridTileType type, int playerId)
             marker->raycastTarget = false;
         }
     }
-    if (running && running->GetGameFlow() && !running->GetGameFlow()->IsReloadingGame() && running->GetGameFlow()->IsStarted())
+    if (running && running->GetGameFlow() && !running->GetGameFlow()->IsReloadingGame() &&
+        running->GetGameFlow()->IsStarted())
         PlayTilePlacementSound(type, m_GridLocationName);
     if (playerId != -1 && IsReserved(type)) {
         const engine::Color main = GetHighlightTileColor(playerId, false);
@@ -368,8 +377,10 @@ void HexagonalBoardTile::PlayTilePlacementSound(EGridTileType type, EGridTileLoc
 engine::Color HexagonalBoardTile::GetHighlightTileColor(int playerLocalId, bool highlight)
 {
     QV_Game* game = RunningGame();
-    const QV_PlayerBoardData* board = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(playerLocalId) : nullptr;
-    const PlayerColorDefinition* seat = UIDataSets::Colors().GetPlayerColorDefinition(board ? board->PlayerColor : EPlayerColor::None);
+    const QV_PlayerBoardData* board =
+        game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(playerLocalId) : nullptr;
+    const PlayerColorDefinition* seat =
+        UIDataSets::Colors().GetPlayerColorDefinition(board ? board->PlayerColor : EPlayerColor::None);
     if (!seat) return engine::Color::White();
     return highlight ? seat->HighlightColor : seat->MainColor;
 }
@@ -401,7 +412,10 @@ void HexagonalBoardTile::UnhighlightTile()
     }
 }
 
-void HexagonalBoardTile::SaveMaterial() { m_SavedLook = Look{m_Graphic->Color1, m_Graphic->Color2, m_Graphic->Alpha, m_Graphic->Outline}; }
+void HexagonalBoardTile::SaveMaterial()
+{
+    m_SavedLook = Look{m_Graphic->Color1, m_Graphic->Color2, m_Graphic->Alpha, m_Graphic->Outline};
+}
 
 void HexagonalBoardTile::SetOutline(bool opaqueWhite)
 {

@@ -63,16 +63,18 @@ void PerspectiveCameraController::UpdateView()
     if (m_BoardSize.x > 0.f && m_BoardSize.y > 0.f && zoom > 0.f) {
         // Per side: the room left around the board (it fits) or the board's overflow (it does not), in world units.
         auto limit = [](float board, float room) { return std::abs(room - board) * 0.5f; };
-        const float x = limit(m_BoardSize.x, m_View.viewport.width / zoom), y = limit(m_BoardSize.y, m_View.viewport.height / zoom);
+        const float x = limit(m_BoardSize.x, m_View.viewport.width / zoom),
+                    y = limit(m_BoardSize.y, m_View.viewport.height / zoom);
         m_Camera.x = std::clamp(m_Camera.x, -x, x);
         m_Camera.y = std::clamp(m_Camera.y, -y, y);
     }
     // The drawn lean follows the planet in steps of a quarter degree (under two pixels at full zoom-out) and
     // lands on the lean it settles at: a full relayout every frame of a slow turn is too costly.
     const bool settled = m_PlanetRotation.x == m_TargetRotation.x && m_PlanetRotation.y == m_TargetRotation.y;
-    const bool leanMoved = std::abs(m_ViewRotation.x - m_PlanetRotation.x) >= LEAN_DRAW_STEP ||
-                           std::abs(m_ViewRotation.y - m_PlanetRotation.y) >= LEAN_DRAW_STEP ||
-                           (settled && (m_ViewRotation.x != m_PlanetRotation.x || m_ViewRotation.y != m_PlanetRotation.y));
+    const bool leanMoved =
+        std::abs(m_ViewRotation.x - m_PlanetRotation.x) >= LEAN_DRAW_STEP ||
+        std::abs(m_ViewRotation.y - m_PlanetRotation.y) >= LEAN_DRAW_STEP ||
+        (settled && (m_ViewRotation.x != m_PlanetRotation.x || m_ViewRotation.y != m_PlanetRotation.y));
     if (m_View.position.x == m_Camera.x && m_View.position.y == m_Camera.y && m_View.zoom == zoom && !leanMoved) return;
     if (leanMoved) m_ViewRotation = m_PlanetRotation;
     m_View.position = {m_Camera.x, m_Camera.y};
@@ -105,7 +107,8 @@ void PerspectiveCameraController::Start()
     }
     ZoomOutPosition.z = MaxZoomOutDistance;
     if (InputManager* input = InputManager::Instance())
-        m_TouchDownToken = static_cast<int>(input->OnTouchDownTrigger.Subscribe([this](Fennick::InputModule::InputData&) { OnTouchDown(); }));
+        m_TouchDownToken = static_cast<int>(
+            input->OnTouchDownTrigger.Subscribe([this](Fennick::InputModule::InputData&) { OnTouchDown(); }));
     if (IsSmallAspectRatio()) {
         m_Target.z = MaxZoomInDistance + (MaxZoomOutDistance - MaxZoomInDistance) * 0.72f;
         m_Camera.z = m_Target.z;
@@ -146,7 +149,7 @@ engine::Vector2 PerspectiveCameraController::GetPosition(int index) const
 {
     const std::vector<Pointer> pointers = Pointers();
     return index >= 0 && index < static_cast<int>(pointers.size()) ? pointers[static_cast<std::size_t>(index)].Position
-                                                                    : engine::Vector2{};
+                                                                   : engine::Vector2{};
 }
 
 void PerspectiveCameraController::OnTouchDown()
@@ -182,7 +185,8 @@ void PerspectiveCameraController::LateUpdate()
     if (shift && Distance(m_Camera, m_Target) <= 1.f) {
         const float f = std::clamp(dt, 0.f, 1.f);
         m_PlanetRotation = m_PlanetRotation + (m_TargetRotation - m_PlanetRotation) * f;
-        if (std::abs(m_PlanetRotation.x - m_TargetRotation.x) < 0.01f && std::abs(m_PlanetRotation.y - m_TargetRotation.y) < 0.01f)
+        if (std::abs(m_PlanetRotation.x - m_TargetRotation.x) < 0.01f &&
+            std::abs(m_PlanetRotation.y - m_TargetRotation.y) < 0.01f)
             m_PlanetRotation = m_TargetRotation;
     }
     UpdateView();
@@ -278,7 +282,8 @@ void PerspectiveCameraController::HandlePCInput()
     const engine::Vector2 moved = m_HasLastMouse ? mouse - m_LastMouse : engine::Vector2{};
     m_LastMouse = mouse;
     m_HasLastMouse = true;
-    const engine::Rect page{0.f, 0.f, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+    const engine::Rect page{0.f, 0.f, static_cast<float>(engine::Screen::Width()),
+                            static_cast<float>(engine::Screen::Height())};
     if (!page.Contains(mouse)) return;
     const float wheel = engine::Input::MouseScrollDelta().y;
     InputManager* input = InputManager::Instance();
@@ -322,7 +327,8 @@ void PerspectiveCameraController::LimitPlanetMovement()
     m_Target.y = std::clamp(m_Target.y, -static_cast<float>(MaxMovementY), static_cast<float>(MaxMovementY));
 }
 
-std::shared_ptr<engine::Sequence> PerspectiveCameraController::MoveToSequence(const HexVector3& position, float duration,
+std::shared_ptr<engine::Sequence> PerspectiveCameraController::MoveToSequence(const HexVector3& position,
+                                                                              float duration,
                                                                               std::function<void()> callback)
 {
     m_ZoomAnimationOngoing = true;
@@ -334,8 +340,8 @@ std::shared_ptr<engine::Sequence> PerspectiveCameraController::MoveToSequence(co
     const HexVector3 start = m_Target;
     m_Move = engine::TweenManager::CreateSequence();
     m_Move->Append(engine::Tweens::Float(0.f, 1.f, std::max(0.f, duration), [self, start, end](float t) {
-        if (self) self->m_Target = Lerp(start, end, t);
-    }).shared_from_this());
+                       if (self) self->m_Target = Lerp(start, end, t);
+                   }).shared_from_this());
     m_Move->AppendCallback([self, callback = std::move(callback)] {
         if (self) self->m_ZoomAnimationOngoing = false;
         if (callback) callback();
@@ -343,7 +349,8 @@ std::shared_ptr<engine::Sequence> PerspectiveCameraController::MoveToSequence(co
     return m_Move;
 }
 
-std::shared_ptr<engine::Sequence> PerspectiveCameraController::CompleteZoomOut(float duration, std::function<void()> callback)
+std::shared_ptr<engine::Sequence> PerspectiveCameraController::CompleteZoomOut(float duration,
+                                                                               std::function<void()> callback)
 {
     m_ZoomAnimationOngoing = true;
     if (m_Move) m_Move->Kill(false);

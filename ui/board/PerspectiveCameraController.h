@@ -56,7 +56,8 @@ public:
     // Puts the camera on its target at once.
     void SnapToTarget();
 
-    std::shared_ptr<engine::Sequence> MoveToSequence(const HexVector3& position, float duration, std::function<void()> callback);
+    std::shared_ptr<engine::Sequence> MoveToSequence(const HexVector3& position, float duration,
+                                                     std::function<void()> callback);
     std::shared_ptr<engine::Sequence> CompleteZoomOut(float duration, std::function<void()> callback);
     void LockZoom(bool locked) { m_IsZoomLocked = locked; }
     bool IsZoomLocked() const { return m_IsZoomLocked; }
@@ -76,7 +77,8 @@ public:
     // The current screen point of pointer index 0 or 1 (fingers first, else the mouse).
     engine::Vector2 GetPosition(int index) const;
 
-    // An Euler angle (0 to 360) kept within a small lean about 0: above 180 into [min + 360, 370], else into [-10, max].
+    // An Euler angle (0 to 360) kept within a small lean about 0: above 180 into [min + 360, 370], else into [-10,
+    // max].
     static float ClampAngle(float angle, float min, float max);
     // The mouse moved by (dx, dy) axis units (dy up): the target lean follows within its limits.
     void HandleInputForPlanetRotation(engine::Vector2 mouseAxis);

@@ -17,7 +17,8 @@ PlacementBonusTile* PlacementBonusTile::Create(engine::Transform* parent)
     bonus->m_ImgPlacementBonus = rect->GetGameObject()->AddComponent<engine::Image>();
     bonus->m_ImgPlacementBonus->raycastTarget = false;
     bonus->m_ImgPlacementBonus->preserveAspect = true;
-    bonus->m_TextCost = engine::UiFactory::CreateText(rect, "", 13, UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleCenter);
+    bonus->m_TextCost = engine::UiFactory::CreateText(rect, "", 13, UIDataSets::Color("Text/Primary"),
+                                                      engine::TextAnchor::MiddleCenter);
     bonus->m_TextCost->fontStyle = engine::Text::FontStyle::Bold;
     bonus->m_TextCost->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
     bonus->m_TextCost->GetRectTransform()->Stretch();

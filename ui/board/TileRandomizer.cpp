@@ -15,7 +15,10 @@ engine::Vector2 TileRandomizer::VariantOffset(int variant)
     }
 }
 
-void TileRandomizer::Seed(std::uint32_t seed) { Randomizer = std::make_unique<engine::RandomGenerator>(static_cast<std::int32_t>(seed)); }
+void TileRandomizer::Seed(std::uint32_t seed)
+{
+    Randomizer = std::make_unique<engine::RandomGenerator>(static_cast<std::int32_t>(seed));
+}
 
 void TileRandomizer::ResetTileVariancePoints()
 {

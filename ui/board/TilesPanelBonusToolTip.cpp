@@ -38,7 +38,9 @@ void TilesPanelBonusToolTip::SetSpecialToolTip(QV_GridSlotTileData* slot, QV_Gri
     // The event also comes from the copies of the data that the AI plays ahead on: only the live board counts.
     QV_Game* game = GameManager::IsInstanced() ? GameManager::Instance()->Game() : nullptr;
     const QV_GameBoardData* board = game && game->GetGameData() ? game->GetGameData()->BoardData.get() : nullptr;
-    if (!slot || !board || board->GetGridElementByID(slot->TileID()) != slot || !m_Board || !PanelBonusTileToolTipMobile) return;
+    if (!slot || !board || board->GetGridElementByID(slot->TileID()) != slot || !m_Board ||
+        !PanelBonusTileToolTipMobile)
+        return;
     const QV_GridTileData* placed = slot->PlacedTile();
     HexagonalBoardTile* tile = m_Board->GetTileByID(slot->TileID());
     auto* trigger = tile ? tile->GetGameObject()->GetComponent<TooltipTrigger>() : nullptr;

@@ -69,7 +69,9 @@ engine::Task VisualTileController::LerpVertex(engine::Vector2 point, std::array<
     }
     const int index = NearestVertexTo(vertices, point);
     std::array<float, 4> start{};
-    for (int c = 0; c < 4; ++c) start[static_cast<std::size_t>(c)] = colors[static_cast<std::size_t>(index)][static_cast<std::size_t>(c)] / 255.f;
+    for (int c = 0; c < 4; ++c)
+        start[static_cast<std::size_t>(c)] =
+            colors[static_cast<std::size_t>(index)][static_cast<std::size_t>(c)] / 255.f;
     float f = 0.f;
     while (true) {
         f = std::min(f + speed * engine::Time::GetDeltaTime(), 1.f);

@@ -17,7 +17,8 @@ namespace {
 constexpr float SmallWidth = 168.f, SmallHeight = 236.f, Gap = 14.f;
 }
 
-void BaseCardsPage::BuildWindow(const std::string& name, float width, float height, int columns, int rows, bool bigCards)
+void BaseCardsPage::BuildWindow(const std::string& name, float width, float height, int columns, int rows,
+                                bool bigCards)
 {
     using namespace HudWidgets;
     m_Columns = columns;
@@ -34,7 +35,8 @@ void BaseCardsPage::BuildWindow(const std::string& name, float width, float heig
     window->outlineWidth = 1.f;
     m_Window = window->GetRectTransform();
     m_WindowTransform = m_Window;
-    m_TitleText = Label(m_Window, "Title", "", PageView::PageTitleSize, 24.f, 10.f, width - 48.f, 40.f, engine::TextAnchor::MiddleCenter);
+    m_TitleText = Label(m_Window, "Title", "", PageView::PageTitleSize, 24.f, 10.f, width - 48.f, 40.f,
+                        engine::TextAnchor::MiddleCenter);
     const float k = bigCards ? 2.f : 1.f;
     const float gridWidth = columns * SmallWidth * k + (columns - 1) * Gap;
     const float gridHeight = rows * SmallHeight * k + (rows - 1) * Gap;
@@ -59,10 +61,12 @@ void BaseCardsPage::BuildWindow(const std::string& name, float width, float heig
     m_Snap->scrollRect = m_Scroll;
     m_Snap->horizontal = true;
     m_Snap->onPageChanged.Subscribe([this](int page) { OnSnappedToGridPage(page); });
-    m_PreviousPageButton = Button(m_Window, "PreviousPage", "\u25C0", 12.f, 58.f + gridHeight / 2.f - 24.f, 36.f, 48.f, 20);
-    m_NextPageButton = Button(m_Window, "NextPage", "\u25B6", width - 48.f, 58.f + gridHeight / 2.f - 24.f, 36.f, 48.f, 20);
-    m_PageNumberText = Label(m_Window, "PageNumber", "", PageView::SmallSize, width / 2.f - 60.f, 58.f + gridHeight + 2.f, 120.f, 18.f,
-                             engine::TextAnchor::MiddleCenter);
+    m_PreviousPageButton =
+        Button(m_Window, "PreviousPage", "\u25C0", 12.f, 58.f + gridHeight / 2.f - 24.f, 36.f, 48.f, 20);
+    m_NextPageButton =
+        Button(m_Window, "NextPage", "\u25B6", width - 48.f, 58.f + gridHeight / 2.f - 24.f, 36.f, 48.f, 20);
+    m_PageNumberText = Label(m_Window, "PageNumber", "", PageView::SmallSize, width / 2.f - 60.f,
+                             58.f + gridHeight + 2.f, 120.f, 18.f, engine::TextAnchor::MiddleCenter);
     m_PreviousPageButton->OnClick().Subscribe([this] { ShowGridPage(m_CurrentGrid - 1); });
     m_NextPageButton->OnClick().Subscribe([this] { ShowGridPage(m_CurrentGrid + 1); });
 }
@@ -80,7 +84,8 @@ engine::RectTransform* BaseCardsPage::CreateCardSelectionGridObject(engine::Tran
     layout->constraintCount = m_Columns;
     layout->childAlignment = engine::TextAnchor::UpperCenter;
     gridObject.push_back(grid);
-    if (parent == ScrollContainer) engine::UiFactory::Place(ScrollContainer, 0.f, 0.f, m_GridWidth * (index + 1.f), m_GridHeight);
+    if (parent == ScrollContainer)
+        engine::UiFactory::Place(ScrollContainer, 0.f, 0.f, m_GridWidth * (index + 1.f), m_GridHeight);
     return grid;
 }
 
@@ -88,7 +93,8 @@ Cards::BaseCardPreview* BaseCardsPage::AddCardView(Cards::BaseCardPreview::Param
 {
     const int cardId = parameters->CardID;
     const int index = static_cast<int>(m_CardViews.size());
-    while (static_cast<int>(gridObject.size()) <= index / std::max(1, NumCardsPerPage)) CreateCardSelectionGridObject(ScrollContainer);
+    while (static_cast<int>(gridObject.size()) <= index / std::max(1, NumCardsPerPage))
+        CreateCardSelectionGridObject(ScrollContainer);
     Cards::BaseCardPreview* view = nullptr;
     if (m_BigCards) view = Cards::CardPool::Instance()->GetCard<Cards::BigCardPreview>(parameters);
     else view = Cards::CardPool::Instance()->GetCard<Cards::CardPreview>(parameters);
@@ -101,11 +107,14 @@ Cards::BaseCardPreview* BaseCardsPage::AddCardView(Cards::BaseCardPreview::Param
     return view;
 }
 
-Cards::CorporationCard* BaseCardsPage::AddCorporationCard(ECorporationType type, std::function<void(ECorporationType)> onSelected)
+Cards::CorporationCard* BaseCardsPage::AddCorporationCard(ECorporationType type,
+                                                          std::function<void(ECorporationType)> onSelected)
 {
     const int index = static_cast<int>(m_CardViews.size() + m_CorporationCards.size());
-    while (static_cast<int>(gridObject.size()) <= index / std::max(1, NumCardsPerPage)) CreateCardSelectionGridObject(ScrollContainer);
-    Cards::CorporationCard* card = Cards::CorporationCard::Create(gridObject[static_cast<std::size_t>(index / std::max(1, NumCardsPerPage))]);
+    while (static_cast<int>(gridObject.size()) <= index / std::max(1, NumCardsPerPage))
+        CreateCardSelectionGridObject(ScrollContainer);
+    Cards::CorporationCard* card =
+        Cards::CorporationCard::Create(gridObject[static_cast<std::size_t>(index / std::max(1, NumCardsPerPage))]);
     card->Initialize(type, std::nullopt, std::move(onSelected), false);
     m_CorporationCards.push_back(card);
     return card;
@@ -142,7 +151,8 @@ void BaseCardsPage::UpdatePageButtons()
     const int count = GridPageCount();
     HudWidgets::SetActive(m_PreviousPageButton, m_ArrowsAllowed && count > 1 && m_CurrentGrid > 0);
     HudWidgets::SetActive(m_NextPageButton, m_ArrowsAllowed && count > 1 && m_CurrentGrid < count - 1);
-    HudWidgets::SetText(m_PageNumberText, count > 1 ? Orvo::Format("{0} / {1}", m_CurrentGrid + 1, count) : std::string());
+    HudWidgets::SetText(m_PageNumberText,
+                        count > 1 ? Orvo::Format("{0} / {1}", m_CurrentGrid + 1, count) : std::string());
 }
 
 void BaseCardsPage::SetPageArrowsAllowed(bool allowed)

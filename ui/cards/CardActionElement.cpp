@@ -36,7 +36,8 @@ CardActionElement* CardActionElement::Build(engine::Transform* parent, int cardI
     layout->preferredWidth = 680.f;
     Panel(root, "Back", HudLook::Surface(), 0.f, 0.f, 680.f, 52.f, 6.f);
     auto* row = root->GetGameObject()->AddComponent<CardActionElement>();
-    row->m_SelectionHighlight = Panel(root, "Highlight", HudLook::Accent(), 0.f, 0.f, 680.f, 52.f, 6.f)->GetGameObject();
+    row->m_SelectionHighlight =
+        Panel(root, "Highlight", HudLook::Accent(), 0.f, 0.f, 680.f, 52.f, 6.f)->GetGameObject();
     row->m_SelectionHighlight->GetComponent<engine::Image>()->color.a = 0.25f;
     row->m_SelectionHighlight->GetComponent<engine::Image>()->raycastTarget = false;
     row->m_SelectionHighlight->SetActive(false);
@@ -50,11 +51,14 @@ CardActionElement* CardActionElement::Build(engine::Transform* parent, int cardI
     row->m_ActionController->m_BlueCardActionContainer = blue;
     if (auto* pool = Cards::CardPool::Instance(); pool && pool->Templates())
         row->m_ActionController->m_CardActionUIDataSet = pool->Templates()->Small().Actions;
-    row->m_ActiveButton = Button(root, "UseButton", HudGame::Localized("Board/card_action_use"), 548.f, 8.f, 120.f, 36.f);
-    row->m_DisabledButton = Button(root, "DisabledButton", HudGame::Localized("Board/card_action_use"), 548.f, 8.f, 120.f, 36.f);
+    row->m_ActiveButton =
+        Button(root, "UseButton", HudGame::Localized("Board/card_action_use"), 548.f, 8.f, 120.f, 36.f);
+    row->m_DisabledButton =
+        Button(root, "DisabledButton", HudGame::Localized("Board/card_action_use"), 548.f, 8.f, 120.f, 36.f);
     row->m_DisabledButton->SetInteractable(false);
-    row->m_DisabledIndicator = Label(root, "DisabledIndicator", HudGame::Localized("Board/card_action_unavailable"), PageView::SmallSize,
-                                     440.f, 0.f, 104.f, 52.f, engine::TextAnchor::MiddleRight)->GetGameObject();
+    row->m_DisabledIndicator = Label(root, "DisabledIndicator", HudGame::Localized("Board/card_action_unavailable"),
+                                     PageView::SmallSize, 440.f, 0.f, 104.f, 52.f, engine::TextAnchor::MiddleRight)
+                                   ->GetGameObject();
     row->m_ActiveButton->OnClick().Subscribe([row] { row->OnActionButtonTriggered(); });
     return row;
 }
@@ -66,7 +70,8 @@ void CardActionElement::Initialize(int cardId, int playerId, CardInfoTooltipPane
     DisableOverEffect();
     m_Popup = popup;
     m_PlayerBoardData = HudGame::Board(playerId);
-    auto* bank = m_PlayerBoardData ? dynamic_cast<PlayerActionBank*>(m_PlayerBoardData->PlayerActionBank.get()) : nullptr;
+    auto* bank =
+        m_PlayerBoardData ? dynamic_cast<PlayerActionBank*>(m_PlayerBoardData->PlayerActionBank.get()) : nullptr;
     m_BlueCardPlayerAction = bank ? bank->GetBlueCardPlayerAction(cardId) : nullptr;
     if (m_BlueCardPlayerAction) m_ActionController->ConfigureBlueCardActions(m_BlueCardPlayerAction->CardActions());
     const QV_GameDataSet* data = HudGame::DataSet();
@@ -84,8 +89,8 @@ bool CardActionElement::IsButtonEnabled(QV_Game& game, int playerId) const
     RequestedPlayerService* requested = game.GetRequestedPlayerToPlay();
     GameActionEventPlayer* player = game.GetGameActionEventPlayer();
     return requested && requested->PlayerID == playerId && !(player && player->IsPlaying()) && m_BlueCardPlayerAction &&
-           m_BlueCardPlayerAction->CanPlayAction(true) && game.ActionContext().GetCurrentPlayerActionsLeft() > 0 && !IsInspectingBoard() &&
-           TutorialCardRules::AllowsCardAction(m_CardId);
+           m_BlueCardPlayerAction->CanPlayAction(true) && game.ActionContext().GetCurrentPlayerActionsLeft() > 0 &&
+           !IsInspectingBoard() && TutorialCardRules::AllowsCardAction(m_CardId);
 }
 
 void CardActionElement::SetActionButtonState(QV_Game& game, int playerId)
@@ -93,7 +98,8 @@ void CardActionElement::SetActionButtonState(QV_Game& game, int playerId)
     const bool enabled = IsButtonEnabled(game, playerId);
     HudWidgets::SetActive(m_ActiveButton, enabled);
     HudWidgets::SetActive(m_DisabledButton, !enabled);
-    if (m_DisabledIndicator && m_DisabledIndicator->GetActiveSelf() == enabled) m_DisabledIndicator->SetActive(!enabled);
+    if (m_DisabledIndicator && m_DisabledIndicator->GetActiveSelf() == enabled)
+        m_DisabledIndicator->SetActive(!enabled);
 }
 
 void CardActionElement::ForceActionButtonEnabled()
@@ -111,8 +117,10 @@ void CardActionElement::InitializeConvertibleResources()
     if (!m_BlueCardPlayerAction || !m_PlayerBoardData) return;
     const QV_GameDataSet* data = HudGame::DataSet();
     if (!data) return;
-    const QV_CardData* card = m_CardId < 1 ? static_cast<const QV_CardData*>(data->CorporationDataSet->GetCardByType(m_PlayerBoardData->Corporation))
-                                           : data->GetCardById(m_CardId);
+    const QV_CardData* card =
+        m_CardId < 1
+            ? static_cast<const QV_CardData*>(data->CorporationDataSet->GetCardByType(m_PlayerBoardData->Corporation))
+            : data->GetCardById(m_CardId);
     if (!card) return;
     const std::size_t children = m_BlueCardPlayerAction->ChildActions().size();
     for (std::size_t i = 0; i < children && i < card->Actions.size(); ++i) {
@@ -121,7 +129,8 @@ void CardActionElement::InitializeConvertibleResources()
         for (const auto& spending : spend->SpendingActions) {
             auto* modify = dynamic_cast<const ModifyResourceQuantityAction*>(spending.get());
             if (!modify) continue;
-            m_ResourceCost = QV_ResourceConfig{modify->Parameters.ResourceType, modify->Parameters.IsProduction, modify->Parameters.Value};
+            m_ResourceCost = QV_ResourceConfig{modify->Parameters.ResourceType, modify->Parameters.IsProduction,
+                                               modify->Parameters.Value};
             if (modify->Parameters.AlternativePaymentResource != EResourceType::None)
                 CardCostDecreaseController::AddConvertibleResources(m_ConvertibleResources, *m_PlayerBoardData,
                                                                     modify->Parameters.AlternativePaymentResource);
@@ -129,12 +138,15 @@ void CardActionElement::InitializeConvertibleResources()
     }
     if (!m_ResourceCost) return;
     const auto* passives = m_PlayerBoardData->PassiveValues.get();
-    if (passives && passives->CanPayWithHeat && m_ResourceCost->ResourceType == EResourceType::MegaCredit && !m_ResourceCost->IsProduction)
-        CardCostDecreaseController::AddConvertibleResources(m_ConvertibleResources, *m_PlayerBoardData, EResourceType::Heat);
+    if (passives && passives->CanPayWithHeat && m_ResourceCost->ResourceType == EResourceType::MegaCredit &&
+        !m_ResourceCost->IsProduction)
+        CardCostDecreaseController::AddConvertibleResources(m_ConvertibleResources, *m_PlayerBoardData,
+                                                            EResourceType::Heat);
     if (passives && passives->CanTransformFloatersInHeat && m_ResourceCost->ResourceType == EResourceType::Heat &&
         !m_ResourceCost->IsProduction) {
         m_CardID = QV_CorporationDataSet::GetCardID(ECorporationType::VivovIdidaInc);
-        CardCostDecreaseController::AddConvertibleResourcesFromCard(m_ConvertibleResources, *m_PlayerBoardData, EResourceType::Floater, m_CardID);
+        CardCostDecreaseController::AddConvertibleResourcesFromCard(m_ConvertibleResources, *m_PlayerBoardData,
+                                                                    EResourceType::Floater, m_CardID);
     }
     if (const auto* allowed = m_BlueCardPlayerAction->ExtraResourcesAllowedToSpend())
         CardCostDecreaseController::UpdateConvertibleResources(m_ConvertibleResources, *allowed);
@@ -144,7 +156,9 @@ void CardActionElement::OnActionButtonTriggered()
 {
     QV_Game* game = HudGame::Current();
     RequestedPlayerService* requested = game ? game->GetRequestedPlayerToPlay() : nullptr;
-    if (!requested || requested->PlayerID != m_PlayerId || !m_BlueCardPlayerAction || !TutorialCardRules::AllowsCardAction(m_CardId)) return;
+    if (!requested || requested->PlayerID != m_PlayerId || !m_BlueCardPlayerAction ||
+        !TutorialCardRules::AllowsCardAction(m_CardId))
+        return;
     if (m_Popup) m_Popup->OnRowPressed(this);
     std::map<EResourceType, int> resources;
     if (!m_ConvertibleResources.empty() && m_ResourceCost && m_DecreaseCostController) {
@@ -152,12 +166,14 @@ void CardActionElement::OnActionButtonTriggered()
         HudWidgets::SetActive(m_DecreaseCostController, m_IsDecreasingCost);
         if (m_IsDecreasingCost) {
             m_DecreaseCostController->Enable(true);
-            m_DecreaseCostController->Initialize(Quantity(), m_ResourceCost->ResourceType, m_ConvertibleResources, m_PlayerBoardData, 0,
+            m_DecreaseCostController->Initialize(Quantity(), m_ResourceCost->ResourceType, m_ConvertibleResources,
+                                                 m_PlayerBoardData, 0,
                                                  [this](int discount) { OnDecreaseCostChanged(discount); });
             if (m_TooltipPanel) m_TooltipPanel->ShowPanel(false);
             return;
         }
-        for (EResourceType type : {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat, EResourceType::Floater})
+        for (EResourceType type :
+             {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat, EResourceType::Floater})
             resources[type] = m_DecreaseCostController->GetResourceAmount(type);
         m_DecreaseCostController->Enable(false);
     }
@@ -180,7 +196,8 @@ void CardActionElement::OnUIActionElementClicked(const CardActionElement* clicke
 void CardActionElement::OnSelectionChanged(bool selected)
 {
     if (!HudGame::Current() || !m_BlueCardPlayerAction) return;
-    if (auto* view = PresenterBridge::View<Cards::ICardHighlightView>()) view->ShowAffectedHUDElements(m_BlueCardPlayerAction->CardActions(), selected);
+    if (auto* view = PresenterBridge::View<Cards::ICardHighlightView>())
+        view->ShowAffectedHUDElements(m_BlueCardPlayerAction->CardActions(), selected);
 }
 
 void CardActionElement::ResetInstance()

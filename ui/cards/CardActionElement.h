@@ -28,8 +28,8 @@ public:
     {
         return CardInfoTooltipPanel::ECardInfoTooltipMode::Action;
     }
-    void Initialize(int cardId, int playerId, CardInfoTooltipPanel* tooltipPanel, CardCostDecreaseController* controller,
-                    CardActionsPopup* popup);
+    void Initialize(int cardId, int playerId, CardInfoTooltipPanel* tooltipPanel,
+                    CardCostDecreaseController* controller, CardActionsPopup* popup);
     void SetActionButtonState(QV_Game& game, int playerId);
     bool IsButtonEnabled(QV_Game& game, int playerId) const;
     void ForceActionButtonEnabled();

@@ -54,7 +54,8 @@ void CardActionViews::RequestCardsToSell(int, bool, std::function<void(const std
         }
     }
     if (QV_HumanAgent* agent = HudGame::HumanAgent(HudGame::CurrentPlayerLocalId())) agent->ClearSelectedCards();
-    pages->Push(EPage::SellPatentPopupPage, true, SellPatentPopupPage::PageParameters::Create(-1, 1, true, false, std::move(onSold)));
+    pages->Push(EPage::SellPatentPopupPage, true,
+                SellPatentPopupPage::PageParameters::Create(-1, 1, true, false, std::move(onSold)));
 }
 
 bool CardActionViews::RequestCardsToDiscard(int, int cardId, const std::vector<int>& cards, int count, bool forced,
@@ -63,7 +64,8 @@ bool CardActionViews::RequestCardsToDiscard(int, int cardId, const std::vector<i
     UIManager* pages = UIManager::Instance();
     if (!pages || !pages->IsLoaded(EPage::SellPatentPopupPage)) return false;
     if (QV_HumanAgent* agent = HudGame::HumanAgent(HudGame::CurrentPlayerLocalId())) agent->ClearSelectedCards();
-    auto* parameters = SellPatentPopupPage::PageParameters::Create(cardId, forced ? std::max(1, count) : 1, !forced, false, std::move(onPicked));
+    auto* parameters = SellPatentPopupPage::PageParameters::Create(cardId, forced ? std::max(1, count) : 1, !forced,
+                                                                   false, std::move(onPicked));
     parameters->Cards = cards;
     pages->Push(EPage::SellPatentPopupPage, true, parameters);
     return true;
@@ -75,8 +77,8 @@ bool CardActionViews::ShowCardPick(int, bool fromHand, Picked onPicked)
     if (!pages || !pages->IsLoaded(EPage::SellPatentPopupPage)) return false;
     if (QV_HumanAgent* agent = HudGame::HumanAgent(HudGame::CurrentPlayerLocalId())) agent->ClearSelectedCards();
     pages->Push(EPage::SellPatentPopupPage, true,
-                SellPatentPopupPage::PageParameters::Create(SellPatentPopupPage::SelfReplicatingRobotsCardId, 1, false, fromHand,
-                                                            std::move(onPicked)));
+                SellPatentPopupPage::PageParameters::Create(SellPatentPopupPage::SelfReplicatingRobotsCardId, 1, false,
+                                                            fromHand, std::move(onPicked)));
     return true;
 }
 
@@ -86,15 +88,17 @@ void CardActionViews::ShowCardsToPlay(int playerId, ECardsToPlayMode mode, const
     UIManager* pages = UIManager::Instance();
     if (!pages) return;
     if (pages->IsPageInStack(EPage::ViewPlayerCardsPage)) pages->Pop(EPage::ViewPlayerCardsPage);
-    const EViewCardsPageMode pageMode = mode == ECardsToPlayMode::ViewOndrelCardsDuringAction ? EViewCardsPageMode::ViewOndrelCardsDuringAction
-                                                                                             : EViewCardsPageMode::ViewHandCardsDuringAction;
+    const EViewCardsPageMode pageMode = mode == ECardsToPlayMode::ViewOndrelCardsDuringAction
+                                            ? EViewCardsPageMode::ViewOndrelCardsDuringAction
+                                            : EViewCardsPageMode::ViewHandCardsDuringAction;
     auto played = [onPlayed](const Cards::CardPlayedParameters& card) {
         CardPlayedParameters answer;
         answer.CardId = card.CardId;
         answer.ResourcesToConvert = card.ResourcesToConvert;
         if (onPlayed) onPlayed(answer);
     };
-    pages->Push(EPage::ViewPlayerCardsPage, true, ViewPlayerCardsPage::InitParam::Create(playerId, pageMode, cards, nullptr, played));
+    pages->Push(EPage::ViewPlayerCardsPage, true,
+                ViewPlayerCardsPage::InitParam::Create(playerId, pageMode, cards, nullptr, played));
 }
 
 void CardActionViews::ConfirmCardPlay(int, int cardId, std::function<void(bool)> answer)
@@ -111,9 +115,10 @@ void CardActionViews::ConfirmCardPlay(int, int cardId, std::function<void(bool)>
     info.MessageIsText = true;
     info.YesButtonCallback = [reply] { reply(true); };
     info.NoButtonCallback = info.CloseButtonCallback = [reply] { reply(false); };
-    QV_GenericPopup::ShowOptionnal(EGenericPopupPreset::YesNo, "",
-                                   Orvo::Format(HudGame::Localized("GameMessage/CardPlayConfirm"), card ? card->GetLocalizedName(false) : ""),
-                                   info);
+    QV_GenericPopup::ShowOptionnal(
+        EGenericPopupPreset::YesNo, "",
+        Orvo::Format(HudGame::Localized("GameMessage/CardPlayConfirm"), card ? card->GetLocalizedName(false) : ""),
+        info);
 }
 
 void CardActionViews::CloseCardPagesForPlay()
@@ -133,7 +138,8 @@ void CardActionViews::ShowMessage(const std::string& textKey, std::function<void
     GenericPopup::Show(EGenericPopupPreset::YesOnly, "", textKey, info);
 }
 
-void CardActionViews::ShowCards(int playerId, const std::vector<int>& cards, const std::string& titleKey, std::function<void()> closed)
+void CardActionViews::ShowCards(int playerId, const std::vector<int>& cards, const std::string& titleKey,
+                                std::function<void()> closed)
 {
     // The drawn or revealed cards pass one by one on the self-closing card page, which calls back once it is gone.
     UIManager* pages = UIManager::Instance();
@@ -141,9 +147,11 @@ void CardActionViews::ShowCards(int playerId, const std::vector<int>& cards, con
         if (closed) closed();
         return;
     }
-    auto* parameters = ShowOpponentCardPage::PageParameters::Create(playerId, cards, false, titleKey, Once(std::move(closed)));
+    auto* parameters =
+        ShowOpponentCardPage::PageParameters::Create(playerId, cards, false, titleKey, Once(std::move(closed)));
     // Asked from the closing page's own call back, the page comes back on the next frame.
-    if (pages->IsPageInStack(EPage::ShowOpponentCardPage)) pages->PushPageNextFrame(EPage::ShowOpponentCardPage, true, parameters);
+    if (pages->IsPageInStack(EPage::ShowOpponentCardPage))
+        pages->PushPageNextFrame(EPage::ShowOpponentCardPage, true, parameters);
     else pages->Push(EPage::ShowOpponentCardPage, true, parameters);
 }
 

@@ -13,7 +13,8 @@ public:
     static CardActionViews& Instance();
     static void Register();
 
-    void RequestCardsToSell(int playerId, bool fromSellPatentsProject, std::function<void(const std::vector<int>&)> onSold) override;
+    void RequestCardsToSell(int playerId, bool fromSellPatentsProject,
+                            std::function<void(const std::vector<int>&)> onSold) override;
     bool RequestCardsToDiscard(int playerId, int cardId, const std::vector<int>& cards, int count, bool forced,
                                std::function<void(const std::vector<int>&)> onPicked) override;
     void ShowCardsToPlay(int playerId, ECardsToPlayMode mode, const std::vector<int>& cards,
@@ -21,7 +22,8 @@ public:
     void ConfirmCardPlay(int playerId, int cardId, std::function<void(bool)> answer) override;
     void CloseCardPagesForPlay() override;
     void ShowMessage(const std::string& textKey, std::function<void()> closed) override;
-    void ShowCards(int playerId, const std::vector<int>& cards, const std::string& titleKey, std::function<void()> closed) override;
+    void ShowCards(int playerId, const std::vector<int>& cards, const std::string& titleKey,
+                   std::function<void()> closed) override;
     void OpenCardActionsForReuse(int playerId) override;
 
     bool ShowCardPick(int player, bool fromHand, Picked onPicked) override;

@@ -22,7 +22,8 @@
 
 namespace UI {
 
-CardActionsPopup::CardCollectionPageParameters* CardActionsPopup::CardCollectionPageParameters::Create(int playerId, bool reuse)
+CardActionsPopup::CardCollectionPageParameters* CardActionsPopup::CardCollectionPageParameters::Create(int playerId,
+                                                                                                       bool reuse)
 {
     auto* p = Orvo::PoolManager::Acquire<CardCollectionPageParameters>();
     p->Value = playerId;
@@ -45,8 +46,10 @@ CardActionsPopup* CardActionsPopup::Build(engine::Transform* parent)
     window->outlineWidth = 1.f;
     page->m_WindowTransform = window->GetRectTransform();
     engine::Transform* w = window->GetTransform();
-    page->m_TitleText = Label(w, "Title", HudGame::Localized("Board/card_actions"), PageView::PageTitleSize, 20.f, 10.f, W - 120.f, 40.f);
-    page->CardInfoQuantity = Label(w, "Total", "0", PageView::TitleSize, W - 150.f, 10.f, 90.f, 40.f, engine::TextAnchor::MiddleRight);
+    page->m_TitleText = Label(w, "Title", HudGame::Localized("Board/card_actions"), PageView::PageTitleSize, 20.f, 10.f,
+                              W - 120.f, 40.f);
+    page->CardInfoQuantity =
+        Label(w, "Total", "0", PageView::TitleSize, W - 150.f, 10.f, 90.f, 40.f, engine::TextAnchor::MiddleRight);
     page->m_CloseButton = Button(w, "CloseButton", "\u2715", W - 52.f, 12.f, 36.f, 36.f, 18);
     page->m_CloseButton->OnClick().Subscribe([page] { page->OnCloseButtonClick(); });
     page->CardInfoContainer = Rect(w, "Rows", 20.f, 60.f, 680.f, H - 124.f);
@@ -55,10 +58,13 @@ CardActionsPopup* CardActionsPopup::Build(engine::Transform* parent)
     column->childForceExpandHeight = false;
     column->childControlHeight = true;
     column->childControlWidth = true;
-    page->NothingAvailableText = Label(w, "NothingAvailable", HudGame::Localized("Board/no_card_action"), PageView::TitleSize, 20.f, 200.f,
-                                       W - 40.f, 40.f, engine::TextAnchor::MiddleCenter)->GetGameObject();
+    page->NothingAvailableText =
+        Label(w, "NothingAvailable", HudGame::Localized("Board/no_card_action"), PageView::TitleSize, 20.f, 200.f,
+              W - 40.f, 40.f, engine::TextAnchor::MiddleCenter)
+            ->GetGameObject();
     page->DecreaseCostController = CardCostDecreaseController::Build(
-        w, {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat, EResourceType::Floater}, 40.f, H - 52.f);
+        w, {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat, EResourceType::Floater}, 40.f,
+        H - 52.f);
     page->DecreaseCostController->Enable(false);
     return page;
 }
@@ -87,7 +93,8 @@ std::map<int, int> CardActionsPopup::GetCardCollection(int playerLocalId) const
         if (!action) continue;
         const int cardId = action->CardID();
         if (collection.count(cardId)) {
-            Orvo::Log::Error(Orvo::Format("Duplicate blue card action detected: CardID = {0}", cardId), Orvo::GameLogTags::Cards);
+            Orvo::Log::Error(Orvo::Format("Duplicate blue card action detected: CardID = {0}", cardId),
+                             Orvo::GameLogTags::Cards);
             continue;
         }
         if (!m_IsReUseAction || (action->CanReplayAction() && cardId != 0)) collection[cardId] = 1;
@@ -148,7 +155,8 @@ void CardActionsPopup::OnRowPressed(const CardActionElement* row)
     for (CardActionElement* other : m_CardInfoElements) other->OnUIActionElementClicked(row);
 }
 
-void CardActionsPopup::SelectedAction(PlayerAction* blueCardAction, const std::map<EResourceType, int>& resourcesToConvert, int cardToPickFrom)
+void CardActionsPopup::SelectedAction(PlayerAction* blueCardAction,
+                                      const std::map<EResourceType, int>& resourcesToConvert, int cardToPickFrom)
 {
     QV_HumanAgent* agent = HudGame::HumanAgent(m_PlayerId);
     const bool reuse = m_IsReUseAction;
@@ -156,14 +164,16 @@ void CardActionsPopup::SelectedAction(PlayerAction* blueCardAction, const std::m
         blueCardAction->GetActionEvent()->IsReuse = true;
         blueCardAction->RecursiveForceSetActionEvent(blueCardAction->GetActionEvent());
     }
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::CardActionsPopup)) pages->Pop(EPage::CardActionsPopup);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::CardActionsPopup))
+        pages->Pop(EPage::CardActionsPopup);
     if (agent) agent->HandlePlayBlueCardAction(blueCardAction, resourcesToConvert, cardToPickFrom, !reuse);
 }
 
 void CardActionsPopup::OnCloseButtonClick()
 {
     if (m_IsReUseAction) return;
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::CardActionsPopup)) pages->Pop(EPage::CardActionsPopup);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::CardActionsPopup))
+        pages->Pop(EPage::CardActionsPopup);
 }
 
 bool CardActionsPopup::OnBackButtonClick()

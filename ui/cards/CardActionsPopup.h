@@ -36,7 +36,8 @@ public:
     static CardActionsPopup* Build(engine::Transform* parent);
     // The card ids listed, each with its count (1).
     std::map<int, int> GetCardCollection(int playerLocalId) const;
-    void SelectedAction(PlayerAction* blueCardAction, const std::map<EResourceType, int>& resourcesToConvert, int cardToPickFrom);
+    void SelectedAction(PlayerAction* blueCardAction, const std::map<EResourceType, int>& resourcesToConvert,
+                        int cardToPickFrom);
     void EnableActions();
     void ForceActivateButton();
     void OnCloseButtonClick() override;

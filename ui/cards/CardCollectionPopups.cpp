@@ -43,12 +43,14 @@ engine::RectTransform* Column(engine::Transform* window, const std::string& name
     engine::ScrollRect* scroll = engine::UiFactory::CreateScrollView(window, &content);
     scroll->GetGameObject()->SetName(name);
     engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(scroll->GetTransform()), x, y, w, h);
-    if (auto* background = scroll->GetGameObject()->GetComponent<engine::Image>()) background->color = HudLook::Surface();
+    if (auto* background = scroll->GetGameObject()->GetComponent<engine::Image>())
+        background->color = HudLook::Surface();
     content->GetGameObject()->SetName("Rows");
     return content;
 }
 
-engine::RectTransform* RowRoot(engine::Transform* parent, const std::string& name, float width = RowWidth, float height = RowHeight)
+engine::RectTransform* RowRoot(engine::Transform* parent, const std::string& name, float width = RowWidth,
+                               float height = RowHeight)
 {
     using namespace HudWidgets;
     engine::RectTransform* root = Rect(parent, name, 0.f, 0.f, width, height);
@@ -61,7 +63,8 @@ engine::RectTransform* RowRoot(engine::Transform* parent, const std::string& nam
 
 engine::GameObject* Highlight(engine::RectTransform* root)
 {
-    engine::Image* image = HudWidgets::Panel(root, "Highlight", HudLook::Accent(), 0.f, 0.f, root->GetSizeDelta().x, root->GetSizeDelta().y, 6.f);
+    engine::Image* image = HudWidgets::Panel(root, "Highlight", HudLook::Accent(), 0.f, 0.f, root->GetSizeDelta().x,
+                                             root->GetSizeDelta().y, 6.f);
     image->color.a = 0.25f;
     image->raycastTarget = false;
     image->GetGameObject()->SetActive(false);
@@ -78,7 +81,8 @@ const QV_CardData* CardOf(int cardId)
 
 void Release(engine::GameObject* object)
 {
-    if (auto* pools = Orvo::ResourceManager::Instance(); pools && object) pools->ReleaseInstance(object, Orvo::ReleaseOption::KEEP);
+    if (auto* pools = Orvo::ResourceManager::Instance(); pools && object)
+        pools->ReleaseInstance(object, Orvo::ReleaseOption::KEEP);
 }
 }  // namespace
 
@@ -129,9 +133,11 @@ void CardEffectElement::ConfigureCorporationEffects(ECorporationType type, const
 
 void CardEffectElement::ResetInstance() { m_EffectController->ResetInstance(); }
 
-// Shared window --------------------------------------------------------------------------------------------------------
+// Shared window
+// --------------------------------------------------------------------------------------------------------
 
-void CardCollectionPopupBase::BuildCollectionWindow(const std::string& titleKey, const std::string& emptyKey, float width, float height)
+void CardCollectionPopupBase::BuildCollectionWindow(const std::string& titleKey, const std::string& emptyKey,
+                                                    float width, float height)
 {
     using namespace HudWidgets;
     m_NeedBlackOverlay = true;
@@ -142,13 +148,16 @@ void CardCollectionPopupBase::BuildCollectionWindow(const std::string& titleKey,
     window->outlineWidth = 1.f;
     m_Window = window->GetRectTransform();
     m_WindowTransform = m_Window;
-    m_TitleText = Label(m_Window, "Title", HudGame::Localized(titleKey), PageView::PageTitleSize, 20.f, 10.f, width - 220.f, 40.f);
-    m_TotalText = Label(m_Window, "Total", "0", PageView::TitleSize, width - 190.f, 10.f, 120.f, 40.f, engine::TextAnchor::MiddleRight);
+    m_TitleText = Label(m_Window, "Title", HudGame::Localized(titleKey), PageView::PageTitleSize, 20.f, 10.f,
+                        width - 220.f, 40.f);
+    m_TotalText = Label(m_Window, "Total", "0", PageView::TitleSize, width - 190.f, 10.f, 120.f, 40.f,
+                        engine::TextAnchor::MiddleRight);
     m_CloseButton = Button(m_Window, "CloseButton", "\u2715", width - 52.f, 12.f, 36.f, 36.f, 18);
     m_CloseButton->OnClick().Subscribe([this] { OnCloseButtonClick(); });
     if (!emptyKey.empty())
-        m_NothingAvailableText = Label(m_Window, "NothingAvailable", HudGame::Localized(emptyKey), PageView::TitleSize, 20.f, height / 2.f - 20.f,
-                                       width - 40.f, 40.f, engine::TextAnchor::MiddleCenter)->GetGameObject();
+        m_NothingAvailableText = Label(m_Window, "NothingAvailable", HudGame::Localized(emptyKey), PageView::TitleSize,
+                                       20.f, height / 2.f - 20.f, width - 40.f, 40.f, engine::TextAnchor::MiddleCenter)
+                                     ->GetGameObject();
     m_TooltipPanel = CardInfoTooltipPanel::Build(GetTransform());
 }
 
@@ -193,7 +202,8 @@ void CardCollectionPopupBase::OnDestroy()
 
 void CardCollectionPopupBase::OnCloseButtonClick()
 {
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(PageEnumValue)) pages->Pop(PageEnumValue);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(PageEnumValue))
+        pages->Pop(PageEnumValue);
 }
 
 bool CardCollectionPopupBase::OnBackButtonClick()
@@ -202,7 +212,8 @@ bool CardCollectionPopupBase::OnBackButtonClick()
     return true;
 }
 
-// Effects --------------------------------------------------------------------------------------------------------------
+// Effects
+// --------------------------------------------------------------------------------------------------------------
 
 CardEffectsPopup* CardEffectsPopup::Build(engine::Transform* parent)
 {
@@ -265,7 +276,8 @@ void CardEffectsPopup::ResetPage()
     ReleaseElements(m_CardInfoElements);
 }
 
-// Resources ------------------------------------------------------------------------------------------------------------
+// Resources
+// ------------------------------------------------------------------------------------------------------------
 
 CardResourcesPopup* CardResourcesPopup::Build(engine::Transform* parent)
 {
@@ -291,7 +303,8 @@ void CardResourcesPopup::InitializePage()
             for (const auto& [resource, amount] : resources) {
                 // The robots' held cards are cards, not resources.
                 if (resource == EResourceType::SRR) continue;
-                engine::GameObject* object = pools->AcquireInstance(CardResourceElement::Template(), m_CardInfoContainer);
+                engine::GameObject* object =
+                    pools->AcquireInstance(CardResourceElement::Template(), m_CardInfoContainer);
                 auto* entry = object ? object->GetComponent<CardResourceElement>() : nullptr;
                 if (!entry) continue;
                 object->SetName("CardResource_" + std::to_string(cardId));
@@ -315,7 +328,8 @@ void CardResourcesPopup::ResetPage()
     m_ResourcesElements.clear();
 }
 
-// Tags -----------------------------------------------------------------------------------------------------------------
+// Tags
+// -----------------------------------------------------------------------------------------------------------------
 
 CardTagsPopup* CardTagsPopup::Build(engine::Transform* parent)
 {
@@ -324,23 +338,28 @@ CardTagsPopup* CardTagsPopup::Build(engine::Transform* parent)
     page->PageEnumValue = EPage::CardTagsPopup;
     constexpr float W = 720.f, H = 480.f, ColumnW = 330.f;
     page->BuildCollectionWindow("Board/card_tags", "", W, H);
-    Label(page->m_Window, "PlayedTitle", HudGame::Localized("Board/tags_played"), PageView::TitleSize, 20.f, 58.f, ColumnW - 80.f, 30.f);
-    Label(page->m_Window, "HandTitle", HudGame::Localized("Board/tags_hand"), PageView::TitleSize, 370.f, 58.f, ColumnW - 80.f, 30.f);
-    page->m_TotalHandTagQuantityText =
-        Label(page->m_Window, "HandTotal", "0", PageView::TitleSize, 370.f + ColumnW - 80.f, 58.f, 80.f, 30.f, engine::TextAnchor::MiddleRight);
+    Label(page->m_Window, "PlayedTitle", HudGame::Localized("Board/tags_played"), PageView::TitleSize, 20.f, 58.f,
+          ColumnW - 80.f, 30.f);
+    Label(page->m_Window, "HandTitle", HudGame::Localized("Board/tags_hand"), PageView::TitleSize, 370.f, 58.f,
+          ColumnW - 80.f, 30.f);
+    page->m_TotalHandTagQuantityText = Label(page->m_Window, "HandTotal", "0", PageView::TitleSize,
+                                             370.f + ColumnW - 80.f, 58.f, 80.f, 30.f, engine::TextAnchor::MiddleRight);
     // The played total stands over its own column, not in the title band.
     engine::UiFactory::Place(PageView::RectOf(page->m_TotalText), 20.f + ColumnW - 80.f, 58.f, 80.f, 30.f);
     page->m_CardInfoContainer = Column(page->m_Window, "PlayedTags", 20.f, 92.f, ColumnW, H - 112.f);
     page->m_HandCardInfoContainer = Column(page->m_Window, "HandTags", 370.f, 92.f, ColumnW, H - 112.f);
-    page->m_NothingAvailableText = Label(page->m_Window, "NoTagCollected", HudGame::Localized("Board/no_tag"), PageView::BodySize, 20.f, 300.f,
-                                         ColumnW, 30.f, engine::TextAnchor::MiddleCenter)->GetGameObject();
-    page->m_HandTagCountText = Label(page->m_Window, "NoHandTag", HudGame::Localized("Board/no_hand_tag"), PageView::BodySize, 370.f, 300.f,
-                                     ColumnW, 30.f, engine::TextAnchor::MiddleCenter)->GetGameObject();
+    page->m_NothingAvailableText =
+        Label(page->m_Window, "NoTagCollected", HudGame::Localized("Board/no_tag"), PageView::BodySize, 20.f, 300.f,
+              ColumnW, 30.f, engine::TextAnchor::MiddleCenter)
+            ->GetGameObject();
+    page->m_HandTagCountText = Label(page->m_Window, "NoHandTag", HudGame::Localized("Board/no_hand_tag"),
+                                     PageView::BodySize, 370.f, 300.f, ColumnW, 30.f, engine::TextAnchor::MiddleCenter)
+                                   ->GetGameObject();
     return page;
 }
 
-int CardTagsPopup::InitTagsUI(const QV_TagDataBank& bank, engine::Transform* container, engine::GameObject* emptyMarker, engine::Text* totalText,
-                              std::vector<CardTagElement*>& rows)
+int CardTagsPopup::InitTagsUI(const QV_TagDataBank& bank, engine::Transform* container, engine::GameObject* emptyMarker,
+                              engine::Text* totalText, std::vector<CardTagElement*>& rows)
 {
     int total = 0;
     for (ETagType tag : TagsHelperMethods::AllTags()) {
@@ -366,7 +385,8 @@ void CardTagsPopup::InitializePage()
     CardCollectionPopupBase::InitializePage();
     const QV_PlayerBoardData* board = HudGame::Board(m_PlayerId);
     QV_TagDataBank empty;
-    InitTagsUI(board && board->TagBank ? *board->TagBank : empty, m_CardInfoContainer, m_NothingAvailableText, m_TotalText, m_PlayedItems);
+    InitTagsUI(board && board->TagBank ? *board->TagBank : empty, m_CardInfoContainer, m_NothingAvailableText,
+               m_TotalText, m_PlayedItems);
     QV_TagDataBank hand;
     if (const QV_GameDataSet* data = HudGame::DataSet(); board && data)
         for (int cardId : board->HandCards) hand.AddTagsBasedOnCard(cardId, *data);
@@ -383,7 +403,8 @@ void CardTagsPopup::ResetPage()
     }
 }
 
-// Victory points -------------------------------------------------------------------------------------------------------
+// Victory points
+// -------------------------------------------------------------------------------------------------------
 
 CardVictoryPointsPopup* CardVictoryPointsPopup::Build(engine::Transform* parent)
 {
@@ -396,15 +417,18 @@ CardVictoryPointsPopup* CardVictoryPointsPopup::Build(engine::Transform* parent)
     return page;
 }
 
-Cards::CardVictoryPointsElement* CardVictoryPointsPopup::MakeRow(int cardId, const IncreaseVictoryPointEffect& rule, bool red)
+Cards::CardVictoryPointsElement* CardVictoryPointsPopup::MakeRow(int cardId, const IncreaseVictoryPointEffect& rule,
+                                                                 bool red)
 {
     using namespace HudWidgets;
     engine::RectTransform* root = RowRoot(m_CardInfoContainer, Orvo::Format("VictoryPoints_{0}", cardId));
-    if (red) root->GetTransform()->Find("Back")->GetGameObject()->GetComponent<engine::Image>()->color = HudLook::Surface();
+    if (red)
+        root->GetTransform()->Find("Back")->GetGameObject()->GetComponent<engine::Image>()->color = HudLook::Surface();
     auto* row = root->GetGameObject()->AddComponent<Cards::CardVictoryPointsElement>();
     row->m_SelectionHighlight = Highlight(root);
     const QV_CardData* card = CardOf(cardId);
-    engine::Text* name = Label(root, "Name", card ? card->GetLocalizedName(false) : std::string(), PageView::BodySize, 12.f, 0.f, 220.f, RowHeight);
+    engine::Text* name = Label(root, "Name", card ? card->GetLocalizedName(false) : std::string(), PageView::BodySize,
+                               12.f, 0.f, 220.f, RowHeight);
     if (red) name->color = HudLook::MutedText();
     row->m_CardVPDescription = Label(root, "Description", "", PageView::SmallSize, 240.f, 0.f, 260.f, RowHeight);
     row->m_CardVPDescription->bestFit = true;
@@ -433,7 +457,8 @@ void CardVictoryPointsPopup::InitializePage()
     const int points = bank && data && dataSet ? bank->CalculateVictoryPoints(*data, *dataSet) : 0;
     HudWidgets::SetText(m_TotalText, std::to_string(points));
     if (m_NothingAvailableText)
-        m_NothingAvailableText->SetActive(!bank || (bank->VictoryPointEffects().empty() && bank->RedVictoryPointEffects().empty()));
+        m_NothingAvailableText->SetActive(
+            !bank || (bank->VictoryPointEffects().empty() && bank->RedVictoryPointEffects().empty()));
     AttachListeners();
 }
 

@@ -121,8 +121,8 @@ protected:
 private:
     // One row per tag of the bank above 0 (the count of tagless cards included, wild tags left out); the total
     // of all of them; the empty marker when it is 0.
-    int InitTagsUI(const QV_TagDataBank& bank, engine::Transform* container, engine::GameObject* emptyMarker, engine::Text* totalText,
-                   std::vector<CardTagElement*>& rows);
+    int InitTagsUI(const QV_TagDataBank& bank, engine::Transform* container, engine::GameObject* emptyMarker,
+                   engine::Text* totalText, std::vector<CardTagElement*>& rows);
     engine::RectTransform* m_HandCardInfoContainer = nullptr;
     engine::Text* m_TotalHandTagQuantityText = nullptr;
     engine::GameObject* m_HandTagCountText = nullptr;

@@ -54,10 +54,11 @@ void CardPageHud::CloseOnReplay(std::function<void()> close, bool honourKeepOpen
     QV_Game* game = HudGame::Current();
     m_StopReplay = SubscribeToGameEvent(game ? game->FlowEventsHandle() : nullptr, &FlowEvents::GameReplayStatusChanged,
                                         [this](GameFlow*, const GameReplayStatusChangedArgs& args) {
-        const ApplicationManager* app = ApplicationManager::Instance();
-        const bool keepOpen = m_HonourKeepOpen && app && app->Configuration() && app->Configuration()->Settings.DoDisableClosingPopups;
-        if (args.IsReplay && !keepOpen && m_Close) m_Close();
-    });
+                                            const ApplicationManager* app = ApplicationManager::Instance();
+                                            const bool keepOpen = m_HonourKeepOpen && app && app->Configuration() &&
+                                                                  app->Configuration()->Settings.DoDisableClosingPopups;
+                                            if (args.IsReplay && !keepOpen && m_Close) m_Close();
+                                        });
     m_Listening = true;
 }
 
@@ -66,10 +67,11 @@ void CardPageHud::CloseOnOtherPlayerMove(std::function<void()> close)
     m_CloseOnMove = std::move(close);
     if (m_StopOtherPlayer) return;
     QV_Game* game = HudGame::Current();
-    m_StopOtherPlayer = SubscribeToGameEvent(game ? game->FlowEventsHandle() : nullptr, &FlowEvents::OtherPlayerHasPlayed,
-                                             [this](const OtherPlayerHasPlayedArgs&) {
-                                                 if (m_CloseOnMove) m_CloseOnMove();
-                                             });
+    m_StopOtherPlayer =
+        SubscribeToGameEvent(game ? game->FlowEventsHandle() : nullptr, &FlowEvents::OtherPlayerHasPlayed,
+                             [this](const OtherPlayerHasPlayedArgs&) {
+                                 if (m_CloseOnMove) m_CloseOnMove();
+                             });
 }
 
 void CardPageHud::CloseOnOverlayClick(std::function<void()> close)

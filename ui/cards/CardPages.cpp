@@ -46,33 +46,44 @@ void RegisterCardPages()
         entry.InGame = true;
         PageRegistry::Register(entry);
     };
-    inGame(EPage::CorporationSelectionPopup, [](engine::Transform* parent) { return CorporationSelectionPopup::Build(parent); });
+    inGame(EPage::CorporationSelectionPopup,
+           [](engine::Transform* parent) { return CorporationSelectionPopup::Build(parent); });
     inGame(EPage::CardSelectionPage, [](engine::Transform* parent) { return CardSelectionPage::Build(parent); });
     inGame(EPage::ViewPlayerCardsPage, [](engine::Transform* parent) { return ViewPlayerCardsPage::Build(parent); });
-    inGame(EPage::ExpandPlayerCardsPage, [](engine::Transform* parent) { return ExpandPlayerCardsPage::Build(parent); });
+    inGame(EPage::ExpandPlayerCardsPage,
+           [](engine::Transform* parent) { return ExpandPlayerCardsPage::Build(parent); });
     // The compendium opens its cards in full from the menus too.
     PageRegistry::Entry expand = *PageRegistry::Find(EPage::ExpandPlayerCardsPage);
     expand.InMenu = true;
     PageRegistry::Register(expand);
     inGame(EPage::SellPatentPopupPage, [](engine::Transform* parent) { return SellPatentPopupPage::Build(parent); });
     inGame(EPage::CardActionsPopup, [](engine::Transform* parent) { return CardActionsPopup::Build(parent); });
-    inGame(EPage::PlayerCardResourcePage, [](engine::Transform* parent) { return PlayerCardResourcePage::Build(parent); });
-    inGame(EPage::OpponentCardResourcePage, [](engine::Transform* parent) { return OpponentCardResourcePage::Build(parent); });
+    inGame(EPage::PlayerCardResourcePage,
+           [](engine::Transform* parent) { return PlayerCardResourcePage::Build(parent); });
+    inGame(EPage::OpponentCardResourcePage,
+           [](engine::Transform* parent) { return OpponentCardResourcePage::Build(parent); });
     inGame(EPage::StealResourcePage, [](engine::Transform* parent) { return StealResourcePage::Build(parent); });
-    inGame(EPage::ChooseCardActionCardPage, [](engine::Transform* parent) { return ChooseCardActionCardPage::Build(parent); });
-    inGame(EPage::ChooseResourceToConvertCardPage, [](engine::Transform* parent) { return ChooseResourceToConvertCardPage::Build(parent); });
+    inGame(EPage::ChooseCardActionCardPage,
+           [](engine::Transform* parent) { return ChooseCardActionCardPage::Build(parent); });
+    inGame(EPage::ChooseResourceToConvertCardPage,
+           [](engine::Transform* parent) { return ChooseResourceToConvertCardPage::Build(parent); });
     inGame(EPage::CopyProductionPage, [](engine::Transform* parent) { return CopyProductionPage::Build(parent); });
-    inGame(EPage::GlobalParameterSelection, [](engine::Transform* parent) { return GlobalParameterSelectionPage::Build(parent); });
+    inGame(EPage::GlobalParameterSelection,
+           [](engine::Transform* parent) { return GlobalParameterSelectionPage::Build(parent); });
     inGame(EPage::ResourcePayment, [](engine::Transform* parent) { return ResourcePaymentPage::Build(parent); });
     inGame(EPage::CardEffectsPopup, [](engine::Transform* parent) { return CardEffectsPopup::Build(parent); });
     inGame(EPage::CardResourcesPopup, [](engine::Transform* parent) { return CardResourcesPopup::Build(parent); });
     inGame(EPage::CardTagsPopup, [](engine::Transform* parent) { return CardTagsPopup::Build(parent); });
-    inGame(EPage::CardVictoryPointsPopup, [](engine::Transform* parent) { return CardVictoryPointsPopup::Build(parent); });
-    inGame(EPage::ViewCorporationCardPage, [](engine::Transform* parent) { return ViewCorporationCardPage::Build(parent); });
-    inGame(EPage::ShowOpponentCardPage, [](engine::Transform* parent) { return ShowOpponentCardPage::Build(parent); },
-           [] { ShowSampleCard(EPage::ShowOpponentCardPage, "Board/drawn"); });
-    inGame(EPage::ShowPlayerLogCardPage, [](engine::Transform* parent) { return ShowPlayerLogCardPage::Build(parent); },
-           [] { ShowSampleCard(EPage::ShowPlayerLogCardPage, std::string()); });
+    inGame(EPage::CardVictoryPointsPopup,
+           [](engine::Transform* parent) { return CardVictoryPointsPopup::Build(parent); });
+    inGame(EPage::ViewCorporationCardPage,
+           [](engine::Transform* parent) { return ViewCorporationCardPage::Build(parent); });
+    inGame(
+        EPage::ShowOpponentCardPage, [](engine::Transform* parent) { return ShowOpponentCardPage::Build(parent); },
+        [] { ShowSampleCard(EPage::ShowOpponentCardPage, "Board/drawn"); });
+    inGame(
+        EPage::ShowPlayerLogCardPage, [](engine::Transform* parent) { return ShowPlayerLogCardPage::Build(parent); },
+        [] { ShowSampleCard(EPage::ShowPlayerLogCardPage, std::string()); });
     CardPagesPresenter::Register();
     CardActionViews::Register();
     ResourceChoiceViews::Register();

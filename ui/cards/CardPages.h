@@ -1,4 +1,5 @@
-// Registers the page templates of the card views and choice pages with the page registry, and their views with the presenter bridge.
+// Registers the page templates of the card views and choice pages with the page registry, and their views with the
+// presenter bridge.
 #pragma once
 
 namespace UI {

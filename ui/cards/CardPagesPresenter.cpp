@@ -48,7 +48,8 @@ void CardPagesPresenter::PushCorporationSelection(const std::vector<ECorporation
                                                   std::function<void(ECorporationType)> selected)
 {
     if (UIManager* pages = UIManager::Instance())
-        pages->Push(EPage::CorporationSelectionPopup, true, CorporationSelectionPopup::InitParam::Create(offered, std::move(selected)));
+        pages->Push(EPage::CorporationSelectionPopup, true,
+                    CorporationSelectionPopup::InitParam::Create(offered, std::move(selected)));
 }
 
 void CardPagesPresenter::PushCardSelectionPage(const CardSelectionPageParameters& parameters)
@@ -58,8 +59,9 @@ void CardPagesPresenter::PushCardSelectionPage(const CardSelectionPageParameters
     if (pages->IsPageInStack(EPage::CardSelectionPage)) pages->Pop(EPage::CardSelectionPage);
     pages->Push(EPage::CardSelectionPage, true,
                 CardSelectionPage::PageParameters::Create(parameters.AvailableCards, StateOf(parameters.State),
-                                                          parameters.OnCardsSelectedCallback, parameters.PlayerBoardData,
-                                                          parameters.Agent, parameters.CardPurchaseCost, parameters.SelectedDraftCards));
+                                                          parameters.OnCardsSelectedCallback,
+                                                          parameters.PlayerBoardData, parameters.Agent,
+                                                          parameters.CardPurchaseCost, parameters.SelectedDraftCards));
 }
 
 void CardPagesPresenter::PushViewOndrelCardsPage(int playerLocalId, const std::vector<int>& cards)
@@ -68,10 +70,12 @@ void CardPagesPresenter::PushViewOndrelCardsPage(int playerLocalId, const std::v
     if (!pages) return;
     if (pages->IsPageInStack(EPage::ViewPlayerCardsPage)) pages->Pop(EPage::ViewPlayerCardsPage);
     pages->Push(EPage::ViewPlayerCardsPage, true,
-                ViewPlayerCardsPage::InitParam::Create(playerLocalId, EViewCardsPageMode::ViewOndrelCards, cards, nullptr, nullptr));
+                ViewPlayerCardsPage::InitParam::Create(playerLocalId, EViewCardsPageMode::ViewOndrelCards, cards,
+                                                       nullptr, nullptr));
 }
 
-void CardPagesPresenter::PushExpandPlayerCardsPage(int playerLocalId, int cardId, EExpandedCardState state, const std::vector<int>& cards)
+void CardPagesPresenter::PushExpandPlayerCardsPage(int playerLocalId, int cardId, EExpandedCardState state,
+                                                   const std::vector<int>& cards)
 {
     UIManager* pages = UIManager::Instance();
     if (!pages) return;
@@ -79,7 +83,8 @@ void CardPagesPresenter::PushExpandPlayerCardsPage(int playerLocalId, int cardId
     auto* p = Cards::BaseCardPreview::Parameters::Create();
     p->CardID = cardId;
     p->PlayerID = playerLocalId;
-    p->InitialState = state == EExpandedCardState::PlayOndrelCard ? Cards::ECardState::PlayOndrelCard : Cards::ECardState::PlayCard;
+    p->InitialState =
+        state == EExpandedCardState::PlayOndrelCard ? Cards::ECardState::PlayOndrelCard : Cards::ECardState::PlayCard;
     p->CardList = std::make_unique<std::vector<int>>(cards);
     pages->Push(EPage::ExpandPlayerCardsPage, true, ExpandPlayerCardsPage::PageParameters::Create(p));
 }
@@ -91,15 +96,16 @@ void CardPagesPresenter::PushSellPatentPage(const SellPatentPageParameters& para
     if (QV_HumanAgent* agent = HudGame::HumanAgent(HudGame::CurrentPlayerLocalId())) agent->ClearSelectedCards();
     if (pages->IsPageInStack(EPage::SellPatentPopupPage)) pages->Pop(EPage::SellPatentPopupPage);
     pages->Push(EPage::SellPatentPopupPage, true,
-                SellPatentPopupPage::PageParameters::Create(parameters.CardId, parameters.MinAmountToSelect, parameters.CanCancelSell,
-                                                            parameters.AreCardsFromSRR));
+                SellPatentPopupPage::PageParameters::Create(parameters.CardId, parameters.MinAmountToSelect,
+                                                            parameters.CanCancelSell, parameters.AreCardsFromSRR));
 }
 
 void CardPagesPresenter::PushCardActionsPopup(int playerLocalId)
 {
     UIManager* pages = UIManager::Instance();
     if (!pages || pages->IsPageInStack(EPage::CardActionsPopup)) return;
-    pages->Push(EPage::CardActionsPopup, true, CardActionsPopup::CardCollectionPageParameters::Create(playerLocalId, false));
+    pages->Push(EPage::CardActionsPopup, true,
+                CardActionsPopup::CardCollectionPageParameters::Create(playerLocalId, false));
 }
 
 void CardPagesPresenter::PushGlobalParameterSelection(std::function<void(int)> selected)
@@ -113,7 +119,8 @@ void CardPagesPresenter::PushGlobalParameterSelection(std::function<void(int)> s
     m_ParameterChoiceToken = confirmed.Subscribe([this, selected = std::move(selected)](int parameter) {
         GlobalParameterSelectionPage::OnGlobalParameterHasSelected().Unsubscribe(m_ParameterChoiceToken);
         m_ParameterChoiceToken = 0;
-        if (UIManager* manager = UIManager::Instance(); manager && manager->IsPageInStack(EPage::GlobalParameterSelection))
+        if (UIManager* manager = UIManager::Instance();
+            manager && manager->IsPageInStack(EPage::GlobalParameterSelection))
             manager->Pop(EPage::GlobalParameterSelection);
         if (selected) selected(parameter);
     });

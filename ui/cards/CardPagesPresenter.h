@@ -19,12 +19,12 @@ public:
                                   std::function<void(ECorporationType)> selected) override;
     void PushCardSelectionPage(const CardSelectionPageParameters& parameters) override;
     void PushViewOndrelCardsPage(int playerLocalId, const std::vector<int>& cards) override;
-    void PushExpandPlayerCardsPage(int playerLocalId, int cardId, EExpandedCardState state, const std::vector<int>& cards) override;
+    void PushExpandPlayerCardsPage(int playerLocalId, int cardId, EExpandedCardState state,
+                                   const std::vector<int>& cards) override;
     void PushSellPatentPage(const SellPatentPageParameters& parameters) override;
     void PushCardActionsPopup(int playerLocalId) override;
     void PushGlobalParameterSelection(std::function<void(int)> selected) override;
     void HideResourcePanel() override {}
-
 
 private:
     // The listener of the solar phase's parameter choice being asked.

@@ -30,10 +30,9 @@ namespace UI {
 
 using Cards::ECardState;
 
-CardSelectionPage::PageParameters* CardSelectionPage::PageParameters::Create(std::vector<int> availableCards, ESelectCardsState state,
-                                                                            std::function<void()> callback,
-                                                                            QV_PlayerBoardData* board, QV_HumanAgent* agent,
-                                                                            int purchaseCost, std::vector<int> draftedCards)
+CardSelectionPage::PageParameters* CardSelectionPage::PageParameters::Create(
+    std::vector<int> availableCards, ESelectCardsState state, std::function<void()> callback, QV_PlayerBoardData* board,
+    QV_HumanAgent* agent, int purchaseCost, std::vector<int> draftedCards)
 {
     auto* p = Orvo::PoolManager::Acquire<PageParameters>();
     p->AvailableCards = std::move(availableCards);
@@ -48,7 +47,8 @@ CardSelectionPage::PageParameters* CardSelectionPage::PageParameters::Create(std
 
 PageBase::PageParameters* CardSelectionPage::PageParameters::CreateCopy() const
 {
-    return Create(AvailableCards, State, OnCardsSelectedCallback, PlayerBoardData, Agent, CardPurchaseCost, SelectedDraftCards);
+    return Create(AvailableCards, State, OnCardsSelectedCallback, PlayerBoardData, Agent, CardPurchaseCost,
+                  SelectedDraftCards);
 }
 
 void CardSelectionPage::PageParameters::Reset()
@@ -71,21 +71,27 @@ CardSelectionPage* CardSelectionPage::Build(engine::Transform* parent)
     constexpr float W = 1000.f, H = 640.f;
     page->BuildWindow("Window", W, H, 5, 2, false);
     engine::Transform* window = page->m_Window;
-    page->SubtitleText = Label(window, "Subtitle", "", PageView::BodySize, 24.f, 40.f, W - 48.f, 20.f, engine::TextAnchor::MiddleCenter);
+    page->SubtitleText =
+        Label(window, "Subtitle", "", PageView::BodySize, 24.f, 40.f, W - 48.f, 20.f, engine::TextAnchor::MiddleCenter);
     page->SubtitleObj = page->SubtitleText->GetGameObject();
     page->NextPlayerPanel = Rect(window, "NextPlayerPanel", 24.f, 556.f, 300.f, 24.f)->GetGameObject();
-    page->nextPlayerName = Label(page->NextPlayerPanel->GetTransform(), "NextPlayerName", "", PageView::SmallSize, 0.f, 0.f, 300.f, 24.f);
+    page->nextPlayerName =
+        Label(page->NextPlayerPanel->GetTransform(), "NextPlayerName", "", PageView::SmallSize, 0.f, 0.f, 300.f, 24.f);
     engine::RectTransform* bottom = Rect(window, "Bottom", 0.f, H - 62.f, W, 62.f);
     page->CostEachPanel = Rect(bottom, "CostEachPanel", 24.f, 10.f, 220.f, 40.f)->GetGameObject();
-    page->CostEachText = Label(page->CostEachPanel->GetTransform(), "CostEach", "", PageView::BodySize, 0.f, 0.f, 220.f, 40.f);
+    page->CostEachText =
+        Label(page->CostEachPanel->GetTransform(), "CostEach", "", PageView::BodySize, 0.f, 0.f, 220.f, 40.f);
     page->PanelTotalCost = Rect(bottom, "PanelTotalCost", 250.f, 10.f, 220.f, 40.f)->GetGameObject();
-    engine::Image* totalBack = Panel(page->PanelTotalCost->GetTransform(), "Back", HudLook::SurfaceLight(), 0.f, 0.f, 220.f, 40.f);
+    engine::Image* totalBack =
+        Panel(page->PanelTotalCost->GetTransform(), "Back", HudLook::SurfaceLight(), 0.f, 0.f, 220.f, 40.f);
     totalBack->raycastTarget = false;
-    page->TotalCostText = Label(page->PanelTotalCost->GetTransform(), "TotalCost", "", PageView::TitleSize, 10.f, 0.f, 200.f, 40.f,
-                                engine::TextAnchor::MiddleCenter);
-    page->m_ResourceConversionUIController = CardCostDecreaseController::Build(bottom, {EResourceType::Heat}, 480.f, 4.f);
+    page->TotalCostText = Label(page->PanelTotalCost->GetTransform(), "TotalCost", "", PageView::TitleSize, 10.f, 0.f,
+                                200.f, 40.f, engine::TextAnchor::MiddleCenter);
+    page->m_ResourceConversionUIController =
+        CardCostDecreaseController::Build(bottom, {EResourceType::Heat}, 480.f, 4.f);
     page->m_ResourceConversionUIController->Enable(false);
-    page->BackToSelectionButton = Button(bottom, "BackToSelectionButton", HudGame::Localized("Menus/Back"), W - 400.f, 10.f, 180.f, 40.f);
+    page->BackToSelectionButton =
+        Button(bottom, "BackToSelectionButton", HudGame::Localized("Menus/Back"), W - 400.f, 10.f, 180.f, 40.f);
     page->DoneButton = Button(bottom, "DoneButton", HudGame::Localized("Menus/Done"), W - 204.f, 10.f, 180.f, 40.f);
     page->DoneText = ButtonLabel(page->DoneButton);
     page->DoneButton->OnClick().Subscribe([page] { page->OnConfirmSelected(); });
@@ -101,7 +107,8 @@ bool CardSelectionPage::IsSetUp() const
 
 bool CardSelectionPage::IsBeginnerCorporation() const
 {
-    return m_RequestedAgent.Get() && m_RequestedAgent.Get()->SelectedCorporationID == QV_CorporationDataSet::GetCardID(ECorporationType::Beginner);
+    return m_RequestedAgent.Get() && m_RequestedAgent.Get()->SelectedCorporationID ==
+                                         QV_CorporationDataSet::GetCardID(ECorporationType::Beginner);
 }
 
 int CardSelectionPage::BaseCost() const
@@ -133,10 +140,11 @@ void CardSelectionPage::InitializePage()
     m_CardPurchaseCost = parameters->CardPurchaseCost;
     m_SelectCardsState = parameters->State;
     m_OnCardsSelectedConfirmed = parameters->OnCardsSelectedCallback;
-    m_DraftSelectedCards = m_SelectCardsState == ESelectCardsState::DraftSelection ? parameters->SelectedDraftCards : std::vector<int>{};
+    m_DraftSelectedCards =
+        m_SelectCardsState == ESelectCardsState::DraftSelection ? parameters->SelectedDraftCards : std::vector<int>{};
     m_AvailableCards = parameters->AvailableCards;
     m_NumCardsToSelect = m_RequestedAgent.Get()->NumCardsToSelect < 1 ? static_cast<int>(m_AvailableCards.size())
-                                                                : m_RequestedAgent.Get()->NumCardsToSelect;
+                                                                      : m_RequestedAgent.Get()->NumCardsToSelect;
     m_DisableUnselectedCards = false;
     // A stale selection (a card not offered) is dropped whole.
     std::vector<int>& selected = m_RequestedAgent.Get()->SelectedCardIDs;
@@ -145,8 +153,9 @@ void CardSelectionPage::InitializePage()
         }))
         selected.clear();
     // The selection made before the player went back to an earlier set-up choice comes back.
-    std::vector<int>& kept = m_SelectCardsState == ESelectCardsState::OndrelCards ? m_RequestedAgent.Get()->SelectedOndrelIds
-                                                                                  : m_RequestedAgent.Get()->SelectedProjectIds;
+    std::vector<int>& kept = m_SelectCardsState == ESelectCardsState::OndrelCards
+                                 ? m_RequestedAgent.Get()->SelectedOndrelIds
+                                 : m_RequestedAgent.Get()->SelectedProjectIds;
     for (int id : kept)
         if (std::find(selected.begin(), selected.end(), id) == selected.end()) selected.push_back(id);
     kept.clear();
@@ -165,7 +174,9 @@ void CardSelectionPage::ConfigureVisuals()
     const bool setUp = IsSetUp();
     const bool beginner = IsBeginnerCorporation();
     const int available = static_cast<int>(m_AvailableCards.size());
-    auto show = [](engine::GameObject* o, bool shown) { if (o) o->SetActive(shown); };
+    auto show = [](engine::GameObject* o, bool shown) {
+        if (o) o->SetActive(shown);
+    };
     show(SubtitleObj, false);
     show(NextPlayerPanel, false);
     show(CostEachPanel, false);
@@ -189,8 +200,9 @@ void CardSelectionPage::ConfigureVisuals()
                 HudWidgets::SetText(HudWidgets::ButtonLabel(BackToSelectionButton),
                                     HudGame::Localized(HandlePlayerAsksState::GetBackLocalizationKey(asks)));
             } else {
-                Orvo::Log::Error("Try to get HandlePlayerAsksState but didn't find it, should be in the state hierarchy for now",
-                                 Orvo::GameLogTags::Cards);
+                Orvo::Log::Error(
+                    "Try to get HandlePlayerAsksState but didn't find it, should be in the state hierarchy for now",
+                    Orvo::GameLogTags::Cards);
                 SetActive(BackToSelectionButton, false);
             }
         }
@@ -207,14 +219,16 @@ void CardSelectionPage::ConfigureVisuals()
     case ESelectCardsState::DraftSelection: {
         m_CardState = ECardState::SelectCard;
         const int drafted = static_cast<int>(m_DraftSelectedCards.size());
-        m_TitleText->SetText(Orvo::Format(HudGame::Localized("Board/DraftSelection"), drafted + 1, available + drafted));
+        m_TitleText->SetText(
+            Orvo::Format(HudGame::Localized("Board/DraftSelection"), drafted + 1, available + drafted));
         SubtitleText->SetText(HudGame::Localized("Board/DraftVariant"));
         show(SubtitleObj, true);
         done = "Menus/Keep";
         if (auto* hud = PresenterBridge::View<IHudTrayControls>()) hud->SetDisplayedPlayerTabDrafting();
         QV_Game* game = HudGame::Current();
         ::GameState* state = game ? game->GetGameState() : nullptr;
-        const std::vector<std::int32_t>* order = state && state->Base() && state->Base()->NextPlayers ? &*state->Base()->NextPlayers : nullptr;
+        const std::vector<std::int32_t>* order =
+            state && state->Base() && state->Base()->NextPlayers ? &*state->Base()->NextPlayers : nullptr;
         if (order && order->size() > 2 && m_PlayerBoardData) {
             const int n = static_cast<int>(order->size());
             auto it = std::find(order->begin(), order->end(), m_PlayerBoardData->PlayerLocalID);
@@ -222,8 +236,9 @@ void CardSelectionPage::ConfigureVisuals()
             const int d = game->GetGameData() && game->GetGameData()->GenerationLevel % 2 == 1 ? -1 : 1;
             QV_PlayerBoardData* receiver = HudGame::Board((*order)[static_cast<std::size_t>((i + d + n) % n)]);
             if (receiver) {
-                nextPlayerName->SetText(Orvo::Format(HudGame::Localized("Board/draft_indicator"),
-                                                     receiver->GetPlayerNameOrCorporation(50, game->GetModelContext())));
+                nextPlayerName->SetText(
+                    Orvo::Format(HudGame::Localized("Board/draft_indicator"),
+                                 receiver->GetPlayerNameOrCorporation(50, game->GetModelContext())));
                 show(NextPlayerPanel, true);
             }
         }
@@ -281,7 +296,8 @@ void CardSelectionPage::InstantiateCards()
         } else if (m_DisableUnselectedCards) {
             view->SetInteractable(false);
         }
-        if (m_SelectCardsState == ESelectCardsState::ViewOnly || m_CardState == ECardState::ViewOnly) view->ShowSelectButton(false);
+        if (m_SelectCardsState == ESelectCardsState::ViewOnly || m_CardState == ECardState::ViewOnly)
+            view->ShowSelectButton(false);
     }
     ShowGridPage(0);
     OnSelectedCardsChanged();
@@ -314,22 +330,23 @@ void CardSelectionPage::OnSelectedCardsChanged()
     switch (m_SelectCardsState) {
     case ESelectCardsState::SelectCards:
     case ESelectCardsState::DraftSelection:
-    case ESelectCardsState::OndrelCards:
-        DoneButton->SetInteractable(count == m_NumCardsToSelect);
-        break;
+    case ESelectCardsState::OndrelCards: DoneButton->SetInteractable(count == m_NumCardsToSelect); break;
     case ESelectCardsState::BuyCards: {
         if (m_ResourceConversionUIController->IsControllerEnabled()) {
             m_ResourceConversionUIController->UpdateCost(BaseCost());
             HudWidgets::SetActive(m_ResourceConversionUIController, BaseCost() > 0);
         }
-        ResourcesHelperMethods::AddOrUpdate(m_RequestedAgent.Get()->ResourcesToSpend, EResourceType::MegaCredit, false, -FinalCost());
+        ResourcesHelperMethods::AddOrUpdate(m_RequestedAgent.Get()->ResourcesToSpend, EResourceType::MegaCredit, false,
+                                            -FinalCost());
         UpdateCostDisplay(FinalCost());
         break;
     }
     case ESelectCardsState::ViewOnly: break;
     }
     for (Cards::BaseCardPreview* view : m_CardViews) {
-        if (std::find(m_DraftSelectedCards.begin(), m_DraftSelectedCards.end(), view->CardId()) != m_DraftSelectedCards.end()) continue;
+        if (std::find(m_DraftSelectedCards.begin(), m_DraftSelectedCards.end(), view->CardId()) !=
+            m_DraftSelectedCards.end())
+            continue;
         const bool isSelected = std::find(selected.begin(), selected.end(), view->CardId()) != selected.end();
         view->ShowSelected(isSelected, m_CardState != ECardState::ViewOnly);
     }
@@ -348,15 +365,17 @@ void CardSelectionPage::InitializeResourceConversionUIController()
 {
     m_ResourceConversionUIController->Enable(false);
     QV_Game* game = HudGame::Current();
-    const bool inAction = game && game->GetEventProvider() && std::dynamic_pointer_cast<GameActionEvent>(game->GetEventProvider()->CurrentEvent);
+    const bool inAction = game && game->GetEventProvider() &&
+                          std::dynamic_pointer_cast<GameActionEvent>(game->GetEventProvider()->CurrentEvent);
     if (!inAction || !m_PlayerBoardData) return;
     std::map<EResourceType, int> convertible;
     if (m_PlayerBoardData->PassiveValues && m_PlayerBoardData->PassiveValues->CanPayWithHeat)
         CardCostDecreaseController::AddConvertibleResources(convertible, *m_PlayerBoardData, EResourceType::Heat);
     if (convertible.empty()) return;
     m_ResourceConversionUIController->Enable(true);
-    m_ResourceConversionUIController->Initialize(BaseCost(), EResourceType::MegaCredit, convertible, m_PlayerBoardData, 0,
-                                                 [this](int discount) { OnResourceConversionDiscountChanged(discount); });
+    m_ResourceConversionUIController->Initialize(
+        BaseCost(), EResourceType::MegaCredit, convertible, m_PlayerBoardData, 0,
+        [this](int discount) { OnResourceConversionDiscountChanged(discount); });
     HudWidgets::SetActive(m_ResourceConversionUIController, BaseCost() > 0);
 }
 
@@ -365,8 +384,10 @@ void CardSelectionPage::OnResourceConversionDiscountChanged(int)
     if (!m_RequestedAgent.Get()) return;
     for (ResourceConversionPanel* panel : m_ResourceConversionUIController->m_ResourceConversionPanels)
         if (panel->IsEnabled())
-            ResourcesHelperMethods::AddOrUpdate(m_RequestedAgent.Get()->ResourcesToSpend, panel->ResourceType(), false, -panel->CurrentAmount);
-    ResourcesHelperMethods::AddOrUpdate(m_RequestedAgent.Get()->ResourcesToSpend, EResourceType::MegaCredit, false, -FinalCost());
+            ResourcesHelperMethods::AddOrUpdate(m_RequestedAgent.Get()->ResourcesToSpend, panel->ResourceType(), false,
+                                                -panel->CurrentAmount);
+    ResourcesHelperMethods::AddOrUpdate(m_RequestedAgent.Get()->ResourcesToSpend, EResourceType::MegaCredit, false,
+                                        -FinalCost());
     UpdateCostDisplay(FinalCost());
 }
 
@@ -382,12 +403,15 @@ void CardSelectionPage::OnConfirmSelected()
     const bool none = m_RequestedAgent.Get() && m_RequestedAgent.Get()->SelectedCardIDs.empty();
     if (phase == EPhase::Research) {
         const bool draft = game->GameInfo && game->GameInfo->IsDraftVariantGame();
-        ask(none ? "GameMessage/ResearchConfirm_Nocard"
-                 : draft && m_CardState != ECardState::BuyCard ? "GameMessage/ResearchDraftConfirm" : "GameMessage/ResearchConfirm");
+        ask(none                                          ? "GameMessage/ResearchConfirm_Nocard"
+            : draft && m_CardState != ECardState::BuyCard ? "GameMessage/ResearchDraftConfirm"
+                                                          : "GameMessage/ResearchConfirm");
         return;
     }
-    if (phase == EPhase::PlayerSetup && !IsBeginnerCorporation() && m_SelectCardsState != ESelectCardsState::OndrelCards) {
-        ask(game->GameInfo && game->GameInfo->UseOndrelPhase ? "GameMessage/CorporationOndrelConfirm" : "GameMessage/CorporationConfirm");
+    if (phase == EPhase::PlayerSetup && !IsBeginnerCorporation() &&
+        m_SelectCardsState != ESelectCardsState::OndrelCards) {
+        ask(game->GameInfo && game->GameInfo->UseOndrelPhase ? "GameMessage/CorporationOndrelConfirm"
+                                                             : "GameMessage/CorporationConfirm");
         return;
     }
     ConfirmSelection();
@@ -436,7 +460,8 @@ void CardSelectionPage::CancelCardSelection()
         if (static_cast<int>(m_RequestedAgent.Get()->SelectedCardIDs.size()) >= m_NumCardsToSelect) break;
         if (m_SelectCardsState == ESelectCardsState::BuyCards && BaseCost() + m_CardPurchaseCost > money) break;
         const auto& selected = m_RequestedAgent.Get()->SelectedCardIDs;
-        if (std::find(selected.begin(), selected.end(), id) == selected.end()) m_RequestedAgent.Get()->AddSelectedCard(id);
+        if (std::find(selected.begin(), selected.end(), id) == selected.end())
+            m_RequestedAgent.Get()->AddSelectedCard(id);
     }
     if (m_SelectCardsState == ESelectCardsState::BuyCards && FinalCost() > money) {
         m_RequestedAgent.Get()->SelectedCardIDs.clear();

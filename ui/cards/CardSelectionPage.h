@@ -30,9 +30,9 @@ public:
         QV_HumanAgent* Agent = nullptr;
         int CardPurchaseCost = 0;
 
-        static PageParameters* Create(std::vector<int> availableCards, ESelectCardsState state, std::function<void()> callback,
-                                      QV_PlayerBoardData* board, QV_HumanAgent* agent, int purchaseCost,
-                                      std::vector<int> draftedCards);
+        static PageParameters* Create(std::vector<int> availableCards, ESelectCardsState state,
+                                      std::function<void()> callback, QV_PlayerBoardData* board, QV_HumanAgent* agent,
+                                      int purchaseCost, std::vector<int> draftedCards);
         PageBase::PageParameters* CreateCopy() const override;
         void Reset() override;
     };

@@ -19,7 +19,8 @@ void ChoicePageBase::BuildChoiceWindow(const std::string& name, float width, flo
     window->outlineWidth = 1.f;
     m_Window = window->GetRectTransform();
     m_WindowTransform = m_Window;
-    m_TitleText = Label(m_Window, "Title", "", PageView::TitleSize, 20.f, 10.f, width - 40.f, 34.f, engine::TextAnchor::MiddleCenter);
+    m_TitleText = Label(m_Window, "Title", "", PageView::TitleSize, 20.f, 10.f, width - 40.f, 34.f,
+                        engine::TextAnchor::MiddleCenter);
     m_DescriptionText = Label(m_Window, "Description", "", PageView::BodySize, 20.f, 44.f, width - 40.f, 22.f,
                               engine::TextAnchor::MiddleCenter);
     m_Container = Rect(m_Window, "Entries", 20.f, 72.f, width - 40.f, height - 72.f - 70.f);
@@ -29,8 +30,10 @@ void ChoicePageBase::BuildChoiceWindow(const std::string& name, float width, flo
     column->childControlHeight = false;
     column->childControlWidth = false;
     column->childAlignment = engine::TextAnchor::UpperCenter;
-    m_ConfirmButton = Button(m_Window, "ConfirmButton", HudGame::Localized("Menus/Confirm"), width / 2.f + 10.f, height - 58.f, 180.f, 44.f);
-    m_CancelButton = Button(m_Window, "CancelButton", HudGame::Localized("Menus/Cancel"), width / 2.f - 190.f, height - 58.f, 180.f, 44.f);
+    m_ConfirmButton = Button(m_Window, "ConfirmButton", HudGame::Localized("Menus/Confirm"), width / 2.f + 10.f,
+                             height - 58.f, 180.f, 44.f);
+    m_CancelButton = Button(m_Window, "CancelButton", HudGame::Localized("Menus/Cancel"), width / 2.f - 190.f,
+                            height - 58.f, 180.f, 44.f);
     m_ConfirmButton->OnClick().Subscribe([this] { Confirm(); });
     m_CancelButton->OnClick().Subscribe([this] { Cancel(); });
     m_CancelButton->GetGameObject()->SetActive(false);
@@ -51,7 +54,8 @@ bool ChoicePageBase::TakeAnswer()
 
 void ChoicePageBase::ClosePage()
 {
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(PageEnumValue)) pages->Pop(PageEnumValue);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(PageEnumValue))
+        pages->Pop(PageEnumValue);
 }
 
 void ChoicePageBase::ClearContainer()

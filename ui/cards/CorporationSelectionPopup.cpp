@@ -12,8 +12,8 @@
 
 namespace UI {
 
-CorporationSelectionPopup::InitParam* CorporationSelectionPopup::InitParam::Create(std::vector<ECorporationType> types,
-                                                                                  std::function<void(ECorporationType)> callback)
+CorporationSelectionPopup::InitParam* CorporationSelectionPopup::InitParam::Create(
+    std::vector<ECorporationType> types, std::function<void(ECorporationType)> callback)
 {
     auto* p = Orvo::PoolManager::Acquire<InitParam>();
     p->CorporationTypes = std::move(types);
@@ -59,12 +59,14 @@ void CorporationSelectionPopup::InitializePage()
     // A tutorial with its own corporations offers them in place of the game's.
     std::vector<ECorporationType> offer = parameters->CorporationTypes;
     if (TutorialCardRules::CorporationOffer)
-        if (std::vector<ECorporationType> tutorial = TutorialCardRules::CorporationOffer(); !tutorial.empty()) offer = std::move(tutorial);
+        if (std::vector<ECorporationType> tutorial = TutorialCardRules::CorporationOffer(); !tutorial.empty())
+            offer = std::move(tutorial);
     for (ECorporationType type : offer) {
         // A player who already took a corporation is not offered the beginner one again.
         if (type == ECorporationType::Beginner && agent && agent->SelectedCorporationID != 0) continue;
         m_Offer.push_back(type);
-        Cards::CorporationCard* card = AddCorporationCard(type, [this](ECorporationType chosen) { OnCorporationCardSelect(chosen); });
+        Cards::CorporationCard* card =
+            AddCorporationCard(type, [this](ECorporationType chosen) { OnCorporationCardSelect(chosen); });
         // The seat's choice so far is marked; the player may still change it.
         const bool current = agent && agent->SelectedCorporationID == QV_CorporationDataSet::GetCardID(type);
         if (current) card->SetSelectionState(true);
@@ -95,7 +97,8 @@ void CorporationSelectionPopup::EndCorporationSelection()
     UIManager* pages = UIManager::Instance();
     if (!pages) return;
     if (pages->IsPageInStack(EPage::CardSelectionPage)) pages->Pop(EPage::CardSelectionPage);
-    if (pages->IsPageInStack(EPage::CorporationSelectionPopup)) pages->PopAndAddToHistory(EPage::CorporationSelectionPopup);
+    if (pages->IsPageInStack(EPage::CorporationSelectionPopup))
+        pages->PopAndAddToHistory(EPage::CorporationSelectionPopup);
 }
 
 void CorporationSelectionPopup::ResetPage()

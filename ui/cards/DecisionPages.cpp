@@ -54,7 +54,8 @@ engine::Button* ChoiceButton(engine::Transform* parent, const std::string& name,
 
 void Mark(engine::Button* button, bool selected)
 {
-    if (auto* image = button->GetGameObject()->GetComponent<engine::Image>()) image->color = selected ? HudLook::Accent() : HudLook::SurfaceLight();
+    if (auto* image = button->GetGameObject()->GetComponent<engine::Image>())
+        image->color = selected ? HudLook::Accent() : HudLook::SurfaceLight();
 }
 }  // namespace
 
@@ -110,24 +111,26 @@ ChooseCardActionCardPage* ChooseCardActionCardPage::Build(engine::Transform* par
     constexpr float W = 720.f, H = 690.f;
     page->BuildChoiceWindow("Window", W, H);
     // The card drawn big, its alternatives chosen on it; the list below is for a card that cannot show them.
-    page->m_CardContainer = HudWidgets::Rect(page->m_Window, "CardContainer", (W - Cards::CorporationCard::Width) / 2.f, 72.f,
-                                             Cards::CorporationCard::Width, Cards::CorporationCard::Height);
+    page->m_CardContainer = HudWidgets::Rect(page->m_Window, "CardContainer", (W - Cards::CorporationCard::Width) / 2.f,
+                                             72.f, Cards::CorporationCard::Width, Cards::CorporationCard::Height);
     // The template of the list's buttons, kept off screen.
-    Cards::CardActionChoice* choiceTemplate = Cards::CardActionChoice::Build(page->GetTransform(), "ChoiceTemplate", 540.f, 44.f);
+    Cards::CardActionChoice* choiceTemplate =
+        Cards::CardActionChoice::Build(page->GetTransform(), "ChoiceTemplate", 540.f, 44.f);
     auto* layout = choiceTemplate->GetGameObject()->AddComponent<engine::LayoutElement>();
     layout->preferredWidth = 540.f;
     layout->preferredHeight = 44.f;
     choiceTemplate->GetGameObject()->SetActive(false);
     auto* factory = page->GetGameObject()->AddComponent<Cards::CardChoiceFactory>();
     factory->m_CardActionChoicePrefab = choiceTemplate->GetGameObject();
-    if (auto* pool = Cards::CardPool::Instance(); pool && pool->Templates()) factory->m_CardActionUIDataSet = pool->Templates()->Small().Actions;
+    if (auto* pool = Cards::CardPool::Instance(); pool && pool->Templates())
+        factory->m_CardActionUIDataSet = pool->Templates()->Small().Actions;
     auto* controller = page->GetGameObject()->AddComponent<Cards::CardActionChoiceController>();
     controller->m_CardChoiceFactory = factory;
     controller->m_CardChoiceContainer = page->m_Container;
     page->m_ListController = controller;
     // The payment of a spend-to-gain alternative in other resources, under the card.
-    page->m_DecreaseCostController =
-        CardCostDecreaseController::Build(page->m_Window, {EResourceType::Heat, EResourceType::Steel, EResourceType::Titanium}, 120.f, 556.f);
+    page->m_DecreaseCostController = CardCostDecreaseController::Build(
+        page->m_Window, {EResourceType::Heat, EResourceType::Steel, EResourceType::Titanium}, 120.f, 556.f);
     page->m_DecreaseCostController->Enable(false);
     return page;
 }
@@ -138,7 +141,8 @@ void ChooseCardActionCardPage::UseController(Cards::CardActionChoiceController* 
     controller->m_cancelButton = m_CancelButton->GetGameObject();
     controller->m_decreaseCostController = m_DecreaseCostController;
     const std::vector<Cards::CardActionChoice*>& choices = controller->Choices();
-    for (std::size_t i = 0; i < choices.size(); ++i) choices[i]->GetGameObject()->SetName(Orvo::Format("Choice_{0}", i));
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        choices[i]->GetGameObject()->SetName(Orvo::Format("Choice_{0}", i));
 }
 
 void ChooseCardActionCardPage::InitializePage()
@@ -152,10 +156,12 @@ void ChooseCardActionCardPage::InitializePage()
     if (!card && data && request->CardID < 0) card = data->CorporationDataSet->GetCardById(request->CardID);
     m_TitleText->SetText(card ? card->GetLocalizedName(false) : HudGame::Localized("Board/choose_action"));
     m_DescriptionText->SetText(HudGame::Localized("Board/choose_action"));
-    const bool shown = request->CardID > 0 ? InitializeBigCardPreview(*request) : InitializeCorporationPreview(*request);
+    const bool shown =
+        request->CardID > 0 ? InitializeBigCardPreview(*request) : InitializeCorporationPreview(*request);
     m_Container->GetGameObject()->SetActive(!shown);
     if (!shown) InitializeChoiceList(*request, card);
-    m_ChoiceController->SetCallback([this](int index, const std::vector<ResourceInformation>& resources) { Answer(index, resources); });
+    m_ChoiceController->SetCallback(
+        [this](int index, const std::vector<ResourceInformation>& resources) { Answer(index, resources); });
     m_ConfirmButton->SetInteractable(m_ChoiceController->SelectedAction >= 0);
 }
 
@@ -214,7 +220,8 @@ void ChooseCardActionCardPage::InitializeChoiceList(DecisionRequest& request, co
     CardActionList drawn;
     if (card) {
         auto collect = [&drawn](const QV_CardAction* action) {
-            if (auto* choice = dynamic_cast<const ActionChoiceAction*>(action)) drawn.insert(drawn.end(), choice->ChoiceActions.begin(), choice->ChoiceActions.end());
+            if (auto* choice = dynamic_cast<const ActionChoiceAction*>(action))
+                drawn.insert(drawn.end(), choice->ChoiceActions.begin(), choice->ChoiceActions.end());
             if (auto* lowest = dynamic_cast<const IncreaseLowestProductionAction*>(action))
                 drawn.insert(drawn.end(), lowest->ChoiceActions.begin(), lowest->ChoiceActions.end());
         };
@@ -232,8 +239,9 @@ void ChooseCardActionCardPage::InitializeChoiceList(DecisionRequest& request, co
         choices[i]->GetGameObject()->SetName(Orvo::Format("Choice_{0}", i));
         // A choice without a view of its own is named by its number.
         if (!drawActions)
-            HudWidgets::Label(choices[i]->CardChoiceContainer(), "Label", Orvo::Format(HudGame::Localized("Board/choice_number"), i + 1),
-                              PageView::BodySize, 0.f, 0.f, 528.f, 36.f, engine::TextAnchor::MiddleCenter);
+            HudWidgets::Label(choices[i]->CardChoiceContainer(), "Label",
+                              Orvo::Format(HudGame::Localized("Board/choice_number"), i + 1), PageView::BodySize, 0.f,
+                              0.f, 528.f, 36.f, engine::TextAnchor::MiddleCenter);
     }
     m_ChoiceController->ConfigureButtonsWithPlayerActions(request.Choices);
 }
@@ -267,7 +275,10 @@ void ChooseCardActionCardPage::OnChoiceClicked(int index)
     if (index >= 0 && index < static_cast<int>(choices.size())) choices[static_cast<std::size_t>(index)]->OnClick();
 }
 
-int ChooseCardActionCardPage::SelectedAction() const { return m_ChoiceController ? m_ChoiceController->SelectedAction : -1; }
+int ChooseCardActionCardPage::SelectedAction() const
+{
+    return m_ChoiceController ? m_ChoiceController->SelectedAction : -1;
+}
 
 void ChooseCardActionCardPage::Confirm()
 {
@@ -283,7 +294,9 @@ void ChooseCardActionCardPage::Answer(int index, const std::vector<ResourceInfor
 {
     DecisionRequest* request = RequestOf(*this);
     if (!request || !TakeAnswer()) return;
-    PlayerAction* chosen = index >= 0 && index < static_cast<int>(request->Choices.size()) ? request->Choices[static_cast<std::size_t>(index)] : nullptr;
+    PlayerAction* chosen = index >= 0 && index < static_cast<int>(request->Choices.size())
+                               ? request->Choices[static_cast<std::size_t>(index)]
+                               : nullptr;
     ICardPagePresenter::ChoiceCallback answer = request->OnChoice;
     const std::vector<ResourceInformation> spent = resources;
     // The action pops the page once it has the answer.
@@ -299,8 +312,8 @@ ChooseResourceToConvertCardPage* ChooseResourceToConvertCardPage::Build(engine::
     constexpr float W = 720.f, H = 640.f;
     page->BuildChoiceWindow("Window", W, H);
     // The card drawn big with its conversion control.
-    page->m_CardContainer = HudWidgets::Rect(page->m_Window, "CardContainer", (W - Cards::CorporationCard::Width) / 2.f, 72.f,
-                                             Cards::CorporationCard::Width, Cards::CorporationCard::Height);
+    page->m_CardContainer = HudWidgets::Rect(page->m_Window, "CardContainer", (W - Cards::CorporationCard::Width) / 2.f,
+                                             72.f, Cards::CorporationCard::Width, Cards::CorporationCard::Height);
     return page;
 }
 
@@ -311,7 +324,8 @@ void ChooseResourceToConvertCardPage::InitializePage()
     playerID = request ? request->PlayerID : 0;
     m_Total = request ? request->Total : 0;
     const EResourceType resource = request ? request->Resource : EResourceType::None;
-    m_TitleText->SetText(Orvo::Format(HudGame::Localized("Board/choose_conversion"), HudGame::Localized(Icons::MeaningKey(Icons::Name(resource)))));
+    m_TitleText->SetText(Orvo::Format(HudGame::Localized("Board/choose_conversion"),
+                                      HudGame::Localized(Icons::MeaningKey(Icons::Name(resource)))));
     // Nothing to convert: the request is answered at once (on the next frame, once the page is up), and no card shows.
     m_AnswerAtOnce = m_Total < MINIMUM_RESOURCE_AMOUNT;
     m_Amount = 0;
@@ -326,7 +340,8 @@ void ChooseResourceToConvertCardPage::InitializePage()
     if (myCard) {
         myCard->GetGameObject()->SetName("Card");
         myCard->GetTransform()->SetParent(m_CardContainer, false);
-        engine::UiFactory::Place(Cards::CardViewKit::RectOf(myCard), 0.f, 0.f, Cards::CorporationCard::Width, Cards::CorporationCard::Height);
+        engine::UiFactory::Place(Cards::CardViewKit::RectOf(myCard), 0.f, 0.f, Cards::CorporationCard::Width,
+                                 Cards::CorporationCard::Height);
         myCard->ConfigureResourceController(resource, m_Total, [this](int amount) {
             m_Amount = amount;
             Confirm();
@@ -358,7 +373,8 @@ int ChooseResourceToConvertCardPage::Amount() const
 void ChooseResourceToConvertCardPage::SetAmount(int amount)
 {
     m_Amount = m_Total < MINIMUM_RESOURCE_AMOUNT ? 0 : std::clamp(amount, MINIMUM_RESOURCE_AMOUNT, m_Total);
-    if (myCard && myCard->ResourceConversionController()) myCard->ResourceConversionController()->SetResourceAmount(m_Amount);
+    if (myCard && myCard->ResourceConversionController())
+        myCard->ResourceConversionController()->SetResourceAmount(m_Amount);
 }
 
 void ChooseResourceToConvertCardPage::Confirm()
@@ -396,8 +412,10 @@ void CopyProductionPage::InitializePage()
             engine::GameObject* object = pools->AcquireInstance(CopyProductionElement::Template(), m_Container);
             auto* element = object ? object->GetComponent<CopyProductionElement>() : nullptr;
             if (!element) continue;
-            object->SetName(Orvo::Format("Copy_{0}", candidate.CardId == CopyProductionCardData::CorporationMarker ? 0 : candidate.CardId));
-            element->Initialize(candidate.CardId, candidate.CorporationType, candidate.IsCopyable, [this](int id) { OnElementSelect(id); });
+            object->SetName(Orvo::Format(
+                "Copy_{0}", candidate.CardId == CopyProductionCardData::CorporationMarker ? 0 : candidate.CardId));
+            element->Initialize(candidate.CardId, candidate.CorporationType, candidate.IsCopyable,
+                                [this](int id) { OnElementSelect(id); });
             if (!candidate.CardActions.empty()) element->ConfigureActions(candidate.CardActions);
             element->SetHighlight(false);
             m_CopyProductionElements.push_back(element);
@@ -433,7 +451,8 @@ void CopyProductionPage::Confirm()
 void CopyProductionPage::ResetPage()
 {
     if (auto* pools = Orvo::ResourceManager::Instance())
-        for (CopyProductionElement* element : m_CopyProductionElements) pools->ReleaseInstance(element->GetGameObject(), Orvo::ReleaseOption::KEEP);
+        for (CopyProductionElement* element : m_CopyProductionElements)
+            pools->ReleaseInstance(element->GetGameObject(), Orvo::ReleaseOption::KEEP);
     m_CopyProductionElements.clear();
     ChoicePageBase::ResetPage();
 }
@@ -458,8 +477,10 @@ void StealResourcePage::InitializePage()
     DecisionRequest* request = RequestOf(*this);
     QV_Game* game = HudGame::Current();
     if (!request || !game) return;
-    const bool hasNeutral = std::find(request->PlayerIDs.begin(), request->PlayerIDs.end(), -1) != request->PlayerIDs.end();
-    if ((game->IsSoloModeGame() && !request->ForceShow && !hasNeutral) || (!game->IsSoloModeGame() && request->PlayerIDs.empty())) {
+    const bool hasNeutral =
+        std::find(request->PlayerIDs.begin(), request->PlayerIDs.end(), -1) != request->PlayerIDs.end();
+    if ((game->IsSoloModeGame() && !request->ForceShow && !hasNeutral) ||
+        (!game->IsSoloModeGame() && request->PlayerIDs.empty())) {
         m_HasSelection = true;
         m_AnswerAtOnce = true;
         return;
@@ -469,7 +490,8 @@ void StealResourcePage::InitializePage()
     std::stable_partition(players.begin(), players.end(), [current](int id) { return id != current; });
     auto* pools = Orvo::ResourceManager::Instance();
     auto acquire = [&](int player) -> PlayerResourceElement* {
-        engine::GameObject* object = pools ? pools->AcquireInstance(PlayerResourceElement::Template(), m_Container) : nullptr;
+        engine::GameObject* object =
+            pools ? pools->AcquireInstance(PlayerResourceElement::Template(), m_Container) : nullptr;
         auto* entry = object ? object->GetComponent<PlayerResourceElement>() : nullptr;
         if (entry) {
             object->SetName(Orvo::Format("Steal_{0}", player));
@@ -489,17 +511,21 @@ void StealResourcePage::InitializePage()
         QV_PlayerBoardData* board = HudGame::Board(player);
         QV_PlayerProductionResourceData* data = board ? (*board->ResourceBank)[request->Resource] : nullptr;
         const int amount = !data ? 0 : request->IsProduction ? data->ProductionQuantity : data->Quantity();
-        const bool isProtected = board && player != (requested ? requested->PlayerID : 0) &&
-                                 board->IsResourceProtected(request->Resource, request->IsProduction, requested ? requested->PlayerID : 0);
+        const bool isProtected =
+            board && player != (requested ? requested->PlayerID : 0) &&
+            board->IsResourceProtected(request->Resource, request->IsProduction, requested ? requested->PlayerID : 0);
         const int minimum = data ? data->MinimumProduction : 0;
-        const bool choosable = !isProtected && (request->IsProduction ? amount - std::abs(request->Amount) >= minimum : amount >= 1);
-        const int shown = !request->IsProduction && std::abs(request->Amount) > amount && choosable ? -amount : request->Amount;
-        entry->Initialize(player, request->Resource, amount, shown, request->IsProduction, choosable ? select : std::function<void(int)>(),
-                          isProtected && !choosable);
+        const bool choosable =
+            !isProtected && (request->IsProduction ? amount - std::abs(request->Amount) >= minimum : amount >= 1);
+        const int shown =
+            !request->IsProduction && std::abs(request->Amount) > amount && choosable ? -amount : request->Amount;
+        entry->Initialize(player, request->Resource, amount, shown, request->IsProduction,
+                          choosable ? select : std::function<void(int)>(), isProtected && !choosable);
     }
     if (!request->IsProduction)
         if (PlayerResourceElement* none = acquire(NO_STEAL_PLAYER_ID)) none->InitializeOptional(select);
-    m_TitleText->SetText(HudGame::Localized(request->IsProduction ? "Board/selectProduction" : "Board/selectCorporation"));
+    m_TitleText->SetText(
+        HudGame::Localized(request->IsProduction ? "Board/selectProduction" : "Board/selectCorporation"));
     m_ConfirmButton->SetInteractable(false);
 }
 
@@ -530,7 +556,8 @@ void StealResourcePage::Confirm()
 void StealResourcePage::ResetPage()
 {
     if (auto* pools = Orvo::ResourceManager::Instance())
-        for (PlayerResourceElement* entry : playerResourceElements) pools->ReleaseInstance(entry->GetGameObject(), Orvo::ReleaseOption::KEEP);
+        for (PlayerResourceElement* entry : playerResourceElements)
+            pools->ReleaseInstance(entry->GetGameObject(), Orvo::ReleaseOption::KEEP);
     playerResourceElements.clear();
     ChoicePageBase::ResetPage();
 }
@@ -559,10 +586,13 @@ GlobalParameterSelectionPage* GlobalParameterSelectionPage::Build(engine::Transf
     for (EGlobalParameter parameter : Orvo::EnumInfo<EGlobalParameter>::Values()) {
         if (parameter == EGlobalParameter::INVALID) continue;
         const int value = static_cast<int>(page->buttons.size());
-        engine::Button* button = ChoiceButton(page->m_Container, "Parameter_" + Orvo::EnumInfo<EGlobalParameter>::GetName(parameter),
-                                              HudGame::Localized(Icons::MeaningKey(Icons::Name(parameter))), 440.f);
+        engine::Button* button =
+            ChoiceButton(page->m_Container, "Parameter_" + Orvo::EnumInfo<EGlobalParameter>::GetName(parameter),
+                         HudGame::Localized(Icons::MeaningKey(Icons::Name(parameter))), 440.f);
         button->OnClick().Subscribe([page, value] { page->OnGlobalParameterIsSelected(value); });
-        engine::Image* frame = Rect(button->GetTransform(), "Highlight", 0.f, 0.f, 0.f, 0.f)->GetGameObject()->AddComponent<engine::Image>();
+        engine::Image* frame = Rect(button->GetTransform(), "Highlight", 0.f, 0.f, 0.f, 0.f)
+                                   ->GetGameObject()
+                                   ->AddComponent<engine::Image>();
         frame->GetRectTransform()->Stretch();
         frame->color = engine::Color{0.f, 0.f, 0.f, 0.f};
         frame->outlineColor = HudLook::Accent();
@@ -587,7 +617,9 @@ void GlobalParameterSelectionPage::InitButtons()
     // Button i stands for the parameter of id i: open while that parameter is below its maximum.
     QV_Game* game = HudGame::Current();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        QV_GlobalParameterGameData* data = game && game->GetGameData() ? game->GetGameData()->GetGlobalParameterData(static_cast<EGlobalParameter>(i)) : nullptr;
+        QV_GlobalParameterGameData* data =
+            game && game->GetGameData() ? game->GetGameData()->GetGlobalParameterData(static_cast<EGlobalParameter>(i))
+                                        : nullptr;
         buttons[i]->SetInteractable(data && !data->HasReachedMaxValue());
         Mark(buttons[i], false);
         highlightObjets[i]->SetActive(false);
@@ -627,7 +659,8 @@ engine::Button* GlobalParameterSelectionPage::ParameterButton(int parameter) con
 
 bool GlobalParameterSelectionPage::IsHighlighted(int parameter) const
 {
-    return parameter >= 0 && parameter < static_cast<int>(highlightObjets.size()) && highlightObjets[std::size_t(parameter)]->GetActiveSelf();
+    return parameter >= 0 && parameter < static_cast<int>(highlightObjets.size()) &&
+           highlightObjets[std::size_t(parameter)]->GetActiveSelf();
 }
 
 // ---- a cost paid partly in another resource
@@ -638,10 +671,13 @@ ResourcePaymentPage* ResourcePaymentPage::Build(engine::Transform* parent)
     auto* page = PageView::CreatePage<ResourcePaymentPage>(parent, "ResourcePaymentPage");
     page->PageEnumValue = EPage::ResourcePayment;
     page->BuildChoiceWindow("Window", 560.f, 300.f);
-    page->m_DecreaseCostController = CardCostDecreaseController::Build(page->m_Window, {EResourceType::Heat, EResourceType::Floater}, 120.f, 100.f);
-    page->m_RemainingText = Label(page->m_Window, "Remaining", "", PageView::TitleSize, 20.f, 160.f, 520.f, 40.f, engine::TextAnchor::MiddleCenter);
+    page->m_DecreaseCostController =
+        CardCostDecreaseController::Build(page->m_Window, {EResourceType::Heat, EResourceType::Floater}, 120.f, 100.f);
+    page->m_RemainingText = Label(page->m_Window, "Remaining", "", PageView::TitleSize, 20.f, 160.f, 520.f, 40.f,
+                                  engine::TextAnchor::MiddleCenter);
     // The tile the cost is for, beside the title.
-    page->m_TitleImg = Rect(page->m_Window, "TitleTile", 24.f, 8.f, 38.f, 38.f)->GetGameObject()->AddComponent<engine::Image>();
+    page->m_TitleImg =
+        Rect(page->m_Window, "TitleTile", 24.f, 8.f, 38.f, 38.f)->GetGameObject()->AddComponent<engine::Image>();
     page->m_TitleImg->preserveAspect = true;
     page->m_TitleImg->raycastTarget = false;
     return page;
@@ -658,14 +694,16 @@ void ResourcePaymentPage::InitializePage()
     QV_PlayerBoardData* board = HudGame::Board(HudGame::CurrentPlayerLocalId());
     if (!board) return;
     int available = 0;
-    if (request->Resource == EResourceType::Heat && request->PaymentResource == EResourceType::Floater && board->PassiveValues &&
-        board->PassiveValues->CanTransformFloatersInHeat) {
-        available = board->CountResourceOnCard(QV_CorporationDataSet::GetCardID(ECorporationType::VivovIdidaInc), EResourceType::Floater);
+    if (request->Resource == EResourceType::Heat && request->PaymentResource == EResourceType::Floater &&
+        board->PassiveValues && board->PassiveValues->CanTransformFloatersInHeat) {
+        available = board->CountResourceOnCard(QV_CorporationDataSet::GetCardID(ECorporationType::VivovIdidaInc),
+                                               EResourceType::Floater);
     } else if (QV_PlayerProductionResourceData* data = (*board->ResourceBank)[request->PaymentResource]) {
         available = data->Quantity();
     }
     m_DecreaseCostController->Enable(true);
-    m_DecreaseCostController->Initialize(std::abs(request->Total), request->Resource, {{request->PaymentResource, available}}, board, 0,
+    m_DecreaseCostController->Initialize(std::abs(request->Total), request->Resource,
+                                         {{request->PaymentResource, available}}, board, 0,
                                          [this](int discount) { UpdateElement(discount); });
     UpdateElement(m_DecreaseCostController->CurrentDiscount());
 }
@@ -678,7 +716,8 @@ void ResourcePaymentPage::InitializePopup(const DecisionRequest& request)
     m_TitleText->GetGameObject()->SetActive(!request.TitleKey.empty());
     if (!request.TitleKey.empty()) HudWidgets::SetText(m_TitleText, HudGame::Localized(request.TitleKey));
     m_DescriptionText->GetGameObject()->SetActive(!request.DescriptionKey.empty());
-    if (!request.DescriptionKey.empty()) HudWidgets::SetText(m_DescriptionText, HudGame::Localized(request.DescriptionKey));
+    if (!request.DescriptionKey.empty())
+        HudWidgets::SetText(m_DescriptionText, HudGame::Localized(request.DescriptionKey));
 }
 
 void ResourcePaymentPage::ResetPage()
@@ -694,8 +733,9 @@ void ResourcePaymentPage::UpdateElement(int discount)
     DecisionRequest* request = RequestOf(*this);
     if (!request) return;
     const int left = std::abs(request->Total) - discount;
-    HudWidgets::SetText(m_RemainingText, Orvo::Format(HudGame::Localized("Board/payment_left"), left,
-                                                      HudGame::Localized(Icons::MeaningKey(Icons::Name(request->Resource)))));
+    HudWidgets::SetText(m_RemainingText,
+                        Orvo::Format(HudGame::Localized("Board/payment_left"), left,
+                                     HudGame::Localized(Icons::MeaningKey(Icons::Name(request->Resource)))));
     if (!request->Event) return;
     // The payment resource is recorded in its own units (floaters as floaters), not as the discount it gives.
     const int paid = m_DecreaseCostController->GetResourceAmount(request->PaymentResource);

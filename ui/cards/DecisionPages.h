@@ -27,7 +27,7 @@ class BigCardPreview;
 class CardActionChoiceController;
 class CardActionController;
 class CorporationCard;
-}
+}  // namespace Cards
 
 // One pending request of a decision page: what it shows and how it answers.
 struct DecisionRequest : PageBase::PageParameters {
@@ -66,11 +66,13 @@ public:
     Cards::CardActionChoiceController* ChoiceController() const { return m_ChoiceController; }
     Cards::BigCardPreview* CardPreview() const { return m_CardPreview; }
     Cards::CorporationCard* CorporationPreview() const { return item; }
+
 protected:
     void InitializePage() override;
     void Update() override;
     void Confirm() override;
     void Cancel() override;
+
 private:
     void ResetPage() override;
     // The card drawn big with its in-card choice; false when its alternatives are not the ones asked for.
@@ -96,11 +98,13 @@ public:
     void SetAmount(int amount);
     int Amount() const;
     Cards::BigCardPreview* CardPreview() const { return myCard; }
+
 protected:
     void InitializePage() override;
     void ResetPage() override;
     void Update() override;
     void Confirm() override;
+
 private:
     engine::RectTransform* m_CardContainer = nullptr;
     Cards::BigCardPreview* myCard = nullptr;
@@ -116,10 +120,12 @@ public:
     void OnElementSelect(int cardId);
     int SelectedCard() const { return m_SelectedCard; }
     bool OnBackButtonClick() override { return true; }
+
 protected:
     void InitializePage() override;
     void ResetPage() override;
     void Confirm() override;
+
 private:
     std::vector<CopyProductionElement*> m_CopyProductionElements;
     int m_SelectedCard = 0;
@@ -133,11 +139,13 @@ public:
     void OnCardElementSelected(int playerId);
     bool HasSelection() const { return m_HasSelection; }
     int SelectedPlayerId() const { return m_SelectedPlayerID; }
+
 protected:
     void InitializePage() override;
     void Update() override;
     void ResetPage() override;
     void Confirm() override;
+
 private:
     std::vector<PlayerResourceElement*> playerResourceElements;
     int m_SelectedPlayerID = NO_STEAL_PLAYER_ID;
@@ -160,9 +168,11 @@ public:
     // Kept from one opening to the next.
     int SelectedGlobalParameter = -1;
     bool IsDone = false;
+
 protected:
     void InitializePage() override;
     void Confirm() override { OnGlobalParameterIsConfirmed(); }
+
 private:
     void InitButtons();
     void RefreshButtons();
@@ -178,10 +188,12 @@ public:
     engine::Image* TitleImage() const { return m_TitleImg; }
     engine::Text* TitleText() const { return m_TitleText; }
     engine::Text* DescriptionText() const { return m_DescriptionText; }
+
 protected:
     void InitializePage() override;
     void ResetPage() override;
     void Confirm() override;
+
 private:
     void InitializePopup(const DecisionRequest& request);
     CardCostDecreaseController* m_DecreaseCostController = nullptr;

@@ -51,13 +51,17 @@ ExpandPlayerCardsPage* ExpandPlayerCardsPage::Build(engine::Transform* parent)
     page->m_CompendiumBackground->SetActive(false);
     page->BuildWindow("Window", W, H, 1, 1, true);
     engine::Transform* window = page->m_Window;
-    page->m_DecreaseCostController = CardCostDecreaseController::Build(
-        window, {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat, EResourceType::Microbe, EResourceType::Floater},
-        100.f, 552.f);
+    page->m_DecreaseCostController =
+        CardCostDecreaseController::Build(window,
+                                          {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat,
+                                           EResourceType::Microbe, EResourceType::Floater},
+                                          100.f, 552.f);
     page->m_DecreaseCostController->Enable(false);
     page->SelectCardsComponent = Rect(window, "SelectCardsComponent", 24.f, H - 58.f, 400.f, 44.f)->GetGameObject();
-    page->TxtCardsSelected = Label(page->SelectCardsComponent->GetTransform(), "CardsSelected", "", PageView::BodySize, 0.f, 0.f, 190.f, 44.f);
-    page->TxtCostTotal = Label(page->SelectCardsComponent->GetTransform(), "CostTotal", "", PageView::BodySize, 200.f, 0.f, 190.f, 44.f);
+    page->TxtCardsSelected = Label(page->SelectCardsComponent->GetTransform(), "CardsSelected", "", PageView::BodySize,
+                                   0.f, 0.f, 190.f, 44.f);
+    page->TxtCostTotal =
+        Label(page->SelectCardsComponent->GetTransform(), "CostTotal", "", PageView::BodySize, 200.f, 0.f, 190.f, 44.f);
     page->UseButton = Button(window, "UseButton", "", W / 2.f - 130.f, H - 60.f, 260.f, 46.f, PageView::TitleSize);
     page->UseButton->OnClick().Subscribe([page] { page->OnConfirmPressed(); });
     page->CloseButton = Button(window, "CloseButton", "\u2715", W - 52.f, 12.f, 36.f, 36.f, 18);
@@ -113,7 +117,8 @@ void ExpandPlayerCardsPage::InitializePage()
     const bool playing = IsPlayingState();
     m_TitleText->SetText(HudGame::Localized(playing ? "Board/playCard" : "Board/card_details"));
     ShowCards();
-    const bool selecting = m_State == ECardState::SelectCard || m_State == ECardState::OndrelCard || m_State == ECardState::BuyCard;
+    const bool selecting =
+        m_State == ECardState::SelectCard || m_State == ECardState::OndrelCard || m_State == ECardState::BuyCard;
     SelectCardsComponent->SetActive(selecting);
     HudWidgets::SetActive(TxtCostTotal, m_State == ECardState::BuyCard);
     if (selecting) OnSelectedCardsChanged();
@@ -209,12 +214,15 @@ std::vector<QV_StolenResourceStructure> ExpandPlayerCardsPage::StolenResourcesOf
     std::vector<QV_StolenResourceStructure> stolen;
     const auto tryAdd = [&stolen](const QV_CardAction* action) {
         if (const auto* tile = dynamic_cast<const AddTileAction*>(action)) {
-            if (tile->TileType == EGridTileType::Flooding) stolen.emplace_back(EResourceType::MegaCredit, false, ETagType::None, 0);
+            if (tile->TileType == EGridTileType::Flooding)
+                stolen.emplace_back(EResourceType::MegaCredit, false, ETagType::None, 0);
         } else if (const auto* modify = dynamic_cast<const ModifyResourceQuantityAction*>(action)) {
             if (modify->Parameters.Value <= 0)
-                stolen.emplace_back(modify->Parameters.ResourceType, modify->Parameters.IsProduction, ETagType::None, 0);
+                stolen.emplace_back(modify->Parameters.ResourceType, modify->Parameters.IsProduction, ETagType::None,
+                                    0);
         } else if (const auto* steal = dynamic_cast<const StealResourceAction*>(action)) {
-            if (steal->Value <= 0) stolen.emplace_back(steal->ResourceType, steal->IsResourceProduction, ETagType::None, 0);
+            if (steal->Value <= 0)
+                stolen.emplace_back(steal->ResourceType, steal->IsResourceProduction, ETagType::None, 0);
         }
     };
     for (const auto& action : card.Actions) {
@@ -293,8 +301,10 @@ void ExpandPlayerCardsPage::ConfigureDecreaseCostPanel()
     auto hasTag = [project](ETagType tag) {
         return project && std::find(project->Tags.begin(), project->Tags.end(), tag) != project->Tags.end();
     };
-    if (hasTag(ETagType::Space)) CardCostDecreaseController::AddConvertibleResources(convertible, *board, EResourceType::Titanium);
-    if (hasTag(ETagType::Building)) CardCostDecreaseController::AddConvertibleResources(convertible, *board, EResourceType::Steel);
+    if (hasTag(ETagType::Space))
+        CardCostDecreaseController::AddConvertibleResources(convertible, *board, EResourceType::Titanium);
+    if (hasTag(ETagType::Building))
+        CardCostDecreaseController::AddConvertibleResources(convertible, *board, EResourceType::Steel);
     if (hasTag(ETagType::Plant))
         CardCostDecreaseController::AddConvertibleResourcesFromCard(convertible, *board, EResourceType::Microbe, 1039);
     if (hasTag(ETagType::Drovia))
@@ -312,7 +322,8 @@ void ExpandPlayerCardsPage::ConfigureDecreaseCostPanel()
 
 int ExpandPlayerCardsPage::ShownCost() const
 {
-    const int discount = m_DecreaseCostController->IsControllerEnabled() ? m_DecreaseCostController->CurrentDiscount() : 0;
+    const int discount =
+        m_DecreaseCostController->IsControllerEnabled() ? m_DecreaseCostController->CurrentDiscount() : 0;
     return std::max(0, m_CardCost - discount);
 }
 
@@ -323,7 +334,8 @@ void ExpandPlayerCardsPage::UpdateUseButton()
     Cards::BaseCardPreview* view = CardInView();
     const bool ondrel = view && view->CardData() && view->CardData()->IsOndrelCard();
     const std::string use = HudGame::Localized("Board/card_use");
-    HudWidgets::SetText(HudWidgets::ButtonLabel(UseButton), ondrel ? use : Orvo::Format("{0}  \u2013  {1} M\u20AC", use, ShownCost()));
+    HudWidgets::SetText(HudWidgets::ButtonLabel(UseButton),
+                        ondrel ? use : Orvo::Format("{0}  \u2013  {1} M\u20AC", use, ShownCost()));
     // The button stays pressable: a card that cannot be played says why.
     if (auto* image = UseButton->GetGameObject()->GetComponent<engine::Image>())
         image->color = IsCardPlayable() ? HudLook::AccentFace() : HudLook::SurfaceLight();
@@ -351,32 +363,38 @@ void ExpandPlayerCardsPage::OnConfirmPressed()
     // A tutorial step that restricts the cards plays none of the others.
     if (const std::optional<TutorialCardSelection> step = TutorialCardRules::Restricting();
         step && !step->SelectableCardIds.empty() &&
-        std::find(step->SelectableCardIds.begin(), step->SelectableCardIds.end(), m_CurrentCardID) == step->SelectableCardIds.end())
+        std::find(step->SelectableCardIds.begin(), step->SelectableCardIds.end(), m_CurrentCardID) ==
+            step->SelectableCardIds.end())
         return;
     if (!IsCardPlayable()) {
         QV_Game* game = HudGame::Current();
         const bool actionsLeft = game && game->ActionContext().GetCurrentPlayerActionsLeft() > 0;
-        GenericPopup::Show(EGenericPopupPreset::YesOnly, actionsLeft ? "Popup/RequirementsNotMet" : "Popup/NoMoreActions");
+        GenericPopup::Show(EGenericPopupPreset::YesOnly,
+                           actionsLeft ? "Popup/RequirementsNotMet" : "Popup/NoMoreActions");
         return;
     }
     Cards::CardPlayedParameters played;
     played.CardId = m_CurrentCardID;
     if (m_DecreaseCostController->IsControllerEnabled()) {
         played.ResourcesToConvert = m_DecreaseCostController->GetResourceAmounts(
-            {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat, EResourceType::Microbe, EResourceType::Floater});
+            {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat, EResourceType::Microbe,
+             EResourceType::Floater});
         const char* names[] = {"steelCost: ", "titaniumCost: ", "heatCost: ", "microbeCost: ", "floaterCost: "};
-        const EResourceType types[] = {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat, EResourceType::Microbe,
-                                       EResourceType::Floater};
-        for (int i = 0; i < 5; ++i) Orvo::Log::Info(names[i] + std::to_string(played.ResourcesToConvert[types[i]]), Orvo::GameLogTags::Cards);
+        const EResourceType types[] = {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat,
+                                       EResourceType::Microbe, EResourceType::Floater};
+        for (int i = 0; i < 5; ++i)
+            Orvo::Log::Info(names[i] + std::to_string(played.ResourcesToConvert[types[i]]), Orvo::GameLogTags::Cards);
     }
     if (QV_PlayerBoardData* board = HudGame::Board(m_PlayerId)) {
         if (Orvo::AList<int>* robots = board->SelfReplicatingRobotCards()) {
             if (std::find(robots->begin(), robots->end(), m_CurrentCardID) != robots->end())
-                played.ResourcesToConvert[EResourceType::SRR] = board->CountResourceOnCard(m_CurrentCardID, EResourceType::SRR);
+                played.ResourcesToConvert[EResourceType::SRR] =
+                    board->CountResourceOnCard(m_CurrentCardID, EResourceType::SRR);
             robots->Release();
         }
     }
-    if (m_State == ECardState::SelectAndPlayOndrelCardAction || m_State == ECardState::SelectAndPlayCardFromHandAction) {
+    if (m_State == ECardState::SelectAndPlayOndrelCardAction ||
+        m_State == ECardState::SelectAndPlayCardFromHandAction) {
         if (m_OnCardPlayed) m_OnCardPlayed(played);
         return;
     }
@@ -393,7 +411,8 @@ void ExpandPlayerCardsPage::OnSelectCard(int cardId)
 {
     if (!m_HumanAgent.Get()) return;
     const auto& selected = m_HumanAgent.Get()->SelectedCardIDs;
-    if (std::find(selected.begin(), selected.end(), cardId) != selected.end()) m_HumanAgent.Get()->RemoveSelectedCard(cardId);
+    if (std::find(selected.begin(), selected.end(), cardId) != selected.end())
+        m_HumanAgent.Get()->RemoveSelectedCard(cardId);
     else if (static_cast<int>(selected.size()) < m_NumCardsToSelect) m_HumanAgent.Get()->AddSelectedCard(cardId);
 }
 
@@ -436,7 +455,8 @@ void ExpandPlayerCardsPage::OnCloseButtonClicked()
 void ExpandPlayerCardsPage::OnCloseAnimationComplete()
 {
     if (m_Window) m_Window->SetLocalScale({1.f, 1.f, 1.f});
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ExpandPlayerCardsPage)) pages->Pop(EPage::ExpandPlayerCardsPage);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ExpandPlayerCardsPage))
+        pages->Pop(EPage::ExpandPlayerCardsPage);
     m_Closing = false;
 }
 

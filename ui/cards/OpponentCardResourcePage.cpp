@@ -11,10 +11,9 @@
 
 namespace UI {
 
-OpponentCardResourcePage::PageParameters* OpponentCardResourcePage::PageParameters::Create(std::vector<int> players, EResourceType resource,
-                                                                                          int amount, int minimum, ETagType tag,
-                                                                                          std::function<void(int, int)> cb, int origin,
-                                                                                          bool exclude)
+OpponentCardResourcePage::PageParameters* OpponentCardResourcePage::PageParameters::Create(
+    std::vector<int> players, EResourceType resource, int amount, int minimum, ETagType tag,
+    std::function<void(int, int)> cb, int origin, bool exclude)
 {
     auto* p = Orvo::PoolManager::Acquire<PageParameters>();
     p->PlayerIDs = std::move(players);
@@ -66,19 +65,22 @@ void OpponentCardResourcePage::InitializePage()
     choice.ExcludeOrigin = parameters->ExcludeOrigin;
     auto* pools = Orvo::ResourceManager::Instance();
     auto add = [&](int player, bool solo) {
-        engine::GameObject* object = pools ? pools->AcquireInstance(PlayerCardResourceElement::Template(), m_Container) : nullptr;
+        engine::GameObject* object =
+            pools ? pools->AcquireInstance(PlayerCardResourceElement::Template(), m_Container) : nullptr;
         auto* row = object ? object->GetComponent<PlayerCardResourceElement>() : nullptr;
         if (!row) return;
         object->SetName("Player_" + std::to_string(player));
-        row->Initialize(player, choice, [this](int p, int c) { OnCardElementSelected(p, c); }, nullptr, solo);
+        row->Initialize(
+            player, choice, [this](int p, int c) { OnCardElementSelected(p, c); }, nullptr, solo);
         playerCardResourceElements.push_back(row);
     };
     for (int player : parameters->PlayerIDs) add(player, false);
     // With no player listed (an opponent's card asked in a solo game) the no-one row is the only answer.
     const bool alone = parameters->PlayerIDs.size() <= 1;
-    const bool noOne = parameters->AmountToAdd < 0 &&
-                       (alone || parameters->CardOrigin == 50 ||
-                        (parameters->ResourceToAdd != EResourceType::Animal && parameters->ResourceToAdd != EResourceType::Microbe));
+    const bool noOne =
+        parameters->AmountToAdd < 0 &&
+        (alone || parameters->CardOrigin == 50 ||
+         (parameters->ResourceToAdd != EResourceType::Animal && parameters->ResourceToAdd != EResourceType::Microbe));
     if (noOne) add(-1, alone);
     callback = parameters->OnConfirmCallback;
     RefreshConfirm();
@@ -114,7 +116,8 @@ void OpponentCardResourcePage::Confirm()
 void OpponentCardResourcePage::ResetPage()
 {
     if (auto* pools = Orvo::ResourceManager::Instance())
-        for (PlayerCardResourceElement* row : playerCardResourceElements) pools->ReleaseInstance(row->GetGameObject(), Orvo::ReleaseOption::KEEP);
+        for (PlayerCardResourceElement* row : playerCardResourceElements)
+            pools->ReleaseInstance(row->GetGameObject(), Orvo::ReleaseOption::KEEP);
     playerCardResourceElements.clear();
     ChoicePageBase::ResetPage();
 }

@@ -25,11 +25,12 @@ public:
         int MinimumAmountNeeded = 0;
         int CardOrigin = -1;
         bool ExcludeOrigin = false;
-        static PageParameters* Create(std::vector<int> players, EResourceType resource, int amount, int minimum, ETagType tag,
-                                      std::function<void(int, int)> callback, int origin, bool exclude);
+        static PageParameters* Create(std::vector<int> players, EResourceType resource, int amount, int minimum,
+                                      ETagType tag, std::function<void(int, int)> callback, int origin, bool exclude);
         PageBase::PageParameters* CreateCopy() const override
         {
-            return Create(PlayerIDs, ResourceToAdd, AmountToAdd, MinimumAmountNeeded, RequiredTag, OnConfirmCallback, CardOrigin, ExcludeOrigin);
+            return Create(PlayerIDs, ResourceToAdd, AmountToAdd, MinimumAmountNeeded, RequiredTag, OnConfirmCallback,
+                          CardOrigin, ExcludeOrigin);
         }
         void Reset() override;
     };

@@ -16,9 +16,9 @@
 
 namespace UI {
 
-PlayerCardResourcePage::PageParameters* PlayerCardResourcePage::PageParameters::Create(int playerId, int cardId, int cardIdToIgnore,
-                                                                                      EResourceType resource, int quantity, int minimum,
-                                                                                      ETagType tag, std::function<void(int)> callback)
+PlayerCardResourcePage::PageParameters* PlayerCardResourcePage::PageParameters::Create(
+    int playerId, int cardId, int cardIdToIgnore, EResourceType resource, int quantity, int minimum, ETagType tag,
+    std::function<void(int)> callback)
 {
     auto* p = Orvo::PoolManager::Acquire<PageParameters>();
     p->PlayerID = playerId;
@@ -59,7 +59,9 @@ bool PlayerCardResourcePage::HasTag(int cardId, ETagType tag) const
 {
     const QV_GameDataSet* data = HudGame::DataSet();
     if (!data) return false;
-    const QV_CardData* card = cardId < 0 ? static_cast<const QV_CardData*>(data->CorporationDataSet->GetCardById(cardId)) : data->GetCardById(cardId);
+    const QV_CardData* card = cardId < 0
+                                  ? static_cast<const QV_CardData*>(data->CorporationDataSet->GetCardById(cardId))
+                                  : data->GetCardById(cardId);
     const auto* project = dynamic_cast<const QV_ProjectCardData*>(card);
     return project && std::find(project->Tags.begin(), project->Tags.end(), tag) != project->Tags.end();
 }
@@ -84,33 +86,40 @@ void PlayerCardResourcePage::InitializePage()
     } else {
         if (m_CardIDToIgnore != -1) cards.erase(m_CardIDToIgnore);
         if (parameters->RequiredTag != ETagType::None)
-            for (auto it = cards.begin(); it != cards.end();) it = HasTag(it->first, parameters->RequiredTag) ? std::next(it) : cards.erase(it);
+            for (auto it = cards.begin(); it != cards.end();)
+                it = HasTag(it->first, parameters->RequiredTag) ? std::next(it) : cards.erase(it);
     }
     const QV_GameDataSet* data = HudGame::DataSet();
     auto* pools = Orvo::ResourceManager::Instance();
     for (const auto& [cardId, resources] : cards) {
         const QV_CardData* card = !data ? nullptr
-                                  : cardId < 0 ? static_cast<const QV_CardData*>(data->CorporationDataSet->GetCardById(cardId))
-                                               : data->GetCardById(cardId);
+                                  : cardId < 0
+                                      ? static_cast<const QV_CardData*>(data->CorporationDataSet->GetCardById(cardId))
+                                      : data->GetCardById(cardId);
         const bool canHold = card && card->CanHoldResource;
         for (const auto& [resource, amount] : resources) {
-            const EResourceType wanted = parameters->ResourceToAdd == EResourceType::None ? resource : parameters->ResourceToAdd;
-            const bool isProtected = m_PlayerBoardData && m_PlayerBoardData->IsCardAndRessourceProtectedFromEveryone(cardId, resource, false);
-            const bool eligible = (resource == wanted || wanted == EResourceType::WildCard) && amount >= parameters->MinimumResourcesNeeded &&
+            const EResourceType wanted =
+                parameters->ResourceToAdd == EResourceType::None ? resource : parameters->ResourceToAdd;
+            const bool isProtected = m_PlayerBoardData && m_PlayerBoardData->IsCardAndRessourceProtectedFromEveryone(
+                                                              cardId, resource, false);
+            const bool eligible = (resource == wanted || wanted == EResourceType::WildCard) &&
+                                  amount >= parameters->MinimumResourcesNeeded &&
                                   (m_AmountToAdd >= 1 || (m_AmountToAdd < 0 && amount >= 1 && !isProtected));
             const bool choosable = eligible && canHold && (m_ChooseCard || cardId == parameters->CardID);
-            engine::GameObject* object = pools ? pools->AcquireInstance(CardResourceElement::Template(), m_Container) : nullptr;
+            engine::GameObject* object =
+                pools ? pools->AcquireInstance(CardResourceElement::Template(), m_Container) : nullptr;
             auto* entry = object ? object->GetComponent<CardResourceElement>() : nullptr;
             if (!entry) continue;
             object->SetName("CardResource_" + std::to_string(cardId));
             entry->Initialize(cardId, parameters->PlayerID, {resource, amount},
-                              choosable ? std::function<void(int)>([this](int id) { OnCardSelected(id); }) : nullptr, nullptr, choosable,
-                              isProtected);
+                              choosable ? std::function<void(int)>([this](int id) { OnCardSelected(id); }) : nullptr,
+                              nullptr, choosable, isProtected);
             m_CardResourceElements.push_back(entry);
-            const bool preselect = m_SelectedCardID == -1 && amount >= parameters->MinimumResourcesNeeded &&
-                                   (m_ChooseCard ? (resource == wanted && parameters->ResourceToAdd != EResourceType::WildCard) ||
-                                                       (parameters->ResourceToAdd == EResourceType::WildCard && canHold)
-                                                 : cardId == parameters->CardID);
+            const bool preselect =
+                m_SelectedCardID == -1 && amount >= parameters->MinimumResourcesNeeded &&
+                (m_ChooseCard ? (resource == wanted && parameters->ResourceToAdd != EResourceType::WildCard) ||
+                                    (parameters->ResourceToAdd == EResourceType::WildCard && canHold)
+                              : cardId == parameters->CardID);
             if (preselect) {
                 entry->HighlightWithQuantity(true, m_AmountToAdd);
                 m_SelectedCardID = cardId;
@@ -135,7 +144,8 @@ void PlayerCardResourcePage::SelectFirstValidCard(int quantity)
 void PlayerCardResourcePage::OnCardSelected(int cardId)
 {
     m_SelectedCardID = cardId;
-    for (CardResourceElement* entry : m_CardResourceElements) entry->HighlightWithQuantity(entry->CardID() == cardId, m_AmountToAdd);
+    for (CardResourceElement* entry : m_CardResourceElements)
+        entry->HighlightWithQuantity(entry->CardID() == cardId, m_AmountToAdd);
 }
 
 void PlayerCardResourcePage::Confirm()
@@ -151,7 +161,8 @@ void PlayerCardResourcePage::Confirm()
 void PlayerCardResourcePage::ResetPage()
 {
     if (auto* pools = Orvo::ResourceManager::Instance())
-        for (CardResourceElement* entry : m_CardResourceElements) pools->ReleaseInstance(entry->GetGameObject(), Orvo::ReleaseOption::KEEP);
+        for (CardResourceElement* entry : m_CardResourceElements)
+            pools->ReleaseInstance(entry->GetGameObject(), Orvo::ReleaseOption::KEEP);
     m_CardResourceElements.clear();
     ChoicePageBase::ResetPage();
 }

@@ -26,12 +26,12 @@ public:
         EResourceType ResourceToAdd = EResourceType::None;
         ETagType RequiredTag = ETagType::None;
         std::function<void(int)> OnConfirmCallback;
-        static PageParameters* Create(int playerId, int cardId, int cardIdToIgnore, EResourceType resource, int quantity, int minimum,
-                                      ETagType tag, std::function<void(int)> callback);
+        static PageParameters* Create(int playerId, int cardId, int cardIdToIgnore, EResourceType resource,
+                                      int quantity, int minimum, ETagType tag, std::function<void(int)> callback);
         PageBase::PageParameters* CreateCopy() const override
         {
-            return Create(PlayerID, CardID, CardIDToIgnore, ResourceToAdd, ResourceQuantity, MinimumResourcesNeeded, RequiredTag,
-                          OnConfirmCallback);
+            return Create(PlayerID, CardID, CardIDToIgnore, ResourceToAdd, ResourceQuantity, MinimumResourcesNeeded,
+                          RequiredTag, OnConfirmCallback);
         }
         void Reset() override;
     };

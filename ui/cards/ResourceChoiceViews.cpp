@@ -44,8 +44,8 @@ void ResourceChoiceViews::Register()
 }
 
 void ResourceChoiceViews::ShowResourcePayment(EResourceType baseResource, EResourceType paymentResource, int baseCost,
-                                              const GameActionEventPtr& event, int titleTileType, const char* descriptionKey,
-                                              std::function<void(int, int)> onPaid)
+                                              const GameActionEventPtr& event, int titleTileType,
+                                              const char* descriptionKey, std::function<void(int, int)> onPaid)
 {
     DecisionRequest* request = DecisionRequest::Create();
     request->Resource = baseResource;
@@ -59,35 +59,37 @@ void ResourceChoiceViews::ShowResourcePayment(EResourceType baseResource, EResou
     if (!PushRequest(EPage::ResourcePayment, request) && onPaid) onPaid(baseCost, 0);
 }
 
-void ResourceChoiceViews::ShowOpponentCardResource(const std::vector<int>& playerIds, EResourceType resource, int amount, int minimumAmountNeeded,
-                                                   ETagType requiredTag, int cardOrigin, bool excludeOrigin,
+void ResourceChoiceViews::ShowOpponentCardResource(const std::vector<int>& playerIds, EResourceType resource,
+                                                   int amount, int minimumAmountNeeded, ETagType requiredTag,
+                                                   int cardOrigin, bool excludeOrigin,
                                                    std::function<void(int, int)> onChosen)
 {
     if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(EPage::OpponentCardResourcePage)) {
         PopIfOpen(EPage::OpponentCardResourcePage);
         pages->Push(EPage::OpponentCardResourcePage, true,
-                    OpponentCardResourcePage::PageParameters::Create(playerIds, resource, amount, minimumAmountNeeded, requiredTag, onChosen,
-                                                                     cardOrigin, excludeOrigin));
+                    OpponentCardResourcePage::PageParameters::Create(playerIds, resource, amount, minimumAmountNeeded,
+                                                                     requiredTag, onChosen, cardOrigin, excludeOrigin));
     } else if (onChosen) {
         onChosen(-1, 0);
     }
 }
 
-void ResourceChoiceViews::ShowPlayerCardResource(int playerId, int cardId, int cardIdToIgnore, EResourceType resource, int quantity,
-                                                 int minimumResourcesNeeded, ETagType requiredTag, std::function<void(int)> onChosen)
+void ResourceChoiceViews::ShowPlayerCardResource(int playerId, int cardId, int cardIdToIgnore, EResourceType resource,
+                                                 int quantity, int minimumResourcesNeeded, ETagType requiredTag,
+                                                 std::function<void(int)> onChosen)
 {
     if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(EPage::PlayerCardResourcePage)) {
         PopIfOpen(EPage::PlayerCardResourcePage);
         pages->Push(EPage::PlayerCardResourcePage, true,
-                    PlayerCardResourcePage::PageParameters::Create(playerId, cardId, cardIdToIgnore, resource, quantity, minimumResourcesNeeded,
-                                                                   requiredTag, onChosen));
+                    PlayerCardResourcePage::PageParameters::Create(playerId, cardId, cardIdToIgnore, resource, quantity,
+                                                                   minimumResourcesNeeded, requiredTag, onChosen));
     } else if (onChosen) {
         onChosen(0);
     }
 }
 
-void ResourceChoiceViews::ShowChooseResourceToConvert(int playerId, int cardId, int total, EResourceType resource, bool isProduction,
-                                                      std::function<void(int)> onChosen)
+void ResourceChoiceViews::ShowChooseResourceToConvert(int playerId, int cardId, int total, EResourceType resource,
+                                                      bool isProduction, std::function<void(int)> onChosen)
 {
     DecisionRequest* request = DecisionRequest::Create();
     request->PlayerID = playerId;
@@ -123,8 +125,9 @@ void ResourceChoiceViews::ShowPlayerTray(bool cardHandActive)
 
 void ResourceChoiceViews::PopChooseResourceToConvert() { PopIfOpen(EPage::ChooseResourceToConvertCardPage); }
 
-bool ResourceChoiceViews::ShowStealResource(const std::vector<int>& playerIds, EResourceType resource, bool isProduction, int amount,
-                                            bool forceShow, std::function<void(int)> onChosen)
+bool ResourceChoiceViews::ShowStealResource(const std::vector<int>& playerIds, EResourceType resource,
+                                            bool isProduction, int amount, bool forceShow,
+                                            std::function<void(int)> onChosen)
 {
     DecisionRequest* request = DecisionRequest::Create();
     request->PlayerIDs = playerIds;
@@ -136,7 +139,8 @@ bool ResourceChoiceViews::ShowStealResource(const std::vector<int>& playerIds, E
     return PushRequest(EPage::StealResourcePage, request);
 }
 
-void ResourceChoiceViews::Show(const std::vector<CopyProductionCardData>& candidates, std::function<void(int)> onSelected)
+void ResourceChoiceViews::Show(const std::vector<CopyProductionCardData>& candidates,
+                               std::function<void(int)> onSelected)
 {
     DecisionRequest* request = DecisionRequest::Create();
     request->CopyCandidates = candidates;
@@ -158,13 +162,17 @@ void ResourceChoiceViews::ShowOpponentCardPage(int owner, int cardId, bool isCar
         if (onClosed) onClosed();
         return;
     }
-    auto* parameters = UI::ShowOpponentCardPage::PageParameters::Create(owner, cardId, isCardAction, title, std::move(onClosed));
-    // Asked again from the closing page's own callback: the page is still leaving the stack, so it comes back next frame.
-    if (pages->IsPageInStack(EPage::ShowOpponentCardPage)) pages->PushPageNextFrame(EPage::ShowOpponentCardPage, true, parameters);
+    auto* parameters =
+        UI::ShowOpponentCardPage::PageParameters::Create(owner, cardId, isCardAction, title, std::move(onClosed));
+    // Asked again from the closing page's own callback: the page is still leaving the stack, so it comes back next
+    // frame.
+    if (pages->IsPageInStack(EPage::ShowOpponentCardPage))
+        pages->PushPageNextFrame(EPage::ShowOpponentCardPage, true, parameters);
     else pages->Push(EPage::ShowOpponentCardPage, true, parameters);
 }
 
-bool ResourceChoiceViews::ShowActionChoicePage(int owner, int cardId, const std::vector<PlayerAction*>& choices, ChoiceCallback onChosen)
+bool ResourceChoiceViews::ShowActionChoicePage(int owner, int cardId, const std::vector<PlayerAction*>& choices,
+                                               ChoiceCallback onChosen)
 {
     DecisionRequest* request = DecisionRequest::Create();
     request->PlayerID = owner;

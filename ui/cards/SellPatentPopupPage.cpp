@@ -22,8 +22,9 @@
 
 namespace UI {
 
-SellPatentPopupPage::PageParameters* SellPatentPopupPage::PageParameters::Create(int cardId, int minAmount, bool canCancel, bool fromSRR,
-                                                                                Picked onSell)
+SellPatentPopupPage::PageParameters* SellPatentPopupPage::PageParameters::Create(int cardId, int minAmount,
+                                                                                 bool canCancel, bool fromSRR,
+                                                                                 Picked onSell)
 {
     auto* p = Orvo::PoolManager::Acquire<PageParameters>();
     p->CardId = cardId;
@@ -53,9 +54,12 @@ SellPatentPopupPage* SellPatentPopupPage::Build(engine::Transform* parent)
     page->BuildWindow("Window", W, H, 5, 2, false);
     engine::RectTransform* bottom = Rect(page->m_Window, "Bottom", 0.f, H - 62.f, W, 62.f);
     page->PanelCost = Rect(bottom, "PanelCost", 24.f, 10.f, 460.f, 40.f)->GetGameObject();
-    page->CostEachText = Label(page->PanelCost->GetTransform(), "CostEach", "", PageView::BodySize, 0.f, 0.f, 220.f, 40.f);
-    page->TotalCostText = Label(page->PanelCost->GetTransform(), "TotalCost", "", PageView::TitleSize, 230.f, 0.f, 220.f, 40.f);
-    page->CancelButton = Button(bottom, "CancelButton", HudGame::Localized("Menus/Cancel"), W - 400.f, 10.f, 180.f, 40.f);
+    page->CostEachText =
+        Label(page->PanelCost->GetTransform(), "CostEach", "", PageView::BodySize, 0.f, 0.f, 220.f, 40.f);
+    page->TotalCostText =
+        Label(page->PanelCost->GetTransform(), "TotalCost", "", PageView::TitleSize, 230.f, 0.f, 220.f, 40.f);
+    page->CancelButton =
+        Button(bottom, "CancelButton", HudGame::Localized("Menus/Cancel"), W - 400.f, 10.f, 180.f, 40.f);
     page->SellButton = Button(bottom, "SellButton", "", W - 204.f, 10.f, 180.f, 40.f);
     page->SellButton->OnClick().Subscribe([page] { page->OnSellButtonTriggered(); });
     page->CancelButton->OnClick().Subscribe([page] { page->OnCancelButtonTriggered(); });
@@ -100,7 +104,8 @@ void SellPatentPopupPage::InitializePage()
     Unsubscribe();
     m_HumanAgent.Reset(HudGame::HumanAgent(HudGame::CurrentPlayerLocalId()), [this] { OnSelectedCardsChanged(); });
     const QV_GameDataSet* data = HudGame::DataSet();
-    HudWidgets::SetText(CostEachText, Orvo::Format(HudGame::Localized("Board/card_sell_each"), data ? data->SellPatentCost : 1));
+    HudWidgets::SetText(CostEachText,
+                        Orvo::Format(HudGame::Localized("Board/card_sell_each"), data ? data->SellPatentCost : 1));
     ReleaseCards();
     ReleaseGrids();
     const std::vector<int> cards = GetCardIDsList();
@@ -119,10 +124,14 @@ void SellPatentPopupPage::InitializePage()
     ShowGridPage(0);
     const bool sale = m_CardId == -1;
     const bool robots = m_CardId == SelfReplicatingRobotsCardId;
-    m_TitleText->SetText(HudGame::Localized(sale ? "Board/sp_sellpatent_title" : robots ? "Menus/SelectSRR" : "Menus/SelectDiscard"));
+    m_TitleText->SetText(HudGame::Localized(sale     ? "Board/sp_sellpatent_title"
+                                            : robots ? "Menus/SelectSRR"
+                                                     : "Menus/SelectDiscard"));
     if (!sale && !robots && m_MinAmountToSelect > 1)
         m_TitleText->SetText(Orvo::Format(HudGame::Localized("Menus/SelectDiscardMany"), m_MinAmountToSelect));
-    HudWidgets::SetText(HudWidgets::ButtonLabel(SellButton), HudGame::Localized(sale ? "Menus/sell" : robots ? "Menus/Select" : "Menus/Discard"));
+    HudWidgets::SetText(HudWidgets::ButtonLabel(SellButton), HudGame::Localized(sale     ? "Menus/sell"
+                                                                                : robots ? "Menus/Select"
+                                                                                         : "Menus/Discard"));
     HudWidgets::SetActive(CancelButton, m_CanCancelSell);
     PanelCost->SetActive(sale);
     OnSelectedCardsChanged();
@@ -162,8 +171,9 @@ void SellPatentPopupPage::OnSelectedCardsChanged()
     for (Cards::BaseCardPreview* view : m_CardViews)
         view->ShowSelected(std::find(selected.begin(), selected.end(), view->CardId()) != selected.end(), true);
     const QV_GameDataSet* data = HudGame::DataSet();
-    HudWidgets::SetText(TotalCostText, Orvo::Format(HudGame::Localized("Board/card_sell_total"),
-                                                    (data ? data->SellPatentCost : 1) * static_cast<int>(selected.size())));
+    HudWidgets::SetText(TotalCostText,
+                        Orvo::Format(HudGame::Localized("Board/card_sell_total"),
+                                     (data ? data->SellPatentCost : 1) * static_cast<int>(selected.size())));
 }
 
 void SellPatentPopupPage::OnSellButtonTriggered()
@@ -194,9 +204,12 @@ void SellPatentPopupPage::OnSellButtonTriggered()
 
 void SellPatentPopupPage::OnEndBehaviorSellButtonTriggered(const Picked& onSold)
 {
-    std::vector<int> cards = m_HumanAgent.Get() && !m_HumanAgent.Get()->SelectedCardIDs.empty() ? m_HumanAgent.Get()->SelectedCardIDs : m_CardsSelected;
+    std::vector<int> cards = m_HumanAgent.Get() && !m_HumanAgent.Get()->SelectedCardIDs.empty()
+                                 ? m_HumanAgent.Get()->SelectedCardIDs
+                                 : m_CardsSelected;
     m_CardsSelected.clear();
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::SellPatentPopupPage)) pages->Pop(EPage::SellPatentPopupPage);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::SellPatentPopupPage))
+        pages->Pop(EPage::SellPatentPopupPage);
     if (onSold) onSold(cards);
 }
 
@@ -206,7 +219,8 @@ void SellPatentPopupPage::Answer(const std::vector<int>& cards)
     Picked onSell = std::move(m_OnSell);
     m_OnSell = nullptr;
     const std::vector<int> chosen = cards;
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::SellPatentPopupPage)) pages->Pop(EPage::SellPatentPopupPage);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::SellPatentPopupPage))
+        pages->Pop(EPage::SellPatentPopupPage);
     if (onSell) onSell(chosen);
 }
 
@@ -219,7 +233,8 @@ void SellPatentPopupPage::OnCancelButtonTriggered()
         if (pages && pages->IsPageInStack(EPage::SellPatentPopupPage)) pages->Pop(EPage::SellPatentPopupPage);
         // Back to the standard projects, with the HUD usable again: the action request is still pending.
         if (IFlowPresenter* hud = PresenterBridge::Instance().FlowPresenter()) hud->SetHasFunctionalitiesEnabled(true);
-        if (pages && pages->IsLoaded(EPage::ActionPopup) && !pages->IsPageInStack(EPage::ActionPopup)) pages->Push(EPage::ActionPopup, true, nullptr);
+        if (pages && pages->IsLoaded(EPage::ActionPopup) && !pages->IsPageInStack(EPage::ActionPopup))
+            pages->Push(EPage::ActionPopup, true, nullptr);
         return;
     }
     Answer({});

@@ -42,30 +42,37 @@ void ShowOpponentCardPage::Lay(ShowOpponentCardPage* page)
     area->SetAnchors({0.f, 0.f}, {1.f, 1.f});
     area->SetOffsetMin({0.f, 0.f});
     area->SetOffsetMax({0.f, 0.f});
-    if (auto* image = clickArea->GetGameObject()->GetComponent<engine::Image>()) image->color = engine::Color(0.f, 0.f, 0.f, 0.35f);
+    if (auto* image = clickArea->GetGameObject()->GetComponent<engine::Image>())
+        image->color = engine::Color(0.f, 0.f, 0.f, 0.35f);
     clickArea->OnClick().Subscribe([page] { page->OnPointerClick(); });
     page->m_ClickArea = clickArea->GetGameObject();
-    engine::Image* title = Panel(root, "TitleContainer", HudLook::Window(), 1280.f / 2.f - 200.f, 40.f, 400.f, 44.f, 8.f);
+    engine::Image* title =
+        Panel(root, "TitleContainer", HudLook::Window(), 1280.f / 2.f - 200.f, 40.f, 400.f, 44.f, 8.f);
     page->m_TitleContainer = title->GetGameObject();
-    page->m_TitleText = Label(title->GetTransform(), "Title", "", PageView::TitleSize, 10.f, 0.f, 380.f, 44.f, engine::TextAnchor::MiddleCenter);
-    page->m_CardContainer = Rect(root, "CardContainer", (1280.f - CardWidth) / 2.f, 100.f, CardWidth, CardHeight + 60.f);
+    page->m_TitleText = Label(title->GetTransform(), "Title", "", PageView::TitleSize, 10.f, 0.f, 380.f, 44.f,
+                              engine::TextAnchor::MiddleCenter);
+    page->m_CardContainer =
+        Rect(root, "CardContainer", (1280.f - CardWidth) / 2.f, 100.f, CardWidth, CardHeight + 60.f);
     page->m_ContainerHome = page->m_CardContainer->GetAnchoredPosition();
     // A used action is shown as the card's name and action text, not as the whole card.
-    engine::Image* blue = Panel(page->m_CardContainer, "BlueAction", HudLook::Window(), 0.f, 160.f, CardWidth, 150.f, 10.f);
+    engine::Image* blue =
+        Panel(page->m_CardContainer, "BlueAction", HudLook::Window(), 0.f, 160.f, CardWidth, 150.f, 10.f);
     blue->outlineColor = HudLook::WindowOutline();
     blue->outlineWidth = 1.f;
-    page->m_BlueActionText = Label(blue->GetTransform(), "Header", HudGame::Localized("Board/card_action_used"), PageView::BodySize, 16.f, 10.f,
-                                   CardWidth - 32.f, 24.f, engine::TextAnchor::MiddleCenter);
+    page->m_BlueActionText =
+        Label(blue->GetTransform(), "Header", HudGame::Localized("Board/card_action_used"), PageView::BodySize, 16.f,
+              10.f, CardWidth - 32.f, 24.f, engine::TextAnchor::MiddleCenter);
     page->m_BlueActionText->color = HudLook::MutedText();
     page->m_BluePreview = blue->GetGameObject()->AddComponent<Cards::BlueCardActionPreview>();
-    page->m_BluePreview->m_CardImage = engine::UiFactory::CreatePanel(blue->GetTransform(), "CardImage", engine::Color::White(), 0.f);
+    page->m_BluePreview->m_CardImage =
+        engine::UiFactory::CreatePanel(blue->GetTransform(), "CardImage", engine::Color::White(), 0.f);
     engine::UiFactory::Place(page->m_BluePreview->m_CardImage->GetRectTransform(), 16.f, 40.f, 32.f, 32.f);
     page->m_BluePreview->m_CardImage->raycastTarget = false;
-    page->m_BluePreview->m_TitleText = Label(blue->GetTransform(), "Title", "", PageView::TitleSize, 56.f, 38.f, CardWidth - 112.f, 36.f,
-                                             engine::TextAnchor::MiddleCenter);
+    page->m_BluePreview->m_TitleText = Label(blue->GetTransform(), "Title", "", PageView::TitleSize, 56.f, 38.f,
+                                             CardWidth - 112.f, 36.f, engine::TextAnchor::MiddleCenter);
     page->m_BluePreview->m_TitleText->fontStyle = engine::Text::FontStyle::Bold;
-    page->m_BluePreview->m_DescriptionText = Label(blue->GetTransform(), "Description", "", PageView::BodySize, 16.f, 80.f, CardWidth - 32.f,
-                                                   60.f, engine::TextAnchor::UpperCenter);
+    page->m_BluePreview->m_DescriptionText = Label(blue->GetTransform(), "Description", "", PageView::BodySize, 16.f,
+                                                   80.f, CardWidth - 32.f, 60.f, engine::TextAnchor::UpperCenter);
     page->m_BluePreview->m_DescriptionText->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
     blue->GetGameObject()->SetActive(false);
 }
@@ -108,7 +115,8 @@ void ShowOpponentCardPage::RecursiveAnimation()
 {
     if (m_CopyOpponentCards.empty()) {
         m_Phase = EShowPhase::None;
-        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(PageEnumValue)) pages->Pop(PageEnumValue);
+        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(PageEnumValue))
+            pages->Pop(PageEnumValue);
         return;
     }
     const OpponentCardData card = m_CopyOpponentCards.front();

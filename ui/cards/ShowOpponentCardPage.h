@@ -17,7 +17,7 @@ namespace UI {
 namespace Cards {
 class BigCardPreview;
 class BlueCardActionPreview;
-}
+}  // namespace Cards
 
 class ShowOpponentCardPage : public PageBase {
 public:

@@ -68,7 +68,8 @@ void ShowPlayerLogCardPage::Close()
     auto pop = [this] {
         m_Slide = nullptr;
         m_CardContainer->SetAnchoredPosition(m_ContainerHome);
-        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(PageEnumValue)) pages->Pop(PageEnumValue);
+        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(PageEnumValue))
+            pages->Pop(PageEnumValue);
     };
     if (ShouldSkip()) {
         pop();

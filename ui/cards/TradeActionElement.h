@@ -21,7 +21,8 @@ public:
     {
         return CardInfoTooltipPanel::ECardInfoTooltipMode::Trade;
     }
-    void Initialize(int cardId, int playerId, CardInfoTooltipPanel* tooltipPanel, CardCostDecreaseController* controller);
+    void Initialize(int cardId, int playerId, CardInfoTooltipPanel* tooltipPanel,
+                    CardCostDecreaseController* controller);
     void SetActionButtonState(QV_Game& game, int playerId);
     bool IsButtonEnabled(QV_Game& game, int playerId) const;
     // The use button: closes the pop-up and starts the trade on the Hestrel board.

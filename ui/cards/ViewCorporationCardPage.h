@@ -14,7 +14,10 @@ public:
     std::vector<int> GetCardIDsList() const override;
     void ClosePage();
     bool OnBackButtonClick() override;
-    Cards::CorporationCard* CardInstance() const { return m_CorporationCards.empty() ? nullptr : m_CorporationCards.front(); }
+    Cards::CorporationCard* CardInstance() const
+    {
+        return m_CorporationCards.empty() ? nullptr : m_CorporationCards.front();
+    }
     ECorporationType Corporation() const { return m_Corporation; }
 
 protected:

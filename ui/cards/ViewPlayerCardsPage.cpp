@@ -31,9 +31,9 @@ namespace UI {
 
 using Cards::ECardState;
 
-ViewPlayerCardsPage::InitParam* ViewPlayerCardsPage::InitParam::Create(int playerId, EViewCardsPageMode mode, std::vector<int> cards,
-                                                                      ::PlayerAction* mainAction,
-                                                                      std::function<void(const UI::Cards::CardPlayedParameters&)> onCardsPlayed)
+ViewPlayerCardsPage::InitParam* ViewPlayerCardsPage::InitParam::Create(
+    int playerId, EViewCardsPageMode mode, std::vector<int> cards, ::PlayerAction* mainAction,
+    std::function<void(const UI::Cards::CardPlayedParameters&)> onCardsPlayed)
 {
     auto* p = Orvo::PoolManager::Acquire<InitParam>();
     p->PlayerID = playerId;
@@ -64,16 +64,21 @@ ViewPlayerCardsPage* ViewPlayerCardsPage::Build(engine::Transform* parent)
     page->BuildWindow("Window", W, H, 5, 2, false);
     engine::Transform* window = page->m_Window;
     page->m_FilterContainer = Rect(window, "Filters", 24.f, H - 56.f, 760.f, 40.f)->GetGameObject();
-    const struct { const char* Name; const char* Key; ESortingMethod Method; } sorts[] = {
-        {"SortByCost", "Board/sort_cost", ESortingMethod::Cost},
-        {"SortByPlayability", "Board/sort_playability", ESortingMethod::Playability},
-        {"SortByColor", "Board/sort_type", ESortingMethod::CardColor},
-        {"SortByTag", "Board/sort_tag", ESortingMethod::Tags},
-        {"SortByChronology", "Board/sort_order", ESortingMethod::Chronological}};
-    Label(page->m_FilterContainer->GetTransform(), "SortLabel", HudGame::Localized("Board/sort_by"), PageView::BodySize, 0.f, 0.f, 90.f, 40.f);
+    const struct {
+        const char* Name;
+        const char* Key;
+        ESortingMethod Method;
+    } sorts[] = {{"SortByCost", "Board/sort_cost", ESortingMethod::Cost},
+                 {"SortByPlayability", "Board/sort_playability", ESortingMethod::Playability},
+                 {"SortByColor", "Board/sort_type", ESortingMethod::CardColor},
+                 {"SortByTag", "Board/sort_tag", ESortingMethod::Tags},
+                 {"SortByChronology", "Board/sort_order", ESortingMethod::Chronological}};
+    Label(page->m_FilterContainer->GetTransform(), "SortLabel", HudGame::Localized("Board/sort_by"), PageView::BodySize,
+          0.f, 0.f, 90.f, 40.f);
     float x = 96.f;
     for (const auto& sort : sorts) {
-        engine::Button* button = Button(page->m_FilterContainer->GetTransform(), sort.Name, HudGame::Localized(sort.Key), x, 2.f, 124.f, 36.f);
+        engine::Button* button = Button(page->m_FilterContainer->GetTransform(), sort.Name,
+                                        HudGame::Localized(sort.Key), x, 2.f, 124.f, 36.f);
         const ESortingMethod method = sort.Method;
         button->OnClick().Subscribe([page, method] { page->SortCards(method); });
         page->m_SortButtons.emplace_back(method, button);
@@ -81,12 +86,14 @@ ViewPlayerCardsPage* ViewPlayerCardsPage::Build(engine::Transform* parent)
         if (method == ESortingMethod::Chronological) page->FilterChronologicalButton = button;
         x += 132.f;
     }
-    page->m_TxtNoPlayedCards = Label(window, "NoPlayedCards", HudGame::Localized("Board/no_played_cards"), PageView::TitleSize, 24.f,
-                                     280.f, W - 48.f, 40.f, engine::TextAnchor::MiddleCenter);
+    page->m_TxtNoPlayedCards =
+        Label(window, "NoPlayedCards", HudGame::Localized("Board/no_played_cards"), PageView::TitleSize, 24.f, 280.f,
+              W - 48.f, 40.f, engine::TextAnchor::MiddleCenter);
     page->m_CloseButton = Button(window, "CloseButton", "\u2715", W - 52.f, 12.f, 36.f, 36.f, 18);
     page->m_CloseButton->OnClick().Subscribe([page] { page->OnCloseButtonClick(); });
     // While an Ondrel card is to be chosen the page cannot close, but the board can be looked at meanwhile.
-    page->m_CheckGameStateToggleContainer = Rect(window, "CheckGameState", W - 292.f, 12.f, 232.f, 36.f)->GetGameObject();
+    page->m_CheckGameStateToggleContainer =
+        Rect(window, "CheckGameState", W - 292.f, 12.f, 232.f, 36.f)->GetGameObject();
     engine::Button* inspect = Button(page->m_CheckGameStateToggleContainer->GetTransform(), "CheckGameStateButton",
                                      HudGame::Localized("Menus/CheckGameState_Title"), 0.f, 0.f, 232.f, 36.f, 14);
     inspect->OnClick().Subscribe([page] { page->OnForceClickOnCheckGameStateToggle(); });
@@ -112,7 +119,9 @@ ECardState ViewPlayerCardsPage::StateOfMode() const
         // While the board is inspected the hand is only looked at.
         const IHudTrayControls* hud = PresenterBridge::View<IHudTrayControls>();
         const bool inspecting = hud && hud->HasHud() && hud->IsInspectingBoard();
-        return human && current == m_PlayerId && HudGame::Phase() == EPhase::Action && !inspecting ? ECardState::PlayCard : ECardState::ViewOnly;
+        return human && current == m_PlayerId && HudGame::Phase() == EPhase::Action && !inspecting
+                   ? ECardState::PlayCard
+                   : ECardState::ViewOnly;
     }
     case EViewCardsPageMode::ViewPlayerUsedCards: return ECardState::ViewOnly;
     case EViewCardsPageMode::ViewOpponentUsedCards: return ECardState::ViewOpponent;
@@ -168,14 +177,17 @@ void ViewPlayerCardsPage::InitializePage()
     CardPageHud::ShowHologramBeam(true);
     auto closeAtOnce = [this] {
         if (WaitsForACard()) return;
-        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage)) pages->Pop(EPage::ViewPlayerCardsPage);
+        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage))
+            pages->Pop(EPage::ViewPlayerCardsPage);
     };
     m_Hud.CloseOnReplay(closeAtOnce, true);
     // Another device's move may have changed what the page shows; a page waiting for a card stays.
     m_Hud.CloseOnOtherPlayerMove(closeAtOnce);
     // A click on the overlay beside the page closes it, not one meant for a page opened over it.
     m_Hud.CloseOnOverlayClick([this] {
-        if (UIManager* pages = UIManager::Instance(); pages && pages->GetLastPageInStack() == EPage::ViewPlayerCardsPage) OnCloseButtonClick();
+        if (UIManager* pages = UIManager::Instance();
+            pages && pages->GetLastPageInStack() == EPage::ViewPlayerCardsPage)
+            OnCloseButtonClick();
     });
     m_CardState = StateOfMode();
     QV_PlayerBoardData* board = HudGame::Board(m_PlayerId);
@@ -201,7 +213,8 @@ void ViewPlayerCardsPage::InitializePage()
             // The small card's button opens it in full (and there, plays it).
             view->ShowSelectButton(true);
             view->SetInteractable(true);
-            view->SetSelectButtonText(HudGame::Localized(m_CardState == ECardState::ViewOnly || m_CardState == ECardState::ViewOpponent ||
+            view->SetSelectButtonText(HudGame::Localized(m_CardState == ECardState::ViewOnly ||
+                                                                 m_CardState == ECardState::ViewOpponent ||
                                                                  m_CardState == ECardState::ViewDiscardedCard
                                                              ? "Board/card_open"
                                                              : "Board/card_play"));
@@ -254,11 +267,13 @@ void ViewPlayerCardsPage::InitializeCardSorter()
     m_CardSorter = CardSorter();
     QV_Game* game = HudGame::Current();
     QV_Player* seat = game ? HudGame::Seat(game->GetCurrentPlayerLocalId()) : nullptr;
-    const bool handMode = m_Mode == EViewCardsPageMode::ViewHandCards || m_Mode == EViewCardsPageMode::ViewHandCardsDuringAction ||
-                          m_Mode == EViewCardsPageMode::ViewOndrelCards || m_Mode == EViewCardsPageMode::ViewOndrelCardsDuringAction;
+    const bool handMode =
+        m_Mode == EViewCardsPageMode::ViewHandCards || m_Mode == EViewCardsPageMode::ViewHandCardsDuringAction ||
+        m_Mode == EViewCardsPageMode::ViewOndrelCards || m_Mode == EViewCardsPageMode::ViewOndrelCardsDuringAction;
     if (seat && handMode && seat->CardSortingMethod != ESortingMethod::None) {
         m_CardSorter.InitializeSort(m_CardViews, seat->CardSortingMethod, seat->CardSortingModifier);
-    } else if (seat && seat->PlayedCardSortingMethod != ESortingMethod::None && seat->PlayedCardSortingMethod != ESortingMethod::Playability) {
+    } else if (seat && seat->PlayedCardSortingMethod != ESortingMethod::None &&
+               seat->PlayedCardSortingMethod != ESortingMethod::Playability) {
         m_CardSorter.InitializeSort(m_CardViews, seat->PlayedCardSortingMethod, seat->PlayedCardSortingModifier);
     }
     if (m_CardSorter.GetCurrentSortingMethod() == ESortingMethod::None) {
@@ -339,7 +354,8 @@ void ViewPlayerCardsPage::OnUseCard(int cardId)
         selection.CardId = cardId;
         seat->HandleSelectActionSelection(EActionType::PlayCard, selection);
     }
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage)) pages->Pop(EPage::ViewPlayerCardsPage);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage))
+        pages->Pop(EPage::ViewPlayerCardsPage);
 }
 
 void ViewPlayerCardsPage::OnCloseButtonClick()
@@ -365,12 +381,14 @@ void ViewPlayerCardsPage::OnCloseAnimationComplete()
 {
     if (m_Window) m_Window->SetLocalScale({1.f, 1.f, 1.f});
     m_Closing = false;
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage)) pages->Pop(EPage::ViewPlayerCardsPage);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage))
+        pages->Pop(EPage::ViewPlayerCardsPage);
 }
 
 void ViewPlayerCardsPage::OnForceClickOnCheckGameStateToggle()
 {
-    if (IHudTrayControls* hud = HudGame::Current() ? PresenterBridge::View<IHudTrayControls>() : nullptr; hud && hud->HasHud())
+    if (IHudTrayControls* hud = HudGame::Current() ? PresenterBridge::View<IHudTrayControls>() : nullptr;
+        hud && hud->HasHud())
         hud->ForceInspectionFromPage(EPage::ViewPlayerCardsPage);
 }
 

@@ -28,7 +28,8 @@ public:
         // Cards shown by an action under its own title; OnClosed runs once when the page closes.
         std::string TitleKey;
         std::function<void()> OnClosed;
-        static InitParam* Create(int playerId, EViewCardsPageMode mode, std::vector<int> cards, ::PlayerAction* mainAction,
+        static InitParam* Create(int playerId, EViewCardsPageMode mode, std::vector<int> cards,
+                                 ::PlayerAction* mainAction,
                                  std::function<void(const UI::Cards::CardPlayedParameters&)> onCardsPlayed);
         PageBase::PageParameters* CreateCopy() const override
         {
@@ -58,7 +59,10 @@ public:
     EViewCardsPageMode Mode() const { return m_Mode; }
     // The state its cards show in: playable from the hand, or only looked at.
     Cards::ECardState CardState() const { return m_CardState; }
-    bool IsViewingOndrelCardsDuringAction() const override { return m_Mode == EViewCardsPageMode::ViewOndrelCardsDuringAction; }
+    bool IsViewingOndrelCardsDuringAction() const override
+    {
+        return m_Mode == EViewCardsPageMode::ViewOndrelCardsDuringAction;
+    }
     // The card ids in the order shown.
     std::vector<int> ShownOrder() const;
     // Covered by another page, the strip's arrows go until the page is on top again.

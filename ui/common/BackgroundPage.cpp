@@ -91,7 +91,8 @@ void BackgroundPage::OnIntroComplete()
 {
     if (IsIntroCompleted) return;
     UIManager* manager = UIManager::Instance();
-    if (manager && !manager->IsPageInStack(EPage::MainMenuPage) && !manager->IsPageInStack(EPage::TutorialSelectionPage))
+    if (manager && !manager->IsPageInStack(EPage::MainMenuPage) &&
+        !manager->IsPageInStack(EPage::TutorialSelectionPage))
         manager->Push(EPage::MainMenuPage, false, nullptr);
     IsIntroCompleted = true;
 }
@@ -130,7 +131,8 @@ engine::Task BackgroundPage::Exit(std::function<void()> continuation)
             Planet->SetSizeDelta({fromSize.x + (cover - fromSize.x) * e, fromSize.y + (cover - fromSize.y) * e});
         }
         if (PlanetGlow) {
-            PlanetGlow->SetAnchoredPosition({glowFrom.x + (middle.x - glowFrom.x) * e, glowFrom.y + (middle.y - glowFrom.y) * e});
+            PlanetGlow->SetAnchoredPosition(
+                {glowFrom.x + (middle.x - glowFrom.x) * e, glowFrom.y + (middle.y - glowFrom.y) * e});
             PlanetGlow->SetSizeDelta({glowSize.x + (cover - glowSize.x) * e, glowSize.y + (cover - glowSize.y) * e});
         }
         if (glowImage) glowImage->color.a = glowAlpha * (1.f - e);

@@ -29,10 +29,11 @@ int MegaCreditRate(const QV_PlayerBoardData& board, EResourceType type)
 }
 }  // namespace
 
-CardCostDecreaseController* CardCostDecreaseController::Build(engine::Transform* parent, const std::vector<EResourceType>& types,
-                                                              float x, float y)
+CardCostDecreaseController* CardCostDecreaseController::Build(engine::Transform* parent,
+                                                              const std::vector<EResourceType>& types, float x, float y)
 {
-    engine::RectTransform* root = HudWidgets::Rect(parent, "CardCostDecreaseController", x, y, 160.f * static_cast<float>(types.size()), 36.f);
+    engine::RectTransform* root =
+        HudWidgets::Rect(parent, "CardCostDecreaseController", x, y, 160.f * static_cast<float>(types.size()), 36.f);
     auto* controller = root->GetGameObject()->AddComponent<CardCostDecreaseController>();
     float px = 0.f;
     for (EResourceType type : types) {
@@ -59,8 +60,9 @@ int CardCostDecreaseController::StockOf(const QV_PlayerBoardData& board, EResour
 }
 
 void CardCostDecreaseController::Initialize(int cost, EResourceType convertedResource,
-                                            const std::map<EResourceType, int>& convertibleResources, QV_PlayerBoardData* board,
-                                            int cardPlayed, std::function<void(int)> callback)
+                                            const std::map<EResourceType, int>& convertibleResources,
+                                            QV_PlayerBoardData* board, int cardPlayed,
+                                            std::function<void(int)> callback)
 {
     // The callback of an earlier payment is dropped first: a panel that reports while it is set up must not
     // reach the view that paid before.
@@ -96,9 +98,10 @@ void CardCostDecreaseController::SetUpPanels(EResourceType convertedResource)
         ResourceConversionPanel* panel = data.resourceConversionPanel;
         const EResourceType type = panel->ResourceType();
         int rate = 1;
-        if (convertedResource == EResourceType::MegaCredit && dataSet) rate = dataSet->ConversionDataSet.GetMegaCreditConversionByResourceType(type);
-        else if (convertedResource == EResourceType::Heat && board.PassiveValues && board.PassiveValues->CanTransformFloatersInHeat &&
-                 type == EResourceType::Floater && dataSet)
+        if (convertedResource == EResourceType::MegaCredit && dataSet)
+            rate = dataSet->ConversionDataSet.GetMegaCreditConversionByResourceType(type);
+        else if (convertedResource == EResourceType::Heat && board.PassiveValues &&
+                 board.PassiveValues->CanTransformFloatersInHeat && type == EResourceType::Floater && dataSet)
             rate = dataSet->ConversionDataSet.FloaterToHeat;
         if (board.PassiveValues) rate += board.PassiveValues->GetResourceBonusValue(type);
         const bool production = ResourcesHelperMethods::IsProductionResource(type);
@@ -109,9 +112,10 @@ void CardCostDecreaseController::SetUpPanels(EResourceType convertedResource)
         if (card && !card->IsCorporationCard()) {
             for (const auto& action : card->Actions) {
                 auto* modify = dynamic_cast<const ModifyResourceQuantityAction*>(action.get());
-                if (!modify || action->IsBluePlayerAction || modify->Parameters.ResourceType != type || modify->Parameters.Value >= 0 ||
-                    modify->Parameters.CardResourceTarget == ECardResourceTarget::AnyOpponentCard || modify->Parameters.IsProduction ||
-                    action->Target == ECardTarget::Opponents)
+                if (!modify || action->IsBluePlayerAction || modify->Parameters.ResourceType != type ||
+                    modify->Parameters.Value >= 0 ||
+                    modify->Parameters.CardResourceTarget == ECardResourceTarget::AnyOpponentCard ||
+                    modify->Parameters.IsProduction || action->Target == ECardTarget::Opponents)
                     continue;
                 if (production || available == onCards) available += modify->Parameters.Value;
             }
@@ -130,8 +134,9 @@ void CardCostDecreaseController::SetUpPanels(EResourceType convertedResource)
     if (m_Converted.size() == 1) {
         ConvertedResourceData& data = m_Converted.front();
         data.resourceConversionPanel->Enable(true);
-        data.resourceConversionPanel->Initialize(data.maxResource < data.minResourceMustBeConverted ? 0 : data.minResourceMustBeConverted,
-                                                 data.maxResource, data.conversionRate, changed, currentCost);
+        data.resourceConversionPanel->Initialize(
+            data.maxResource < data.minResourceMustBeConverted ? 0 : data.minResourceMustBeConverted, data.maxResource,
+            data.conversionRate, changed, currentCost);
         return;
     }
     for (ConvertedResourceData& data : m_Converted) {
@@ -147,7 +152,8 @@ void CardCostDecreaseController::CoverExceedingCost(int amount)
         if (amount <= 0) break;
         if (!panel->IsEnabled() || !m_PlayerBoardData) continue;
         int n = 0;
-        const int covered = DefineMinValue(amount, panel->ResourceType(), *m_PlayerBoardData, panel->MaxResourceAmount, n);
+        const int covered =
+            DefineMinValue(amount, panel->ResourceType(), *m_PlayerBoardData, panel->MaxResourceAmount, n);
         panel->SetResourceAmount(n);
         amount -= covered;
     }
@@ -192,13 +198,15 @@ void CardCostDecreaseController::UpdateCost(int cost)
     }
 }
 
-std::map<EResourceType, int> CardCostDecreaseController::GetResourceAmounts(const std::vector<EResourceType>& types) const
+std::map<EResourceType, int> CardCostDecreaseController::GetResourceAmounts(
+    const std::vector<EResourceType>& types) const
 {
     std::map<EResourceType, int> amounts;
     for (EResourceType type : types) {
         if (amounts.count(type)) {
-            Orvo::Log::Error(Orvo::Format("Resource {0} is 2 or more times in parameters. Won't count it multiple times.",
-                                          Orvo::EnumInfo<EResourceType>::GetName(type)));
+            Orvo::Log::Error(
+                Orvo::Format("Resource {0} is 2 or more times in parameters. Won't count it multiple times.",
+                             Orvo::EnumInfo<EResourceType>::GetName(type)));
             continue;
         }
         amounts[type] = GetResourceAmount(type);
@@ -225,16 +233,17 @@ void CardCostDecreaseController::Enable(bool enabled)
     GetGameObject()->SetActive(enabled);
 }
 
-void CardCostDecreaseController::AddConvertibleResources(std::map<EResourceType, int>& map, const QV_PlayerBoardData& board,
-                                                         EResourceType type)
+void CardCostDecreaseController::AddConvertibleResources(std::map<EResourceType, int>& map,
+                                                         const QV_PlayerBoardData& board, EResourceType type)
 {
     if (!ResourcesHelperMethods::IsProductionResource(type) || map.count(type)) return;
     const int stock = StockOf(board, type);
     if (stock >= 1) map[type] = stock;
 }
 
-void CardCostDecreaseController::AddConvertibleResourcesFromCard(std::map<EResourceType, int>& map, const QV_PlayerBoardData& board,
-                                                                 EResourceType type, int cardId)
+void CardCostDecreaseController::AddConvertibleResourcesFromCard(std::map<EResourceType, int>& map,
+                                                                 const QV_PlayerBoardData& board, EResourceType type,
+                                                                 int cardId)
 {
     if (map.count(type)) return;
     int amount = 0;

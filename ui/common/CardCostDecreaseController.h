@@ -27,8 +27,8 @@ public:
     std::vector<ResourceConversionPanel*> m_ResourceConversionPanels;
     int BaseCost = 0;
 
-    static CardCostDecreaseController* Build(engine::Transform* parent, const std::vector<EResourceType>& types, float x,
-                                             float y);
+    static CardCostDecreaseController* Build(engine::Transform* parent, const std::vector<EResourceType>& types,
+                                             float x, float y);
     int CurrentDiscount() const;
     int CurrentCost() const;
     int GetCurrentCost() const { return CurrentCost(); }
@@ -45,10 +45,12 @@ public:
 
     static int DefineMinValue(int remainingCost, EResourceType type, const QV_PlayerBoardData& board, int maxValue,
                               int& minValueNeeded);
-    static void AddConvertibleResources(std::map<EResourceType, int>& map, const QV_PlayerBoardData& board, EResourceType type);
+    static void AddConvertibleResources(std::map<EResourceType, int>& map, const QV_PlayerBoardData& board,
+                                        EResourceType type);
     static void AddConvertibleResourcesFromCard(std::map<EResourceType, int>& map, const QV_PlayerBoardData& board,
                                                 EResourceType type, int cardId);
-    static void UpdateConvertibleResources(std::map<EResourceType, int>& map, const std::map<QV_ResourceData, int>& allowed);
+    static void UpdateConvertibleResources(std::map<EResourceType, int>& map,
+                                           const std::map<QV_ResourceData, int>& allowed);
 
 private:
     void SetUpPanels(EResourceType convertedResource);

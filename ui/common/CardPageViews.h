@@ -34,7 +34,8 @@ public:
     EViewCardsPageMode Mode = EViewCardsPageMode::ViewPlayerUsedCards;
     std::vector<int> Cards;
     std::string TitleKey;
-    static PlayerCardsPageParameters* Create(int playerId, EViewCardsPageMode mode, std::vector<int> cards, std::string titleKey = {})
+    static PlayerCardsPageParameters* Create(int playerId, EViewCardsPageMode mode, std::vector<int> cards,
+                                             std::string titleKey = {})
     {
         auto* p = Orvo::PoolManager::Acquire<PlayerCardsPageParameters>();
         p->PlayerID = playerId;

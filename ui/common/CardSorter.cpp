@@ -59,7 +59,8 @@ int CardSorter::ComparePreviews(const UI::Cards::BaseCardPreview& a, const UI::C
 int CardSorter::CompareTiles(const QV_HestrelsTileData& a, const QV_HestrelsTileData& b) const
 {
     if (m_CurrentSortingMethod != ESortingMethod::ID && m_CurrentSortingMethod != ESortingMethod::Name) return 0;
-    const HestrelsTileComparer* comparer = HestrelsTilesComparerFactory::GetHestrelsTileComparer(m_CurrentSortingMethod);
+    const HestrelsTileComparer* comparer =
+        HestrelsTilesComparerFactory::GetHestrelsTileComparer(m_CurrentSortingMethod);
     return comparer ? comparer->Compare(a, b) : 0;
 }
 
@@ -75,7 +76,8 @@ void CardSorter::SaveSortConfiguration(EViewCardsPageMode mode, int playerId) co
     if (m_CurrentSortingMethod == ESortingMethod::None) return;
     QV_Player* seat = HudGame::Seat(playerId);
     if (!seat) return;
-    const bool handMode = mode == EViewCardsPageMode::ViewHandCards || mode == EViewCardsPageMode::ViewHandCardsDuringAction;
+    const bool handMode =
+        mode == EViewCardsPageMode::ViewHandCards || mode == EViewCardsPageMode::ViewHandCardsDuringAction;
     if (HudGame::IsOnline() || dynamic_cast<QV_HumanAgent*>(seat->PlayingAgent)) {
         auto* app = ApplicationManager::Instance();
         if (app && app->Configuration()) {
@@ -84,7 +86,8 @@ void CardSorter::SaveSortConfiguration(EViewCardsPageMode mode, int playerId) co
                 user.CardSortingMethod = static_cast<decltype(user.CardSortingMethod)>(m_CurrentSortingMethod);
                 user.CardSortingModifier = m_CurrentModifier;
             } else if (mode == EViewCardsPageMode::ViewPlayerUsedCards) {
-                user.PlayedCardSortingMethod = static_cast<decltype(user.PlayedCardSortingMethod)>(m_CurrentSortingMethod);
+                user.PlayedCardSortingMethod =
+                    static_cast<decltype(user.PlayedCardSortingMethod)>(m_CurrentSortingMethod);
                 user.PlayedCardSortingModifier = m_CurrentModifier;
             }
             app->SaveGameConfiguration();

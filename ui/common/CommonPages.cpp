@@ -15,7 +15,8 @@ void RegisterCommonPages()
     // The colour bank and the icon set, before any page is built.
     UIDataSets::Initialize();
     BaseVictoryPointEffectUI::RegisterTemplates();
-    PageRegistry::Register(EPage::BackgroundPage, [](engine::Transform* parent) { return BackgroundPage::Build(parent); });
+    PageRegistry::Register(EPage::BackgroundPage,
+                           [](engine::Transform* parent) { return BackgroundPage::Build(parent); });
     PageRegistry::Entry overlay;
     overlay.Page = EPage::BlackOverlay;
     overlay.Builder = [](engine::Transform* parent) { return BlackOverlayPage::Build(parent); };

@@ -88,5 +88,4 @@ ORVO_ENUM(EPage, AchievementPage, AchievementPopup, ActionPopup, BackgroundPage,
           RulePage, SellPatentPopupPage, ServerBrowserFilterPage, ServerBrowserPage, SettingPage, ShowOpponentCardPage,
           ShowPlayerLogCardPage, SplashPage, StealResourcePage, TutorialVantisPage, TutorialTolvanePage, TutorialPage,
           TutorialOndrelPage, TutorialSelectionPage, ViewCorporationCardPage, ViewPlayerCardsPage, HestrelsBoard,
-          ZoomedHestrelsPage, TradePaymentPage, ZoomedHestrelsCompendiumPage, InfrastructureStatusPage,
-          SignInPage)
+          ZoomedHestrelsPage, TradePaymentPage, ZoomedHestrelsCompendiumPage, InfrastructureStatusPage, SignInPage)

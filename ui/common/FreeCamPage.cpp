@@ -14,7 +14,7 @@ namespace {
 constexpr float kDegrees = 3.14159265358979f / 180.f;
 // A stick pushed less than this is at rest.
 constexpr float kStickDeadZone = 0.2f;
-}
+}  // namespace
 
 FreeCamPage* FreeCamPage::Build(engine::Transform* parent)
 {
@@ -100,7 +100,8 @@ engine::Vector3 FreeCamPage::Up() const
 void FreeCamPage::Move(engine::Vector3 axis, float sign)
 {
     if (!m_FreeCam) return;
-    m_FreeCam->SetPosition(m_FreeCam->GetPosition() + axis * (sign * engine::Time::GetUnscaledDeltaTime() * m_MoveCamSpeed));
+    m_FreeCam->SetPosition(m_FreeCam->GetPosition() +
+                           axis * (sign * engine::Time::GetUnscaledDeltaTime() * m_MoveCamSpeed));
 }
 
 void FreeCamPage::Turn(float sign)
@@ -139,12 +140,14 @@ void FreeCamPage::ToggleFreezeTime()
 
 engine::Vector2 FreeCamPage::GetLeftJoyStickInput()
 {
-    return {engine::Input::GetAxis(engine::ControllerAxis::LeftX), engine::Input::GetAxis(engine::ControllerAxis::LeftY)};
+    return {engine::Input::GetAxis(engine::ControllerAxis::LeftX),
+            engine::Input::GetAxis(engine::ControllerAxis::LeftY)};
 }
 
 engine::Vector2 FreeCamPage::GetRightJoyStickInput()
 {
-    return {engine::Input::GetAxis(engine::ControllerAxis::RightX), engine::Input::GetAxis(engine::ControllerAxis::RightY)};
+    return {engine::Input::GetAxis(engine::ControllerAxis::RightX),
+            engine::Input::GetAxis(engine::ControllerAxis::RightY)};
 }
 
 }  // namespace UI

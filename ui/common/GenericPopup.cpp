@@ -70,7 +70,8 @@ GenericPopup* GenericPopup::Build(engine::Transform* parent)
     RectTransform* titleBox = UiFactory::CreateRect("TitleContainer", w);
     UiFactory::Place(titleBox, 24.f, 16.f, kWindowWidth - 48.f, 40.f);
     page->TitleContainer = titleBox->GetGameObject();
-    page->Title = UiFactory::CreateText(titleBox, "", PageView::TitleSize, UiFactory::GetTheme().text, TextAnchor::MiddleCenter);
+    page->Title =
+        UiFactory::CreateText(titleBox, "", PageView::TitleSize, UiFactory::GetTheme().text, TextAnchor::MiddleCenter);
     page->Title->fontStyle = Text::FontStyle::Bold;
     page->Title->GetRectTransform()->Stretch();
     page->Title->GetGameObject()->SetName("Title");
@@ -92,7 +93,8 @@ GenericPopup* GenericPopup::Build(engine::Transform* parent)
     RectTransform* messageBox = UiFactory::CreateRect("MessageContainer", w);
     UiFactory::Place(messageBox, 32.f, 76.f, kWindowWidth - 64.f, 150.f);
     page->MessageContainer = messageBox->GetGameObject();
-    page->Message = UiFactory::CreateText(messageBox, "", PageView::BodySize + 2, UiFactory::GetTheme().text, TextAnchor::MiddleCenter);
+    page->Message = UiFactory::CreateText(messageBox, "", PageView::BodySize + 2, UiFactory::GetTheme().text,
+                                          TextAnchor::MiddleCenter);
     page->Message->GetRectTransform()->Stretch();
     page->Message->GetGameObject()->SetName("Message");
 
@@ -131,7 +133,10 @@ GenericPopup* GenericPopup::Build(engine::Transform* parent)
     // Enter answers with Yes, or OK when the pop-up has no Yes.
     ProgramShortcuts::Bind(
         *page->GetGameObject(), ProgramShortcuts::Confirm(),
-        [page] { return !page->IsClosing && PageShortcuts::IsTopPage(page->PageEnumValue) && !PageShortcuts::HasFocusedWidget(); },
+        [page] {
+            return !page->IsClosing && PageShortcuts::IsTopPage(page->PageEnumValue) &&
+                   !PageShortcuts::HasFocusedWidget();
+        },
         [page] {
             for (engine::GameObject* object : {page->DefaultYesButton, page->DefaultOkButton}) {
                 if (!object || !object->IsActiveInHierarchy()) continue;
@@ -197,12 +202,14 @@ void GenericPopup::ClearButtons()
     }
 }
 
-void GenericPopup::SetData(EGenericPopupPreset preset, const std::string& title, const std::string& message, bool messageIsText)
+void GenericPopup::SetData(EGenericPopupPreset preset, const std::string& title, const std::string& message,
+                           bool messageIsText)
 {
     GenericPopupData* data = FindPreset(preset);
     if (!data) {
-        Orvo::Log::Error("Generic Popup Error : Preset " + Orvo::EnumInfo<EGenericPopupPreset>::GetName(preset) + " not found",
-                         Orvo::LogTags::UI);
+        Orvo::Log::Error(
+            "Generic Popup Error : Preset " + Orvo::EnumInfo<EGenericPopupPreset>::GetName(preset) + " not found",
+            Orvo::LogTags::UI);
         return;
     }
     data->TitleLocalizationTerm = title;
@@ -219,14 +226,17 @@ void GenericPopup::SetData(const GenericPopupData& data)
         if (TitleContainer) TitleContainer->SetActive(!text.empty());
         if (TitleSeparator) TitleSeparator->SetActive(!text.empty());
     }
-    const std::string message = data.MessageIsText ? data.MessageLocalizationTerm : LocalizationInterface::GetLocalizedText(data.MessageLocalizationTerm);
+    const std::string message = data.MessageIsText
+                                    ? data.MessageLocalizationTerm
+                                    : LocalizationInterface::GetLocalizedText(data.MessageLocalizationTerm);
     if (Message) Message->SetText(message);
     if (MessageContainer) MessageContainer->SetActive(!message.empty());
     if (DefaultYesButton) DefaultYesButton->SetActive(data.UseDefaultYesButton);
     if (DefaultNoButton) DefaultNoButton->SetActive(data.UseDefaultNoButton);
     if (DefaultOkButton) DefaultOkButton->SetActive(data.UseDefaultOkButton);
     if (DefaultCloseButton) DefaultCloseButton->SetActive(data.UseDefaultCloseButton);
-    if (GenericButtonsContainerLayoutElement) GenericButtonsContainerLayoutElement->preferredHeight = data.GenericButtonPanelHeight;
+    if (GenericButtonsContainerLayoutElement)
+        GenericButtonsContainerLayoutElement->preferredHeight = data.GenericButtonPanelHeight;
     if (!GenericButtonsContainer) return;
     for (const GenericPopupButton& spec : data.GenericButtonList) {
         engine::Button* button = engine::UiFactory::CreateButton(GenericButtonsContainer, spec.Text);
@@ -358,7 +368,8 @@ engine::Task GenericPopup::OnLoad()
 
 void GenericPopup::OnUnload()
 {
-    if (UIManager* manager = UIManager::Instance(); manager && m_PopToken != 0) manager->OnPagePoped.Unsubscribe(m_PopToken);
+    if (UIManager* manager = UIManager::Instance(); manager && m_PopToken != 0)
+        manager->OnPagePoped.Unsubscribe(m_PopToken);
     m_PopToken = 0;
     PageBase::OnUnload();
 }

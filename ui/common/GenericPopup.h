@@ -75,7 +75,10 @@ public:
     {
         Show(preset, "", message, info);
     }
-    static void Show(EGenericPopupPreset preset, const std::string& message) { Show(preset, "", message, DefaultPopupInfo); }
+    static void Show(EGenericPopupPreset preset, const std::string& message)
+    {
+        Show(preset, "", message, DefaultPopupInfo);
+    }
     static void Show(const GenericPopupData& data);
     static std::size_t QueuedCount() { return m_GenericPopupQueue.size(); }
     // Drops every waiting request (a new application run).
@@ -85,7 +88,8 @@ public:
     static GenericPopup* Build(engine::Transform* parent);
     static std::vector<GenericPopupPresetData> DefaultPresets();
 
-    void SetData(EGenericPopupPreset preset, const std::string& title, const std::string& message, bool messageIsText = false);
+    void SetData(EGenericPopupPreset preset, const std::string& title, const std::string& message,
+                 bool messageIsText = false);
     virtual void SetData(const GenericPopupData& data);
     GenericPopupData* FindPreset(EGenericPopupPreset preset);
     void SetButtonCallback(engine::GameObject* buttonObject, std::function<void()> callback, bool closePopup);

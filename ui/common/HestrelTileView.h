@@ -39,7 +39,8 @@ public:
     static HestrelTileView* Build(engine::Transform* parent, float x, float y);
     // Shows the tile record (its level, owners and trading player) of the definition; seatColour gives the colour
     // of an owner (a player id).
-    void Show(const QV_HestrelsTileData* definition, const QV_HestrelsTile& record, std::function<EPlayerColor(int)> seatColour);
+    void Show(const QV_HestrelsTileData* definition, const QV_HestrelsTile& record,
+              std::function<EPlayerColor(int)> seatColour);
     // Marks another level as the one shown (a raise being chosen), the income there included.
     void ShowLevel(int level);
     int ShownLevel() const { return m_ShownLevel; }

@@ -127,7 +127,8 @@ std::string CorporationName(const QV_PlayerBoardData& board)
 {
     const QV_GameDataSet* dataSet = DataSet();
     if (!dataSet || !dataSet->CorporationDataSet || board.Corporation == ECorporationType::None) return {};
-    const QV_CorporationData* card = dataSet->CorporationDataSet->GetCardById(QV_CorporationDataSet::GetCardID(board.Corporation));
+    const QV_CorporationData* card =
+        dataSet->CorporationDataSet->GetCardById(QV_CorporationDataSet::GetCardID(board.Corporation));
     return card ? card->GetLocalizedName(false) : std::string();
 }
 

@@ -83,7 +83,8 @@ void SetText(engine::Text* text, const std::string& value)
 
 void SetActive(engine::Component* component, bool active)
 {
-    if (component && component->GetGameObject()->GetActiveSelf() != active) component->GetGameObject()->SetActive(active);
+    if (component && component->GetGameObject()->GetActiveSelf() != active)
+        component->GetGameObject()->SetActive(active);
 }
 
 engine::CanvasGroup* GroupOf(engine::GameObject* object)

@@ -15,7 +15,8 @@ void InfoButton::OpenInfoPanel()
 {
     if (InfoPopupText) {
         std::string text;
-        for (const std::string& key : popupText) text += key.empty() ? std::string("\n") : LocalizationInterface::GetLocalizedText(key);
+        for (const std::string& key : popupText)
+            text += key.empty() ? std::string("\n") : LocalizationInterface::GetLocalizedText(key);
         InfoPopupText->SetText(text);
     }
     if (InfoPopup) InfoPopup->SetActive(true);

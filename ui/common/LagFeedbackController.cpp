@@ -41,7 +41,8 @@ LagFeedbackController* LagFeedbackController::Build(engine::Transform* parent)
             Image* image = UiFactory::CreatePanel(holder, "Bar" + std::to_string(bar + 1),
                                                   lit ? states[s].Tint : Color::FromBytes(90, 96, 110, 160), 2.f);
             const float height = 10.f + 8.f * static_cast<float>(bar);
-            UiFactory::Place(image->GetRectTransform(), 10.f + 10.f * static_cast<float>(bar), 38.f - height, 7.f, height);
+            UiFactory::Place(image->GetRectTransform(), 10.f + 10.f * static_cast<float>(bar), 38.f - height, 7.f,
+                             height);
             image->raycastTarget = false;
         }
         holder->GetGameObject()->SetActive(false);
@@ -52,16 +53,17 @@ LagFeedbackController* LagFeedbackController::Build(engine::Transform* parent)
 
 void LagFeedbackController::Start()
 {
-    if (auto* online = Fennick::CorvaneModule::CorvaneManager::Instance(); online && online->GetAuthenticationWorkflow())
-        m_DeAuthenticated = online->GetAuthenticationWorkflow()->DeAuthenticated.Subscribe([this] { DisableCurrentFeedback(); });
+    if (auto* online = Fennick::CorvaneModule::CorvaneManager::Instance();
+        online && online->GetAuthenticationWorkflow())
+        m_DeAuthenticated =
+            online->GetAuthenticationWorkflow()->DeAuthenticated.Subscribe([this] { DisableCurrentFeedback(); });
     UIManager* pages = UIManager::Instance();
     if (!rect || engine::Screen::Width() >= minWidth || !pages) return;
     const auto& stack = pages->GetStack();
     // The page manager keeps the background shown outside the stack behind a menu.
     const bool stacked = std::find(stack.begin(), stack.end(), EPage::BackgroundPage) != stack.end() ||
                          pages->IsPageVisible(EPage::BackgroundPage);
-    if (stacked)
-        rect->SetAnchoredPosition({posBelowMinWidth, 0.f});
+    if (stacked) rect->SetAnchoredPosition({posBelowMinWidth, 0.f});
 }
 
 void LagFeedbackController::OnDestroy()

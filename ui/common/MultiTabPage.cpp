@@ -75,8 +75,10 @@ void MultiTabPage::ScrollButtonIntoView()
 {
     const SelectableTab* tab = CurrentTab();
     engine::RectTransform* content = m_ScrollViewButton ? m_ScrollViewButton->content.Get() : nullptr;
-    auto* list = m_ScrollViewButton ? dynamic_cast<engine::RectTransform*>(m_ScrollViewButton->GetTransform()) : nullptr;
-    auto* header = tab && tab->TabHeader ? dynamic_cast<engine::RectTransform*>(tab->TabHeader->GetTransform()) : nullptr;
+    auto* list =
+        m_ScrollViewButton ? dynamic_cast<engine::RectTransform*>(m_ScrollViewButton->GetTransform()) : nullptr;
+    auto* header =
+        tab && tab->TabHeader ? dynamic_cast<engine::RectTransform*>(tab->TabHeader->GetTransform()) : nullptr;
     if (!content || !list || !header) return;
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*list);
     const float h = list->GetSize().y;

@@ -30,7 +30,7 @@ void OnlineAvatars::Load(const std::optional<quillory::Avatar>& record, int user
         if (done) done(false);
         return;
     }
-    const std::string url = !record                    ? avatars->DefaultAvatarLocation()
+    const std::string url = !record                     ? avatars->DefaultAvatarLocation()
                             : !record->location.empty() ? record->location
                                                         : record->image;
     engine::WeakRef<engine::Image> target(image);

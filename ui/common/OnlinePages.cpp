@@ -22,18 +22,20 @@ namespace {
 
 const Orvo::LogTag& kTag = Orvo::LogTags::Multiplayer;
 
-std::string Localized(const std::string& key) {
+std::string Localized(const std::string& key)
+{
     const std::string text = LocalizationInterface::GetLocalizedText(key);
     return text.empty() ? key : text;
 }
 
-EPage PageOf(OnlinePage page) {
+EPage PageOf(OnlinePage page)
+{
     switch (page) {
-        case OnlinePage::InvitationPopup: return EPage::InvitePopupPage;
-        case OnlinePage::LoadingPage: return EPage::LoadingPage;
-        case OnlinePage::GenericPopup: return EPage::GenericPopup;
-        case OnlinePage::OnlineCreation: return EPage::GameCreationPageOnline;
-        case OnlinePage::MainMenu: return EPage::MainMenuPage;
+    case OnlinePage::InvitationPopup: return EPage::InvitePopupPage;
+    case OnlinePage::LoadingPage: return EPage::LoadingPage;
+    case OnlinePage::GenericPopup: return EPage::GenericPopup;
+    case OnlinePage::OnlineCreation: return EPage::GameCreationPageOnline;
+    case OnlinePage::MainMenu: return EPage::MainMenuPage;
     }
     return EPage::MainMenuPage;
 }
@@ -41,7 +43,8 @@ EPage PageOf(OnlinePage page) {
 UIManager* Manager() { return Orvo::Singleton<UIManager>::IsInstanced() ? UIManager::Instance() : nullptr; }
 
 // The menus' invitation page, when it is loaded and on the stack.
-IInvitationPopupPage* InvitationPage() {
+IInvitationPopupPage* InvitationPage()
+{
     UIManager* manager = Manager();
     if (!manager || !manager->IsPageInStack(EPage::InvitePopupPage)) return nullptr;
     return dynamic_cast<IInvitationPopupPage*>(manager->GetPage(EPage::InvitePopupPage));
@@ -49,7 +52,8 @@ IInvitationPopupPage* InvitationPage() {
 
 }  // namespace
 
-void OnlinePages::ShowPopup(OnlinePopupButtons buttons, const std::string& text, std::function<void()> onYes) {
+void OnlinePages::ShowPopup(OnlinePopupButtons buttons, const std::string& text, std::function<void()> onYes)
+{
     GenericPopupInfo info;
     info.MessageIsText = true;
     info.YesButtonCallback = onYes;
@@ -58,30 +62,35 @@ void OnlinePages::ShowPopup(OnlinePopupButtons buttons, const std::string& text,
                        "", text, info);
 }
 
-bool OnlinePages::IsPopupShown(const std::string& text) const {
+bool OnlinePages::IsPopupShown(const std::string& text) const
+{
     UIManager* manager = Manager();
     if (!manager || !manager->IsPageInStack(EPage::GenericPopup)) return false;
     auto* popup = dynamic_cast<GenericPopup*>(manager->GetPage(EPage::GenericPopup));
     return popup && popup->Message && popup->Message->GetText() == text;
 }
 
-bool OnlinePages::IsOnStack(OnlinePage page) const {
+bool OnlinePages::IsOnStack(OnlinePage page) const
+{
     UIManager* manager = Manager();
     if (page == OnlinePage::InvitationPopup && m_FallbackShown) return true;
     return manager && manager->IsPageInStack(PageOf(page));
 }
 
-bool OnlinePages::HasMainMenuBeenShown() const {
+bool OnlinePages::HasMainMenuBeenShown() const
+{
     UIManager* manager = Manager();
     return manager && manager->IsLoaded(EPage::MainMenuPage);
 }
 
-bool OnlinePages::IsCreatingGame() const {
+bool OnlinePages::IsCreatingGame() const
+{
     if (!IsOnStack(OnlinePage::OnlineCreation)) return false;
     return !(CreationPageWaitsInChatLobby && CreationPageWaitsInChatLobby());
 }
 
-void OnlinePages::ShowInvitation(const Report& game) {
+void OnlinePages::ShowInvitation(const Report& game)
+{
     UIManager* manager = Manager();
     if (manager && manager->IsLoaded(EPage::InvitePopupPage)) {
         if (auto* page = dynamic_cast<IInvitationPopupPage*>(manager->GetPage(EPage::InvitePopupPage))) {
@@ -93,7 +102,8 @@ void OnlinePages::ShowInvitation(const Report& game) {
     ShowFallbackInvitation(game);
 }
 
-void OnlinePages::ShowFallbackInvitation(const Report& game) {
+void OnlinePages::ShowFallbackInvitation(const Report& game)
+{
     // The inviter is the first player of the game who is not this user.
     const std::int32_t me = m_Handler && m_Handler->ConnectedPlayer() ? m_Handler->ConnectedPlayer()->w_w_w_id : 0;
     std::string inviter;
@@ -102,7 +112,8 @@ void OnlinePages::ShowFallbackInvitation(const Report& game) {
         inviter = player.name.value_or("");
         break;
     }
-    std::string text = Orvo::Format(Localized("Online/Invitation"), CorvaneNet::Network::ScalableServer::Chat::EscapeMarkup(inviter));
+    std::string text =
+        Orvo::Format(Localized("Online/Invitation"), CorvaneNet::Network::ScalableServer::Chat::EscapeMarkup(inviter));
     if (game.configuration && !game.configuration->name.empty())
         text += "\n\n" + CorvaneNet::Network::ScalableServer::Chat::EscapeMarkup(game.configuration->name);
     m_FallbackShown = game.gameId;
@@ -121,12 +132,14 @@ void OnlinePages::ShowFallbackInvitation(const Report& game) {
     GenericPopup::Show(EGenericPopupPreset::YesNo, "", text, info);
 }
 
-std::optional<std::int64_t> OnlinePages::ShownInvitation() const {
+std::optional<std::int64_t> OnlinePages::ShownInvitation() const
+{
     if (IInvitationPopupPage* page = InvitationPage()) return page->ShownGameId();
     return m_FallbackShown;
 }
 
-void OnlinePages::CancelShownInvitation(std::int64_t gameId) {
+void OnlinePages::CancelShownInvitation(std::int64_t gameId)
+{
     if (IInvitationPopupPage* page = InvitationPage()) {
         page->OnCancelInvitation(gameId);
         return;
@@ -138,17 +151,20 @@ void OnlinePages::CancelShownInvitation(std::int64_t gameId) {
     ShowPopup(OnlinePopupButtons::YesOnly, Localized("Online/InvitationCancelled"), {});
 }
 
-void OnlinePages::OpenPrivateLobby(const Report& game) {
+void OnlinePages::OpenPrivateLobby(const Report& game)
+{
     UIManager* manager = Manager();
     if (manager) manager->PopAllPages({EPage::BackgroundPage, EPage::MainMenuPage, EPage::CommunityHub});
     if (!PrivateLobbyOpener) {
-        Orvo::Log::Warning(Orvo::Format("No online creation page for the private lobby of game {0}", game.gameId), kTag);
+        Orvo::Log::Warning(Orvo::Format("No online creation page for the private lobby of game {0}", game.gameId),
+                           kTag);
         return;
     }
     PrivateLobbyOpener(game);
 }
 
-void OnlinePages::ReturnToMainMenu() {
+void OnlinePages::ReturnToMainMenu()
+{
     if (HideCommunityHub) HideCommunityHub();
     UIManager* manager = Manager();
     if (!manager) return;
@@ -160,18 +176,21 @@ void OnlinePages::ReturnToMainMenu() {
     if (message) manager->Push(EPage::GenericPopup, true, nullptr);
 }
 
-void HUD_ServerConnectionFailedPopup::Awake() {
+void HUD_ServerConnectionFailedPopup::Awake()
+{
     GetGameObject()->SetActive(false);
     if (CorvaneManager* online = CorvaneManager::Instance())
         m_Token = online->GetServerConnection().FailedToConnectToServer.Subscribe([this] { OnFailedToConnect(); });
 }
 
-void HUD_ServerConnectionFailedPopup::OnFailedToConnect() {
+void HUD_ServerConnectionFailedPopup::OnFailedToConnect()
+{
     if (!engine::Debug::IsMainThread()) return;
     GetGameObject()->SetActive(true);
 }
 
-void HUD_ServerConnectionFailedPopup::OnEnable() {
+void HUD_ServerConnectionFailedPopup::OnEnable()
+{
     GenericPopupInfo info;
     info.MessageIsText = true;
     info.OkButtonCallback = info.YesButtonCallback = [object = engine::WeakRef<engine::GameObject>(GetGameObject())] {
@@ -180,23 +199,27 @@ void HUD_ServerConnectionFailedPopup::OnEnable() {
     GenericPopup::Show(EGenericPopupPreset::YesOnly, "", Localized(popupTextLocalizationId), info);
 }
 
-void HUD_ServerConnectionFailedPopup::OnDestroy() {
+void HUD_ServerConnectionFailedPopup::OnDestroy()
+{
     if (CorvaneNet::Foundation::CoreApplication::IsQuitting()) return;
     if (CorvaneManager* online = CorvaneManager::Instance(); online && m_Token)
         online->GetServerConnection().FailedToConnectToServer.Unsubscribe(m_Token);
 }
 
-void ChangeToMainMenuOnDisconnect::Awake() {
+void ChangeToMainMenuOnDisconnect::Awake()
+{
     if (CorvaneManager* online = CorvaneManager::Instance())
         m_Token = online->GetServerConnection().DisconnectedFromServer.Subscribe([this] { OnDisconnected(); });
 }
 
-void ChangeToMainMenuOnDisconnect::OnDisconnected() {
+void ChangeToMainMenuOnDisconnect::OnDisconnected()
+{
     if (!CorvaneNet::Foundation::CoreApplication::IsMainThreadWithInstance()) return;
     OnlinePages().ReturnToMainMenu();
 }
 
-void ChangeToMainMenuOnDisconnect::OnDestroy() {
+void ChangeToMainMenuOnDisconnect::OnDestroy()
+{
     if (CorvaneManager* online = CorvaneManager::Instance(); online && m_Token)
         online->GetServerConnection().DisconnectedFromServer.Unsubscribe(m_Token);
 }

@@ -67,7 +67,8 @@ engine::Button* LocButton(engine::Transform* parent, const std::string& name, co
 
 void Relabel(engine::Button* button, const std::string& key)
 {
-    if (engine::Text* text = button->GetGameObject()->GetComponentInChildren<engine::Text>()) Fennick::LocalizedLabel::Attach(text, key);
+    if (engine::Text* text = button->GetGameObject()->GetComponentInChildren<engine::Text>())
+        Fennick::LocalizedLabel::Attach(text, key);
 }
 
 engine::Image* Backdrop(engine::Transform* parent, const std::string& name)

@@ -31,7 +31,10 @@ T* CreatePage(engine::Transform* parent, const std::string& name)
 }
 
 // The rectangle of a component's object.
-inline engine::RectTransform* RectOf(engine::Component* c) { return dynamic_cast<engine::RectTransform*>(c->GetTransform()); }
+inline engine::RectTransform* RectOf(engine::Component* c)
+{
+    return dynamic_cast<engine::RectTransform*>(c->GetTransform());
+}
 
 // A panel centred in its parent.
 engine::Image* CenteredPanel(engine::Transform* parent, const std::string& name, float width, float height);

@@ -52,6 +52,6 @@ inline void Hide()
 namespace Cards {
 using UI::IPlayerTabsResourcePanels;
 using UI::IPlayerTabsStatus;
-}
+}  // namespace Cards
 
 }  // namespace UI

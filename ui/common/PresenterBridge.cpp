@@ -66,8 +66,8 @@ PresenterBridge::PresenterBridge()
     add(typeid(IHestrelsBoardPage), "IHestrelsBoardPage", ai, FieldOf(&ActionViews::HestrelsBoardPage));
     add(typeid(ISelfReplicatingRobotPage), "ISelfReplicatingRobotPage", ai, FieldOf(&ActionViews::RobotPage));
     add(typeid(ITileBoardView), "ITileBoardView", atOnce, FieldOf(&ActionViews::TileBoard));
-    add(typeid(IOnlineAlertPresenter), "IOnlineAlertPresenter", "no alert is shown",
-        nullptr, SetterOf<IOnlineAlertPresenter>(&IOnlineAlertPresenter::SetInstance));
+    add(typeid(IOnlineAlertPresenter), "IOnlineAlertPresenter", "no alert is shown", nullptr,
+        SetterOf<IOnlineAlertPresenter>(&IOnlineAlertPresenter::SetInstance));
     // Views the bridge forwards to itself, as the game presenter.
     add(typeid(IGameModelPresenter), "IGameModelPresenter", atOnce, nullptr);
     add(typeid(IFlowPresenter), "IFlowPresenter", atOnce, nullptr);

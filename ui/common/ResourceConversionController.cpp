@@ -10,7 +10,8 @@
 
 namespace UI {
 
-ResourceConversionController* ResourceConversionController::Build(engine::Transform* parent, EResourceType type, float x, float y)
+ResourceConversionController* ResourceConversionController::Build(engine::Transform* parent, EResourceType type,
+                                                                  float x, float y)
 {
     engine::RectTransform* root = HudWidgets::Rect(parent, "ResourceConversionController", x, y, 150.f, 34.f);
     auto* controller = root->GetGameObject()->AddComponent<ResourceConversionController>();
@@ -21,7 +22,8 @@ ResourceConversionController* ResourceConversionController::Build(engine::Transf
     return controller;
 }
 
-void ResourceConversionController::Initialize(EResourceType type, int totalPlayerResources, std::function<void(int)> onConfirm)
+void ResourceConversionController::Initialize(EResourceType type, int totalPlayerResources,
+                                              std::function<void(int)> onConfirm)
 {
     ResourceConversionPanel* panel = resourceConversionPanel;
     if (panel) {

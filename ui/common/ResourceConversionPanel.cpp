@@ -10,12 +10,14 @@ namespace UI {
 ResourceConversionPanel* ResourceConversionPanel::Build(engine::Transform* parent, EResourceType type, float x, float y)
 {
     using namespace HudWidgets;
-    engine::RectTransform* root = Rect(parent, "Conversion_" + Orvo::EnumInfo<EResourceType>::GetName(type), x, y, 150.f, 34.f);
+    engine::RectTransform* root =
+        Rect(parent, "Conversion_" + Orvo::EnumInfo<EResourceType>::GetName(type), x, y, 150.f, 34.f);
     auto* panel = root->GetGameObject()->AddComponent<ResourceConversionPanel>();
     panel->m_ResourceType = type;
     panel->m_ResourceImage = ResourceDisc(root, "Icon", type, 0.f, 4.f, 26.f);
     panel->m_BtnDownArrow = Button(root, "Down", "\u2212", 32.f, 2.f, 30.f, 30.f, 16);
-    panel->m_TxtResourceAmount = Label(root, "Amount", "0", 17, 64.f, 2.f, 44.f, 30.f, engine::TextAnchor::MiddleCenter);
+    panel->m_TxtResourceAmount =
+        Label(root, "Amount", "0", 17, 64.f, 2.f, 44.f, 30.f, engine::TextAnchor::MiddleCenter);
     panel->m_TxtResourceAmount->fontStyle = engine::Text::FontStyle::Bold;
     panel->m_BtnUpArrow = Button(root, "Up", "+", 110.f, 2.f, 30.f, 30.f, 16);
     panel->m_BtnDownArrow->OnClick().Subscribe([panel] { panel->DecrementAmount(); });
@@ -23,15 +25,17 @@ ResourceConversionPanel* ResourceConversionPanel::Build(engine::Transform* paren
     return panel;
 }
 
-void ResourceConversionPanel::Initialize(int min, int max, int rate, std::function<void(ResourceConversionPanel&)> onAmountChanged,
+void ResourceConversionPanel::Initialize(int min, int max, int rate,
+                                         std::function<void(ResourceConversionPanel&)> onAmountChanged,
                                          std::function<int()> getCurrentCost)
 {
     if (min > max) {
         Enable(false);
-        Orvo::Log::Error(Orvo::Format("Min resource amount ({0}) > Max resource amount ({1}) that is impossible case. Check "
-                                      "condition before instanciating that panel",
-                                      min, max),
-                         this);
+        Orvo::Log::Error(
+            Orvo::Format("Min resource amount ({0}) > Max resource amount ({1}) that is impossible case. Check "
+                         "condition before instanciating that panel",
+                         min, max),
+            this);
         return;
     }
     MinResourceAmount = min;

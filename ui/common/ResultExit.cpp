@@ -21,16 +21,18 @@ bool SaveSoloScore(const std::vector<PlayerScoreData>& scores)
     ResultRanking::DenseRanks(ranked);
     const PlayerScoreData& score = ranked.front();
     QV_PlayerBoardData* board = HudGame::Board(score.PlayerLocalId());
-    return solo->SaveSoloSave(game->GameInfo ? game->GameInfo->ToLocalGameSettings() : Fennick::SaveModule::LocalGameSettings{}, score,
-                              board ? static_cast<int>(board->Corporation) : 0,
-                              board ? board->GetPlayerNameOrCorporation(50, game->GetModelContext()) : std::string());
+    return solo->SaveSoloSave(
+        game->GameInfo ? game->GameInfo->ToLocalGameSettings() : Fennick::SaveModule::LocalGameSettings{}, score,
+        board ? static_cast<int>(board->Corporation) : 0,
+        board ? board->GetPlayerNameOrCorporation(50, game->GetModelContext()) : std::string());
 }
 
 void QuitGame()
 {
     QV_Game* game = HudGame::Current();
     if (!game) return;
-    if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance(); saves && game->GameInfo && game->GameInfo->LocalGameSave)
+    if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
+        saves && game->GameInfo && game->GameInfo->LocalGameSave)
         saves->RemoveLocalGame(game->GameInfo->LocalGameSave);
     game->QuitGame(false, static_cast<int>(EPage::BackgroundPage), nullptr);
 }
@@ -38,7 +40,8 @@ void QuitGame()
 void OnDone(const std::vector<PlayerScoreData>& scores, bool fromSoloLeaderboard)
 {
     if (fromSoloLeaderboard || !HudGame::Current()) {
-        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ResultPage)) pages->Pop(EPage::ResultPage);
+        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ResultPage))
+            pages->Pop(EPage::ResultPage);
         return;
     }
     GenericPopupInfo info;

@@ -4,7 +4,8 @@
 
 namespace UI {
 
-ResultPageParameters* ResultPageParameters::Create(std::vector<Fennick::SaveModule::PlayerScoreData> scores, bool fromSoloLeaderboard)
+ResultPageParameters* ResultPageParameters::Create(std::vector<Fennick::SaveModule::PlayerScoreData> scores,
+                                                   bool fromSoloLeaderboard)
 {
     auto* parameters = Orvo::PoolManager::Acquire<ResultPageParameters>();
     parameters->Scores = std::move(scores);

@@ -20,7 +20,8 @@ public:
         FromSoloLeaderboard = false;
     }
     PageParameters* CreateCopy() const override { return Create(Scores, FromSoloLeaderboard); }
-    static ResultPageParameters* Create(std::vector<Fennick::SaveModule::PlayerScoreData> scores, bool fromSoloLeaderboard);
+    static ResultPageParameters* Create(std::vector<Fennick::SaveModule::PlayerScoreData> scores,
+                                        bool fromSoloLeaderboard);
 };
 
 }  // namespace UI

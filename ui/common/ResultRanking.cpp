@@ -13,7 +13,8 @@ std::vector<std::pair<int, int>> DenseRanks(std::vector<PlayerScoreData>& scores
     std::vector<std::pair<int, int>> ranks;
     int rank = 0;
     for (std::size_t i = 0; i < scores.size(); ++i) {
-        const bool same = i > 0 && scores[i].FinalScore == scores[i - 1].FinalScore && scores[i].Credits == scores[i - 1].Credits;
+        const bool same =
+            i > 0 && scores[i].FinalScore == scores[i - 1].FinalScore && scores[i].Credits == scores[i - 1].Credits;
         if (!same) ++rank;
         ranks.emplace_back(scores[i].PlayerLocalId(), rank);
     }

@@ -44,7 +44,8 @@ void SliderSettingPanel::OnPointerUp()
 {
     ApplicationManager* app = App();
     if (!m_Slider || !app || m_Slider->GetValue() == m_OriginalSliderValue) return;
-    Fennick::SaveModule::SliderSettingsChangedArgs args{app->GetFloatSettingValueByEvent(Setting), m_Slider->GetValue()};
+    Fennick::SaveModule::SliderSettingsChangedArgs args{app->GetFloatSettingValueByEvent(Setting),
+                                                        m_Slider->GetValue()};
     m_OriginalSliderValue = m_Slider->GetValue();
     if (Setting == ApplicationManager::ESetting::SoundVolume) app->OnSoundVolumeChangeWhenRelease(&args);
     else if (Setting == ApplicationManager::ESetting::MusicVolume) app->OnMusicVolumeChangeWhenRelease(&args);
@@ -62,7 +63,8 @@ void ToggleSettingPanel::OnToggleChanged(bool shown)
 {
     ApplicationManager* app = App();
     if (!app) return;
-    Fennick::SaveModule::ToggleSettingsChangedArgs args{app->GetBoolSettingValueByEvent(Setting), shown != m_DoInvertFlagValue};
+    Fennick::SaveModule::ToggleSettingsChangedArgs args{app->GetBoolSettingValueByEvent(Setting),
+                                                        shown != m_DoInvertFlagValue};
     app->OnToggleChange(Setting, &args);
 }
 
@@ -95,7 +97,8 @@ engine::RectTransform* Row(engine::Transform* parent, float y, const std::string
 }
 }  // namespace
 
-SliderSettingPanel* Slider(engine::Transform* parent, float y, const std::string& titleKey, ApplicationManager::ESetting setting)
+SliderSettingPanel* Slider(engine::Transform* parent, float y, const std::string& titleKey,
+                           ApplicationManager::ESetting setting)
 {
     engine::RectTransform* row = Row(parent, y, titleKey, titleKey + "Row");
     auto* panel = row->GetGameObject()->AddComponent<SliderSettingPanel>();
@@ -108,8 +111,8 @@ SliderSettingPanel* Slider(engine::Transform* parent, float y, const std::string
     return panel;
 }
 
-ToggleSettingPanel* Toggle(engine::Transform* parent, float y, const std::string& titleKey, ApplicationManager::ESetting setting,
-                           bool invert)
+ToggleSettingPanel* Toggle(engine::Transform* parent, float y, const std::string& titleKey,
+                           ApplicationManager::ESetting setting, bool invert)
 {
     engine::RectTransform* row = Row(parent, y, titleKey, titleKey + "Row");
     auto* panel = row->GetGameObject()->AddComponent<ToggleSettingPanel>();

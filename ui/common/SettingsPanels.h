@@ -67,9 +67,10 @@ private:
 
 // Builds the panels' rows: a title, then the control, at the given top of the parent (canvas units).
 namespace SettingsRows {
-SliderSettingPanel* Slider(engine::Transform* parent, float y, const std::string& titleKey, ApplicationManager::ESetting setting);
-ToggleSettingPanel* Toggle(engine::Transform* parent, float y, const std::string& titleKey, ApplicationManager::ESetting setting,
-                           bool invert = false);
+SliderSettingPanel* Slider(engine::Transform* parent, float y, const std::string& titleKey,
+                           ApplicationManager::ESetting setting);
+ToggleSettingPanel* Toggle(engine::Transform* parent, float y, const std::string& titleKey,
+                           ApplicationManager::ESetting setting, bool invert = false);
 ChoiceSettingPanel* Choice(engine::Transform* parent, float y, const std::string& titleKey, const std::string& name);
 }  // namespace SettingsRows
 

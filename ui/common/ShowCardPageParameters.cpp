@@ -4,8 +4,8 @@
 
 namespace UI {
 
-ShowCardPageParameters* ShowCardPageParameters::Create(int playerId, std::vector<OpponentCardData> cards, const std::string& title,
-                                                       std::function<void()> onComplete)
+ShowCardPageParameters* ShowCardPageParameters::Create(int playerId, std::vector<OpponentCardData> cards,
+                                                       const std::string& title, std::function<void()> onComplete)
 {
     auto* p = Orvo::PoolManager::Acquire<ShowCardPageParameters>();
     p->PlayerID = playerId;
@@ -15,14 +15,15 @@ ShowCardPageParameters* ShowCardPageParameters::Create(int playerId, std::vector
     return p;
 }
 
-ShowCardPageParameters* ShowCardPageParameters::Create(int playerId, int cardId, bool isBlueCardAction, const std::string& title,
-                                                       std::function<void()> onComplete)
+ShowCardPageParameters* ShowCardPageParameters::Create(int playerId, int cardId, bool isBlueCardAction,
+                                                       const std::string& title, std::function<void()> onComplete)
 {
     return Create(playerId, std::vector<OpponentCardData>{{cardId, isBlueCardAction}}, title, std::move(onComplete));
 }
 
-ShowCardPageParameters* ShowCardPageParameters::Create(int playerId, const std::vector<int>& cardIds, bool isBlueCardAction,
-                                                       const std::string& title, std::function<void()> onComplete)
+ShowCardPageParameters* ShowCardPageParameters::Create(int playerId, const std::vector<int>& cardIds,
+                                                       bool isBlueCardAction, const std::string& title,
+                                                       std::function<void()> onComplete)
 {
     std::vector<OpponentCardData> cards;
     for (int id : cardIds) cards.push_back({id, isBlueCardAction});

@@ -1,7 +1,7 @@
 // What the running tutorial step allows on the card pages: which cards a click may select, the offer a card
 // selection page shows in place of the game's, the one card whose action may be used and the one alternative of a
-// choice that may be taken, and the corporations offered. The tutorial sets these while it runs; unset, every card may be selected, the game's
-// offer stands and nothing is forced.
+// choice that may be taken, and the corporations offered. The tutorial sets these while it runs; unset, every card may
+// be selected, the game's offer stands and nothing is forced.
 #pragma once
 
 #include <algorithm>

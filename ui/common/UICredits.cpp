@@ -14,7 +14,8 @@ namespace Orvo {
 
 engine::Text* UICredits::IdentifierParameters::Make(engine::Transform* parent) const
 {
-    engine::Text* text = engine::UiFactory::CreateText(parent, "", m_fontSize, m_color, engine::TextAnchor::MiddleCenter);
+    engine::Text* text =
+        engine::UiFactory::CreateText(parent, "", m_fontSize, m_color, engine::TextAnchor::MiddleCenter);
     if (m_bold) text->fontStyle = engine::Text::FontStyle::Bold;
     auto* rect = UI::PageView::RectOf(text);
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -85,7 +86,8 @@ UICredits* UICredits::Build(engine::Transform* parent)
     end->SetAnchoredPosition({0.f, 380.f});
     page->m_beginPlaceholder = begin;
     page->m_endPlaceHolder = end;
-    page->m_default = IdentifierParameters{UI::PageView::TitleSize, UiFactory::GetTheme().text, false, 12, 0.f, 6.f, {}, {}};
+    page->m_default =
+        IdentifierParameters{UI::PageView::TitleSize, UiFactory::GetTheme().text, false, 12, 0.f, 6.f, {}, {}};
     page->m_identifiers = {"##", "#"};
     page->m_idParameters = {
         IdentifierParameters{UI::PageView::TitleSize + 2, UiFactory::GetTheme().accent, true, 4, 36.f, 8.f, {}, {}},

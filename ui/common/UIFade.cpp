@@ -42,10 +42,9 @@ std::shared_ptr<engine::AnimatorController> UIFade::DefaultController(float fade
         }
         return def;
     };
-    controller->states = {state("Hidden", 1.f, true, 0.f, 0.f, false),
-                          state("Covering", fadeSeconds, false, 0.f, 1.f, true),
-                          state("Covered", 1.f, true, 1.f, 1.f, false),
-                          state("Uncovering", fadeSeconds, false, 1.f, 0.f, true)};
+    controller->states = {
+        state("Hidden", 1.f, true, 0.f, 0.f, false), state("Covering", fadeSeconds, false, 0.f, 1.f, true),
+        state("Covered", 1.f, true, 1.f, 1.f, false), state("Uncovering", fadeSeconds, false, 1.f, 0.f, true)};
     controller->defaultState = "Hidden";
     auto transition = [](const char* from, const char* to, const char* trigger) {
         AnimatorTransition t;

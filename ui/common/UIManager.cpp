@@ -31,8 +31,9 @@ bool UIManager::IsPageVisible(EPage page) const
 
 void UIManager::LogMissingPage(EPage page, const std::string& typeName) const
 {
-    Orvo::Log::Error(GetResourceName(page) + " page is not found, it's either not referenced, not loaded or the script " +
-                         typeName + " is not attached to the root of the Prefab.",
+    Orvo::Log::Error(GetResourceName(page) +
+                         " page is not found, it's either not referenced, not loaded or the script " + typeName +
+                         " is not attached to the root of the Prefab.",
                      this);
 }
 
@@ -43,8 +44,8 @@ engine::Task UIManager::Load(EPage page, std::function<void()> whenDone)
     if (!GetPage(page)) {
         auto fallback = m_noAdressableResources.find(page);
         auto mobile = m_noAdressableMobileResources.find(page);
-        if (fallback != m_noAdressableResources.end() && fallback->second && mobile != m_noAdressableMobileResources.end() &&
-            mobile->second) {
+        if (fallback != m_noAdressableResources.end() && fallback->second &&
+            mobile != m_noAdressableMobileResources.end() && mobile->second) {
             if (Orvo::UIPageBase* instance = InstantiatePage(mobile->second)) {
                 SetInstance(page, instance);
                 made = true;
@@ -61,7 +62,8 @@ engine::Task UIManager::Load(EPage page, std::function<void()> whenDone)
         }
     }
     if (!GetPage(page))
-        Orvo::Log::Error(Orvo::Format("{0}({1}): invalid resource (missing page ?)", "UIManager", GetResourceName(page)));
+        Orvo::Log::Error(
+            Orvo::Format("{0}({1}): invalid resource (missing page ?)", "UIManager", GetResourceName(page)));
     if (whenDone) whenDone();
 }
 
@@ -125,7 +127,8 @@ void UIManager::ResizeBackgroundTo(EPage page)
 {
     auto* background = dynamic_cast<BackgroundPage*>(GetPage(EPage::BackgroundPage));
     auto* top = dynamic_cast<PageBase*>(GetPage(page));
-    if (background && top && top->Width() > 1.f && top->Height() > 1.f) background->DoResizeAsync(top->Width(), top->Height());
+    if (background && top && top->Width() > 1.f && top->Height() > 1.f)
+        background->DoResizeAsync(top->Width(), top->Height());
 }
 
 void UIManager::RefreshHudOverlay()
@@ -140,7 +143,8 @@ void UIManager::PopAndAddToHistory(EPage page)
     m_History.emplace_back(page, instance ? instance->GetParametersCopy() : nullptr);
     if (GetStack().empty()) return;
     if (!instance) {
-        Orvo::Log::Error(Orvo::Format("Page {0} is not instanced. Please load !", GetResourceName(page)), Orvo::LogTags::UI);
+        Orvo::Log::Error(Orvo::Format("Page {0} is not instanced. Please load !", GetResourceName(page)),
+                         Orvo::LogTags::UI);
         return;
     }
     instance->BeforeExitStack();
@@ -172,7 +176,8 @@ void UIManager::ShowLastPageAddedToHistory()
         instance->Show(true);
     } else {
         if (parameters) Orvo::PoolManager::ReleaseAbstract(parameters);
-        Orvo::Log::Error(Orvo::Format("Page {0} is not instanced. Please load !", GetResourceName(page)), Orvo::LogTags::UI);
+        Orvo::Log::Error(Orvo::Format("Page {0} is not instanced. Please load !", GetResourceName(page)),
+                         Orvo::LogTags::UI);
     }
 }
 
@@ -190,7 +195,8 @@ void UIManager::PopAllPages(const std::vector<EPage>& exceptions)
     }
 }
 
-void UIManager::PushPageNextFrame(EPage page, bool keepPreviousPagesVisible, Orvo::UIPageBase::PageParameters* initParam)
+void UIManager::PushPageNextFrame(EPage page, bool keepPreviousPagesVisible,
+                                  Orvo::UIPageBase::PageParameters* initParam)
 {
     auto task = [](EPage p, bool keep, Orvo::UIPageBase::PageParameters* parameters) -> engine::Task {
         co_await engine::WaitForFrame();

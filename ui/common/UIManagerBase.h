@@ -83,7 +83,8 @@ protected:
     {
         UIPageBase* instance = GetPage(page);
         if (!instance) {
-            Log::Error(Format("Page {0} is not instanced. Please load BEFORE Push.", GetResourceName(page)), LogTags::UI);
+            Log::Error(Format("Page {0} is not instanced. Please load BEFORE Push.", GetResourceName(page)),
+                       LogTags::UI);
             // The parameters were handed to the page: with no page to keep them they go back to their pool.
             if (initParam) PoolManager::ReleaseAbstract(initParam);
             return false;

@@ -40,7 +40,11 @@ public:
     virtual void OnUnload();
     void AUpdate() override { UpdatePageState(); }
     // True while the transition still runs.
-    virtual bool UpdateTransition(PageTransition transition) { (void)transition; return false; }
+    virtual bool UpdateTransition(PageTransition transition)
+    {
+        (void)transition;
+        return false;
+    }
     virtual void OnPageStateChanged(PageState state) { (void)state; }
 
     bool IsActive() const { return m_pageState != PageState::HIDDEN; }
@@ -50,7 +54,10 @@ public:
     void UpdatePageState();
     void RegisterStateListener(StateDelegate listener, bool doRegister);
     // Listeners by token, so that one can be removed again.
-    engine::EventToken AddStateListener(StateDelegate listener) { return m_stateListener.Subscribe(std::move(listener)); }
+    engine::EventToken AddStateListener(StateDelegate listener)
+    {
+        return m_stateListener.Subscribe(std::move(listener));
+    }
     void RemoveStateListener(engine::EventToken token) { m_stateListener.Unsubscribe(token); }
 
     EPageActivationMode m_pageActivationMode = EPageActivationMode::GAMEOBJECT;

@@ -51,7 +51,8 @@ void ColorOrderItem::Update()
     if (!m_ColorImage || m_timer >= m_transitionDuration) return;
     m_timer += engine::Time::GetDeltaTime();
     const float t = std::min(1.f, std::pow(m_timer / m_transitionDuration - 1.f, 2.f));
-    m_currentPos = {m_targetPos.x + (m_startPos.x - m_targetPos.x) * t, m_targetPos.y + (m_startPos.y - m_targetPos.y) * t};
+    m_currentPos = {m_targetPos.x + (m_startPos.x - m_targetPos.x) * t,
+                    m_targetPos.y + (m_startPos.y - m_targetPos.y) * t};
     if (m_timer >= m_transitionDuration) m_currentPos = {0.f, 0.f};
     m_ColorImage->GetRectTransform()->SetAnchoredPosition(m_currentPos);
 }
@@ -124,8 +125,8 @@ void ColorOrderSelector::Rebuild()
 void ColorOrderSelector::Place()
 {
     for (std::size_t i = 0; i < m_items.size(); ++i)
-        engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(m_items[i]->GetTransform()), static_cast<float>(i) * (SwatchWidth + Gap), 0.f,
-                                 SwatchWidth, SwatchWidth);
+        engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(m_items[i]->GetTransform()),
+                                 static_cast<float>(i) * (SwatchWidth + Gap), 0.f, SwatchWidth, SwatchWidth);
 }
 
 EPlayerColor ColorOrderSelector::PreferredColor()
@@ -156,11 +157,12 @@ void ColorOrderSelector::BeginDrag(ColorOrderItem* item)
 
 void ColorOrderSelector::DragTo(ColorOrderItem* item, float x)
 {
-    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(m_draggingItem->GetTransform()), x - SwatchWidth / 2.f, 0.f, SwatchWidth,
-                             SwatchWidth);
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(m_draggingItem->GetTransform()),
+                             x - SwatchWidth / 2.f, 0.f, SwatchWidth, SwatchWidth);
     int target = 0;
     for (std::size_t i = 0; i < m_items.size(); ++i)
-        if (x - SwatchWidth / 2.f > static_cast<float>(i) * (SwatchWidth + Gap) + (SwatchWidth + Gap) / 2.f) target = static_cast<int>(i) + 1;
+        if (x - SwatchWidth / 2.f > static_cast<float>(i) * (SwatchWidth + Gap) + (SwatchWidth + Gap) / 2.f)
+            target = static_cast<int>(i) + 1;
     target = std::clamp(target, 0, static_cast<int>(m_items.size()) - 1);
     const int current = static_cast<int>(std::find(m_items.begin(), m_items.end(), item) - m_items.begin());
     if (target == current) return;
@@ -204,7 +206,8 @@ RandomToggle* RandomToggle::Build(engine::Transform* parent, float x, float y, f
     toggle->BtnNext = UiFactory::CreateButton(back->GetTransform(), ">");
     toggle->BtnNext->GetGameObject()->SetName("Next");
     UiFactory::Place(PageView::RectOf(toggle->BtnNext), width - 36.f, 4.f, 32.f, 32.f);
-    toggle->TxtElement = UiFactory::CreateText(back->GetTransform(), "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
+    toggle->TxtElement = UiFactory::CreateText(back->GetTransform(), "", PageView::BodySize,
+                                               UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
     toggle->TxtElement->GetGameObject()->SetName("Value");
     UiFactory::Place(toggle->TxtElement->GetRectTransform(), 40.f, 0.f, width - 80.f, 40.f);
     toggle->BtnPrev->OnClick().Subscribe([toggle] { toggle->Toggle(); });
@@ -222,7 +225,8 @@ void RandomToggle::Begin()
 void RandomToggle::RefreshLabel()
 {
     if (TxtElement)
-        TxtElement->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText(localisationKey), LocalizationInterface::GetLocalizedText(Value ? "Menus/On" : "Menus/Off")));
+        TxtElement->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText(localisationKey),
+                                         LocalizationInterface::GetLocalizedText(Value ? "Menus/On" : "Menus/Off")));
 }
 
 void RandomToggle::Toggle()

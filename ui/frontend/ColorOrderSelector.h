@@ -21,7 +21,10 @@ namespace UI {
 class ColorOrderSelector;
 
 // The user's game data keeps colours in its own enumeration (same values).
-inline Fennick::SaveModule::EPlayerColor ToSaved(EPlayerColor c) { return static_cast<Fennick::SaveModule::EPlayerColor>(c); }
+inline Fennick::SaveModule::EPlayerColor ToSaved(EPlayerColor c)
+{
+    return static_cast<Fennick::SaveModule::EPlayerColor>(c);
+}
 inline EPlayerColor FromSaved(Fennick::SaveModule::EPlayerColor c) { return static_cast<EPlayerColor>(c); }
 
 class ColorOrderItem : public engine::MonoBehaviour,
@@ -58,7 +61,8 @@ public:
     static ColorOrderSelector* Build(engine::Transform* parent, float x, float y);
 
     // The default order (never empty) and the user's game data the order is kept in.
-    std::vector<EPlayerColor> m_colorsList{EPlayerColor::Green, EPlayerColor::Grey, EPlayerColor::Yellow, EPlayerColor::Red, EPlayerColor::Blue};
+    std::vector<EPlayerColor> m_colorsList{EPlayerColor::Green, EPlayerColor::Grey, EPlayerColor::Yellow,
+                                           EPlayerColor::Red, EPlayerColor::Blue};
     Fennick::SaveModule::UserGameData* GameData = nullptr;
     engine::Event<> ColorOrderChangedEvent;
     std::vector<ColorOrderItem*> m_items;

@@ -27,34 +27,46 @@ void RegisterFrontendPages()
 {
     PageRegistry::Register(EPage::SplashPage, [](engine::Transform* parent) { return SplashPage::Build(parent); });
     PageRegistry::Register(EPage::MainMenuPage, [](engine::Transform* parent) { return MainMenuPage::Build(parent); });
-    PageRegistry::Register(EPage::RatingPopupPage, [](engine::Transform* parent) { return RatePopupPage::Build(parent); });
+    PageRegistry::Register(EPage::RatingPopupPage,
+                           [](engine::Transform* parent) { return RatePopupPage::Build(parent); });
     PageRegistry::Register(EPage::OnlinePage, [](engine::Transform* parent) { return OnlineGamePage::Build(parent); });
-    PageRegistry::Register(EPage::InvitePopupPage, [](engine::Transform* parent) { return InvitePopupPage::Build(parent); });
+    PageRegistry::Register(EPage::InvitePopupPage,
+                           [](engine::Transform* parent) { return InvitePopupPage::Build(parent); });
     // The online layer opens an accepted invitation's private lobby on the online creation page.
-    OnlinePages::PrivateLobbyOpener = [](const Fennick::CorvaneModule::StatusReport& game) { GameCreationPage::OpenPrivateLobby(game); };
+    OnlinePages::PrivateLobbyOpener = [](const Fennick::CorvaneModule::StatusReport& game) {
+        GameCreationPage::OpenPrivateLobby(game);
+    };
     OnlinePages::CreationPageWaitsInChatLobby = [] { return GameCreationPage::OnlinePageWaitsInChatLobby(); };
     PageRegistry::Register(EPage::OptionPage, [](engine::Transform* parent) { return OptionPage::Build(parent); });
-    PageRegistry::Register(EPage::GameCreationPageLocal, [](engine::Transform* parent) { return GameCreationPage::Build(parent, false); });
-    PageRegistry::Register(EPage::ResumeGamesPage, [](engine::Transform* parent) { return ResumeGamesPage::Build(parent); }, true, true);
-    PageRegistry::Register(EPage::Compendium, [](engine::Transform* parent) { return CompendiumPage::Build(parent); }, true, true);
+    PageRegistry::Register(EPage::GameCreationPageLocal,
+                           [](engine::Transform* parent) { return GameCreationPage::Build(parent, false); });
+    PageRegistry::Register(
+        EPage::ResumeGamesPage, [](engine::Transform* parent) { return ResumeGamesPage::Build(parent); }, true, true);
+    PageRegistry::Register(
+        EPage::Compendium, [](engine::Transform* parent) { return CompendiumPage::Build(parent); }, true, true);
     PageRegistry::Register(EPage::RulePage, [](engine::Transform* parent) { return RulePage::Build(parent); });
     PageRegistry::Register(EPage::LegalPage, [](engine::Transform* parent) { return LegalPage::Build(parent); });
     PageRegistry::Register(EPage::SettingPage, [](engine::Transform* parent) { return SettingPage::Build(parent); });
-    PageRegistry::Register(EPage::GameCreationPageOnline, [](engine::Transform* parent) { return GameCreationPage::Build(parent, true); });
+    PageRegistry::Register(EPage::GameCreationPageOnline,
+                           [](engine::Transform* parent) { return GameCreationPage::Build(parent, true); });
     PageRegistry::Entry browser;
     browser.Page = EPage::ServerBrowserPage;
     browser.Builder = [](engine::Transform* parent) { return ServerBrowserPage::Build(parent); };
     browser.ShowSample = [] { ServerBrowserPage::ShowSample(); };
     PageRegistry::Register(browser);
-    PageRegistry::Register(EPage::ServerBrowserFilterPage, [](engine::Transform* parent) { return ServerBrowserFilterPage::Build(parent); });
+    PageRegistry::Register(EPage::ServerBrowserFilterPage,
+                           [](engine::Transform* parent) { return ServerBrowserFilterPage::Build(parent); });
     PageRegistry::Entry leaderboard;
     leaderboard.Page = EPage::LeaderboardSoloPage;
     leaderboard.Builder = [](engine::Transform* parent) { return LeaderboardSoloPage::Build(parent); };
     leaderboard.ShowSample = [] { LeaderboardSoloPage::ShowSample(); };
     PageRegistry::Register(leaderboard);
-    PageRegistry::Register(EPage::PlayerProfilePage, [](engine::Transform* parent) { return PlayerProfilePage::Build(parent); });
-    PageRegistry::Register(EPage::PreferredBoardColorPage, [](engine::Transform* parent) { return PreferredColorPage::Build(parent); });
-    PageRegistry::Register(EPage::GameCreationPageSolo, [](engine::Transform* parent) { return SoloGameCreationPage::Build(parent); });
+    PageRegistry::Register(EPage::PlayerProfilePage,
+                           [](engine::Transform* parent) { return PlayerProfilePage::Build(parent); });
+    PageRegistry::Register(EPage::PreferredBoardColorPage,
+                           [](engine::Transform* parent) { return PreferredColorPage::Build(parent); });
+    PageRegistry::Register(EPage::GameCreationPageSolo,
+                           [](engine::Transform* parent) { return SoloGameCreationPage::Build(parent); });
     PageRegistry::Entry status;
     status.Page = EPage::InfrastructureStatusPage;
     status.Builder = [](engine::Transform* parent) { return InfrastructureStatusPage::Build(parent); };

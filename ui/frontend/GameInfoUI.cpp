@@ -32,7 +32,8 @@ GameInfoUI* GameInfoUI::Build(engine::Transform* parent)
     auto* row = back->GetGameObject()->AddComponent<GameInfoUI>();
     row->m_Background = back;
     Transform* t = back->GetTransform();
-    row->m_TxtName = UiFactory::CreateText(t, "", PageView::TitleSize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleLeft);
+    row->m_TxtName =
+        UiFactory::CreateText(t, "", PageView::TitleSize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleLeft);
     row->m_TxtName->GetGameObject()->SetName("Name");
     UiFactory::Place(row->m_TxtName->GetRectTransform(), 16.f, 4.f, 360.f, 30.f);
     row->m_Icons = UiFactory::CreateRect("Icons", t);
@@ -42,10 +43,12 @@ GameInfoUI* GameInfoUI::Build(engine::Transform* parent)
     icons->childForceExpandWidth = false;
     icons->childControlWidth = false;
     icons->childControlHeight = false;
-    row->m_TxtTime = UiFactory::CreateText(t, "", PageView::BodySize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleCenter);
+    row->m_TxtTime =
+        UiFactory::CreateText(t, "", PageView::BodySize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleCenter);
     row->m_TxtTime->GetGameObject()->SetName("Time");
     UiFactory::Place(row->m_TxtTime->GetRectTransform(), 430.f, 12.f, 100.f, 40.f);
-    row->m_TxtPlayers = UiFactory::CreateText(t, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
+    row->m_TxtPlayers =
+        UiFactory::CreateText(t, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
     row->m_TxtPlayers->GetGameObject()->SetName("Players");
     UiFactory::Place(row->m_TxtPlayers->GetRectTransform(), 540.f, 12.f, 90.f, 40.f);
     for (int i = 0; i < KarmaLevels::MaxLevel; ++i) {
@@ -53,7 +56,8 @@ GameInfoUI* GameInfoUI::Build(engine::Transform* parent)
         UiFactory::Place(dot->GetRectTransform(), 650.f + 18.f * static_cast<float>(i), 26.f, 12.f, 12.f);
         row->KarmaDots.push_back(dot);
     }
-    row->m_TxtRank = UiFactory::CreateText(t, "", PageView::SmallSize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleLeft);
+    row->m_TxtRank =
+        UiFactory::CreateText(t, "", PageView::SmallSize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleLeft);
     row->m_TxtRank->GetGameObject()->SetName("Rank");
     UiFactory::Place(row->m_TxtRank->GetRectTransform(), 750.f, 12.f, 150.f, 40.f);
     row->m_InfoButton = PageView::LocButton(t, "InfoButton", "Menus/Details");
@@ -68,7 +72,9 @@ std::string GameInfoUI::TimeText(int seconds)
 {
     const int index = OnlineGameParameters::GetTimeIndexFromValue(seconds);
     const std::string label = index >= 0 ? OnlineGameParameters::GetTimeString(index) : std::string();
-    const char* unit = seconds > 86399 ? "Menus/DaysAbbreviation" : seconds > 3599 ? "Menus/HoursAbbreviation" : "Menus/MinutesAbbreviation";
+    const char* unit = seconds > 86399  ? "Menus/DaysAbbreviation"
+                       : seconds > 3599 ? "Menus/HoursAbbreviation"
+                                        : "Menus/MinutesAbbreviation";
     return label + LocalizationInterface::GetLocalizedText(unit);
 }
 
@@ -102,18 +108,22 @@ bool GameInfoUI::SetupGameInfo(const async::GameDetails& game, JoinCallback onJo
     for (const auto& player : game.players()) listed += !player.name().empty() || player.w_w_w_id() != 0 ? 1 : 0;
     m_TxtPlayers->SetText(Orvo::Format("<color=#5CF5CC>{0}</color> / {1}", listed, configuration.max_players()));
 
-    m_Playable = Fennick::VersionModule::VersionManager::CheckVersion(gameVersion.empty() ? std::nullopt : std::optional<std::string>(gameVersion));
+    m_Playable = Fennick::VersionModule::VersionManager::CheckVersion(
+        gameVersion.empty() ? std::nullopt : std::optional<std::string>(gameVersion));
     m_Background->color = UIDataSets::Color(m_Playable ? "Surface/Row" : "Surface/Dim");
     m_MainButton->OnClick().Clear();
     if (m_Playable) {
         m_MainButton->OnClick().Subscribe([this] { OnJoin(); });
-        if (auto* image = m_MainButton->GetGameObject()->GetComponent<Image>()) image->color = UIDataSets::Color("Accent/Face");
+        if (auto* image = m_MainButton->GetGameObject()->GetComponent<Image>())
+            image->color = UIDataSets::Color("Accent/Face");
     } else {
         m_MainButton->OnClick().Subscribe([this] { OnNotAvailable(); });
-        if (auto* image = m_MainButton->GetGameObject()->GetComponent<Image>()) image->color = UIDataSets::Color("Surface/PanelLight");
+        if (auto* image = m_MainButton->GetGameObject()->GetComponent<Image>())
+            image->color = UIDataSets::Color("Surface/PanelLight");
     }
 
-    for (int i = static_cast<int>(m_Icons->GetChildCount()) - 1; i >= 0; --i) Object::Destroy(m_Icons->GetChild(i)->GetGameObject());
+    for (int i = static_cast<int>(m_Icons->GetChildCount()) - 1; i >= 0; --i)
+        Object::Destroy(m_Icons->GetChild(i)->GetGameObject());
     m_ShownIcons.clear();
     const auto& s = *m_Settings;
     auto icon = [&](const char* objectName, const std::string& iconName) {
@@ -124,8 +134,9 @@ bool GameInfoUI::SetupGameInfo(const async::GameDetails& game, JoinCallback onJo
     auto chip = [&](const char* objectName, const std::string& key) {
         Image* chipBack = UiFactory::CreatePanel(m_Icons, objectName, UIDataSets::Color("Surface/PanelLight"), 5.f);
         chipBack->GetRectTransform()->SetSizeDelta({70.f, 22.f});
-        Text* text = UiFactory::CreateText(chipBack->GetTransform(), LocalizationInterface::GetLocalizedText(key), PageView::SmallSize,
-                                           UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
+        Text* text =
+            UiFactory::CreateText(chipBack->GetTransform(), LocalizationInterface::GetLocalizedText(key),
+                                  PageView::SmallSize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
         text->GetRectTransform()->Stretch();
         m_ShownIcons.push_back(objectName);
     };
@@ -137,7 +148,8 @@ bool GameInfoUI::SetupGameInfo(const async::GameDetails& game, JoinCallback onJo
     if (s.HasCorporateEraVariant()) icon("CorporateEraIcon", Icons::Name(ECardEra::Corporate));
     if (s.IsDraftUsed) chip("DraftIcon", "Menus/Draft");
     if (s.HaveContent(EGameExtension::Brennic)) icon("BrennicIcon", Icons::Name(ECardEra::Brennic));
-    if (s.HaveContent(EGameExtension::TrevanPromoPack)) icon("TrevanPromoPackIcon", Icons::Name(ECardEra::TrevanPromoPack));
+    if (s.HaveContent(EGameExtension::TrevanPromoPack))
+        icon("TrevanPromoPackIcon", Icons::Name(ECardEra::TrevanPromoPack));
     if (s.UseHestrels) icon("HestrelsIcon", Icons::Name(ECardEra::Hestrels));
     if (configuration.rated()) chip("RankedIcon", "Menus/Ranked");
     if (configuration.game_mode() == async::GameConfiguration::SYNCHRONOUS) chip("AISubIcon", "Menus/AISub");
@@ -177,9 +189,12 @@ void GameInfoUI::OnNotAvailable()
 {
     GenericPopupInfo info;
     info.MessageIsText = true;
-    const std::optional<std::string> version = gameVersion.empty() ? std::nullopt : std::optional<std::string>(gameVersion);
+    const std::optional<std::string> version =
+        gameVersion.empty() ? std::nullopt : std::optional<std::string>(gameVersion);
     GenericPopup::Show(EGenericPopupPreset::YesOnly, "",
-                       Fennick::VersionModule::VersionManager::DisplayPopupVersionMismatch(version, LocalizationInterface::GetLocalizedText), info);
+                       Fennick::VersionModule::VersionManager::DisplayPopupVersionMismatch(
+                           version, LocalizationInterface::GetLocalizedText),
+                       info);
 }
 
 }  // namespace UI

@@ -63,7 +63,8 @@ void GameLauncher::ResumeOnlineGame(std::int64_t gameId, std::function<void()> f
     });
 }
 
-bool GameLauncher::QuitThenResume(std::shared_ptr<Fennick::SaveModule::LocalGameSave> save, std::optional<std::int64_t> onlineGameId)
+bool GameLauncher::QuitThenResume(std::shared_ptr<Fennick::SaveModule::LocalGameSave> save,
+                                  std::optional<std::int64_t> onlineGameId)
 {
     GameManager* games = GameManager::Instance();
     if (!games || !games->Game()) return false;

@@ -24,7 +24,7 @@ class CorvaneManager;
 class IServerConnectionHandler;
 struct GameConfigurationData;
 struct StatusReport;
-}
+}  // namespace Fennick::CorvaneModule
 namespace CorvaneNet::Network::ScalableServer {
 class LobbyWorkflow;
 class ServerConnection;
@@ -40,7 +40,8 @@ struct GameLauncher {
     static inline std::function<bool(std::shared_ptr<Fennick::SaveModule::LocalGameSave>)> ResumeLocalGame;
     // Loads the game scene with an online game the server started (its id and record) and plays it through the
     // program's game-server session; false when it cannot be loaded.
-    static inline std::function<bool(std::int64_t, const Fennick::CorvaneModule::GameConfigurationData&)> PlayOnlineGame;
+    static inline std::function<bool(std::int64_t, const Fennick::CorvaneModule::GameConfigurationData&)>
+        PlayOnlineGame;
     // The online branch of game creation; none while no game server is reachable.
     static inline IGameCreation* OnlineCreation = nullptr;
     // The program's game-server session the online pages follow (its lobby, the game's bridge, the link and the
@@ -68,7 +69,8 @@ struct GameLauncher {
     static void ResumeOnlineGame(std::int64_t gameId, std::function<void()> failed = nullptr);
     // Quits the running game (no forfeit, through the loading page) and then resumes the chosen game: the local
     // save when one is given, else the online game of that id. False, with nothing done, when no game runs.
-    static bool QuitThenResume(std::shared_ptr<Fennick::SaveModule::LocalGameSave> save, std::optional<std::int64_t> onlineGameId);
+    static bool QuitThenResume(std::shared_ptr<Fennick::SaveModule::LocalGameSave> save,
+                               std::optional<std::int64_t> onlineGameId);
     // Whether the handler is still the session's or the current game's (a listener taken on it can be removed).
     static bool IsReachable(const Fennick::CorvaneModule::IServerConnectionHandler* handler);
 };

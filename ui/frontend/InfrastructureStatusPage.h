@@ -34,7 +34,8 @@ private:
 // Shows the monitor's toast through the page manager.
 class InfrastructureStatusToaster : public CorvaneNet::Network::IInfrastructureStatusToaster {
 public:
-    CorvaneNet::UserInterface::InfrastructureStatusController* InstantiateToaster(std::function<void()> onRemoving) override;
+    CorvaneNet::UserInterface::InfrastructureStatusController* InstantiateToaster(
+        std::function<void()> onRemoving) override;
     void DismissToaster() override;
 };
 

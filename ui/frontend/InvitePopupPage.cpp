@@ -151,13 +151,16 @@ void InvitePopupPage::SetupGameDetails()
     m_HestrelsText->SetText(With("Menus/HestrelsIsActive", OnOff(settings.UseHestrels)));
     std::string corporations = Loc("Menus/AdditionalCorporationCards");
     const std::pair<const char*, ECorporationDeckId> corporationDecks[] = {
-        {"Menus/OndrelPhase", ECorporationDeckId::Ondrel},         {"Menus/DroviaNextIsActive", ECorporationDeckId::Drovia},
-        {"Menus/BrennicIsActive", ECorporationDeckId::Brennic},    {"Menus/TrevanPromoPackIsActive", ECorporationDeckId::TrevanPromoPack},
+        {"Menus/OndrelPhase", ECorporationDeckId::Ondrel},
+        {"Menus/DroviaNextIsActive", ECorporationDeckId::Drovia},
+        {"Menus/BrennicIsActive", ECorporationDeckId::Brennic},
+        {"Menus/TrevanPromoPackIsActive", ECorporationDeckId::TrevanPromoPack},
         {"Menus/HestrelsIsActive", ECorporationDeckId::Hestrels}};
     for (const auto& [key, deck] : corporationDecks)
         corporations += "\n" + With(key, OnOff(Has(settings.ExtensionCorporationCards, static_cast<int>(deck))));
     AdditionalCorporationText->SetText(corporations);
-    HighlightDrawText->SetText(Loc(settings.CorporationCardsDrawType == 1 ? "Menus/CorporationHighlightDraw" : "Menus/StandardDraw"));
+    HighlightDrawText->SetText(
+        Loc(settings.CorporationCardsDrawType == 1 ? "Menus/CorporationHighlightDraw" : "Menus/StandardDraw"));
     std::string projects = Loc("Menus/AdditionalActionCards");
     const std::pair<const char*, ECardDeckId> projectDecks[] = {
         {"Menus/OndrelPhase", ECardDeckId::Ondrel},
@@ -183,8 +186,9 @@ void InvitePopupPage::OnAcceptInvitation()
     if (!Fennick::VersionModule::VersionManager::CheckVersion(m_GameVersionCreated)) {
         GenericPopupInfo info;
         info.MessageIsText = true;
-        GenericPopup::Show(EGenericPopupPreset::YesOnly, "",
-                           Fennick::VersionModule::VersionManager::DisplayPopupVersionMismatch(m_GameVersionCreated, Loc), info);
+        GenericPopup::Show(
+            EGenericPopupPreset::YesOnly, "",
+            Fennick::VersionModule::VersionManager::DisplayPopupVersionMismatch(m_GameVersionCreated, Loc), info);
         OnDeclineInvitation();
         return;
     }
@@ -208,7 +212,9 @@ void InvitePopupPage::OnCancelInvitation(std::int64_t gameId)
 void InvitePopupPage::OnInviteAnswerReceived(std::int64_t gameId, const quillory::Player& answering, bool accepted)
 {
     if (gameId != m_GameDetails.GameId) return;
-    Orvo::Log::Info(Orvo::Format("Invitation answer received: {0} (accepted: {1})", gameId, accepted ? "True" : "False"), Orvo::LogTags::UI);
+    Orvo::Log::Info(
+        Orvo::Format("Invitation answer received: {0} (accepted: {1})", gameId, accepted ? "True" : "False"),
+        Orvo::LogTags::UI);
     const bool mine = answering.w_w_w_id != 0 && answering.w_w_w_id == ConnectedUser();
     if (mine || !accepted) Close();
     if (!mine && !accepted) {
@@ -227,7 +233,8 @@ void InvitePopupPage::OnDisconnectedFromServer()
 
 void InvitePopupPage::Close()
 {
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::InvitePopupPage)) pages->Pop(EPage::InvitePopupPage);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::InvitePopupPage))
+        pages->Pop(EPage::InvitePopupPage);
 }
 
 void InvitePopupPage::AfterEnterStack()
@@ -247,9 +254,10 @@ void InvitePopupPage::Attach()
     Detach();
     using namespace CorvaneNet::Network::ScalableServer;
     if (ServerConnectionHandler* handler = GameLauncher::OnlineHandler) {
-        const auto token = handler->InviteAnswerReceived.Subscribe([this](std::int64_t id, const com::quillory::Player& player, bool accepted) {
-            OnInviteAnswerReceived(id, ServerConnectionHandler::ToRecord(player), accepted);
-        });
+        const auto token = handler->InviteAnswerReceived.Subscribe(
+            [this](std::int64_t id, const com::quillory::Player& player, bool accepted) {
+                OnInviteAnswerReceived(id, ServerConnectionHandler::ToRecord(player), accepted);
+            });
         // Detached only while the session it came from is still the menus' one.
         m_Listeners.push_back([handler, token] {
             if (GameLauncher::OnlineHandler == handler) handler->InviteAnswerReceived.Unsubscribe(token);

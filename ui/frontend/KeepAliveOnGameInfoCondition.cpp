@@ -14,11 +14,12 @@ bool KeepAliveOnGameInfoCondition::Keeps(const std::vector<EGameInfoCondition>& 
     bool keep = true;
     for (EGameInfoCondition condition : conditions) {
         switch (condition) {
-            case EGameInfoCondition::IsOnlineGame: keep = keep && game && game->IsOnline; break;
-            case EGameInfoCondition::IsPassAndPlay: keep = keep && game && game->IsPassAndPlayGame(); break;
-            default:
-                Orvo::Log::Error("A condition has no check procedure " + objectName + " will be destroyed.", Orvo::LogTags::UI);
-                keep = false;
+        case EGameInfoCondition::IsOnlineGame: keep = keep && game && game->IsOnline; break;
+        case EGameInfoCondition::IsPassAndPlay: keep = keep && game && game->IsPassAndPlayGame(); break;
+        default:
+            Orvo::Log::Error("A condition has no check procedure " + objectName + " will be destroyed.",
+                             Orvo::LogTags::UI);
+            keep = false;
         }
     }
     return keep;

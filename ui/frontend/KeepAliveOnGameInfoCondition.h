@@ -18,7 +18,8 @@ public:
     std::vector<EGameInfoCondition> m_AllowedConditions;
 
     // Whether the object stays for this game (none: no game runs); logs a condition without a check.
-    static bool Keeps(const std::vector<EGameInfoCondition>& conditions, const QV_GameInfo* game, const std::string& objectName);
+    static bool Keeps(const std::vector<EGameInfoCondition>& conditions, const QV_GameInfo* game,
+                      const std::string& objectName);
 
 protected:
     void Start() override;

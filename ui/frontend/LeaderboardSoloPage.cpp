@@ -53,7 +53,8 @@ LeaderBoardSoloGameInfo* LeaderBoardSoloGameInfo::Build(engine::Transform* paren
     row->m_InfoButton->OnClick().Subscribe([row] { row->OnGameInfoClick(); });
     row->m_CorporationImage = Icons::Create(t, "Corporation", Icons::Name(ECardEra::Basic), 44.f);
     UiFactory::Place(row->m_CorporationImage->GetRectTransform(), 12.f, 10.f, 44.f, 44.f);
-    row->m_GameNameLocalText = UiFactory::CreateText(t, "", PageView::TitleSize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleLeft);
+    row->m_GameNameLocalText =
+        UiFactory::CreateText(t, "", PageView::TitleSize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleLeft);
     row->m_GameNameLocalText->GetGameObject()->SetName("Outcome");
     UiFactory::Place(row->m_GameNameLocalText->GetRectTransform(), 70.f, 4.f, 400.f, 30.f);
     row->m_Icons = UiFactory::CreateRect("Icons", t);
@@ -78,15 +79,18 @@ void LeaderBoardSoloGameInfo::Initialize(LeaderboardSoloPage* page, std::shared_
     m_Page = page;
     m_LocalSoloSave = std::move(entry);
     const auto& score = m_LocalSoloSave->ScoreData;
-    m_GameNameLocalText->SetText(LocalizationInterface::GetLocalizedText(score.IsWinner ? "LeaderBoardSolo/Victory" : "LeaderBoardSolo/Defeat") +
-                                 Orvo::Format(" ({0})", score.FinalScore));
-    const std::string corporation = score.Corporation != 0 ? Icons::Name(static_cast<ECorporationType>(score.Corporation)) : std::string();
+    m_GameNameLocalText->SetText(
+        LocalizationInterface::GetLocalizedText(score.IsWinner ? "LeaderBoardSolo/Victory" : "LeaderBoardSolo/Defeat") +
+        Orvo::Format(" ({0})", score.FinalScore));
+    const std::string corporation =
+        score.Corporation != 0 ? Icons::Name(static_cast<ECorporationType>(score.Corporation)) : std::string();
     m_CorporationImage->GetGameObject()->SetActive(!corporation.empty());
     if (!corporation.empty()) m_CorporationImage->sprite = Icons::Sprite(corporation);
     m_LeaderBoardButton->GetGameObject()->SetActive(true);
     m_LeaderBoardButton->SetInteractable(UIManager::Instance() && UIManager::Instance()->IsLoaded(EPage::ResultPage));
     m_DeleteButton->GetGameObject()->SetActive(true);
-    for (int i = static_cast<int>(m_Icons->GetChildCount()) - 1; i >= 0; --i) Object::Destroy(m_Icons->GetChild(i)->GetGameObject());
+    for (int i = static_cast<int>(m_Icons->GetChildCount()) - 1; i >= 0; --i)
+        Object::Destroy(m_Icons->GetChild(i)->GetGameObject());
     const auto* save = m_LocalSoloSave->LocalGameSave.get();
     if (!save) return;
     auto icon = [&](const char* name, ECardEra era) {
@@ -96,8 +100,9 @@ void LeaderBoardSoloGameInfo::Initialize(LeaderboardSoloPage* page, std::shared_
     auto chip = [&](const char* name, const char* key) {
         Image* chipBack = UiFactory::CreatePanel(m_Icons, name, UIDataSets::Color("Surface/PanelLight"), 5.f);
         chipBack->GetRectTransform()->SetSizeDelta({76.f, 22.f});
-        Text* text = UiFactory::CreateText(chipBack->GetTransform(), LocalizationInterface::GetLocalizedText(key), PageView::SmallSize,
-                                           UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
+        Text* text =
+            UiFactory::CreateText(chipBack->GetTransform(), LocalizationInterface::GetLocalizedText(key),
+                                  PageView::SmallSize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
         text->GetRectTransform()->Stretch();
     };
     if (save->UseOndrelPhase) icon("OndrelIcon", ECardEra::Ondrel);
@@ -149,7 +154,8 @@ void LeaderBoardSoloGameInfo::OnGameInfoClick()
     if (!pages || !m_LocalSoloSave) return;
     pages->Pop(EPage::LeaderboardSoloPage);
     pages->Push(EPage::GameCreationPageLocal, false,
-                GameCreationData::Create(ECreationPanel::GameInfoLocal, false, false, std::nullopt, std::nullopt, m_LocalSoloSave->LocalGameSave));
+                GameCreationData::Create(ECreationPanel::GameInfoLocal, false, false, std::nullopt, std::nullopt,
+                                         m_LocalSoloSave->LocalGameSave));
     AudioInterface::PlaySound("SFX_MENU_CONFIRM");
 }
 
@@ -181,11 +187,24 @@ LeaderboardSoloPage* LeaderboardSoloPage::Build(engine::Transform* parent)
     const Group groups[3] = {{"TR63", "LeaderBoardSolo/FilterTR63", Icons::Name(EScoreType::VovavEdavuroScore), {0, 1}},
                              {"Ondrel", "LeaderBoardSolo/FilterOndrel", Icons::Name(ECardEra::Ondrel), {2, 3}},
                              {"Map", "LeaderBoardSolo/FilterMap", Icons::Name(EGridTileType::Ocean), {4, 5, 6, 7, 8}}};
-    const char* keys[SubFilterCount] = {"LeaderBoardSolo/WithTR63", "LeaderBoardSolo/WithoutTR63", "LeaderBoardSolo/WithOndrel",
-                                        "LeaderBoardSolo/WithoutOndrel", "Menus/OskarelMap", "Menus/TolvaneMap",
-                                        "Menus/VantisMap", "LeaderBoardSolo/WithPromo", "LeaderBoardSolo/WithoutPromo"};
-    const std::string subIcons[SubFilterCount] = {groups[0].Icon, groups[0].Icon, groups[1].Icon, groups[1].Icon, "", "", "",
-                                                  Icons::Name(ECardEra::Brennic), Icons::Name(ECardEra::Brennic)};
+    const char* keys[SubFilterCount] = {"LeaderBoardSolo/WithTR63",
+                                        "LeaderBoardSolo/WithoutTR63",
+                                        "LeaderBoardSolo/WithOndrel",
+                                        "LeaderBoardSolo/WithoutOndrel",
+                                        "Menus/OskarelMap",
+                                        "Menus/TolvaneMap",
+                                        "Menus/VantisMap",
+                                        "LeaderBoardSolo/WithPromo",
+                                        "LeaderBoardSolo/WithoutPromo"};
+    const std::string subIcons[SubFilterCount] = {groups[0].Icon,
+                                                  groups[0].Icon,
+                                                  groups[1].Icon,
+                                                  groups[1].Icon,
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  Icons::Name(ECardEra::Brennic),
+                                                  Icons::Name(ECardEra::Brennic)};
     page->noMapsSprite = Icons::Sprite(groups[2].Icon);
     constexpr float groupWidth = 220.f, groupGap = 12.f;
     for (int g = 0; g < 3; ++g) {
@@ -214,14 +233,17 @@ LeaderboardSoloPage* LeaderboardSoloPage::Build(engine::Transform* parent)
         }
         // The group's panel, under its button, over the list.
         const float panelWidth = g == 2 ? 560.f : 2.f * 150.f + 24.f;
-        Image* panel = UiFactory::CreatePanel(w, std::string("SubFilter") + groups[g].Name, UIDataSets::Color("Surface/PanelLight"), 8.f);
+        Image* panel = UiFactory::CreatePanel(w, std::string("SubFilter") + groups[g].Name,
+                                              UIDataSets::Color("Surface/PanelLight"), 8.f);
         UiFactory::Place(panel->GetRectTransform(), x, 108.f, panelWidth, 2.f * 44.f + 20.f);
         for (std::size_t k = 0; k < groups[g].SubFilters.size(); ++k) {
             const int i = groups[g].SubFilters[k];
             const int column = static_cast<int>(g == 2 ? k % 3 : k), line = g == 2 ? static_cast<int>(k / 3) : 0;
             Button* sub = PageView::LocButton(panel->GetTransform(), "SubFilter" + std::to_string(i), keys[i]);
-            UiFactory::Place(PageView::RectOf(sub), 12.f + 180.f * static_cast<float>(column) - (g == 2 ? 0.f : 30.f * static_cast<float>(column)),
-                             10.f + 48.f * static_cast<float>(line), g == 2 ? 170.f : 140.f, 40.f);
+            UiFactory::Place(
+                PageView::RectOf(sub),
+                12.f + 180.f * static_cast<float>(column) - (g == 2 ? 0.f : 30.f * static_cast<float>(column)),
+                10.f + 48.f * static_cast<float>(line), g == 2 ? 170.f : 140.f, 40.f);
             sub->OnClick().Subscribe([page, i] { page->OnClickSubFilter(i); });
             page->subFilterBackgroundImage[std::size_t(i)] = sub->GetGameObject()->GetComponent<Image>();
             Paint(page->subFilterBackgroundImage[std::size_t(i)], false);
@@ -277,8 +299,9 @@ void LeaderboardSoloPage::ShowSample()
             EBoardType Map;
             bool TR63, Ondrel;
         };
-        for (const Game& game : {Game{true, 63, EBoardType::Tolvane, true, true}, Game{false, 41, EBoardType::Tolvane, false, false},
-                                 Game{true, 55, EBoardType::Vantis, false, true}}) {
+        for (const Game& game :
+             {Game{true, 63, EBoardType::Tolvane, true, true}, Game{false, 41, EBoardType::Tolvane, false, false},
+              Game{true, 55, EBoardType::Vantis, false, true}}) {
             auto entry = std::make_shared<LocalSoloGameData>();
             entry->LocalGameSave = std::make_shared<Fennick::SaveModule::LocalGameSave>();
             entry->LocalGameSave->BoardType = game.Map;
@@ -370,7 +393,9 @@ void LeaderboardSoloPage::OnClickSubFilter(int index)
     if (index < 0 || index >= SubFilterCount) return;
     const bool was = subfilterActifs[std::size_t(index)];
     const int group = GroupOf(index);
-    const std::vector<int> cleared = group == 0 ? std::vector<int>{0, 1} : group == 1 ? std::vector<int>{2, 3} : std::vector<int>{4, 5, 6};
+    const std::vector<int> cleared = group == 0   ? std::vector<int>{0, 1}
+                                     : group == 1 ? std::vector<int>{2, 3}
+                                                  : std::vector<int>{4, 5, 6};
     for (int i : cleared) {
         subfilterActifs[std::size_t(i)] = false;
         Paint(subFilterBackgroundImage[std::size_t(i)], false);
@@ -385,7 +410,8 @@ void LeaderboardSoloPage::OnClickSubFilter(int index)
         if (now && chosen) icon->sprite = chosen->sprite;
         else if (!now && group == 2) icon->sprite = noMapsSprite;
     }
-    if (engine::GameObject* overlay = filterNoIconImage[std::size_t(group)]) overlay->SetActive(now && (index == 1 || index == 3));
+    if (engine::GameObject* overlay = filterNoIconImage[std::size_t(group)])
+        overlay->SetActive(now && (index == 1 || index == 3));
     OnClickFilter(-1);
     ShowLocalGame();
 }
@@ -397,7 +423,8 @@ void LeaderboardSoloPage::AddIgnoreGame(std::int64_t gameId)
 
 void LeaderboardSoloPage::OnNotAvailableGameTriggered()
 {
-    GenericPopup::Show(EGenericPopupPreset::YesOnly, "ErrorMsg/Error", "ErrorMsg/IncompatibleGame", GenericPopup::DefaultPopupInfo);
+    GenericPopup::Show(EGenericPopupPreset::YesOnly, "ErrorMsg/Error", "ErrorMsg/IncompatibleGame",
+                       GenericPopup::DefaultPopupInfo);
 }
 
 }  // namespace UI

@@ -1,6 +1,7 @@
 // The finished solo games kept on this computer, newest first: each row with its outcome and final score, the
 // corporation and the setting icons, the scoreboard and a delete button; three groups of sub-filters (the TR 63
-// goal, the Ondrel phase, the map), each opened from its group's button, narrow the list. A row opens its game's settings on the local creation page.
+// goal, the Ondrel phase, the map), each opened from its group's button, narrow the list. A row opens its game's
+// settings on the local creation page.
 #pragma once
 
 #include <array>

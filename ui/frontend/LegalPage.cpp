@@ -60,10 +60,11 @@ LegalPage* LegalPage::Build(engine::Transform* parent)
         b->OnClick().Subscribe([page, i] { page->ShowTab(i); });
         RectTransform* content = nullptr;
         ScrollRect* scroll = UiFactory::CreateScrollView(w, &content);
-    scroll->GetGameObject()->AddComponent<ScrollRectController>();
+        scroll->GetGameObject()->AddComponent<ScrollRectController>();
         scroll->GetGameObject()->SetName(i == 0 ? "PrivacyPolicy" : "Terms");
         UiFactory::Place(PageView::RectOf(scroll), 30.f, 76.f, width - 60.f, height - 160.f);
-        Text* text = UiFactory::CreateText(content, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::UpperLeft);
+        Text* text = UiFactory::CreateText(content, "", PageView::BodySize, UIDataSets::Color("Text/Primary"),
+                                           TextAnchor::UpperLeft);
         text->GetGameObject()->SetName(i == 0 ? "PrivacyPolicyText" : "TermsText");
         text->GetGameObject()->AddComponent<LayoutElement>()->preferredWidth = width - 90.f;
         TabPage& tab = page->tabPages[i];
@@ -71,7 +72,8 @@ LegalPage* LegalPage::Build(engine::Transform* parent)
         tab.keyPrefixe = i == 0 ? "Legal/PP_" : "Legal/TOS_";
         tab.textMesh = text;
         tab.scroll = scroll;
-        scroll->onValueChanged.Subscribe([page, i](engine::Vector2 position) { page->tabPages[i].OnScrollbarValueChanged(position.y); });
+        scroll->onValueChanged.Subscribe(
+            [page, i](engine::Vector2 position) { page->tabPages[i].OnScrollbarValueChanged(position.y); });
         page->m_Views[i] = scroll->GetGameObject();
     }
     Button* back = PageView::LocButton(w, "BackButton", "Menus/Back");

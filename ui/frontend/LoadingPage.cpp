@@ -44,8 +44,8 @@ LoadingPage* LoadingPage::Build(engine::Transform* parent)
     Text* label = PageView::Label(page->GetTransform(), "Menus/Loading", PageView::TitleSize, TextAnchor::MiddleCenter);
     label->GetRectTransform()->SetSizeDelta({600.f, 40.f});
     label->GetRectTransform()->SetAnchoredPosition({0.f, -30.f});
-    page->m_percentageText = UiFactory::CreateText(page->GetTransform(), "", PageView::TitleSize, UiFactory::GetTheme().text,
-                                                   TextAnchor::MiddleCenter);
+    page->m_percentageText = UiFactory::CreateText(page->GetTransform(), "", PageView::TitleSize,
+                                                   UiFactory::GetTheme().text, TextAnchor::MiddleCenter);
     page->m_percentageText->GetGameObject()->SetName("Percentage");
     page->m_percentageText->fontStyle = Text::FontStyle::Bold;
     page->m_percentageText->GetRectTransform()->SetSizeDelta({200.f, 40.f});
@@ -71,7 +71,8 @@ void LoadingPage::ShowSample()
         manager->Push(EPage::LoadingPage, false, nullptr);
         // A game of 132 events, 60 of them replayed, with 40 of the pages loaded.
         if (auto* page = dynamic_cast<LoadingPage*>(manager->GetPage(EPage::LoadingPage)))
-            page->m_percentageText->SetText(std::to_string(Percentage(Orvo::EnumInfo<EPage>::Count(), 40, 132, 60)) + "%");
+            page->m_percentageText->SetText(std::to_string(Percentage(Orvo::EnumInfo<EPage>::Count(), 40, 132, 60)) +
+                                            "%");
     };
     pages->StartCoroutine(sample(pages));
 }
@@ -133,7 +134,8 @@ void LoadingPage::OnFadeComplete()
     m_FadeStart = -1.0;
     auto callback = std::move(m_Callback);
     m_Callback = nullptr;
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::LoadingPage)) pages->Pop(EPage::LoadingPage);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::LoadingPage))
+        pages->Pop(EPage::LoadingPage);
     if (m_Group) m_Group->alpha = 1.f;
     if (callback) callback();
 }

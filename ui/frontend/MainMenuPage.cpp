@@ -45,7 +45,8 @@ Fennick::VersionModule::OnlineVersionChecker* VersionChecker()
 }  // namespace
 
 Orvo::ConsoleVariable<std::string> MainMenuPage::ConnectivityCheckUrl(
-    "https://api.solwend.example/ping", Orvo::PreferencesContainer::GetVarNameForType("UI.MainMenuPage", "ConnectivityCheckUrl"),
+    "https://api.solwend.example/ping",
+    Orvo::PreferencesContainer::GetVarNameForType("UI.MainMenuPage", "ConnectivityCheckUrl"),
     "Address probed before the more-games pop-up opens");
 
 namespace {
@@ -109,7 +110,8 @@ MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
         const EPage target = item.Target;
         if (target == EPage::ResumeGamesPage) {
             page->m_ResumeButton = button;
-            Image* icon = UiFactory::CreatePanel(button->GetTransform(), "NotificationIcon", UiFactory::GetTheme().accent, 7.f);
+            Image* icon =
+                UiFactory::CreatePanel(button->GetTransform(), "NotificationIcon", UiFactory::GetTheme().accent, 7.f);
             icon->shape = Image::Shape::Circle;
             icon->raycastTarget = false;
             UiFactory::Place(icon->GetRectTransform(), 300.f - 26.f, 14.f, 14.f, 14.f);
@@ -134,8 +136,7 @@ MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
                 manager->Push(target, false, GameCreationData::Create(ECreationPanel::GameSettings, false, true));
             } else if (manager->IsLoaded(target)) {
                 manager->Push(target, false, nullptr);
-            }
-            else if (target == EPage::ResumeGamesPage && ResumeLatestGame) ResumeLatestGame();
+            } else if (target == EPage::ResumeGamesPage && ResumeLatestGame) ResumeLatestGame();
         });
         page->m_Entries.push_back({button, target});
     }
@@ -149,7 +150,8 @@ MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
     profile->OnClick().Subscribe([page] { page->OnProfileButtonTrigger(); });
     page->m_ProfileButton = profile;
     // The achievements, beside it: their progress is kept on this computer, so no sign-in is needed.
-    Button* achievements = PageView::LocButton(page->GetTransform(), "AchievementsButton", "Menus/MainMenu_Achievements");
+    Button* achievements =
+        PageView::LocButton(page->GetTransform(), "AchievementsButton", "Menus/MainMenu_Achievements");
     RectTransform* achievementsRect = PageView::RectOf(achievements);
     achievementsRect->SetAnchors({1.f, 1.f}, {1.f, 1.f});
     achievementsRect->SetPivot({1.f, 1.f});
@@ -173,7 +175,8 @@ MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
 int MainMenuPage::GamesToResume()
 {
     int count = 0;
-    if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance()) count += static_cast<int>(saves->GetLocalGames().size());
+    if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance())
+        count += static_cast<int>(saves->GetLocalGames().size());
     auto* handler = GameLauncher::SessionHandler();
     if (handler && handler->IsAuthenticated()) count += static_cast<int>(GameLauncher::GamesToResume().size());
     return count;
@@ -214,9 +217,11 @@ MainMenuPage::EStartupPopup MainMenuPage::CheckForPopups(Fennick::SaveModule::Ap
         ++settings.BootCount;
         if (save) save();
         if (CheckForTutorialPopup(settings)) return EStartupPopup::Tutorial;
-        if (!settings.HasRated && settings.LastRateCheck == 0 && settings.BootCount >= RatingPopup::BOOT_COUNT_REQUIRED) return rate();
+        if (!settings.HasRated && settings.LastRateCheck == 0 && settings.BootCount >= RatingPopup::BOOT_COUNT_REQUIRED)
+            return rate();
     }
-    if (!settings.HasRated && settings.BootCount >= settings.LastRateCheck + RatingPopup::BOOT_COUNT_REQUIRED) return rate();
+    if (!settings.HasRated && settings.BootCount >= settings.LastRateCheck + RatingPopup::BOOT_COUNT_REQUIRED)
+        return rate();
     return EStartupPopup::None;
 }
 
@@ -244,10 +249,12 @@ void MainMenuPage::OnEnable()
     if (NotificationIcon) NotificationIcon->SetActive(false);
     auto* handler = GameLauncher::SessionHandler();
     if (handler && handler->IsAuthenticated()) handler->GetStartedGameList();
-    const bool resumable = (ResumeLatestGame || (UIManager::Instance() && UIManager::Instance()->IsLoaded(EPage::ResumeGamesPage))) &&
-                           GamesToResume() > 0;
+    const bool resumable =
+        (ResumeLatestGame || (UIManager::Instance() && UIManager::Instance()->IsLoaded(EPage::ResumeGamesPage))) &&
+        GamesToResume() > 0;
     EnableResumeButton(resumable);
-    if (NotificationIcon && HasGameWaitingForUser()) NotificationIcon->SetActive(m_ResumeButton && m_ResumeButton->IsInteractable());
+    if (NotificationIcon && HasGameWaitingForUser())
+        NotificationIcon->SetActive(m_ResumeButton && m_ResumeButton->IsInteractable());
 }
 
 void MainMenuPage::OnDisable()
@@ -318,7 +325,8 @@ void MainMenuPage::OnStartedGameListReceived()
 {
     auto* online = CorvaneNet::Network::ScalableServer::IOnlinePages::Instance();
     UIManager* pages = UIManager::Instance();
-    const bool busy = (GameManager::Instance() && GameManager::Instance()->Game()) || (online && online->IsCreatingGame());
+    const bool busy =
+        (GameManager::Instance() && GameManager::Instance()->Game()) || (online && online->IsCreatingGame());
     const bool popupShown = pages && pages->IsPageInStack(EPage::GenericPopup);
     if (NotificationIcon) NotificationIcon->SetActive(!busy && !popupShown && HasGameWaitingForUser());
     EnableResumeButton(GamesToResume() > 0);
@@ -326,18 +334,21 @@ void MainMenuPage::OnStartedGameListReceived()
 
 void MainMenuPage::ShowNoConnectionPopup()
 {
-    GenericPopup::Show(EGenericPopupPreset::YesOnly, "ErrorMsg/NoConnection", "ErrorMsg/ConnectionRequired", GenericPopup::DefaultPopupInfo);
+    GenericPopup::Show(EGenericPopupPreset::YesOnly, "ErrorMsg/NoConnection", "ErrorMsg/ConnectionRequired",
+                       GenericPopup::DefaultPopupInfo);
 }
 
 void MainMenuPage::ShowUpdateRequiredPopup()
 {
-    GenericPopup::Show(EGenericPopupPreset::YesOnly, "ErrorMsg/UpdateRequired", "ErrorMsg/UpdateRequiredMsg", GenericPopup::DefaultPopupInfo);
+    GenericPopup::Show(EGenericPopupPreset::YesOnly, "ErrorMsg/UpdateRequired", "ErrorMsg/UpdateRequiredMsg",
+                       GenericPopup::DefaultPopupInfo);
 }
 
 void MainMenuPage::PushPageIfCurrentVersion(EPage page, bool keepPreviousPagesVisible, PageParameters* parameters)
 {
     auto push = [page, keepPreviousPagesVisible, parameters] {
-        if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(page)) pages->Push(page, keepPreviousPagesVisible, parameters);
+        if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(page))
+            pages->Push(page, keepPreviousPagesVisible, parameters);
     };
     auto* checker = VersionChecker();
     if (!checker) {
@@ -360,11 +371,11 @@ OnlineButtonState CurrentOnlineButtonState()
     Fennick::CorvaneModule::CorvaneManager* online = GameLauncher::OnlineManager;
     const AuthenticationState state = online ? online->State() : AuthenticationState::NoNetwork;
     switch (state) {
-        case AuthenticationState::Unknown:
-        case AuthenticationState::NoNetwork:
-        case AuthenticationState::Error: return OnlineButtonState::Error;
-        case AuthenticationState::NotAuthenticated: return OnlineButtonState::LoggedOut;
-        default: return OnlineButtonState::LoggedIn;
+    case AuthenticationState::Unknown:
+    case AuthenticationState::NoNetwork:
+    case AuthenticationState::Error: return OnlineButtonState::Error;
+    case AuthenticationState::NotAuthenticated: return OnlineButtonState::LoggedOut;
+    default: return OnlineButtonState::LoggedIn;
     }
 }
 
@@ -373,9 +384,9 @@ OnlineButtonState CurrentOnlineButtonState()
 void MainMenuPage::OnOnlineButtonTrigger()
 {
     switch (CurrentOnlineButtonState()) {
-        case OnlineButtonState::Error: OnOnlineButtonTriggerWhenError(); break;
-        case OnlineButtonState::LoggedOut: OnOnlineButtonTriggerWhenLoggedOut(); break;
-        case OnlineButtonState::LoggedIn: OnOnlineButtonTriggerWhenLoggedIn(); break;
+    case OnlineButtonState::Error: OnOnlineButtonTriggerWhenError(); break;
+    case OnlineButtonState::LoggedOut: OnOnlineButtonTriggerWhenLoggedOut(); break;
+    case OnlineButtonState::LoggedIn: OnOnlineButtonTriggerWhenLoggedIn(); break;
     }
 }
 
@@ -385,8 +396,13 @@ void MainMenuPage::OnOnlineButtonTriggerWhenLoggedOut()
     // The sign-in can end after the menu has gone (a game was loaded meanwhile).
     engine::WeakRef<MainMenuPage> self(this);
     StartSSOFlow(
-        "enter_online", [self] { if (self) self->OnOnlineButtonTriggerWhenLoggedIn(); },
-        [self] { if (self) self->EnableButtons(); });
+        "enter_online",
+        [self] {
+            if (self) self->OnOnlineButtonTriggerWhenLoggedIn();
+        },
+        [self] {
+            if (self) self->EnableButtons();
+        });
 }
 
 void MainMenuPage::OnOnlineButtonTriggerWhenLoggedIn()
@@ -405,7 +421,8 @@ void MainMenuPage::OnOnlineButtonTriggerWhenLoggedIn()
         }
         if (MainMenuPage* page = self.Get()) page->EnableButtons();
     };
-    if (SignInFlow::CheckValidatedAccount) SignInFlow::CheckValidatedAccount(proceed, kDaysAllowedWithoutValidatedAccount);
+    if (SignInFlow::CheckValidatedAccount)
+        SignInFlow::CheckValidatedAccount(proceed, kDaysAllowedWithoutValidatedAccount);
     else proceed(true);
 }
 
@@ -418,9 +435,9 @@ void MainMenuPage::OnOnlineButtonTriggerWhenError()
 void MainMenuPage::OnProfileButtonTrigger()
 {
     switch (CurrentOnlineButtonState()) {
-        case OnlineButtonState::Error: OnProfileButtonTriggerWhenError(); break;
-        case OnlineButtonState::LoggedOut: OnProfileButtonTriggerWhenLoggedOut(); break;
-        case OnlineButtonState::LoggedIn: OnProfileButtonTriggerWhenLoggedIn(); break;
+    case OnlineButtonState::Error: OnProfileButtonTriggerWhenError(); break;
+    case OnlineButtonState::LoggedOut: OnProfileButtonTriggerWhenLoggedOut(); break;
+    case OnlineButtonState::LoggedIn: OnProfileButtonTriggerWhenLoggedIn(); break;
     }
 }
 
@@ -429,20 +446,27 @@ void MainMenuPage::OnProfileButtonTriggerWhenLoggedOut()
     if (!buttonsEnabled) return;
     engine::WeakRef<MainMenuPage> self(this);
     StartSSOFlow(
-        "organic", [self] { if (self) self->OnProfileButtonTriggerWhenLoggedIn(); },
-        [self] { if (self) self->EnableButtons(); });
+        "organic",
+        [self] {
+            if (self) self->OnProfileButtonTriggerWhenLoggedIn();
+        },
+        [self] {
+            if (self) self->EnableButtons();
+        });
 }
 
 void MainMenuPage::OnProfileButtonTriggerWhenLoggedIn()
 {
     // Not over a running game.
-    if (!GameManager::IsInstanced() || !GameManager::Instance()->Game()) PushPageIfCurrentVersion(EPage::PlayerProfilePage, false, nullptr);
+    if (!GameManager::IsInstanced() || !GameManager::Instance()->Game())
+        PushPageIfCurrentVersion(EPage::PlayerProfilePage, false, nullptr);
     EnableButtons();
 }
 
 void MainMenuPage::OnProfileButtonTriggerWhenError() { ShowNoConnectionPopup(); }
 
-void MainMenuPage::StartSSOFlow(const std::string& connectPath, std::function<void()> onSuccess, std::function<void()> onFailure)
+void MainMenuPage::StartSSOFlow(const std::string& connectPath, std::function<void()> onSuccess,
+                                std::function<void()> onFailure)
 {
     engine::WeakRef<MainMenuPage> self(this);
     auto start = [self, connectPath, onSuccess, onFailure] {
@@ -450,7 +474,8 @@ void MainMenuPage::StartSSOFlow(const std::string& connectPath, std::function<vo
         if (!SignInFlow::Start) {
             // No sign-in registered (the community hub is not part of this build): a plain message.
             Orvo::Log::Warning("Main menu: no sign-in flow is registered", Orvo::LogTags::UI);
-            GenericPopup::Show(EGenericPopupPreset::YesOnly, "ErrorMsg/NoConnection", "ErrorMsg/SignInUnavailable", GenericPopup::DefaultPopupInfo);
+            GenericPopup::Show(EGenericPopupPreset::YesOnly, "ErrorMsg/NoConnection", "ErrorMsg/SignInUnavailable",
+                               GenericPopup::DefaultPopupInfo);
             if (onFailure) onFailure();
             return;
         }
@@ -537,14 +562,16 @@ void OnlineGamePage::OnCreatePublicGameClick()
 {
     AudioInterface::PlaySound("SFX_MENU_CONFIRM");
     if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(EPage::GameCreationPageOnline))
-        pages->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::GameSettings, true, false));
+        pages->Push(EPage::GameCreationPageOnline, false,
+                    GameCreationData::Create(ECreationPanel::GameSettings, true, false));
 }
 
 void OnlineGamePage::OnCreatePrivateGameClick()
 {
     AudioInterface::PlaySound("SFX_MENU_CONFIRM");
     if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(EPage::GameCreationPageOnline))
-        pages->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::GameSettings, true, true));
+        pages->Push(EPage::GameCreationPageOnline, false,
+                    GameCreationData::Create(ECreationPanel::GameSettings, true, true));
 }
 
 void OnlineGamePage::OnQuickPlayClick()
@@ -567,7 +594,8 @@ void OnlineGamePage::OnQuickPlayClick()
     UIManager* pages = UIManager::Instance();
     if (found && GameLauncher::OnlineCreation && pages && pages->IsLoaded(EPage::GameCreationPageOnline)) {
         const std::int64_t id = found->game_id();
-        pages->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::GameSettings, true, false, DetailsOf(*found)));
+        pages->Push(EPage::GameCreationPageOnline, false,
+                    GameCreationData::Create(ECreationPanel::GameSettings, true, false, DetailsOf(*found)));
         GameLauncher::OnlineCreation->JoinGame(id, "", [](const GameCreationResult& result) {
             if (!result.Ok) Orvo::Log::Warning("Quick play: " + result.Error, Orvo::LogTags::UI);
         });
@@ -590,7 +618,8 @@ void OnlineGamePage::OnJoinGameClick()
 void OnlineGamePage::OnChatClick()
 {
     AudioInterface::PlaySound("SFX_MENU_CONFIRM");
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(EPage::ChatPage)) pages->Push(EPage::ChatPage, false, nullptr);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(EPage::ChatPage))
+        pages->Push(EPage::ChatPage, false, nullptr);
 }
 
 }  // namespace UI

@@ -1,8 +1,9 @@
 // The main menu: the ways into a game (local, solo, resume, online), the compendium, options, more games, credits
 // and quit. A way whose page is not loaded is shown disabled. The online and profile buttons sign in first when
-// the user is signed out, and tell when there is no connection; going online asks for a validated account. The online menu (OnlineGamePage) creates, finds and joins
-// the game server's games. Each display decides which start-up prompt to offer (the first-run tutorial question
-// or the store-rating prompt), and a notification icon on the resume button tells that an online game waits.
+// the user is signed out, and tell when there is no connection; going online asks for a validated account. The online
+// menu (OnlineGamePage) creates, finds and joins the game server's games. Each display decides which start-up prompt to
+// offer (the first-run tutorial question or the store-rating prompt), and a notification icon on the resume button
+// tells that an online game waits.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,7 @@ class ApplicationSettings;
 namespace Fennick::CorvaneModule {
 class IServerConnectionHandler;
 struct GameConfigurationData;
-}
+}  // namespace Fennick::CorvaneModule
 namespace CorvaneNet::Network::ScalableServer {
 class ServerConnectionHandler;
 }
@@ -51,7 +52,8 @@ public:
     enum class EStartupPopup { None, Tutorial, Rating };
     // The start-up prompt check of one display: counts the run at its first display, then offers the tutorial
     // question on the first run, else the rating prompt every fifth run; save stores the changed settings.
-    static EStartupPopup CheckForPopups(Fennick::SaveModule::ApplicationSettings& settings, const std::function<void()>& save);
+    static EStartupPopup CheckForPopups(Fennick::SaveModule::ApplicationSettings& settings,
+                                        const std::function<void()>& save);
     static bool CheckForTutorialPopup(Fennick::SaveModule::ApplicationSettings& settings);
     // The address probed before the more-games pop-up opens.
     static Orvo::ConsoleVariable<std::string> ConnectivityCheckUrl;

@@ -20,7 +20,8 @@ namespace UI {
 
 const std::vector<std::pair<int, int>>& OptionPage::WindowSizes()
 {
-    static const std::vector<std::pair<int, int>> sizes{{1024, 600}, {1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
+    static const std::vector<std::pair<int, int>> sizes{{1024, 600},  {1280, 720},  {1600, 900},
+                                                        {1920, 1080}, {2560, 1440}, {3840, 2160}};
     return sizes;
 }
 
@@ -124,23 +125,29 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
         Button* OptionPage::*Field;
         void (OptionPage::*Handler)();
     };
-    const Social socials[] = {{"TwitterButton", "Menus/Options_Twitter", &OptionPage::m_TwitterButton, &OptionPage::OnTwitterButtonTriggered},
-                              {"FacebookButton", "Menus/Options_Facebook", &OptionPage::m_FacebookButton, &OptionPage::OnFacebookButtonTriggered},
-                              {"YoutubeButton", "Menus/Options_Youtube", &OptionPage::m_YoutubeButton, &OptionPage::OnYoutubeButtonTriggered},
-                              {"InstagramButton", "Menus/Options_Instagram", &OptionPage::m_InstagramButton, &OptionPage::OnInstagramButtonTriggered}};
+    const Social socials[] = {
+        {"TwitterButton", "Menus/Options_Twitter", &OptionPage::m_TwitterButton, &OptionPage::OnTwitterButtonTriggered},
+        {"FacebookButton", "Menus/Options_Facebook", &OptionPage::m_FacebookButton,
+         &OptionPage::OnFacebookButtonTriggered},
+        {"YoutubeButton", "Menus/Options_Youtube", &OptionPage::m_YoutubeButton, &OptionPage::OnYoutubeButtonTriggered},
+        {"InstagramButton", "Menus/Options_Instagram", &OptionPage::m_InstagramButton,
+         &OptionPage::OnInstagramButtonTriggered}};
     for (std::size_t i = 0; i < std::size(socials); ++i) {
         Button* b = PageView::LocButton(w, socials[i].Name, socials[i].Key);
         const float half = (columnWidth - 8.f) / 2.f;
-        UiFactory::Place(PageView::RectOf(b), column + static_cast<float>(i % 2) * (half + 8.f), ey + static_cast<float>(i / 2) * 40.f, half, 34.f);
+        UiFactory::Place(PageView::RectOf(b), column + static_cast<float>(i % 2) * (half + 8.f),
+                         ey + static_cast<float>(i / 2) * 40.f, half, 34.f);
         if (auto* label = b->GetGameObject()->GetComponentInChildren<Text>()) label->fontSize = PageView::SmallSize;
         page->*(socials[i].Field) = b;
         const auto handler = socials[i].Handler;
         b->OnClick().Subscribe([page, handler] { (page->*handler)(); });
     }
     // The version sits in the right column above the back button, clear of the settings rows.
-    page->VersionTxt = UiFactory::CreateText(w, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::MiddleRight);
+    page->VersionTxt =
+        UiFactory::CreateText(w, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::MiddleRight);
     page->VersionTxt->GetGameObject()->SetName("VersionTxt");
-    page->VersionTxt->GetGameObject()->AddComponent<Fennick::VersionModule::VersionPage>()->VersionText = page->VersionTxt;
+    page->VersionTxt->GetGameObject()->AddComponent<Fennick::VersionModule::VersionPage>()->VersionText =
+        page->VersionTxt;
     UiFactory::Place(page->VersionTxt->GetRectTransform(), 760.f, height - 100.f, width - 800.f, 24.f);
     // Its box grows, from its lower edge up, with the lines of the version shown (the server's environment too).
     page->VersionTxt->GetRectTransform()->SetPivot({0.f, 0.f});
@@ -154,7 +161,8 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
     page->BackButton = back;
 
     page->m_Language->OnChoice = [page](int index) {
-        if (ApplicationManager* app = ApplicationManager::Instance()) app->OnLanguageChange(LocalizationInterface::Languages()[std::size_t(index)]);
+        if (ApplicationManager* app = ApplicationManager::Instance())
+            app->OnLanguageChange(LocalizationInterface::Languages()[std::size_t(index)]);
         (void)page;
     };
     page->m_AnimationSpeed->OnChoice = [](int index) {
@@ -183,8 +191,9 @@ void OptionPage::InitializePage()
         shown->SetVersion(version);
         // Over the credits, the version names the game server's environment too.
         if (pages && pages->IsPageInStack(EPage::CreditPage) && GameLauncher::OnlineConnection)
-            shown->SetVersionText(version->GetVersionStrWithNetwork(static_cast<Fennick::RuntimeConfig::ScalableServerEnvironment>(
-                static_cast<int>(GameLauncher::OnlineConnection->GetNetworkParameters().GetScalableServerEnvironment()))));
+            shown->SetVersionText(version->GetVersionStrWithNetwork(
+                static_cast<Fennick::RuntimeConfig::ScalableServerEnvironment>(static_cast<int>(
+                    GameLauncher::OnlineConnection->GetNetworkParameters().GetScalableServerEnvironment()))));
     }
     ApplicationManager* app = ApplicationManager::Instance();
     if (!app || !app->Configuration()) return;
@@ -201,7 +210,8 @@ void OptionPage::InitializePage()
     int speedIndex = app->AnimationSpeedList().Count() - 1;
     for (int i = 0; i < app->AnimationSpeedList().Count(); ++i) {
         const auto& speed = app->AnimationSpeedList()[std::size_t(i)];
-        m_AnimationSpeed->Choices.push_back(LocalizationInterface::GetLocalizedText("Menus/AnimationSpeed_" + speed->Name));
+        m_AnimationSpeed->Choices.push_back(
+            LocalizationInterface::GetLocalizedText("Menus/AnimationSpeed_" + speed->Name));
         if (speed == settings.AnimationSpeedFactor) speedIndex = i;
     }
     m_AnimationSpeed->SetIndexWithoutNotify(speedIndex);
@@ -236,7 +246,8 @@ void OptionPage::InitializePage()
 QVD::PostProcessQualitySettings* OptionPage::QualitySettings()
 {
     using CorvaneNet::Foundation::CoreApplication;
-    return CoreApplication::HasInstance() ? CoreApplication::Instance()->Service<QVD::PostProcessQualitySettings>() : nullptr;
+    return CoreApplication::HasInstance() ? CoreApplication::Instance()->Service<QVD::PostProcessQualitySettings>()
+                                          : nullptr;
 }
 
 void OptionPage::ApplyDisplayChoice()
@@ -244,14 +255,16 @@ void OptionPage::ApplyDisplayChoice()
     ApplicationManager* app = ApplicationManager::Instance();
     if (!app) return;
     const auto [width, height] = WindowSizes()[std::size_t(m_WindowSize->m_CurrentIndex)];
-    app->OnDisplayChange(width, height, m_DisplayMode->m_CurrentIndex == 1, FrameRateCaps()[std::size_t(m_FrameRate->m_CurrentIndex)]);
+    app->OnDisplayChange(width, height, m_DisplayMode->m_CurrentIndex == 1,
+                         FrameRateCaps()[std::size_t(m_FrameRate->m_CurrentIndex)]);
 }
 
 namespace {
 
 void OpenPage(const std::string& address)
 {
-    if (!engine::UrlOpener::Open(address)) Orvo::Log::Warning("Options: " + address + " could not be opened", Orvo::LogTags::UI);
+    if (!engine::UrlOpener::Open(address))
+        Orvo::Log::Warning("Options: " + address + " could not be opened", Orvo::LogTags::UI);
     AudioInterface::PlaySound("SFX_MENU_CONFIRM");
 }
 

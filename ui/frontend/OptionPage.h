@@ -1,7 +1,7 @@
 // The options page: sound volumes, language, animation speed, the confirmations and turn helpers, and the
-// window (size, full screen, frame-rate cap) and the quality level. Every change is stored and applied at once. Its entries lead to the
-// language page, the rules, the compendium, the achievements, the credits, the legal texts, the support page, the
-// export of the logs and the maker's social pages.
+// window (size, full screen, frame-rate cap) and the quality level. Every change is stored and applied at once. Its
+// entries lead to the language page, the rules, the compendium, the achievements, the credits, the legal texts, the
+// support page, the export of the logs and the maker's social pages.
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@
 namespace QVD {
 class GraphicQualityPanel;
 class PostProcessQualitySettings;
-}
+}  // namespace QVD
 
 namespace UI {
 

@@ -44,7 +44,8 @@ PreferredColorPage* PreferredColorPage::Build(engine::Transform* parent)
     UiFactory::Place(page->m_SelectedColor->GetRectTransform(), 70.f, 236.f, 40.f, 40.f);
     page->m_RandomColor = UiFactory::CreatePanel(w, "RandomColor", UIDataSets::Color("Text/Muted"), 20.f);
     UiFactory::Place(page->m_RandomColor->GetRectTransform(), 70.f, 236.f, 40.f, 40.f);
-    page->m_ColorText = UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleLeft);
+    page->m_ColorText =
+        UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleLeft);
     page->m_ColorText->GetGameObject()->SetName("ColorText");
     UiFactory::Place(page->m_ColorText->GetRectTransform(), 124.f, 236.f, 420.f, 40.f);
     return page;
@@ -71,7 +72,8 @@ void PreferredColorPage::Refresh()
         m_SelectedColor->color = definition->MainColor;
     m_SelectedColor->GetGameObject()->SetActive(!random);
     m_RandomColor->GetGameObject()->SetActive(random);
-    m_ColorText->SetText(LocalizationInterface::GetLocalizedText(random ? "Menus/PreferredBoardColorRandomDesc" : "Menus/PreferredBoardColorNotRandomDesc"));
+    m_ColorText->SetText(LocalizationInterface::GetLocalizedText(random ? "Menus/PreferredBoardColorRandomDesc"
+                                                                        : "Menus/PreferredBoardColorNotRandomDesc"));
 }
 
 bool PreferredColorPage::OnBackButtonClick()
@@ -94,7 +96,8 @@ PlayerProfilePage* PlayerProfilePage::Build(engine::Transform* parent)
     auto row = [&](const char* key, const char* name) {
         Text* label = PageView::Label(w, key, PageView::BodySize, TextAnchor::MiddleLeft);
         UiFactory::Place(PageView::RectOf(label), 40.f, y, 240.f, 36.f);
-        Text* value = UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleLeft);
+        Text* value =
+            UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleLeft);
         value->GetGameObject()->SetName(name);
         UiFactory::Place(value->GetRectTransform(), 300.f, y, 260.f, 36.f);
         y += 44.f;
@@ -165,7 +168,8 @@ void PlayerProfilePage::Fill()
     const EPlayerColor preferred = FromSaved(data.GetPreferredColor());
     ImgPreferredColor->GetGameObject()->SetActive(preferred != EPlayerColor::None);
     ImgRandomColor->GetGameObject()->SetActive(preferred == EPlayerColor::None);
-    if (const auto* definition = UIDataSets::Colors().GetPlayerColorDefinition(preferred)) ImgPreferredColor->color = definition->MainColor;
+    if (const auto* definition = UIDataSets::Colors().GetPlayerColorDefinition(preferred))
+        ImgPreferredColor->color = definition->MainColor;
     getMyPasswordResultLabel->GetGameObject()->SetActive(false);
     getMyPasswordButton->GetGameObject()->SetActive(true);
 }

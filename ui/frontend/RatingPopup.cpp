@@ -15,9 +15,11 @@ Orvo::ConsoleVariable<std::string> RatingPopup::AndroidApplicationBundleId(
     "com.solwend.game", Orvo::PreferencesContainer::GetVarNameForType("UI.RatingPopup", "AndroidApplicationBundleId"),
     "The app's id in the store, appended to the store page address");
 Orvo::ConsoleVariable<std::string> RatingPopup::AppleApplicationId(
-    "0", Orvo::PreferencesContainer::GetVarNameForType("UI.RatingPopup", "AppleApplicationId"), "The app's id in the other store");
+    "0", Orvo::PreferencesContainer::GetVarNameForType("UI.RatingPopup", "AppleApplicationId"),
+    "The app's id in the other store");
 Orvo::ConsoleVariable<std::string> RatingPopup::StorePageAddress(
-    "https://store.solwend.example/details?id=", Orvo::PreferencesContainer::GetVarNameForType("UI.RatingPopup", "StorePageAddress"),
+    "https://store.solwend.example/details?id=",
+    Orvo::PreferencesContainer::GetVarNameForType("UI.RatingPopup", "StorePageAddress"),
     "The store page of the app, without its id");
 
 engine::Event<>& RatingPopup::OnRatingPopupClosed()
@@ -52,7 +54,8 @@ void RatingPopup::Show()
 void RatingPopup::OnRateNow()
 {
     const std::string address = StorePageAddress.Value() + AndroidApplicationBundleId.Value();
-    if (!engine::UrlOpener::Open(address)) Orvo::Log::Warning("Rating: the store page " + address + " could not be opened", Orvo::LogTags::UI);
+    if (!engine::UrlOpener::Open(address))
+        Orvo::Log::Warning("Rating: the store page " + address + " could not be opened", Orvo::LogTags::UI);
     MarkRated();
     OnRatingPopupClosed().Raise();
 }
@@ -93,7 +96,8 @@ RatePopupPage* RatePopupPage::Build(engine::Transform* parent)
     const float buttonWidth = (width - 60.f - 2 * 12.f) / 3.f;
     auto button = [&](const char* name, const char* key, int index) {
         Button* b = PageView::LocButton(w, name, key);
-        UiFactory::Place(PageView::RectOf(b), 30.f + (buttonWidth + 12.f) * static_cast<float>(index), height - 74.f, buttonWidth, 44.f);
+        UiFactory::Place(PageView::RectOf(b), 30.f + (buttonWidth + 12.f) * static_cast<float>(index), height - 74.f,
+                         buttonWidth, 44.f);
         return b;
     };
     page->RateNowButton = button("RateNowButton", "Menus/RateNow", 0);
@@ -107,7 +111,8 @@ RatePopupPage* RatePopupPage::Build(engine::Transform* parent)
 
 void RatePopupPage::Close()
 {
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::RatingPopupPage)) pages->Pop(EPage::RatingPopupPage);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::RatingPopupPage))
+        pages->Pop(EPage::RatingPopupPage);
 }
 
 void RatePopupPage::OnRateNowTriggered()

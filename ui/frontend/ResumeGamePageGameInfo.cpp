@@ -36,7 +36,8 @@ bool Contains(const auto& list, auto value) { return std::find(list.begin(), lis
 // wait for invitations.
 bool CanBeResumed(const Fennick::CorvaneModule::StatusReport& report, std::int32_t localId)
 {
-    return !Contains(report.forfeiters, localId) && !Contains(report.timedOutPlayers, localId) && report.status != kWaitingInvitation;
+    return !Contains(report.forfeiters, localId) && !Contains(report.timedOutPlayers, localId) &&
+           report.status != kWaitingInvitation;
 }
 
 }  // namespace
@@ -55,10 +56,12 @@ ResumeGamePageGameInfo* ResumeGamePageGameInfo::Build(engine::Transform* parent)
 
     entry->m_CorporationImage = Icons::Create(t, "Corporation", Icons::Name(ECardEra::Basic), 48.f);
     UiFactory::Place(entry->m_CorporationImage->GetRectTransform(), 14.f, 14.f, 48.f, 48.f);
-    entry->m_GameName = UiFactory::CreateText(t, "", PageView::TitleSize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleLeft);
+    entry->m_GameName =
+        UiFactory::CreateText(t, "", PageView::TitleSize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleLeft);
     entry->m_GameName->GetGameObject()->SetName("GameName");
     UiFactory::Place(entry->m_GameName->GetRectTransform(), 76.f, 6.f, 420.f, 32.f);
-    entry->m_PlayerCountText = UiFactory::CreateText(t, "", PageView::SmallSize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleLeft);
+    entry->m_PlayerCountText =
+        UiFactory::CreateText(t, "", PageView::SmallSize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleLeft);
     entry->m_PlayerCountText->GetGameObject()->SetName("PlayerCount");
     UiFactory::Place(entry->m_PlayerCountText->GetRectTransform(), 76.f, 40.f, 120.f, 26.f);
     entry->m_Icons = UiFactory::CreateRect("SettingIcons", t);
@@ -72,10 +75,12 @@ ResumeGamePageGameInfo* ResumeGamePageGameInfo::Build(engine::Transform* parent)
     Image* generation = UiFactory::CreatePanel(t, "Generation", UIDataSets::Color("Surface/PanelLight"), 6.f);
     UiFactory::Place(generation->GetRectTransform(), 540.f, 16.f, 150.f, 44.f);
     entry->m_GenerationContainer = generation->GetGameObject();
-    entry->m_GenerationText = UiFactory::CreateText(generation->GetTransform(), "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
+    entry->m_GenerationText = UiFactory::CreateText(generation->GetTransform(), "", PageView::BodySize,
+                                                    UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
     entry->m_GenerationText->GetGameObject()->SetName("GenerationText");
     entry->m_GenerationText->GetRectTransform()->Stretch();
-    entry->m_ClockText = UiFactory::CreateText(t, "", PageView::SmallSize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleCenter);
+    entry->m_ClockText =
+        UiFactory::CreateText(t, "", PageView::SmallSize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleCenter);
     entry->m_ClockText->GetGameObject()->SetName("Clock");
     UiFactory::Place(entry->m_ClockText->GetRectTransform(), 700.f, 16.f, 90.f, 44.f);
 
@@ -84,7 +89,8 @@ ResumeGamePageGameInfo* ResumeGamePageGameInfo::Build(engine::Transform* parent)
     entry->m_WaitingText = waiting->GetGameObject();
     Image* lock = UiFactory::CreatePanel(t, "LockedIcon", UIDataSets::Color("Error"), 4.f);
     UiFactory::Place(lock->GetRectTransform(), 770.f, 26.f, 24.f, 24.f);
-    Text* lockMark = UiFactory::CreateText(lock->GetTransform(), "\u26BF", 14, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
+    Text* lockMark = UiFactory::CreateText(lock->GetTransform(), "\u26BF", 14, UIDataSets::Color("Text/Primary"),
+                                           TextAnchor::MiddleCenter);
     lockMark->GetRectTransform()->Stretch();
     entry->m_LockedIcon = lock->GetGameObject();
     Image* notification = UiFactory::CreatePanel(t, "Notification", UIDataSets::Color("Highlight"), 8.f);
@@ -108,7 +114,8 @@ std::string ResumeGamePageGameInfo::OpponentsText(const LocalGameSave& save)
     int humans = 0, ais = 0;
     for (const auto& p : save.Players) (p.AgentType() == EAgentType::Human ? humans : ais) += 1;
     std::string text = "VS ";
-    if (humans - 1 >= 1) text += LocalizationInterface::GetLocalizedText("Menus/Human") + " (" + std::to_string(humans - 1) + ")";
+    if (humans - 1 >= 1)
+        text += LocalizationInterface::GetLocalizedText("Menus/Human") + " (" + std::to_string(humans - 1) + ")";
     if (ais >= 1) {
         if (humans - 1 >= 1) text += ", ";
         text += LocalizationInterface::GetLocalizedText("Menus/AI") + " (" + std::to_string(ais) + ")";
@@ -137,17 +144,23 @@ void ResumeGamePageGameInfo::Initialize(ResumeGamesPage* page, const Fennick::Co
     m_GameInfoData.reset();
     std::optional<Fennick::CorvaneModule::GameConfigurationData> data;
     // The configuration bytes come from other players: only the strict decoder reads them.
-    if (report.configuration) data = CorvaneNet::Network::ScalableServer::ServerConnectionHandler::DecodeConfigurationRecord(report.configuration->data);
+    if (report.configuration)
+        data = CorvaneNet::Network::ScalableServer::ServerConnectionHandler::DecodeConfigurationRecord(
+            report.configuration->data);
     if (data) m_GameInfoData = QV_GameInfo::GetGameInfoData(*data);
-    m_GameVersion = m_GameInfoData && m_GameInfoData->GameVersionCreated ? *m_GameInfoData->GameVersionCreated : std::string();
+    m_GameVersion =
+        m_GameInfoData && m_GameInfoData->GameVersionCreated ? *m_GameInfoData->GameVersionCreated : std::string();
     std::string name = m_GameInfoData && m_GameInfoData->GameName ? *m_GameInfoData->GameName : std::string();
     if (name.empty()) name = LocalizationInterface::GetLocalizedText("Menus/OnlineGameTitle");
     m_GameName->SetText(RichText::Escape(name));
     m_PlayerCountText->SetText(std::to_string(report.players.size()));
 
-    const bool compatible = m_GameInfoData && Fennick::VersionModule::VersionManager::CheckVersion(
-                                                  m_GameVersion.empty() ? std::nullopt : std::optional<std::string>(m_GameVersion));
-    if (!m_GameInfoData) Orvo::Log::Warning(Orvo::Format("Resume list: the configuration of game {0} does not decode", report.gameId), Orvo::LogTags::UI);
+    const bool compatible =
+        m_GameInfoData && Fennick::VersionModule::VersionManager::CheckVersion(
+                              m_GameVersion.empty() ? std::nullopt : std::optional<std::string>(m_GameVersion));
+    if (!m_GameInfoData)
+        Orvo::Log::Warning(Orvo::Format("Resume list: the configuration of game {0} does not decode", report.gameId),
+                           Orvo::LogTags::UI);
     m_LockedIcon->SetActive(!compatible);
     const bool waiting = report.status == kWaitingInvitation;
     m_JoinButton->GetGameObject()->SetActive(false);
@@ -163,13 +176,15 @@ void ResumeGamePageGameInfo::Initialize(ResumeGamesPage* page, const Fennick::Co
     m_Notification->SetActive(me && report.IsActive(me->w_w_w_id) && CanBeResumed(report, localId));
     if (m_GameInfoData) {
         const auto& d = *m_GameInfoData;
-        ShowIcons(d.HasAnyOndrelExtensionContent(), static_cast<EBoardType>(d.BoardType), d.UseDrovia, d.HasCorporateEraVariant(),
-                  d.IsDraftUsed, d.UseTR63, d.UseBrennic, d.UseTrevanPromoPack, d.UseHestrels);
+        ShowIcons(d.HasAnyOndrelExtensionContent(), static_cast<EBoardType>(d.BoardType), d.UseDrovia,
+                  d.HasCorporateEraVariant(), d.IsDraftUsed, d.UseTR63, d.UseBrennic, d.UseTrevanPromoPack,
+                  d.UseHestrels);
     }
     const auto summary = compatible ? GameSummary::Of(report) : std::nullopt;
     ShowSummary(summary ? &*summary : nullptr, std::max(localId, 0));
     const Fennick::CorvaneModule::GameClock* clock = report.ClockOf(localId);
-    m_ClockText->SetText(clock ? Fennick::CorvaneModule::Player::GetClockString(*clock, Fennick::CorvaneModule::EClockStringType::DayHourMinSecHighest)
+    m_ClockText->SetText(clock ? Fennick::CorvaneModule::Player::GetClockString(
+                                     *clock, Fennick::CorvaneModule::EClockStringType::DayHourMinSecHighest)
                                : std::string());
 }
 
@@ -179,10 +194,12 @@ void ResumeGamePageGameInfo::Initialize(ResumeGamesPage* page, std::shared_ptr<L
     m_StatusReport.reset();
     m_LocalGameSave = std::move(save);
     const LocalGameSave& s = *m_LocalGameSave;
-    std::string name = s.GameVariant() == EGameVariant::SoloMode ? LocalizationInterface::GetLocalizedText("Menus/Solo") : OpponentsText(s);
+    std::string name = s.GameVariant() == EGameVariant::SoloMode ? LocalizationInterface::GetLocalizedText("Menus/Solo")
+                                                                 : OpponentsText(s);
     if (!s.GameName.empty()) name = s.GameName;
     m_GameName->SetText(RichText::Escape(name));
-    m_PlayerCountText->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/SeatCount"), s.Players.size()));
+    m_PlayerCountText->SetText(
+        Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/SeatCount"), s.Players.size()));
     m_GameVersion = s.GameVersionCreated;
     const bool compatible = Fennick::VersionModule::VersionManager::CheckVersion(
         m_GameVersion.empty() ? std::nullopt : std::optional<std::string>(m_GameVersion));
@@ -208,11 +225,12 @@ void ResumeGamePageGameInfo::Initialize(ResumeGamesPage* page, std::shared_ptr<L
     m_ClockText->SetText("");
 }
 
-void ResumeGamePageGameInfo::ShowIcons(bool ondrel, EBoardType map, bool drovia, bool corporateEra, bool draft, bool tr63,
-                                       bool brennic, bool trevan, bool hestrels)
+void ResumeGamePageGameInfo::ShowIcons(bool ondrel, EBoardType map, bool drovia, bool corporateEra, bool draft,
+                                       bool tr63, bool brennic, bool trevan, bool hestrels)
 {
     using namespace engine;
-    for (int i = static_cast<int>(m_Icons->GetChildCount()) - 1; i >= 0; --i) Object::Destroy(m_Icons->GetChild(i)->GetGameObject());
+    for (int i = static_cast<int>(m_Icons->GetChildCount()) - 1; i >= 0; --i)
+        Object::Destroy(m_Icons->GetChild(i)->GetGameObject());
     m_ShownIcons.clear();
     auto icon = [&](const char* name, ECardEra era) {
         Image* image = Icons::Create(m_Icons, name, Icons::Name(era), 24.f);
@@ -222,8 +240,9 @@ void ResumeGamePageGameInfo::ShowIcons(bool ondrel, EBoardType map, bool drovia,
     auto chip = [&](const char* name, const std::string& key) {
         Image* back = UiFactory::CreatePanel(m_Icons, name, UIDataSets::Color("Surface/PanelLight"), 5.f);
         back->GetRectTransform()->SetSizeDelta({76.f, 24.f});
-        Text* text = UiFactory::CreateText(back->GetTransform(), LocalizationInterface::GetLocalizedText(key), PageView::SmallSize,
-                                           UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
+        Text* text =
+            UiFactory::CreateText(back->GetTransform(), LocalizationInterface::GetLocalizedText(key),
+                                  PageView::SmallSize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
         text->GetRectTransform()->Stretch();
         m_ShownIcons.push_back(name);
     };
@@ -248,7 +267,8 @@ void ResumeGamePageGameInfo::ShowSummary(const SolwendProto::StateSummary* summa
     }
     GameSummary::ShowCorporation(m_CorporationImage, GameSummary::CorporationOf(summary, localId));
     m_GenerationContainer->SetActive(summary->generation() > 0);
-    m_GenerationText->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/GenerationNumber"), summary->generation()));
+    m_GenerationText->SetText(
+        Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/GenerationNumber"), summary->generation()));
 }
 
 void ResumeGamePageGameInfo::SetInteractableJoinButton(bool on) { m_JoinButton->SetInteractable(on); }
@@ -257,7 +277,9 @@ void ResumeGamePageGameInfo::OnPlayGameTriggered()
 {
     if (m_Page) m_Page->DisableAllJoinButton();
     // A running game is quit first; the chosen one loads once it has ended.
-    if (GameLauncher::QuitThenResume(m_LocalGameSave, m_StatusReport ? std::optional<std::int64_t>(m_StatusReport->gameId) : std::nullopt)) return;
+    if (GameLauncher::QuitThenResume(
+            m_LocalGameSave, m_StatusReport ? std::optional<std::int64_t>(m_StatusReport->gameId) : std::nullopt))
+        return;
     LoadGame();
 }
 
@@ -281,11 +303,14 @@ void ResumeGamePageGameInfo::LoadGame()
 
 void ResumeGamePageGameInfo::OnNotAvailableGameTriggered()
 {
-    const std::optional<std::string> version = m_GameVersion.empty() ? std::nullopt : std::optional<std::string>(m_GameVersion);
+    const std::optional<std::string> version =
+        m_GameVersion.empty() ? std::nullopt : std::optional<std::string>(m_GameVersion);
     GenericPopupInfo info;
     info.MessageIsText = true;
     GenericPopup::Show(EGenericPopupPreset::YesOnly, "",
-                       Fennick::VersionModule::VersionManager::DisplayPopupVersionMismatch(version, LocalizationInterface::GetLocalizedText), info);
+                       Fennick::VersionModule::VersionManager::DisplayPopupVersionMismatch(
+                           version, LocalizationInterface::GetLocalizedText),
+                       info);
 }
 
 void ResumeGamePageGameInfo::OnForfeitGameTriggered()
@@ -311,8 +336,8 @@ void ResumeGamePageGameInfo::OnGameInfoClick()
     AudioInterface::PlaySound("SFX_MENU_CONFIRM");
     const bool local = IsLocalGame();
     pages->Push(local ? EPage::GameCreationPageLocal : EPage::GameCreationPageOnline, false,
-                GameCreationData::Create(local ? ECreationPanel::GameInfoLocal : ECreationPanel::GameInfoOnline, !local, false,
-                                         std::nullopt, m_StatusReport, m_LocalGameSave));
+                GameCreationData::Create(local ? ECreationPanel::GameInfoLocal : ECreationPanel::GameInfoOnline, !local,
+                                         false, std::nullopt, m_StatusReport, m_LocalGameSave));
 }
 
 }  // namespace UI

@@ -43,7 +43,8 @@ ResumeGamesPage* ResumeGamesPage::Build(engine::Transform* parent)
     page->OnlineGameBtn = PageView::LocButton(w, "OnlineGameBtn", "Menus/OnlineGames");
     UiFactory::Place(PageView::RectOf(page->OnlineGameBtn), 240.f, 64.f, 200.f, 40.f);
     page->OnlineGameBtn->OnClick().Subscribe([page] { page->ShowOnlineGame(); });
-    Image* dot = UiFactory::CreatePanel(page->OnlineGameBtn->GetTransform(), "NotificationIcon", UIDataSets::Color("Highlight"), 7.f);
+    Image* dot = UiFactory::CreatePanel(page->OnlineGameBtn->GetTransform(), "NotificationIcon",
+                                        UIDataSets::Color("Highlight"), 7.f);
     UiFactory::Place(dot->GetRectTransform(), 184.f, -4.f, 14.f, 14.f);
     page->m_NotificationIcon = dot->GetGameObject();
 
@@ -110,7 +111,8 @@ void ResumeGamesPage::UpdateGameList()
 {
     auto* handler = GameLauncher::SessionHandler();
     ApplicationManager* app = ApplicationManager::Instance();
-    const std::vector<std::int64_t> ignored = app && app->Configuration() ? app->Configuration()->GameToIgnore : std::vector<std::int64_t>{};
+    const std::vector<std::int64_t> ignored =
+        app && app->Configuration() ? app->Configuration()->GameToIgnore : std::vector<std::int64_t>{};
     std::vector<Fennick::CorvaneModule::StatusReport> reports;
     if (handler)
         for (const auto& report : GameLauncher::GamesToResume())
@@ -131,8 +133,9 @@ void ResumeGamesPage::UpdateGameList()
         active = active || (me && report.IsActive(me->w_w_w_id));
         ids.push_back(report.gameId);
         if (running && running->IsOnline && running->GameID == report.gameId) continue;
-        auto it = std::find_if(m_GameInfos.begin(), m_GameInfos.end(),
-                               [&](auto* e) { return e->m_StatusReport && e->m_StatusReport->gameId == report.gameId; });
+        auto it = std::find_if(m_GameInfos.begin(), m_GameInfos.end(), [&](auto* e) {
+            return e->m_StatusReport && e->m_StatusReport->gameId == report.gameId;
+        });
         if (it != m_GameInfos.end()) {
             (*it)->Initialize(this, report);
             continue;
@@ -163,7 +166,8 @@ void ResumeGamesPage::UpdateGameList()
 
 int ResumeGamesPage::LocalEntryCount() const
 {
-    return static_cast<int>(std::count_if(m_GameInfos.begin(), m_GameInfos.end(), [](auto* e) { return e->IsLocalGame(); }));
+    return static_cast<int>(
+        std::count_if(m_GameInfos.begin(), m_GameInfos.end(), [](auto* e) { return e->IsLocalGame(); }));
 }
 
 int ResumeGamesPage::OnlineEntryCount() const { return static_cast<int>(m_GameInfos.size()) - LocalEntryCount(); }

@@ -28,10 +28,12 @@ RulePage* RulePage::Build(engine::Transform* parent)
     title->fontStyle = Text::FontStyle::Bold;
     UiFactory::Place(PageView::RectOf(title), 30.f, 16.f, 400.f, 40.f);
     const auto& subjects = Subjects();
-    const float tabWidth = (width - 60.f - 8.f * static_cast<float>(subjects.size() - 1)) / static_cast<float>(subjects.size());
+    const float tabWidth =
+        (width - 60.f - 8.f * static_cast<float>(subjects.size() - 1)) / static_cast<float>(subjects.size());
     for (std::size_t i = 0; i < subjects.size(); ++i) {
         Button* header = PageView::LocButton(w, std::string("Tab_") + subjects[i].Title, subjects[i].Title);
-        UiFactory::Place(PageView::RectOf(header), 30.f + static_cast<float>(i) * (tabWidth + 8.f), 64.f, tabWidth, 40.f);
+        UiFactory::Place(PageView::RectOf(header), 30.f + static_cast<float>(i) * (tabWidth + 8.f), 64.f, tabWidth,
+                         40.f);
         const int index = static_cast<int>(i);
         header->OnClick().Subscribe([page, index] { page->OnTabButtonClick(index); });
         RectTransform* content = nullptr;

@@ -57,9 +57,12 @@ ServerBrowserFilterPage* ServerBrowserFilterPage::Build(engine::Transform* paren
         UiFactory::Place(PageView::RectOf(t), 30.f, y, 300.f, 36.f);
     };
     const std::pair<const char*, int OnlineGameParameters::*> tri[] = {
-        {"Menus/FilterDraft", &OnlineGameParameters::IsDraftUsed},   {"Menus/FilterOndrel", &OnlineGameParameters::UseOndrelPhase},
-        {"Menus/FilterDrovia", &OnlineGameParameters::UseDrovia},    {"Menus/FilterHestrels", &OnlineGameParameters::UseHestrels},
-        {"Menus/FilterRanked", &OnlineGameParameters::IsRankedGame}, {"Menus/FilterWithAI", &OnlineGameParameters::UseBotSwap}};
+        {"Menus/FilterDraft", &OnlineGameParameters::IsDraftUsed},
+        {"Menus/FilterOndrel", &OnlineGameParameters::UseOndrelPhase},
+        {"Menus/FilterDrovia", &OnlineGameParameters::UseDrovia},
+        {"Menus/FilterHestrels", &OnlineGameParameters::UseHestrels},
+        {"Menus/FilterRanked", &OnlineGameParameters::IsRankedGame},
+        {"Menus/FilterWithAI", &OnlineGameParameters::UseBotSwap}};
     for (const auto& [key, field] : tri) {
         label(key);
         TriStateRow row;
@@ -93,7 +96,8 @@ ServerBrowserFilterPage* ServerBrowserFilterPage::Build(engine::Transform* paren
         row.Next->GetGameObject()->SetName(std::string(key) + "/Next");
         UiFactory::Place(PageView::RectOf(row.Next), 720.f, y, 40.f, 36.f);
         row.Next->OnClick().Subscribe([page, index] { page->StepRowBy(index, 1); });
-        row.Text = UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
+        row.Text = UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Text/Primary"),
+                                         TextAnchor::MiddleCenter);
         row.Text->GetGameObject()->SetName(std::string(key) + "/Value");
         UiFactory::Place(row.Text->GetRectTransform(), 410.f, y, 300.f, 36.f);
         row.Step = std::move(stepFn);
@@ -101,70 +105,77 @@ ServerBrowserFilterPage* ServerBrowserFilterPage::Build(engine::Transform* paren
         page->m_Steps.push_back(std::move(row));
         y += 44.f;
     };
-    step("Menus/FilterRules",
-         [page](int d) {
-             // -1, 0, 1 and round again.
-             auto& f = page->Filter();
-             int v = static_cast<int>(f.GameVariant) + d;
-             if (v > 1) v = -1;
-             if (v < -1) v = 1;
-             f.GameVariant = static_cast<EGameVariant>(v);
-         },
-         [page](StepRow& r) {
-             const int v = static_cast<int>(page->Filter().GameVariant);
-             if (v == -1) r.Text->SetText(Any());
-             else if (v == 0) r.Text->SetText(LocalizationInterface::GetLocalizedText("Menus/NormalRules"));
-             else if (v == 1) r.Text->SetText(LocalizationInterface::GetLocalizedText("Menus/CorporateRules"));
-         });
-    step("Menus/FilterMap",
-         [page](int d) {
-             auto& f = page->Filter();
-             int v = f.BoardType ? static_cast<int>(*f.BoardType) : -1;
-             v += d;
-             if (v > 2) v = -1;
-             if (v < -1) v = 2;
-             if (v < 0) f.BoardType.reset();
-             else f.BoardType = static_cast<EBoardType>(v);
-         },
-         [page](StepRow& r) {
-             const auto& f = page->Filter();
-             r.Text->SetText(f.BoardType ? Orvo::EnumInfo<EBoardType>::GetName(*f.BoardType) : Any());
-         });
-    step("Menus/FilterTime",
-         [page](int d) {
-             auto& f = page->Filter();
-             f.GameTime = std::clamp(f.GameTime + d, -1, static_cast<int>(OnlineGameParameters::AllowedTimes().size()) - 1);
-         },
-         [page](StepRow& r) {
-             auto& f = page->Filter();
-             if (f.GameTime >= static_cast<int>(OnlineGameParameters::AllowedTimes().size())) f.GameTime = 0;
-             r.Text->SetText(f.GameTime < 0 ? Any() : GameInfoUI::TimeText(OnlineGameParameters::GetTimeInt(f.GameTime)));
-             r.Previous->SetInteractable(f.GameTime >= 0);
-             r.Next->SetInteractable(f.GameTime < static_cast<int>(OnlineGameParameters::AllowedTimes().size()) - 1);
-         });
-    step("Menus/FilterPlayers",
-         [page](int d) {
-             auto& f = page->Filter();
-             f.NbPlayers = std::clamp(f.NbPlayers + d, 1, kMaxSeats);
-         },
-         [page](StepRow& r) {
-             const auto& f = page->Filter();
-             r.Text->SetText(f.NbPlayers <= 1 ? Any() : std::to_string(f.NbPlayers));
-             r.Previous->SetInteractable(f.NbPlayers > 1);
-             r.Next->SetInteractable(f.NbPlayers < kMaxSeats);
-         });
-    step("Menus/FilterKarma",
-         [page](int d) {
-             auto& f = page->Filter();
-             f.MinimumKarma = std::clamp(f.MinimumKarma + d, 1, page->m_MaxKarma);
-         },
-         [page](StepRow& r) {
-             auto& f = page->Filter();
-             f.MinimumKarma = std::clamp(f.MinimumKarma, 1, KarmaLevels::MaxLevel);
-             r.Text->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/Karma"), f.MinimumKarma));
-             r.Previous->SetInteractable(f.MinimumKarma > 1);
-             r.Next->SetInteractable(f.MinimumKarma < page->m_MaxKarma);
-         });
+    step(
+        "Menus/FilterRules",
+        [page](int d) {
+            // -1, 0, 1 and round again.
+            auto& f = page->Filter();
+            int v = static_cast<int>(f.GameVariant) + d;
+            if (v > 1) v = -1;
+            if (v < -1) v = 1;
+            f.GameVariant = static_cast<EGameVariant>(v);
+        },
+        [page](StepRow& r) {
+            const int v = static_cast<int>(page->Filter().GameVariant);
+            if (v == -1) r.Text->SetText(Any());
+            else if (v == 0) r.Text->SetText(LocalizationInterface::GetLocalizedText("Menus/NormalRules"));
+            else if (v == 1) r.Text->SetText(LocalizationInterface::GetLocalizedText("Menus/CorporateRules"));
+        });
+    step(
+        "Menus/FilterMap",
+        [page](int d) {
+            auto& f = page->Filter();
+            int v = f.BoardType ? static_cast<int>(*f.BoardType) : -1;
+            v += d;
+            if (v > 2) v = -1;
+            if (v < -1) v = 2;
+            if (v < 0) f.BoardType.reset();
+            else f.BoardType = static_cast<EBoardType>(v);
+        },
+        [page](StepRow& r) {
+            const auto& f = page->Filter();
+            r.Text->SetText(f.BoardType ? Orvo::EnumInfo<EBoardType>::GetName(*f.BoardType) : Any());
+        });
+    step(
+        "Menus/FilterTime",
+        [page](int d) {
+            auto& f = page->Filter();
+            f.GameTime =
+                std::clamp(f.GameTime + d, -1, static_cast<int>(OnlineGameParameters::AllowedTimes().size()) - 1);
+        },
+        [page](StepRow& r) {
+            auto& f = page->Filter();
+            if (f.GameTime >= static_cast<int>(OnlineGameParameters::AllowedTimes().size())) f.GameTime = 0;
+            r.Text->SetText(f.GameTime < 0 ? Any()
+                                           : GameInfoUI::TimeText(OnlineGameParameters::GetTimeInt(f.GameTime)));
+            r.Previous->SetInteractable(f.GameTime >= 0);
+            r.Next->SetInteractable(f.GameTime < static_cast<int>(OnlineGameParameters::AllowedTimes().size()) - 1);
+        });
+    step(
+        "Menus/FilterPlayers",
+        [page](int d) {
+            auto& f = page->Filter();
+            f.NbPlayers = std::clamp(f.NbPlayers + d, 1, kMaxSeats);
+        },
+        [page](StepRow& r) {
+            const auto& f = page->Filter();
+            r.Text->SetText(f.NbPlayers <= 1 ? Any() : std::to_string(f.NbPlayers));
+            r.Previous->SetInteractable(f.NbPlayers > 1);
+            r.Next->SetInteractable(f.NbPlayers < kMaxSeats);
+        });
+    step(
+        "Menus/FilterKarma",
+        [page](int d) {
+            auto& f = page->Filter();
+            f.MinimumKarma = std::clamp(f.MinimumKarma + d, 1, page->m_MaxKarma);
+        },
+        [page](StepRow& r) {
+            auto& f = page->Filter();
+            f.MinimumKarma = std::clamp(f.MinimumKarma, 1, KarmaLevels::MaxLevel);
+            r.Text->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/Karma"), f.MinimumKarma));
+            r.Previous->SetInteractable(f.MinimumKarma > 1);
+            r.Next->SetInteractable(f.MinimumKarma < page->m_MaxKarma);
+        });
     // The decks and the draw method, in a column of their own.
     const float x0 = 800.f, each = 124.f;
     auto column = [&](const char* key, float top) {
@@ -227,7 +238,8 @@ ServerBrowserFilterPage* ServerBrowserFilterPage::Build(engine::Transform* paren
     page->m_DrawMethod.Next->GetGameObject()->SetName("DrawMethod/Next");
     UiFactory::Place(PageView::RectOf(page->m_DrawMethod.Next), x0 + 340.f, 232.f, 40.f, 36.f);
     page->m_DrawMethod.Next->OnClick().Subscribe([page] { page->OnDrawMethodStep(1); });
-    page->m_DrawMethod.Text = UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
+    page->m_DrawMethod.Text =
+        UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
     page->m_DrawMethod.Text->GetGameObject()->SetName("DrawMethod/Value");
     page->m_DrawMethod.Text->bestFit = true;
     page->m_DrawMethod.Text->bestFitMinSize = PageView::SmallSize;
@@ -236,9 +248,9 @@ ServerBrowserFilterPage* ServerBrowserFilterPage::Build(engine::Transform* paren
     grid("ProjectDeck_", projects, std::size(projects), false, 322.f);
 
     column("Menus/FilterSolarPhases", 452.f);
-    const std::pair<PhaseButton*, const char*> phases[] = {
-        {&page->m_DroviaSolarPhase, "SolarPhase_Drovia"}, {&page->m_HestrelsSolarPhase, "SolarPhase_Hestrels"},
-        {&page->m_AnySolarPhase, "SolarPhase_Any"}};
+    const std::pair<PhaseButton*, const char*> phases[] = {{&page->m_DroviaSolarPhase, "SolarPhase_Drovia"},
+                                                           {&page->m_HestrelsSolarPhase, "SolarPhase_Hestrels"},
+                                                           {&page->m_AnySolarPhase, "SolarPhase_Any"}};
     for (std::size_t i = 0; i < std::size(phases); ++i) {
         PhaseButton& phase = *phases[i].first;
         phase.Button = UiFactory::CreateButton(w, "");
@@ -296,7 +308,8 @@ bool ServerBrowserFilterPage::IsSolarPhaseEqualTo(EGameExtension extension, int 
 
 bool ServerBrowserFilterPage::IsSolarPhaseSelected(const PhaseButton& button)
 {
-    const bool bothAny = IsSolarPhaseEqualTo(EGameExtension::Drovia, -1) && IsSolarPhaseEqualTo(EGameExtension::Hestrels, -1);
+    const bool bothAny =
+        IsSolarPhaseEqualTo(EGameExtension::Drovia, -1) && IsSolarPhaseEqualTo(EGameExtension::Hestrels, -1);
     if (&button == &m_AnySolarPhase) return bothAny;
     const EGameExtension extension = &button == &m_DroviaSolarPhase ? EGameExtension::Drovia : EGameExtension::Hestrels;
     return bothAny || IsSolarPhaseEqualTo(extension, 1);
@@ -304,7 +317,8 @@ bool ServerBrowserFilterPage::IsSolarPhaseSelected(const PhaseButton& button)
 
 void ServerBrowserFilterPage::RefreshSolarPhases()
 {
-    const bool bothAny = IsSolarPhaseEqualTo(EGameExtension::Drovia, -1) && IsSolarPhaseEqualTo(EGameExtension::Hestrels, -1);
+    const bool bothAny =
+        IsSolarPhaseEqualTo(EGameExtension::Drovia, -1) && IsSolarPhaseEqualTo(EGameExtension::Hestrels, -1);
     const auto onOff = [](bool on) { return LocalizationInterface::GetLocalizedText(on ? "Menus/On" : "Menus/Off"); };
     for (PhaseButton* phase : {&m_DroviaSolarPhase, &m_HestrelsSolarPhase, &m_AnySolarPhase}) {
         const bool selected = IsSolarPhaseSelected(*phase);
@@ -366,21 +380,21 @@ std::pair<const char*, const char*> DeckKeys(bool corporation, int deck)
 {
     if (corporation) {
         switch (static_cast<ECorporationDeckId>(deck)) {
-            case ECorporationDeckId::Ondrel: return {"Menus/OndrelPhase", "Menus/Ondrel"};
-            case ECorporationDeckId::Drovia: return {"Menus/DroviaNextIsActive", "Menus/DroviaNext"};
-            case ECorporationDeckId::Brennic: return {"Menus/BrennicIsActive", "Menus/Brennic"};
-            case ECorporationDeckId::TrevanPromoPack: return {"Menus/TrevanPromoPackIsActive", "Menus/TrevanPromoPack"};
-            default: return {"Menus/HestrelsIsActive", "Hestrels/Hestrels"};
+        case ECorporationDeckId::Ondrel: return {"Menus/OndrelPhase", "Menus/Ondrel"};
+        case ECorporationDeckId::Drovia: return {"Menus/DroviaNextIsActive", "Menus/DroviaNext"};
+        case ECorporationDeckId::Brennic: return {"Menus/BrennicIsActive", "Menus/Brennic"};
+        case ECorporationDeckId::TrevanPromoPack: return {"Menus/TrevanPromoPackIsActive", "Menus/TrevanPromoPack"};
+        default: return {"Menus/HestrelsIsActive", "Hestrels/Hestrels"};
         }
     }
     switch (static_cast<ECardDeckId>(deck)) {
-        case ECardDeckId::Ondrel: return {"Menus/OndrelPhase", "Menus/Ondrel"};
-        case ECardDeckId::Drovia: return {"Menus/DroviaNextIsActive", "Menus/DroviaNext"};
-        case ECardDeckId::Brennic: return {"Menus/BrennicIsActive", "Menus/Brennic"};
-        case ECardDeckId::TrevanPromoPack: return {"Menus/TrevanPromoPackIsActive", "Menus/TrevanPromoPack"};
-        case ECardDeckId::TrevanPromoPack_ReplacementCards:
-            return {"Menus/TrevanPromoPackReplacementsIsActive", "Menus/TrevanPromoPackReplacements"};
-        default: return {"Menus/HestrelsIsActive", "Hestrels/Hestrels"};
+    case ECardDeckId::Ondrel: return {"Menus/OndrelPhase", "Menus/Ondrel"};
+    case ECardDeckId::Drovia: return {"Menus/DroviaNextIsActive", "Menus/DroviaNext"};
+    case ECardDeckId::Brennic: return {"Menus/BrennicIsActive", "Menus/Brennic"};
+    case ECardDeckId::TrevanPromoPack: return {"Menus/TrevanPromoPackIsActive", "Menus/TrevanPromoPack"};
+    case ECardDeckId::TrevanPromoPack_ReplacementCards:
+        return {"Menus/TrevanPromoPackReplacementsIsActive", "Menus/TrevanPromoPackReplacements"};
+    default: return {"Menus/HestrelsIsActive", "Hestrels/Hestrels"};
     }
 }
 
@@ -401,17 +415,19 @@ void ServerBrowserFilterPage::RefreshDecks()
         const auto [active, plain] = DeckKeys(d.Corporation, d.Deck);
         const int value = d.Corporation ? f.UseCorporationCards(static_cast<ECorporationDeckId>(d.Deck))
                                         : f.UseActionCards(static_cast<ECardDeckId>(d.Deck));
-        d.Text->SetText(specified ? Orvo::Format(LocalizationInterface::GetLocalizedText(active),
-                                                 LocalizationInterface::GetLocalizedText(value == 1 ? "Menus/On" : "Menus/Off"))
-                                  : LocalizationInterface::GetLocalizedText(plain));
+        d.Text->SetText(
+            specified ? Orvo::Format(LocalizationInterface::GetLocalizedText(active),
+                                     LocalizationInterface::GetLocalizedText(value == 1 ? "Menus/On" : "Menus/Off"))
+                      : LocalizationInterface::GetLocalizedText(plain));
     }
     // The draw method only matters with a corporation deck chosen.
     const bool usable = f.UseAnyCorporationCards();
     if (!usable) f.UseCorporationHighlightDraw = -1;
     const int draw = f.UseCorporationHighlightDraw;
     m_DrawMethod.Text->SetText(draw == 0 ? LocalizationInterface::GetLocalizedText("Menus/FilterStandardDraw")
-                               : draw == 1 ? LocalizationInterface::GetLocalizedText("Menus/FilterCorporationHighlightDraw")
-                                           : Any());
+                               : draw == 1
+                                   ? LocalizationInterface::GetLocalizedText("Menus/FilterCorporationHighlightDraw")
+                                   : Any());
     m_DrawMethod.Previous->SetInteractable(usable);
     m_DrawMethod.Next->SetInteractable(usable);
 }

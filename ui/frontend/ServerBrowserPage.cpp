@@ -29,8 +29,8 @@
 namespace UI {
 
 namespace async = com::quillory::async;
-using Fennick::SaveModule::OnlineGameParameters;
 using CorvaneNet::Network::ScalableServer::LobbyWorkflow;
+using Fennick::SaveModule::OnlineGameParameters;
 
 namespace {
 
@@ -97,7 +97,8 @@ void ServerBrowserPage::LobbyGamesUpdated(const std::vector<async::GameDetails>&
 {
     std::vector<std::int64_t> obsolete;
     for (const auto& [id, row] : m_GameInfos) {
-        const bool listed = std::any_of(games.begin(), games.end(), [id = id](const auto& g) { return g.game_id() == id; });
+        const bool listed =
+            std::any_of(games.begin(), games.end(), [id = id](const auto& g) { return g.game_id() == id; });
         if (!listed) obsolete.push_back(id);
     }
     Orvo::Log::Debug(Orvo::Format("Received gamelist [total of {0}]", games.size()));
@@ -106,14 +107,17 @@ void ServerBrowserPage::LobbyGamesUpdated(const std::vector<async::GameDetails>&
         if (!IsInFilters(nullptr, game)) {
             // Configuration bytes come from other players: a game they do not decode into is left out, once logged.
             if (m_Unreadable.insert(game.game_id()).second)
-                Orvo::Log::Warning(Orvo::Format("Server browser: game {0} is left out, its configuration does not decode", game.game_id()),
-                                   Orvo::LogTags::UI);
+                Orvo::Log::Warning(
+                    Orvo::Format("Server browser: game {0} is left out, its configuration does not decode",
+                                 game.game_id()),
+                    Orvo::LogTags::UI);
             obsolete.push_back(game.game_id());
             continue;
         }
         // Only games of this program's online version can be played here, whatever the filters say.
         const OnlineGameParameters* filter = m_Filter ? &*m_Filter : nullptr;
-        if (game.configuration().rules_engine_version() != ApplicationManager::LocalOnlineVersion() || !IsInFilters(filter, game)) {
+        if (game.configuration().rules_engine_version() != ApplicationManager::LocalOnlineVersion() ||
+            !IsInFilters(filter, game)) {
             obsolete.push_back(game.game_id());
             continue;
         }
@@ -147,7 +151,8 @@ void ServerBrowserPage::LobbyGamesUpdated(const std::vector<async::GameDetails>&
 
 bool ServerBrowserPage::IsInFilters(const OnlineGameParameters* f, const async::GameDetails& game)
 {
-    const auto data = CorvaneNet::Network::ScalableServer::ServerConnectionHandler::DecodeConfigurationRecord(game.configuration().data());
+    const auto data = CorvaneNet::Network::ScalableServer::ServerConnectionHandler::DecodeConfigurationRecord(
+        game.configuration().data());
     std::optional<QV_GameInfo::QV_GameInfoData> s = data ? QV_GameInfo::GetGameInfoData(*data) : std::nullopt;
     if (!s) return false;
     if (!f) return true;
@@ -167,7 +172,9 @@ bool ServerBrowserPage::IsInFilters(const OnlineGameParameters* f, const async::
             if ((value == 1) != has) return false;
             anyOn = anyOn || value == 1;
         }
-        if (f->UseCorporationHighlightDraw != -1 && anyOn && f->UseCorporationHighlightDraw != s->CorporationCardsDrawType) return false;
+        if (f->UseCorporationHighlightDraw != -1 && anyOn &&
+            f->UseCorporationHighlightDraw != s->CorporationCardsDrawType)
+            return false;
     }
     if (f->IsActionCardsSpecified()) {
         const std::vector<std::int32_t> decks = s->ExtensionActionCards.value_or(std::vector<std::int32_t>{});
@@ -212,10 +219,12 @@ void ServerBrowserPage::OnClickGameInfo(const async::GameDetails& game)
         details.GameId = id;
         details.Name = game.configuration().name();
         details.MaxPlayers = game.configuration().max_players();
-        details.Configuration = CorvaneNet::Network::ScalableServer::ServerConnectionHandler::ToRecord(game.configuration());
+        details.Configuration =
+            CorvaneNet::Network::ScalableServer::ServerConnectionHandler::ToRecord(game.configuration());
         for (const auto& player : game.players())
             details.Players.push_back(CorvaneNet::Network::ScalableServer::ServerConnectionHandler::ToRecord(player));
-        pages->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::GameSettings, true, false, std::move(details)));
+        pages->Push(EPage::GameCreationPageOnline, false,
+                    GameCreationData::Create(ECreationPanel::GameSettings, true, false, std::move(details)));
         pages->Pop(EPage::ServerBrowserPage);
     }
     online->JoinGame(id, "", [id](const GameCreationResult& result) {
@@ -231,7 +240,8 @@ void ServerBrowserPage::OnClickGameInfo(const async::GameDetails& game)
         }
         GenericPopupInfo info;
         info.MessageIsText = true;
-        GenericPopup::Show(EGenericPopupPreset::YesOnly, "", LocalizationInterface::GetLocalizedText("ErrorMsg/JoinDenied"), info);
+        GenericPopup::Show(EGenericPopupPreset::YesOnly, "",
+                           LocalizationInterface::GetLocalizedText("ErrorMsg/JoinDenied"), info);
     });
     if (QV_GameInfo* info = Fennick::CorvaneModule::IServerConnectionHandler::Instance()
                                 ? Fennick::CorvaneModule::IServerConnectionHandler::Instance()->GameInfo()
@@ -279,7 +289,8 @@ void ServerBrowserPage::ShowSample()
         game.mutable_configuration()->set_min_karma(sample.Karma);
         game.mutable_configuration()->set_timeout(sample.Timeout);
         game.mutable_configuration()->set_rules_engine_version(ApplicationManager::LocalOnlineVersion());
-        game.mutable_configuration()->set_data(CorvaneNet::Network::ScalableServer::ServerConnectionHandler::EncodeGameConfigurationData(record));
+        game.mutable_configuration()->set_data(
+            CorvaneNet::Network::ScalableServer::ServerConnectionHandler::EncodeGameConfigurationData(record));
         auto* player = game.add_players();
         player->set_name("Ada");
         player->set_w_w_w_id(static_cast<std::int32_t>(100 + id));

@@ -37,7 +37,8 @@ public:
     void SetFilter(const Fennick::SaveModule::OnlineGameParameters& filter);
     // Whether the game passes the filter (every game passes without one); a game whose configuration does not
     // decode never passes.
-    static bool IsInFilters(const Fennick::SaveModule::OnlineGameParameters* filter, const com::quillory::async::GameDetails& game);
+    static bool IsInFilters(const Fennick::SaveModule::OnlineGameParameters* filter,
+                            const com::quillory::async::GameDetails& game);
     void OnClickGameInfo(const com::quillory::async::GameDetails& game);
     void OnFilterClick();
     // Shows three sample games of this version (a plain one, a drafting rated one, one on another map) and

@@ -37,7 +37,8 @@ SettingPage* SettingPage::Build(engine::Transform* parent)
 std::string SettingPage::StoredLanguage()
 {
     ApplicationManager* app = ApplicationManager::Instance();
-    if (app && app->Configuration() && !app->Configuration()->Settings.Language.empty()) return app->Configuration()->Settings.Language;
+    if (app && app->Configuration() && !app->Configuration()->Settings.Language.empty())
+        return app->Configuration()->Settings.Language;
     return LocalizationInterface::Language();
 }
 

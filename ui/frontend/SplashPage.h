@@ -1,6 +1,6 @@
 // The first page: the game's name over the dark sky, then its tagline. Once the tagline, the intro's last part,
-// has begun a click anywhere on the page (its skip area) or a key skips the rest; when the intro ends or is skipped it gives way to the background
-// page, whose opening brings the main menu. A test scenario skips the intro at once.
+// has begun a click anywhere on the page (its skip area) or a key skips the rest; when the intro ends or is skipped it
+// gives way to the background page, whose opening brings the main menu. A test scenario skips the intro at once.
 #pragma once
 
 #include "engine/ui/Canvas.h"

@@ -17,19 +17,22 @@ using Orvo::Log;
 using Orvo::LogTags;
 namespace W = HubWidgets;
 
-void AlertControllerButton::Awake() {
+void AlertControllerButton::Awake()
+{
     _button = GetGameObject()->GetComponent<engine::Button>();
     if (!_button) Log::Error("Missing Button behavior", this);
     if (!cancelSprites.set) cancelSprites = defaultSprites;
     if (!destructiveSprites.set) destructiveSprites = defaultSprites;
 }
 
-void AlertControllerButton::SetStyle(ButtonStyle style) {
+void AlertControllerButton::SetStyle(ButtonStyle style)
+{
     _style = style;
     Apply();
 }
 
-void AlertControllerButton::Apply() {
+void AlertControllerButton::Apply()
+{
     const FullSpriteState& look = _style == ButtonStyle::Destructive ? destructiveSprites
                                   : _style == ButtonStyle::Cancel    ? cancelSprites
                                                                      : defaultSprites;
@@ -41,15 +44,18 @@ AlertController* AlertController::s_Current = nullptr;
 
 AlertController* AlertController::Current() { return s_Current; }
 
-void AlertController::Awake() {
+void AlertController::Awake()
+{
     if (!GetGameObject()->GetComponent<ResponsivePopUp>()) Log::Error("Missing ResponsivePopUp behavior", LogTags::UI);
 }
 
-void AlertController::OnDestroy() {
+void AlertController::OnDestroy()
+{
     if (s_Current == this) s_Current = nullptr;
 }
 
-AlertController* AlertController::InstantiateAlertController(const std::string& title, const std::string& message) {
+AlertController* AlertController::InstantiateAlertController(const std::string& title, const std::string& message)
+{
     AlertController* alert = s_Current;
     if (!alert) {
         constexpr float width = 520.f, height = 280.f;
@@ -59,7 +65,8 @@ AlertController* AlertController::InstantiateAlertController(const std::string& 
         engine::RectTransform* header = engine::UiFactory::CreateRect("Header", popUp.window);
         engine::UiFactory::Place(header, 24.f, 20.f, width - 48.f, 40.f);
         alert->_ui.header = header;
-        alert->_ui.titleLabel = W::Label(header, "Title", "", 22, 0.f, 0.f, width - 48.f, 40.f, engine::TextAnchor::MiddleCenter);
+        alert->_ui.titleLabel =
+            W::Label(header, "Title", "", 22, 0.f, 0.f, width - 48.f, 40.f, engine::TextAnchor::MiddleCenter);
         engine::RectTransform* content = engine::UiFactory::CreateRect("Content", popUp.window);
         engine::UiFactory::Place(content, 24.f, 70.f, width - 48.f, 120.f);
         alert->_ui.content = content;
@@ -85,11 +92,13 @@ AlertController* AlertController::InstantiateAlertController(const std::string& 
     return alert;
 }
 
-void AlertController::DismissAlertController() {
+void AlertController::DismissAlertController()
+{
     if (s_Current) s_Current->Dismiss();
 }
 
-void AlertController::Fill(const std::string& title, const std::string& message) {
+void AlertController::Fill(const std::string& title, const std::string& message)
+{
     Log::Info(title + " - " + message, LogTags::UI);
     // Every alert the user sees is also a visible debug message of the analytics, on the screen it came up on.
     Analytics::AnalyticsEvents::LogDebugEvent(true, "alert", "", title.empty() ? message : title + " - " + message);
@@ -108,17 +117,20 @@ void AlertController::Fill(const std::string& title, const std::string& message)
     CheckAlertControllerUse();
 }
 
-engine::Button* AlertController::ButtonOfAction(std::size_t index) const {
+engine::Button* AlertController::ButtonOfAction(std::size_t index) const
+{
     return index < _ui.buttons.size() ? _ui.buttons[index].Get() : nullptr;
 }
 
-void AlertController::AddAction(const std::string& title, ButtonStyle style, std::function<void()> action) {
+void AlertController::AddAction(const std::string& title, ButtonStyle style, std::function<void()> action)
+{
     if (m_Actions.size() >= 2) throw std::out_of_range("An alert holds two actions at most");
     m_Actions.push_back({title, style, action});
     engine::Button* button = ButtonOfAction(m_Actions.size() - 1);
     if (!button) return;
     button->GetGameObject()->SetActive(true);
-    if (auto* label = button->GetGameObject()->GetComponentInChildren<engine::Text>(true)) label->SetText(W::Escape(title));
+    if (auto* label = button->GetGameObject()->GetComponentInChildren<engine::Text>(true))
+        label->SetText(W::Escape(title));
     engine::WeakRef<AlertController> self(this);
     engine::WeakRef<engine::Button> pressed(button);
     const int fill = m_Fill;
@@ -130,7 +142,8 @@ void AlertController::AddAction(const std::string& title, ButtonStyle style, std
     if (auto* look = button->GetGameObject()->GetComponent<AlertControllerButton>()) look->SetStyle(style);
 }
 
-void AlertController::Dismiss(std::function<void()> action) {
+void AlertController::Dismiss(std::function<void()> action)
+{
     if (m_Dismissing) return;
     m_Dismissing = true;
     Log::Info("Dismiss", LogTags::UI);
@@ -145,7 +158,8 @@ void AlertController::Dismiss(std::function<void()> action) {
     else finish();
 }
 
-void AlertController::CheckAlertControllerUse() {
+void AlertController::CheckAlertControllerUse()
+{
     const bool game = UI::HudGame::Current() != nullptr;
     UI::UIManager* pages = UI::UIManager::Instance();
     const bool online = UI::HudGame::IsOnline();

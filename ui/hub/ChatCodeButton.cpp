@@ -38,7 +38,8 @@ void ChatCodeButton::Send()
 {
     if (!_premadeSentenceData) return;
     if (HubOnlineServices* services = HubOnlineServices::Current())
-        services->Notifications().PostNotification(NewPremadeSentenceForChatControllerNotification(_premadeSentenceData->Code));
+        services->Notifications().PostNotification(
+            NewPremadeSentenceForChatControllerNotification(_premadeSentenceData->Code));
 }
 
 void ChatCodeButton::OnEnable()

@@ -14,8 +14,7 @@ public:
     static constexpr const char* Identifier = "NewMessageForChatControllerNotification";
     NewMessageForChatControllerNotification(std::string message, int broadCastCode)
         : Notification(Identifier), Message(std::move(message)), BroadCastCode(broadCastCode)
-    {
-    }
+    {}
     std::string Message;
     int BroadCastCode = 0;
 };
@@ -23,7 +22,8 @@ public:
 class NewPremadeSentenceForChatControllerNotification : public Foundation::Notification {
 public:
     static constexpr const char* Identifier = "NewPremadeSentenceForChatControllerNotification";
-    explicit NewPremadeSentenceForChatControllerNotification(std::int32_t code) : Notification(Identifier), Code(code) {}
+    explicit NewPremadeSentenceForChatControllerNotification(std::int32_t code) : Notification(Identifier), Code(code)
+    {}
     std::int32_t Code = 0;
 };
 

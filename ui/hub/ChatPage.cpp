@@ -27,16 +27,20 @@ namespace W = CorvaneNet::UserInterface::HubWidgets;
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
-std::int32_t IdOf(const ChatPage::SeatPlayer& seat) {
+std::int32_t IdOf(const ChatPage::SeatPlayer& seat)
+{
     return seat && seat->VyqPlayer() ? seat->VyqPlayer()->w_w_w_id : -1;
 }
 
-bool Holds(const std::vector<ChatPage::SeatPlayer>& list, std::int32_t id) {
+bool Holds(const std::vector<ChatPage::SeatPlayer>& list, std::int32_t id)
+{
     for (const auto& p : list)
         if (IdOf(p) == id) return true;
     return false;
@@ -44,7 +48,8 @@ bool Holds(const std::vector<ChatPage::SeatPlayer>& list, std::int32_t id) {
 
 }  // namespace
 
-ChatPage* ChatPage::Build(engine::Transform* parent) {
+ChatPage* ChatPage::Build(engine::Transform* parent)
+{
     auto* page = PageView::CreatePage<ChatPage>(parent, "ChatPage");
     page->PageEnumValue = EPage::ChatPage;
     engine::RectTransform* root = PageView::RectOf(page);
@@ -75,7 +80,8 @@ ChatPage* ChatPage::Build(engine::Transform* parent) {
     F::Place(PageView::RectOf(scroll), 0.f, 124.f, 420.f, 440.f);
     if (auto* layout = rows->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>()) layout->spacing = 4.f;
     page->ChatUsersContainer = rows;
-    engine::Text* empty = W::Label(players, "EmptyChatUser", "", 15, 10.f, 200.f, 400.f, 60.f, engine::TextAnchor::MiddleCenter);
+    engine::Text* empty =
+        W::Label(players, "EmptyChatUser", "", 15, 10.f, 200.f, 400.f, 60.f, engine::TextAnchor::MiddleCenter);
     page->EmptyChatUser = empty->GetGameObject();
     page->EmptyChatUserText = empty;
     // The chat, or the chosen player's profile, on the right.
@@ -88,7 +94,8 @@ ChatPage* ChatPage::Build(engine::Transform* parent) {
     engine::RectTransform* profileArea = F::CreateRect("PlayerProfileArea", right);
     profileArea->Stretch();
     PlayerProfileComponent* profile = PlayerProfileComponent::Build(profileArea);
-    engine::Button* close = W::Button(PageView::RectOf(profile), "ProfileCloseButton", "Hub.Players.Done", 580.f, 24.f, 90.f, 40.f);
+    engine::Button* close =
+        W::Button(PageView::RectOf(profile), "ProfileCloseButton", "Hub.Players.Done", 580.f, 24.f, 90.f, 40.f);
     profile->GetGameObject()->SetActive(false);
     page->PlayerProfileContainer = profile;
     engine::WeakRef<ChatPage> self(page);
@@ -108,7 +115,8 @@ ChatPage* ChatPage::Build(engine::Transform* parent) {
     return page;
 }
 
-void ChatPage::InitializePage() {
+void ChatPage::InitializePage()
+{
     PageBase::InitializePage();
     if (PlayerProfileContainer) PlayerProfileContainer->GetGameObject()->SetActive(false);
     if (ChatContainer) ChatContainer->SetActive(true);
@@ -137,12 +145,13 @@ void ChatPage::InitializePage() {
         if (self) self->OnFriendIgnorePlayerRemoved(p);
     };
     m_FriendIgnoreEvents.Subscribe(handler, {lists, added, removed, [self] {
-                                               if (self) self->OnPlayerInLobbyListReceived();
-                                           }});
+                                                 if (self) self->OnPlayerInLobbyListReceived();
+                                             }});
     OnAllPlayersButtonTriggered();
 }
 
-void ChatPage::ResetPage() {
+void ChatPage::ResetPage()
+{
     PageBase::ResetPage();
     // The lines and rows go back to the pools; a reopened page asks the history again.
     if (m_Chat) {
@@ -156,11 +165,13 @@ void ChatPage::ResetPage() {
         }
     m_ChatUsers.clear();
     m_QueuedUsers.clear();
-    if (m_Services && HubOnlineServices::Current() == m_Services) m_FriendIgnoreEvents.Unsubscribe(m_Services->Handler());
+    if (m_Services && HubOnlineServices::Current() == m_Services)
+        m_FriendIgnoreEvents.Unsubscribe(m_Services->Handler());
     m_FriendIgnoreEvents.Forget();
 }
 
-void ChatPage::Update() {
+void ChatPage::Update()
+{
     const double now = engine::Time::GetTime();
     if (!m_QueuedUsers.empty() && ChatUsersContainer && now - m_LastChatUserAdded >= TIME_NEXT_CHAT_USER) {
         m_LastChatUserAdded = now;
@@ -189,19 +200,22 @@ void ChatPage::Update() {
     VerifyIfEmpty();
 }
 
-void ChatPage::ShowCount() {
+void ChatPage::ShowCount()
+{
     if (OnlinePlayerCountText && m_Services)
         OnlinePlayerCountText->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Hub.ChatPage.Online"),
                                                     m_Services->Handler().Social().LobbyPlayerList().size()));
 }
 
-ChatUser* ChatPage::RowOf(std::int32_t id) const {
+ChatUser* ChatPage::RowOf(std::int32_t id) const
+{
     for (const auto& row : m_ChatUsers)
         if (row && row->AccountId() == id) return row.Get();
     return nullptr;
 }
 
-void ChatPage::VerifyChatUser(ChatUser* row) {
+void ChatPage::VerifyChatUser(ChatUser* row)
+{
     if (!row || !m_Services) return;
     const std::string filter = FilterInputField ? FilterInputField->GetText() : std::string();
     const std::string name = row->Player() ? row->Player()->Name() : std::string();
@@ -223,28 +237,32 @@ void ChatPage::VerifyChatUser(ChatUser* row) {
     }
 }
 
-void ChatPage::VerifyAllChatUsers() {
+void ChatPage::VerifyAllChatUsers()
+{
     for (auto& row : m_ChatUsers)
         if (row) VerifyChatUser(row.Get());
     VerifyIfEmpty();
 }
 
-void ChatPage::VerifyIfEmpty() {
+void ChatPage::VerifyIfEmpty()
+{
     if (!EmptyChatUser) return;
     bool any = false;
     for (const auto& row : m_ChatUsers)
         if (row && row->GetGameObject()->IsActiveInHierarchy()) any = true;
     const bool filtered = FilterInputField && !FilterInputField->GetText().empty();
-    std::string key = filtered                                 ? "Menus/FindFriendsNo"
+    std::string key = filtered                                ? "Menus/FindFriendsNo"
                       : m_Filter == EFilterState::AllUsers    ? "Menus/ChatEmpty"
                       : m_Filter == EFilterState::FriendUsers ? "Menus/FriendEmpty"
                       : m_Filter == EFilterState::IgnoreUsers ? "Menus/BlockEmpty"
                                                               : "";
-    if (!any && EmptyChatUserText) EmptyChatUserText->SetText(key.empty() ? "" : LocalizationInterface::GetLocalizedText(key));
+    if (!any && EmptyChatUserText)
+        EmptyChatUserText->SetText(key.empty() ? "" : LocalizationInterface::GetLocalizedText(key));
     EmptyChatUser->SetActive(!any);
 }
 
-void ChatPage::SetFilter(EFilterState state) {
+void ChatPage::SetFilter(EFilterState state)
+{
     if (state == m_Filter) return;
     m_Filter = state;
     if (AllPlayerTabButton) {
@@ -265,7 +283,8 @@ void ChatPage::SetFilter(EFilterState state) {
     VerifyAllChatUsers();
 }
 
-void ChatPage::LobbyPlayerAdded(const SeatPlayer& player) {
+void ChatPage::LobbyPlayerAdded(const SeatPlayer& player)
+{
     if (ChatUser* row = RowOf(IdOf(player))) {
         VerifyChatUser(row);
         row->GetTransform()->SetAsFirstSibling();
@@ -274,14 +293,16 @@ void ChatPage::LobbyPlayerAdded(const SeatPlayer& player) {
     AddPlayer(player);
 }
 
-void ChatPage::AddPlayer(const SeatPlayer& player) {
+void ChatPage::AddPlayer(const SeatPlayer& player)
+{
     if (RowOf(IdOf(player))) return;
     for (const auto& q : m_QueuedUsers)
         if (IdOf(q) == IdOf(player)) return;
     m_QueuedUsers.push_back(player);
 }
 
-void ChatPage::LobbyPlayerRemoved(const SeatPlayer& player) {
+void ChatPage::LobbyPlayerRemoved(const SeatPlayer& player)
+{
     if (!m_Services) return;
     auto& h = m_Services->Handler();
     const std::int32_t id = IdOf(player);
@@ -295,10 +316,12 @@ void ChatPage::LobbyPlayerRemoved(const SeatPlayer& player) {
     }
 }
 
-void ChatPage::RemovePlayer(const SeatPlayer& player) {
+void ChatPage::RemovePlayer(const SeatPlayer& player)
+{
     if (ChatUser* row = RowOf(IdOf(player))) {
-        m_ChatUsers.erase(std::remove_if(m_ChatUsers.begin(), m_ChatUsers.end(), [row](const auto& r) { return r.Get() == row; }),
-                          m_ChatUsers.end());
+        m_ChatUsers.erase(
+            std::remove_if(m_ChatUsers.begin(), m_ChatUsers.end(), [row](const auto& r) { return r.Get() == row; }),
+            m_ChatUsers.end());
         // A player gone for good: the row is destroyed, not kept.
         CorvaneNet::UserInterface::ReleaseToPool(row, Orvo::ReleaseOption::DESTROY);
         ShowCount();
@@ -307,63 +330,75 @@ void ChatPage::RemovePlayer(const SeatPlayer& player) {
     m_QueuedUsers.erase(std::remove(m_QueuedUsers.begin(), m_QueuedUsers.end(), player), m_QueuedUsers.end());
 }
 
-void ChatPage::OnPlayerInLobbyListReceived() {
+void ChatPage::OnPlayerInLobbyListReceived()
+{
     if (!m_Services) return;
     const auto lobby = m_Services->Handler().Social().LobbyPlayerList();
     for (const auto& p : lobby)
-        if (std::find(m_CurrentPlayers.begin(), m_CurrentPlayers.end(), p) == m_CurrentPlayers.end()) LobbyPlayerAdded(p);
+        if (std::find(m_CurrentPlayers.begin(), m_CurrentPlayers.end(), p) == m_CurrentPlayers.end())
+            LobbyPlayerAdded(p);
     for (const auto& p : m_CurrentPlayers)
         if (std::find(lobby.begin(), lobby.end(), p) == lobby.end()) LobbyPlayerRemoved(p);
     m_CurrentPlayers = lobby;
     ShowCount();
 }
 
-void ChatPage::OnFriendIgnoreListReceived() {
+void ChatPage::OnFriendIgnoreListReceived()
+{
     if (!m_Services) return;
     for (const auto& p : m_Services->Handler().Social().FriendList()) AddPlayer(p);
     for (const auto& p : m_Services->Handler().Social().IgnoreList()) AddPlayer(p);
     VerifyAllChatUsers();
 }
 
-void ChatPage::OnFriendIgnorePlayerAdded(const SeatPlayer& player) {
+void ChatPage::OnFriendIgnorePlayerAdded(const SeatPlayer& player)
+{
     if (!player || !m_Services) return;
     AddPlayer(player);
     auto& h = m_Services->Handler();
     const std::int32_t id = IdOf(player);
     const int friends = static_cast<int>(h.Social().FriendList().size());
-    if (Holds(h.Social().FriendList(), id)) CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("add", id, friends);
-    else if (Holds(h.Social().IgnoreList(), id)) CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("ignore", id, friends);
+    if (Holds(h.Social().FriendList(), id))
+        CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("add", id, friends);
+    else if (Holds(h.Social().IgnoreList(), id))
+        CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("ignore", id, friends);
     if (ChatUser* row = RowOf(id)) VerifyChatUser(row);
 }
 
-void ChatPage::OnFriendIgnorePlayerRemoved(const SeatPlayer& player) {
+void ChatPage::OnFriendIgnorePlayerRemoved(const SeatPlayer& player)
+{
     if (!player || !m_Services) return;
     auto& h = m_Services->Handler();
     const std::int32_t id = IdOf(player);
     if (!Holds(h.Social().LobbyPlayerList(), id)) RemovePlayer(player);
     else if (ChatUser* row = RowOf(id)) VerifyChatUser(row);
     if (!Holds(h.Social().FriendList(), id))
-        CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("remove", id, static_cast<int>(h.Social().FriendList().size()));
+        CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent(
+            "remove", id, static_cast<int>(h.Social().FriendList().size()));
 }
 
-void ChatPage::ShowPlayerProfile(const RankRecord& aRankInfo, const std::string& avatarUrl) {
+void ChatPage::ShowPlayerProfile(const RankRecord& aRankInfo, const std::string& avatarUrl)
+{
     if (ChatContainer) ChatContainer->SetActive(false);
     if (!PlayerProfileContainer) return;
     PlayerProfileContainer->GetGameObject()->SetActive(true);
     PlayerProfileContainer->ConfigurePlayer(aRankInfo, false, avatarUrl, "", -1);
 }
 
-void ChatPage::ClosePlayerProfile() {
+void ChatPage::ClosePlayerProfile()
+{
     if (ChatContainer) ChatContainer->SetActive(true);
     if (PlayerProfileContainer) PlayerProfileContainer->GetGameObject()->SetActive(false);
 }
 
-void ChatPage::ClearInputField() {
+void ChatPage::ClearInputField()
+{
     if (FilterInputField) FilterInputField->SetTextWithoutNotify("");
     VerifyAllChatUsers();
 }
 
-void ChatPage::DisableHandle() {
+void ChatPage::DisableHandle()
+{
     if (Handle) Handle->raycastTarget = false;
     if (CanvasGroup) {
         CanvasGroup->interactable = false;
@@ -371,7 +406,8 @@ void ChatPage::DisableHandle() {
     }
 }
 
-void ChatPage::EnableHandle() {
+void ChatPage::EnableHandle()
+{
     if (Handle) Handle->raycastTarget = true;
     if (CanvasGroup) {
         CanvasGroup->interactable = true;
@@ -379,7 +415,8 @@ void ChatPage::EnableHandle() {
     }
 }
 
-void ChatPage::OnExitGame() {
+void ChatPage::OnExitGame()
+{
     if (FilterContainer) FilterContainer->SetActive(true);
 }
 

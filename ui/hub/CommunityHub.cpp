@@ -16,23 +16,27 @@ namespace CorvaneNet::UserInterface {
 
 using Orvo::Log;
 
-std::shared_ptr<CommunityHubSkin> CommunityHubContent::CurrentSkin() {
+std::shared_ptr<CommunityHubSkin> CommunityHubContent::CurrentSkin()
+{
     CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
     CommunityHub* hub = launcher ? launcher->GetCommunityHub() : nullptr;
     return hub ? hub->Skin() : CommunityHubSkin::LoadDefault();
 }
 
-void CommunityHubContent::DropIncomplete(engine::GameObject* object, const char* incomplete) {
+void CommunityHubContent::DropIncomplete(engine::GameObject* object, const char* incomplete)
+{
     Log::Debug(incomplete);
     if (object) engine::Object::Destroy(object);
 }
 
-engine::RectTransform* CommunityHubContent::DisplayedContent() const {
+engine::RectTransform* CommunityHubContent::DisplayedContent() const
+{
     engine::GameObject* root = _root.Get();
     return root ? dynamic_cast<engine::RectTransform*>(root->GetTransform()) : nullptr;
 }
 
-CommunityHub::CommunityHub() {
+CommunityHub::CommunityHub()
+{
     RegisterOnlineStatus<NoOnlineConnectionStatus>();
     RegisterOnlineStatus<InternetConnectionStatus>();
     RegisterOnlineStatus<InternetConnectionWithPublicScopeTokenStatus>();
@@ -47,7 +51,8 @@ CommunityHub::~CommunityHub() = default;
 
 HubOnlineServices* CommunityHub::Services() const { return HubOnlineServices::Current(); }
 
-void CommunityHub::Register(std::type_index type, std::unique_ptr<RequiredOnlineStatus> status) {
+void CommunityHub::Register(std::type_index type, std::unique_ptr<RequiredOnlineStatus> status)
+{
     Log::Debug(std::string("Register Online Status: ") + status->TypeName());
     status->SetSources(&m_Sources);
     if (!_requiredOnlineStatuses.count(type)) _requiredOnlineStatusOrder.push_back(type);
@@ -55,7 +60,8 @@ void CommunityHub::Register(std::type_index type, std::unique_ptr<RequiredOnline
 }
 
 void CommunityHub::Require(std::type_index type, RequiredOnlineStatus::Action onSuccess,
-                           RequiredOnlineStatus::Action onFailure) {
+                           RequiredOnlineStatus::Action onFailure)
+{
     auto it = _requiredOnlineStatuses.find(type);
     if (it == _requiredOnlineStatuses.end()) {
         Log::Error(std::string("Online status not registered: ") + type.name());
@@ -66,12 +72,14 @@ void CommunityHub::Require(std::type_index type, RequiredOnlineStatus::Action on
     it->second->MeetRequirements(std::move(onSuccess), std::move(onFailure));
 }
 
-void CommunityHub::SetCommunityHubContents(std::vector<CommunityHubContent*> contents) {
+void CommunityHub::SetCommunityHubContents(std::vector<CommunityHubContent*> contents)
+{
     _communityHubContents = std::move(contents);
     if (m_Layout) m_Layout->SetNeedsUpdateLayout();
 }
 
-void CommunityHub::AddContent(CommunityHubContent* content) {
+void CommunityHub::AddContent(CommunityHubContent* content)
+{
     if (std::find(_communityHubContents.begin(), _communityHubContents.end(), content) != _communityHubContents.end()) {
         Log::Warning("Content already displayed: " + content->ToString());
         return;
@@ -81,7 +89,8 @@ void CommunityHub::AddContent(CommunityHubContent* content) {
     if (m_Layout) m_Layout->SetNeedsUpdateLayout();
 }
 
-void CommunityHub::RemoveContent(CommunityHubContent* content) {
+void CommunityHub::RemoveContent(CommunityHubContent* content)
+{
     auto it = std::find(_communityHubContents.begin(), _communityHubContents.end(), content);
     if (it == _communityHubContents.end()) {
         Log::Warning("Can't remove displayed content: " + (content ? content->ToString() : std::string("null")));
@@ -92,13 +101,15 @@ void CommunityHub::RemoveContent(CommunityHubContent* content) {
     if (m_Layout) m_Layout->SetNeedsUpdateLayout();
 }
 
-void CommunityHub::RemoveAllContent() {
+void CommunityHub::RemoveAllContent()
+{
     for (CommunityHubContent* c : CommunityHubContents()) c->Stop();
     _communityHubContents.clear();
     if (m_Layout) m_Layout->SetNeedsUpdateLayout();
 }
 
-void CommunityHub::AddTransformToAutoLayout(engine::RectTransform* rect) {
+void CommunityHub::AddTransformToAutoLayout(engine::RectTransform* rect)
+{
     if (!rect) return;
     if (std::none_of(_transformsToAutoLayout.begin(), _transformsToAutoLayout.end(),
                      [&](const auto& r) { return r.Raw() == rect; }))
@@ -106,33 +117,39 @@ void CommunityHub::AddTransformToAutoLayout(engine::RectTransform* rect) {
     if (m_Layout) m_Layout->SetNeedsUpdateLayout();
 }
 
-void CommunityHub::RemoveTransformToAutoLayout(engine::RectTransform* rect) {
+void CommunityHub::RemoveTransformToAutoLayout(engine::RectTransform* rect)
+{
     _transformsToAutoLayout.erase(std::remove_if(_transformsToAutoLayout.begin(), _transformsToAutoLayout.end(),
                                                  [&](const auto& r) { return r.Raw() == rect; }),
                                   _transformsToAutoLayout.end());
     if (m_Layout) m_Layout->SetNeedsUpdateLayout();
 }
 
-std::vector<engine::RectTransform*> CommunityHub::TransformsToAutoLayout() const {
+std::vector<engine::RectTransform*> CommunityHub::TransformsToAutoLayout() const
+{
     std::vector<engine::RectTransform*> out;
     for (const auto& r : _transformsToAutoLayout)
         if (r) out.push_back(r.Get());
     return out;
 }
 
-engine::Vector2 CommunityHub::LayoutSafeAreaAnchorMin() const {
+engine::Vector2 CommunityHub::LayoutSafeAreaAnchorMin() const
+{
     return m_Layout ? m_Layout->SafeAreaAnchorMin() : engine::Vector2{0.f, 0.f};
 }
 
-engine::Vector2 CommunityHub::LayoutSafeAreaAnchorMax() const {
+engine::Vector2 CommunityHub::LayoutSafeAreaAnchorMax() const
+{
     return m_Layout ? m_Layout->SafeAreaAnchorMax() : engine::Vector2{1.f, 1.f};
 }
 
-void CommunityHub::CallLayoutDidChangeEvent() {
+void CommunityHub::CallLayoutDidChangeEvent()
+{
     if (!layoutDidChange.Empty()) layoutDidChange.Raise(LayoutSafeAreaAnchorMin(), LayoutSafeAreaAnchorMax());
 }
 
-void CommunityHub::OnEnable() {
+void CommunityHub::OnEnable()
+{
     m_Stopping = false;
     if (!m_Skin)
         if (auto* launcher = GetGameObject()->GetComponent<CommunityHubLauncher>()) m_Skin = launcher->communityHubSkin;
@@ -143,7 +160,8 @@ void CommunityHub::OnEnable() {
     Poll();
 }
 
-void CommunityHub::Update() {
+void CommunityHub::Update()
+{
     auto* launcher = GetGameObject()->GetComponent<CommunityHubLauncher>();
     if (!launcher || launcher->stepsOnlineServices)
         if (HubOnlineServices* services = Services()) services->Update();
@@ -152,7 +170,8 @@ void CommunityHub::Update() {
     for (const auto& [type, status] : _requiredOnlineStatuses) status->Update();
 }
 
-void CommunityHub::OnDisable() {
+void CommunityHub::OnDisable()
+{
     m_Stopping = true;
     if (m_Layout) engine::Object::Destroy(m_Layout->GetGameObject());
     m_Layout.Reset();
@@ -160,7 +179,8 @@ void CommunityHub::OnDisable() {
 
 // A hub launched with the program starts before the online session is made: the gates read the session once it
 // exists.
-void CommunityHub::BindSources() {
+void CommunityHub::BindSources()
+{
     HubOnlineServices* services = Services();
     if (m_BoundServices == services) return;
     m_BoundServices = services;
@@ -168,7 +188,8 @@ void CommunityHub::BindSources() {
     m_Sources.ScalableServer = services ? &services->Server() : nullptr;
 }
 
-void CommunityHub::Poll() {
+void CommunityHub::Poll()
+{
     auto change = [](bool& kept, bool now, engine::Event<bool>& event) {
         if (kept == now) return;
         kept = now;
@@ -183,7 +204,8 @@ void CommunityHub::Poll() {
         _userDetails = details;
         if (!UserDetailsDidChange.Empty()) UserDetailsDidChange.Raise(details);
         if (auto* analytics = Analytics::AnalyticsManager::Instance())
-            analytics->SetUserId(details ? std::optional<std::string>(std::to_string(details->UserId())) : std::nullopt);
+            analytics->SetUserId(details ? std::optional<std::string>(std::to_string(details->UserId()))
+                                         : std::nullopt);
     }
     auto* server = m_Sources.ScalableServer;
     const bool authenticated = server && server->GetAuthenticationWorkflow() &&
@@ -205,22 +227,26 @@ CommunityHubLauncher* CommunityHubLauncher::s_Current = nullptr;
 
 CommunityHubLauncher* CommunityHubLauncher::Current() { return s_Current; }
 
-void CommunityHubLauncher::Awake() {
+void CommunityHubLauncher::Awake()
+{
     if (s_Current) return;
     s_Current = this;
     // The online root's launcher also reports the user's lobby and tables, hub shown or not.
     GetGameObject()->AddComponent<OnlineActivityAnalytics>();
 }
 
-void CommunityHubLauncher::Start() {
+void CommunityHubLauncher::Start()
+{
     if (autoLaunch) LaunchCommunityHub();
 }
 
-void CommunityHubLauncher::OnDestroy() {
+void CommunityHubLauncher::OnDestroy()
+{
     if (s_Current == this) s_Current = nullptr;
 }
 
-void CommunityHubLauncher::LaunchCommunityHub() {
+void CommunityHubLauncher::LaunchCommunityHub()
+{
     if (IsCommunityHubLaunched()) return;
     Log::Debug("Launch Community Hub");
     if (!communityHubSkin) {
@@ -234,7 +260,8 @@ void CommunityHubLauncher::LaunchCommunityHub() {
     communityHubDidStart.Raise();
 }
 
-void CommunityHubLauncher::StopCommunityHub() {
+void CommunityHubLauncher::StopCommunityHub()
+{
     if (!IsCommunityHubLaunched()) return;
     Log::Debug("Stop Community Hub");
     _communityHub->SetStopping();

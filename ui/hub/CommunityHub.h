@@ -56,7 +56,8 @@ protected:
     template <typename Controller>
     Controller* LoadFromSkin(CommunityHubSkin::PerDisplayModeGameObject CommunityHubSkin::*templates,
                              CommunityHubSkin::TabIcons CommunityHubSkin::*icons, DisplayMode mode,
-                             const char* incomplete) {
+                             const char* incomplete)
+    {
         std::shared_ptr<CommunityHubSkin> skin = CurrentSkin();
         const auto& make = ((*skin).*templates)[mode];
         engine::GameObject* object = make ? make(nullptr) : nullptr;
@@ -104,19 +105,22 @@ public:
 
     // Registers a gate type (the seven built-in ones are registered at creation).
     template <typename T>
-    void RegisterOnlineStatus() {
+    void RegisterOnlineStatus()
+    {
         static_assert(std::is_base_of_v<RequiredOnlineStatus, T>, "Must be a subclass of RequiredOnlineStatus");
         Register(std::type_index(typeid(T)), std::make_unique<T>());
     }
     std::vector<std::type_index> RequiredOnlineStatuses() const { return _requiredOnlineStatusOrder; }
     std::size_t RequiredOnlineStatusesCount() const { return _requiredOnlineStatuses.size(); }
     template <typename T>
-    T* RequiredOnlineStatusForType() const {
+    T* RequiredOnlineStatusForType() const
+    {
         auto it = _requiredOnlineStatuses.find(std::type_index(typeid(T)));
         return it == _requiredOnlineStatuses.end() ? nullptr : static_cast<T*>(it->second.get());
     }
     template <typename T>
-    void RequireOnlineStatus(RequiredOnlineStatus::Action onSuccess, RequiredOnlineStatus::Action onFailure) {
+    void RequireOnlineStatus(RequiredOnlineStatus::Action onSuccess, RequiredOnlineStatus::Action onFailure)
+    {
         Require(std::type_index(typeid(T)), std::move(onSuccess), std::move(onFailure));
     }
 

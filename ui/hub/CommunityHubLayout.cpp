@@ -21,36 +21,44 @@ using Preferences = DisplayPreferences;
 
 namespace {
 
-std::function<engine::Rect()>& SafeAreaSource() {
+std::function<engine::Rect()>& SafeAreaSource()
+{
     static std::function<engine::Rect()> source;
     return source;
 }
 
-engine::Rect SafeAreaPixels() {
+engine::Rect SafeAreaPixels()
+{
     if (SafeAreaSource()) return SafeAreaSource()();
     return SafeAreaRectTransform::SafeArea();
 }
 
 bool Approximately(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
-bool Approximately(Vector2 a, Vector2 b, float tolerance) {
+bool Approximately(Vector2 a, Vector2 b, float tolerance)
+{
     return Approximately(a.x, b.x, tolerance) && Approximately(a.y, b.y, tolerance);
 }
 
 void LogInfo(const std::string& text) { Log::Info(text, GameLogTags::CorvaneModules); }
 
-void Place(RectTransform* r, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {
+void Place(RectTransform* r, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax)
+{
     r->SetAnchors(anchorMin, anchorMax);
     r->SetOffsetMin(offsetMin);
     r->SetOffsetMax(offsetMax);
 }
 
-Vector2 MoveTowards(Vector2 from, Vector2 to, float f) { return {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}; }
+Vector2 MoveTowards(Vector2 from, Vector2 to, float f)
+{
+    return {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
+}
 
 // Makes the layout's part for the mode under the container; null (logged, nothing left behind) when the mode has
 // no template or its object lacks the part's component.
 template <typename Part>
 Part* MakePart(const CommunityHubSkin::PerDisplayModeGameObject& templates, CommunityHubSkin::DisplayMode mode,
-               engine::Transform* container, const char* incomplete, engine::GameObject*& made) {
+               engine::Transform* container, const char* incomplete, engine::GameObject*& made)
+{
     const auto& make = templates[mode];
     engine::GameObject* o = make && container ? make(container) : nullptr;
     Part* part = o ? o->GetComponent<Part>() : nullptr;
@@ -65,9 +73,13 @@ Part* MakePart(const CommunityHubSkin::PerDisplayModeGameObject& templates, Comm
 
 }  // namespace
 
-void CommunityHubLayout::SetSafeAreaSource(std::function<engine::Rect()> source) { SafeAreaSource() = std::move(source); }
+void CommunityHubLayout::SetSafeAreaSource(std::function<engine::Rect()> source)
+{
+    SafeAreaSource() = std::move(source);
+}
 
-CommunityHubLayout* CommunityHubLayout::Build(engine::Transform* parent, CommunityHub* hub) {
+CommunityHubLayout* CommunityHubLayout::Build(engine::Transform* parent, CommunityHub* hub)
+{
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("CommunityHubLayout");
     canvas->sortingOrder = 500;
     engine::GameObject* root = canvas->GetGameObject();
@@ -82,42 +94,51 @@ CommunityHubLayout* CommunityHubLayout::Build(engine::Transform* parent, Communi
     return layout;
 }
 
-void CommunityHubLayout::SetNeedsUpdate(bool value) {
-    if (value != m_needsUpdate) Log::Debug(Orvo::Format("Community Hub : needsUpdate set to {0}", value ? "True" : "False"));
+void CommunityHubLayout::SetNeedsUpdate(bool value)
+{
+    if (value != m_needsUpdate)
+        Log::Debug(Orvo::Format("Community Hub : needsUpdate set to {0}", value ? "True" : "False"));
     m_needsUpdate = value;
 }
 
-void CommunityHubLayout::SetIsCollapsed(bool collapsed) {
+void CommunityHubLayout::SetIsCollapsed(bool collapsed)
+{
     LogInfo(Orvo::Format("Community Hub Collapsed : {0}", collapsed ? "True" : "False"));
     _collapsed = collapsed;
     if (_expandCollapseButton) _expandCollapseButton->SetIsCollapsed(collapsed);
     SetNeedsUpdate(true);
 }
 
-void CommunityHubLayout::SetIsCollapsed(bool collapsed, bool animated) {
+void CommunityHubLayout::SetIsCollapsed(bool collapsed, bool animated)
+{
     _animated = animated;
     SetIsCollapsed(collapsed);
 }
 
-void CommunityHubLayout::SetHandleSafeArea(bool value) {
+void CommunityHubLayout::SetHandleSafeArea(bool value)
+{
     _handleSafeArea = value;
     SetNeedsUpdate(true);
 }
 
-void CommunityHubLayout::SetTabBarAlignment(int alignment) {
+void CommunityHubLayout::SetTabBarAlignment(int alignment)
+{
     _tabBarAlignment = alignment;
     if (_tabBar) _tabBar->SetAlignment(alignment);
 }
 
-Vector2 CommunityHubLayout::SafeAreaAnchorMin() const {
+Vector2 CommunityHubLayout::SafeAreaAnchorMin() const
+{
     return _layoutContext ? _layoutContext->gameContentSafeAreaAnchorMin : Vector2{0.f, 0.f};
 }
 
-Vector2 CommunityHubLayout::SafeAreaAnchorMax() const {
+Vector2 CommunityHubLayout::SafeAreaAnchorMax() const
+{
     return _layoutContext ? _layoutContext->gameContentSafeAreaAnchorMax : Vector2{1.f, 1.f};
 }
 
-std::vector<CommunityHubContent*> CommunityHubLayout::Contents(CommunityHubContent::Layout layout) const {
+std::vector<CommunityHubContent*> CommunityHubLayout::Contents(CommunityHubContent::Layout layout) const
+{
     std::vector<CommunityHubContent*> out;
     if (!m_Hub) return out;
     for (CommunityHubContent* c : m_Hub->CommunityHubContents())
@@ -125,30 +146,35 @@ std::vector<CommunityHubContent*> CommunityHubLayout::Contents(CommunityHubConte
     return out;
 }
 
-bool CommunityHubLayout::IsCollapsible() const {
+bool CommunityHubLayout::IsCollapsible() const
+{
     // Before the first pass the preferences' mode stands for the layout's own.
-    const DisplayMode mode = _displayMode == DisplayMode::Unknown ? Preferences::Current().GetInterfaceDisplayMode() : _displayMode;
+    const DisplayMode mode =
+        _displayMode == DisplayMode::Unknown ? Preferences::Current().GetInterfaceDisplayMode() : _displayMode;
     if (mode == DisplayMode::Small) return true;
     const float v = regularAspectRatioLimitVertical, h = regularAspectRatioLimitHorizontal;
     if (Approximately(_aspect, v, kEpsilon) || Approximately(_aspect, h, kEpsilon)) return false;
     return _aspect > v + kEpsilon && _aspect < h - kEpsilon;
 }
 
-float CommunityHubLayout::ThicknessRatio(bool horizontal) const {
+float CommunityHubLayout::ThicknessRatio(bool horizontal) const
+{
     if (!_tabBar || !container) return 0.f;
     const Vector2 size = container->GetSize();
     const float side = horizontal ? size.x : size.y;
     return side > 0.f ? _tabBar->Thickness() / side : 0.f;
 }
 
-bool CommunityHubLayout::TabBarStaysWhileFolded() const {
+bool CommunityHubLayout::TabBarStaysWhileFolded() const
+{
     if (_displayMode != DisplayMode::Small) return false;
     if (Preferences::Current().GetInterfaceOrientation() == Orientation::Horizontal)
         return compactAspectRatioLimitHorizontal < _aspect * (1.f - ThicknessRatio(true));
     return _aspect / (1.f - ThicknessRatio(false)) < compactAspectRatioLimitVertical;
 }
 
-void CommunityHubLayout::OnEnable() {
+void CommunityHubLayout::OnEnable()
+{
     SetNeedsUpdate(true);
     SetIsCollapsed(IsCollapsible());
     engine::WeakRef<CommunityHubLayout> self(this);
@@ -164,21 +190,24 @@ void CommunityHubLayout::OnEnable() {
     });
 }
 
-void CommunityHubLayout::OnDisable() {
+void CommunityHubLayout::OnDisable()
+{
     if (Preferences::IsQuitting()) return;
     Preferences::Current().InterfaceOrientationDidChange.Unsubscribe(m_OrientationToken);
     Preferences::Current().InterfaceDisplayModeDidChange.Unsubscribe(m_ModeToken);
     if (m_Hub && m_Hub->IsActiveAndEnabled() && !m_Hub->IsStopping()) UpdateLayout(true);
 }
 
-void CommunityHubLayout::Update() {
+void CommunityHubLayout::Update()
+{
     UpdateLayout(false);
     if (!IsActiveAndEnabled()) return;
     if (_tabBar) _tabBar->UpdateTabs();
     Slide(engine::Time::GetUnscaledDeltaTime());
 }
 
-void CommunityHubLayout::UpdateLayout(bool force) {
+void CommunityHubLayout::UpdateLayout(bool force)
+{
     Preferences& preferences = Preferences::Current();
     const DisplayMode mode = preferences.GetInterfaceDisplayMode();
     bool reloadAll = false;
@@ -192,7 +221,8 @@ void CommunityHubLayout::UpdateLayout(bool force) {
         SetNeedsUpdate(true);
     }
     const engine::Rect safe = SafeAreaPixels();
-    const float aspect = _handleSafeArea ? (safe.height > 0.f ? safe.width / safe.height : 0.f) : preferences.GetAspect();
+    const float aspect =
+        _handleSafeArea ? (safe.height > 0.f ? safe.width / safe.height : 0.f) : preferences.GetAspect();
     if (!Approximately(aspect, _aspect, kEpsilon)) {
         const float old = _aspect;
         if (_displayMode != DisplayMode::Small) {
@@ -247,14 +277,16 @@ void CommunityHubLayout::UpdateLayout(bool force) {
         LogInfo("Community Hub : _UpdateAutoLayoutTransforms");
         if (m_Hub) {
             for (RectTransform* r : m_Hub->TransformsToAutoLayout())
-                r->SetAnchors(_layoutContext->gameContentSafeAreaAnchorMin, _layoutContext->gameContentSafeAreaAnchorMax);
+                r->SetAnchors(_layoutContext->gameContentSafeAreaAnchorMin,
+                              _layoutContext->gameContentSafeAreaAnchorMax);
             m_Hub->CallLayoutDidChangeEvent();
         }
     }
     _animated = false;
 }
 
-void CommunityHubLayout::UpdateContentParenthood(bool reloadAll, DisplayMode mode) {
+void CommunityHubLayout::UpdateContentParenthood(bool reloadAll, DisplayMode mode)
+{
     LogInfo("Community Hub : _UpdateContentParenthood");
     if (!container || !m_Hub) return;
     const auto contents = m_Hub->CommunityHubContents();
@@ -289,7 +321,8 @@ void CommunityHubLayout::UpdateContentParenthood(bool reloadAll, DisplayMode mod
     }
 }
 
-void CommunityHubLayout::UpdateContainerLayout() {
+void CommunityHubLayout::UpdateContainerLayout()
+{
     if (!IsActiveAndEnabled()) return;
     LogInfo("Community Hub : _UpdateContainerLayout");
     LayoutContext& ctx = *_layoutContext;
@@ -301,10 +334,12 @@ void CommunityHubLayout::UpdateContainerLayout() {
     if (_displayMode == DisplayMode::Small) {
         if (horizontal) {
             const float t = ThicknessRatio(true);
-            if (_aspect * (1.f - t) > compactAspectRatioLimitHorizontal) ctx.gameContentSafeAreaAnchorMax = {s1.x - t, s1.y};
+            if (_aspect * (1.f - t) > compactAspectRatioLimitHorizontal)
+                ctx.gameContentSafeAreaAnchorMax = {s1.x - t, s1.y};
         } else {
             const float t = ThicknessRatio(false);
-            if (_aspect / (1.f - t) < compactAspectRatioLimitVertical) ctx.gameContentSafeAreaAnchorMax = {s1.x, s1.y - t};
+            if (_aspect / (1.f - t) < compactAspectRatioLimitVertical)
+                ctx.gameContentSafeAreaAnchorMax = {s1.x, s1.y - t};
         }
     } else if (!IsCollapsible()) {
         // The docked hub takes the last quarter of the safe area, measured from its lower-left corner.
@@ -313,7 +348,8 @@ void CommunityHubLayout::UpdateContainerLayout() {
     }
 }
 
-void CommunityHubLayout::UpdateTabsLayout() {
+void CommunityHubLayout::UpdateTabsLayout()
+{
     if (!IsActiveAndEnabled()) return;
     LogInfo("Community Hub : _UpdateTabsLayout");
     LayoutContext& ctx = *_layoutContext;
@@ -364,7 +400,8 @@ void CommunityHubLayout::UpdateTabsLayout() {
             ctx.tabsAnchorMax = {s1.x, s1.y};
         }
         if (barRect && showBar) {
-            Place(barRect, {ctx.tabsAnchorMin.x, ctx.tabsAnchorMax.y}, ctx.tabsAnchorMax, {0.f, -t}, {0.f, -ctx.headersHeight});
+            Place(barRect, {ctx.tabsAnchorMin.x, ctx.tabsAnchorMax.y}, ctx.tabsAnchorMax, {0.f, -t},
+                  {0.f, -ctx.headersHeight});
             ctx.tabsOffsetMax.y -= t;
         }
     } else {
@@ -376,13 +413,15 @@ void CommunityHubLayout::UpdateTabsLayout() {
             ctx.tabsAnchorMax = {s1.x, s1.y};
         }
         if (barRect && showBar) {
-            Place(barRect, {ctx.tabsAnchorMax.x, ctx.tabsAnchorMin.y}, ctx.tabsAnchorMax, {-t, 0.f}, {0.f, -ctx.headersHeight});
+            Place(barRect, {ctx.tabsAnchorMax.x, ctx.tabsAnchorMin.y}, ctx.tabsAnchorMax, {-t, 0.f},
+                  {0.f, -ctx.headersHeight});
             ctx.tabsOffsetMax.x -= t;
         }
     }
     if (!_animated)
         for (CommunityHubContent* c : tabs)
-            if (RectTransform* r = c->DisplayedContent()) Place(r, ctx.tabsAnchorMin, ctx.tabsAnchorMax, ctx.tabsOffsetMin, ctx.tabsOffsetMax);
+            if (RectTransform* r = c->DisplayedContent())
+                Place(r, ctx.tabsAnchorMin, ctx.tabsAnchorMax, ctx.tabsOffsetMin, ctx.tabsOffsetMax);
     if (bar && m_Hub && m_Hub->Skin()) {
         const auto& skin = *m_Hub->Skin();
         const auto& make = skin.tabPrefabs[_displayMode];
@@ -397,8 +436,10 @@ void CommunityHubLayout::UpdateTabsLayout() {
         };
         if (small) {
             CommunityHubSkin::TabIcons fold;
-            fold.spriteOff = horizontal ? (_collapsed ? skin.expandButtonInVerticalTabBarIcon : skin.collapseButtonInVerticalTabBarIcon)
-                                        : (_collapsed ? skin.expandButtonInHorizontalTabBarIcon : skin.collapseButtonInHorizontalTabBarIcon);
+            fold.spriteOff = horizontal ? (_collapsed ? skin.expandButtonInVerticalTabBarIcon
+                                                      : skin.collapseButtonInVerticalTabBarIcon)
+                                        : (_collapsed ? skin.expandButtonInHorizontalTabBarIcon
+                                                      : skin.collapseButtonInHorizontalTabBarIcon);
             addTab(static_cast<int>(n) + 1, fold);
         }
         for (std::size_t i = 0; i < n; ++i) addTab(static_cast<int>(i), tabs[i]->TabIcons);
@@ -414,7 +455,8 @@ void CommunityHubLayout::UpdateTabsLayout() {
     }
 }
 
-void CommunityHubLayout::UpdateExpandCollapseButtonLayout() {
+void CommunityHubLayout::UpdateExpandCollapseButtonLayout()
+{
     LogInfo("Community Hub : _UpdateExpandCollapseButtonLayout");
     if (!_expandCollapseButtonRoot) return;
     LayoutContext& ctx = *_layoutContext;
@@ -425,14 +467,16 @@ void CommunityHubLayout::UpdateExpandCollapseButtonLayout() {
     if (hide) return;
     auto* r = dynamic_cast<RectTransform*>(_expandCollapseButtonRoot->GetTransform());
     const bool horizontal = Preferences::Current().GetInterfaceOrientation() == Orientation::Horizontal;
-    const Vector2 point = horizontal ? Vector2{ctx.tabsAnchorMin.x, ctx.tabsAnchorMax.y} : Vector2{ctx.tabsAnchorMax.x, ctx.tabsAnchorMin.y};
+    const Vector2 point = horizontal ? Vector2{ctx.tabsAnchorMin.x, ctx.tabsAnchorMax.y}
+                                     : Vector2{ctx.tabsAnchorMax.x, ctx.tabsAnchorMin.y};
     r->SetAnchors(point, point);
     r->SetPivot({1.f, 1.f});
     r->SetAnchoredPosition({0.f, -ctx.headersHeight});
     ctx.expandCollapseButtonWidth = r->GetSize().x;
 }
 
-void CommunityHubLayout::UpdateHeadersLayout() {
+void CommunityHubLayout::UpdateHeadersLayout()
+{
     if (!IsActiveAndEnabled()) return;
     LogInfo("Community Hub : _UpdateHeadersLayout");
     LayoutContext& ctx = *_layoutContext;
@@ -452,7 +496,8 @@ void CommunityHubLayout::UpdateHeadersLayout() {
     ctx.headersHeight = -y;
 }
 
-void CommunityHubLayout::Slide(float deltaSeconds) {
+void CommunityHubLayout::Slide(float deltaSeconds)
+{
     if (!_layoutContext) return;
     const float f = std::clamp(deltaSeconds * 10.f, 0.f, 1.f);
     const LayoutContext& ctx = *_layoutContext;
@@ -466,7 +511,8 @@ void CommunityHubLayout::Slide(float deltaSeconds) {
     }
 }
 
-void CommunityHubLayout::CreateExpandCollapseButton() {
+void CommunityHubLayout::CreateExpandCollapseButton()
+{
     if (_expandCollapseButtonRoot || !m_Hub || !m_Hub->Skin()) return;
     LogInfo("Community Hub : _CreateExpandCollapseButton");
     engine::GameObject* o = nullptr;
@@ -482,12 +528,13 @@ void CommunityHubLayout::CreateExpandCollapseButton() {
     });
 }
 
-void CommunityHubLayout::CreateTabBar() {
+void CommunityHubLayout::CreateTabBar()
+{
     if (_tabBarRoot || !m_Hub || !m_Hub->Skin()) return;
     LogInfo("Community Hub : _CreateTabBar");
     engine::GameObject* o = nullptr;
-    auto* bar = MakePart<TabBar>(m_Hub->Skin()->tabBarPrefabs, _displayMode, container.Get(),
-                                 "Incomplete TabBar Prefab", o);
+    auto* bar =
+        MakePart<TabBar>(m_Hub->Skin()->tabBarPrefabs, _displayMode, container.Get(), "Incomplete TabBar Prefab", o);
     if (!bar) return;
     _tabBarRoot = o;
     _tabBar = bar;
@@ -499,7 +546,8 @@ void CommunityHubLayout::CreateTabBar() {
     });
 }
 
-void CommunityHubLayout::DestroyExpandCollapseButton() {
+void CommunityHubLayout::DestroyExpandCollapseButton()
+{
     if (!_expandCollapseButtonRoot) return;
     LogInfo("Community Hub : _DestroyExpandCollapseButton");
     _expandCollapseButtonRoot->GetTransform()->SetParent(nullptr, false);
@@ -508,7 +556,8 @@ void CommunityHubLayout::DestroyExpandCollapseButton() {
     _expandCollapseButton.Reset();
 }
 
-void CommunityHubLayout::DestroyTabBar() {
+void CommunityHubLayout::DestroyTabBar()
+{
     if (!_tabBarRoot) return;
     LogInfo("Community Hub : _DestroyTabBar");
     _tabBarRoot->GetTransform()->SetParent(nullptr, false);
@@ -517,14 +566,16 @@ void CommunityHubLayout::DestroyTabBar() {
     _tabBar.Reset();
 }
 
-void CommunityHubLayout::SelectTabContent(CommunityHubContent* content) {
+void CommunityHubLayout::SelectTabContent(CommunityHubContent* content)
+{
     LogInfo("Community Hub : SelectTabContent");
     const auto tabs = Contents(CommunityHubContent::Layout::Tab);
     auto it = std::find(tabs.begin(), tabs.end(), content);
     if (it != tabs.end()) OnTabBarDidSelectItem(static_cast<int>(it - tabs.begin()));
 }
 
-void CommunityHubLayout::OnTabBarDidSelectItem(int tag) {
+void CommunityHubLayout::OnTabBarDidSelectItem(int tag)
+{
     LogInfo("Community Hub : _OnTabBarDidSelectItem");
     const auto tabs = Contents(CommunityHubContent::Layout::Tab);
     if (tag < 0) return;
@@ -535,7 +586,8 @@ void CommunityHubLayout::OnTabBarDidSelectItem(int tag) {
     page->OnTabSelected();
 }
 
-void CommunityHubLayout::Select(CommunityHubContent* content) {
+void CommunityHubLayout::Select(CommunityHubContent* content)
+{
     _selectedContentInTabs = content;
     if (content) {
         if (RectTransform* r = content->DisplayedContent()) r->SetAsLastSibling();
@@ -548,11 +600,13 @@ void CommunityHubLayout::Select(CommunityHubContent* content) {
         RectTransform* r = c->DisplayedContent();
         if (!r) continue;
         if (c == content) r->GetGameObject()->SetActive(true);
-        else if (c->BackgroundActivity() == CommunityHubContent::ActivityType::Inactive) r->GetGameObject()->SetActive(false);
+        else if (c->BackgroundActivity() == CommunityHubContent::ActivityType::Inactive)
+            r->GetGameObject()->SetActive(false);
     }
 }
 
-void CommunityHubLayout::OnExpandCollapseButtonClicked() {
+void CommunityHubLayout::OnExpandCollapseButtonClicked()
+{
     LogInfo("Community Hub : _OnExpandCollapseButtonClicked");
     _animated = true;
     SetIsCollapsed(!_collapsed);
@@ -560,7 +614,8 @@ void CommunityHubLayout::OnExpandCollapseButtonClicked() {
 
 void AutoLayoutRectTransform::Awake() { _rectTransform = dynamic_cast<RectTransform*>(GetTransform()); }
 
-void AutoLayoutRectTransform::OnEnable() {
+void AutoLayoutRectTransform::OnEnable()
+{
     if (CommunityHubLauncher* launcher = CommunityHubLauncher::Current()) {
         engine::WeakRef<AutoLayoutRectTransform> self(this);
         m_Token = launcher->communityHubDidStart.Subscribe([self] {
@@ -570,13 +625,15 @@ void AutoLayoutRectTransform::OnEnable() {
     Link();
 }
 
-void AutoLayoutRectTransform::Link() {
+void AutoLayoutRectTransform::Link()
+{
     CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
     if (launcher && launcher->GetCommunityHub() && _rectTransform)
         launcher->GetCommunityHub()->AddTransformToAutoLayout(_rectTransform.Get());
 }
 
-void AutoLayoutRectTransform::OnDisable() {
+void AutoLayoutRectTransform::OnDisable()
+{
     if (Preferences::IsQuitting()) return;
     CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
     if (!launcher) return;

@@ -25,7 +25,8 @@ namespace F = engine::UiFactory;
 namespace W = CorvaneNet::UserInterface::HubWidgets;
 namespace SS = CorvaneNet::Network::ScalableServer;
 
-void CommunityHubChat::OnEnable() {
+void CommunityHubChat::OnEnable()
+{
     m_Services = HubOnlineServices::Current();
     if (m_Services && ChatController) {
         if (!m_Chat) {
@@ -41,18 +42,21 @@ void CommunityHubChat::OnEnable() {
     UpdateChatPresence();
 }
 
-void CommunityHubChat::OnDisable() {
+void CommunityHubChat::OnDisable()
+{
     if (m_Services && HubOnlineServices::Current() == m_Services)
         m_Services->Handler().Social().PlayerInLobbyListReceived.Unsubscribe(m_Token);
 }
 
-void CommunityHubChat::OnDestroy() {
+void CommunityHubChat::OnDestroy()
+{
     if (ChatController) ChatController->SetChat(nullptr);
     if (m_Chat) m_Chat->Dispose();
     m_Chat.reset();
 }
 
-void CommunityHubChat::UpdateChatPresence() {
+void CommunityHubChat::UpdateChatPresence()
+{
     if (CorvaneNet::Foundation::CoreApplication::HasInstance() &&
         !CorvaneNet::Foundation::CoreApplication::IsMainThreadWithInstance())
         return;
@@ -61,7 +65,8 @@ void CommunityHubChat::UpdateChatPresence() {
     if (OnlinePlayerCountText) OnlinePlayerCountText->SetText(std::to_string(m_CurrentPlayers));
 }
 
-CommunityHubPage* CommunityHubPage::Build(engine::Transform* parent) {
+CommunityHubPage* CommunityHubPage::Build(engine::Transform* parent)
+{
     auto* page = PageView::CreatePage<CommunityHubPage>(parent, "CommunityHubPage");
     page->PageEnumValue = EPage::CommunityHub;
     // Narrow enough to leave the centred online menu (520 wide) clear at 16:9, in canvas units at every window size.
@@ -101,7 +106,8 @@ CommunityHubPage* CommunityHubPage::Build(engine::Transform* parent) {
     chatView->GetTransform()->GetGameObject()->SetActive(true);
     auto* hubChat = chatArea->GetGameObject()->AddComponent<CommunityHubChat>();
     hubChat->ChatController = chatView->GetComponent<ChatContentController>();
-    engine::Text* count = F::CreateText(chatArea, "0", 14, UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleRight);
+    engine::Text* count =
+        F::CreateText(chatArea, "0", 14, UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleRight);
     count->GetGameObject()->SetName("OnlinePlayerCount");
     count->GetRectTransform()->SetAnchors({0.5f, 1.f}, {1.f, 1.f});
     count->GetRectTransform()->SetOffsetMin({0.f, -48.f});
@@ -116,7 +122,8 @@ CommunityHubPage* CommunityHubPage::Build(engine::Transform* parent) {
     page->LeaderboardContent = boardArea->GetGameObject();
     // The open button hangs from the top edge, in the margin above the pages' windows, so that it covers none
     // of their controls.
-    engine::Button* show = W::Button(page->GetTransform(), "ShowCommunityHubButton", "Hub.Page.Open", 0.f, 0.f, 150.f, 26.f);
+    engine::Button* show =
+        W::Button(page->GetTransform(), "ShowCommunityHubButton", "Hub.Page.Open", 0.f, 0.f, 150.f, 26.f);
     engine::RectTransform* sr = PageView::RectOf(show);
     sr->SetAnchors({1.f, 1.f}, {1.f, 1.f});
     sr->SetPivot({1.f, 1.f});
@@ -144,32 +151,37 @@ namespace {
 // Each show and hide is numbered: a show waiting for its frame is dropped by a later hide.
 int s_PanelRequest = 0;
 
-engine::Task PushPanelNextFrame(int request) {
+engine::Task PushPanelNextFrame(int request)
+{
     co_await engine::WaitForFrame();
     if (request != s_PanelRequest) co_return;
     if (UIManager* pages = UIManager::Instance()) pages->Push(EPage::CommunityHub, true, nullptr);
 }
 }  // namespace
 
-void CommunityHubPage::ShowCommunityHub() {
+void CommunityHubPage::ShowCommunityHub()
+{
     // The menus ask while the page manager is still showing their own page: a push from there would re-order the
     // stack under that pass, which would then hide the page being shown. The panel comes on the next frame.
     if (UIManager* pages = UIManager::Instance()) pages->StartCoroutine(PushPanelNextFrame(++s_PanelRequest));
 }
 
-void CommunityHubPage::HideCommunityHub() {
+void CommunityHubPage::HideCommunityHub()
+{
     ++s_PanelRequest;
     UIManager* pages = UIManager::Instance();
     if (pages && pages->IsPageInStack(EPage::CommunityHub)) pages->Pop(EPage::CommunityHub);
 }
 
-void CommunityHubPage::OnEnable() {
+void CommunityHubPage::OnEnable()
+{
     PageBase::OnEnable();
     SetDisplayContent(EDisplayContent::Chat);
     SetDisplayState(EDisplayState::Hidden);
 }
 
-void CommunityHubPage::SetDisplayState(EDisplayState state) {
+void CommunityHubPage::SetDisplayState(EDisplayState state)
+{
     if (state == m_DisplayState) return;
     m_DisplayState = state;
     if (ShowCommunityHubButton) ShowCommunityHubButton->GetGameObject()->SetActive(state == EDisplayState::Hidden);
@@ -178,7 +190,8 @@ void CommunityHubPage::SetDisplayState(EDisplayState state) {
     if (Panel) Panel->SetActive(state == EDisplayState::Shown);
 }
 
-void CommunityHubPage::SetDisplayContent(EDisplayContent content) {
+void CommunityHubPage::SetDisplayContent(EDisplayContent content)
+{
     if (content == m_DisplayContent) return;
     m_DisplayContent = content;
     if (!ChatTabButton) return;
@@ -188,12 +201,12 @@ void CommunityHubPage::SetDisplayContent(EDisplayContent content) {
         W::SetColors(b, base);
     for (engine::GameObject* o : {ChatContent.Get(), PlayersContent.Get(), LeaderboardContent.Get()})
         if (o) o->SetActive(false);
-    engine::GameObject* shown = content == EDisplayContent::Chat      ? ChatContent.Get()
-                                : content == EDisplayContent::Players ? PlayersContent.Get()
+    engine::GameObject* shown = content == EDisplayContent::Chat          ? ChatContent.Get()
+                                : content == EDisplayContent::Players     ? PlayersContent.Get()
                                 : content == EDisplayContent::Leaderboard ? LeaderboardContent.Get()
                                                                           : nullptr;
-    engine::Button* tab = content == EDisplayContent::Chat      ? ChatTabButton.Get()
-                          : content == EDisplayContent::Players ? PlayersTabButton.Get()
+    engine::Button* tab = content == EDisplayContent::Chat          ? ChatTabButton.Get()
+                          : content == EDisplayContent::Players     ? PlayersTabButton.Get()
                           : content == EDisplayContent::Leaderboard ? LeaderboardTabButton.Get()
                                                                     : nullptr;
     if (shown) shown->SetActive(true);
@@ -204,7 +217,8 @@ void CommunityHubPage::SetDisplayContent(EDisplayContent content) {
     }
 }
 
-bool CommunityHubPage::OnBackButtonClick() {
+bool CommunityHubPage::OnBackButtonClick()
+{
     if (ShowCommunityHubButton && HideCommunityHubButton && m_DisplayState == EDisplayState::Shown) {
         SetDisplayState(EDisplayState::Hidden);
         return true;

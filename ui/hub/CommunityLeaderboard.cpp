@@ -31,7 +31,8 @@ namespace {
 
 constexpr int kRankedGames = 20;
 
-engine::Text* Cell(engine::Transform* parent, const std::string& name, float x0, float x1, engine::TextAnchor anchor) {
+engine::Text* Cell(engine::Transform* parent, const std::string& name, float x0, float x1, engine::TextAnchor anchor)
+{
     engine::Text* t = F::CreateText(parent, "", 15, UIDataSets::Color("Text/Primary"), anchor);
     t->GetGameObject()->SetName(name);
     t->GetRectTransform()->SetAnchors({x0, 0.f}, {x1, 1.f});
@@ -42,7 +43,8 @@ engine::Text* Cell(engine::Transform* parent, const std::string& name, float x0,
 
 }  // namespace
 
-LeaderboardPlayerInfo* LeaderboardPlayerInfo::Build(engine::Transform* parent, const std::string& name) {
+LeaderboardPlayerInfo* LeaderboardPlayerInfo::Build(engine::Transform* parent, const std::string& name)
+{
     engine::Image* background = F::CreatePanel(parent, name, UIDataSets::Color("Surface/PanelLight"), 6.f);
     engine::RectTransform* r = background->GetRectTransform();
     r->SetSizeDelta({0.f, 40.f});
@@ -67,7 +69,8 @@ LeaderboardPlayerInfo* LeaderboardPlayerInfo::Build(engine::Transform* parent, c
     return row;
 }
 
-void LeaderboardPlayerInfo::Start() {
+void LeaderboardPlayerInfo::Start()
+{
     m_Services = HubOnlineServices::Current();
     if (!m_Services) return;
     engine::WeakRef<LeaderboardPlayerInfo> self(this);
@@ -76,12 +79,14 @@ void LeaderboardPlayerInfo::Start() {
     });
 }
 
-void LeaderboardPlayerInfo::OnDestroy() {
+void LeaderboardPlayerInfo::OnDestroy()
+{
     if (m_Services && HubOnlineServices::Current() == m_Services)
         m_Services->Handler().Social().FriendListReceived.Unsubscribe(m_FriendToken);
 }
 
-void LeaderboardPlayerInfo::Initialize(const RestApi::GameRanksFetchData& entry) {
+void LeaderboardPlayerInfo::Initialize(const RestApi::GameRanksFetchData& entry)
+{
     m_UserRankInfo = entry;
     if (PlayerNameTxt) PlayerNameTxt->SetText(W::Escape(entry.Name.value_or(std::string())));
     if (LeaderboardRankTxt) LeaderboardRankTxt->SetText("#" + std::to_string(entry.Rank));
@@ -92,7 +97,8 @@ void LeaderboardPlayerInfo::Initialize(const RestApi::GameRanksFetchData& entry)
         CorvaneNet::UserInterface::LoadLeaderboardAvatarInto(*services, entry.Id, Avatar.Get());
 }
 
-void LeaderboardPlayerInfo::SetPlayer(const quillory::Player& record) {
+void LeaderboardPlayerInfo::SetPlayer(const quillory::Player& record)
+{
     if (PlayerNameTxt) PlayerNameTxt->SetText(W::Escape(record.name.value_or(std::string())));
     if (record.nb_games < kRankedGames) {
         if (LeaderboardRankTxt) LeaderboardRankTxt->SetText("-");
@@ -101,11 +107,13 @@ void LeaderboardPlayerInfo::SetPlayer(const quillory::Player& record) {
         return;
     }
     if (LeaderboardRankTxt) LeaderboardRankTxt->SetText(record.rank == 0 ? "-" : "#" + std::to_string(record.rank));
-    if (PlayerRankingTxt) PlayerRankingTxt->SetText(std::to_string(static_cast<long long>(std::round(record.rank_score))));
+    if (PlayerRankingTxt)
+        PlayerRankingTxt->SetText(std::to_string(static_cast<long long>(std::round(record.rank_score))));
     if (PlayerGamesPlayedTxt) PlayerGamesPlayedTxt->SetText(std::to_string(record.nb_games));
 }
 
-void LeaderboardPlayerInfo::OnFriendListReceived() {
+void LeaderboardPlayerInfo::OnFriendListReceived()
+{
     if (!PlayerIsFriendIcon) return;
     HubOnlineServices* services = HubOnlineServices::Current();
     bool isFriend = false;
@@ -117,17 +125,18 @@ void LeaderboardPlayerInfo::OnFriendListReceived() {
     PlayerIsFriendIcon->SetActive(isFriend);
 }
 
-CommunityHubLeaderboard* CommunityHubLeaderboard::Build(engine::Transform* parent) {
+CommunityHubLeaderboard* CommunityHubLeaderboard::Build(engine::Transform* parent)
+{
     engine::Image* panel = F::CreatePanel(parent, "CommunityHubLeaderboard", UIDataSets::Color("Surface/Panel"), 0.f);
     engine::RectTransform* r = panel->GetRectTransform();
     r->Stretch();
     r->GetGameObject()->SetActive(false);
     auto* board = r->GetGameObject()->AddComponent<CommunityHubLeaderboard>();
-    engine::Text* title = F::CreateText(r, "", 20,
-                                        UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
+    engine::Text* title = F::CreateText(r, "", 20, UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
     title->GetGameObject()->SetName("Title");
     // The title is one of the online layer's own texts, and follows its language.
-    title->GetGameObject()->AddComponent<CorvaneNet::Foundation::Localization::LocalizedText>()->SetKey("Hub.Leaderboard.Title");
+    title->GetGameObject()->AddComponent<CorvaneNet::Foundation::Localization::LocalizedText>()->SetKey(
+        "Hub.Leaderboard.Title");
     title->GetRectTransform()->SetAnchors({0.f, 1.f}, {1.f, 1.f});
     title->GetRectTransform()->SetOffsetMin({16.f, -52.f});
     title->GetRectTransform()->SetOffsetMax({-16.f, -12.f});
@@ -155,7 +164,8 @@ CommunityHubLeaderboard* CommunityHubLeaderboard::Build(engine::Transform* paren
     return board;
 }
 
-void CommunityHubLeaderboard::OnEnable() {
+void CommunityHubLeaderboard::OnEnable()
+{
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!services) return;
     const int fetch = ++m_Fetch;
@@ -175,21 +185,25 @@ void CommunityHubLeaderboard::OnEnable() {
         HubOnlineServices* now = HubOnlineServices::Current();
         if (ids.empty() || !now || !now->Avatars().CacheURLForLeaderboardPlayer(ids, show)) show(false);
     });
-    if (const auto& me = services->Handler().ConnectedPlayer(); me && m_CurrentPlayerInfo) m_CurrentPlayerInfo->SetPlayer(*me);
+    if (const auto& me = services->Handler().ConnectedPlayer(); me && m_CurrentPlayerInfo)
+        m_CurrentPlayerInfo->SetPlayer(*me);
 }
 
-void CommunityHubLeaderboard::ShowEntries(std::vector<RestApi::GameRanksFetchData> entries) {
+void CommunityHubLeaderboard::ShowEntries(std::vector<RestApi::GameRanksFetchData> entries)
+{
     m_LeaderboardUserData = std::move(entries);
     ResetInstance();
     InstantiateNextIteration();
 }
 
-void CommunityHubLeaderboard::OnDisable() {
+void CommunityHubLeaderboard::OnDisable()
+{
     ++m_Fetch;
     m_Batch.reset();
 }
 
-void CommunityHubLeaderboard::ResetInstance() {
+void CommunityHubLeaderboard::ResetInstance()
+{
     for (auto& row : createdGameObjects)
         if (row) {
             row->GetGameObject()->SetActive(false);
@@ -201,13 +215,15 @@ void CommunityHubLeaderboard::ResetInstance() {
     m_CurrentlyShowed = m_MaxShowed = 0;
 }
 
-void CommunityHubLeaderboard::InstantiateNextIteration() {
+void CommunityHubLeaderboard::InstantiateNextIteration()
+{
     if (m_Batch || m_LeaderboardUserData.empty() || !GetGameObject()->IsActiveInHierarchy()) return;
     if (m_CurrentlyShowed >= static_cast<int>(m_LeaderboardUserData.size())) return;
     m_Batch = StartCoroutine(Batch());
 }
 
-engine::Task CommunityHubLeaderboard::Batch() {
+engine::Task CommunityHubLeaderboard::Batch()
+{
     if (m_CurrentlyShowed > 0) {
         co_await engine::WaitForFrame();
         // The view glides to its bottom end while the next rows wait.
@@ -217,7 +233,8 @@ engine::Task CommunityHubLeaderboard::Batch() {
             co_await engine::WaitForFrame();
             elapsed = std::min(SCROLL_SECONDS, elapsed + engine::Time::GetDeltaTime());
             if (m_ScrollView)
-                m_ScrollView->SetNormalizedPosition({m_ScrollView->GetNormalizedPosition().x, from * (1.f - ease(elapsed / SCROLL_SECONDS))});
+                m_ScrollView->SetNormalizedPosition(
+                    {m_ScrollView->GetNormalizedPosition().x, from * (1.f - ease(elapsed / SCROLL_SECONDS))});
         }
     }
     m_MaxShowed = std::min(m_MaxShowed + ITERATION_SHOWED, static_cast<int>(m_LeaderboardUserData.size()));
@@ -247,11 +264,13 @@ engine::Task CommunityHubLeaderboard::Batch() {
     m_Batch.reset();
 }
 
-void CommunityHubLeaderboard::OnScrollValueChanged(engine::Vector2 position) {
+void CommunityHubLeaderboard::OnScrollValueChanged(engine::Vector2 position)
+{
     if (position.y < 0.1f) InstantiateNextIteration();
 }
 
-PlayerProfileComponent* PlayerProfileComponent::Build(engine::Transform* parent) {
+PlayerProfileComponent* PlayerProfileComponent::Build(engine::Transform* parent)
+{
     engine::Image* panel = F::CreatePanel(parent, "PlayerProfile", UIDataSets::Color("Surface/Panel"), 10.f);
     engine::RectTransform* r = panel->GetRectTransform();
     r->Stretch();
@@ -297,7 +316,8 @@ PlayerProfileComponent* PlayerProfileComponent::Build(engine::Transform* parent)
 
 std::int32_t PlayerProfileComponent::ConvertKarmaValue(std::int32_t karma) { return std::min(karma / 20 + 1, 5); }
 
-bool PlayerProfileComponent::IsLocalPlayer() const {
+bool PlayerProfileComponent::IsLocalPlayer() const
+{
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!services) return false;
     const auto& me = services->Handler().ConnectedPlayer();
@@ -305,7 +325,8 @@ bool PlayerProfileComponent::IsLocalPlayer() const {
 }
 
 void PlayerProfileComponent::ConfigurePlayer(const std::optional<RankRecord>& rankInfo, bool qvdInfoPanelIsActive,
-                                             const std::string& avatarUrl, const std::string& login, std::int32_t id) {
+                                             const std::string& avatarUrl, const std::string& login, std::int32_t id)
+{
     if (RankInfoPanel) RankInfoPanel->SetActive(rankInfo.has_value());
     if (QVDInfoPanel) QVDInfoPanel->SetActive(qvdInfoPanelIsActive);
     if (rankInfo) {
@@ -314,8 +335,9 @@ void PlayerProfileComponent::ConfigurePlayer(const std::optional<RankRecord>& ra
         if (TxtTotalMatch) TxtTotalMatch->SetText(std::to_string(rankInfo->NbGames));
         if (TxtKarma) TxtKarma->SetText(std::to_string(ConvertKarmaValue(rankInfo->Karma)));
         if (TxtRanking)
-            TxtRanking->SetText(rankInfo->NbGames < kRankedGames ? LocalizationInterface::GetLocalizedText("Menus/Unranked")
-                                                                 : std::to_string(rankInfo->Score));
+            TxtRanking->SetText(rankInfo->NbGames < kRankedGames
+                                    ? LocalizationInterface::GetLocalizedText("Menus/Unranked")
+                                    : std::to_string(rankInfo->Score));
         if (QVDNotUserText) QVDNotUserText->SetActive(false);
         if (QVDUserPanel) QVDUserPanel->SetActive(true);
     } else {
@@ -325,21 +347,24 @@ void PlayerProfileComponent::ConfigurePlayer(const std::optional<RankRecord>& ra
         if (QVDUserPanel) QVDUserPanel->SetActive(false);
     }
     if (HubOnlineServices* services = HubOnlineServices::Current(); services && m_AvatarImg) {
-        const std::string record = rankInfo ? Orvo::Format("aRankInfo => id : {0}, name : {1}", std::to_string(rankInfo->Id),
-                                                           rankInfo->Name.value_or(std::string()))
-                                            : std::string("aRankInfo is null");
+        const std::string record = rankInfo
+                                       ? Orvo::Format("aRankInfo => id : {0}, name : {1}", std::to_string(rankInfo->Id),
+                                                      rankInfo->Name.value_or(std::string()))
+                                       : std::string("aRankInfo is null");
         CorvaneNet::UserInterface::LoadAvatarInto(
-            *services, avatarUrl.empty() ? std::nullopt : std::optional<std::string>(avatarUrl), m_id, m_AvatarImg.Get(),
-            [record, qvdInfoPanelIsActive, login, id](bool loaded) {
+            *services, avatarUrl.empty() ? std::nullopt : std::optional<std::string>(avatarUrl), m_id,
+            m_AvatarImg.Get(), [record, qvdInfoPanelIsActive, login, id](bool loaded) {
                 if (loaded) return;
-                Orvo::Log::Error(Orvo::Format("LoadPlayerAvatar has an error {0} :: qvdInfoPanelIsActive is {1} :: login : {2} / id : {3}",
-                                              record, qvdInfoPanelIsActive ? "True" : "False", login, std::to_string(id)));
+                Orvo::Log::Error(Orvo::Format(
+                    "LoadPlayerAvatar has an error {0} :: qvdInfoPanelIsActive is {1} :: login : {2} / id : {3}",
+                    record, qvdInfoPanelIsActive ? "True" : "False", login, std::to_string(id)));
             });
     }
     UpdateAddFriendIgnoreButtons();
 }
 
-void PlayerProfileComponent::UpdateAddFriendIgnoreButtons() {
+void PlayerProfileComponent::UpdateAddFriendIgnoreButtons()
+{
     HubOnlineServices* services = HubOnlineServices::Current();
     const bool local = IsLocalPlayer();
     const bool isFriend = services && services->Handler().Social().IsFriend(m_id);
@@ -348,21 +373,24 @@ void PlayerProfileComponent::UpdateAddFriendIgnoreButtons() {
     if (IgnoreButton) IgnoreButton->GetGameObject()->SetActive(!local && (ignored || !isFriend));
 }
 
-void PlayerProfileComponent::AddFriend() {
+void PlayerProfileComponent::AddFriend()
+{
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!services) return;
     if (services->Handler().Social().IsFriend(m_id)) services->Handler().Social().RemoveFriend(m_id);
     else services->Handler().Social().AddFriend(m_id);
 }
 
-void PlayerProfileComponent::Ignore() {
+void PlayerProfileComponent::Ignore()
+{
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!services) return;
     if (services->Handler().Social().GetIgnore(m_id)) services->Handler().Social().RemoveIgnore(m_id);
     else services->Handler().Social().AddIgnore(m_id);
 }
 
-void PlayerProfileComponent::OnEnable() {
+void PlayerProfileComponent::OnEnable()
+{
     m_Services = HubOnlineServices::Current();
     if (!m_Services) return;
     auto& handler = m_Services->Handler();
@@ -374,7 +402,8 @@ void PlayerProfileComponent::OnEnable() {
                 handler.Social().IgnoreAdded.Subscribe(update), handler.Social().IgnoreRemoved.Subscribe(update)};
 }
 
-void PlayerProfileComponent::OnDisable() {
+void PlayerProfileComponent::OnDisable()
+{
     if (CorvaneNet::UserInterface::DisplayPreferences::IsQuitting() || !m_Services ||
         HubOnlineServices::Current() != m_Services || m_Tokens.size() != 4)
         return;

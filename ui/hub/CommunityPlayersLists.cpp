@@ -31,27 +31,34 @@ namespace {
 
 const engine::Color kYellow(1.f, 235.f / 255.f, 4.f / 255.f, 1.f);
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
-bool Holds(const std::vector<std::shared_ptr<Fennick::CorvaneModule::Player>>& list, std::int32_t id) {
+bool Holds(const std::vector<std::shared_ptr<Fennick::CorvaneModule::Player>>& list, std::int32_t id)
+{
     for (const auto& p : list)
         if (p && p->VyqPlayer() && p->VyqPlayer()->w_w_w_id == id) return true;
     return false;
 }
 
-std::int32_t IdOf(const std::shared_ptr<Fennick::CorvaneModule::Player>& seat) {
+std::int32_t IdOf(const std::shared_ptr<Fennick::CorvaneModule::Player>& seat)
+{
     return seat && seat->VyqPlayer() ? seat->VyqPlayer()->w_w_w_id : -1;
 }
 
 // The error text of the online layer's format, with the status.
-std::string ErrorText(const CorvaneNet::Network::WebError& error) {
-    return Orvo::Format(CorvaneNet::Foundation::Localization::LocalizedText::Text("Standard.Error.MessageFormat"), error.status);
+std::string ErrorText(const CorvaneNet::Network::WebError& error)
+{
+    return Orvo::Format(CorvaneNet::Foundation::Localization::LocalizedText::Text("Standard.Error.MessageFormat"),
+                        error.status);
 }
 
-engine::ScrollRect* List(engine::Transform* parent, const char* name, float top, engine::RectTransform** content) {
+engine::ScrollRect* List(engine::Transform* parent, const char* name, float top, engine::RectTransform** content)
+{
     engine::ScrollRect* scroll = F::CreateScrollView(parent, content);
     engine::RectTransform* r = UI::PageView::RectOf(scroll);
     r->GetGameObject()->SetName(name);
@@ -66,7 +73,8 @@ engine::ScrollRect* List(engine::Transform* parent, const char* name, float top,
 
 // A found account.
 
-CorvaneUser* CorvaneUser::Build(engine::Transform* parent) {
+CorvaneUser* CorvaneUser::Build(engine::Transform* parent)
+{
     engine::Image* back = F::CreatePanel(parent, "CorvaneUser", UIDataSets::Color("Surface/PanelLight"), 6.f);
     back->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 44.f;
     engine::RectTransform* r = back->GetRectTransform();
@@ -77,7 +85,8 @@ CorvaneUser* CorvaneUser::Build(engine::Transform* parent) {
     engine::Button* button = avatar.button;
     engine::Text* name = avatar.name;
     auto mark = [&](const char* objectName, const std::string& glyph, float right) {
-        engine::Text* t = F::CreateText(r, glyph, 14, UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleCenter);
+        engine::Text* t =
+            F::CreateText(r, glyph, 14, UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleCenter);
         t->GetGameObject()->SetName(objectName);
         t->GetRectTransform()->SetAnchors({1.f, 0.f}, {1.f, 1.f});
         t->GetRectTransform()->SetOffsetMin({-right - 32.f, 0.f});
@@ -98,7 +107,8 @@ CorvaneUser* CorvaneUser::Build(engine::Transform* parent) {
     return row;
 }
 
-void CorvaneUser::Start() {
+void CorvaneUser::Start()
+{
     m_Services = HubOnlineServices::Current();
     if (!m_Services) return;
     engine::WeakRef<CorvaneUser> self(this);
@@ -109,7 +119,8 @@ void CorvaneUser::Start() {
     m_IgnoresToken = m_Services->Handler().Social().IgnoreListReceived.Subscribe(refresh);
 }
 
-void CorvaneUser::OnDestroy() {
+void CorvaneUser::OnDestroy()
+{
     if (!m_Services || HubOnlineServices::Current() != m_Services) return;
     m_Services->Handler().Social().FriendListReceived.Unsubscribe(m_FriendsToken);
     m_Services->Handler().Social().IgnoreListReceived.Unsubscribe(m_IgnoresToken);
@@ -117,7 +128,8 @@ void CorvaneUser::OnDestroy() {
     if (m_player && m_PresenceToken) m_player->OnPresenceChanged.Unsubscribe(m_PresenceToken);
 }
 
-void CorvaneUser::Initialize(const SearchResult& user) {
+void CorvaneUser::Initialize(const SearchResult& user)
+{
     m_user = user;
     if (user.Onlinegames)
         for (const auto& game : *user.Onlinegames)
@@ -135,11 +147,13 @@ void CorvaneUser::Initialize(const SearchResult& user) {
     }
     if (playerName) playerName->SetText(W::Escape(user.LoginName.value_or(std::string())));
     OnFriendIgnoreListReceived();
-    if (services && avatar) CorvaneNet::UserInterface::LoadAvatarInto(*services, user.Avatar, user.UserId, avatar.Get());
+    if (services && avatar)
+        CorvaneNet::UserInterface::LoadAvatarInto(*services, user.Avatar, user.UserId, avatar.Get());
     UpdatePresence();
 }
 
-void CorvaneUser::Reset() {
+void CorvaneUser::Reset()
+{
     if (m_player && m_PresenceToken) m_player->OnPresenceChanged.Unsubscribe(m_PresenceToken);
     m_PresenceToken = 0;
     m_player.reset();
@@ -148,7 +162,8 @@ void CorvaneUser::Reset() {
     if (gameBadge) gameBadge->SetActive(false);
 }
 
-void CorvaneUser::OnFriendIgnoreListReceived() {
+void CorvaneUser::OnFriendIgnoreListReceived()
+{
     if (!friendIcon || !ignoreIcon) return;
     friendIcon->SetActive(false);
     ignoreIcon->SetActive(false);
@@ -158,7 +173,8 @@ void CorvaneUser::OnFriendIgnoreListReceived() {
     else if (services->Handler().Social().IsIgnore(m_user->UserId)) ignoreIcon->SetActive(true);
 }
 
-void CorvaneUser::UpdatePresence() {
+void CorvaneUser::UpdatePresence()
+{
     if (!avatarRing) return;
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!m_player || !m_MonitorPresence || !services) {
@@ -177,7 +193,8 @@ void CorvaneUser::UpdatePresence() {
     }
 }
 
-void CorvaneUser::SetMonitorPresence(bool value) {
+void CorvaneUser::SetMonitorPresence(bool value)
+{
     if (value == m_MonitorPresence) return;
     HubOnlineServices* services = HubOnlineServices::Current();
     if (m_MonitorPresence) {
@@ -197,7 +214,8 @@ void CorvaneUser::SetMonitorPresence(bool value) {
     UpdatePresence();
 }
 
-void CorvaneUser::OnPlayerIconButtonTriggered() {
+void CorvaneUser::OnPlayerIconButtonTriggered()
+{
     if (SelectUser.Empty() || !m_user) return;
     const std::string avatarText = m_user->Avatar.value_or(std::string());
     const std::string login = m_user->LoginName.value_or(std::string());
@@ -207,24 +225,28 @@ void CorvaneUser::OnPlayerIconButtonTriggered() {
 
 // The list elements.
 
-void CorvaneChatElement::SetText(const std::string& text) {
+void CorvaneChatElement::SetText(const std::string& text)
+{
     if (TextField) TextField->SetText(text);
 }
 
 void CorvaneGameElement::SetInfo(engine::Object* instance, std::string method, std::vector<std::any> params,
-                                 Method callable, const std::string& text) {
+                                 Method callable, const std::string& text)
+{
     GenericListElement::SetInfo(instance, std::move(method), std::move(params), std::move(callable));
     if (TextField) TextField->SetText(text);
 }
 
-void CorvaneGameElement::SetSelected(bool selected) {
+void CorvaneGameElement::SetSelected(bool selected)
+{
     m_Selected = selected;
     if (selected && m_InGame) return;
     if (TextField) TextField->color = selected ? kYellow : engine::Color(0.f, 0.f, 0.f, 1.f);
     GenericListElement::SetSelected(selected);
 }
 
-void CorvaneGameElement::SetInGame(std::int64_t gameId) {
+void CorvaneGameElement::SetInGame(std::int64_t gameId)
+{
     const std::any& first = GetParam(0);
     m_InGame = first.type() == typeid(std::int64_t) && std::any_cast<std::int64_t>(first) == gameId;
     if (!TextField) return;
@@ -238,18 +260,21 @@ void CorvaneGameElement::SetInGame(std::int64_t gameId) {
 }
 
 void CorvanePlayerElement::SetInfo(engine::Object* instance, std::string method, std::vector<std::any> params,
-                                   Method callable, std::shared_ptr<Fennick::CorvaneModule::Player> player) {
+                                   Method callable, std::shared_ptr<Fennick::CorvaneModule::Player> player)
+{
     GenericListElement::SetInfo(instance, std::move(method), std::move(params), std::move(callable));
     m_Player = std::move(player);
     m_ShownAvatar.clear();
 }
 
-void CorvanePlayerElement::SetSelected(bool selected) {
+void CorvanePlayerElement::SetSelected(bool selected)
+{
     if (TextField) TextField->color = selected ? kYellow : engine::Color(0.f, 0.f, 0.f, 1.f);
     GenericListElement::SetSelected(selected);
 }
 
-void CorvanePlayerElement::Update() {
+void CorvanePlayerElement::Update()
+{
     if (!TextField || !m_Player) return;
     HubOnlineServices* services = HubOnlineServices::Current();
     if (const auto& record = m_Player->VyqPlayer()) {
@@ -262,7 +287,8 @@ void CorvanePlayerElement::Update() {
         }
     } else if (services && AvatarImage && !m_ShownAvatar.empty()) {
         m_ShownAvatar.clear();
-        CorvaneNet::UserInterface::LoadAvatarInto(*services, services->Avatars().DefaultAvatarLocation(), -1, AvatarImage.Get());
+        CorvaneNet::UserInterface::LoadAvatarInto(*services, services->Avatars().DefaultAvatarLocation(), -1,
+                                                  AvatarImage.Get());
     }
     switch (m_Player->Presence()) {
     case EPresence::absent: TextField->color = engine::Color(1.f, 0.f, 0.f, 1.f); break;
@@ -274,7 +300,8 @@ void CorvanePlayerElement::Update() {
 
 // The page.
 
-CommunityHubPlayersLists* CommunityHubPlayersLists::Build(engine::Transform* parent) {
+CommunityHubPlayersLists* CommunityHubPlayersLists::Build(engine::Transform* parent)
+{
     engine::RectTransform* root = F::CreateRect("CommunityHubPlayersLists", parent);
     root->Stretch();
     root->GetGameObject()->SetActive(false);
@@ -300,9 +327,11 @@ CommunityHubPlayersLists* CommunityHubPlayersLists::Build(engine::Transform* par
     page->ChatInputFieldPanel = inputPanel->GetGameObject();
     engine::RectTransform* kinds = F::CreateRect("SearchTypeButtons", root);
     W::Span(kinds, 98.f, 36.f, 10.f, 10.f);
-    page->SearchCorvanePlayerButton = W::Button(kinds, "SearchAccountsButton", "Hub.Players.SearchAccounts", 0.f, 0.f, 0.f, 0.f);
+    page->SearchCorvanePlayerButton =
+        W::Button(kinds, "SearchAccountsButton", "Hub.Players.SearchAccounts", 0.f, 0.f, 0.f, 0.f);
     W::Across(UI::PageView::RectOf(page->SearchCorvanePlayerButton.Get()), 0, 2, 0.f, 36.f, 0.f, 8.f);
-    page->SearchRecentlyMetButton = W::Button(kinds, "SearchRecentlyMetButton", "Hub.Players.RecentlyMet", 0.f, 0.f, 0.f, 0.f);
+    page->SearchRecentlyMetButton =
+        W::Button(kinds, "SearchRecentlyMetButton", "Hub.Players.RecentlyMet", 0.f, 0.f, 0.f, 0.f);
     W::Across(UI::PageView::RectOf(page->SearchRecentlyMetButton.Get()), 1, 2, 0.f, 36.f, 0.f, 8.f);
     page->SearchTypeButtons = kinds->GetGameObject();
     engine::RectTransform* players = F::CreateRect("PlayersPanel", root);
@@ -310,7 +339,8 @@ CommunityHubPlayersLists* CommunityHubPlayersLists::Build(engine::Transform* par
     engine::RectTransform* rows = nullptr;
     List(players, "ChatUsers", 100.f, &rows);
     page->ChatUsersContainer = rows;
-    page->EmptyChatUser = W::Label(players, "EmptyChatUser", "", 15, 0.f, 0.f, 0.f, 0.f, engine::TextAnchor::MiddleCenter);
+    page->EmptyChatUser =
+        W::Label(players, "EmptyChatUser", "", 15, 0.f, 0.f, 0.f, 0.f, engine::TextAnchor::MiddleCenter);
     W::Span(page->EmptyChatUser->GetRectTransform(), 120.f, 60.f, 20.f, 20.f);
     page->PlayersPanel = players->GetGameObject();
     engine::RectTransform* search = F::CreateRect("SearchPlayersPanel", root);
@@ -318,7 +348,8 @@ CommunityHubPlayersLists* CommunityHubPlayersLists::Build(engine::Transform* par
     engine::RectTransform* found = nullptr;
     List(search, "SearchUsers", 142.f, &found);
     page->SearchUsersContainer = found;
-    page->EmptySearchedUser = W::Label(search, "EmptySearchedUser", "", 15, 0.f, 0.f, 0.f, 0.f, engine::TextAnchor::MiddleCenter);
+    page->EmptySearchedUser =
+        W::Label(search, "EmptySearchedUser", "", 15, 0.f, 0.f, 0.f, 0.f, engine::TextAnchor::MiddleCenter);
     W::Span(page->EmptySearchedUser->GetRectTransform(), 160.f, 60.f, 20.f, 20.f);
     page->SearchPlayersPanel = search->GetGameObject();
     engine::Text* loading = W::LocLabel(root, "LoadingLogo", "Hub.Players.Searching", 15, 0.f, 0.f, 0.f, 0.f,
@@ -329,7 +360,8 @@ CommunityHubPlayersLists* CommunityHubPlayersLists::Build(engine::Transform* par
     engine::RectTransform* profileArea = F::CreateRect("PlayerProfileArea", root);
     profileArea->Stretch();
     PlayerProfileComponent* profile = PlayerProfileComponent::Build(profileArea);
-    engine::Button* done = W::Button(UI::PageView::RectOf(profile), "ProfileDoneButton", "Hub.Players.Done", 0.f, 0.f, 90.f, 40.f);
+    engine::Button* done =
+        W::Button(UI::PageView::RectOf(profile), "ProfileDoneButton", "Hub.Players.Done", 0.f, 0.f, 90.f, 40.f);
     engine::RectTransform* dr = UI::PageView::RectOf(done);
     dr->SetAnchors({1.f, 1.f}, {1.f, 1.f});
     dr->SetPivot({1.f, 1.f});
@@ -360,15 +392,18 @@ CommunityHubPlayersLists* CommunityHubPlayersLists::Build(engine::Transform* par
     return page;
 }
 
-bool CommunityHubPlayersLists::IsProfileShown() const {
+bool CommunityHubPlayersLists::IsProfileShown() const
+{
     return PlayerProfileContainer && PlayerProfileContainer->GetGameObject()->GetActiveSelf();
 }
 
-std::string CommunityHubPlayersLists::FilterText() const {
+std::string CommunityHubPlayersLists::FilterText() const
+{
     return FilterInputField ? FilterInputField->GetText() : std::string();
 }
 
-void CommunityHubPlayersLists::OnEnable() {
+void CommunityHubPlayersLists::OnEnable()
+{
     m_Services = HubOnlineServices::Current();
     if (!PlayersPanel) return;
     PlayersPanel->SetActive(true);
@@ -376,7 +411,8 @@ void CommunityHubPlayersLists::OnEnable() {
     for (engine::RectTransform* container : {ChatUsersContainer.Get(), SearchUsersContainer.Get()}) {
         if (!container) continue;
         std::vector<engine::GameObject*> children;
-        for (std::size_t i = 0; i < container->GetChildCount(); ++i) children.push_back(container->GetChild(i)->GetGameObject());
+        for (std::size_t i = 0; i < container->GetChildCount(); ++i)
+            children.push_back(container->GetChild(i)->GetGameObject());
         for (engine::GameObject* o : children) {
             o->GetTransform()->SetParent(nullptr, false);
             engine::Object::Destroy(o);
@@ -407,32 +443,35 @@ void CommunityHubPlayersLists::OnEnable() {
             if (self) self->OnFriendIgnoreRemoved(p);
         };
         m_FriendIgnoreEvents.Subscribe(handler, {lists, added, removed, [self] {
-                                                   if (self) self->OnPlayerInLobbyListReceived();
-                                               }});
+                                                     if (self) self->OnPlayerInLobbyListReceived();
+                                                 }});
     }
     OnTabsButtonTriggered(EFilterState::AllUsers);
 }
 
-void CommunityHubPlayersLists::OnDisable() {
+void CommunityHubPlayersLists::OnDisable()
+{
     if (!m_Services || HubOnlineServices::Current() != m_Services) return;
     m_FriendIgnoreEvents.Unsubscribe(m_Services->Handler());
 }
 
-void CommunityHubPlayersLists::Update() {
+void CommunityHubPlayersLists::Update()
+{
     if (m_Filter == EFilterState::SearchFriendInCorvanePlayer || m_Filter == EFilterState::SearchFriendInRecentlyMet)
         InstantiateSearchUsersEnqueueByFrame();
-    else
-        InstantiateChatUsersByFrame();
+    else InstantiateChatUsersByFrame();
 }
 
-void CommunityHubPlayersLists::ShowSearchPanels() {
+void CommunityHubPlayersLists::ShowSearchPanels()
+{
     if (SearchTypeButtons) SearchTypeButtons->SetActive(true);
     if (SearchPlayersPanel) SearchPlayersPanel->SetActive(true);
     if (PlayersPanel) PlayersPanel->SetActive(false);
     if (PlayerProfileContainer) PlayerProfileContainer->GetGameObject()->SetActive(false);
 }
 
-void CommunityHubPlayersLists::ShowListsPanel() {
+void CommunityHubPlayersLists::ShowListsPanel()
+{
     if (SearchTypeButtons) SearchTypeButtons->SetActive(false);
     if (SearchPlayersPanel) SearchPlayersPanel->SetActive(false);
     if (PlayersPanel) PlayersPanel->SetActive(true);
@@ -440,19 +479,20 @@ void CommunityHubPlayersLists::ShowListsPanel() {
 }
 
 void CommunityHubPlayersLists::Highlight(engine::Button* chosen, const std::vector<engine::Button*>& group,
-                                         engine::Button* reference) {
+                                         engine::Button* reference)
+{
     if (!reference) return;
     engine::ColorBlock base = reference->colors;
     base.normalColor = base.disabledColor;
-    for (engine::Button* b : group)
-        W::SetColors(b, base);
+    for (engine::Button* b : group) W::SetColors(b, base);
     if (!chosen) return;
     engine::ColorBlock picked = chosen->colors;
     picked.normalColor = picked.highlightedColor;
     W::SetColors(chosen, picked);
 }
 
-void CommunityHubPlayersLists::OnTabsButtonTriggered(EFilterState state) {
+void CommunityHubPlayersLists::OnTabsButtonTriggered(EFilterState state)
+{
     if (ChatInputFieldPanel && !ChatInputFieldPanel->GetActiveSelf()) OnPlayerProfileDoneButtonCLicked();
     if (state == m_Filter) return;
     m_Filter = state;
@@ -478,7 +518,8 @@ void CommunityHubPlayersLists::OnTabsButtonTriggered(EFilterState state) {
                               : state == EFilterState::IgnoreUsers ? BlockedTabButton.Get()
                                                                    : nullptr;
         if (!tab)
-            Orvo::Log::Error(Orvo::Format("Button can't select in GetTabsButtonByState by state {0}", static_cast<int>(state)));
+            Orvo::Log::Error(
+                Orvo::Format("Button can't select in GetTabsButtonByState by state {0}", static_cast<int>(state)));
         Highlight(tab, tabs, AllPlayerTabButton.Get());
         if (ChatInputFieldPanel) ChatInputFieldPanel->SetActive(true);
         ShowListsPanel();
@@ -489,25 +530,30 @@ void CommunityHubPlayersLists::OnTabsButtonTriggered(EFilterState state) {
     VerifyAllChatUsersBasedOnFilter();
 }
 
-void CommunityHubPlayersLists::OnChatUserNameFilterValueChanged() {
+void CommunityHubPlayersLists::OnChatUserNameFilterValueChanged()
+{
     if (m_Filter != EFilterState::SearchFriendInCorvanePlayer) VerifyAllChatUsersBasedOnFilter();
 }
 
-void CommunityHubPlayersLists::OnEndEditSearchedName() {
+void CommunityHubPlayersLists::OnEndEditSearchedName()
+{
     if (m_Filter == EFilterState::SearchFriendInCorvanePlayer && FilterText().size() >= 2) AddSearchedUserByLogin();
 }
 
-void CommunityHubPlayersLists::ToggleLoadingLogo(bool on) {
+void CommunityHubPlayersLists::ToggleLoadingLogo(bool on)
+{
     if (m_LoadingLogo) m_LoadingLogo->SetActive(on);
 }
 
-ChatUser* CommunityHubPlayersLists::RowOf(std::int32_t id) const {
+ChatUser* CommunityHubPlayersLists::RowOf(std::int32_t id) const
+{
     for (const auto& row : m_ChatUsers)
         if (row && row->AccountId() == id) return row.Get();
     return nullptr;
 }
 
-void CommunityHubPlayersLists::AddChatUser(const SeatPlayer& seat) {
+void CommunityHubPlayersLists::AddChatUser(const SeatPlayer& seat)
+{
     const std::int32_t id = IdOf(seat);
     if (RowOf(id)) return;
     for (const auto& queued : m_QueuedUsers)
@@ -515,21 +561,26 @@ void CommunityHubPlayersLists::AddChatUser(const SeatPlayer& seat) {
     m_QueuedUsers.push_back(seat);
 }
 
-void CommunityHubPlayersLists::RemoveChatUser(const SeatPlayer& seat) {
+void CommunityHubPlayersLists::RemoveChatUser(const SeatPlayer& seat)
+{
     const std::int32_t id = IdOf(seat);
     if (ChatUser* row = RowOf(id)) {
-        m_ChatUsers.erase(std::remove_if(m_ChatUsers.begin(), m_ChatUsers.end(), [row](const auto& r) { return r.Get() == row; }),
-                          m_ChatUsers.end());
+        m_ChatUsers.erase(
+            std::remove_if(m_ChatUsers.begin(), m_ChatUsers.end(), [row](const auto& r) { return r.Get() == row; }),
+            m_ChatUsers.end());
         row->GetTransform()->SetParent(nullptr, false);
         engine::Object::Destroy(row->GetGameObject());
         return;
     }
-    m_QueuedUsers.erase(std::remove_if(m_QueuedUsers.begin(), m_QueuedUsers.end(), [id](const SeatPlayer& p) { return IdOf(p) == id; }),
-                        m_QueuedUsers.end());
+    m_QueuedUsers.erase(
+        std::remove_if(m_QueuedUsers.begin(), m_QueuedUsers.end(), [id](const SeatPlayer& p) { return IdOf(p) == id; }),
+        m_QueuedUsers.end());
 }
 
-void CommunityHubPlayersLists::InstantiateChatUsersByFrame() {
-    for (int i = 0; i < MAX_NUMBER_OF_PLAYERS_ADDED_DURING_ONE_FRAME && !m_QueuedUsers.empty() && ChatUsersContainer; ++i) {
+void CommunityHubPlayersLists::InstantiateChatUsersByFrame()
+{
+    for (int i = 0; i < MAX_NUMBER_OF_PLAYERS_ADDED_DURING_ONE_FRAME && !m_QueuedUsers.empty() && ChatUsersContainer;
+         ++i) {
         SeatPlayer seat = m_QueuedUsers.front();
         m_QueuedUsers.pop_front();
         ChatUser* row = ChatUser::Build(ChatUsersContainer.Get());
@@ -552,11 +603,13 @@ void CommunityHubPlayersLists::InstantiateChatUsersByFrame() {
     VerifyIfEmpty();
 }
 
-void CommunityHubPlayersLists::VerifyChatUsersBasedOnFilter(ChatUser* row) {
+void CommunityHubPlayersLists::VerifyChatUsersBasedOnFilter(ChatUser* row)
+{
     if (!row || !m_Services) return;
     const std::string filter = FilterText();
     const std::int32_t id = row->AccountId();
-    const std::string name = row->Player() && row->Player()->VyqPlayer() ? row->Player()->VyqPlayer()->name.value_or("") : "";
+    const std::string name =
+        row->Player() && row->Player()->VyqPlayer() ? row->Player()->VyqPlayer()->name.value_or("") : "";
     if (!filter.empty() && Lower(name).find(Lower(filter)) == std::string::npos) {
         row->GetGameObject()->SetActive(false);
         return;
@@ -586,7 +639,8 @@ void CommunityHubPlayersLists::VerifyChatUsersBasedOnFilter(ChatUser* row) {
     }
 }
 
-void CommunityHubPlayersLists::VerifyAllChatUsersBasedOnFilter() {
+void CommunityHubPlayersLists::VerifyAllChatUsersBasedOnFilter()
+{
     if (m_Filter == EFilterState::SearchFriendInRecentlyMet) {
         const std::string filter = Lower(FilterText());
         for (int i = 0; i < m_refreshCount && i < static_cast<int>(m_SearchedUserList.size()); ++i) {
@@ -602,7 +656,8 @@ void CommunityHubPlayersLists::VerifyAllChatUsersBasedOnFilter() {
     VerifyIfEmpty();
 }
 
-void CommunityHubPlayersLists::VerifyIfEmpty() {
+void CommunityHubPlayersLists::VerifyIfEmpty()
+{
     if (!EmptyChatUser) return;
     std::string key;
     const bool listMode = m_Filter == EFilterState::AllUsers || m_Filter == EFilterState::FriendUsers ||
@@ -622,13 +677,15 @@ void CommunityHubPlayersLists::VerifyIfEmpty() {
     EmptyChatUser->GetGameObject()->SetActive(!any);
 }
 
-void CommunityHubPlayersLists::HideAllSearchUserObject() {
+void CommunityHubPlayersLists::HideAllSearchUserObject()
+{
     for (auto& row : m_SearchedUserList)
         if (row) row->GetGameObject()->SetActive(false);
     if (EmptySearchedUser) EmptySearchedUser->GetGameObject()->SetActive(true);
 }
 
-void CommunityHubPlayersLists::AddSearchedUserByLogin() {
+void CommunityHubPlayersLists::AddSearchedUserByLogin()
+{
     HubOnlineServices* services = m_Services ? m_Services : HubOnlineServices::Current();
     if (!services) return;
     if (ChatInputFieldPanel) ChatInputFieldPanel->SetActive(false);
@@ -640,9 +697,8 @@ void CommunityHubPlayersLists::AddSearchedUserByLogin() {
     const int search = ++m_Search;
     m_QueueSearchedUser.clear();
     m_countElement = 0;
-    auto call = std::make_shared<RestApi::UserSearchByLoginNameEndpoint>(FilterText(), RestApi::Extras::Onlinegames, -1,
-                                                                         NUMBER_OF_PLAYERS_PER_SEARCH_LIST_PAGE,
-                                                                         &services->Gate());
+    auto call = std::make_shared<RestApi::UserSearchByLoginNameEndpoint>(
+        FilterText(), RestApi::Extras::Onlinegames, -1, NUMBER_OF_PLAYERS_PER_SEARCH_LIST_PAGE, &services->Gate());
     if (call->ArgumentError()) {
         if (ChatInputFieldPanel) ChatInputFieldPanel->SetActive(true);
         ToggleLoadingLogo(false);
@@ -657,7 +713,8 @@ void CommunityHubPlayersLists::AddSearchedUserByLogin() {
 
 void CommunityHubPlayersLists::EnqueuePaginatedUser(int search,
                                                     std::shared_ptr<const RestApi::PaginatedResult<SearchResult>> page,
-                                                    CorvaneNet::Network::WebErrorPtr error) {
+                                                    CorvaneNet::Network::WebErrorPtr error)
+{
     if (search != m_Search) return;
     if (!error && page && page->TotalElement > 0) {
         if (EmptySearchedUser) EmptySearchedUser->GetGameObject()->SetActive(false);
@@ -676,19 +733,21 @@ void CommunityHubPlayersLists::EnqueuePaginatedUser(int search,
             EmptySearchedUser->SetText(ErrorText(*error));
             EmptySearchedUser->GetGameObject()->SetActive(true);
         }
-        Orvo::Log::Error(Orvo::Format("UserSearchByLoginNameEndpoint has encounter an error => status {0} : {1}", error->status,
-                                      error->error));
+        Orvo::Log::Error(Orvo::Format("UserSearchByLoginNameEndpoint has encounter an error => status {0} : {1}",
+                                      error->status, error->error));
     }
     EndOfEnqueuePaginatedUser();
 }
 
-void CommunityHubPlayersLists::EndOfEnqueuePaginatedUser() {
+void CommunityHubPlayersLists::EndOfEnqueuePaginatedUser()
+{
     if (ChatInputFieldPanel) ChatInputFieldPanel->SetActive(true);
     ToggleLoadingLogo(false);
     m_countElement = 0;
 }
 
-void CommunityHubPlayersLists::AddCorvanePlayerRecentlyMeet() {
+void CommunityHubPlayersLists::AddCorvanePlayerRecentlyMeet()
+{
     HubOnlineServices* services = m_Services ? m_Services : HubOnlineServices::Current();
     if (!services) return;
     if (EmptySearchedUser) EmptySearchedUser->GetGameObject()->SetActive(false);
@@ -697,15 +756,17 @@ void CommunityHubPlayersLists::AddCorvanePlayerRecentlyMeet() {
     const int search = ++m_Search;
     m_QueueSearchedUser.clear();
     m_countElement = 0;
-    auto call = std::make_shared<RestApi::UserOnlineGameGetRecentOpponentsEndpoint>(std::nullopt, std::nullopt, &services->Gate());
+    auto call = std::make_shared<RestApi::UserOnlineGameGetRecentOpponentsEndpoint>(std::nullopt, std::nullopt,
+                                                                                    &services->Gate());
     engine::WeakRef<CommunityHubPlayersLists> self(this);
     std::weak_ptr<bool> alive = m_Alive;
     call->Execute([self, alive, search, call, services](auto opponents, CorvaneNet::Network::WebErrorPtr error) {
         if (alive.expired() || !self || search != self->m_Search) return;
         if (error || !opponents) {
             if (self->EmptySearchedUser && error) self->EmptySearchedUser->SetText(ErrorText(*error));
-            Orvo::Log::Error(Orvo::Format("UserOnlineGameGetRecentOpponentsEndpoint has encounter an error => status {0} : {1}",
-                                          error ? error->status : 0, error ? error->error : std::string()));
+            Orvo::Log::Error(
+                Orvo::Format("UserOnlineGameGetRecentOpponentsEndpoint has encounter an error => status {0} : {1}",
+                             error ? error->status : 0, error ? error->error : std::string()));
             return;
         }
         std::vector<int> ids;
@@ -715,14 +776,16 @@ void CommunityHubPlayersLists::AddCorvanePlayerRecentlyMeet() {
             self->EmptySearchedUser->GetGameObject()->SetActive(ids.empty());
         }
         if (ids.empty()) return;
-        auto byId = std::make_shared<RestApi::UserSearchByIdEndpoint>(ids, RestApi::Extras::Onlinegames, -1, -1, &services->Gate());
+        auto byId = std::make_shared<RestApi::UserSearchByIdEndpoint>(ids, RestApi::Extras::Onlinegames, -1, -1,
+                                                                      &services->Gate());
         byId->Execute([self, alive, search, byId](auto page, CorvaneNet::Network::WebErrorPtr e) {
             if (!alive.expired() && self) self->EnqueuePaginatedUser(search, page, e);
         });
     });
 }
 
-void CommunityHubPlayersLists::InstantiateSearchUsersEnqueueByFrame() {
+void CommunityHubPlayersLists::InstantiateSearchUsersEnqueueByFrame()
+{
     while (!m_QueueSearchedUser.empty()) {
         CorvaneUser* row = InstanciateOrRefreshSearchedUser();
         if (!row) {
@@ -740,7 +803,8 @@ void CommunityHubPlayersLists::InstantiateSearchUsersEnqueueByFrame() {
     }
 }
 
-CorvaneUser* CommunityHubPlayersLists::InstanciateOrRefreshSearchedUser() {
+CorvaneUser* CommunityHubPlayersLists::InstanciateOrRefreshSearchedUser()
+{
     CorvaneUser* row = nullptr;
     if (m_refreshCount < static_cast<int>(m_SearchedUserList.size())) {
         row = m_SearchedUserList[static_cast<std::size_t>(m_refreshCount)].Get();
@@ -748,7 +812,8 @@ CorvaneUser* CommunityHubPlayersLists::InstanciateOrRefreshSearchedUser() {
         row->GetGameObject()->SetActive(true);
         row->Reset();
         row->SelectUser.Clear();
-    } else if (static_cast<int>(m_SearchedUserList.size()) >= MAX_NUMBER_OF_PLAYERS_ADDED_IN_SEARCH_LIST || !SearchUsersContainer) {
+    } else if (static_cast<int>(m_SearchedUserList.size()) >= MAX_NUMBER_OF_PLAYERS_ADDED_IN_SEARCH_LIST ||
+               !SearchUsersContainer) {
         // The result list holds exactly 100 rows at most.
         return nullptr;
     } else {
@@ -760,7 +825,8 @@ CorvaneUser* CommunityHubPlayersLists::InstanciateOrRefreshSearchedUser() {
     return row;
 }
 
-void CommunityHubPlayersLists::ShowPlayerProfile(const RankRecord& rank, const std::string& avatarUrl) {
+void CommunityHubPlayersLists::ShowPlayerProfile(const RankRecord& rank, const std::string& avatarUrl)
+{
     if (PlayersPanel) PlayersPanel->SetActive(false);
     if (ChatInputFieldPanel) ChatInputFieldPanel->SetActive(false);
     if (!PlayerProfileContainer) return;
@@ -768,8 +834,10 @@ void CommunityHubPlayersLists::ShowPlayerProfile(const RankRecord& rank, const s
     PlayerProfileContainer->ConfigurePlayer(rank, false, avatarUrl, "", -1);
 }
 
-void CommunityHubPlayersLists::ShowSearchedPlayerProfile(const std::optional<RankRecord>& rank, const std::string& avatarUrl,
-                                                         const std::string& login, std::int32_t id) {
+void CommunityHubPlayersLists::ShowSearchedPlayerProfile(const std::optional<RankRecord>& rank,
+                                                         const std::string& avatarUrl, const std::string& login,
+                                                         std::int32_t id)
+{
     if (ChatInputFieldPanel) ChatInputFieldPanel->SetActive(false);
     if (SearchPlayersPanel) SearchPlayersPanel->SetActive(false);
     if (SearchTypeButtons) SearchTypeButtons->SetActive(false);
@@ -778,8 +846,10 @@ void CommunityHubPlayersLists::ShowSearchedPlayerProfile(const std::optional<Ran
     PlayerProfileContainer->ConfigurePlayer(rank, true, avatarUrl, login, id);
 }
 
-void CommunityHubPlayersLists::OnPlayerProfileDoneButtonCLicked() {
-    const bool search = m_Filter == EFilterState::SearchFriendInCorvanePlayer || m_Filter == EFilterState::SearchFriendInRecentlyMet;
+void CommunityHubPlayersLists::OnPlayerProfileDoneButtonCLicked()
+{
+    const bool search =
+        m_Filter == EFilterState::SearchFriendInCorvanePlayer || m_Filter == EFilterState::SearchFriendInRecentlyMet;
     if (SearchPlayersPanel) SearchPlayersPanel->SetActive(search);
     if (SearchTypeButtons) SearchTypeButtons->SetActive(search);
     if (PlayersPanel) PlayersPanel->SetActive(!search);
@@ -787,37 +857,42 @@ void CommunityHubPlayersLists::OnPlayerProfileDoneButtonCLicked() {
     if (ChatInputFieldPanel) ChatInputFieldPanel->SetActive(true);
 }
 
-void CommunityHubPlayersLists::OnFriendIgnoreListReceived() {
+void CommunityHubPlayersLists::OnFriendIgnoreListReceived()
+{
     if (!m_Services) return;
     for (const auto& seat : m_Services->Handler().Social().FriendList()) AddChatUser(seat);
     for (const auto& seat : m_Services->Handler().Social().IgnoreList()) AddChatUser(seat);
     VerifyAllChatUsersBasedOnFilter();
 }
 
-void CommunityHubPlayersLists::OnFriendIgnoreAdded(const SeatPlayer& seat) {
+void CommunityHubPlayersLists::OnFriendIgnoreAdded(const SeatPlayer& seat)
+{
     if (!seat || !m_Services) return;
     AddChatUser(seat);
     auto& handler = m_Services->Handler();
     const std::int32_t id = IdOf(seat);
     const int friends = static_cast<int>(handler.Social().FriendList().size());
-    if (Holds(handler.Social().FriendList(), id)) CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("add", id, friends);
+    if (Holds(handler.Social().FriendList(), id))
+        CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("add", id, friends);
     else if (Holds(handler.Social().IgnoreList(), id))
         CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("ignore", id, friends);
 }
 
-void CommunityHubPlayersLists::OnFriendIgnoreRemoved(const SeatPlayer& seat) {
+void CommunityHubPlayersLists::OnFriendIgnoreRemoved(const SeatPlayer& seat)
+{
     if (!seat || !m_Services) return;
     auto& handler = m_Services->Handler();
     const std::int32_t id = IdOf(seat);
     if (!Holds(handler.Social().LobbyPlayerList(), id)) RemoveChatUser(seat);
     else if (ChatUser* row = RowOf(id)) VerifyChatUsersBasedOnFilter(row);
     if (!Holds(handler.Social().FriendList(), id))
-        CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("remove", id,
-                                                                         static_cast<int>(handler.Social().FriendList().size()));
+        CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent(
+            "remove", id, static_cast<int>(handler.Social().FriendList().size()));
     VerifyIfEmpty();
 }
 
-void CommunityHubPlayersLists::OnPlayerInLobbyListReceived() {
+void CommunityHubPlayersLists::OnPlayerInLobbyListReceived()
+{
     if (CorvaneNet::Foundation::CoreApplication::HasInstance() &&
         !CorvaneNet::Foundation::CoreApplication::IsMainThreadWithInstance())
         return;
@@ -833,7 +908,8 @@ void CommunityHubPlayersLists::OnPlayerInLobbyListReceived() {
     m_CurrentPlayers = lobby;
 }
 
-void CommunityHubPlayersLists::OnLobbyPlayerAddedHandler(const SeatPlayer& seat) {
+void CommunityHubPlayersLists::OnLobbyPlayerAddedHandler(const SeatPlayer& seat)
+{
     if (ChatUser* row = RowOf(IdOf(seat))) {
         VerifyChatUsersBasedOnFilter(row);
         row->GetTransform()->SetAsFirstSibling();
@@ -842,7 +918,8 @@ void CommunityHubPlayersLists::OnLobbyPlayerAddedHandler(const SeatPlayer& seat)
     AddChatUser(seat);
 }
 
-void CommunityHubPlayersLists::OnLobbyPlayersRemovedHandler(const SeatPlayer& seat) {
+void CommunityHubPlayersLists::OnLobbyPlayersRemovedHandler(const SeatPlayer& seat)
+{
     if (!m_Services) return;
     auto& handler = m_Services->Handler();
     const std::int32_t id = IdOf(seat);

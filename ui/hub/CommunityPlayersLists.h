@@ -166,7 +166,8 @@ private:
     void Highlight(engine::Button* chosen, const std::vector<engine::Button*>& group, engine::Button* reference);
     void AddSearchedUserByLogin();
     void AddCorvanePlayerRecentlyMeet();
-    void EnqueuePaginatedUser(int search, std::shared_ptr<const CorvaneNet::Network::RestApi::PaginatedResult<SearchResult>> page,
+    void EnqueuePaginatedUser(int search,
+                              std::shared_ptr<const CorvaneNet::Network::RestApi::PaginatedResult<SearchResult>> page,
                               CorvaneNet::Network::WebErrorPtr error);
     void EndOfEnqueuePaginatedUser();
     void ShowPlayerProfile(const RankRecord& rank, const std::string& avatarUrl);

@@ -31,7 +31,8 @@ using UI::UIDataSets;
 namespace {
 
 // A chat time (local wall clock) as a point in time.
-std::chrono::system_clock::time_point TimePointOf(const QVD::DateTime& d) {
+std::chrono::system_clock::time_point TimePointOf(const QVD::DateTime& d)
+{
     std::tm tm{};
     tm.tm_year = d.Year - 1900;
     tm.tm_mon = d.Month - 1;
@@ -44,7 +45,8 @@ std::chrono::system_clock::time_point TimePointOf(const QVD::DateTime& d) {
 }
 
 // Decodes UTF-8; a malformed byte stands for itself.
-std::vector<char32_t> CodePoints(const std::string& text) {
+std::vector<char32_t> CodePoints(const std::string& text)
+{
     std::vector<char32_t> out;
     for (std::size_t i = 0; i < text.size();) {
         unsigned char c = static_cast<unsigned char>(text[i]);
@@ -63,19 +65,22 @@ std::vector<char32_t> CodePoints(const std::string& text) {
 }
 
 engine::Text* NodeLabel(engine::Transform* parent, const char* name, int size, engine::Color colour,
-                        engine::TextAnchor anchor) {
+                        engine::TextAnchor anchor)
+{
     engine::Text* t = F::CreateText(parent, "", size, colour, anchor);
     t->GetGameObject()->SetName(name);
     return t;
 }
 
 template <typename T>
-void Remap(engine::WeakRef<T>& ref, const engine::CloneMap& map) {
+void Remap(engine::WeakRef<T>& ref, const engine::CloneMap& map)
+{
     if (T* raw = ref.Raw()) ref = map.Remap(raw);
 }
 
 // The instance pools; a program without them gets its own.
-Orvo::ResourceManager* Pools() {
+Orvo::ResourceManager* Pools()
+{
     if (Orvo::ResourceManager* pools = Orvo::ResourceManager::Instance()) return pools;
     engine::GameObject* holder = engine::GameObject::Create("HubPools");
     engine::Object::DontDestroyOnLoad(holder);
@@ -84,15 +89,18 @@ Orvo::ResourceManager* Pools() {
 
 // The named template, made by compose on a new root the first time.
 template <typename Fn>
-engine::GameObject* TemplateNamed(const std::string& name, Fn compose) {
+engine::GameObject* TemplateNamed(const std::string& name, Fn compose)
+{
     if (engine::GameObject* found = UI::ViewTemplates::Find(name)) return found;
-    UI::ViewTemplates::Register(name, [&](engine::GameObject& root) { compose(root.AddComponent<engine::RectTransform>()); });
+    UI::ViewTemplates::Register(name,
+                                [&](engine::GameObject& root) { compose(root.AddComponent<engine::RectTransform>()); });
     return UI::ViewTemplates::Find(name);
 }
 
 }  // namespace
 
-void ReleaseToPool(engine::Component* instance, Orvo::ReleaseOption option) {
+void ReleaseToPool(engine::Component* instance, Orvo::ReleaseOption option)
+{
     if (!instance || !engine::IsLive(instance->GetGameObject())) return;
     if (Orvo::ResourceManager* pools = Orvo::ResourceManager::Instance()) {
         pools->ReleaseInstance(instance->GetGameObject(), option);
@@ -102,20 +110,23 @@ void ReleaseToPool(engine::Component* instance, Orvo::ReleaseOption option) {
     engine::Object::Destroy(instance->GetGameObject());
 }
 
-std::string AvatarUrlOf(const std::optional<quillory::Player>& record, const HubOnlineServices& services) {
+std::string AvatarUrlOf(const std::optional<quillory::Player>& record, const HubOnlineServices& services)
+{
     auto& avatars = const_cast<HubOnlineServices&>(services).Avatars();
     if (!record || !record->avatar) return avatars.DefaultAvatarLocation();
     return !record->avatar->location.empty() ? record->avatar->location : record->avatar->image;
 }
 
 namespace {
-const engine::Color& NeutralAvatar() {
+const engine::Color& NeutralAvatar()
+{
     static const engine::Color neutral = engine::Color::FromBytes(150, 160, 180);
     return neutral;
 }
 
 // A round picture, grey until a sprite is on it; the completion tints it as it ends.
-Utils::AvatarManager::Completion PrepareAvatar(engine::Image* image, std::function<void(bool)> done) {
+Utils::AvatarManager::Completion PrepareAvatar(engine::Image* image, std::function<void(bool)> done)
+{
     image->shape = engine::Image::Shape::Circle;
     image->color = image->sprite ? engine::Color::White() : NeutralAvatar();
     engine::WeakRef<engine::Image> target(image);
@@ -126,13 +137,15 @@ Utils::AvatarManager::Completion PrepareAvatar(engine::Image* image, std::functi
 }
 }  // namespace
 
-void LoadAvatarInto(HubOnlineServices& services, const std::optional<std::string>& url, int userId, engine::Image* image,
-                    std::function<void(bool)> done) {
+void LoadAvatarInto(HubOnlineServices& services, const std::optional<std::string>& url, int userId,
+                    engine::Image* image, std::function<void(bool)> done)
+{
     if (!image) return;
     services.Avatars().LoadPlayerAvatar(url, userId, image, PrepareAvatar(image, std::move(done)));
 }
 
-void LoadLeaderboardAvatarInto(HubOnlineServices& services, int userId, engine::Image* image) {
+void LoadLeaderboardAvatarInto(HubOnlineServices& services, int userId, engine::Image* image)
+{
     if (!image) return;
     services.Avatars().LoadLeaderboardPlayerAvatar(userId, image, PrepareAvatar(image, {}));
 }
@@ -141,15 +154,18 @@ void LoadLeaderboardAvatarInto(HubOnlineServices& services, int userId, engine::
 
 ChatNode* ChatNode::Build(engine::Transform* parent) { return Compose(F::CreateRect("ChatNode", parent)); }
 
-engine::GameObject* ChatNode::Prefab() {
+engine::GameObject* ChatNode::Prefab()
+{
     return TemplateNamed("Hub/ChatNode", [](engine::RectTransform* root) { Compose(root); });
 }
 
-ChatNode* ChatNode::Acquire(engine::Transform* parent) {
+ChatNode* ChatNode::Acquire(engine::Transform* parent)
+{
     return Pools()->AcquireInstanceOf<ChatNode>(Prefab(), parent, true, true);
 }
 
-ChatNode* ChatNode::Compose(engine::RectTransform* root) {
+ChatNode* ChatNode::Compose(engine::RectTransform* root)
+{
     auto* element = root->GetGameObject()->AddComponent<engine::LayoutElement>();
     element->preferredHeight = 52.f;
     auto* node = root->GetGameObject()->AddComponent<ChatNode>();
@@ -158,8 +174,8 @@ ChatNode* ChatNode::Compose(engine::RectTransform* root) {
                             engine::WeakRef<engine::GameObject>& message, engine::WeakRef<engine::Text>& text,
                             engine::WeakRef<engine::Text>& fallback) {
         const std::string prefix = own ? "MainUser" : "OtherUser";
-        engine::Image* back = F::CreatePanel(root, prefix + "BG",
-                                             UIDataSets::Color(own ? "Accent/Dark" : "Surface/Row"), 8.f);
+        engine::Image* back =
+            F::CreatePanel(root, prefix + "BG", UIDataSets::Color(own ? "Accent/Dark" : "Surface/Row"), 8.f);
         back->GetRectTransform()->SetAnchors({own ? 0.18f : 0.f, 0.f}, {own ? 1.f : 0.82f, 1.f});
         back->GetRectTransform()->SetOffsetMin({0.f, 2.f});
         back->GetRectTransform()->SetOffsetMax({0.f, -2.f});
@@ -212,9 +228,11 @@ ChatNode* ChatNode::Compose(engine::RectTransform* root) {
     return node;
 }
 
-void ChatNode::OnCloned(const engine::Component& original, const engine::CloneMap& map) {
+void ChatNode::OnCloned(const engine::Component& original, const engine::CloneMap& map)
+{
     engine::MonoBehaviour::OnCloned(original, map);
-    for (auto* ref : {&MainUserHeader, &MainUserBG, &MainUserChatMessage, &OtherUsersHeader, &OtherUserBG, &OtherUserChatMessage})
+    for (auto* ref :
+         {&MainUserHeader, &MainUserBG, &MainUserChatMessage, &OtherUsersHeader, &OtherUserBG, &OtherUserChatMessage})
         Remap(*ref, map);
     for (auto* ref : {&MainUserName, &MainUserChatTime, &MainUserChatText, &MainUserChatTextFallback, &OtherUserName,
                       &OtherUserChatTime, &OtherUserChatText, &OtherUserChatTextFallback})
@@ -222,7 +240,8 @@ void ChatNode::OnCloned(const engine::Component& original, const engine::CloneMa
     Remap(PlayerColorIndicator, map);
 }
 
-void ChatNode::ResetInstance() {
+void ChatNode::ResetInstance()
+{
     ChatEntry = {};
     m_DateTime = {};
     read = false;
@@ -233,14 +252,16 @@ void ChatNode::ResetInstance() {
     if (PlayerColorIndicator) PlayerColorIndicator->color = m_IndicatorColour;
 }
 
-bool ChatNode::CanDisplayText(const std::string& text) {
+bool ChatNode::CanDisplayText(const std::string& text)
+{
     engine::FontMetrics& metrics = engine::ActiveFontMetrics();
     for (char32_t cp : CodePoints(text))
         if (cp >= 0x20 && !metrics.HasGlyph(cp, engine::FontRole::UI)) return false;
     return true;
 }
 
-void ChatNode::Initialize(const SS::ChatEntryRaw& entry) {
+void ChatNode::Initialize(const SS::ChatEntryRaw& entry)
+{
     ChatEntry = entry;
     m_DateTime = entry.DateTime;
     read = false;
@@ -298,7 +319,8 @@ void ChatNode::Initialize(const SS::ChatEntryRaw& entry) {
     }
 }
 
-void ChatNode::TimeStampRefresh() {
+void ChatNode::TimeStampRefresh()
+{
     const bool main = MainUserHeader && MainUserHeader->GetActiveSelf();
     engine::Text* time = main ? MainUserChatTime.Get() : OtherUserChatTime.Get();
     if (time) time->SetText(QVD::TimeUtility::FormatDateTime(m_DateTime));
@@ -306,7 +328,8 @@ void ChatNode::TimeStampRefresh() {
 
 // The controller.
 
-ChatController* ChatController::Build(engine::Transform* parent) {
+ChatController* ChatController::Build(engine::Transform* parent)
+{
     engine::RectTransform* root = F::CreateRect("ChatController", parent);
     root->Stretch();
     auto* controller = root->GetGameObject()->AddComponent<ChatController>();
@@ -317,7 +340,8 @@ ChatController* ChatController::Build(engine::Transform* parent) {
     sr->SetOffsetMin({8.f, 60.f});
     sr->SetOffsetMax({-8.f, -8.f});
     if (auto* layout = content->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>()) layout->spacing = 4.f;
-    engine::InputField* field = F::CreateInputField(root, LocalizationInterface::GetLocalizedText("Hub.Chat.Placeholder"));
+    engine::InputField* field =
+        F::CreateInputField(root, LocalizationInterface::GetLocalizedText("Hub.Chat.Placeholder"));
     field->GetGameObject()->SetName("MessageInputField");
     engine::RectTransform* fr = UI::PageView::RectOf(field);
     fr->SetAnchors({0.f, 0.f}, {1.f, 0.f});
@@ -348,7 +372,8 @@ ChatController* ChatController::Build(engine::Transform* parent) {
     return controller;
 }
 
-void ChatController::Initialize(std::int64_t aGameID) {
+void ChatController::Initialize(std::int64_t aGameID)
+{
     m_GameId = aGameID;
     m_IsInitialized = true;
     m_IsGameChat = aGameID > 0;
@@ -356,18 +381,21 @@ void ChatController::Initialize(std::int64_t aGameID) {
     if (m_Started && !m_HistoryAsked) AskHistory();
 }
 
-void ChatController::Hide() {
+void ChatController::Hide()
+{
     if (engine::EventSystem* events = engine::EventSystem::GetCurrent()) events->SetSelectedGameObject(nullptr);
     active = false;
 }
 
-void ChatController::Start() {
+void ChatController::Start()
+{
     m_Services = HubOnlineServices::Current();
     if (m_Services) {
         engine::WeakRef<ChatController> self(this);
-        m_ChatToken = m_Services->Handler().Chat().ChatMessageReceived.Subscribe([self](const SS::ChatEntryRaw& e, bool history) {
-            if (self) self->OnChatMessageReceived(e, history);
-        });
+        m_ChatToken =
+            m_Services->Handler().Chat().ChatMessageReceived.Subscribe([self](const SS::ChatEntryRaw& e, bool history) {
+                if (self) self->OnChatMessageReceived(e, history);
+            });
         m_LobbyToken = m_Services->Lobby().EnteredLobby.Subscribe([self] {
             if (self) self->ClearMessageList();
         });
@@ -380,7 +408,8 @@ void ChatController::Start() {
     });
 }
 
-void ChatController::AskHistory() {
+void ChatController::AskHistory()
+{
     if (!m_Services) return;
     m_HistoryAsked = true;
     auto& handler = m_Services->Handler();
@@ -388,7 +417,8 @@ void ChatController::AskHistory() {
     else handler.Chat().GetLobbyChatMessageHistory();
 }
 
-void ChatController::OnDestroy() {
+void ChatController::OnDestroy()
+{
     if (m_Services && HubOnlineServices::Current() == m_Services) {
         m_Services->Handler().Chat().ChatMessageReceived.Unsubscribe(m_ChatToken);
         m_Services->Lobby().EnteredLobby.Unsubscribe(m_LobbyToken);
@@ -397,18 +427,21 @@ void ChatController::OnDestroy() {
     ClearMessageList();
 }
 
-int ChatController::CompareLastReadMessage(const SS::ChatEntryRaw& aNewEntry) const {
+int ChatController::CompareLastReadMessage(const SS::ChatEntryRaw& aNewEntry) const
+{
     HubOnlineServices* services = m_Services ? m_Services : HubOnlineServices::Current();
     if (!services) return -2;
     return services->ChatReadTimes().CompareTo(m_GameId, TimePointOf(aNewEntry.DateTime));
 }
 
-bool ChatController::VerifyChatMessage(std::int32_t aPlayerId) const {
+bool ChatController::VerifyChatMessage(std::int32_t aPlayerId) const
+{
     HubOnlineServices* services = m_Services ? m_Services : HubOnlineServices::Current();
     return !services || !services->Handler().Social().IsIgnore(aPlayerId);
 }
 
-void ChatController::OnChatMessageReceived(const SS::ChatEntryRaw& aNewEntry, bool fromHistory) {
+void ChatController::OnChatMessageReceived(const SS::ChatEntryRaw& aNewEntry, bool fromHistory)
+{
     if (aNewEntry.GameId != m_GameId) return;
     HubOnlineServices* services = m_Services ? m_Services : HubOnlineServices::Current();
     if (!fromHistory && (m_IsGameChat || (services && services->Handler().Social().IsFriend(aNewEntry.GlobalPlayerID))))
@@ -420,15 +453,17 @@ void ChatController::OnChatMessageReceived(const SS::ChatEntryRaw& aNewEntry, bo
         OnNewMessageReceived.Raise();
 }
 
-void ChatController::Update() {
-    if (m_ScrollFrames > 0 && --m_ScrollFrames == 0 && ChatScrollRect) ChatScrollRect->SetVerticalNormalizedPosition(0.f);
+void ChatController::Update()
+{
+    if (m_ScrollFrames > 0 && --m_ScrollFrames == 0 && ChatScrollRect)
+        ChatScrollRect->SetVerticalNormalizedPosition(0.f);
     if (!active || !m_IsInitialized) return;
     // A line read before is not queued a second time: the history answer is the only source of old lines.
     for (int i = 0; i < MAX_NUMBER_OF_CHAT_MESSAGES_ADDED_DURING_ONE_FRAME && !m_QueuedMessages.empty(); ++i) {
         SS::ChatEntryRaw entry = std::move(m_QueuedMessages.front());
         m_QueuedMessages.pop_front();
-        ChatNode* node = ChatNode::Acquire(ChatNodesContainer ? static_cast<engine::Transform*>(ChatNodesContainer.Get())
-                                                               : GetTransform());
+        ChatNode* node = ChatNode::Acquire(
+            ChatNodesContainer ? static_cast<engine::Transform*>(ChatNodesContainer.Get()) : GetTransform());
         if (!node) break;
         node->GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
         node->GetTransform()->SetAsLastSibling();
@@ -438,12 +473,12 @@ void ChatController::Update() {
         VerifyChatMessage(node);
         m_ScrollFrames = 2;
     }
-    if (SendButton && m_Services)
-        SendButton->SetInteractable(m_Services->Manager().IsAuthenticatedCachedValue());
+    if (SendButton && m_Services) SendButton->SetInteractable(m_Services->Manager().IsAuthenticatedCachedValue());
     firstUpdate = true;
 }
 
-void ChatController::OnSendMessageButtonTriggered() {
+void ChatController::OnSendMessageButtonTriggered()
+{
     if (!MessageInputField || !m_Services) return;
     const std::string text = MessageInputField->GetText();
     if (text.empty() || !m_Services->Manager().IsAuthenticatedCachedValue()) return;
@@ -461,7 +496,8 @@ void ChatController::OnSendMessageButtonTriggered() {
 
 void ChatController::OnStopFocus() { ResetTextArea(); }
 
-void ChatController::ResetTextArea() {
+void ChatController::ResetTextArea()
+{
     if (!TextArea) return;
     for (std::size_t i = 0; i < TextArea->GetChildCount(); ++i) {
         engine::Transform* child = TextArea->GetChild(i);
@@ -470,12 +506,14 @@ void ChatController::ResetTextArea() {
     }
 }
 
-void ChatController::Reinitialize() {
+void ChatController::Reinitialize()
+{
     ClearMessageList();
     AskHistory();
 }
 
-void ChatController::ReadAllMessages() {
+void ChatController::ReadAllMessages()
+{
     HubOnlineServices* services = m_Services ? m_Services : HubOnlineServices::Current();
     if (!services) return;
     for (auto& node : m_ChatMessages)
@@ -485,23 +523,27 @@ void ChatController::ReadAllMessages() {
         }
 }
 
-void ChatController::ClearMessageList() {
+void ChatController::ClearMessageList()
+{
     for (auto it = m_ChatMessages.rbegin(); it != m_ChatMessages.rend(); ++it)
         if (*it) ReleaseToPool(it->Get());
     m_QueuedMessages.clear();
     m_ChatMessages.clear();
 }
 
-void ChatController::VerifyChatMessages() {
+void ChatController::VerifyChatMessages()
+{
     for (auto& node : m_ChatMessages)
         if (node) VerifyChatMessage(node.Get());
 }
 
-void ChatController::VerifyChatMessage(ChatNode* aChatNode) {
+void ChatController::VerifyChatMessage(ChatNode* aChatNode)
+{
     if (aChatNode) aChatNode->GetGameObject()->SetActive(VerifyChatMessage(aChatNode->ChatEntry.GlobalPlayerID));
 }
 
-void ChatController::ChatLanguageProfileReset(const std::string&) {
+void ChatController::ChatLanguageProfileReset(const std::string&)
+{
     for (auto& node : m_ChatMessages)
         if (node) node->TimeStampRefresh();
 }
@@ -510,15 +552,18 @@ void ChatController::ChatLanguageProfileReset(const std::string&) {
 
 ChatUser* ChatUser::Build(engine::Transform* parent) { return Compose(F::CreateRect("ChatUser", parent)); }
 
-engine::GameObject* ChatUser::Prefab() {
+engine::GameObject* ChatUser::Prefab()
+{
     return TemplateNamed("Hub/ChatUser", [](engine::RectTransform* root) { Compose(root); });
 }
 
-ChatUser* ChatUser::Acquire(engine::Transform* parent) {
+ChatUser* ChatUser::Acquire(engine::Transform* parent)
+{
     return Pools()->AcquireInstanceOf<ChatUser>(Prefab(), parent, true, true);
 }
 
-ChatUser* ChatUser::Compose(engine::RectTransform* r) {
+ChatUser* ChatUser::Compose(engine::RectTransform* r)
+{
     engine::Image* back = r->GetGameObject()->AddComponent<engine::Image>();
     back->color = UIDataSets::Color("Surface/PanelLight");
     back->shape = engine::Image::Shape::RoundedRectangle;
@@ -531,7 +576,8 @@ ChatUser* ChatUser::Compose(engine::RectTransform* r) {
     engine::Button* button = avatar.button;
     engine::Text* name = avatar.name;
     auto mark = [&](const char* objectName, const char* glyph) {
-        engine::Text* t = F::CreateText(r, glyph, 16, UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleCenter);
+        engine::Text* t =
+            F::CreateText(r, glyph, 16, UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleCenter);
         t->GetGameObject()->SetName(objectName);
         t->GetRectTransform()->SetAnchors({1.f, 0.f}, {1.f, 1.f});
         t->GetRectTransform()->SetOffsetMin({-36.f, 0.f});
@@ -549,7 +595,8 @@ ChatUser* ChatUser::Compose(engine::RectTransform* r) {
     return row;
 }
 
-void ChatUser::BindIconButton() {
+void ChatUser::BindIconButton()
+{
     if (!iconButton) return;
     engine::WeakRef<ChatUser> self(this);
     iconButton->OnClick().Subscribe([self] {
@@ -557,7 +604,8 @@ void ChatUser::BindIconButton() {
     });
 }
 
-void ChatUser::OnCloned(const engine::Component& original, const engine::CloneMap& map) {
+void ChatUser::OnCloned(const engine::Component& original, const engine::CloneMap& map)
+{
     engine::MonoBehaviour::OnCloned(original, map);
     Remap(playerName, map);
     Remap(avatar, map);
@@ -572,7 +620,8 @@ void ChatUser::OnCloned(const engine::Component& original, const engine::CloneMa
     BindIconButton();
 }
 
-void ChatUser::ResetInstance() {
+void ChatUser::ResetInstance()
+{
     SelectUser.Clear();
     SetMonitorPresence(false);
     player.reset();
@@ -587,11 +636,10 @@ void ChatUser::ResetInstance() {
     if (avatarRing) avatarRing->color = engine::Color::White();
 }
 
-std::int32_t ChatUser::AccountId() const {
-    return player && player->VyqPlayer() ? player->VyqPlayer()->w_w_w_id : -1;
-}
+std::int32_t ChatUser::AccountId() const { return player && player->VyqPlayer() ? player->VyqPlayer()->w_w_w_id : -1; }
 
-void ChatUser::Start() {
+void ChatUser::Start()
+{
     m_Services = HubOnlineServices::Current();
     if (!m_Services) return;
     engine::WeakRef<ChatUser> self(this);
@@ -602,7 +650,8 @@ void ChatUser::Start() {
     m_IgnoresToken = m_Services->Handler().Social().IgnoreListReceived.Subscribe(refresh);
 }
 
-void ChatUser::OnDestroy() {
+void ChatUser::OnDestroy()
+{
     *m_Alive = false;
     if (m_Services && HubOnlineServices::Current() == m_Services) {
         m_Services->Handler().Social().FriendListReceived.Unsubscribe(m_FriendsToken);
@@ -611,7 +660,8 @@ void ChatUser::OnDestroy() {
     }
 }
 
-void ChatUser::Subscribe(bool on) {
+void ChatUser::Subscribe(bool on)
+{
     HubOnlineServices* services = HubOnlineServices::Current();
     if (on) {
         engine::WeakRef<ChatUser> self(this);
@@ -627,7 +677,8 @@ void ChatUser::Subscribe(bool on) {
     }
 }
 
-void ChatUser::Initialize(SeatPlayer aPlayer) {
+void ChatUser::Initialize(SeatPlayer aPlayer)
+{
     if (m_MonitorPresence) Subscribe(false);
     player = std::move(aPlayer);
     if (m_MonitorPresence) Subscribe(true);
@@ -645,7 +696,8 @@ void ChatUser::Initialize(SeatPlayer aPlayer) {
     UpdatePresence();
 }
 
-void ChatUser::SetMonitorPresence(bool value) {
+void ChatUser::SetMonitorPresence(bool value)
+{
     if (value == m_MonitorPresence) return;
     if (!value) Subscribe(false);
     m_MonitorPresence = value;
@@ -653,7 +705,8 @@ void ChatUser::SetMonitorPresence(bool value) {
     UpdatePresence();
 }
 
-void ChatUser::UpdatePresence() {
+void ChatUser::UpdatePresence()
+{
     if (!avatarRing) return;
     static const engine::Color yellow(1.f, 235.f / 255.f, 4.f / 255.f, 1.f);
     HubOnlineServices* services = HubOnlineServices::Current();
@@ -673,7 +726,8 @@ void ChatUser::UpdatePresence() {
     }
 }
 
-void ChatUser::OnFriendIgnoreListReceived() {
+void ChatUser::OnFriendIgnoreListReceived()
+{
     if (!ignoreIcon) return;
     ignoreIcon->SetActive(false);
     if (friendIcon) friendIcon->SetActive(false);
@@ -687,7 +741,8 @@ void ChatUser::OnFriendIgnoreListReceived() {
     }
 }
 
-void ChatUser::OnPlayerIconButtonTriggered() {
+void ChatUser::OnPlayerIconButtonTriggered()
+{
     if (SelectUser.Empty() || !player) return;
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!services) return;
@@ -699,8 +754,8 @@ void ChatUser::OnPlayerIconButtonTriggered() {
     }
     if (m_Fetching) return;
     m_Fetching = true;
-    auto endpoint = std::make_shared<Network::RestApi::UserRankFetchEndpoint>(AccountId(), services->Parameters().GameType,
-                                                                             &services->Gate());
+    auto endpoint = std::make_shared<Network::RestApi::UserRankFetchEndpoint>(
+        AccountId(), services->Parameters().GameType, &services->Gate());
     engine::WeakRef<ChatUser> self(this);
     std::weak_ptr<bool> alive = m_Alive;
     endpoint->Execute([self, alive, url, endpoint](std::shared_ptr<const RankRecord> rank, Network::WebErrorPtr error) {
@@ -713,8 +768,9 @@ void ChatUser::OnPlayerIconButtonTriggered() {
         }
         Orvo::Log::Info("RankingError " + std::to_string(error ? error->status : 0));
         const auto& r = self->player ? self->player->VyqPlayer() : std::optional<quillory::Player>{};
-        RankRecord fallback(r ? r->w_w_w_id : -1, self->player ? self->player->Name() : std::string(), r ? r->nb_games : 0,
-                            r ? r->rank : 0, r ? r->karma : 0, r ? static_cast<int>(r->rank_score) : 0, std::nullopt);
+        RankRecord fallback(r ? r->w_w_w_id : -1, self->player ? self->player->Name() : std::string(),
+                            r ? r->nb_games : 0, r ? r->rank : 0, r ? r->karma : 0,
+                            r ? static_cast<int>(r->rank_score) : 0, std::nullopt);
         self->SelectUser.Raise(fallback, url);
     });
 }

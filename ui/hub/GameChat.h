@@ -32,8 +32,8 @@ class HubOnlineServices;
 std::string AvatarUrlOf(const std::optional<quillory::Player>& record, const HubOnlineServices& services);
 // Loads a player's avatar into the image; until a picture is there (and when none can be had) the image shows a
 // neutral disc.
-void LoadAvatarInto(HubOnlineServices& services, const std::optional<std::string>& url, int userId, engine::Image* image,
-                    std::function<void(bool)> done = {});
+void LoadAvatarInto(HubOnlineServices& services, const std::optional<std::string>& url, int userId,
+                    engine::Image* image, std::function<void(bool)> done = {});
 // The same for a leaderboard player, whose address the avatar manager looked up.
 void LoadLeaderboardAvatarInto(HubOnlineServices& services, int userId, engine::Image* image);
 

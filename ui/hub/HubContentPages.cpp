@@ -44,7 +44,8 @@ namespace SS = Network::ScalableServer;
 namespace {
 
 // The page's frame: a panel filling the hub's page area, with a title.
-engine::RectTransform* PageFrame(engine::Transform* parent, const std::string& name, engine::Text** title) {
+engine::RectTransform* PageFrame(engine::Transform* parent, const std::string& name, engine::Text** title)
+{
     engine::Image* panel = F::CreatePanel(parent, name, UIDataSets::Color("Surface/Panel"), 0.f);
     engine::RectTransform* r = panel->GetRectTransform();
     r->Stretch();
@@ -59,7 +60,8 @@ engine::RectTransform* PageFrame(engine::Transform* parent, const std::string& n
 }
 
 // A child stretched over the parent less the margins (left, bottom, right, top).
-engine::RectTransform* Inset(engine::Transform* parent, const std::string& name, float l, float b, float r, float t) {
+engine::RectTransform* Inset(engine::Transform* parent, const std::string& name, float l, float b, float r, float t)
+{
     engine::RectTransform* rect = F::CreateRect(name, parent);
     rect->SetAnchors({0.f, 0.f}, {1.f, 1.f});
     rect->SetOffsetMin({l, b});
@@ -68,8 +70,10 @@ engine::RectTransform* Inset(engine::Transform* parent, const std::string& name,
 }
 
 // A line of text across the parent at a distance from its top.
-engine::Text* Row(engine::Transform* parent, const std::string& name, float top, int size = 15) {
-    engine::Text* t = F::CreateText(parent, "", size, UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
+engine::Text* Row(engine::Transform* parent, const std::string& name, float top, int size = 15)
+{
+    engine::Text* t =
+        F::CreateText(parent, "", size, UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
     t->GetGameObject()->SetName(name);
     engine::RectTransform* r = t->GetRectTransform();
     r->SetAnchors({0.f, 1.f}, {1.f, 1.f});
@@ -79,7 +83,8 @@ engine::Text* Row(engine::Transform* parent, const std::string& name, float top,
     return t;
 }
 
-engine::Button* RowButton(engine::Transform* parent, const std::string& name, const std::string& key, float top) {
+engine::Button* RowButton(engine::Transform* parent, const std::string& name, const std::string& key, float top)
+{
     engine::Button* b = UI::PageView::LocButton(parent, name, key);
     engine::RectTransform* r = UI::PageView::RectOf(b);
     r->SetAnchors({0.f, 1.f}, {1.f, 1.f});
@@ -91,26 +96,30 @@ engine::Button* RowButton(engine::Transform* parent, const std::string& name, co
 
 }  // namespace
 
-void HubContentPages::FillSkin(CommunityHubSkin& skin) {
+void HubContentPages::FillSkin(CommunityHubSkin& skin)
+{
     skin.chatContentPrefabs.generic = &ChatContentController::Build;
     skin.userAccountContentPrefabs.generic = &UserAccountContentController::Build;
 }
 
 // Chat lines.
 
-void ChatMessageCell::SetText(const std::string& message, const std::string& date, const std::string& playerName) {
+void ChatMessageCell::SetText(const std::string& message, const std::string& date, const std::string& playerName)
+{
     if (name) name->SetText(playerName);
     if (time) time->SetText(date);
     if (text) text->SetText(message);
 }
 
-float ChatMessageCell::ComputePreferredHeight(const std::string& message, float width) {
+float ChatMessageCell::ComputePreferredHeight(const std::string& message, float width)
+{
     const float perLine = std::max(8.f, width / 8.5f);
     const float lines = std::max(1.f, std::ceil(static_cast<float>(message.size()) / perLine));
     return 30.f + 19.f * lines;
 }
 
-ChatMessageCell* ChatMessageCell::Build() {
+ChatMessageCell* ChatMessageCell::Build()
+{
     engine::RectTransform* r = F::CreateRect("ChatMessageCell", nullptr);
     auto* cell = r->GetGameObject()->AddComponent<ChatMessageCell>();
     cell->_reuseIdentifier = "ChatMessageCell";
@@ -140,7 +149,8 @@ ChatMessageCell* ChatMessageCell::Build() {
 
 // The chat page.
 
-engine::GameObject* ChatContentController::Build(engine::Transform* parent) {
+engine::GameObject* ChatContentController::Build(engine::Transform* parent)
+{
     engine::Text* title = nullptr;
     engine::RectTransform* page = PageFrame(parent, "ChatContent", &title);
     auto* controller = page->GetGameObject()->AddComponent<ChatContentController>();
@@ -151,7 +161,8 @@ engine::GameObject* ChatContentController::Build(engine::Transform* parent) {
     table->SetOffsetMin({0.f, 96.f});
     table->SetOffsetMax({0.f, 0.f});
     BuildQuickMessages(chat);
-    engine::InputField* field = F::CreateInputField(chat, LocalizationInterface::GetLocalizedText("Hub.Chat.Placeholder"));
+    engine::InputField* field =
+        F::CreateInputField(chat, LocalizationInterface::GetLocalizedText("Hub.Chat.Placeholder"));
     field->GetGameObject()->SetName("InputField");
     engine::RectTransform* fr = UI::PageView::RectOf(field);
     fr->SetAnchors({0.f, 0.f}, {1.f, 0.f});
@@ -197,7 +208,8 @@ engine::GameObject* ChatContentController::Build(engine::Transform* parent) {
     return page->GetGameObject();
 }
 
-void ChatContentController::SetDisplayedContent(std::optional<ContentType> content) {
+void ChatContentController::SetDisplayedContent(std::optional<ContentType> content)
+{
     _displayedContent = content;
     auto show = [](const engine::WeakRef<engine::GameObject>& o, bool on) {
         if (o) o->SetActive(on);
@@ -207,7 +219,8 @@ void ChatContentController::SetDisplayedContent(std::optional<ContentType> conte
     show(_notConnectedContent, content == ContentType::Connecting);
 }
 
-void ChatContentController::Init(bool userUnderCOPPA) {
+void ChatContentController::Init(bool userUnderCOPPA)
+{
     _underCOPPA = userUnderCOPPA;
     _initialized = true;
     if (userUnderCOPPA) {
@@ -222,14 +235,17 @@ void ChatContentController::Init(bool userUnderCOPPA) {
         engine::WeakRef<ChatContentController> quick(this);
         m_Services->Notifications().AddObserver(QuickMessagesKey(), NewMessageForChatControllerNotification::Identifier,
                                                 [quick](const Foundation::Notification& n) {
-                                                    const auto& message = static_cast<const NewMessageForChatControllerNotification&>(n);
-                                                    if (quick) quick->SendQuickMessage(message.Message, message.BroadCastCode);
+                                                    const auto& message =
+                                                        static_cast<const NewMessageForChatControllerNotification&>(n);
+                                                    if (quick)
+                                                        quick->SendQuickMessage(message.Message, message.BroadCastCode);
                                                 });
-        m_Services->Notifications().AddObserver(QuickMessagesKey(), NewPremadeSentenceForChatControllerNotification::Identifier,
-                                                [quick](const Foundation::Notification& n) {
-                                                    const auto& sentence = static_cast<const NewPremadeSentenceForChatControllerNotification&>(n);
-                                                    if (quick) quick->SendQuickSentence(sentence.Code);
-                                                });
+        m_Services->Notifications().AddObserver(
+            QuickMessagesKey(), NewPremadeSentenceForChatControllerNotification::Identifier,
+            [quick](const Foundation::Notification& n) {
+                const auto& sentence = static_cast<const NewPremadeSentenceForChatControllerNotification&>(n);
+                if (quick) quick->SendQuickSentence(sentence.Code);
+            });
         auto update = [self = engine::WeakRef<ChatContentController>(this)] {
             if (self) self->UpdateDisplayedContent();
         };
@@ -242,7 +258,8 @@ void ChatContentController::Init(bool userUnderCOPPA) {
     UpdateDisplayedContent();
 }
 
-void ChatContentController::UpdateDisplayedContent() {
+void ChatContentController::UpdateDisplayedContent()
+{
     if (_underCOPPA || !_initialized) return;
     bool chat = false;
     if (_chat && m_Services) {
@@ -253,10 +270,11 @@ void ChatContentController::UpdateDisplayedContent() {
     SetDisplayedContent(chat ? ContentType::Chat : ContentType::Connecting);
     if (_title)
         _title->SetText(LocalizationInterface::GetLocalizedText(_chat && _chat->GameId() ? "Hub.Chat.GameTitle"
-                                                                                            : "Hub.Chat.LobbyTitle"));
+                                                                                         : "Hub.Chat.LobbyTitle"));
 }
 
-void ChatContentController::SetChat(Chat* chat) {
+void ChatContentController::SetChat(Chat* chat)
+{
     if (_underCOPPA) return;
     Foundation::NotificationCenter* notifications = m_Services ? &m_Services->Notifications() : nullptr;
     if (notifications) notifications->RemoveObserver(this);
@@ -267,36 +285,36 @@ void ChatContentController::SetChat(Chat* chat) {
         _chat->Clear(false);
         if (_tableView && IsActiveAndEnabled()) _tableView->ReloadData();
         engine::WeakRef<ChatContentController> self(this);
-        notifications->AddObserver(this, SS::Chat::ChatHistoryReceivedNotification::Identifier,
-                                   [self](const Foundation::Notification&) {
-                                       if (!self || !self->IsActiveAndEnabled() || !self->_tableView) return;
-                                       self->_tableView->ReloadData();
-                                       if (self->_chat && self->_chat->EntriesCount() > 0)
-                                           self->_tableView->FocusOnCellAtIndex(
-                                               static_cast<int>(self->_chat->EntriesCount()) - 1,
-                                               TableView::CellAnchor::Bottom, false);
-                                   },
-                                   _chat);
-        notifications->AddObserver(this, SS::Chat::ChatEntryReceivedNotification::Identifier,
-                                   [self](const Foundation::Notification& n) {
-                                       if (!self || !self->IsActiveAndEnabled() || !self->_tableView || !self->_chat) return;
-                                       (void)n;
-                                       // A new line is the chat's first entry: the table's last row.
-                                       const int rows = static_cast<int>(self->_chat->EntriesCount());
-                                       if (self->_tableView->Rows().size() + 1 == static_cast<std::size_t>(rows))
-                                           self->_tableView->InsertCellAtIndexAndFocusOnIt(
-                                               rows - 1, TableView::CellAnchor::Bottom, false);
-                                       else
-                                           self->_tableView->ReloadData();
-                                   },
-                                   _chat);
+        notifications->AddObserver(
+            this, SS::Chat::ChatHistoryReceivedNotification::Identifier,
+            [self](const Foundation::Notification&) {
+                if (!self || !self->IsActiveAndEnabled() || !self->_tableView) return;
+                self->_tableView->ReloadData();
+                if (self->_chat && self->_chat->EntriesCount() > 0)
+                    self->_tableView->FocusOnCellAtIndex(static_cast<int>(self->_chat->EntriesCount()) - 1,
+                                                         TableView::CellAnchor::Bottom, false);
+            },
+            _chat);
+        notifications->AddObserver(
+            this, SS::Chat::ChatEntryReceivedNotification::Identifier,
+            [self](const Foundation::Notification& n) {
+                if (!self || !self->IsActiveAndEnabled() || !self->_tableView || !self->_chat) return;
+                (void)n;
+                // A new line is the chat's first entry: the table's last row.
+                const int rows = static_cast<int>(self->_chat->EntriesCount());
+                if (self->_tableView->Rows().size() + 1 == static_cast<std::size_t>(rows))
+                    self->_tableView->InsertCellAtIndexAndFocusOnIt(rows - 1, TableView::CellAnchor::Bottom, false);
+                else self->_tableView->ReloadData();
+            },
+            _chat);
         for (auto& interpreter : _interpreters) _chat->RegisterInterpreter(interpreter.get());
         _chat->RefreshHistory();
     }
     UpdateDisplayedContent();
 }
 
-void ChatContentController::BuildQuickMessages(engine::Transform* chat) {
+void ChatContentController::BuildQuickMessages(engine::Transform* chat)
+{
     engine::RectTransform* row = F::CreateRect("QuickMessages", chat);
     row->SetAnchors({0.f, 0.f}, {1.f, 0.f});
     row->SetPivot({0.5f, 0.f});
@@ -341,50 +359,62 @@ void ChatContentController::BuildQuickMessages(engine::Transform* chat) {
     });
 }
 
-const SS::Chat::PremadeSentenceData& ChatContentController::PremadeSentences() {
+const SS::Chat::PremadeSentenceData& ChatContentController::PremadeSentences()
+{
     // Above the server's own administrative codes (1 to 255).
-    static const SS::Chat::PremadeSentenceData data{{{1001, "Hub.Chat.Premade.Hello.Short", "Hub.Chat.Premade.Hello"},
-                                                     {1002, "Hub.Chat.Premade.GoodLuck.Short", "Hub.Chat.Premade.GoodLuck"},
-                                                     {1003, "Hub.Chat.Premade.WellPlayed.Short", "Hub.Chat.Premade.WellPlayed"},
-                                                     {1004, "Hub.Chat.Premade.Thanks.Short", "Hub.Chat.Premade.Thanks"}}};
+    static const SS::Chat::PremadeSentenceData data{
+        {{1001, "Hub.Chat.Premade.Hello.Short", "Hub.Chat.Premade.Hello"},
+         {1002, "Hub.Chat.Premade.GoodLuck.Short", "Hub.Chat.Premade.GoodLuck"},
+         {1003, "Hub.Chat.Premade.WellPlayed.Short", "Hub.Chat.Premade.WellPlayed"},
+         {1004, "Hub.Chat.Premade.Thanks.Short", "Hub.Chat.Premade.Thanks"}}};
     return data;
 }
 
-void ChatContentController::SendQuickMessage(const std::string& message, int broadCastCode) {
+void ChatContentController::SendQuickMessage(const std::string& message, int broadCastCode)
+{
     SendMessage(message, broadCastCode);
     if (_inputField)
-        if (auto* events = engine::EventSystem::GetCurrent()) events->SetSelectedGameObject(_inputField->GetGameObject());
+        if (auto* events = engine::EventSystem::GetCurrent())
+            events->SetSelectedGameObject(_inputField->GetGameObject());
 }
 
-void ChatContentController::SendQuickSentence(int code) {
+void ChatContentController::SendQuickSentence(int code)
+{
     SendMessage(code);
     if (_inputField)
-        if (auto* events = engine::EventSystem::GetCurrent()) events->SetSelectedGameObject(_inputField->GetGameObject());
+        if (auto* events = engine::EventSystem::GetCurrent())
+            events->SetSelectedGameObject(_inputField->GetGameObject());
 }
 
-void ChatContentController::SendMessage(const std::string& message, int broadCastCode) {
+void ChatContentController::SendMessage(const std::string& message, int broadCastCode)
+{
     if (_chat && !_underCOPPA) _chat->SendMessage(message, broadCastCode, 0);
 }
 
-void ChatContentController::SendMessage(int code) {
+void ChatContentController::SendMessage(int code)
+{
     if (_chat && !_underCOPPA) _chat->SendMessage("CodeSystem " + std::to_string(code), 0, code);
 }
 
-void ChatContentController::OnSendMessageButtonClicked() {
+void ChatContentController::OnSendMessageButtonClicked()
+{
     if (_inputField) OnInputFieldEndEdit(std::string(_inputField->GetText()));
 }
 
-void ChatContentController::OnInputFieldEndEdit(const std::string& typed) {
+void ChatContentController::OnInputFieldEndEdit(const std::string& typed)
+{
     // A copy: the field's own text is cleared below.
     const std::string text = typed;
     if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); })) return;
     if (_inputField) _inputField->SetTextWithoutNotify({});
     SendMessage(text, 0);
     if (_inputField)
-        if (auto* events = engine::EventSystem::GetCurrent()) events->SetSelectedGameObject(_inputField->GetGameObject());
+        if (auto* events = engine::EventSystem::GetCurrent())
+            events->SetSelectedGameObject(_inputField->GetGameObject());
 }
 
-void ChatContentController::OnInputFieldValueChanged(const std::string& text) {
+void ChatContentController::OnInputFieldValueChanged(const std::string& text)
+{
     if (_lockInputFieldInterpretation) {
         _lockInputFieldInterpretation = false;
         return;
@@ -394,26 +424,30 @@ void ChatContentController::OnInputFieldValueChanged(const std::string& text) {
     if (interpreted == text) return;
     // The caret moves by the change in length, so that it stays after a replaced code.
     const std::size_t caret = _inputField->GetCaretPosition();
-    const std::ptrdiff_t moved = static_cast<std::ptrdiff_t>(interpreted.size()) - static_cast<std::ptrdiff_t>(text.size());
+    const std::ptrdiff_t moved =
+        static_cast<std::ptrdiff_t>(interpreted.size()) - static_cast<std::ptrdiff_t>(text.size());
     _lockInputFieldInterpretation = true;
     _inputField->SetText(interpreted);
     const std::ptrdiff_t target = std::max<std::ptrdiff_t>(0, static_cast<std::ptrdiff_t>(caret) + moved);
     _inputField->SetCaretPosition(std::min(static_cast<std::size_t>(target), interpreted.size()));
 }
 
-const SS::Chat::ChatEntry* ChatContentController::EntryOfRow(int row) const {
+const SS::Chat::ChatEntry* ChatContentController::EntryOfRow(int row) const
+{
     if (!_chat || row < 0 || static_cast<std::size_t>(row) >= _chat->EntriesCount()) return nullptr;
     return &_chat->EntryAtIndex(_chat->EntriesCount() - 1 - static_cast<std::size_t>(row));
 }
 
 int ChatContentController::GetNumberOfCellsInTableView(TableView&) { return static_cast<int>(ChatEntriesCount()); }
 
-float ChatContentController::GetHeightForCellIndexInTableView(TableView& tableView, int index) {
+float ChatContentController::GetHeightForCellIndexInTableView(TableView& tableView, int index)
+{
     const auto* entry = EntryOfRow(index);
     return entry ? ChatMessageCell::ComputePreferredHeight(entry->TextInterpreted, tableView.ContentWidth()) : 40.f;
 }
 
-TableViewCell* ChatContentController::GetCellForIndexInTableView(TableView& tableView, int index) {
+TableViewCell* ChatContentController::GetCellForIndexInTableView(TableView& tableView, int index)
+{
     auto* cell = static_cast<ChatMessageCell*>(tableView.GetReusableCell("ChatMessageCell"));
     if (!cell) cell = ChatMessageCell::Build();
     if (const auto* entry = EntryOfRow(index))
@@ -421,7 +455,8 @@ TableViewCell* ChatContentController::GetCellForIndexInTableView(TableView& tabl
     return cell;
 }
 
-void ChatContentController::Unsubscribe() {
+void ChatContentController::Unsubscribe()
+{
     if (!m_Services || HubOnlineServices::Current() != m_Services) return;
     m_Services->Notifications().RemoveObserver(this);
     m_Services->Notifications().RemoveObserver(QuickMessagesKey());
@@ -432,24 +467,28 @@ void ChatContentController::Unsubscribe() {
     m_Services->Lobby().ExitedLobby.Unsubscribe(m_Exited);
 }
 
-void ChatContentController::OnEnable() {
+void ChatContentController::OnEnable()
+{
     // Lines that came while the page was hidden show now.
     if (_tableView && _chat) _tableView->ReloadData();
 }
 
-void ChatContentController::OnDestroy() {
+void ChatContentController::OnDestroy()
+{
     if (_chat && HubOnlineServices::Current() == m_Services)
         for (auto& interpreter : _interpreters) _chat->UnregisterInterpreter(interpreter.get());
     Unsubscribe();
     _chat = nullptr;
 }
 
-ChatContent::~ChatContent() {
+ChatContent::~ChatContent()
+{
     Clean();
     DisposeDisplayedContent();
 }
 
-void ChatContent::Reset(std::optional<std::int64_t> gameId) {
+void ChatContent::Reset(std::optional<std::int64_t> gameId)
+{
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!services) return;
     auto chat = std::make_unique<ChatContentController::Chat>(services->Chats(), gameId, services->Notifications());
@@ -469,17 +508,19 @@ void ChatContent::Reset(std::optional<std::int64_t> gameId) {
         });
 }
 
-void ChatContent::Clean() {
+void ChatContent::Clean()
+{
     if (_controller) _controller->SetChat(nullptr);
     if (_chat) _chat->Dispose();
     _chat.reset();
 }
 
-void ChatContent::LoadDisplayedContent(DisplayMode mode) {
+void ChatContent::LoadDisplayedContent(DisplayMode mode)
+{
     if (_root || _controller) return;
-    auto* controller = LoadFromSkin<ChatContentController>(&CommunityHubSkin::chatContentPrefabs,
-                                                           &CommunityHubSkin::chatContentIcons, mode,
-                                                           "Incomplete ChatContent Prefab");
+    auto* controller =
+        LoadFromSkin<ChatContentController>(&CommunityHubSkin::chatContentPrefabs, &CommunityHubSkin::chatContentIcons,
+                                            mode, "Incomplete ChatContent Prefab");
     if (!controller) return DisposeDisplayedContent();
     _controller = controller;
     bool coppa = false;
@@ -489,7 +530,8 @@ void ChatContent::LoadDisplayedContent(DisplayMode mode) {
     controller->SetChat(_chat.get());
 }
 
-void ChatContent::DisposeDisplayedContent() {
+void ChatContent::DisposeDisplayedContent()
+{
     if (_controller) _controller->SetChat(nullptr);
     if (_root) engine::Object::Destroy(_root.Get());
     _root.Reset();
@@ -498,7 +540,8 @@ void ChatContent::DisposeDisplayedContent() {
 
 // The account page.
 
-engine::GameObject* UserAccountContentController::Build(engine::Transform* parent) {
+engine::GameObject* UserAccountContentController::Build(engine::Transform* parent)
+{
     engine::Text* title = nullptr;
     engine::RectTransform* page = PageFrame(parent, "UserAccountContent", &title);
     auto* c = page->GetGameObject()->AddComponent<UserAccountContentController>();
@@ -547,13 +590,15 @@ engine::GameObject* UserAccountContentController::Build(engine::Transform* paren
     return page->GetGameObject();
 }
 
-void UserAccountContentController::ShowTitle() {
+void UserAccountContentController::ShowTitle()
+{
     if (!title) return;
     title->SetText(_displaySDKVersion ? std::string("Version ") + Foundation::CoreApplication::SdkVersion()
                                       : LocalizationInterface::GetLocalizedText("Hub.Account.Title"));
 }
 
-void UserAccountContentController::OnToggleSDKVersion() {
+void UserAccountContentController::OnToggleSDKVersion()
+{
     _displaySDKVersion = !_displaySDKVersion;
     ShowTitle();
     if (!_displaySDKVersion) return;
@@ -563,12 +608,14 @@ void UserAccountContentController::OnToggleSDKVersion() {
 
 void UserAccountContentController::OnEnable() { _state = State::Unknown; }
 
-void UserAccountContentController::OnDisable() {
+void UserAccountContentController::OnDisable()
+{
     _resetPasswordEndpoint.Cancel();
     _state = State::Unknown;
 }
 
-void UserAccountContentController::Update() {
+void UserAccountContentController::Update()
+{
     if (closeButton) closeButton->GetGameObject()->SetActive(shouldDisplayCloseButton);
     HubOnlineServices* services = HubOnlineServices::Current();
     Network::OAuthGate* gate = services ? &services->Gate() : nullptr;
@@ -586,7 +633,8 @@ void UserAccountContentController::Update() {
     show(errorIndicator, false);
 }
 
-void UserAccountContentController::Fill() {
+void UserAccountContentController::Fill()
+{
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!services || !services->Gate().UserDetails()) return;
     const Network::RestApi::User& user = *services->Gate().UserDetails();
@@ -613,12 +661,14 @@ void UserAccountContentController::Fill() {
     if (getMyPasswordResultLabel) getMyPasswordResultLabel->GetGameObject()->SetActive(false);
 }
 
-void UserAccountContentController::OnLogoutButtonClicked() {
+void UserAccountContentController::OnLogoutButtonClicked()
+{
     if (HubOnlineServices* services = HubOnlineServices::Current()) services->Gate().LogOut();
     UserDidLogOut.Raise();
 }
 
-void UserAccountContentController::OnGetMyPasswordButtonClicked() {
+void UserAccountContentController::OnGetMyPasswordButtonClicked()
+{
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!services) return;
     _resetPasswordEndpoint.Press(getMyPasswordButton.Get(), getMyPasswordResultLabel.Get(),
@@ -627,14 +677,16 @@ void UserAccountContentController::OnGetMyPasswordButtonClicked() {
                                  });
 }
 
-void UserAccountContentController::OnUpdateMyEmailButtonClicked() {
+void UserAccountContentController::OnUpdateMyEmailButtonClicked()
+{
     engine::WeakRef<UserAccountContentController> self(this);
     SSO::UpdateEmailPopUp::InstantiateUpdateEmailPopUp([self](bool stored) {
         if (stored && self) self->Fill();
     });
 }
 
-void UserAccountContentController::OpenMyCorvaneProfileInExternalBrowser() {
+void UserAccountContentController::OpenMyCorvaneProfileInExternalBrowser()
+{
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!services) return;
     Analytics::AnalyticsEvents::LogScreenDisplayEvent("external_web_page");
@@ -655,12 +707,13 @@ void UserAccountContentController::OpenMyCorvaneProfileInExternalBrowser() {
         const auto reply = nlohmann::json::parse(result.Body.value_or(std::string()), nullptr, false);
         if (!reply.is_object() || !reply.contains("code") || !reply["code"].is_string()) return;
         // Only the one-time code goes into the address; the site exchanges it for a session itself.
-        engine::UrlOpener::Open(site + "/main/v2/oauth/cl2is/token#code=" +
-                                Network::WebRequest::Escape(reply["code"].get<std::string>()));
+        engine::UrlOpener::Open(
+            site + "/main/v2/oauth/cl2is/token#code=" + Network::WebRequest::Escape(reply["code"].get<std::string>()));
     });
 }
 
-void UserAccountContent::LoadDisplayedContent(DisplayMode mode) {
+void UserAccountContent::LoadDisplayedContent(DisplayMode mode)
+{
     if (_root || _controller) return;
     auto* controller = LoadFromSkin<UserAccountContentController>(&CommunityHubSkin::userAccountContentPrefabs,
                                                                   &CommunityHubSkin::userAccountContentIcons, mode,
@@ -672,7 +725,8 @@ void UserAccountContent::LoadDisplayedContent(DisplayMode mode) {
     controller->UserDidLogOut.Subscribe([this] { UserDidLogOut.Raise(); });
 }
 
-void UserAccountContent::DisposeDisplayedContent() {
+void UserAccountContent::DisposeDisplayedContent()
+{
     if (_root) engine::Object::Destroy(_root.Get());
     _root.Reset();
     _controller.Reset();

@@ -54,10 +54,11 @@ void StartSignIn(const std::string& connectPath, SignInFlow::Done onSuccess, Sig
         return;
     }
     gate.ConnectPath = connectPath;
-    gate.GetPrivateAccessToken(false, [onSuccess, onFailure](std::shared_ptr<const CorvaneNet::Network::OAuthError> error) {
-        if (!error && onSuccess) onSuccess();
-        if (error && onFailure) onFailure();
-    });
+    gate.GetPrivateAccessToken(false,
+                               [onSuccess, onFailure](std::shared_ptr<const CorvaneNet::Network::OAuthError> error) {
+                                   if (!error && onSuccess) onSuccess();
+                                   if (error && onFailure) onFailure();
+                               });
 }
 
 }  // namespace
@@ -71,8 +72,10 @@ void RegisterHubPages()
     signIn.ShowSample = &SignInPage::ShowSample;
     PageRegistry::Register(signIn);
     PageRegistry::Register(EPage::ChatPage, [](engine::Transform* parent) { return ChatPage::Build(parent); });
-    PageRegistry::Register(EPage::CommunityHub, [](engine::Transform* parent) { return CommunityHubPage::Build(parent); });
-    PageRegistry::Register(EPage::InGameChat, [](engine::Transform* parent) { return InGameChatPage::Build(parent); }, false, true);
+    PageRegistry::Register(EPage::CommunityHub,
+                           [](engine::Transform* parent) { return CommunityHubPage::Build(parent); });
+    PageRegistry::Register(
+        EPage::InGameChat, [](engine::Transform* parent) { return InGameChatPage::Build(parent); }, false, true);
     InstallInGameChatButton();
     OnlinePages::ShowCommunityHub = &CommunityHubPage::ShowCommunityHub;
     OnlinePages::HideCommunityHub = &CommunityHubPage::HideCommunityHub;
@@ -82,7 +85,8 @@ void RegisterHubPages()
     };
     SignInFlow::Start = &StartSignIn;
     SignInFlow::CheckValidatedAccount = [](std::function<void(bool)> completion, int days) {
-        CorvaneNet::UserInterface::SSO::ValidatedAccountPopUp::CheckRequiredValidatedAccount(std::move(completion), days);
+        CorvaneNet::UserInterface::SSO::ValidatedAccountPopUp::CheckRequiredValidatedAccount(std::move(completion),
+                                                                                             days);
     };
     SignInFlow::SignOut = [] {
         if (HubOnlineServices* services = HubOnlineServices::Current()) services->Host().LogOut();

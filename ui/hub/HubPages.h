@@ -1,4 +1,5 @@
-// Registers the page templates of the community hub and its kit with the page registry, and their views with the presenter bridge.
+// Registers the page templates of the community hub and its kit with the page registry, and their views with the
+// presenter bridge.
 #pragma once
 
 namespace CorvaneNet::UserInterface {
@@ -11,4 +12,4 @@ void RegisterHubPages();
 // The hub's online services: the current ones, else made from the settings (none before the online root's call
 // queue exists).
 CorvaneNet::UserInterface::HubOnlineServices* EnsureHubServices();
-}
+}  // namespace UI

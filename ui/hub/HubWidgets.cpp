@@ -15,7 +15,8 @@ namespace CorvaneNet::UserInterface::HubWidgets {
 namespace F = engine::UiFactory;
 using UI::UIDataSets;
 
-AvatarAndName AvatarRow(engine::RectTransform* r, float nameRightInset) {
+AvatarAndName AvatarRow(engine::RectTransform* r, float nameRightInset)
+{
     AvatarAndName row;
     row.ring = F::CreatePanel(r, "AvatarRing", engine::Color::White(), 18.f);
     F::Place(row.ring->GetRectTransform(), 6.f, 4.f, 36.f, 36.f);
@@ -31,7 +32,8 @@ AvatarAndName AvatarRow(engine::RectTransform* r, float nameRightInset) {
     return row;
 }
 
-PopUp CreatePopUp(const std::string& name, float width, float height, int sortingOrder) {
+PopUp CreatePopUp(const std::string& name, float width, float height, int sortingOrder)
+{
     engine::Canvas* canvas = F::CreateCanvas(name);
     canvas->sortingOrder = sortingOrder;
     engine::GameObject* root = canvas->GetGameObject();
@@ -54,7 +56,8 @@ PopUp CreatePopUp(const std::string& name, float width, float height, int sortin
 void Open(const PopUp& popUp) { popUp.root->SetActive(true); }
 
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size, float x,
-                    float y, float width, float height, engine::TextAnchor alignment) {
+                    float y, float width, float height, engine::TextAnchor alignment)
+{
     engine::Text* t = F::CreateText(parent, text, size, UIDataSets::Color("Text/Primary"), alignment);
     t->GetGameObject()->SetName(name);
     F::Place(t->GetRectTransform(), x, y, width, height);
@@ -62,23 +65,27 @@ engine::Text* Label(engine::Transform* parent, const std::string& name, const st
 }
 
 engine::Text* LocLabel(engine::Transform* parent, const std::string& name, const std::string& key, int size, float x,
-                       float y, float width, float height, engine::TextAnchor alignment) {
+                       float y, float width, float height, engine::TextAnchor alignment)
+{
     return Label(parent, name, LocalizationInterface::GetLocalizedText(key), size, x, y, width, height, alignment);
 }
 
 engine::Button* Button(engine::Transform* parent, const std::string& name, const std::string& key, float x, float y,
-                       float width, float height) {
+                       float width, float height)
+{
     engine::Button* b = UI::PageView::LocButton(parent, name, key);
     F::Place(UI::PageView::RectOf(b), x, y, width, height);
     return b;
 }
 
 Utils::ActivityIndicatorButton* WaitingButton(engine::Transform* parent, const std::string& name,
-                                              const std::string& key, float x, float y, float width, float height) {
+                                              const std::string& key, float x, float y, float width, float height)
+{
     engine::Button* b = Button(parent, name, key, x, y, width, height);
     auto* waiting = b->GetGameObject()->AddComponent<Utils::ActivityIndicatorButton>();
     waiting->_button = b;
-    if (auto* label = b->GetGameObject()->GetComponentInChildren<engine::Text>()) waiting->_text = label->GetGameObject();
+    if (auto* label = b->GetGameObject()->GetComponentInChildren<engine::Text>())
+        waiting->_text = label->GetGameObject();
     engine::Text* spinner = F::CreateText(UI::PageView::RectOf(b), "\u2026", 20, UIDataSets::Color("Text/Primary"),
                                           engine::TextAnchor::MiddleCenter);
     spinner->GetGameObject()->SetName("Spinner");
@@ -89,7 +96,8 @@ Utils::ActivityIndicatorButton* WaitingButton(engine::Transform* parent, const s
 }
 
 engine::InputField* Field(engine::Transform* parent, const std::string& name, const std::string& placeholderKey,
-                          float x, float y, float width, float height) {
+                          float x, float y, float width, float height)
+{
     engine::InputField* f = F::CreateInputField(parent, LocalizationInterface::GetLocalizedText(placeholderKey));
     f->GetGameObject()->SetName(name);
     F::Place(UI::PageView::RectOf(f), x, y, width, height);
@@ -97,31 +105,36 @@ engine::InputField* Field(engine::Transform* parent, const std::string& name, co
 }
 
 engine::Toggle* Toggle(engine::Transform* parent, const std::string& name, const std::string& key, float x, float y,
-                       float width, float height) {
+                       float width, float height)
+{
     engine::Toggle* t = F::CreateToggle(parent, LocalizationInterface::GetLocalizedText(key));
     t->GetGameObject()->SetName(name);
     F::Place(UI::PageView::RectOf(t), x, y, width, height);
     return t;
 }
 
-void Span(engine::RectTransform* r, float y, float height, float left, float right) {
+void Span(engine::RectTransform* r, float y, float height, float left, float right)
+{
     r->SetAnchors({0.f, 1.f}, {1.f, 1.f});
     r->SetPivot({0.5f, 1.f});
     r->SetOffsetMin({left, -y - height});
     r->SetOffsetMax({-right, -y});
 }
 
-void Across(engine::RectTransform* r, int i, int n, float y, float height, float margin, float gap) {
+void Across(engine::RectTransform* r, int i, int n, float y, float height, float margin, float gap)
+{
     // Each cell gives up the same share of the margins and gaps, so the cells are equally wide.
     const float share = (2.f * margin + static_cast<float>(n - 1) * gap) / static_cast<float>(n);
     const float left = margin + static_cast<float>(i) * (gap - share);
-    r->SetAnchors({static_cast<float>(i) / static_cast<float>(n), 1.f}, {static_cast<float>(i + 1) / static_cast<float>(n), 1.f});
+    r->SetAnchors({static_cast<float>(i) / static_cast<float>(n), 1.f},
+                  {static_cast<float>(i + 1) / static_cast<float>(n), 1.f});
     r->SetPivot({0.5f, 1.f});
     r->SetOffsetMin({left, -y - height});
     r->SetOffsetMax({left - share, -y});
 }
 
-void SetColors(engine::Button* button, const engine::ColorBlock& colors) {
+void SetColors(engine::Button* button, const engine::ColorBlock& colors)
+{
     if (!button) return;
     button->colors = colors;
     engine::Graphic* g = button->targetGraphic.Get();

@@ -21,12 +21,11 @@ PopUp CreatePopUp(const std::string& name, float width, float height, int sortin
 // Activates a pop-up made by CreatePopUp once its components are set.
 void Open(const PopUp& popUp);
 
-engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size,
-                    float x, float y, float width, float height,
-                    engine::TextAnchor alignment = engine::TextAnchor::UpperLeft);
+engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size, float x,
+                    float y, float width, float height, engine::TextAnchor alignment = engine::TextAnchor::UpperLeft);
 // A text of a localization key.
-engine::Text* LocLabel(engine::Transform* parent, const std::string& name, const std::string& key, int size,
-                       float x, float y, float width, float height,
+engine::Text* LocLabel(engine::Transform* parent, const std::string& name, const std::string& key, int size, float x,
+                       float y, float width, float height,
                        engine::TextAnchor alignment = engine::TextAnchor::UpperLeft);
 engine::Button* Button(engine::Transform* parent, const std::string& name, const std::string& key, float x, float y,
                        float width, float height);

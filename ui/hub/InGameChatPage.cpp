@@ -107,7 +107,8 @@ void InGameChatPage::SaveLastReadTimes() const
 {
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!services) return;
-    Fennick::SaveModule::UserGameData saved = Fennick::SaveModule::UserGameData::LoadLocal().value_or(Fennick::SaveModule::UserGameData{});
+    Fennick::SaveModule::UserGameData saved =
+        Fennick::SaveModule::UserGameData::LoadLocal().value_or(Fennick::SaveModule::UserGameData{});
     saved.lastMessagesReceived = services->ChatReadTimes().lastMessagesReceived;
     saved.SaveLocal();
 }
@@ -140,7 +141,8 @@ void InGameChatPage::FollowCurrentGame()
 void InGameChatPage::OnDestroy()
 {
     HudBlackOverlayClicked().Unsubscribe(m_OverlayToken);
-    if (Controller* controller = m_chatController.Get()) controller->OnNewMessageReceived.Unsubscribe(m_NewMessageToken);
+    if (Controller* controller = m_chatController.Get())
+        controller->OnNewMessageReceived.Unsubscribe(m_NewMessageToken);
     PageBase::OnDestroy();
 }
 
@@ -153,7 +155,8 @@ InGameChatButton* InGameChatButton::Build(engine::Transform* parent, float x, fl
     PageView::RectOf(button)->Stretch();
     chat->Button = button;
     // The mark: a dot on the button's top-right corner.
-    engine::Image* mark = engine::UiFactory::CreatePanel(button->GetTransform(), "ChatNewMessageIcon", UIDataSets::Color("Highlight"), 0.f);
+    engine::Image* mark = engine::UiFactory::CreatePanel(button->GetTransform(), "ChatNewMessageIcon",
+                                                         UIDataSets::Color("Highlight"), 0.f);
     mark->shape = engine::Image::Shape::Circle;
     mark->raycastTarget = false;
     engine::RectTransform* markRect = mark->GetRectTransform();
@@ -232,7 +235,10 @@ void InGameChatButton::HideUnreadMessageIcon()
     if (ChatNewMessageIcon) ChatNewMessageIcon->SetActive(false);
 }
 
-bool InGameChatButton::IsUnreadMessageIconShown() const { return ChatNewMessageIcon && ChatNewMessageIcon->GetActiveSelf(); }
+bool InGameChatButton::IsUnreadMessageIconShown() const
+{
+    return ChatNewMessageIcon && ChatNewMessageIcon->GetActiveSelf();
+}
 
 bool InGameChatButton::IsShown() const { return Button && Button->GetGameObject()->IsActiveInHierarchy(); }
 

@@ -109,14 +109,16 @@ void OnlineActivityAnalytics::OnLobbyState(SS::LobbyState state)
     } else if (state == SS::LobbyState::NotInLobby && m_InLobby) {
         if (m_Table) StopTable("lobby_exit");
         m_InLobby = false;
-        AnalyticsEvents::LogLobbyStopEvent(Counts(), previous == SS::LobbyState::ExitingLobby ? "exit" : "connection_lost");
+        AnalyticsEvents::LogLobbyStopEvent(Counts(),
+                                           previous == SS::LobbyState::ExitingLobby ? "exit" : "connection_lost");
     }
 }
 
 const async::GameDetails* OnlineActivityAnalytics::Listed(std::int64_t gameId) const
 {
     const auto& games = m_Services->Lobby().Games();
-    auto it = std::find_if(games.begin(), games.end(), [gameId](const async::GameDetails& g) { return g.game_id() == gameId; });
+    auto it = std::find_if(games.begin(), games.end(),
+                           [gameId](const async::GameDetails& g) { return g.game_id() == gameId; });
     return it == games.end() ? nullptr : &*it;
 }
 
@@ -151,8 +153,8 @@ void OnlineActivityAnalytics::StartTable(const async::GameDetails* details)
         args.lobbySessionId = manager->GetContext<Analytics::LobbyAnalyticsContext>()->LobbySessionId;
     // The first seat of a lobby game is its creator's.
     const auto& me = m_Services->Server().GetAuthenticationWorkflow()->AuthenticatedPlayer();
-    const bool created = !details || details->players_size() == 0 ||
-                         (me && details->players(0).w_w_w_id() == me->w_w_w_id());
+    const bool created =
+        !details || details->players_size() == 0 || (me && details->players(0).w_w_w_id() == me->w_w_w_id());
     args.launchMethod = created ? "create" : "join";
     if (details) {
         const async::GameConfiguration& c = details->configuration();
@@ -163,7 +165,8 @@ void OnlineActivityAnalytics::StartTable(const async::GameDetails* details)
         args.isPrivate = c.private_();
         args.isRanked = c.rated();
         args.isObservable = c.lurkable();
-        if (c.observable_by() == async::GameConfiguration::ALL) args.obsAccess = Analytics::TABLE_START::obs_access::everyone;
+        if (c.observable_by() == async::GameConfiguration::ALL)
+            args.obsAccess = Analytics::TABLE_START::obs_access::everyone;
         else if (c.observable_by() == async::GameConfiguration::BUDDIES)
             args.obsAccess = Analytics::TABLE_START::obs_access::friends_only;
     }

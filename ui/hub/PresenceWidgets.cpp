@@ -10,7 +10,8 @@ namespace CorvaneNet::UserInterface {
 
 namespace SS = Network::ScalableServer;
 
-void PresenceUI::InitWithPlayerGlobalId(std::int32_t globalId) {
+void PresenceUI::InitWithPlayerGlobalId(std::int32_t globalId)
+{
     if (!HubOnlineServices::Current()) return;
     StopListening();
     _localId.reset();
@@ -18,7 +19,8 @@ void PresenceUI::InitWithPlayerGlobalId(std::int32_t globalId) {
     if (IsActiveAndEnabled()) StartListening();
 }
 
-void PresenceUI::InitWithPlayerLocalId(std::int32_t localId) {
+void PresenceUI::InitWithPlayerLocalId(std::int32_t localId)
+{
     if (!HubOnlineServices::Current()) return;
     StopListening();
     _globalId.reset();
@@ -28,13 +30,15 @@ void PresenceUI::InitWithPlayerLocalId(std::int32_t localId) {
 
 void PresenceUI::OnEnable() { StartListening(); }
 
-void PresenceUI::OnDisable() {
+void PresenceUI::OnDisable()
+{
     if (!DisplayPreferences::IsQuitting()) StopListening();
 }
 
 void PresenceUI::OnDestroy() { StopListening(); }
 
-void PresenceUI::StartListening() {
+void PresenceUI::StartListening()
+{
     if (m_Listening || (!_globalId && !_localId)) return;
     m_Services = HubOnlineServices::Current();
     if (!m_Services) return;
@@ -49,7 +53,8 @@ void PresenceUI::StartListening() {
     ShowInGame({{*_localId, m_Services->Games().PlayerInGamePresence(*_localId)}});
 }
 
-void PresenceUI::StopListening() {
+void PresenceUI::StopListening()
+{
     if (!m_Listening) return;
     m_Listening = false;
     if (!m_Services || HubOnlineServices::Current() != m_Services) return;
@@ -57,23 +62,26 @@ void PresenceUI::StopListening() {
     else if (_localId) m_Services->Games().PresenceDidChange.Unsubscribe(m_GameToken);
 }
 
-void PresenceUI::ShowInGame(const std::map<std::int32_t, SS::GameWorkflow::Presence>& changes) {
+void PresenceUI::ShowInGame(const std::map<std::int32_t, SS::GameWorkflow::Presence>& changes)
+{
     using Presence = SS::GameWorkflow::Presence;
     auto it = _localId ? changes.find(*_localId) : changes.end();
     if (it == changes.end()) return;
     switch (it->second) {
-        case Presence::absent: Show(Status::Absent); break;
-        case Presence::present: Show(Status::Away); break;
-        case Presence::inGame: Show(Status::Present); break;
-        default: Show(Status::Unknown); break;
+    case Presence::absent: Show(Status::Absent); break;
+    case Presence::present: Show(Status::Away); break;
+    case Presence::inGame: Show(Status::Present); break;
+    default: Show(Status::Unknown); break;
     }
 }
 
-void PresenceUI::UpdatePresence(std::int32_t playerId, Status status) {
+void PresenceUI::UpdatePresence(std::int32_t playerId, Status status)
+{
     if (_globalId && playerId == *_globalId) Show(status);
 }
 
-void PresenceUI::Show(Status status) {
+void PresenceUI::Show(Status status)
+{
     m_Shown = status;
     for (const Item& item : _items)
         if (item.Target) item.Target->SetActive(false);
@@ -84,19 +92,19 @@ void PresenceUI::Show(Status status) {
         }
 }
 
-PresenceUI* PresenceUI::Build(engine::Transform* parent) {
+PresenceUI* PresenceUI::Build(engine::Transform* parent)
+{
     engine::RectTransform* r = engine::UiFactory::CreateRect("Presence", parent);
     r->SetSizeDelta({14.f, 14.f});
     r->GetGameObject()->SetActive(false);
     auto* presence = r->GetGameObject()->AddComponent<PresenceUI>();
-    const std::pair<Status, engine::Color> looks[] = {
-        {Status::Unknown, engine::Color(0.55f, 0.58f, 0.65f, 1.f)},
-        {Status::Absent, engine::Color(0.9f, 0.3f, 0.3f, 1.f)},
-        {Status::Away, engine::Color(1.f, 0.75f, 0.2f, 1.f)},
-        {Status::Present, engine::Color(0.3f, 0.85f, 0.45f, 1.f)}};
+    const std::pair<Status, engine::Color> looks[] = {{Status::Unknown, engine::Color(0.55f, 0.58f, 0.65f, 1.f)},
+                                                      {Status::Absent, engine::Color(0.9f, 0.3f, 0.3f, 1.f)},
+                                                      {Status::Away, engine::Color(1.f, 0.75f, 0.2f, 1.f)},
+                                                      {Status::Present, engine::Color(0.3f, 0.85f, 0.45f, 1.f)}};
     for (const auto& [status, colour] : looks) {
-        engine::Image* dot = engine::UiFactory::CreatePanel(r, std::string("Status") + std::to_string(static_cast<int>(status)),
-                                                            colour, 0.f);
+        engine::Image* dot = engine::UiFactory::CreatePanel(
+            r, std::string("Status") + std::to_string(static_cast<int>(status)), colour, 0.f);
         dot->shape = engine::Image::Shape::Circle;
         dot->GetRectTransform()->Stretch();
         dot->GetGameObject()->SetActive(false);
@@ -106,7 +114,8 @@ PresenceUI* PresenceUI::Build(engine::Transform* parent) {
     return presence;
 }
 
-void ServerStatisticsDisplay::OnEnable() {
+void ServerStatisticsDisplay::OnEnable()
+{
     m_Services = HubOnlineServices::Current();
     if (m_Services) {
         auto refresh = [self = engine::WeakRef<ServerStatisticsDisplay>(this)] {
@@ -119,7 +128,8 @@ void ServerStatisticsDisplay::OnEnable() {
     Refresh();
 }
 
-void ServerStatisticsDisplay::OnDisable() {
+void ServerStatisticsDisplay::OnDisable()
+{
     if (DisplayPreferences::IsQuitting() || !m_Services || HubOnlineServices::Current() != m_Services) return;
     m_Services->Lobby().EnteredLobby.Unsubscribe(m_Entered);
     m_Services->Lobby().ExitedLobby.Unsubscribe(m_Exited);
@@ -127,14 +137,16 @@ void ServerStatisticsDisplay::OnDisable() {
     m_Services = nullptr;
 }
 
-void ServerStatisticsDisplay::Refresh() {
+void ServerStatisticsDisplay::Refresh()
+{
     if (!_text) return;
     if (!m_Services || m_Services->Lobby().GetLobbyState() != SS::LobbyState::InLobby) {
         _text->SetText({});
         return;
     }
     const std::size_t n = m_Services->Lobby().LobbyPlayers().size();
-    const std::string key = n < 2 ? "ServerStatisticsDisplay.PlayersInLobby.Single" : "ServerStatisticsDisplay.PlayersInLobby.Plural";
+    const std::string key =
+        n < 2 ? "ServerStatisticsDisplay.PlayersInLobby.Single" : "ServerStatisticsDisplay.PlayersInLobby.Plural";
     _text->SetText(Orvo::Format(Foundation::Localization::LocalizedText::Text(key), n));
 }
 

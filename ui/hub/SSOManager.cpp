@@ -27,7 +27,8 @@ void SSOManager::SetGate(Network::OAuthGate* gate) { SetSharedGate(gate); }
 
 std::string SSOManager::Text(const std::string& key) { return LocalizationInterface::GetLocalizedText(key); }
 
-void SSOManager::InstallAsSignInHandler(Network::OAuthGate& gate) {
+void SSOManager::InstallAsSignInHandler(Network::OAuthGate& gate)
+{
     gate.SetSSOHandler([](Authenticate authenticate, Network::OnSSOSucceeded succeeded, Network::AbortSSO aborted,
                           const std::string& connectPath) {
         InstantiateSSO(std::move(authenticate), std::move(succeeded), std::move(aborted), connectPath);
@@ -39,7 +40,8 @@ void SSOManager::InstallAsSignInHandler(Network::OAuthGate& gate) {
 }
 
 SSOManager* SSOManager::InstantiateSSO(Authenticate authenticate, std::function<void()> successCallback,
-                                       std::function<void()> abortCallback, const std::string& connectPath) {
+                                       std::function<void()> abortCallback, const std::string& connectPath)
+{
     if (s_Current) {
         Log::Error("Try to InstantiateSSO twice");
         return nullptr;
@@ -60,12 +62,14 @@ SSOManager* SSOManager::InstantiateSSO(Authenticate authenticate, std::function<
     return manager;
 }
 
-void SSOManager::OnDestroy() {
+void SSOManager::OnDestroy()
+{
     if (s_Current == this) s_Current = nullptr;
 }
 
 void SSOManager::Init(Authenticate authenticate, std::function<void()> success, std::function<void()> abort,
-                      const std::string& connectPath) {
+                      const std::string& connectPath)
+{
     _authenticate = std::move(authenticate);
     _success = std::move(success);
     _abort = std::move(abort);
@@ -73,73 +77,84 @@ void SSOManager::Init(Authenticate authenticate, std::function<void()> success, 
     ShowAccountQuestion();
 }
 
-SSOBasePanel* SSOManager::VisiblePanel() const {
-    for (SSOBasePanel* p : std::initializer_list<SSOBasePanel*>{
-             doYouHaveAnAccountPanel.Get(), loginPanel.Get(), passwordPanel.Get(), welcomePanel.Get(),
-             chooseALoginNamePanel.Get(), okPanel.Get()})
+SSOBasePanel* SSOManager::VisiblePanel() const
+{
+    for (SSOBasePanel* p :
+         std::initializer_list<SSOBasePanel*>{doYouHaveAnAccountPanel.Get(), loginPanel.Get(), passwordPanel.Get(),
+                                              welcomePanel.Get(), chooseALoginNamePanel.Get(), okPanel.Get()})
         if (p && p->IsShown()) return p;
     return nullptr;
 }
 
-void SSOManager::HideAll() {
-    for (SSOBasePanel* p : std::initializer_list<SSOBasePanel*>{
-             doYouHaveAnAccountPanel.Get(), loginPanel.Get(), passwordPanel.Get(), welcomePanel.Get(),
-             chooseALoginNamePanel.Get(), okPanel.Get()})
+void SSOManager::HideAll()
+{
+    for (SSOBasePanel* p :
+         std::initializer_list<SSOBasePanel*>{doYouHaveAnAccountPanel.Get(), loginPanel.Get(), passwordPanel.Get(),
+                                              welcomePanel.Get(), chooseALoginNamePanel.Get(), okPanel.Get()})
         if (p) p->Hide();
 }
 
-void SSOManager::ShowAccountQuestion() {
+void SSOManager::ShowAccountQuestion()
+{
     HideAll();
     doYouHaveAnAccountPanel->Show();
     AnalyticsEvents::LogScreenDisplayEvent("authentication_flow_existingaccount");
 }
 
-void SSOManager::ShowLogin(const std::optional<std::string>& text) {
+void SSOManager::ShowLogin(const std::optional<std::string>& text)
+{
     HideAll();
     loginPanel->Show(text);
     loginPanel->SelectInputFieldContent();
     AnalyticsEvents::LogScreenDisplayEvent("authentication_flow_login");
 }
 
-void SSOManager::ShowPassword() {
+void SSOManager::ShowPassword()
+{
     HideAll();
     passwordPanel->SSOBasePanel::Show();
     passwordPanel->SelectInputFieldContent();
     AnalyticsEvents::LogScreenDisplayEvent("authentication_flow_password");
 }
 
-void SSOManager::ShowWelcome(bool resetEmail) {
+void SSOManager::ShowWelcome(bool resetEmail)
+{
     HideAll();
     welcomePanel->Show(resetEmail);
     AnalyticsEvents::LogScreenDisplayEvent("authentication_flow_signup_email");
 }
 
-void SSOManager::ShowChooseALoginName() {
+void SSOManager::ShowChooseALoginName()
+{
     HideAll();
     chooseALoginNamePanel->Show();
     AnalyticsEvents::LogScreenDisplayEvent("authentication_flow_loginpassword");
 }
 
 void SSOManager::ShowMessage(const std::string& titleKey, const std::string& message, std::function<void()> ok,
-                             SSOOKPanel::MessageType type) {
+                             SSOOKPanel::MessageType type)
+{
     HideAll();
     okPanel->Show(Text(titleKey), message, std::move(ok), type);
 }
 
-void SSOManager::DoYouHaveAnAccountPanel_Yes() {
+void SSOManager::DoYouHaveAnAccountPanel_Yes()
+{
     Network::OAuthGate* gate = Gate();
     ShowLogin(gate ? gate->LatestLoginName() : std::string());
 }
 
 void SSOManager::DoYouHaveAnAccountPanel_No() { ShowWelcome(true); }
 
-void SSOManager::LoginPanel_No() {
+void SSOManager::LoginPanel_No()
+{
     m_LoginSearch.Cancel();
     loginPanel->SwitchWaitingPanelMode(false, -1);
     ShowAccountQuestion();
 }
 
-void SSOManager::LoginPanel_Yes() {
+void SSOManager::LoginPanel_Yes()
+{
     const std::string text = loginPanel->Text();
     if (text.empty()) return;
     loginPanel->SwitchWaitingPanelMode(true, 1);
@@ -155,7 +170,8 @@ void SSOManager::LoginPanel_Yes() {
     }(this, alive, text, isEmail, generation));
 }
 
-void SSOManager::StartSearch(const std::string& text, bool isEmail, int generation) {
+void SSOManager::StartSearch(const std::string& text, bool isEmail, int generation)
+{
     if (generation != m_LoginSearch.generation) return;
     std::shared_ptr<EndpointWithPaginatedResponse<UserSearchResult>> call;
     if (isEmail) call = std::make_shared<UserSearchByEmailEndpoint>(text, Extras::None, Gate());
@@ -177,7 +193,8 @@ void SSOManager::StartSearch(const std::string& text, bool isEmail, int generati
     });
 }
 
-void SSOManager::OnLoginSearchAnswer(std::shared_ptr<const PaginatedResult<UserSearchResult>> page, WebErrorPtr error) {
+void SSOManager::OnLoginSearchAnswer(std::shared_ptr<const PaginatedResult<UserSearchResult>> page, WebErrorPtr error)
+{
     loginPanel->SwitchWaitingPanelMode(false, -1);
     if (error) {
         _lastError = error->ToString();
@@ -185,7 +202,8 @@ void SSOManager::OnLoginSearchAnswer(std::shared_ptr<const PaginatedResult<UserS
                                         ? Text("SSO.Error.LoginOrEmailNotFound") + "\n" + error->ToString()
                                         : Text("SSO.Error.UnableToConnect");
         AnalyticsEvents::LogScreenDisplayEvent("authentication_flow_error");
-        ShowMessage("Standard.Error.Title", message, [this] { ShowLogin(std::nullopt); }, SSOOKPanel::MessageType::Error);
+        ShowMessage(
+            "Standard.Error.Title", message, [this] { ShowLogin(std::nullopt); }, SSOOKPanel::MessageType::Error);
         return;
     }
     if (!page || page->TotalElement < 1 || page->Elements.empty()) {
@@ -198,7 +216,8 @@ void SSOManager::OnLoginSearchAnswer(std::shared_ptr<const PaginatedResult<UserS
     ShowPassword();
 }
 
-void SSOManager::PasswordPanel_No() {
+void SSOManager::PasswordPanel_No()
+{
     m_PasswordReset.Cancel();
     ++m_AuthenticateGeneration;
     passwordPanel->SwitchWaitingPanelMode(false, -1);
@@ -206,7 +225,8 @@ void SSOManager::PasswordPanel_No() {
     ShowLogin(std::nullopt);
 }
 
-void SSOManager::PasswordPanel_Yes() {
+void SSOManager::PasswordPanel_Yes()
+{
     const std::string password = passwordPanel->Text();
     if (password.empty() || !_user || !_authenticate) return;
     passwordPanel->SwitchWaitingPanelMode(true, 1);
@@ -231,12 +251,14 @@ void SSOManager::PasswordPanel_Yes() {
                       }
                       _lastError = error->ToString();
                       AnalyticsEvents::LogScreenDisplayEvent("authentication_flow_error");
-                      ShowMessage("Standard.Error.Title", Text("SSO.Error.UnableToConnect") + "\n\n" + _lastError,
-                                  [this] { ShowPassword(); }, SSOOKPanel::MessageType::Error);
+                      ShowMessage(
+                          "Standard.Error.Title", Text("SSO.Error.UnableToConnect") + "\n\n" + _lastError,
+                          [this] { ShowPassword(); }, SSOOKPanel::MessageType::Error);
                   });
 }
 
-void SSOManager::PasswordPanel_ResetPassword() {
+void SSOManager::PasswordPanel_ResetPassword()
+{
     if (!_user) return;
     passwordPanel->SwitchWaitingPanelMode(true, 2);
     m_PasswordReset.Cancel();
@@ -250,25 +272,29 @@ void SSOManager::PasswordPanel_ResetPassword() {
         AnalyticsEvents::LogScreenDisplayEvent("authentication_flow_error");
         if (error) {
             _lastError = error->ToString();
-            ShowMessage("Standard.Error.Title", Text("SSO.Error.UnableToConnect"), [this] { ShowPassword(); },
-                        SSOOKPanel::MessageType::Error);
+            ShowMessage(
+                "Standard.Error.Title", Text("SSO.Error.UnableToConnect"), [this] { ShowPassword(); },
+                SSOOKPanel::MessageType::Error);
         } else {
-            ShowMessage("SSO.PasswordReset.Title", Text("SSO.PasswordReset.Message"), [this] { ShowPassword(); },
-                        SSOOKPanel::MessageType::Standard);
+            ShowMessage(
+                "SSO.PasswordReset.Title", Text("SSO.PasswordReset.Message"), [this] { ShowPassword(); },
+                SSOOKPanel::MessageType::Standard);
         }
         m_PasswordReset.endpoint.reset();
         _didResetPassword = true;
     });
 }
 
-void SSOManager::WelcomePanel_No() {
+void SSOManager::WelcomePanel_No()
+{
     m_EmailSearch.Cancel();
     welcomePanel->SwitchWaitingPanelMode(false, -1);
     _user.reset();
     ShowAccountQuestion();
 }
 
-void SSOManager::WelcomePanel_Yes() {
+void SSOManager::WelcomePanel_Yes()
+{
     const std::string email = welcomePanel->Email();
     if (!ValidEmail(email)) return;
     welcomePanel->SwitchWaitingPanelMode(true, 1);
@@ -284,8 +310,9 @@ void SSOManager::WelcomePanel_Yes() {
         if (error) {
             _lastError = error->ToString();
             AnalyticsEvents::LogScreenDisplayEvent("authentication_flow_error");
-            ShowMessage("Standard.Error.Title", Text("SSO.Error.UnableToConnect"), [this] { ShowWelcome(false); },
-                        SSOOKPanel::MessageType::Error);
+            ShowMessage(
+                "Standard.Error.Title", Text("SSO.Error.UnableToConnect"), [this] { ShowWelcome(false); },
+                SSOOKPanel::MessageType::Error);
             return;
         }
         if (!page || page->TotalElement < 1 || page->Elements.empty()) return ShowChooseALoginName();
@@ -295,7 +322,8 @@ void SSOManager::WelcomePanel_Yes() {
     });
 }
 
-void SSOManager::ChooseALoginNamePanel_No() {
+void SSOManager::ChooseALoginNamePanel_No()
+{
     m_SignUp.Cancel();
     m_NameSearch.Cancel();
     ++m_AuthenticateGeneration;
@@ -305,7 +333,8 @@ void SSOManager::ChooseALoginNamePanel_No() {
     ShowWelcome(true);
 }
 
-void SSOManager::ChooseALoginNamePanel_OnLoginNameInputChange(const std::string& text) {
+void SSOManager::ChooseALoginNamePanel_OnLoginNameInputChange(const std::string& text)
+{
     if (m_NameWait) StopCoroutine(*m_NameWait);
     m_NameWait.reset();
     m_NameSearch.Cancel();
@@ -317,14 +346,16 @@ void SSOManager::ChooseALoginNamePanel_OnLoginNameInputChange(const std::string&
     m_NameWait = StartCoroutine(NameCheck(text, m_NameSearch.generation));
 }
 
-engine::Task SSOManager::NameCheck(std::string text, int generation) {
+engine::Task SSOManager::NameCheck(std::string text, int generation)
+{
     co_await engine::WaitForSeconds(_delayBetweenChecks);
     if (generation != m_NameSearch.generation) co_return;
     auto call = std::make_shared<SearchByLoginEndpoint>(text, Extras::None, -1, -1, Gate());
     if (call->ArgumentError()) {
         AnalyticsEvents::LogScreenDisplayEvent("authentication_flow_error");
-        ShowMessage("Standard.Error.Title", *call->ArgumentError(), [this] { ShowChooseALoginName(); },
-                    SSOOKPanel::MessageType::Error);
+        ShowMessage(
+            "Standard.Error.Title", *call->ArgumentError(), [this] { ShowChooseALoginName(); },
+            SSOOKPanel::MessageType::Error);
         co_return;
     }
     m_NameSearch.endpoint = call;
@@ -335,8 +366,9 @@ engine::Task SSOManager::NameCheck(std::string text, int generation) {
         if (error) {
             _lastError = error->ToString();
             AnalyticsEvents::LogScreenDisplayEvent("authentication_flow_error");
-            ShowMessage("Standard.Error.Title", Text("SSO.Error.UnableToConnect"), [this] { ShowChooseALoginName(); },
-                        SSOOKPanel::MessageType::Error);
+            ShowMessage(
+                "Standard.Error.Title", Text("SSO.Error.UnableToConnect"), [this] { ShowChooseALoginName(); },
+                SSOOKPanel::MessageType::Error);
             return;
         }
         chooseALoginNamePanel->ShowLoginNameState(page && page->TotalElement > 0
@@ -345,11 +377,13 @@ engine::Task SSOManager::NameCheck(std::string text, int generation) {
     });
 }
 
-void SSOManager::ChooseALoginNamePanel_OnPasswordInputChange(const std::string&) {
+void SSOManager::ChooseALoginNamePanel_OnPasswordInputChange(const std::string&)
+{
     chooseALoginNamePanel->ShowPasswordStrength(-1);
 }
 
-void SSOManager::ChooseALoginNamePanel_Yes() {
+void SSOManager::ChooseALoginNamePanel_Yes()
+{
     SSOChooseALoginNamePanel& panel = *chooseALoginNamePanel;
     if (!panel.AreRequirementsMet()) return;
     const std::string login = panel.LoginName(), password = panel.Password();
@@ -357,8 +391,9 @@ void SSOManager::ChooseALoginNamePanel_Yes() {
     auto call = std::make_shared<UserUserSignUpEndpoint>(login, password, welcomePanel->Email(), newsletter, Gate());
     if (call->ArgumentError()) {
         AnalyticsEvents::LogScreenDisplayEvent("authentication_flow_error");
-        ShowMessage("Standard.Error.Title", *call->ArgumentError(), [this] { ShowChooseALoginName(); },
-                    SSOOKPanel::MessageType::Error);
+        ShowMessage(
+            "Standard.Error.Title", *call->ArgumentError(), [this] { ShowChooseALoginName(); },
+            SSOOKPanel::MessageType::Error);
         return;
     }
     m_SignUp.Cancel();
@@ -373,11 +408,13 @@ void SSOManager::ChooseALoginNamePanel_Yes() {
             chooseALoginNamePanel->SwitchWaitingPanelMode(false, -1);
             AnalyticsEvents::LogScreenDisplayEvent("authentication_flow_error");
             if (error->ToChildError<Network::ApiResponseError>())
-                ShowMessage("Standard.Error.Title", Text("SSO.Error.UnexpectedSignUpError"), [this] { ShowWelcome(true); },
-                            SSOOKPanel::MessageType::Error);
+                ShowMessage(
+                    "Standard.Error.Title", Text("SSO.Error.UnexpectedSignUpError"), [this] { ShowWelcome(true); },
+                    SSOOKPanel::MessageType::Error);
             else
-                ShowMessage("Standard.Error.Title", Text("SSO.Error.UnableToConnect"),
-                            [this] { ShowChooseALoginName(); }, SSOOKPanel::MessageType::Error);
+                ShowMessage(
+                    "Standard.Error.Title", Text("SSO.Error.UnableToConnect"), [this] { ShowChooseALoginName(); },
+                    SSOOKPanel::MessageType::Error);
             return;
         }
         const int signIn = ++m_AuthenticateGeneration;
@@ -387,34 +424,37 @@ void SSOManager::ChooseALoginNamePanel_Yes() {
             AnalyticsEvents::LogScreenDisplayEvent(e ? "authentication_flow_error"
                                                      : "authentication_flow_mail_validation_sent");
             if (e) {
-                ShowMessage("SSO.AccountCreationSuccess.Title", Text("SSO.AccountCreationSuccess.LoginErrorMessage"),
-                            [this] { ShowAccountQuestion(); }, SSOOKPanel::MessageType::Standard);
+                ShowMessage(
+                    "SSO.AccountCreationSuccess.Title", Text("SSO.AccountCreationSuccess.LoginErrorMessage"),
+                    [this] { ShowAccountQuestion(); }, SSOOKPanel::MessageType::Standard);
                 return;
             }
-            ShowMessage("SSO.AccountCreationSuccess.Title", Text("SSO.AccountCreationSuccess.Message"),
-                        [this, newsletter] {
-                            AnalyticsEvents::LogCreateCorvaneNetAccountEvent(newsletter);
-                            AnalyticsEvents::LogConnectCorvaneNetStopEvent(true, _lastError, _didResetPassword);
-                            m_Finished = true;
-                            HideAll();
-                            if (_success) _success();
-                        },
-                        SSOOKPanel::MessageType::Standard);
+            ShowMessage(
+                "SSO.AccountCreationSuccess.Title", Text("SSO.AccountCreationSuccess.Message"),
+                [this, newsletter] {
+                    AnalyticsEvents::LogCreateCorvaneNetAccountEvent(newsletter);
+                    AnalyticsEvents::LogConnectCorvaneNetStopEvent(true, _lastError, _didResetPassword);
+                    m_Finished = true;
+                    HideAll();
+                    if (_success) _success();
+                },
+                SSOOKPanel::MessageType::Standard);
         });
     });
     panel.SwitchWaitingPanelMode(true, 1);
 }
 
-void SSOManager::Abort() {
+void SSOManager::Abort()
+{
     if (m_Finished) return;
     m_Finished = true;
     for (Call* call : {&m_LoginSearch, &m_PasswordReset, &m_EmailSearch, &m_SignUp, &m_NameSearch}) call->Cancel();
     ++m_AuthenticateGeneration;
     if (m_NameWait) StopCoroutine(*m_NameWait);
     m_NameWait.reset();
-    for (SSOBasePanel* p : std::initializer_list<SSOBasePanel*>{
-             doYouHaveAnAccountPanel.Get(), loginPanel.Get(), passwordPanel.Get(), welcomePanel.Get(),
-             chooseALoginNamePanel.Get(), okPanel.Get()})
+    for (SSOBasePanel* p :
+         std::initializer_list<SSOBasePanel*>{doYouHaveAnAccountPanel.Get(), loginPanel.Get(), passwordPanel.Get(),
+                                              welcomePanel.Get(), chooseALoginNamePanel.Get(), okPanel.Get()})
         if (p) p->SwitchWaitingPanelMode(false, -1);
     HideAll();
     AnalyticsEvents::LogConnectCorvaneNetStopEvent(false, _lastError, _didResetPassword);

@@ -74,15 +74,17 @@ private:
     void ShowMessage(const std::string& titleKey, const std::string& message, std::function<void()> ok,
                      SSOOKPanel::MessageType type);
     void StartSearch(const std::string& text, bool isEmail, int generation);
-    void OnLoginSearchAnswer(std::shared_ptr<const Network::RestApi::PaginatedResult<Network::RestApi::UserSearchResult>> page,
-                             Network::WebErrorPtr error);
+    void OnLoginSearchAnswer(
+        std::shared_ptr<const Network::RestApi::PaginatedResult<Network::RestApi::UserSearchResult>> page,
+        Network::WebErrorPtr error);
     engine::Task NameCheck(std::string text, int generation);
     static std::string Text(const std::string& key);
 
     struct Call {
         std::shared_ptr<Network::RestApi::BaseEndpoint> endpoint;
         int generation = 0;
-        void Cancel() {
+        void Cancel()
+        {
             if (endpoint) endpoint->Abort();
             endpoint.reset();
             ++generation;

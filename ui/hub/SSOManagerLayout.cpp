@@ -12,7 +12,8 @@ namespace CorvaneNet::UserInterface::SSO {
 using namespace Network::RestApi;
 namespace W = HubWidgets;
 
-void SSOManager::Build(SSOManager& manager, engine::RectTransform* window) {
+void SSOManager::Build(SSOManager& manager, engine::RectTransform* window)
+{
     using engine::GameObject;
     constexpr float width = 620.f;
     SSOManager* m = &manager;
@@ -34,7 +35,8 @@ void SSOManager::Build(SSOManager& manager, engine::RectTransform* window) {
     auto buttons = [&](SSOBasePanel* panel, engine::RectTransform* r, const char* back, const char* confirm,
                        void (SSOManager::*no)(), void (SSOManager::*yes)()) {
         engine::Button* b0 = W::Button(r, "BackButton", back, 30.f, 360.f, 180.f, 48.f);
-        Utils::ActivityIndicatorButton* b1 = W::WaitingButton(r, "ConfirmButton", confirm, width - 230.f, 360.f, 200.f, 48.f);
+        Utils::ActivityIndicatorButton* b1 =
+            W::WaitingButton(r, "ConfirmButton", confirm, width - 230.f, 360.f, 200.f, 48.f);
         b0->OnClick().Subscribe(guard(no));
         b1->_button->OnClick().Subscribe(guard(yes));
         panel->_buttons = {b0, b1->_button};
@@ -76,7 +78,8 @@ void SSOManager::Build(SSOManager& manager, engine::RectTransform* window) {
         engine::InputField* field = W::Field(r, "InputField", placeholder, 60.f, 130.f, width - 120.f, 48.f);
         if (password) {
             field->contentType = engine::InputField::ContentType::Password;
-            engine::Toggle* toggle = W::Toggle(r, "ShowPasswordToggle", "SSO.PasswordPanel.Hide", 60.f, 190.f, 260.f, 32.f);
+            engine::Toggle* toggle =
+                W::Toggle(r, "ShowPasswordToggle", "SSO.PasswordPanel.Hide", 60.f, 190.f, 260.f, 32.f);
             toggle->SetIsOnWithoutNotify(true);
             panel->_ui.showPasswordToggle = toggle;
         }
@@ -94,8 +97,8 @@ void SSOManager::Build(SSOManager& manager, engine::RectTransform* window) {
     m->passwordPanel = loginLike("PasswordPanel", "SSO.PasswordPanel.Title", "SSO.PasswordPanel.Placeholder", true,
                                  &SSOManager::PasswordPanel_No, &SSOManager::PasswordPanel_Yes);
     {
-        auto* reset = W::WaitingButton(::UI::PageView::RectOf(m->passwordPanel.Get()), "ResetPasswordButton", "SSO.PasswordPanel.Reset",
-                                       220.f, 290.f, 180.f, 40.f);
+        auto* reset = W::WaitingButton(::UI::PageView::RectOf(m->passwordPanel.Get()), "ResetPasswordButton",
+                                       "SSO.PasswordPanel.Reset", 220.f, 290.f, 180.f, 40.f);
         reset->_button->OnClick().Subscribe(guard(&SSOManager::PasswordPanel_ResetPassword));
         m->passwordPanel->_buttons.push_back(reset->_button);
     }
@@ -104,15 +107,15 @@ void SSOManager::Build(SSOManager& manager, engine::RectTransform* window) {
         engine::RectTransform* r = panelRoot("WelcomePanel");
         auto* panel = r->GetGameObject()->AddComponent<SSOWelcomePanel>();
         title(r, "SSO.WelcomePanel.Title");
-        engine::InputField* field = W::Field(r, "EmailInputField", "SSO.WelcomePanel.Placeholder", 60.f, 130.f,
-                                             width - 120.f, 48.f);
+        engine::InputField* field =
+            W::Field(r, "EmailInputField", "SSO.WelcomePanel.Placeholder", 60.f, 130.f, width - 120.f, 48.f);
         panel->_ui.emailInputField = field;
         engine::WeakRef<SSOWelcomePanel> weakPanel(panel);
         field->onValueChanged.Subscribe([weakPanel](const std::string& text) {
             if (weakPanel) weakPanel->OnValueChanged(text);
         });
-        engine::Button* newsletter = W::Button(r, "NewsletterButton", "SSO.WelcomePanel.Newsletter", 60.f, 200.f,
-                                               width - 120.f, 40.f);
+        engine::Button* newsletter =
+            W::Button(r, "NewsletterButton", "SSO.WelcomePanel.Newsletter", 60.f, 200.f, width - 120.f, 40.f);
         auto* toggler = newsletter->GetGameObject()->AddComponent<OnOffToggler>();
         engine::Text* mark = W::Label(::UI::PageView::RectOf(newsletter), "On", "\u2713", 18, 10.f, 8.f, 24.f, 24.f);
         toggler->_ui.onLayer = mark->GetGameObject();
@@ -121,7 +124,8 @@ void SSOManager::Build(SSOManager& manager, engine::RectTransform* window) {
             if (weakToggler) weakToggler->OnButtonClicked();
         });
         panel->_ui.subscribeToNewsletterButton = toggler;
-        buttons(panel, r, "Menus/Back", "SSO.LoginPanel.Next", &SSOManager::WelcomePanel_No, &SSOManager::WelcomePanel_Yes);
+        buttons(panel, r, "Menus/Back", "SSO.LoginPanel.Next", &SSOManager::WelcomePanel_No,
+                &SSOManager::WelcomePanel_Yes);
         m->welcomePanel = panel;
     }
     // Choose a login name.
@@ -133,8 +137,8 @@ void SSOManager::Build(SSOManager& manager, engine::RectTransform* window) {
                                              100.f, width - 120.f, 44.f);
         engine::Text* state = W::Label(r, "LoginNameMessage", "", 14, 60.f, 150.f, width - 120.f, 24.f);
         engine::Text* spinner = W::Label(r, "LoginNameSpinner", "\u2026", 18, 60.f, 150.f, 60.f, 24.f);
-        engine::InputField* password = W::Field(r, "PasswordInputField", "SSO.PasswordPanel.Placeholder", 60.f, 190.f,
-                                                width - 120.f, 44.f);
+        engine::InputField* password =
+            W::Field(r, "PasswordInputField", "SSO.PasswordPanel.Placeholder", 60.f, 190.f, width - 120.f, 44.f);
         password->contentType = engine::InputField::ContentType::Password;
         engine::Text* strength = W::Label(r, "PasswordStrength", "", 14, 60.f, 240.f, width - 120.f, 24.f);
         panel->_ui.loginNameInputField = login;
@@ -158,7 +162,8 @@ void SSOManager::Build(SSOManager& manager, engine::RectTransform* window) {
         engine::RectTransform* r = panelRoot("OKPanel");
         auto* panel = r->GetGameObject()->AddComponent<SSOOKPanel>();
         panel->title = W::Label(r, "Title", "", 22, 30.f, 26.f, width - 60.f, 34.f, engine::TextAnchor::MiddleCenter);
-        panel->message = W::Label(r, "Message", "", 16, 60.f, 100.f, width - 120.f, 200.f, engine::TextAnchor::MiddleCenter);
+        panel->message =
+            W::Label(r, "Message", "", 16, 60.f, 100.f, width - 120.f, 200.f, engine::TextAnchor::MiddleCenter);
         engine::Text* standard = W::Label(r, "StandardIllustration", "\u2713", 28, width / 2.f - 20.f, 64.f, 40.f, 36.f,
                                           engine::TextAnchor::MiddleCenter);
         engine::Text* failure = W::Label(r, "ErrorIllustration", "!", 28, width / 2.f - 20.f, 64.f, 40.f, 36.f,

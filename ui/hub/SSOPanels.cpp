@@ -17,19 +17,22 @@ namespace W = HubWidgets;
 
 // Panels.
 
-void SSOBasePanel::Show() {
+void SSOBasePanel::Show()
+{
     SwitchWaitingPanelMode(false, -1);
     GetGameObject()->SetActive(true);
 }
 
 void SSOBasePanel::Hide() { GetGameObject()->SetActive(false); }
 
-Utils::ActivityIndicatorButton* SSOBasePanel::WaitingButtonAt(std::size_t index) const {
+Utils::ActivityIndicatorButton* SSOBasePanel::WaitingButtonAt(std::size_t index) const
+{
     engine::Button* b = ButtonAt(index);
     return b ? b->GetGameObject()->GetComponent<Utils::ActivityIndicatorButton>() : nullptr;
 }
 
-void SSOBasePanel::SwitchWaitingPanelMode(bool isWaiting, int waitingButtonIndex) {
+void SSOBasePanel::SwitchWaitingPanelMode(bool isWaiting, int waitingButtonIndex)
+{
     if (isWaiting && waitingButtonIndex == -1)
         Log::Warning("In " + GetGameObject()->GetName() + " you may want to specify a \"waitingButtonIndex\"");
     for (std::size_t i = 0; i < _buttons.size(); ++i) {
@@ -44,13 +47,18 @@ void SSOBasePanel::SwitchWaitingPanelMode(bool isWaiting, int waitingButtonIndex
     }
 }
 
-std::string SSOLoginAndPasswordPanel::Text() const { return _ui.inputField ? _ui.inputField->GetText() : std::string(); }
+std::string SSOLoginAndPasswordPanel::Text() const
+{
+    return _ui.inputField ? _ui.inputField->GetText() : std::string();
+}
 
-void SSOLoginAndPasswordPanel::SetText(const std::string& text) {
+void SSOLoginAndPasswordPanel::SetText(const std::string& text)
+{
     if (_ui.inputField) _ui.inputField->SetText(text);
 }
 
-void SSOLoginAndPasswordPanel::Wire() {
+void SSOLoginAndPasswordPanel::Wire()
+{
     engine::WeakRef<SSOLoginAndPasswordPanel> self(this);
     if (_ui.inputField) {
         _ui.inputField->onValueChanged.Subscribe([self](const std::string& text) {
@@ -66,78 +74,97 @@ void SSOLoginAndPasswordPanel::Wire() {
         });
 }
 
-void SSOLoginAndPasswordPanel::Show(const std::optional<std::string>& initialLoginName) {
+void SSOLoginAndPasswordPanel::Show(const std::optional<std::string>& initialLoginName)
+{
     if (initialLoginName) SetText(*initialLoginName);
     DisplayErrorMessage({});
     if (_ui.showPasswordToggle && _ui.inputField)
-        _ui.showPasswordToggle->SetIsOnWithoutNotify(_ui.inputField->contentType == engine::InputField::ContentType::Password);
+        _ui.showPasswordToggle->SetIsOnWithoutNotify(_ui.inputField->contentType ==
+                                                     engine::InputField::ContentType::Password);
     SSOBasePanel::Show();
     UpdateConfirm();
 }
 
-void SSOLoginAndPasswordPanel::UpdateConfirm() {
+void SSOLoginAndPasswordPanel::UpdateConfirm()
+{
     if (engine::Button* confirm = ButtonAt(1)) confirm->SetInteractable(AreRequirementsMet());
     DisplayErrorMessage({});
 }
 
 void SSOLoginAndPasswordPanel::OnValueChanged(const std::string&) { UpdateConfirm(); }
 
-void SSOLoginAndPasswordPanel::DisplayErrorMessage(const std::string& message) {
+void SSOLoginAndPasswordPanel::DisplayErrorMessage(const std::string& message)
+{
     if (_ui.errorIndicator) _ui.errorIndicator->SetActive(!message.empty());
     if (_ui.errorMessage && !message.empty()) _ui.errorMessage->SetText(W::Escape(message));
 }
 
-void SSOLoginAndPasswordPanel::SelectInputFieldContent() {
+void SSOLoginAndPasswordPanel::SelectInputFieldContent()
+{
     if (!_ui.inputField) return;
-    if (auto* events = engine::EventSystem::GetCurrent()) events->SetSelectedGameObject(_ui.inputField->GetGameObject());
+    if (auto* events = engine::EventSystem::GetCurrent())
+        events->SetSelectedGameObject(_ui.inputField->GetGameObject());
 }
 
-void SSOLoginAndPasswordPanel::ToggleInputFieldContentType() {
+void SSOLoginAndPasswordPanel::ToggleInputFieldContentType()
+{
     if (!_ui.inputField || !_ui.showPasswordToggle) return;
     _ui.inputField->contentType = _ui.showPasswordToggle->GetIsOn() ? engine::InputField::ContentType::Password
                                                                     : engine::InputField::ContentType::Standard;
     _ui.inputField->SetTextWithoutNotify(_ui.inputField->GetText());
 }
 
-std::string SSOWelcomePanel::Email() const { return _ui.emailInputField ? _ui.emailInputField->GetText() : std::string(); }
+std::string SSOWelcomePanel::Email() const
+{
+    return _ui.emailInputField ? _ui.emailInputField->GetText() : std::string();
+}
 
-void SSOWelcomePanel::SetEmail(const std::string& email) {
+void SSOWelcomePanel::SetEmail(const std::string& email)
+{
     if (_ui.emailInputField) _ui.emailInputField->SetText(email);
 }
 
-bool SSOWelcomePanel::SubscribeToNewsletter() const {
+bool SSOWelcomePanel::SubscribeToNewsletter() const
+{
     return _ui.subscribeToNewsletterButton && _ui.subscribeToNewsletterButton->GetIsOn();
 }
 
-void SSOWelcomePanel::SetSubscribeToNewsletter(bool on) {
+void SSOWelcomePanel::SetSubscribeToNewsletter(bool on)
+{
     if (_ui.subscribeToNewsletterButton) _ui.subscribeToNewsletterButton->SetIsOn(on);
 }
 
 bool SSOWelcomePanel::AreRequirementsMet() const { return ValidEmail(Email()); }
 
-void SSOWelcomePanel::Show(bool resetEmail) {
+void SSOWelcomePanel::Show(bool resetEmail)
+{
     if (resetEmail) SetEmail({});
     SSOBasePanel::Show();
     OnValueChanged(Email());
 }
 
-void SSOWelcomePanel::OnValueChanged(const std::string&) {
+void SSOWelcomePanel::OnValueChanged(const std::string&)
+{
     if (engine::Button* confirm = ButtonAt(1)) confirm->SetInteractable(AreRequirementsMet());
 }
 
-std::string SSOChooseALoginNamePanel::LoginName() const {
+std::string SSOChooseALoginNamePanel::LoginName() const
+{
     return _ui.loginNameInputField ? _ui.loginNameInputField->GetText() : std::string();
 }
 
-std::string SSOChooseALoginNamePanel::Password() const {
+std::string SSOChooseALoginNamePanel::Password() const
+{
     return _ui.passwordInputField ? _ui.passwordInputField->GetText() : std::string();
 }
 
-bool SSOChooseALoginNamePanel::AreRequirementsMet() const {
+bool SSOChooseALoginNamePanel::AreRequirementsMet() const
+{
     return LoginName().size() >= 4 && !Password().empty() && _state == LoginNameState::Available;
 }
 
-void SSOChooseALoginNamePanel::Show() {
+void SSOChooseALoginNamePanel::Show()
+{
     if (_ui.loginNameInputField) _ui.loginNameInputField->SetTextWithoutNotify({});
     if (_ui.passwordInputField) _ui.passwordInputField->SetTextWithoutNotify({});
     ShowLoginNameState(LoginNameState::Empty);
@@ -149,7 +176,8 @@ void SSOChooseALoginNamePanel::Show() {
     UpdateConfirm();
 }
 
-void SSOChooseALoginNamePanel::ShowLoginNameState(LoginNameState state) {
+void SSOChooseALoginNamePanel::ShowLoginNameState(LoginNameState state)
+{
     _state = state;
     engine::Text* message = _ui.loginNameMessage.Get();
     engine::GameObject* spinner = _ui.spinner.Get();
@@ -178,7 +206,8 @@ void SSOChooseALoginNamePanel::ShowLoginNameState(LoginNameState state) {
     UpdateConfirm();
 }
 
-void SSOChooseALoginNamePanel::ShowPasswordStrength(int strength) {
+void SSOChooseALoginNamePanel::ShowPasswordStrength(int strength)
+{
     if (engine::Text* message = _ui.passwordStrengthMessage.Get()) {
         const bool known = strength >= 0 && strength <= 4;
         message->GetGameObject()->SetActive(known);
@@ -189,19 +218,22 @@ void SSOChooseALoginNamePanel::ShowPasswordStrength(int strength) {
     UpdateConfirm();
 }
 
-void SSOChooseALoginNamePanel::ToggleInputFieldContentType() {
+void SSOChooseALoginNamePanel::ToggleInputFieldContentType()
+{
     if (!_ui.passwordInputField || !_ui.showPasswordToggle) return;
     _ui.passwordInputField->contentType = _ui.showPasswordToggle->GetIsOn() ? engine::InputField::ContentType::Password
                                                                             : engine::InputField::ContentType::Standard;
     _ui.passwordInputField->SetTextWithoutNotify(_ui.passwordInputField->GetText());
 }
 
-void SSOChooseALoginNamePanel::UpdateConfirm() {
+void SSOChooseALoginNamePanel::UpdateConfirm()
+{
     if (engine::Button* confirm = ButtonAt(1)) confirm->SetInteractable(AreRequirementsMet());
 }
 
 void SSOOKPanel::Show(const std::string& titleText, const std::string& messageText, std::function<void()> onOkAction,
-                      MessageType type) {
+                      MessageType type)
+{
     if (title) title->SetText(W::Escape(titleText));
     if (message) message->SetText(W::Escape(messageText));
     if (standardIllustration) standardIllustration->SetActive(type == MessageType::Standard);
@@ -210,7 +242,8 @@ void SSOOKPanel::Show(const std::string& titleText, const std::string& messageTe
     SSOBasePanel::Show();
 }
 
-void SSOOKPanel::OnOkButtonClicked() {
+void SSOOKPanel::OnOkButtonClicked()
+{
     auto action = std::move(_onOkAction);
     _onOkAction = nullptr;
     if (action) action();

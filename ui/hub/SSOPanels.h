@@ -27,7 +27,10 @@ public:
     virtual void Hide();
     void SwitchWaitingPanelMode(bool isWaiting, int waitingButtonIndex);
     bool IsShown() const { return GetGameObject()->GetActiveSelf(); }
-    engine::Button* ButtonAt(std::size_t index) const { return index < _buttons.size() ? _buttons[index].Get() : nullptr; }
+    engine::Button* ButtonAt(std::size_t index) const
+    {
+        return index < _buttons.size() ? _buttons[index].Get() : nullptr;
+    }
     Utils::ActivityIndicatorButton* WaitingButtonAt(std::size_t index) const;
 };
 

@@ -8,23 +8,27 @@
 
 namespace UI {
 
-SignInPage* SignInPage::Build(engine::Transform* parent) {
+SignInPage* SignInPage::Build(engine::Transform* parent)
+{
     auto* page = PageView::CreatePage<SignInPage>(parent, "SignInPage");
     page->PageEnumValue = EPage::SignInPage;
     return page;
 }
 
-void SignInPage::ShowSample() {
+void SignInPage::ShowSample()
+{
     using CorvaneNet::UserInterface::SSO::SSOManager;
     // The page itself stays out of the stack: on appearing it would ask the gate, which has no server here.
     SSOManager* popUp = SSOManager::Current();
-    if (!popUp) popUp = SSOManager::InstantiateSSO([](const std::string&, const std::string&, auto) {}, {}, {}, "Sample");
+    if (!popUp)
+        popUp = SSOManager::InstantiateSSO([](const std::string&, const std::string&, auto) {}, {}, {}, "Sample");
     if (!popUp) return;
     popUp->DoYouHaveAnAccountPanel_Yes();
     if (popUp->loginPanel) popUp->loginPanel->SetText("ada.of.the.reach");
 }
 
-void SignInPage::OnPageStateChanged(PageState state) {
+void SignInPage::OnPageStateChanged(PageState state)
+{
     PageBase::OnPageStateChanged(state);
     if (state != PageState::APPEAR || m_Asked) return;
     m_Asked = true;
@@ -39,9 +43,8 @@ void SignInPage::OnPageStateChanged(PageState state) {
     if (!services) return finish(false);
     CorvaneNet::UserInterface::SSO::SSOManager::InstallAsSignInHandler(services->Gate());
     if (services->Gate().HasPrivateToken()) return finish(true);
-    services->Gate().GetPrivateAccessToken(false, [finish](std::shared_ptr<const CorvaneNet::Network::OAuthError> error) {
-        finish(!error);
-    });
+    services->Gate().GetPrivateAccessToken(
+        false, [finish](std::shared_ptr<const CorvaneNet::Network::OAuthError> error) { finish(!error); });
 }
 
 }  // namespace UI

@@ -11,7 +11,8 @@ namespace CorvaneNet::UserInterface {
 using engine::RectTransform;
 using engine::Vector2;
 
-void Tab::Setup(const CommunityHubSkin::TabIcons& icons, engine::ToggleGroup* toggleGroup, bool isHorizontal) {
+void Tab::Setup(const CommunityHubSkin::TabIcons& icons, engine::ToggleGroup* toggleGroup, bool isHorizontal)
+{
     _icons = icons;
     for (TabOutlet* outlet : {&_vertical, &_horizontal})
         if (outlet->root) outlet->root->GetGameObject()->SetActive(false);
@@ -24,19 +25,22 @@ void Tab::Setup(const CommunityHubSkin::TabIcons& icons, engine::ToggleGroup* to
     Redraw();
 }
 
-void Tab::SetIsOn(bool on) {
+void Tab::SetIsOn(bool on)
+{
     _isOn = on;
     Redraw();
 }
 
-void Tab::OnToggleValueChanged(bool value) {
+void Tab::OnToggleValueChanged(bool value)
+{
     if (m_Redrawing) return;
     _isOn = value;
     Redraw();
     if (value) OnTabSelected.Raise(this);
 }
 
-void Tab::Redraw() {
+void Tab::Redraw()
+{
     TabOutlet& look = _horizontal.root && _horizontal.root->GetGameObject()->GetActiveSelf() ? _horizontal : _vertical;
     if (look.icon) {
         look.icon->sprite = _isOn ? _icons.spriteOn : _icons.spriteOff;
@@ -49,7 +53,8 @@ void Tab::Redraw() {
     }
 }
 
-engine::GameObject* Tab::Build(engine::Transform* parent) {
+engine::GameObject* Tab::Build(engine::Transform* parent)
+{
     using UI::UIDataSets;
     namespace F = engine::UiFactory;
     RectTransform* rect = F::CreateRect("Tab", parent);
@@ -80,7 +85,8 @@ engine::GameObject* Tab::Build(engine::Transform* parent) {
     return rect->GetGameObject();
 }
 
-void TabBar::SetSelectedItemTag(int tag) {
+void TabBar::SetSelectedItemTag(int tag)
+{
     _selectedItemTag = tag;
     for (const TabBarItem& item : _tabBarItems)
         if (item.tag == tag) {
@@ -89,7 +95,8 @@ void TabBar::SetSelectedItemTag(int tag) {
         }
 }
 
-void TabBar::SetTabBarItems(const std::vector<TabBarItem>& items) {
+void TabBar::SetTabBarItems(const std::vector<TabBarItem>& items)
+{
     const bool same = items.size() == _tabBarItems.size() &&
                       std::equal(items.begin(), items.end(), _tabBarItems.begin(), [](const auto& a, const auto& b) {
                           return a.tag == b.tag && a.tab == b.tab && a.transform == b.transform;
@@ -100,38 +107,45 @@ void TabBar::SetTabBarItems(const std::vector<TabBarItem>& items) {
     _needsUpdate = true;
 }
 
-void TabBar::SetAlignment(int alignment) {
+void TabBar::SetAlignment(int alignment)
+{
     if (alignment == _alignment) return;
     _alignment = alignment;
     _needsUpdate = true;
 }
 
-void TabBar::SetIsHorizontal(bool horizontal) {
+void TabBar::SetIsHorizontal(bool horizontal)
+{
     if (horizontal == _isHorizontal) return;
     _isHorizontal = horizontal;
     _needsUpdate = true;
 }
 
-RectTransform* TabBar::Background() const {
+RectTransform* TabBar::Background() const
+{
     return _isHorizontal ? _horizontalBackground.Get() : _verticalBackground.Get();
 }
 
-RectTransform* TabBar::TabContainer() const {
+RectTransform* TabBar::TabContainer() const
+{
     return _isHorizontal ? _horizontalTabContainer.Get() : _verticalTabContainer.Get();
 }
 
-float TabBar::Thickness() const {
+float TabBar::Thickness() const
+{
     RectTransform* background = Background();
     if (!background) return 0.f;
     return _isHorizontal ? background->GetSize().y : background->GetSize().x;
 }
 
-void TabBar::ForceUpdate() {
+void TabBar::ForceUpdate()
+{
     _needsUpdate = true;
     UpdateTabs();
 }
 
-void TabBar::OnTabSelected(Tab* tab) {
+void TabBar::OnTabSelected(Tab* tab)
+{
     if (!IsActiveAndEnabled()) return;
     for (const TabBarItem& item : _tabBarItems)
         if (item.tab == tab) {
@@ -141,7 +155,8 @@ void TabBar::OnTabSelected(Tab* tab) {
         }
 }
 
-void TabBar::UpdateTabs() {
+void TabBar::UpdateTabs()
+{
     if (!_needsUpdate) return;
     auto isItem = [&](engine::Transform* t) {
         return std::any_of(_tabBarItems.begin(), _tabBarItems.end(),
@@ -159,10 +174,12 @@ void TabBar::UpdateTabs() {
     }
     RectTransform* container = TabContainer();
     // A tab made under the container already is adopted too: the bar listens to each of its tabs once.
-    m_Listened.erase(std::remove_if(m_Listened.begin(), m_Listened.end(), [](const auto& t) { return !t; }), m_Listened.end());
+    m_Listened.erase(std::remove_if(m_Listened.begin(), m_Listened.end(), [](const auto& t) { return !t; }),
+                     m_Listened.end());
     for (const TabBarItem& item : _tabBarItems) {
         if (!item.transform || !container) continue;
-        const bool listened = std::any_of(m_Listened.begin(), m_Listened.end(), [&](const auto& t) { return t.Get() == item.tab; });
+        const bool listened =
+            std::any_of(m_Listened.begin(), m_Listened.end(), [&](const auto& t) { return t.Get() == item.tab; });
         if (item.tab && !listened) {
             engine::WeakRef<TabBar> self(this);
             item.tab->OnTabSelected.Subscribe([self](Tab* t) {
@@ -222,7 +239,8 @@ void TabBar::UpdateTabs() {
     }
 }
 
-engine::GameObject* TabBar::Build(engine::Transform* parent) {
+engine::GameObject* TabBar::Build(engine::Transform* parent)
+{
     using UI::UIDataSets;
     namespace F = engine::UiFactory;
     RectTransform* rect = F::CreateRect("TabBar", parent);

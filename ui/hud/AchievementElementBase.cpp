@@ -49,9 +49,11 @@ void AchievementElementBase::BuildAchievementRow(const std::string& useKey, cons
     engine::UiFactory::Place(NameText->GetRectTransform(), 40.f, 2.f, 226.f, 22.f);
     RequirementText = HudWidgets::Label(GetTransform(), "Requirement", "", 13, 40.f, 22.f, 226.f, 16.f);
     RequirementText->color = HudLook::MutedText();
-    engine::Image* completed = HudWidgets::Panel(GetTransform(), "Completed", HudLook::Surface(), 270.f, 4.f, 202.f, 32.f, 6.f);
+    engine::Image* completed =
+        HudWidgets::Panel(GetTransform(), "Completed", HudLook::Surface(), 270.f, 4.f, 202.f, 32.f, 6.f);
     CompletedPanel = completed->GetGameObject();
-    PlayerUsageIndicatorImage = HudWidgets::Panel(completed->GetTransform(), "Claimer", HudLook::PlayerMainColor(EPlayerColor::None), 4.f, 4.f, 24.f, 24.f, 12.f);
+    PlayerUsageIndicatorImage = HudWidgets::Panel(
+        completed->GetTransform(), "Claimer", HudLook::PlayerMainColor(EPlayerColor::None), 4.f, 4.f, 24.f, 24.f, 12.f);
     ClaimerCorporationImage = Icons::Create(PlayerUsageIndicatorImage->GetTransform(), "Corporation", "", 18.f);
     engine::UiFactory::Place(ClaimerCorporationImage->GetRectTransform(), 3.f, 3.f, 18.f, 18.f);
     ClaimerCorporationImage->raycastTarget = false;
@@ -89,8 +91,9 @@ void AchievementElementBase::UpdateStandings()
 {
     QV_Game* game = HudGame::Current();
     if (!game || !game->GameInfo) return;
-    const std::vector<int> seats = game->GameInfo->GenerationPlayerOrder.empty() ? game->GameInfo->GetPlayersLocalIDs()
-                                                                                 : game->GameInfo->GenerationPlayerOrder;
+    const std::vector<int> seats = game->GameInfo->GenerationPlayerOrder.empty()
+                                       ? game->GameInfo->GetPlayersLocalIDs()
+                                       : game->GameInfo->GenerationPlayerOrder;
     if (seats != m_StandingSeats) {
         for (engine::Text* text : m_Standings) engine::Object::Destroy(text->GetGameObject());
         m_Standings.clear();
@@ -98,16 +101,18 @@ void AchievementElementBase::UpdateStandings()
         // Right of the row, one chip a seat, five fitting in the room beside the buttons.
         for (std::size_t i = 0; i < seats.size(); ++i) {
             engine::Text* chip = HudWidgets::Label(GetTransform(), "Standing_" + std::to_string(seats[i]), "", 14,
-                                                   488.f + 42.f * static_cast<float>(i), 4.f, 40.f, 32.f, engine::TextAnchor::MiddleCenter);
+                                                   488.f + 42.f * static_cast<float>(i), 4.f, 40.f, 32.f,
+                                                   engine::TextAnchor::MiddleCenter);
             chip->raycastTarget = false;
             m_Standings.push_back(chip);
         }
     }
     for (std::size_t i = 0; i < seats.size(); ++i) {
         QV_PlayerBoardData* board = HudGame::Board(seats[i]);
-        const int value = board ? AchievementHandler::GetProgressValue(static_cast<int>(GetActionType()), GetElementType(), seats[i],
-                                                                       *game->GetModelContext())
-                                : 0;
+        const int value =
+            board ? AchievementHandler::GetProgressValue(static_cast<int>(GetActionType()), GetElementType(), seats[i],
+                                                         *game->GetModelContext())
+                  : 0;
         const EPlayerColor colour = board ? board->PlayerColor : EPlayerColor::None;
         m_Standings[i]->color = HudLook::PlayerHighlightColor(colour);
         HudWidgets::SetText(m_Standings[i], HudLook::PlayerMarkerGlyph(colour) + std::to_string(value));
@@ -131,10 +136,12 @@ void AchievementElementBase::UpdateElement()
     PlayerUsageIndicatorImage->color = HudLook::PlayerMainColor(board ? board->PlayerColor : EPlayerColor::None);
     // The claimer's corporation mark, as its tab shows it.
     const QV_GameDataSet* dataSet = HudGame::DataSet();
-    const QV_CorporationData* corporation = board && dataSet && dataSet->CorporationDataSet && board->Corporation != ECorporationType::None
-                                                ? dataSet->CorporationDataSet->GetCardById(QV_CorporationDataSet::GetCardID(board->Corporation))
-                                                : nullptr;
-    const std::string mark = corporation && Icons::IsRegistered(corporation->PlayerTabIcon) ? corporation->PlayerTabIcon : std::string();
+    const QV_CorporationData* corporation =
+        board && dataSet && dataSet->CorporationDataSet && board->Corporation != ECorporationType::None
+            ? dataSet->CorporationDataSet->GetCardById(QV_CorporationDataSet::GetCardID(board->Corporation))
+            : nullptr;
+    const std::string mark =
+        corporation && Icons::IsRegistered(corporation->PlayerTabIcon) ? corporation->PlayerTabIcon : std::string();
     ClaimerCorporationImage->SetEnabled(!mark.empty());
     if (!mark.empty()) Icons::Show(ClaimerCorporationImage, Icons::Sprite(mark));
     HudWidgets::SetText(CompletedText, board ? HudGame::CorporationName(*board) : HudGame::ColorName(claimer));
@@ -147,8 +154,8 @@ void AchievementElementBase::OnSelectionChanged(bool selected)
 
 MilestoneElement* MilestoneElement::Build(engine::Transform* parent, EMilestoneType type, float y)
 {
-    engine::Image* back = HudWidgets::Panel(parent, "Milestone_" + Orvo::EnumInfo<EMilestoneType>::GetName(type), HudLook::SurfaceLight(),
-                                            0.f, y, 480.f, 40.f, 6.f);
+    engine::Image* back = HudWidgets::Panel(parent, "Milestone_" + Orvo::EnumInfo<EMilestoneType>::GetName(type),
+                                            HudLook::SurfaceLight(), 0.f, y, 480.f, 40.f, 6.f);
     auto* element = back->GetGameObject()->AddComponent<MilestoneElement>();
     element->MilestoneType = type;
     element->BuildAchievementRow("Board/action_claim", Icons::Name(type));
@@ -158,7 +165,8 @@ MilestoneElement* MilestoneElement::Build(engine::Transform* parent, EMilestoneT
 int MilestoneElement::GetElementType() const
 {
     QV_Game* game = HudGame::Current();
-    return static_cast<int>(AchievementUtility::UnflaggedMilestoneType(MilestoneType, game ? game->GetModelContext() : nullptr));
+    return static_cast<int>(
+        AchievementUtility::UnflaggedMilestoneType(MilestoneType, game ? game->GetModelContext() : nullptr));
 }
 
 std::vector<std::pair<int, int>> MilestoneElement::GetAchievements() const
@@ -188,19 +196,23 @@ bool MilestoneElement::HasAvailableAchievements() const
 bool MilestoneElement::IsEnabled() const
 {
     QV_Game* game = HudGame::Current();
-    if (game && game->ActionContext().IsTutorialActive() && !TutorialLimits::AllowsMilestone(MilestoneType)) return false;
+    if (game && game->ActionContext().IsTutorialActive() && !TutorialLimits::AllowsMilestone(MilestoneType))
+        return false;
     return AchievementElementBase::IsEnabled();
 }
 
 void MilestoneElement::UpdateElement()
 {
     QV_Game* game = HudGame::Current();
-    HudWidgets::SetText(NameText, AchievementUtility::GetMilestoneLocalizedName(MilestoneType, game ? game->GetModelContext() : nullptr));
+    HudWidgets::SetText(NameText, AchievementUtility::GetMilestoneLocalizedName(
+                                      MilestoneType, game ? game->GetModelContext() : nullptr));
     if (const QV_AchievementDataInfo* info = BoardInfo()) {
         for (const QV_MilestoneRequirement& requirement : info->MilestonesRequirements) {
-            if ((static_cast<int>(requirement.MilestoneType) & static_cast<int>(MilestoneType)) == static_cast<int>(requirement.MilestoneType) &&
+            if ((static_cast<int>(requirement.MilestoneType) & static_cast<int>(MilestoneType)) ==
+                    static_cast<int>(requirement.MilestoneType) &&
                 requirement.MilestoneType != EMilestoneType::None) {
-                HudWidgets::SetText(RequirementText, HudGame::Localized("Board/ms_requirement", std::to_string(requirement.RequirementValue)));
+                HudWidgets::SetText(RequirementText, HudGame::Localized("Board/ms_requirement",
+                                                                        std::to_string(requirement.RequirementValue)));
                 break;
             }
         }
@@ -211,8 +223,8 @@ void MilestoneElement::UpdateElement()
 template <typename T>
 T* AwardElement::BuildAs(engine::Transform* parent, EAwardType type, float y, const std::string& useKey)
 {
-    engine::Image* back = HudWidgets::Panel(parent, "Award_" + Orvo::EnumInfo<EAwardType>::GetName(type), HudLook::SurfaceLight(),
-                                            0.f, y, 480.f, 40.f, 6.f);
+    engine::Image* back = HudWidgets::Panel(parent, "Award_" + Orvo::EnumInfo<EAwardType>::GetName(type),
+                                            HudLook::SurfaceLight(), 0.f, y, 480.f, 40.f, 6.f);
     auto* element = back->GetGameObject()->template AddComponent<T>();
     element->AwardType = type;
     element->BuildAchievementRow(useKey, Icons::Name(type));
@@ -227,7 +239,8 @@ AwardElement* AwardElement::Build(engine::Transform* parent, EAwardType type, fl
 int AwardElement::GetElementType() const
 {
     QV_Game* game = HudGame::Current();
-    return static_cast<int>(AchievementUtility::UnflaggedAwardType(AwardType, game ? game->GetModelContext() : nullptr));
+    return static_cast<int>(
+        AchievementUtility::UnflaggedAwardType(AwardType, game ? game->GetModelContext() : nullptr));
 }
 
 std::vector<std::pair<int, int>> AwardElement::GetAchievements() const
@@ -264,7 +277,8 @@ bool AwardElement::IsEnabled() const
 void AwardElement::UpdateElement()
 {
     QV_Game* game = HudGame::Current();
-    HudWidgets::SetText(NameText, AchievementUtility::GetAwardLocalizedName(AwardType, game ? game->GetModelContext() : nullptr));
+    HudWidgets::SetText(NameText,
+                        AchievementUtility::GetAwardLocalizedName(AwardType, game ? game->GetModelContext() : nullptr));
     // What the award counts, as its tooltip says it.
     std::string name = Orvo::EnumInfo<EAwardType>::GetName(static_cast<EAwardType>(GetElementType()));
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -24,10 +24,12 @@ void ActionElementBase::BuildRow(const std::string& useKey)
     UseTextColor = engine::Color::White();
     UseTextColorDisabled = HudLook::MutedText();
     BackgroundBar = GetGameObject()->GetComponent<engine::Image>();
-    SelectionHighlight = Panel(root, "SelectionHighlight", HudLook::Accent(), 0.f, 0.f, 4.f, 40.f, 2.f)->GetGameObject();
+    SelectionHighlight =
+        Panel(root, "SelectionHighlight", HudLook::Accent(), 0.f, 0.f, 4.f, 40.f, 2.f)->GetGameObject();
     SelectionHighlight->SetActive(false);
     NameText = Label(root, "Name", "", 15, 14.f, 0.f, 250.f, 40.f);
-    engine::Image* coin = Panel(root, "Cost", HudLook::ResourceColor(EResourceType::MegaCredit), 270.f, 5.f, 44.f, 30.f, 15.f);
+    engine::Image* coin =
+        Panel(root, "Cost", HudLook::ResourceColor(EResourceType::MegaCredit), 270.f, 5.f, 44.f, 30.f, 15.f);
     CostText = Label(coin->GetTransform(), "CostText", "", 15, 0.f, 0.f, 44.f, 30.f, engine::TextAnchor::MiddleCenter);
     CostText->fontStyle = engine::Text::FontStyle::Bold;
     CostText->color = HudLook::Surface();
@@ -37,8 +39,9 @@ void ActionElementBase::BuildRow(const std::string& useKey)
     UseButton = Button(root, "UseButton", HudGame::Localized(useKey), 362.f, 5.f, 110.f, 30.f, 14);
     UseText = ButtonLabel(UseButton);
     UseButton->OnClick().Subscribe([this] { OnUseButtonPressed(); });
-    UnavailableButton = Label(root, "Unavailable", HudGame::Localized("Board/action_unavailable"), 13, 362.f, 0.f, 110.f, 40.f,
-                              engine::TextAnchor::MiddleCenter)->GetGameObject();
+    UnavailableButton = Label(root, "Unavailable", HudGame::Localized("Board/action_unavailable"), 13, 362.f, 0.f,
+                              110.f, 40.f, engine::TextAnchor::MiddleCenter)
+                            ->GetGameObject();
 }
 
 void ActionElementBase::InitializeElement(CardCostDecreaseController* controller, TooltipPanel* tooltip)
@@ -87,7 +90,8 @@ bool ActionElementBase::IsEnabled() const
     if (!game) return false;
     // The seat the game waits for, not merely the one whose turn it is.
     RequestedPlayerService* requested = game->GetRequestedPlayerToPlay();
-    QV_Player* seat = HudGame::Seat(requested && requested->PlayerID > 0 ? requested->PlayerID : HudGame::CurrentPlayerLocalId());
+    QV_Player* seat =
+        HudGame::Seat(requested && requested->PlayerID > 0 ? requested->PlayerID : HudGame::CurrentPlayerLocalId());
     if (!seat || seat->IsOpponent() || seat->NbActionsLeft() < 1) return false;
     if (GameActionEventPlayer* player = game->GetGameActionEventPlayer(); player && player->IsPlaying()) return false;
     if (HudGame::Phase() != EPhase::Action) return false;
@@ -111,7 +115,8 @@ void ActionElementBase::OnUseButtonPressed()
     if (!board || !seat) return;
     const int cost = GetCost();
     QV_PlayerProductionResourceData* heat = board->ResourceBank ? board->ResourceBank->Heat() : nullptr;
-    const bool canPayWithHeat = board->PassiveValues && board->PassiveValues->CanPayWithHeat && heat && heat->Quantity() > 0;
+    const bool canPayWithHeat =
+        board->PassiveValues && board->PassiveValues->CanPayWithHeat && heat && heat->Quantity() > 0;
     if (cost > 0 && canPayWithHeat && m_DecreaseCostController) m_IsDecreasingCost = !m_IsDecreasingCost;
     else m_IsDecreasingCost = false;
     if (!m_IsDecreasingCost) {
@@ -126,8 +131,8 @@ void ActionElementBase::OnUseButtonPressed()
         return;
     }
     m_DecreaseCostController->Enable(true);
-    m_DecreaseCostController->Initialize(cost, EResourceType::MegaCredit, {{EResourceType::Heat, heat->Quantity()}}, board, 0,
-                                         [this](int discount) { OnHeatAmountChanged(discount); });
+    m_DecreaseCostController->Initialize(cost, EResourceType::MegaCredit, {{EResourceType::Heat, heat->Quantity()}},
+                                         board, 0, [this](int discount) { OnHeatAmountChanged(discount); });
     if (m_TooltipPanel) m_TooltipPanel->ShowPanel(false);
     HudWidgets::SetText(UseText, HudGame::Localized("Board/action_confirm"));
 }
@@ -135,7 +140,8 @@ void ActionElementBase::OnUseButtonPressed()
 void ActionElementBase::OnHeatAmountChanged(int)
 {
     UpdateButton();
-    if (m_DecreaseCostController) UpdateCostTexts(m_DecreaseCostController->CurrentCost(), m_DecreaseCostController->CurrentCost());
+    if (m_DecreaseCostController)
+        UpdateCostTexts(m_DecreaseCostController->CurrentCost(), m_DecreaseCostController->CurrentCost());
 }
 
 void ActionElementBase::OnUIActionElementClicked(ActionElementBase& clicked)

@@ -14,7 +14,9 @@ namespace UI {
 class CardCostDecreaseController;
 class TooltipPanel;
 
-class ActionElementBase : public engine::MonoBehaviour, public engine::IPointerEnterHandler, public engine::IPointerExitHandler {
+class ActionElementBase : public engine::MonoBehaviour,
+                          public engine::IPointerEnterHandler,
+                          public engine::IPointerExitHandler {
 public:
     engine::Image* BackgroundBar = nullptr;
     engine::Button* UseButton = nullptr;

@@ -81,21 +81,23 @@ StandardProjectsPanel* StandardProjectsPanel::Build(engine::Transform* parent, T
     panel->m_TooltipPanel = tooltip;
     panel->m_DecreaseCostController = controller;
     for (int project = 1; project <= 9; ++project) {
-        StandardProjectElement* element = StandardProjectElement::Build(root, static_cast<EStandardProject>(project), 0.f);
+        StandardProjectElement* element =
+            StandardProjectElement::Build(root, static_cast<EStandardProject>(project), 0.f);
         element->InitializeElement(controller, tooltip);
         element->UseButton->OnClick().Subscribe([panel, element] { panel->OnElementClicked(*element); });
         panel->m_ActionElements.push_back(element);
     }
     // Below the tooltip, while the standard projects' tutorial is still to be done.
-    HUDTutorialReminder::Attach(root->GetGameObject(), "Tutorial_StandardProjects", root, "Tutorial/reminder_standard_projects",
-                                492.f, 316.f, 196.f, 84.f);
+    HUDTutorialReminder::Attach(root->GetGameObject(), "Tutorial_StandardProjects", root,
+                                "Tutorial/reminder_standard_projects", 492.f, 316.f, 196.f, 84.f);
     return panel;
 }
 
 void AchievementPanelBase::BuildIndicators(engine::Transform* root, int count)
 {
     for (int i = 0; i < count; ++i) {
-        engine::Image* image = HudWidgets::Panel(root, "Indicator_" + std::to_string(i), HudLook::Accent(), 380.f + i * 24.f, 342.f, 18.f, 18.f, 9.f);
+        engine::Image* image = HudWidgets::Panel(root, "Indicator_" + std::to_string(i), HudLook::Accent(),
+                                                 380.f + i * 24.f, 342.f, 18.f, 18.f, 9.f);
         image->GetGameObject()->SetActive(false);
         AchievementCompletionIndicators.push_back(image);
     }
@@ -112,7 +114,8 @@ void AchievementPanelBase::ShowPanel(bool show)
         AchievementCompletionIndicators[i]->GetGameObject()->SetActive(static_cast<int>(i) < claimed);
 }
 
-MilestonesPanel* MilestonesPanel::Build(engine::Transform* parent, TooltipPanel* tooltip, CardCostDecreaseController* controller)
+MilestonesPanel* MilestonesPanel::Build(engine::Transform* parent, TooltipPanel* tooltip,
+                                        CardCostDecreaseController* controller)
 {
     engine::RectTransform* root = PanelRoot(parent, "MilestonesPanel");
     auto* panel = root->GetGameObject()->AddComponent<MilestonesPanel>();
@@ -121,7 +124,8 @@ MilestonesPanel* MilestonesPanel::Build(engine::Transform* parent, TooltipPanel*
     QV_Game* game = HudGame::Current();
     float y = 0.f;
     if (game) {
-        for (EMilestoneType type : AchievementUtility::GetEnabledMilestoneType(*game->GetModelContext(), CurrentBoard())) {
+        for (EMilestoneType type :
+             AchievementUtility::GetEnabledMilestoneType(*game->GetModelContext(), CurrentBoard())) {
             MilestoneElement* element = MilestoneElement::Build(root, type, y);
             element->InitializeElement(controller, tooltip);
             element->UseButton->OnClick().Subscribe([panel, element] { panel->OnElementClicked(*element); });
@@ -144,11 +148,12 @@ void MilestonesPanel::ShowPanel(bool show)
 {
     AchievementPanelBase::ShowPanel(show);
     if (const QV_AchievementDataInfo* info = BoardInfo())
-        HudWidgets::SetText(m_RewardAmountText, HudGame::Localized("Board/milestone_reward", std::to_string(info->MilestoneScoreValue)));
+        HudWidgets::SetText(m_RewardAmountText,
+                            HudGame::Localized("Board/milestone_reward", std::to_string(info->MilestoneScoreValue)));
 }
 
-AwardsPanel* AwardsPanel::Build(engine::Transform* parent, TooltipPanel* tooltip, CardCostDecreaseController* controller,
-                                bool fundAward)
+AwardsPanel* AwardsPanel::Build(engine::Transform* parent, TooltipPanel* tooltip,
+                                CardCostDecreaseController* controller, bool fundAward)
 {
     engine::RectTransform* root = PanelRoot(parent, "AwardsPanel");
     auto* panel = root->GetGameObject()->AddComponent<AwardsPanel>();
@@ -158,7 +163,8 @@ AwardsPanel* AwardsPanel::Build(engine::Transform* parent, TooltipPanel* tooltip
     float y = 0.f;
     if (game) {
         for (EAwardType type : AchievementUtility::GetEnabledAwardType(*game->GetModelContext(), CurrentBoard())) {
-            AwardElement* element = fundAward ? FundAwardElement::Build(root, type, y) : AwardElement::Build(root, type, y);
+            AwardElement* element =
+                fundAward ? FundAwardElement::Build(root, type, y) : AwardElement::Build(root, type, y);
             element->InitializeElement(controller, tooltip);
             element->UseButton->OnClick().Subscribe([panel, element] { panel->OnElementClicked(*element); });
             panel->m_ActionElements.push_back(element);
@@ -184,7 +190,8 @@ void AwardsPanel::ShowPanel(bool show)
     QV_Game* game = HudGame::Current();
     const bool second = game && game->GameInfo && game->GameInfo->GetPlayersLocalIDs().size() > 2;
     std::string text = HudGame::Localized("Board/award_reward_first", std::to_string(info->FirstAwardScoreValue));
-    if (second) text += "   " + HudGame::Localized("Board/award_reward_second", std::to_string(info->SecondAwardScoreValue));
+    if (second)
+        text += "   " + HudGame::Localized("Board/award_reward_second", std::to_string(info->SecondAwardScoreValue));
     HudWidgets::SetText(m_RewardAmountText, text);
 }
 

@@ -29,7 +29,8 @@ protected:
 
 class StandardProjectsPanel : public ActionPanelBase {
 public:
-    static StandardProjectsPanel* Build(engine::Transform* parent, TooltipPanel* tooltip, CardCostDecreaseController* controller);
+    static StandardProjectsPanel* Build(engine::Transform* parent, TooltipPanel* tooltip,
+                                        CardCostDecreaseController* controller);
 };
 
 class AchievementPanelBase : public ActionPanelBase {
@@ -45,7 +46,8 @@ protected:
 
 class MilestonesPanel : public AchievementPanelBase {
 public:
-    static MilestonesPanel* Build(engine::Transform* parent, TooltipPanel* tooltip, CardCostDecreaseController* controller);
+    static MilestonesPanel* Build(engine::Transform* parent, TooltipPanel* tooltip,
+                                  CardCostDecreaseController* controller);
     int GetPurchasedAmount() const override;
     void ShowPanel(bool show) override;
 };

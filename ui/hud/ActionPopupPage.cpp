@@ -92,13 +92,17 @@ ActionPopupPage* ActionPopupPage::Build(engine::Transform* parent)
     page->m_CanvasGroupButtons = window->GetGameObject()->AddComponent<engine::CanvasGroup>();
     page->hidePageOnPlayerEndTurn = page->GetGameObject()->AddComponent<HidePageOnPlayerEndTurn>();
     page->hidePageOnPlayerEndTurn->m_Page = page;
-    const struct { const char* Name; const char* Key; EActionType Type; } tabs[] = {
-        {"StandardProjectsTab", "Board/top_standard_projects", EActionType::StandardProject},
-        {"MilestonesTab", "Board/top_milestones", EActionType::Milestone},
-        {"AwardsTab", "Board/top_awards", EActionType::Award}};
+    const struct {
+        const char* Name;
+        const char* Key;
+        EActionType Type;
+    } tabs[] = {{"StandardProjectsTab", "Board/top_standard_projects", EActionType::StandardProject},
+                {"MilestonesTab", "Board/top_milestones", EActionType::Milestone},
+                {"AwardsTab", "Board/top_awards", EActionType::Award}};
     float x = 16.f;
     for (const auto& tab : tabs) {
-        engine::Button* button = Button(window->GetTransform(), tab.Name, HudGame::Localized(tab.Key), x, 12.f, 160.f, 32.f, 14);
+        engine::Button* button =
+            Button(window->GetTransform(), tab.Name, HudGame::Localized(tab.Key), x, 12.f, 160.f, 32.f, 14);
         const EActionType type = tab.Type;
         button->OnClick().Subscribe([page, type] {
             if (HUDPage* hud = HUDPage::Current()) {
@@ -114,8 +118,10 @@ ActionPopupPage* ActionPopupPage::Build(engine::Transform* parent)
     close->OnClick().Subscribe([page] { page->OnCloseButtonClick(); });
     // Tab and PageDown open the next tab, PageUp the previous one, as a click on its header would.
     auto onTop = [] { return PageShortcuts::IsTopPage(EPage::ActionPopup); };
-    ProgramShortcuts::Bind(*page->GetGameObject(), ProgramShortcuts::NextTab(), onTop, [page] { page->OpenNeighbourTab(1); });
-    ProgramShortcuts::Bind(*page->GetGameObject(), ProgramShortcuts::PreviousTab(), onTop, [page] { page->OpenNeighbourTab(-1); });
+    ProgramShortcuts::Bind(*page->GetGameObject(), ProgramShortcuts::NextTab(), onTop,
+                           [page] { page->OpenNeighbourTab(1); });
+    ProgramShortcuts::Bind(*page->GetGameObject(), ProgramShortcuts::PreviousTab(), onTop,
+                           [page] { page->OpenNeighbourTab(-1); });
     return page;
 }
 
@@ -130,8 +136,8 @@ void ActionPopupPage::BuildPanels()
 {
     QV_Game* game = HudGame::Current();
     if (!game || m_BuiltFor == game) return;
-    for (engine::Component* old : std::initializer_list<engine::Component*>{m_StandardProjects, m_Milestones, m_Awards, m_Tooltip,
-                                                                           m_DecreaseCostController})
+    for (engine::Component* old : std::initializer_list<engine::Component*>{m_StandardProjects, m_Milestones, m_Awards,
+                                                                            m_Tooltip, m_DecreaseCostController})
         if (old) engine::Object::Destroy(old->GetGameObject());
     m_BuiltFor = game;
     engine::Transform* window = m_Window;
@@ -191,12 +197,15 @@ void ActionPopupPage::AttachListeners()
     m_OverlayToken = HUDPage::BlackOverlayClicked().Subscribe([this] { OnCloseButtonClick(); });
     QV_Game* game = HudGame::Current();
     const std::shared_ptr<FlowEvents> events = game ? game->FlowEventsHandle() : nullptr;
-    m_StopReplay = SubscribeToGameEvent(events, &FlowEvents::GameReplayStatusChanged,
+    m_StopReplay = SubscribeToGameEvent(
+        events, &FlowEvents::GameReplayStatusChanged,
         [this](GameFlow* sender, const GameReplayStatusChangedArgs& args) { OnGameReplayStatusChanged(sender, args); });
-    m_StopOtherPlayer = SubscribeToGameEvent(events, &FlowEvents::OtherPlayerHasPlayed,
-        [this](const OtherPlayerHasPlayedArgs& args) { OnOnlinePlayerHasPlayed(args); });
+    m_StopOtherPlayer =
+        SubscribeToGameEvent(events, &FlowEvents::OtherPlayerHasPlayed,
+                             [this](const OtherPlayerHasPlayedArgs& args) { OnOnlinePlayerHasPlayed(args); });
     m_HideToken = hidePageOnPlayerEndTurn->OnHidePage.Subscribe([] {
-        if (HUDPage* hud = HUDPage::Current(); hud && hud->TopActionButtons()) hud->TopActionButtons()->DisableSelectedStateAllButtons();
+        if (HUDPage* hud = HUDPage::Current(); hud && hud->TopActionButtons())
+            hud->TopActionButtons()->DisableSelectedStateAllButtons();
     });
 }
 
@@ -214,7 +223,8 @@ void ActionPopupPage::DetachListeners()
 void ActionPopupPage::BeforeExitStack()
 {
     DetachListeners();
-    if (HUDPage* hud = HUDPage::Current(); hud && hud->TopActionButtons()) hud->TopActionButtons()->DisableSelectedStateAllButtons();
+    if (HUDPage* hud = HUDPage::Current(); hud && hud->TopActionButtons())
+        hud->TopActionButtons()->DisableSelectedStateAllButtons();
     if (m_Tooltip) m_Tooltip->ShowPanel(false);
 }
 
@@ -240,7 +250,8 @@ void ActionPopupPage::InitializePage()
 void ActionPopupPage::ResetPage()
 {
     PageBase::ResetPage();
-    if (HUDPage* hud = HUDPage::Current(); hud && hud->TopActionButtons()) hud->TopActionButtons()->DisableSelectedStateAllButtons();
+    if (HUDPage* hud = HUDPage::Current(); hud && hud->TopActionButtons())
+        hud->TopActionButtons()->DisableSelectedStateAllButtons();
 }
 
 ActionPanelBase* ActionPopupPage::PanelOf(EActionType type) const
@@ -262,7 +273,9 @@ void ActionPopupPage::ActivatePopup(EActionType type)
     for (EActionType each : {EActionType::StandardProject, EActionType::Milestone, EActionType::Award})
         if (ActionPanelBase* panel = PanelOf(each)) panel->ShowPanel(each == type);
     for (std::size_t i = 0; i < m_TabButtons.size(); ++i) {
-        const EActionType tabType = i == 0 ? EActionType::StandardProject : i == 1 ? EActionType::Milestone : EActionType::Award;
+        const EActionType tabType = i == 0   ? EActionType::StandardProject
+                                    : i == 1 ? EActionType::Milestone
+                                             : EActionType::Award;
         if (auto* image = m_TabButtons[i]->GetGameObject()->GetComponent<engine::Image>())
             image->color = tabType == type ? HudLook::AccentFace() : HudLook::SurfaceLight();
     }
@@ -274,11 +287,13 @@ void ActionPopupPage::Update()
     // The window fades with the closing panel.
     if (IsClosing)
         if (ActionPanelBase* panel = CurrentPanel())
-            if (auto* group = panel->GetGameObject()->GetComponent<engine::CanvasGroup>()) m_CanvasGroupButtons->alpha = group->alpha;
+            if (auto* group = panel->GetGameObject()->GetComponent<engine::CanvasGroup>())
+                m_CanvasGroupButtons->alpha = group->alpha;
     // The elements follow the seat's money and the game's state while the pop-up shows.
     if (++m_RefreshFrames < 10) return;
     m_RefreshFrames = 0;
-    if (ActionPanelBase* panel = CurrentPanel(); panel && panel->GetGameObject()->IsActiveInHierarchy()) panel->UpdateElements();
+    if (ActionPanelBase* panel = CurrentPanel(); panel && panel->GetGameObject()->IsActiveInHierarchy())
+        panel->UpdateElements();
 }
 
 void ActionPopupPage::OnCloseButtonClick()
@@ -288,10 +303,8 @@ void ActionPopupPage::OnCloseButtonClick()
     IsClosing = true;
     engine::Animator* animator = AnimatorOf(m_Current);
     const bool skip = PresenterBridge::SkipAnimationSetting && PresenterBridge::SkipAnimationSetting(false);
-    if (animator && animator->GetGameObject()->IsActiveInHierarchy() && !skip)
-        animator->SetTrigger("Close");
-    else
-        ClosePanel();
+    if (animator && animator->GetGameObject()->IsActiveInHierarchy() && !skip) animator->SetTrigger("Close");
+    else ClosePanel();
     if (OnClose) OnClose();
 }
 
@@ -303,7 +316,8 @@ bool ActionPopupPage::OnBackButtonClick()
 
 void ActionPopupPage::ClosePanel()
 {
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ActionPopup)) pages->Pop(EPage::ActionPopup);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ActionPopup))
+        pages->Pop(EPage::ActionPopup);
 }
 
 void ActionPopupPage::OnGameReplayStatusChanged(GameFlow*, const GameReplayStatusChangedArgs& args)

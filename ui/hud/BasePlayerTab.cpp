@@ -32,7 +32,8 @@ BasePlayerTab* BasePlayerTab::Build(engine::Transform* parent, const std::string
     tab->m_YouText->fontStyle = engine::Text::FontStyle::Bold;
     engine::Image* plate = Panel(root, "ValuePlate", HudLook::Surface(), width - 42.f, 3.f, 40.f, 20.f, 4.f);
     plate->raycastTarget = false;
-    tab->m_Value = Label(plate->GetTransform(), "Value", "0", 14, 0.f, 0.f, 40.f, 20.f, engine::TextAnchor::MiddleCenter);
+    tab->m_Value =
+        Label(plate->GetTransform(), "Value", "0", 14, 0.f, 0.f, 40.f, 20.f, engine::TextAnchor::MiddleCenter);
     tab->m_Value->fontStyle = engine::Text::FontStyle::Bold;
     for (engine::Text* text : {tab->m_Name, tab->m_YouText, tab->m_Value}) text->raycastTarget = false;
     return tab;
@@ -88,7 +89,8 @@ void BasePlayerTab::SetValue(int value)
 bool BasePlayerTab::ShowInfoPanel() const
 {
     QV_Game* game = HudGame::Current();
-    return m_PlayerBoardData && game && BoardDataUtils::IsLocalHumanPlayer(m_PlayerBoardData->PlayerLocalID, game->GetActionContext());
+    return m_PlayerBoardData && game &&
+           BoardDataUtils::IsLocalHumanPlayer(m_PlayerBoardData->PlayerLocalID, game->GetActionContext());
 }
 
 std::string BasePlayerTab::GetInfoText() const { return LocalizedYouText(); }

@@ -26,7 +26,8 @@ public:
     }
     void Pop() override
     {
-        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::FundAwards)) pages->Pop(EPage::FundAwards);
+        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::FundAwards))
+            pages->Pop(EPage::FundAwards);
     }
 };
 
@@ -63,7 +64,8 @@ FundAwardPage* FundAwardPage::Build(engine::Transform* parent)
     window->outlineColor = HudLook::WindowOutline();
     window->outlineWidth = 1.f;
     page->m_Window = window->GetRectTransform();
-    page->m_Title = HudWidgets::Label(window->GetTransform(), "Title", "", PageView::TitleSize, 16.f, 12.f, 680.f, 32.f);
+    page->m_Title =
+        HudWidgets::Label(window->GetTransform(), "Title", "", PageView::TitleSize, 16.f, 12.f, 680.f, 32.f);
     page->m_Title->fontStyle = engine::Text::FontStyle::Bold;
     return page;
 }

@@ -60,15 +60,16 @@ IStateMachine* PhaseOf(QV_Game* game, EPhase id)
 }
 }  // namespace
 namespace {
-const EHudPageElements kAllElements[] = {EHudPageElements::Callouts, EHudPageElements::PlayerTabs, EHudPageElements::GlobalParameters,
-                                         EHudPageElements::ActionButtons, EHudPageElements::PlayerTray,
-                                         EHudPageElements::CheckGameStateToggle, EHudPageElements::Deck,
-                                         EHudPageElements::GameOptionsButtons};
+const EHudPageElements kAllElements[] = {
+    EHudPageElements::Callouts,      EHudPageElements::PlayerTabs,        EHudPageElements::GlobalParameters,
+    EHudPageElements::ActionButtons, EHudPageElements::PlayerTray,        EHudPageElements::CheckGameStateToggle,
+    EHudPageElements::Deck,          EHudPageElements::GameOptionsButtons};
 
 std::string NameOf(EHudPageElements element)
 {
-    static const char* kNames[] = {"Callouts", "PlayerTabs", "GlobalParameters", "ActionButtons", "PlayerTray",
-                                   "CheckGameStateToggle", "Deck", "GameOptionsButtons"};
+    static const char* kNames[] = {"Callouts",      "PlayerTabs",        "GlobalParameters",
+                                   "ActionButtons", "PlayerTray",        "CheckGameStateToggle",
+                                   "Deck",          "GameOptionsButtons"};
     const int index = static_cast<int>(element);
     return index >= 0 && index < 8 ? kNames[index] : std::to_string(index);
 }
@@ -77,7 +78,8 @@ std::string NameOf(EHudPageElements element)
 // "Switch" dims and brings it back as it turns to another seat.
 const std::shared_ptr<engine::AnimatorController>& ElementController()
 {
-    static const std::shared_ptr<engine::AnimatorController> controller = engine::AnimatorController::FromJson(nlohmann::json::parse(R"({
+    static const std::shared_ptr<engine::AnimatorController> controller =
+        engine::AnimatorController::FromJson(nlohmann::json::parse(R"({
       "parameters": [{"name": "Open", "type": "Bool", "defaultBool": true}, {"name": "Switch", "type": "Trigger"}],
       "states": [
         {"name": "Opened", "length": 1, "loop": true},
@@ -119,16 +121,19 @@ HUDPage* HUDPage::Build(engine::Transform* parent)
     // Under the top bar, over the board's top margin, for the whole game; it stops short of the bar's right end,
     // where an online game's chat button hangs under the bar.
     page->m_PhaseLine = HUD_PhaseLine::Build(root, 140.f, 48.f, 792.f, 23.f);
-    page->m_LagFeedback = LagFeedbackController::Build(Rect(page->m_TopBar, "NetworkFeedback", 832.f, -4.f, 48.f, 48.f));
+    page->m_LagFeedback =
+        LagFeedbackController::Build(Rect(page->m_TopBar, "NetworkFeedback", 832.f, -4.f, 48.f, 48.f));
     if (HudTopBarControls()) HudTopBarControls()(page->m_TopBar);
     engine::RectTransform* options = Rect(root, "GameOptionsButtons", 1032.f, 6.f, 240.f, 40.f);
     page->m_gameOptionsButtonsContainer = options->GetGameObject();
     options->GetGameObject()->AddComponent<BezelAdaptator>()->rightHUDPosition = true;
     engine::Button* log = Button(options, "LogButton", HudGame::Localized("Board/top_log"), 0.f, 4.f, 116.f, 32.f, 14);
     log->OnClick().Subscribe([] { HUD_PlayerLogger::ToggleLogger(); });
-    engine::Button* menu = Button(options, "MenuButton", "\u2630 " + HudGame::Localized("Board/top_menu"), 124.f, 4.f, 116.f, 32.f, 14);
+    engine::Button* menu =
+        Button(options, "MenuButton", "\u2630 " + HudGame::Localized("Board/top_menu"), 124.f, 4.f, 116.f, 32.f, 14);
     menu->OnClick().Subscribe([] { HUD_HamburgerPage::ToggleHamburgerMenu(); });
-    page->m_BlackOverlay = engine::UiFactory::CreatePanel(root, "BlackOverlay", engine::Color{0.f, 0.f, 0.f, 0.6f}, 0.f);
+    page->m_BlackOverlay =
+        engine::UiFactory::CreatePanel(root, "BlackOverlay", engine::Color{0.f, 0.f, 0.f, 0.6f}, 0.f);
     page->m_BlackOverlay->GetRectTransform()->Stretch();
     auto* overlayButton = page->m_BlackOverlay->GetGameObject()->AddComponent<engine::Button>();
     overlayButton->targetGraphic = page->m_BlackOverlay;
@@ -153,11 +158,15 @@ HUDPage* HUDPage::Build(engine::Transform* parent)
     page->SetHologramBeam(HudLook::Accent());
     page->m_HologramBeam->GetGameObject()->SetActive(false);
     page->m_Callout = HUD_Callout::Build(root);
-    HUD_Callout::PlaySound = [](const std::string& id) { if (PlaySound) PlaySound(id); };
+    HUD_Callout::PlaySound = [](const std::string& id) {
+        if (PlaySound) PlaySound(id);
+    };
     // Tab and PageDown show the next seat's tray, PageUp the previous one's, as a click on its tab would.
     auto onTop = [] { return PageShortcuts::IsTopPage(EPage::HUDPage); };
-    ProgramShortcuts::Bind(*page->GetGameObject(), ProgramShortcuts::NextTab(), onTop, [page] { page->ShowNeighbourTray(1); });
-    ProgramShortcuts::Bind(*page->GetGameObject(), ProgramShortcuts::PreviousTab(), onTop, [page] { page->ShowNeighbourTray(-1); });
+    ProgramShortcuts::Bind(*page->GetGameObject(), ProgramShortcuts::NextTab(), onTop,
+                           [page] { page->ShowNeighbourTray(1); });
+    ProgramShortcuts::Bind(*page->GetGameObject(), ProgramShortcuts::PreviousTab(), onTop,
+                           [page] { page->ShowNeighbourTray(-1); });
     return page;
 }
 
@@ -258,10 +267,9 @@ void HUDPage::InitializePage()
     QV_Game* game = HudGame::Current();
     if (game != m_CurrentGame) {
         // A new game: the elements of the last one go and are made again from this one.
-        for (engine::Component* element : std::initializer_list<engine::Component*>{m_PlayerTray, m_Deck, m_TopActionButtons,
-                                                                                   m_GlobalParameters, m_PlayerTabs,
-                                                                                   m_CheckGameStateToggle, m_PlayerLogDescription,
-                                                                                   m_PassDevicePopup, m_OpponentForfeitedPopup}) {
+        for (engine::Component* element : std::initializer_list<engine::Component*>{
+                 m_PlayerTray, m_Deck, m_TopActionButtons, m_GlobalParameters, m_PlayerTabs, m_CheckGameStateToggle,
+                 m_PlayerLogDescription, m_PassDevicePopup, m_OpponentForfeitedPopup}) {
             if (element) engine::Object::Destroy(element->GetGameObject());
         }
         if (m_CheckGameStateToggle) m_CheckGameStateToggle->ResetInstance();
@@ -291,8 +299,9 @@ void HUDPage::InitializePage()
 
 bool HUDPage::IsFrameElement(EHudPageElements element)
 {
-    return element == EHudPageElements::PlayerTray || element == EHudPageElements::PlayerTabs || element == EHudPageElements::ActionButtons ||
-           element == EHudPageElements::Deck || element == EHudPageElements::GlobalParameters;
+    return element == EHudPageElements::PlayerTray || element == EHudPageElements::PlayerTabs ||
+           element == EHudPageElements::ActionButtons || element == EHudPageElements::Deck ||
+           element == EHudPageElements::GlobalParameters;
 }
 
 void HUDPage::LockHudElement(EHudPageElements element)
@@ -308,7 +317,8 @@ void HUDPage::ShowHudElement(EHudPageElements element, bool show)
 {
     const std::string name = NameOf(element);
     if (show && IsHudElementLocked(element)) {
-        m_LockedElements.erase(std::remove(m_LockedElements.begin(), m_LockedElements.end(), element), m_LockedElements.end());
+        m_LockedElements.erase(std::remove(m_LockedElements.begin(), m_LockedElements.end(), element),
+                               m_LockedElements.end());
         EnableInputs(InputEnabled, nullptr);
     }
     Orvo::Log::Info(Orvo::Format(show ? "Showing {0} in HUD" : "Hiding {0} in HUD", name), Orvo::GameLogTags::HUD);
@@ -392,7 +402,8 @@ void HUDPage::SetPlayerTray(int playerLocalId)
     if (!m_PlayerTray) return;
     const bool switching = m_PlayerTray->PlayerData && !m_PlayerTray->IsCurrentlyDisplayingPlayer(playerLocalId);
     m_PlayerTray->Initialize(playerLocalId);
-    if (engine::Animator* animator = AnimatorOf(EHudPageElements::PlayerTray); switching && animator && m_PlayerTray->GetGameObject()->IsActiveInHierarchy())
+    if (engine::Animator* animator = AnimatorOf(EHudPageElements::PlayerTray);
+        switching && animator && m_PlayerTray->GetGameObject()->IsActiveInHierarchy())
         animator->SetTrigger("Switch");
     if (m_PlayerTabs) {
         m_PlayerTabs->UnhighlightAllPlayerTabs();
@@ -461,9 +472,11 @@ void HUDPage::ShowBlackOverlay(bool show, const std::vector<EHudPageElements>* a
     for (EHudPageElements element : list)
         if (engine::GameObject* object = GetHUDElement(element)) object->GetTransform()->SetAsLastSibling();
     if (m_HologramBeam->GetGameObject()->GetActiveSelf()) m_HologramBeam->GetTransform()->SetAsLastSibling();
-    // The inspection toggle shows over the covering pages it serves: shown, it is above their overlay, so it can be used.
+    // The inspection toggle shows over the covering pages it serves: shown, it is above their overlay, so it can be
+    // used.
     if (show)
-        if (engine::GameObject* toggle = GetHUDElement(EHudPageElements::CheckGameStateToggle); toggle && toggle->GetActiveSelf())
+        if (engine::GameObject* toggle = GetHUDElement(EHudPageElements::CheckGameStateToggle);
+            toggle && toggle->GetActiveSelf())
             toggle->GetTransform()->SetAsLastSibling();
 }
 
@@ -511,14 +524,18 @@ engine::Color HUDPage::HologramBeamColor() const
     return engine::Color{c.r, c.g, c.b, 1.f};
 }
 
-bool HUDPage::IsOverlayEnabled() const { return m_BlackOverlay && m_BlackOverlay->GetGameObject()->GetActiveSelf() && m_BlackOverlay->GetEnabled(); }
+bool HUDPage::IsOverlayEnabled() const
+{
+    return m_BlackOverlay && m_BlackOverlay->GetGameObject()->GetActiveSelf() && m_BlackOverlay->GetEnabled();
+}
 
 std::vector<EHudPageElements> HUDPage::GetHUDElementsAboveBlackOverlay() const
 {
     std::vector<EHudPageElements> above;
     const int overlay = static_cast<int>(m_BlackOverlay->GetTransform()->GetSiblingIndex());
     for (const auto& [kind, object] : m_HudElements) {
-        if (!IsOverlayEnabled() || (object && static_cast<int>(object->GetTransform()->GetSiblingIndex()) > overlay)) above.push_back(kind);
+        if (!IsOverlayEnabled() || (object && static_cast<int>(object->GetTransform()->GetSiblingIndex()) > overlay))
+            above.push_back(kind);
     }
     return above;
 }
@@ -528,11 +545,11 @@ void HUDPage::EnableInputs(bool enable, engine::Object* owner)
     PageBase::EnableInputs(enable, owner);
     InputEnabled = enable;
     const std::vector<EHudPageElements> above = GetHUDElementsAboveBlackOverlay();
-    for (EHudPageElements element : {EHudPageElements::Callouts, EHudPageElements::PlayerTabs, EHudPageElements::GlobalParameters,
-                                     EHudPageElements::ActionButtons}) {
+    for (EHudPageElements element : {EHudPageElements::Callouts, EHudPageElements::PlayerTabs,
+                                     EHudPageElements::GlobalParameters, EHudPageElements::ActionButtons}) {
         if (engine::GameObject* object = GetHUDElement(element))
-            HudWidgets::GroupOf(object)->interactable =
-                (Contains(above, element) || InputEnabled) && m_HasFunctionalitiesEnabled && !IsHudElementLocked(element);
+            HudWidgets::GroupOf(object)->interactable = (Contains(above, element) || InputEnabled) &&
+                                                        m_HasFunctionalitiesEnabled && !IsHudElementLocked(element);
     }
     // A shown inspection toggle serves the page that covers the HUD: its own button says when it may be pressed.
     if (engine::GameObject* toggle = GetHUDElement(EHudPageElements::CheckGameStateToggle))
@@ -540,8 +557,8 @@ void HUDPage::EnableInputs(bool enable, engine::Object* owner)
             Contains(above, EHudPageElements::CheckGameStateToggle) || InputEnabled || toggle->GetActiveSelf();
     for (EHudPageElements element : {EHudPageElements::PlayerTray, EHudPageElements::Deck}) {
         if (engine::GameObject* object = GetHUDElement(element))
-            HudWidgets::GroupOf(object)->interactable =
-                (Contains(above, element) || InputEnabled) && m_HasFunctionalitiesEnabled && !IsHudElementLocked(element);
+            HudWidgets::GroupOf(object)->interactable = (Contains(above, element) || InputEnabled) &&
+                                                        m_HasFunctionalitiesEnabled && !IsHudElementLocked(element);
     }
     HandleBlackOverlay();
 }
@@ -584,32 +601,43 @@ void HUDPage::HideCardPages()
 void HUDPage::TurnStartCallout(int playerLocalId)
 {
     const EPhase phase = HudGame::Phase();
-    if (HudGame::IsReloading() || phase == EPhase::PlayerSetup || phase == EPhase::Research || phase == EPhase::DraftResearch) return;
+    if (HudGame::IsReloading() || phase == EPhase::PlayerSetup || phase == EPhase::Research ||
+        phase == EPhase::DraftResearch)
+        return;
     QV_Player* seat = HudGame::Seat(playerLocalId);
     QV_PlayerBoardData* board = HudGame::Board(playerLocalId);
     if (!seat || !m_Callout) return;
     const bool opponent = seat->IsOpponent();
-    const std::string message = opponent ? HudGame::Localized("GameMessage/PlayerOtherTurn", HudSeatNames::Label(playerLocalId))
-                                         : HudGame::Localized("GameMessage/PlayerTurn");
+    const std::string message =
+        opponent ? HudGame::Localized("GameMessage/PlayerOtherTurn", HudSeatNames::Label(playerLocalId))
+                 : HudGame::Localized("GameMessage/PlayerTurn");
     const bool paused = HudGame::PauseFlow();
-    m_Callout->Show(message, true, 1.f, board ? board->PlayerColor : EPlayerColor::None, [paused] {
-        // Only a flow this callout paused is resumed.
-        if (paused) HudGame::ResumeFlow();
-    }, opponent ? "SFX_OTHER_PLAYER_TURN" : "SFX_PLAYER_TURN");
+    m_Callout->Show(
+        message, true, 1.f, board ? board->PlayerColor : EPlayerColor::None,
+        [paused] {
+            // Only a flow this callout paused is resumed.
+            if (paused) HudGame::ResumeFlow();
+        },
+        opponent ? "SFX_OTHER_PLAYER_TURN" : "SFX_PLAYER_TURN");
 }
 
 void HUDPage::DisplayReshuffleNotification()
 {
     if (HudGame::IsReloading() || HudGame::Phase() == EPhase::PlayerSetup || !m_Callout) return;
     const bool paused = HudGame::PauseFlow();
-    m_Callout->Show(HudGame::Localized("GameMessage/ReshuffleDeck"), true, 1.f, EPlayerColor::None, [paused] {
-        if (paused) HudGame::ResumeFlow();
-    }, "SFX_PLAYERORDERCHANGE");
+    m_Callout->Show(
+        HudGame::Localized("GameMessage/ReshuffleDeck"), true, 1.f, EPlayerColor::None,
+        [paused] {
+            if (paused) HudGame::ResumeFlow();
+        },
+        "SFX_PLAYERORDERCHANGE");
 }
 
 void HUDPage::DisplayWaitingForPlayers()
 {
-    if (m_Callout) m_Callout->Show(HudGame::Localized("GameMessage/WaitingForPlayers"), false, -1.f, EPlayerColor::None, nullptr, "");
+    if (m_Callout)
+        m_Callout->Show(HudGame::Localized("GameMessage/WaitingForPlayers"), false, -1.f, EPlayerColor::None, nullptr,
+                        "");
 }
 
 void HUDPage::SolarPhaseCalloutBegin()
@@ -618,13 +646,15 @@ void HUDPage::SolarPhaseCalloutBegin()
     if (!game || !HudGame::IsOnline() || !m_Callout) return;
     const std::vector<int> order = game->GetGenerationPlayerOrder();
     if (!order.empty() && order.front() == game->GetMyPlayerLocalId()) return;
-    m_Callout->Show(HudGame::Localized("Board/drovia_solar_phase_progress"), true, -1.f, EPlayerColor::None, nullptr, "");
+    m_Callout->Show(HudGame::Localized("Board/drovia_solar_phase_progress"), true, -1.f, EPlayerColor::None, nullptr,
+                    "");
 }
 
 void HUDPage::InspectBoardEndGame()
 {
     // The results step aside first: leaving the stack, a page that keeps the HUD's elements hidden is no longer on top.
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ResultPage)) pages->PopAndAddToHistory(EPage::ResultPage);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ResultPage))
+        pages->PopAndAddToHistory(EPage::ResultPage);
     ShowHudElements({EHudPageElements::PlayerTray, EHudPageElements::PlayerTabs, EHudPageElements::GlobalParameters,
                      EHudPageElements::ActionButtons, EHudPageElements::CheckGameStateToggle});
     ShowBlackOverlay(false);
@@ -644,13 +674,15 @@ void HUDPage::StopInspectBoardEndGame()
     if (m_TopActionButtons) m_TopActionButtons->EnableButtons(false);
     if (m_PlayerTray) m_PlayerTray->EnableFunctionalities(false);
     if (IPlanetCameraView* camera = PresenterBridge::View<IPlanetCameraView>()) camera->LockZoom(true);
-    if (UIManager* pages = UIManager::Instance(); pages && pages->HistorySize() > 0) pages->ShowLastPageAddedToHistory();
+    if (UIManager* pages = UIManager::Instance(); pages && pages->HistorySize() > 0)
+        pages->ShowLastPageAddedToHistory();
 }
 
 void HUDPage::ShowAffectedHUDElements(int cardId, bool show)
 {
     const QV_GameDataSet* data = HudGame::DataSet();
-    const auto* card = data && cardId > 0 ? dynamic_cast<const QV_ProjectCardData*>(data->GetCardById(cardId)) : nullptr;
+    const auto* card =
+        data && cardId > 0 ? dynamic_cast<const QV_ProjectCardData*>(data->GetCardById(cardId)) : nullptr;
     if (card) ShowAffectedHUDElements(card->Actions, show);
 }
 
@@ -680,7 +712,8 @@ void HUDPage::ShowAffectedGlobalParams(EGlobalParameter parameter, bool show, in
 void HUDPage::ShowMissingGlobalParams(EGlobalParameter parameter, bool show)
 {
     if (!m_GlobalParameters) return;
-    if (parameter == EGlobalParameter::OceanLevel) m_GlobalParameters->OceanTileCounter->ShowMissingRequirementHighlight(show);
+    if (parameter == EGlobalParameter::OceanLevel)
+        m_GlobalParameters->OceanTileCounter->ShowMissingRequirementHighlight(show);
     else if (HUD_GlobalParameterBar* bar = m_GlobalParameters->BarOf(parameter)) bar->ShowMissingParamHighlight(show);
 }
 
@@ -706,7 +739,8 @@ void HUDPage::OnPhaseStart(EPhase phase, const std::string& name)
         if (m_PlayerTabs) {
             m_PlayerTabs->ResetAllPlayerTabs(false, true);
             if (game && !game->IsSoloModeGame())
-                if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(HudGame::CurrentPlayerLocalId())) tab->HandleNextActionPlayer();
+                if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(HudGame::CurrentPlayerLocalId()))
+                    tab->HandleNextActionPlayer();
         }
         break;
     case EPhase::Action:
@@ -730,7 +764,8 @@ void HUDPage::OnPhaseStart(EPhase phase, const std::string& name)
         HideCardPages();
         break;
     case EPhase::FinalPlantConversion:
-        for (EHudPageElements element : {EHudPageElements::ActionButtons, EHudPageElements::GlobalParameters, EHudPageElements::Deck})
+        for (EHudPageElements element :
+             {EHudPageElements::ActionButtons, EHudPageElements::GlobalParameters, EHudPageElements::Deck})
             LockHudElement(element);
         SetHasFunctionalitiesEnabled(false);
         break;
@@ -801,109 +836,149 @@ void HUDPage::AttachListeners()
     auto keep = [this, &events](auto pick, auto handler) {
         m_Unsubscribers.push_back(SubscribeToFlowEvent(events, pick, std::move(handler)));
     };
-    keep([](FlowEvents& of) -> auto& { return of.PhaseStart; }, [this](QV_Phase* phase) { OnPhaseStart(phase ? phase->PhaseID() : EPhase::None, phase ? phase->GetName() : ""); });
-    keep([](FlowEvents& of) -> auto& { return of.PhaseEnd; }, [this](QV_Phase* phase) { OnPhaseEnd(phase ? phase->PhaseID() : EPhase::None); });
-    keep([](FlowEvents& of) -> auto& { return of.InputRequested<GameActionEvent>(); }, [this](const InputRequestedArgs& args) { OnGameActionInputRequested(args.PlayerID); });
+    keep(
+        [](FlowEvents & of) -> auto& { return of.PhaseStart; },
+        [this](QV_Phase* phase) {
+            OnPhaseStart(phase ? phase->PhaseID() : EPhase::None, phase ? phase->GetName() : "");
+        });
+    keep(
+        [](FlowEvents & of) -> auto& { return of.PhaseEnd; },
+        [this](QV_Phase* phase) { OnPhaseEnd(phase ? phase->PhaseID() : EPhase::None); });
+    keep(
+        [](FlowEvents & of) -> auto& { return of.InputRequested<GameActionEvent>(); },
+        [this](const InputRequestedArgs& args) { OnGameActionInputRequested(args.PlayerID); });
     auto simpleRequest = [this](const InputRequestedArgs& args) {
         ChangePlayer(args.PlayerID);
         if (m_PlayerTray) m_PlayerTray->RefreshAllDisplay();
     };
-    keep([](FlowEvents& of) -> auto& { return of.InputRequested<DraftCardEvent>(); }, simpleRequest);
-    keep([](FlowEvents& of) -> auto& { return of.InputRequested<StartingCardEvent>(); }, simpleRequest);
-    keep([](FlowEvents& of) -> auto& { return of.InputRequested<SelectResearchCardsEvent>(); }, simpleRequest);
-    keep([](FlowEvents& of) -> auto& { return of.InputRequested<FinalPlantConversionEvent>(); }, [this, simpleRequest](const InputRequestedArgs& args) {
-        simpleRequest(args);
-        if (m_CurrentPlayerTab) m_CurrentPlayerTab->HandleFinalPlantConversionRequest();
-    });
-    keep([](FlowEvents& of) -> auto& { return of.PlayerInputSent<GameActionEvent>(); }, [this](const std::shared_ptr<GameActionEvent>& event) {
-        if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
-            tab->EndTurnPanel()->HideEndTurnButton();
-    });
-    keep([](FlowEvents& of) -> auto& { return of.PlayerInputSent<FinalPlantConversionEvent>(); }, [this](const std::shared_ptr<FinalPlantConversionEvent>& event) {
-        if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
-            tab->EndTurnPanel()->HideEndTurnButton();
-        ClearCallouts();
-    });
-    keep([](FlowEvents& of) -> auto& { return of.PlayerInputSent<StartingCardEvent>(); }, [this](const std::shared_ptr<StartingCardEvent>&) {
-        QV_Game* game = HudGame::Current();
-        int humans = 0;
-        if (game && game->GameInfo)
-            for (int id : game->GameInfo->GetPlayersLocalIDs())
-                if (QV_Player* seat = HudGame::Seat(id); seat && seat->IsHuman()) ++humans;
-        if (game && !HudGame::IsOnline() && humans > 1) HideAllHUDElementsBut({EHudPageElements::Callouts});
-        else if (game && HudGame::IsOnline() && WaitsOnOthers<EndPlayerSetupPhaseCondition>(PhaseOf(game, EPhase::PlayerSetup)))
-            DisplayWaitingForPlayers();
-    });
-    keep([](FlowEvents& of) -> auto& { return of.PlayerInputSent<SelectResearchCardsEvent>(); }, [this](const std::shared_ptr<SelectResearchCardsEvent>& event) {
-        if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
-            tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::Ready);
-        QV_Game* game = HudGame::Current();
-        if (game && HudGame::IsOnline() && HudGame::Phase() != EPhase::PlayerSetup &&
-            WaitsOnOthers<EndResearchPhaseCondition>(game->GetRootStateMachine()))
-            DisplayWaitingForPlayers();
-    });
-    keep([](FlowEvents& of) -> auto& { return of.PlayerInputSent<DraftCardEvent>(); }, [this](const std::shared_ptr<DraftCardEvent>&) {
-        QV_Game* game = HudGame::Current();
-        if (game && HudGame::IsOnline() && WaitsOnOthers<EndSubDraftPhaseCondition>(PhaseOf(game, EPhase::Draft))) DisplayWaitingForPlayers();
-    });
-    keep([](FlowEvents& of) -> auto& { return of.GameStateEventHandled<StartingCorporationEvent>(); }, [this](const std::shared_ptr<StartingCorporationEvent>& event) {
-        if (!event) return;
-        const int player = event->GetPlayerLocalID();
-        QV_Player* seat = HudGame::Seat(player);
-        if (seat && !seat->IsOpponent()) {
-            ChangePlayer(player);
-            ShowHudElement(EHudPageElements::PlayerTray, true);
-        }
-        // The corporation that starts with money production shows it arriving.
-        QV_PlayerBoardData* board = HudGame::Board(player);
-        if (event->Corporation == QV_CorporationDataSet::GetCardID(ECorporationType::ZuvavaVazizad) && m_PlayerTray && board &&
-            board->ResourceBank && board->ResourceBank->MegaCredits()) {
-            const int production = board->ResourceBank->MegaCredits()->ProductionQuantity;
-            m_PlayerTray->TriggerResourceAnimation(EResourceType::MegaCredit, true, production, production, nullptr);
-        }
-        if (m_PlayerTabs) m_PlayerTabs->UpdatePlayer(player);
-    });
-    keep([](FlowEvents& of) -> auto& { return of.GameStateEventHandled<StartingCardEvent>(); }, [this](const std::shared_ptr<StartingCardEvent>& event) {
-        if (event && m_PlayerTabs) m_PlayerTabs->UpdatePlayer(event->PlayerLocalID);
-    });
-    keep([](FlowEvents& of) -> auto& { return of.GameStateEventHandled<GameActionEvent>(); }, [this](const std::shared_ptr<GameActionEvent>& event) {
-        if (!event || event->ActionType != static_cast<int>(EActionType::EndTurn) || !m_PlayerTabs) return;
-        if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(event->PlayerLocalID))
-            tab->HandleEndTurnAction(static_cast<EEndTurnType>(event->TurnEndType));
-    });
-    keep([](FlowEvents& of) -> auto& { return of.GameStateEventHandled<PlayerChange>(); }, [this](const std::shared_ptr<PlayerChange>& event) {
-        if (!event) return;
-        TurnStartCallout(event->PlayerLocalID);
-        const EPhase phase = HudGame::Phase();
-        if ((phase == EPhase::Action || phase == EPhase::Ondrel) && m_PlayerTabs) {
-            m_PlayerTabs->ResetAllPlayerTabs(false, false);
-            if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(event->PlayerLocalID)) tab->HandleNextActionPlayer();
-            // An offline AI seat's turn: the tray and the tab follow it at once, not when the turn-start callout
-            // lets its first request through.
-            QV_Player* seat = HudGame::Seat(event->PlayerLocalID);
-            if (phase == EPhase::Action && !event->SubAction && !HudGame::IsOnline() && !HudGame::IsReloading() && seat &&
-                seat->IsOpponent()) {
-                ChangePlayer(event->PlayerLocalID);
-                if (m_CurrentPlayerTab) m_CurrentPlayerTab->HandleTurnStart();
+    keep(
+        [](FlowEvents & of) -> auto& { return of.InputRequested<DraftCardEvent>(); }, simpleRequest);
+    keep(
+        [](FlowEvents & of) -> auto& { return of.InputRequested<StartingCardEvent>(); }, simpleRequest);
+    keep(
+        [](FlowEvents & of) -> auto& { return of.InputRequested<SelectResearchCardsEvent>(); }, simpleRequest);
+    keep(
+        [](FlowEvents & of) -> auto& { return of.InputRequested<FinalPlantConversionEvent>(); },
+        [this, simpleRequest](const InputRequestedArgs& args) {
+            simpleRequest(args);
+            if (m_CurrentPlayerTab) m_CurrentPlayerTab->HandleFinalPlantConversionRequest();
+        });
+    keep(
+        [](FlowEvents & of) -> auto& { return of.PlayerInputSent<GameActionEvent>(); },
+        [this](const std::shared_ptr<GameActionEvent>& event) {
+            if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
+                tab->EndTurnPanel()->HideEndTurnButton();
+        });
+    keep(
+        [](FlowEvents & of) -> auto& { return of.PlayerInputSent<FinalPlantConversionEvent>(); },
+        [this](const std::shared_ptr<FinalPlantConversionEvent>& event) {
+            if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
+                tab->EndTurnPanel()->HideEndTurnButton();
+            ClearCallouts();
+        });
+    keep(
+        [](FlowEvents & of) -> auto& { return of.PlayerInputSent<StartingCardEvent>(); },
+        [this](const std::shared_ptr<StartingCardEvent>&) {
+            QV_Game* game = HudGame::Current();
+            int humans = 0;
+            if (game && game->GameInfo)
+                for (int id : game->GameInfo->GetPlayersLocalIDs())
+                    if (QV_Player* seat = HudGame::Seat(id); seat && seat->IsHuman()) ++humans;
+            if (game && !HudGame::IsOnline() && humans > 1) HideAllHUDElementsBut({EHudPageElements::Callouts});
+            else if (game && HudGame::IsOnline() &&
+                     WaitsOnOthers<EndPlayerSetupPhaseCondition>(PhaseOf(game, EPhase::PlayerSetup)))
+                DisplayWaitingForPlayers();
+        });
+    keep(
+        [](FlowEvents & of) -> auto& { return of.PlayerInputSent<SelectResearchCardsEvent>(); },
+        [this](const std::shared_ptr<SelectResearchCardsEvent>& event) {
+            if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
+                tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::Ready);
+            QV_Game* game = HudGame::Current();
+            if (game && HudGame::IsOnline() && HudGame::Phase() != EPhase::PlayerSetup &&
+                WaitsOnOthers<EndResearchPhaseCondition>(game->GetRootStateMachine()))
+                DisplayWaitingForPlayers();
+        });
+    keep(
+        [](FlowEvents & of) -> auto& { return of.PlayerInputSent<DraftCardEvent>(); },
+        [this](const std::shared_ptr<DraftCardEvent>&) {
+            QV_Game* game = HudGame::Current();
+            if (game && HudGame::IsOnline() && WaitsOnOthers<EndSubDraftPhaseCondition>(PhaseOf(game, EPhase::Draft)))
+                DisplayWaitingForPlayers();
+        });
+    keep(
+        [](FlowEvents & of) -> auto& { return of.GameStateEventHandled<StartingCorporationEvent>(); },
+        [this](const std::shared_ptr<StartingCorporationEvent>& event) {
+            if (!event) return;
+            const int player = event->GetPlayerLocalID();
+            QV_Player* seat = HudGame::Seat(player);
+            if (seat && !seat->IsOpponent()) {
+                ChangePlayer(player);
+                ShowHudElement(EHudPageElements::PlayerTray, true);
             }
-        } else if (phase == EPhase::FinalPlantConversion && m_PlayerTabs) {
-            if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(event->PlayerLocalID)) tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::ConversionPhase);
-        }
-    });
-    keep([](FlowEvents& of) -> auto& { return of.GameStateEventHandled<FinalPlantConversionEvent>(); }, [this](const std::shared_ptr<FinalPlantConversionEvent>& event) {
-        if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
-            tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::ConversionDone);
-    });
-    keep([](FlowEvents& of) -> auto& { return of.StashedGameDataApplied; }, [this](const StashedGameData&) {
-        if (m_GlobalParameters) m_GlobalParameters->ShowModelValues();
-        if (QV_GameData* data = HudGame::Data(); data && m_PlayerTabs) {
-            std::map<int, const QV_PlayerBoardData*> boards;
-            for (const auto& [id, board] : data->PlayerBoardData) boards[id] = board.get();
-            m_PlayerTabs->ForceVovavedavuroRate(boards);
-        }
-        if (m_TopActionButtons) m_TopActionButtons->UpdateAwardsAndMilestones();
-        if (HUD_PlayerLogger* logger = HUD_PlayerLogger::Current()) logger->UpdateLoggerEventsForReplay();
-    });
+            // The corporation that starts with money production shows it arriving.
+            QV_PlayerBoardData* board = HudGame::Board(player);
+            if (event->Corporation == QV_CorporationDataSet::GetCardID(ECorporationType::ZuvavaVazizad) &&
+                m_PlayerTray && board && board->ResourceBank && board->ResourceBank->MegaCredits()) {
+                const int production = board->ResourceBank->MegaCredits()->ProductionQuantity;
+                m_PlayerTray->TriggerResourceAnimation(EResourceType::MegaCredit, true, production, production,
+                                                       nullptr);
+            }
+            if (m_PlayerTabs) m_PlayerTabs->UpdatePlayer(player);
+        });
+    keep(
+        [](FlowEvents & of) -> auto& { return of.GameStateEventHandled<StartingCardEvent>(); },
+        [this](const std::shared_ptr<StartingCardEvent>& event) {
+            if (event && m_PlayerTabs) m_PlayerTabs->UpdatePlayer(event->PlayerLocalID);
+        });
+    keep(
+        [](FlowEvents & of) -> auto& { return of.GameStateEventHandled<GameActionEvent>(); },
+        [this](const std::shared_ptr<GameActionEvent>& event) {
+            if (!event || event->ActionType != static_cast<int>(EActionType::EndTurn) || !m_PlayerTabs) return;
+            if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(event->PlayerLocalID))
+                tab->HandleEndTurnAction(static_cast<EEndTurnType>(event->TurnEndType));
+        });
+    keep(
+        [](FlowEvents & of) -> auto& { return of.GameStateEventHandled<PlayerChange>(); },
+        [this](const std::shared_ptr<PlayerChange>& event) {
+            if (!event) return;
+            TurnStartCallout(event->PlayerLocalID);
+            const EPhase phase = HudGame::Phase();
+            if ((phase == EPhase::Action || phase == EPhase::Ondrel) && m_PlayerTabs) {
+                m_PlayerTabs->ResetAllPlayerTabs(false, false);
+                if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(event->PlayerLocalID))
+                    tab->HandleNextActionPlayer();
+                // An offline AI seat's turn: the tray and the tab follow it at once, not when the turn-start callout
+                // lets its first request through.
+                QV_Player* seat = HudGame::Seat(event->PlayerLocalID);
+                if (phase == EPhase::Action && !event->SubAction && !HudGame::IsOnline() && !HudGame::IsReloading() &&
+                    seat && seat->IsOpponent()) {
+                    ChangePlayer(event->PlayerLocalID);
+                    if (m_CurrentPlayerTab) m_CurrentPlayerTab->HandleTurnStart();
+                }
+            } else if (phase == EPhase::FinalPlantConversion && m_PlayerTabs) {
+                if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(event->PlayerLocalID))
+                    tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::ConversionPhase);
+            }
+        });
+    keep(
+        [](FlowEvents & of) -> auto& { return of.GameStateEventHandled<FinalPlantConversionEvent>(); },
+        [this](const std::shared_ptr<FinalPlantConversionEvent>& event) {
+            if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
+                tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::ConversionDone);
+        });
+    keep(
+        [](FlowEvents & of) -> auto& { return of.StashedGameDataApplied; },
+        [this](const StashedGameData&) {
+            if (m_GlobalParameters) m_GlobalParameters->ShowModelValues();
+            if (QV_GameData* data = HudGame::Data(); data && m_PlayerTabs) {
+                std::map<int, const QV_PlayerBoardData*> boards;
+                for (const auto& [id, board] : data->PlayerBoardData) boards[id] = board.get();
+                m_PlayerTabs->ForceVovavedavuroRate(boards);
+            }
+            if (m_TopActionButtons) m_TopActionButtons->UpdateAwardsAndMilestones();
+            if (HUD_PlayerLogger* logger = HUD_PlayerLogger::Current()) logger->UpdateLoggerEventsForReplay();
+        });
 }
 
 void HUDPage::OnDestroy()
@@ -931,7 +1006,9 @@ void HUDPage::AdaptToScreen()
         m_AdaptedWidth = 0.f;
         for (std::size_t i = 0; i < rect->GetChildCount(); ++i) {
             auto* child = dynamic_cast<engine::RectTransform*>(rect->GetChild(i));
-            if (!child || child->GetAnchorMin() != engine::Vector2{0.f, 1.f} || child->GetAnchorMax() != engine::Vector2{0.f, 1.f}) continue;
+            if (!child || child->GetAnchorMin() != engine::Vector2{0.f, 1.f} ||
+                child->GetAnchorMax() != engine::Vector2{0.f, 1.f})
+                continue;
             const bool known = std::any_of(m_LayoutPositions.begin(), m_LayoutPositions.end(),
                                            [child](const auto& entry) { return entry.first == child; });
             if (!known) m_LayoutPositions.emplace_back(child, child->GetAnchoredPosition());
@@ -965,7 +1042,8 @@ void HUDPage::Update()
     // The deck counter follows the model (the model's own calls come through the presenter as well).
     if (m_Deck) {
         if (QV_GameData* data = HudGame::Data())
-            m_Deck->SetCardNumberLeftInDeck(static_cast<int>(data->ActionCardsDeck.size()), static_cast<int>(data->DiscardedCards.size()));
+            m_Deck->SetCardNumberLeftInDeck(static_cast<int>(data->ActionCardsDeck.size()),
+                                            static_cast<int>(data->DiscardedCards.size()));
     }
 }
 

@@ -67,7 +67,10 @@ public:
     HUD_OpponentForfeitedPopup* OpponentForfeitedPopup() const { return m_OpponentForfeitedPopup; }
     // The network-quality indicator of the top bar.
     LagFeedbackController* LagFeedback() const { return m_LagFeedback; }
-    bool IsCheckGameStateActive() const { return m_CheckGameStateToggle && m_CheckGameStateToggle->IsCheckGameStateActive(); }
+    bool IsCheckGameStateActive() const
+    {
+        return m_CheckGameStateToggle && m_CheckGameStateToggle->IsCheckGameStateActive();
+    }
 
     void ShowHudElement(EHudPageElements element, bool show);
     void ShowHudElements(const std::vector<EHudPageElements>& elements);

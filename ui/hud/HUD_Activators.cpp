@@ -41,23 +41,26 @@ void HUD_Activator::Activate() { GetGameObject()->SetActive(true); }
 std::function<void()> ActivateOnDevicePassed::Subscribe()
 {
     QV_Game* game = HudGame::Current();
-    return SubscribeToFlowEvent(game ? game->FlowEventsHandle() : nullptr,
-                                [](FlowEvents& of) -> auto& { return of.GameStateEventHandled<PlayerChange>(); },
-                                [this](const std::shared_ptr<PlayerChange>&) {
-                                    if (HudGame::Phase() != EPhase::PlayerOrder) Activate();
-                                });
+    return SubscribeToFlowEvent(
+        game ? game->FlowEventsHandle() : nullptr,
+        [](FlowEvents & of) -> auto& { return of.GameStateEventHandled<PlayerChange>(); },
+        [this](const std::shared_ptr<PlayerChange>&) {
+            if (HudGame::Phase() != EPhase::PlayerOrder) Activate();
+        });
 }
 
 std::function<void()> ActivateOnReplay::Subscribe()
 {
     QV_Game* game = HudGame::Current();
-    return SubscribeToGameEvent(game ? game->FlowEventsHandle() : nullptr, &FlowEvents::GameReplayStatusChanged,
-                                [this](GameFlow* sender, const GameReplayStatusChangedArgs& args) { OnReplayStatusChanged(sender, args); });
+    return SubscribeToGameEvent(
+        game ? game->FlowEventsHandle() : nullptr, &FlowEvents::GameReplayStatusChanged,
+        [this](GameFlow* sender, const GameReplayStatusChangedArgs& args) { OnReplayStatusChanged(sender, args); });
 }
 
 bool ActivateOnReplay::BaseTestPasses(const GameReplayStatusChangedArgs& args) const
 {
-    return args.IsReplay == m_DoActivateOnReplayStart && !HudGame::IsReloading() && Contains(m_AllowedPhases, HudGame::Phase());
+    return args.IsReplay == m_DoActivateOnReplayStart && !HudGame::IsReloading() &&
+           Contains(m_AllowedPhases, HudGame::Phase());
 }
 
 void ActivateOnReplay::OnReplayStatusChanged(GameFlow*, const GameReplayStatusChangedArgs& args)
@@ -97,9 +100,10 @@ void OnPhasePopupAgentEvaluator::Awake()
 {
     OnSetUp();
     QV_Game* game = HudGame::Current();
-    m_StopPhase = SubscribeToGameEvent(game ? game->FlowEventsHandle() : nullptr,
-                                       m_ActivateOnPhaseStart ? &FlowEvents::PhaseStart : &FlowEvents::PhaseEnd,
-                                       [this](QV_Phase* phase) { UpdatePopupAgentActiveState(phase ? phase->PhaseID() : EPhase::None); });
+    m_StopPhase = SubscribeToGameEvent(
+        game ? game->FlowEventsHandle() : nullptr,
+        m_ActivateOnPhaseStart ? &FlowEvents::PhaseStart : &FlowEvents::PhaseEnd,
+        [this](QV_Phase* phase) { UpdatePopupAgentActiveState(phase ? phase->PhaseID() : EPhase::None); });
     if (m_ActivateOnPhaseStart) UpdatePopupAgentActiveState(HudGame::Phase());
 }
 
@@ -124,7 +128,10 @@ void ActivateOnPhaseWithCanResearch::OnSetUp()
     m_Condition = root ? root->GetCondition<HasEnoughCardsToResearch>() : nullptr;
 }
 
-bool ActivateOnPhaseWithCanResearch::ConditionHolds() const { return m_Condition && m_Condition->IsSatisfied() == m_IsSatisfied; }
+bool ActivateOnPhaseWithCanResearch::ConditionHolds() const
+{
+    return m_Condition && m_Condition->IsSatisfied() == m_IsSatisfied;
+}
 
 void InvokeActionForExpectedState::OnEnable()
 {

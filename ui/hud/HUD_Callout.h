@@ -73,7 +73,10 @@ public:
     void ClearPending();
     std::size_t PendingCount() const { return m_PendingCallouts.size(); }
     const std::vector<HUD_CalloutLine*>& Lines() const { return m_Lines; }
-    std::string CurrentMessage() const { return m_CalloutBeingHandled ? m_CalloutBeingHandled->Message : std::string(); }
+    std::string CurrentMessage() const
+    {
+        return m_CalloutBeingHandled ? m_CalloutBeingHandled->Message : std::string();
+    }
 
     // The message cut at spaces into lines of at most MaxCharactersPerLine counted characters.
     static std::vector<std::string> SplitLines(const std::string& message, int maxCharactersPerLine);

@@ -37,18 +37,21 @@ void HUD_CheckGameStateToggle::Initialize()
         m_Pushed = pages->OnPagePushed.Subscribe([this](EPage page) { OnPageShown(page); });
         m_Popped = pages->OnPagePoped.Subscribe([this](EPage page) { OnPageHidden(page); });
     }
-    const std::shared_ptr<ActionEvents> events = HudGame::Current() ? HudGame::Current()->ActionContext().EventsHandle() : nullptr;
-    m_StopBeginPlacement = SubscribeToGameEvent(events, &ActionEvents::OnBeginAskForTilePlacement, [this](PlaceTilePlayerAction* action) {
-        if (!GetGameObject()->GetActiveSelf()) {
-            SetCheckGameStateToggleActive(true);
-            placeTilePlayerAction = action;
-        }
-        if (GetGameObject()->GetActiveSelf()) UpdateInteractability(checkGameStateTogglePage);
-    });
-    m_StopEndPlacement = SubscribeToGameEvent(events, &ActionEvents::OnEndAskForTilePlacement, [this](PlaceTilePlayerAction*) {
-        if (GetGameObject()->GetActiveSelf()) SetCheckGameStateToggleActive(false);
-        placeTilePlayerAction = nullptr;
-    });
+    const std::shared_ptr<ActionEvents> events =
+        HudGame::Current() ? HudGame::Current()->ActionContext().EventsHandle() : nullptr;
+    m_StopBeginPlacement =
+        SubscribeToGameEvent(events, &ActionEvents::OnBeginAskForTilePlacement, [this](PlaceTilePlayerAction* action) {
+            if (!GetGameObject()->GetActiveSelf()) {
+                SetCheckGameStateToggleActive(true);
+                placeTilePlayerAction = action;
+            }
+            if (GetGameObject()->GetActiveSelf()) UpdateInteractability(checkGameStateTogglePage);
+        });
+    m_StopEndPlacement =
+        SubscribeToGameEvent(events, &ActionEvents::OnEndAskForTilePlacement, [this](PlaceTilePlayerAction*) {
+            if (GetGameObject()->GetActiveSelf()) SetCheckGameStateToggleActive(false);
+            placeTilePlayerAction = nullptr;
+        });
     m_IsOn = false;
     RefreshLabel();
     SetCheckGameStateToggleActive(false);
@@ -167,7 +170,8 @@ void HUD_CheckGameStateToggle::OnCheckGameStatePressed(bool value)
     UIManager* pages = UIManager::Instance();
     m_IsOn = value;
     if (value) {
-        if (pages && !pages->GetStack().empty() && (!placeTilePlayerAction || pages->GetLastPageInStack() == EPage::ResourcePayment)) {
+        if (pages && !pages->GetStack().empty() &&
+            (!placeTilePlayerAction || pages->GetLastPageInStack() == EPage::ResourcePayment)) {
             const EPage top = pages->GetLastPageInStack();
             if (top != EPage::HUDPage) {
                 checkGameStateTogglePage = top;
@@ -175,7 +179,8 @@ void HUD_CheckGameStateToggle::OnCheckGameStatePressed(bool value)
             }
         }
         if (m_Page) {
-            m_Page->Callout()->Show(HudGame::Localized("GameMessage/CheckGameStateActive"), false, -1.f, EPlayerColor::None, nullptr, "");
+            m_Page->Callout()->Show(HudGame::Localized("GameMessage/CheckGameStateActive"), false, -1.f,
+                                    EPlayerColor::None, nullptr, "");
             m_Page->HandleBlackOverlay();
             m_FunctionalitiesEnabledBeforeCheckGameState = m_Page->HasFunctionalitiesEnabled();
             m_Page->SetHasFunctionalitiesEnabled(true);
@@ -205,7 +210,8 @@ void HUD_CheckGameStateToggle::OnCheckGameStatePressed(bool value)
 
 void HUD_CheckGameStateToggle::RefreshLabel()
 {
-    HudWidgets::SetText(checkGameStateText, HudGame::Localized(m_IsOn ? "Menus/CheckGameStateExit_Title" : "Menus/CheckGameState_Title"));
+    HudWidgets::SetText(checkGameStateText,
+                        HudGame::Localized(m_IsOn ? "Menus/CheckGameStateExit_Title" : "Menus/CheckGameState_Title"));
 }
 
 }  // namespace UI

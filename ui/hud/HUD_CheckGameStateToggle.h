@@ -22,10 +22,12 @@ class HUD_CheckGameStateToggle : public engine::MonoBehaviour {
 public:
     engine::Button* checkGameStateToggle = nullptr;
     engine::Text* checkGameStateText = nullptr;
-    std::vector<EPage> toggleShownPages{EPage::ActionPopup, EPage::CardSelectionPage, EPage::ExpandPlayerCardsPage,
-                                        EPage::ResourcePayment, EPage::CorporationSelectionPopup, EPage::SellPatentPopupPage,
-                                        EPage::CardActionsPopup};
-    std::vector<EPage> toggleInteractablePages{EPage::HUDPage, EPage::BackgroundPage, EPage::BlackOverlay, EPage::PlayerLoggerMenu};
+    std::vector<EPage> toggleShownPages{
+        EPage::ActionPopup,     EPage::CardSelectionPage,         EPage::ExpandPlayerCardsPage,
+        EPage::ResourcePayment, EPage::CorporationSelectionPopup, EPage::SellPatentPopupPage,
+        EPage::CardActionsPopup};
+    std::vector<EPage> toggleInteractablePages{EPage::HUDPage, EPage::BackgroundPage, EPage::BlackOverlay,
+                                               EPage::PlayerLoggerMenu};
     EPage checkGameStateTogglePage = EPage::HUDPage;
     PlaceTilePlayerAction* placeTilePlayerAction = nullptr;
     bool m_FunctionalitiesEnabledBeforeCheckGameState = false;

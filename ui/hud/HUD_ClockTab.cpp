@@ -26,7 +26,8 @@ HUD_ClockTab* HUD_ClockTab::Build(engine::Transform* parent, float x, float y, f
     back->raycastTarget = false;
     auto* clock = back->GetGameObject()->AddComponent<HUD_ClockTab>();
     clock->BackgroundImage = back;
-    clock->ClockImage = Label(back->GetTransform(), "ClockIcon", "\u23F1", 13, 4.f, 0.f, 18.f, h, engine::TextAnchor::MiddleCenter);
+    clock->ClockImage =
+        Label(back->GetTransform(), "ClockIcon", "\u23F1", 13, 4.f, 0.f, 18.f, h, engine::TextAnchor::MiddleCenter);
     clock->ClockText = Label(back->GetTransform(), "ClockText", "", 13, 24.f, 0.f, w - 28.f, h);
     clock->ClockText->fontStyle = engine::Text::FontStyle::Bold;
     clock->ClockImage->raycastTarget = clock->ClockText->raycastTarget = false;
@@ -63,7 +64,8 @@ void HUD_ClockTab::UpdateClock(const QV_Player& player)
 {
     if (!player.Clock || !GetGameObject()->IsActiveInHierarchy()) return;
     SetWarnings(player.Clock->remaining, DurationOf(*player.Clock));
-    HudWidgets::SetText(ClockText, player.GetClockString(Fennick::CorvaneModule::EClockStringType::DayHourMinSecThreeHighest));
+    HudWidgets::SetText(ClockText,
+                        player.GetClockString(Fennick::CorvaneModule::EClockStringType::DayHourMinSecThreeHighest));
     // The warnings pulse the time: amber, then red and faster.
     if (!m_FirstWarning && !m_SecondWarning) {
         m_PulseTime = 0.f;

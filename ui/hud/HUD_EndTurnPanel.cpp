@@ -34,14 +34,16 @@ HUD_EndTurnPanel* HUD_EndTurnPanel::Build(engine::Transform* parent, float x, fl
 
 void HUD_EndTurnPanel::ShowEndTurnButton()
 {
-    Orvo::Log::Info("Showing End turn button for " + Fennick::Edition::AssetExtensions::GetScenePath(GetGameObject()), Orvo::LogTags::UI);
+    Orvo::Log::Info("Showing End turn button for " + Fennick::Edition::AssetExtensions::GetScenePath(GetGameObject()),
+                    Orvo::LogTags::UI);
     GetGameObject()->SetActive(true);
     if (SpacerButton) SpacerButton->SetActive(false);
 }
 
 void HUD_EndTurnPanel::HideEndTurnButton()
 {
-    Orvo::Log::Info("Hiding End turn button for " + Fennick::Edition::AssetExtensions::GetScenePath(GetGameObject()), Orvo::LogTags::UI);
+    Orvo::Log::Info("Hiding End turn button for " + Fennick::Edition::AssetExtensions::GetScenePath(GetGameObject()),
+                    Orvo::LogTags::UI);
     GetGameObject()->SetActive(false);
     if (SpacerButton) SpacerButton->SetActive(true);
 }

@@ -21,8 +21,8 @@ void HUD_GlobalParameterBarNumber::SetState(EGlobalParameterNumberState state)
         Orvo::Log::Fatal("Global parameter state : " + std::to_string(static_cast<int>(state)) + " unsupported!");
         return;
     }
-    NumberText->fontStyle = state == EGlobalParameterNumberState::Active ? engine::Text::FontStyle::Bold
-                                                                         : engine::Text::FontStyle::Normal;
+    NumberText->fontStyle =
+        state == EGlobalParameterNumberState::Active ? engine::Text::FontStyle::Bold : engine::Text::FontStyle::Normal;
     if (Background) Background->color.a = state == EGlobalParameterNumberState::Active ? 1.f : 0.f;
 }
 
@@ -38,13 +38,14 @@ HUD_GlobalParameterBar* HUD_GlobalParameterBar::Build(engine::Transform* parent,
     bar->Frame->outlineColor = HudLook::MutedText();
     bar->Frame->outlineWidth = 1.f;
     bar->m_Track = bar->Frame->GetRectTransform();
-    bar->GainFill = Panel(bar->Frame->GetTransform(), "GainHighlight", HudLook::PlayerHighlightColor(EPlayerColor::Yellow),
-                          2.f, 0.f, 10.f, 0.f, 5.f);
+    bar->GainFill = Panel(bar->Frame->GetTransform(), "GainHighlight",
+                          HudLook::PlayerHighlightColor(EPlayerColor::Yellow), 2.f, 0.f, 10.f, 0.f, 5.f);
     bar->GainFill->GetGameObject()->SetActive(false);
     bar->Fill = Panel(bar->Frame->GetTransform(), "Fill", HudLook::ParameterColor(parameter), 2.f, 0.f, 10.f, 0.f, 5.f);
     bar->Fill->raycastTarget = false;
     bar->GainFill->raycastTarget = false;
-    bar->MissingRequirementBar = Panel(root, "MissingRequirement", HudLook::Warning(), 16.f, 22.f, 3.f, h - 22.f, 1.f)->GetGameObject();
+    bar->MissingRequirementBar =
+        Panel(root, "MissingRequirement", HudLook::Warning(), 16.f, 22.f, 3.f, h - 22.f, 1.f)->GetGameObject();
     bar->MissingRequirementBar->SetActive(false);
     bar->ValueText = Label(root, "Value", "", 14, -8.f, 0.f, w + 8.f, 20.f, engine::TextAnchor::MiddleLeft);
     bar->ValueText->fontStyle = engine::Text::FontStyle::Bold;
@@ -74,14 +75,15 @@ void HUD_GlobalParameterBar::Initialize(int minValue, int maxValue, int stepMult
         number->Background = engine::UiFactory::CreatePanel(rect, "Marker", HudLook::ParameterColor(Parameter), 3.f);
         number->Background->GetRectTransform()->Stretch();
         number->Background->raycastTarget = false;
-        number->NumberText = HudWidgets::Label(rect, "Text", std::to_string(value), 13, 2.f, 0.f,
-                                               root->GetSizeDelta().x - 20.f, cell);
+        number->NumberText =
+            HudWidgets::Label(rect, "Text", std::to_string(value), 13, 2.f, 0.f, root->GetSizeDelta().x - 20.f, cell);
         number->InitialColor = HudLook::MutedText();
         number->IncompleteColor = HudLook::Text();
         number->ActiveColor = engine::Color::White();
         number->SetState(EGlobalParameterNumberState::Initial);
         // Only every other number is labelled on long bars, so the texts stay readable.
-        if (cell < 13.f && i % 2 == 1 && i != m_SliderStepCount - 1) number->NumberText->GetGameObject()->SetActive(false);
+        if (cell < 13.f && i % 2 == 1 && i != m_SliderStepCount - 1)
+            number->NumberText->GetGameObject()->SetActive(false);
         m_BarNumbers.push_back(number);
     }
     m_CurrentActiveBarNumberIndex = static_cast<int>(m_BarNumbers.size()) - 1;
@@ -96,10 +98,12 @@ void HUD_GlobalParameterBar::SetSliderValue(float value)
     m_Value = std::clamp(value, static_cast<float>(m_Min), static_cast<float>(m_Max));
     const float normalized = (m_Value - m_Min) / static_cast<float>(m_Max - m_Min);
     const float trackHeight = m_Track->GetSizeDelta().y;
-    engine::UiFactory::Place(Fill->GetRectTransform(), 2.f, (1.f - normalized) * trackHeight, 10.f, normalized * trackHeight);
+    engine::UiFactory::Place(Fill->GetRectTransform(), 2.f, (1.f - normalized) * trackHeight, 10.f,
+                             normalized * trackHeight);
     HudWidgets::SetText(ValueText, std::to_string(static_cast<int>(std::lround(m_Value))) +
-                                       (Parameter == EGlobalParameter::TemperatureLevel ? "\u00B0" :
-                                        Parameter == EGlobalParameter::OxygenLevel ? "%" : ""));
+                                       (Parameter == EGlobalParameter::TemperatureLevel ? "\u00B0"
+                                        : Parameter == EGlobalParameter::OxygenLevel    ? "%"
+                                                                                        : ""));
     UpdateActiveBarNumber();
 }
 
@@ -111,7 +115,8 @@ void HUD_GlobalParameterBar::UpdateActiveBarNumber()
     const int c = m_CurrentActiveBarNumberIndex;
     if (a == c || a < 0 || a >= static_cast<int>(m_BarNumbers.size())) return;
     if (c >= a) {
-        for (int i = a + 1; i < static_cast<int>(m_BarNumbers.size()); ++i) m_BarNumbers[i]->SetState(EGlobalParameterNumberState::Complete);
+        for (int i = a + 1; i < static_cast<int>(m_BarNumbers.size()); ++i)
+            m_BarNumbers[i]->SetState(EGlobalParameterNumberState::Complete);
     } else {
         for (int i = a; i >= c && i >= 0; --i) m_BarNumbers[i]->SetState(EGlobalParameterNumberState::Incomplete);
     }
@@ -123,7 +128,8 @@ void HUD_GlobalParameterBar::SetLevel(int level, bool animate)
 {
     if (!IsInitialized()) return;
     if (m_Value == static_cast<float>(m_Min) && level != m_Min)
-        for (HUD_GlobalParameterBarNumber* number : m_BarNumbers) number->SetState(EGlobalParameterNumberState::Incomplete);
+        for (HUD_GlobalParameterBarNumber* number : m_BarNumbers)
+            number->SetState(EGlobalParameterNumberState::Incomplete);
     MaxValueIndicator->SetActive(true);
     m_Target = std::clamp(level, m_Min, m_Max);
     m_From = m_Value;
@@ -155,7 +161,8 @@ void HUD_GlobalParameterBar::Update()
 
 void HUD_GlobalParameterBar::TooltipUiIndicator(bool enabled)
 {
-    Frame->outlineColor = enabled || m_Value >= static_cast<float>(m_Max) ? HudLook::ParameterColor(Parameter) : HudLook::MutedText();
+    Frame->outlineColor =
+        enabled || m_Value >= static_cast<float>(m_Max) ? HudLook::ParameterColor(Parameter) : HudLook::MutedText();
 }
 
 void HUD_GlobalParameterBar::OnSetLevelFinish()
@@ -169,7 +176,8 @@ void HUD_GlobalParameterBar::OnSetLevelFinish()
     TooltipUiIndicator(false);
     if (m_Value <= static_cast<float>(m_Min)) {
         m_CurrentActiveBarNumberIndex = static_cast<int>(m_BarNumbers.size()) - 1;
-        for (HUD_GlobalParameterBarNumber* number : m_BarNumbers) number->SetState(EGlobalParameterNumberState::Initial);
+        for (HUD_GlobalParameterBarNumber* number : m_BarNumbers)
+            number->SetState(EGlobalParameterNumberState::Initial);
     }
 }
 
@@ -181,18 +189,22 @@ void HUD_GlobalParameterBar::ShowGainHighlight(bool highlight, int steps)
     GainFill->GetGameObject()->SetActive(highlight);
     const float trackHeight = m_Track->GetSizeDelta().y;
     const float normalized = (gain - m_Min) / static_cast<float>(m_Max - m_Min);
-    engine::UiFactory::Place(GainFill->GetRectTransform(), 2.f, (1.f - normalized) * trackHeight, 10.f, normalized * trackHeight);
+    engine::UiFactory::Place(GainFill->GetRectTransform(), 2.f, (1.f - normalized) * trackHeight, 10.f,
+                             normalized * trackHeight);
     const int c = m_CurrentActiveBarNumberIndex;
     const int k = static_cast<int>(std::fabs(gain - m_Value) / static_cast<float>(m_StepMultiplier));
     const int t = c - k;
     if (t >= 0) {
         for (int j = t; j < c && j < static_cast<int>(m_BarNumbers.size()); ++j)
-            m_BarNumbers[j]->SetState(highlight ? EGlobalParameterNumberState::Complete : EGlobalParameterNumberState::Initial);
+            m_BarNumbers[j]->SetState(highlight ? EGlobalParameterNumberState::Complete
+                                                : EGlobalParameterNumberState::Initial);
     }
     if (c >= 0 && c < static_cast<int>(m_BarNumbers.size()) && k > 0)
-        m_BarNumbers[c]->SetState(highlight ? EGlobalParameterNumberState::Complete : EGlobalParameterNumberState::Active);
+        m_BarNumbers[c]->SetState(highlight ? EGlobalParameterNumberState::Complete
+                                            : EGlobalParameterNumberState::Active);
     if (t >= 0 && t < static_cast<int>(m_BarNumbers.size()) && k > 0)
-        m_BarNumbers[t]->SetState(highlight ? EGlobalParameterNumberState::Active : EGlobalParameterNumberState::Initial);
+        m_BarNumbers[t]->SetState(highlight ? EGlobalParameterNumberState::Active
+                                            : EGlobalParameterNumberState::Initial);
 }
 
 void HUD_GlobalParameterBar::ShowMissingParamHighlight(bool highlight) { MissingRequirementBar->SetActive(highlight); }

@@ -39,8 +39,8 @@ public:
     // Divides feedback durations by the user's animation speed; none keeps them.
     static inline std::function<float(float)> DurationScaler;
 
-    static HUD_GlobalParameterBar* Build(engine::Transform* parent, EGlobalParameter parameter, float x, float y, float w,
-                                         float h);
+    static HUD_GlobalParameterBar* Build(engine::Transform* parent, EGlobalParameter parameter, float x, float y,
+                                         float w, float h);
     void Initialize(int minValue, int maxValue, int stepMultiplier);
     bool IsInitialized() const { return m_SliderStepCount > 0; }
     void SetLevel(int level, bool animate);

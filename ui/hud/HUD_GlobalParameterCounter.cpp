@@ -24,20 +24,24 @@ T* HUD_GlobalParameterCounter::BuildAs(engine::Transform* parent, const std::str
     using namespace HudWidgets;
     engine::Image* back = Panel(parent, name, HudLook::SurfaceLight(), x, y, w, h, 6.f);
     auto* counter = back->GetGameObject()->template AddComponent<T>();
-    counter->GainHighlight = Panel(back->GetTransform(), "GainHighlight", engine::Color{1.f, 0.93f, 0.6f, 0.35f}, 0.f, 0.f, w, h, 6.f);
+    counter->GainHighlight =
+        Panel(back->GetTransform(), "GainHighlight", engine::Color{1.f, 0.93f, 0.6f, 0.35f}, 0.f, 0.f, w, h, 6.f);
     counter->GainHighlight->SetEnabled(false);
-    counter->MissingRequirementHighlight =
-        Panel(back->GetTransform(), "MissingRequirementHighlight", engine::Color{0.94f, 0.4f, 0.2f, 0.45f}, 0.f, 0.f, w, h, 6.f);
+    counter->MissingRequirementHighlight = Panel(back->GetTransform(), "MissingRequirementHighlight",
+                                                 engine::Color{0.94f, 0.4f, 0.2f, 0.45f}, 0.f, 0.f, w, h, 6.f);
     counter->MissingRequirementHighlight->SetEnabled(false);
-    counter->CounterText = Label(back->GetTransform(), "CounterText", "0", 16, 6.f, 0.f, w - 12.f, h, engine::TextAnchor::MiddleCenter);
+    counter->CounterText =
+        Label(back->GetTransform(), "CounterText", "0", 16, 6.f, 0.f, w - 12.f, h, engine::TextAnchor::MiddleCenter);
     counter->CounterText->fontStyle = engine::Text::FontStyle::Bold;
-    counter->ChangeOfValueIndicator = Panel(back->GetTransform(), "ChangeOfValueIndicator", HudLook::Accent(), w - 8.f, 2.f, 6.f, 6.f, 3.f)->GetGameObject();
+    counter->ChangeOfValueIndicator =
+        Panel(back->GetTransform(), "ChangeOfValueIndicator", HudLook::Accent(), w - 8.f, 2.f, 6.f, 6.f, 3.f)
+            ->GetGameObject();
     counter->ChangeOfValueIndicator->SetActive(false);
     return counter;
 }
 
-HUD_GlobalParameterCounter* HUD_GlobalParameterCounter::Build(engine::Transform* parent, const std::string& name, float x,
-                                                              float y, float w, float h)
+HUD_GlobalParameterCounter* HUD_GlobalParameterCounter::Build(engine::Transform* parent, const std::string& name,
+                                                              float x, float y, float w, float h)
 {
     return BuildAs<HUD_GlobalParameterCounter>(parent, name, x, y, w, h);
 }
@@ -78,7 +82,10 @@ void HUD_GlobalParameterCounter::Update()
 }
 
 void HUD_GlobalParameterCounter::ShowHighlight(bool on) { GainHighlight->SetEnabled(on); }
-void HUD_GlobalParameterCounter::ShowMissingRequirementHighlight(bool on) { MissingRequirementHighlight->SetEnabled(on); }
+void HUD_GlobalParameterCounter::ShowMissingRequirementHighlight(bool on)
+{
+    MissingRequirementHighlight->SetEnabled(on);
+}
 
 HUD_GlobalParameterCounterWithMaximum* HUD_GlobalParameterCounterWithMaximum::Build(engine::Transform* parent,
                                                                                     const std::string& name, float x,
@@ -89,16 +96,18 @@ HUD_GlobalParameterCounterWithMaximum* HUD_GlobalParameterCounterWithMaximum::Bu
     counter->DenominatorIncompleteColor = HudLook::MutedText();
     counter->DenominatorCompleteColor = HudLook::ParameterColor(EGlobalParameter::OceanLevel);
     counter->MaximumValueIndicator =
-        HudWidgets::Label(counter->GetTransform(), "MaximumValueIndicator", "\u2713", 12, 2.f, 0.f, 14.f, h)->GetGameObject();
+        HudWidgets::Label(counter->GetTransform(), "MaximumValueIndicator", "\u2713", 12, 2.f, 0.f, 14.f, h)
+            ->GetGameObject();
     counter->MaximumValueIndicator->SetActive(false);
     return counter;
 }
 
 std::string HUD_GlobalParameterCounterWithMaximum::GetCounterText() const
 {
-    const engine::Color denominator = m_CounterValue < m_MaxCounterValue ? DenominatorIncompleteColor : DenominatorCompleteColor;
-    return "<color=#" + Hex(NumeratorColor) + ">" + std::to_string(m_CounterValue) + "</color><color=#" + Hex(denominator) +
-           ">/" + std::to_string(m_MaxCounterValue) + "</color>";
+    const engine::Color denominator =
+        m_CounterValue < m_MaxCounterValue ? DenominatorIncompleteColor : DenominatorCompleteColor;
+    return "<color=#" + Hex(NumeratorColor) + ">" + std::to_string(m_CounterValue) + "</color><color=#" +
+           Hex(denominator) + ">/" + std::to_string(m_MaxCounterValue) + "</color>";
 }
 
 void HUD_GlobalParameterCounterWithMaximum::PreUpdateCounterText()

@@ -19,8 +19,8 @@ public:
     float PreCounterTextChangeDelay = 0.f;
     float PostCounterTextChangeDelay = 2.f;
 
-    static HUD_GlobalParameterCounter* Build(engine::Transform* parent, const std::string& name, float x, float y, float w,
-                                             float h);
+    static HUD_GlobalParameterCounter* Build(engine::Transform* parent, const std::string& name, float x, float y,
+                                             float w, float h);
     void SetCounter(int value, bool withDelays);
     void SetCounter(int value) { SetCounter(value, true); }
     int Value() const { return m_CounterValue; }

@@ -17,23 +17,32 @@ HUD_GlobalParameters* HUD_GlobalParameters::Build(engine::Transform* parent)
     engine::Image* panel = Panel(parent, "GlobalParameters", HudLook::Surface(), 8.f, 52.f, 124.f, 540.f, 10.f);
     auto* view = panel->GetGameObject()->AddComponent<HUD_GlobalParameters>();
     engine::Transform* root = panel->GetTransform();
-    Label(root, "GenerationTitle", HudGame::Localized("Board/Generation"), 13, 8.f, 4.f, 108.f, 16.f)->color = HudLook::MutedText();
+    Label(root, "GenerationTitle", HudGame::Localized("Board/Generation"), 13, 8.f, 4.f, 108.f, 16.f)->color =
+        HudLook::MutedText();
     view->GenerationLevelCounter = HUD_GlobalParameterCounter::Build(root, "GenerationCounter", 8.f, 20.f, 108.f, 30.f);
     view->GenerationLevelCounter->PostCounterTextChangeDelay = 0.5f;
-    Label(root, "TemperatureTitle", HudGame::Localized("Board/Temperature"), 13, 4.f, 56.f, 58.f, 16.f)->color = HudLook::MutedText();
-    Label(root, "OxygenTitle", HudGame::Localized("Board/Oxygen"), 13, 64.f, 56.f, 58.f, 16.f)->color = HudLook::MutedText();
-    view->TemperatureBar = HUD_GlobalParameterBar::Build(root, EGlobalParameter::TemperatureLevel, 8.f, 74.f, 54.f, 400.f);
+    Label(root, "TemperatureTitle", HudGame::Localized("Board/Temperature"), 13, 4.f, 56.f, 58.f, 16.f)->color =
+        HudLook::MutedText();
+    Label(root, "OxygenTitle", HudGame::Localized("Board/Oxygen"), 13, 64.f, 56.f, 58.f, 16.f)->color =
+        HudLook::MutedText();
+    view->TemperatureBar =
+        HUD_GlobalParameterBar::Build(root, EGlobalParameter::TemperatureLevel, 8.f, 74.f, 54.f, 400.f);
     view->OxygenBar = HUD_GlobalParameterBar::Build(root, EGlobalParameter::OxygenLevel, 66.f, 74.f, 54.f, 400.f);
-    Label(root, "OceanTitle", HudGame::Localized("Board/Oceans"), 13, 8.f, 480.f, 108.f, 16.f)->color = HudLook::MutedText();
-    view->OceanTileCounter = HUD_GlobalParameterCounterWithMaximum::Build(root, "OceanCounter", 8.f, 498.f, 108.f, 32.f);
+    Label(root, "OceanTitle", HudGame::Localized("Board/Oceans"), 13, 8.f, 480.f, 108.f, 16.f)->color =
+        HudLook::MutedText();
+    view->OceanTileCounter =
+        HUD_GlobalParameterCounterWithMaximum::Build(root, "OceanCounter", 8.f, 498.f, 108.f, 32.f);
     view->OceanTileCounter->PostCounterTextChangeDelay = 0.5f;
     engine::Image* drovia = Panel(parent, "PanelDrovia", HudLook::Surface(), 136.f, 52.f, 66.f, 540.f, 10.f);
     view->PanelDrovia = drovia->GetGameObject();
-    Label(drovia->GetTransform(), "DroviaTitle", HudGame::Localized("Board/DroviaScale"), 13, 4.f, 56.f, 58.f, 16.f)->color = HudLook::MutedText();
-    view->DroviaBar = HUD_GlobalParameterBar::Build(drovia->GetTransform(), EGlobalParameter::DroviaScale, 8.f, 74.f, 54.f, 400.f);
+    Label(drovia->GetTransform(), "DroviaTitle", HudGame::Localized("Board/DroviaScale"), 13, 4.f, 56.f, 58.f, 16.f)
+        ->color = HudLook::MutedText();
+    view->DroviaBar =
+        HUD_GlobalParameterBar::Build(drovia->GetTransform(), EGlobalParameter::DroviaScale, 8.f, 74.f, 54.f, 400.f);
     view->PanelDrovia->SetActive(false);
     // The solo goal wraps in the corner left of the tray.
-    view->ObjectiveText = Label(parent, "SoloObjective", "", 12, 8.f, 598.f, 126.f, 110.f, engine::TextAnchor::UpperLeft);
+    view->ObjectiveText =
+        Label(parent, "SoloObjective", "", 12, 8.f, 598.f, 126.f, 110.f, engine::TextAnchor::UpperLeft);
     view->ObjectiveText->ellipsis = false;
     view->ObjectiveText->GetGameObject()->SetActive(false);
     return view;
@@ -61,7 +70,7 @@ void HUD_GlobalParameters::Initialize(const QV_GameDataSet& dataSet)
     if (solo && game && game->GetSettings()) {
         const bool tr63 = game->GetSettings()->UseTR63();
         const bool ondrel = game->UseOndrelPhase();
-        const char* key = tr63 ? (ondrel ? "Menus/SoloGoalTR63Ondrel" : "Menus/SoloGoalTR63")
+        const char* key = tr63     ? (ondrel ? "Menus/SoloGoalTR63Ondrel" : "Menus/SoloGoalTR63")
                           : ondrel ? (drovia ? "Menus/SoloGoalOndrelDrovia" : "Menus/SoloGoalOndrel")
                                    : (drovia ? "Menus/SoloGoalDrovia" : "Menus/SoloGoalClassic");
         HudWidgets::SetText(ObjectiveText, HudGame::Localized(key));
@@ -82,7 +91,8 @@ void HUD_GlobalParameters::ShowModelValues()
 {
     QV_GameData* data = HudGame::Data();
     if (!data) return;
-    for (EGlobalParameter parameter : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::DroviaScale}) {
+    for (EGlobalParameter parameter :
+         {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::DroviaScale}) {
         HUD_GlobalParameterBar* bar = BarOf(parameter);
         QV_GlobalParameterGameData* value = data->GetGlobalParameterData(parameter);
         if (bar && value) bar->SetLevel(value->Value, false);
@@ -99,16 +109,20 @@ void HUD_GlobalParameters::Update()
         bool covered = false;
         if (UIManager* pages = UIManager::Instance())
             for (EPage page : ObjectiveExceptionPages) covered = covered || pages->IsPageInStack(page);
-        if (ObjectiveText->GetGameObject()->GetActiveSelf() == covered) ObjectiveText->GetGameObject()->SetActive(!covered);
+        if (ObjectiveText->GetGameObject()->GetActiveSelf() == covered)
+            ObjectiveText->GetGameObject()->SetActive(!covered);
     }
-    for (EGlobalParameter parameter : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::DroviaScale}) {
+    for (EGlobalParameter parameter :
+         {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::DroviaScale}) {
         HUD_GlobalParameterBar* bar = BarOf(parameter);
         QV_GlobalParameterGameData* value = data->GetGlobalParameterData(parameter);
         if (bar && value && bar->IsInitialized() && !bar->IsSliding() && bar->TargetLevel() != value->Value)
             bar->SetLevel(value->Value, false);
     }
-    if (data->OceanLevel && OceanTileCounter->Value() != data->OceanLevel->Value) OceanTileCounter->SetCounter(data->OceanLevel->Value, false);
-    if (GenerationLevelCounter->Value() != data->GenerationLevel) GenerationLevelCounter->SetCounter(data->GenerationLevel, true);
+    if (data->OceanLevel && OceanTileCounter->Value() != data->OceanLevel->Value)
+        OceanTileCounter->SetCounter(data->OceanLevel->Value, false);
+    if (GenerationLevelCounter->Value() != data->GenerationLevel)
+        GenerationLevelCounter->SetCounter(data->GenerationLevel, true);
 }
 
 }  // namespace UI

@@ -29,25 +29,31 @@ HUD_HamburgerPage* HUD_HamburgerPage::Build(engine::Transform* parent)
     window->outlineColor = HudLook::WindowOutline();
     window->outlineWidth = 1.f;
     page->Window = GroupOf(window->GetGameObject());
-    const struct { const char* Name; const char* Key; void (HUD_HamburgerPage::*Handler)(engine::Button*); } items[] = {
-        {"SettingsButton", "Menus/Hamburger_Settings", &HUD_HamburgerPage::OnSettings},
-        {"MainMenuButton", "Menus/Hamburger_MainMenu", &HUD_HamburgerPage::OnMainMenu},
-        {"OtherGamesButton", "Menus/Hamburger_OtherGames", &HUD_HamburgerPage::OnViewOtherGames},
-        {"CompendiumButton", "Menus/Hamburger_Compendium", &HUD_HamburgerPage::OnCompendium},
-        {"ForfeitButton", "Menus/Hamburger_Forfeit", &HUD_HamburgerPage::OnForfeit},
-        {"RulesButton", "Menus/Hamburger_Rules", &HUD_HamburgerPage::OnRulesClick},
-        {"QuitButton", "Menus/Hamburger_Quit", &HUD_HamburgerPage::OnQuit}};
+    const struct {
+        const char* Name;
+        const char* Key;
+        void (HUD_HamburgerPage::*Handler)(engine::Button*);
+    } items[] = {{"SettingsButton", "Menus/Hamburger_Settings", &HUD_HamburgerPage::OnSettings},
+                 {"MainMenuButton", "Menus/Hamburger_MainMenu", &HUD_HamburgerPage::OnMainMenu},
+                 {"OtherGamesButton", "Menus/Hamburger_OtherGames", &HUD_HamburgerPage::OnViewOtherGames},
+                 {"CompendiumButton", "Menus/Hamburger_Compendium", &HUD_HamburgerPage::OnCompendium},
+                 {"ForfeitButton", "Menus/Hamburger_Forfeit", &HUD_HamburgerPage::OnForfeit},
+                 {"RulesButton", "Menus/Hamburger_Rules", &HUD_HamburgerPage::OnRulesClick},
+                 {"QuitButton", "Menus/Hamburger_Quit", &HUD_HamburgerPage::OnQuit}};
     float y = 16.f;
     for (const auto& item : items) {
-        engine::Button* button = Button(window->GetTransform(), item.Name, HudGame::Localized(item.Key), 16.f, y, 170.f, 40.f, 15);
+        engine::Button* button =
+            Button(window->GetTransform(), item.Name, HudGame::Localized(item.Key), 16.f, y, 170.f, 40.f, 15);
         auto handler = item.Handler;
         button->OnClick().Subscribe([page, button, handler] { (page->*handler)(button); });
         page->Buttons.push_back(button);
         y += 48.f;
     }
     auto subWindow = [&](const std::string& name, const std::string& key) {
-        engine::Image* sub = Panel(window->GetTransform(), name, HudLook::SurfaceLight(), 196.f, 16.f, 180.f, 330.f, 8.f);
-        Label(sub->GetTransform(), "Text", HudGame::Localized(key), 13, 10.f, 8.f, 160.f, 310.f, engine::TextAnchor::UpperLeft);
+        engine::Image* sub =
+            Panel(window->GetTransform(), name, HudLook::SurfaceLight(), 196.f, 16.f, 180.f, 330.f, 8.f);
+        Label(sub->GetTransform(), "Text", HudGame::Localized(key), 13, 10.f, 8.f, 160.f, 310.f,
+              engine::TextAnchor::UpperLeft);
         engine::CanvasGroup* group = GroupOf(sub->GetGameObject());
         sub->GetGameObject()->SetActive(false);
         return group;
@@ -55,8 +61,9 @@ HUD_HamburgerPage* HUD_HamburgerPage::Build(engine::Transform* parent)
     page->SettingsSubWindow = subWindow("SettingsSubWindow", "Menus/Hamburger_SettingsText");
     page->RulesSubWindow = subWindow("RulesSubWindow", "Menus/Hamburger_RulesText");
     // Under the rules, while the first tutorial is still to be done.
-    HUDTutorialReminder::Attach(page->RulesSubWindow->GetGameObject(), "Tutorial_GameStructure", page->RulesSubWindow->GetTransform(),
-                                "Tutorial/reminder_game_structure", 10.f, 196.f, 160.f, 124.f);
+    HUDTutorialReminder::Attach(page->RulesSubWindow->GetGameObject(), "Tutorial_GameStructure",
+                                page->RulesSubWindow->GetTransform(), "Tutorial/reminder_game_structure", 10.f, 196.f,
+                                160.f, 124.f);
     return page;
 }
 
@@ -78,7 +85,8 @@ void HUD_HamburgerPage::Show(bool show)
     Window->interactable = show;
     Window->blocksRaycasts = show;
     if (show) {
-        if (!m_OverlayToken) m_OverlayToken = HUDPage::BlackOverlayClicked().Subscribe([this] { OnCloseButtonClick(); });
+        if (!m_OverlayToken)
+            m_OverlayToken = HUDPage::BlackOverlayClicked().Subscribe([this] { OnCloseButtonClick(); });
         DisableAllButtons();
         if (HudGame::Phase() == EPhase::EndGame) {
             DisableButton(EHamburgerButton::Settings);
@@ -130,7 +138,8 @@ void HUD_HamburgerPage::DisableAllButtons()
         }
         button->SetInteractable(true);
     }
-    if (game && game->ActionContext().IsTutorialActive()) Buttons[static_cast<std::size_t>(EHamburgerButton::Forfeit)]->GetGameObject()->SetActive(false);
+    if (game && game->ActionContext().IsTutorialActive())
+        Buttons[static_cast<std::size_t>(EHamburgerButton::Forfeit)]->GetGameObject()->SetActive(false);
 }
 
 int HUD_HamburgerPage::GetButtonIndex(EHamburgerButton button)
@@ -178,7 +187,8 @@ void HUD_HamburgerPage::OnMainMenu(engine::Button* button)
     GameActionEventPlayer* player = game ? game->GetGameActionEventPlayer() : nullptr;
     if (player && player->LastHandledAction() && player->LastHandledAction()->GameActionID && game->GetGameData()) {
         const auto& last = player->LastHandledAction();
-        PlayerAction* action = PlayerAction::GetPlayerActionByPathID(*last->GameActionID, last->PlayerLocalID, game->GetGameData());
+        PlayerAction* action =
+            PlayerAction::GetPlayerActionByPathID(*last->GameActionID, last->PlayerLocalID, game->GetGameData());
         if (dynamic_cast<DrawAndSelectCardsPlayerAction*>(action)) key = "Popup/LeaveGameConfirmDuringAction";
     }
     GenericPopupInfo info;
@@ -203,7 +213,8 @@ void HUD_HamburgerPage::OnCompendium(engine::Button*)
         pages->Pop(EPage::HamburgerMenu);
         // A sale under way is cancelled as its own cancel button would.
         if (pages->IsPageInStack(EPage::SellPatentPopupPage))
-            if (auto* sale = dynamic_cast<PageBase*>(pages->GetPage(EPage::SellPatentPopupPage))) sale->OnBackButtonClick();
+            if (auto* sale = dynamic_cast<PageBase*>(pages->GetPage(EPage::SellPatentPopupPage)))
+                sale->OnBackButtonClick();
         pages->Pop(EPage::ShowOpponentCardPage);
         pages->Pop(EPage::ExpandPlayerCardsPage);
         if (pages->IsLoaded(EPage::Compendium)) pages->Push(EPage::Compendium, false, nullptr);

@@ -11,7 +11,16 @@
 
 namespace UI {
 
-enum class EHamburgerButton : int { Settings = 0, MainMenu = 1, ViewOtherGames = 2, Compendium = 3, Forfeit = 4, Rules = 5, Quit = 6, Log = 7 };
+enum class EHamburgerButton : int {
+    Settings = 0,
+    MainMenu = 1,
+    ViewOtherGames = 2,
+    Compendium = 3,
+    Forfeit = 4,
+    Rules = 5,
+    Quit = 6,
+    Log = 7
+};
 
 class HUD_HamburgerPage : public PageBase {
 public:

@@ -8,7 +8,8 @@ namespace UI {
 HUD_IdentifierTab* HUD_IdentifierTab::Build(engine::Transform* tab, float height)
 {
     using namespace HudWidgets;
-    engine::Image* strip = Panel(tab, "ColorStrip", HudLook::PlayerMainColor(EPlayerColor::None), 0.f, 0.f, NormalWidth, height, 4.f);
+    engine::Image* strip =
+        Panel(tab, "ColorStrip", HudLook::PlayerMainColor(EPlayerColor::None), 0.f, 0.f, NormalWidth, height, 4.f);
     strip->raycastTarget = false;
     auto* identifier = strip->GetGameObject()->AddComponent<HUD_IdentifierTab>();
     identifier->BackgroundImage = strip;
@@ -28,7 +29,8 @@ void HUD_IdentifierTab::SetColors(EPlayerColor color)
 {
     m_Disabled = false;
     for (engine::Graphic* indicator : m_PlayerColorIndicators) indicator->color = HudLook::PlayerMainColor(color);
-    for (const CustomColorIndicator& indicator : m_CustomColorIndicators) indicator.Target->color = indicator.CustomColor;
+    for (const CustomColorIndicator& indicator : m_CustomColorIndicators)
+        indicator.Target->color = indicator.CustomColor;
     if (YouText) YouText->color = HudLook::PlayerHighlightColor(color);
     // The shape tells the seat without its colour; drawn on the tab's face, it takes the seat's lighter colour.
     for (engine::Graphic* indicator : m_PlayerColorIndicators)

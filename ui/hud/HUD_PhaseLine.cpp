@@ -52,7 +52,8 @@ HUD_PhaseLine* HUD_PhaseLine::Build(engine::Transform* parent, float x, float y,
     engine::Image* plate = HudWidgets::Panel(parent, "PhaseLine", HudLook::Surface(), x, y, w, h, 8.f);
     plate->raycastTarget = false;
     auto* line = plate->GetGameObject()->AddComponent<HUD_PhaseLine>();
-    line->m_Text = HudWidgets::Label(plate->GetTransform(), "Text", "", 15, 12.f, 0.f, w - 24.f, h, engine::TextAnchor::MiddleCenter);
+    line->m_Text = HudWidgets::Label(plate->GetTransform(), "Text", "", 15, 12.f, 0.f, w - 24.f, h,
+                                     engine::TextAnchor::MiddleCenter);
     line->m_Text->color = HudLook::Text();
     line->m_Text->raycastTarget = false;
     return line;
@@ -64,15 +65,17 @@ void HUD_PhaseLine::Initialize()
     QV_Game* game = HudGame::Current();
     if (!game) return;
     const std::shared_ptr<ActionEvents> actions = game->ActionContext().EventsHandle();
-    m_Unsubscribers.push_back(SubscribeToGameEvent(actions, &ActionEvents::OnBeginAskForTilePlacement, [this](PlaceTilePlayerAction* action) {
-        if (!action) return;
-        m_PlacedTile = action->GridTileType();
-        m_PlacingSeat = action->OwnerPlayerID();
-    }));
-    m_Unsubscribers.push_back(SubscribeToGameEvent(actions, &ActionEvents::OnEndAskForTilePlacement, [this](PlaceTilePlayerAction*) {
-        m_PlacedTile = EGridTileType::Invalid;
-        m_PlacingSeat = 0;
-    }));
+    m_Unsubscribers.push_back(
+        SubscribeToGameEvent(actions, &ActionEvents::OnBeginAskForTilePlacement, [this](PlaceTilePlayerAction* action) {
+            if (!action) return;
+            m_PlacedTile = action->GridTileType();
+            m_PlacingSeat = action->OwnerPlayerID();
+        }));
+    m_Unsubscribers.push_back(
+        SubscribeToGameEvent(actions, &ActionEvents::OnEndAskForTilePlacement, [this](PlaceTilePlayerAction*) {
+            m_PlacedTile = EGridTileType::Invalid;
+            m_PlacingSeat = 0;
+        }));
     const std::shared_ptr<FlowEvents> flow = game->FlowEventsHandle();
     auto chosen = [this](int seat) {
         const EPhase phase = HudGame::Phase();
@@ -80,17 +83,28 @@ void HUD_PhaseLine::Initialize()
         m_ChoicePhase = phase;
         m_Chosen.insert(seat);
     };
-    m_Unsubscribers.push_back(SubscribeToFlowEvent(flow, [](FlowEvents& of) -> auto& { return of.PlayerInputSent<StartingCardEvent>(); },
-                                                   [chosen](const std::shared_ptr<StartingCardEvent>& e) { if (e) chosen(e->PlayerLocalID); }));
-    m_Unsubscribers.push_back(SubscribeToFlowEvent(flow, [](FlowEvents& of) -> auto& { return of.PlayerInputSent<SelectResearchCardsEvent>(); },
-                                                   [chosen](const std::shared_ptr<SelectResearchCardsEvent>& e) { if (e) chosen(e->PlayerLocalID); }));
-    m_Unsubscribers.push_back(SubscribeToFlowEvent(flow, [](FlowEvents& of) -> auto& { return of.PlayerInputSent<DraftCardEvent>(); },
-                                                   [chosen](const std::shared_ptr<DraftCardEvent>& e) { if (e) chosen(e->PlayerLocalID); }));
+    m_Unsubscribers.push_back(SubscribeToFlowEvent(
+        flow, [](FlowEvents & of) -> auto& { return of.PlayerInputSent<StartingCardEvent>(); },
+        [chosen](const std::shared_ptr<StartingCardEvent>& e) {
+            if (e) chosen(e->PlayerLocalID);
+        }));
+    m_Unsubscribers.push_back(SubscribeToFlowEvent(
+        flow, [](FlowEvents & of) -> auto& { return of.PlayerInputSent<SelectResearchCardsEvent>(); },
+        [chosen](const std::shared_ptr<SelectResearchCardsEvent>& e) {
+            if (e) chosen(e->PlayerLocalID);
+        }));
+    m_Unsubscribers.push_back(SubscribeToFlowEvent(
+        flow, [](FlowEvents & of) -> auto& { return of.PlayerInputSent<DraftCardEvent>(); },
+        [chosen](const std::shared_ptr<DraftCardEvent>& e) {
+            if (e) chosen(e->PlayerLocalID);
+        }));
     // Each new phase (a draft's every round too) starts with no one chosen.
-    m_Unsubscribers.push_back(SubscribeToFlowEvent(flow, [](FlowEvents& of) -> auto& { return of.PhaseStart; }, [this](QV_Phase*) {
-        m_Chosen.clear();
-        m_ChoicePhase = HudGame::Phase();
-    }));
+    m_Unsubscribers.push_back(SubscribeToFlowEvent(
+        flow, [](FlowEvents & of) -> auto& { return of.PhaseStart; },
+        [this](QV_Phase*) {
+            m_Chosen.clear();
+            m_ChoicePhase = HudGame::Phase();
+        }));
 }
 
 void HUD_PhaseLine::Detach()
@@ -103,8 +117,10 @@ std::string HUD_PhaseLine::Who(EPhase phase) const
 {
     if (IsAutomatic(phase)) return {};
     if (m_PlacedTile != EGridTileType::Invalid && m_PlacingSeat > 0) {
-        if (!IsLocalPerson(m_PlacingSeat)) return Fill(HudGame::Localized("Hud/PhaseLine_Waiting"), HudSeatNames::Coloured(m_PlacingSeat));
-        const std::string tile = HudGame::Localized("Tooltip/Tile_" + Orvo::EnumInfo<EGridTileType>::GetName(m_PlacedTile));
+        if (!IsLocalPerson(m_PlacingSeat))
+            return Fill(HudGame::Localized("Hud/PhaseLine_Waiting"), HudSeatNames::Coloured(m_PlacingSeat));
+        const std::string tile =
+            HudGame::Localized("Tooltip/Tile_" + Orvo::EnumInfo<EGridTileType>::GetName(m_PlacedTile));
         return Fill(HudGame::Localized("Hud/PhaseLine_Place"), HudSeatNames::Coloured(m_PlacingSeat), tile);
     }
     QV_Game* game = HudGame::Current();
@@ -123,7 +139,8 @@ std::string HUD_PhaseLine::Who(EPhase phase) const
     }
     const int current = HudGame::CurrentPlayerLocalId();
     if (current < 1 || !HudGame::Board(current)) return {};
-    return Fill(HudGame::Localized(IsLocalPerson(current) ? "Hud/PhaseLine_YourTurn" : "Hud/PhaseLine_Waiting"), HudSeatNames::Coloured(current));
+    return Fill(HudGame::Localized(IsLocalPerson(current) ? "Hud/PhaseLine_YourTurn" : "Hud/PhaseLine_Waiting"),
+                HudSeatNames::Coloured(current));
 }
 
 std::string HUD_PhaseLine::Compose() const
@@ -131,7 +148,8 @@ std::string HUD_PhaseLine::Compose() const
     QV_GameData* data = HudGame::Data();
     if (!data) return {};
     const EPhase phase = HudGame::Phase();
-    std::string line = Fill(HudGame::Localized("Hud/PhaseLine_Generation"), std::to_string(std::max(1, data->GenerationLevel)));
+    std::string line =
+        Fill(HudGame::Localized("Hud/PhaseLine_Generation"), std::to_string(std::max(1, data->GenerationLevel)));
     const std::string phaseKey = "Hud/Phase_" + Orvo::EnumInfo<EPhase>::GetName(phase);
     if (const std::string name = HudGame::Localized(phaseKey); name != phaseKey) line += "  \u00B7  " + name;
     if (const std::string who = Who(phase); !who.empty()) line += "  \u00B7  " + who;

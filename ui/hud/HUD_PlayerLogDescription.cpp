@@ -13,7 +13,8 @@ namespace UI {
 
 HUD_PlayerLogDescription* HUD_PlayerLogDescription::Build(engine::Transform* parent)
 {
-    engine::Image* back = HudWidgets::Panel(parent, "PlayerLogDescription", HudLook::Surface(), 340.f, 52.f, 600.f, 36.f, 8.f);
+    engine::Image* back =
+        HudWidgets::Panel(parent, "PlayerLogDescription", HudLook::Surface(), 340.f, 52.f, 600.f, 36.f, 8.f);
     back->raycastTarget = false;
     auto* strip = back->GetGameObject()->AddComponent<HUD_PlayerLogDescription>();
     strip->BackgroundImage = back;
@@ -21,7 +22,8 @@ HUD_PlayerLogDescription* HUD_PlayerLogDescription::Build(engine::Transform* par
     strip->CanvasGroup->alpha = 0.f;
     strip->CanvasGroup->interactable = false;
     strip->CanvasGroup->blocksRaycasts = false;
-    strip->LogText = HudWidgets::Label(back->GetTransform(), "LogText", "", 15, 12.f, 0.f, 576.f, 36.f, engine::TextAnchor::MiddleCenter);
+    strip->LogText = HudWidgets::Label(back->GetTransform(), "LogText", "", 15, 12.f, 0.f, 576.f, 36.f,
+                                       engine::TextAnchor::MiddleCenter);
     strip->LogText->color = engine::Color::White();
     return strip;
 }
@@ -29,17 +31,19 @@ HUD_PlayerLogDescription* HUD_PlayerLogDescription::Build(engine::Transform* par
 void HUD_PlayerLogDescription::ShowPlayerLog(const GameActionEvent& event)
 {
     QV_GameData* data = HudGame::Data();
-    PlayerAction* action = data && event.GameActionID ? PlayerAction::GetPlayerActionByPathID(*event.GameActionID, event.PlayerLocalID, data)
-                                                      : nullptr;
+    PlayerAction* action = data && event.GameActionID
+                               ? PlayerAction::GetPlayerActionByPathID(*event.GameActionID, event.PlayerLocalID, data)
+                               : nullptr;
     if (!action) {
-        Orvo::Log::Error("Unable to find action to log. GameActionID : " + event.GameActionID.value_or("") + ". PlayerLocalID" +
-                         std::to_string(event.PlayerLocalID));
+        Orvo::Log::Error("Unable to find action to log. GameActionID : " + event.GameActionID.value_or("") +
+                         ". PlayerLocalID" + std::to_string(event.PlayerLocalID));
         return;
     }
     std::string text = HudGame::Localized("Log/Player", HudGame::ColorName(event.PlayerLocalID));
     QV_PlayerBoardData* board = HudGame::Board(event.PlayerLocalID);
     if (action->IsCorporationAction) {
-        text += HudGame::Localized("Log/ForcedAction") + " (" + (board ? HudGame::CorporationName(*board) : std::string()) + ")";
+        text += HudGame::Localized("Log/ForcedAction") + " (" +
+                (board ? HudGame::CorporationName(*board) : std::string()) + ")";
     } else {
         text += " " + action->GetPlayerLogString(event);
     }
@@ -67,9 +71,11 @@ void HUD_PlayerLogDescription::HidePlayerLog(const GameActionEvent& event, std::
         callback();
         return;
     }
-    if (m_Current->GameActionID != event.GameActionID.value_or("") || m_Current->PlayerLocalID != event.PlayerLocalID) Orvo::Log::Fatal("Trying to hid a player log action that is not the current one.");
+    if (m_Current->GameActionID != event.GameActionID.value_or("") || m_Current->PlayerLocalID != event.PlayerLocalID)
+        Orvo::Log::Fatal("Trying to hid a player log action that is not the current one.");
     m_HideDescriptionCallback = std::move(callback);
-    State = engine::Time::GetTime() - m_LogDescriptionStartTime < 0.1 ? ELogDescriptionState::ForceHiding : ELogDescriptionState::Hiding;
+    State = engine::Time::GetTime() - m_LogDescriptionStartTime < 0.1 ? ELogDescriptionState::ForceHiding
+                                                                      : ELogDescriptionState::Hiding;
 }
 
 void HUD_PlayerLogDescription::StartFade(float to, float duration, bool hiding)

@@ -22,16 +22,22 @@ HUD_PlayerLogger* HUD_PlayerLogger::Build(engine::Transform* parent)
 {
     auto* page = PageView::CreatePage<HUD_PlayerLogger>(parent, "PlayerLoggerMenu");
     page->PageEnumValue = EPage::PlayerLoggerMenu;
-    engine::Image* window = HudWidgets::Panel(page->GetTransform(), "Window", HudLook::Window(), 760.f, 52.f, 512.f, 548.f, 10.f);
+    engine::Image* window =
+        HudWidgets::Panel(page->GetTransform(), "Window", HudLook::Window(), 760.f, 52.f, 512.f, 548.f, 10.f);
     window->outlineColor = HudLook::WindowOutline();
     window->outlineWidth = 1.f;
-    engine::Text* title = HudWidgets::Label(window->GetTransform(), "Title", HudGame::Localized("Log/Title"), 20, 16.f, 8.f, 400.f, 30.f);
+    engine::Text* title =
+        HudWidgets::Label(window->GetTransform(), "Title", HudGame::Localized("Log/Title"), 20, 16.f, 8.f, 400.f, 30.f);
     title->fontStyle = engine::Text::FontStyle::Bold;
-    engine::Button* close = HudWidgets::Button(window->GetTransform(), "CloseButton", "\u2715", 468.f, 8.f, 32.f, 30.f, 16);
+    engine::Button* close =
+        HudWidgets::Button(window->GetTransform(), "CloseButton", "\u2715", 468.f, 8.f, 32.f, 30.f, 16);
     close->OnClick().Subscribe([page] { page->OnCloseButtonClick(); });
-    page->m_ScrollRect = engine::UiFactory::CreateScrollView(window->GetTransform(), &page->m_PlayerLoggerElementContainer);
-    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(page->m_ScrollRect->GetTransform()), 8.f, 46.f, 496.f, 494.f);
-    if (auto* background = page->m_ScrollRect->GetGameObject()->GetComponent<engine::Image>()) background->color = HudLook::Surface();
+    page->m_ScrollRect =
+        engine::UiFactory::CreateScrollView(window->GetTransform(), &page->m_PlayerLoggerElementContainer);
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(page->m_ScrollRect->GetTransform()), 8.f, 46.f, 496.f,
+                             494.f);
+    if (auto* background = page->m_ScrollRect->GetGameObject()->GetComponent<engine::Image>())
+        background->color = HudLook::Surface();
     if (QV_Game* game = HudGame::Current())
         page->m_StopGeneration = SubscribeToGameEvent(game->ModelEventsHandle(), &ModelEvents::OnGenerationLevelChanged,
                                                       [page](int level) { page->LogGenerationIncrement(level); });
@@ -42,7 +48,8 @@ HUD_PlayerLogger* HUD_PlayerLogger::Build(engine::Transform* parent)
 HUD_PlayerLogger* HUD_PlayerLogger::Current()
 {
     UIManager* pages = UIManager::Instance();
-    return pages && pages->IsLoaded(EPage::PlayerLoggerMenu) ? pages->GetPage<HUD_PlayerLogger>(EPage::PlayerLoggerMenu) : nullptr;
+    return pages && pages->IsLoaded(EPage::PlayerLoggerMenu) ? pages->GetPage<HUD_PlayerLogger>(EPage::PlayerLoggerMenu)
+                                                             : nullptr;
 }
 
 void HUD_PlayerLogger::ToggleLogger()
@@ -82,7 +89,8 @@ void HUD_PlayerLogger::LogSolarPhase(const SolarPhaseEvent& event)
 
 void HUD_PlayerLogger::LogCardsShuffle()
 {
-    AddNewLoggerEnrty(LoggerEntryUI::Create(m_PlayerLoggerElementContainer, HudGame::Localized("GameMessage/ReshuffleDeck"),
+    AddNewLoggerEnrty(LoggerEntryUI::Create(m_PlayerLoggerElementContainer,
+                                            HudGame::Localized("GameMessage/ReshuffleDeck"),
                                             HudLook::PlayerHighlightColor(EPlayerColor::None)));
 }
 
@@ -104,7 +112,8 @@ void HUD_PlayerLogger::AddNewLoggerEnrty(LoggerEntryUI* entry)
 void HUD_PlayerLogger::UpdateLoggerEventsForReplay()
 {
     QV_Game* game = HudGame::Current();
-    const int index = game && game->GameInfo && game->GameInfo->GameState ? game->GameInfo->GameState->CurrentEventIndex : 0;
+    const int index =
+        game && game->GameInfo && game->GameInfo->GameState ? game->GameInfo->GameState->CurrentEventIndex : 0;
     // The element on show may be dropped.
     CloseCardPopup();
     for (int i = static_cast<int>(m_LogggerEntries.size()) - 1; i >= 0; --i) {
@@ -142,8 +151,8 @@ void HUD_PlayerLogger::ShowCardPopup(LoggerGameActionEvent& element)
     const ::GameActionEvent* event = element.Event();
     UIManager* pages = UIManager::Instance();
     const QV_GameDataSet* dataSet = HudGame::DataSet();
-    if (!event || static_cast<EActionType>(event->ActionType) == EActionType::DrawCardWithTag || !event->Cards || event->Cards->empty() || !pages ||
-        !pages->IsLoaded(EPage::ShowPlayerLogCardPage) || !dataSet)
+    if (!event || static_cast<EActionType>(event->ActionType) == EActionType::DrawCardWithTag || !event->Cards ||
+        event->Cards->empty() || !pages || !pages->IsLoaded(EPage::ShowPlayerLogCardPage) || !dataSet)
         return;
     const QV_CardData* card = dataSet->GetCardById(event->Cards->front());
     if (!card) return;
@@ -152,7 +161,8 @@ void HUD_PlayerLogger::ShowCardPopup(LoggerGameActionEvent& element)
     // The pop-up calls back once, however it leaves the stack.
     m_CardPopupOpen = true;
     pages->Push(EPage::ShowPlayerLogCardPage, true,
-                ShowCardPageParameters::Create(event->PlayerLocalID, card->CardId, false, std::string(), [this] { OnCardPopupComplete(); }));
+                ShowCardPageParameters::Create(event->PlayerLocalID, card->CardId, false, std::string(),
+                                               [this] { OnCardPopupComplete(); }));
 }
 
 void HUD_PlayerLogger::OnCardPopupComplete()

@@ -52,7 +52,8 @@ HUD_PlayerTab* HUD_PlayerTab::Build(engine::Transform* parent, int playerLocalId
     PresenceFeedbackController::Build(root, playerLocalId);
     tab->m_VovavedavuroRatingText = Label(root, "Rating", "", 15, 14.f, 26.f, 70.f, 22.f);
     tab->m_VovavedavuroRatingText->fontStyle = engine::Text::FontStyle::Bold;
-    tab->m_ImgHighlightGain = Panel(root, "RatingHighlight", engine::Color{1.f, 0.93f, 0.6f, 0.3f}, 10.f, 26.f, 74.f, 22.f, 4.f);
+    tab->m_ImgHighlightGain =
+        Panel(root, "RatingHighlight", engine::Color{1.f, 0.93f, 0.6f, 0.3f}, 10.f, 26.f, 74.f, 22.f, 4.f);
     tab->m_ImgHighlightGain->SetEnabled(false);
     tab->m_ImgHighlightGain->raycastTarget = false;
     tab->m_MoneyResource = HUD_TabRessource::Build(root, "Money", EResourceType::MegaCredit, 88.f, 26.f);
@@ -80,18 +81,20 @@ HUD_PlayerTab* HUD_PlayerTab::Build(engine::Transform* parent, int playerLocalId
     tab->m_ResourceChangeBackground->raycastTarget = false;
     tab->m_ResourcesAnimator = tab->m_ResourceChangeBackground->GetGameObject();
     engine::Transform* change = tab->m_ResourceChangeBackground->GetTransform();
-    tab->m_ProductionBackgroundResourceChange = Panel(change, "Production", engine::Color{0.55f, 0.42f, 0.25f, 1.f}, 2.f, 2.f, 24.f, 20.f, 4.f);
+    tab->m_ProductionBackgroundResourceChange =
+        Panel(change, "Production", engine::Color{0.55f, 0.42f, 0.25f, 1.f}, 2.f, 2.f, 24.f, 20.f, 4.f);
     tab->m_ProductionBackgroundResourceChange->raycastTarget = false;
     tab->m_IconResourceChange = ResourceDisc(change, "Icon", EResourceType::MegaCredit, 4.f, 3.f, 18.f);
-    tab->m_TextResourceMegaCredit = Label(tab->m_IconResourceChange->GetTransform(), "Amount", "", 11, 0.f, 0.f, 18.f, 18.f,
-                                          engine::TextAnchor::MiddleCenter);
+    tab->m_TextResourceMegaCredit = Label(tab->m_IconResourceChange->GetTransform(), "Amount", "", 11, 0.f, 0.f, 18.f,
+                                          18.f, engine::TextAnchor::MiddleCenter);
     tab->m_TextResourceMegaCredit->fontStyle = engine::Text::FontStyle::Bold;
     tab->m_TextResourceMegaCredit->color = engine::Color{0.1f, 0.1f, 0.1f, 1.f};
     tab->m_TextResourceChange = Label(change, "Change", "", 14, 28.f, 0.f, 52.f, 24.f);
     tab->m_TextResourceChange->fontStyle = engine::Text::FontStyle::Bold;
     for (engine::Text* text : {tab->m_TextResourceMegaCredit, tab->m_TextResourceChange}) text->raycastTarget = false;
     tab->m_ResourcesAnimator->SetActive(false);
-    tab->m_EffectsAnimator = Panel(root, "PlayingFrame", engine::Color::Clear(), -2.f, -2.f, 244.f, TabHeight + 4.f, 10.f);
+    tab->m_EffectsAnimator =
+        Panel(root, "PlayingFrame", engine::Color::Clear(), -2.f, -2.f, 244.f, TabHeight + 4.f, 10.f);
     tab->m_EffectsAnimator->outlineWidth = 3.f;
     tab->m_EffectsAnimator->outlineColor = HudLook::Accent();
     tab->m_EffectsAnimator->raycastTarget = false;
@@ -99,7 +102,10 @@ HUD_PlayerTab* HUD_PlayerTab::Build(engine::Transform* parent, int playerLocalId
     return tab;
 }
 
-QV_PlayerBoardData* HUD_PlayerTab::PlayerData() const { return m_PlayerLocalId < 0 ? nullptr : HudGame::Board(m_PlayerLocalId); }
+QV_PlayerBoardData* HUD_PlayerTab::PlayerData() const
+{
+    return m_PlayerLocalId < 0 ? nullptr : HudGame::Board(m_PlayerLocalId);
+}
 QV_Player* HUD_PlayerTab::Player() const { return m_PlayerLocalId < 0 ? nullptr : HudGame::Seat(m_PlayerLocalId); }
 
 void HUD_PlayerTab::Initialize(int playerLocalId)
@@ -197,7 +203,8 @@ void HUD_PlayerTab::UpdateAllInfo()
     HudWidgets::SetText(m_PlayerNameOrCorpo, name);
     UpdatePlayerCorporationImage();
     if (m_PulseTime < 0.f) SetVovavedavuroRating(board->VovavedavuroRating);
-    if (board->ResourceBank && board->ResourceBank->MegaCredits()) m_MoneyResource->Init(*board->ResourceBank->MegaCredits());
+    if (board->ResourceBank && board->ResourceBank->MegaCredits())
+        m_MoneyResource->Init(*board->ResourceBank->MegaCredits());
     if (static_cast<long>(board->HandCards.size()) != m_ShownResources) {
         m_ShownResources = static_cast<long>(board->HandCards.size());
         HudWidgets::SetText(m_ResourcesText, "\u2630 " + std::to_string(board->HandCards.size()));
@@ -211,7 +218,8 @@ void HUD_PlayerTab::UpdateInfoPanel()
     HidePanels();
     // The clock shows in an online game while the seat to play has time left on its clock.
     QV_Player* current = HudGame::Seat(HudGame::CurrentPlayerLocalId());
-    m_ClockTab->GetGameObject()->SetActive(HudGame::IsOnline() && current && current->Clock && current->Clock->remaining > 0);
+    m_ClockTab->GetGameObject()->SetActive(HudGame::IsOnline() && current && current->Clock &&
+                                           current->Clock->remaining > 0);
 }
 
 void HUD_PlayerTab::HidePanels()
@@ -311,13 +319,17 @@ void HUD_PlayerTab::ShowPassed(EPlayerTabStatus status)
     if (SkipAnimations && SkipAnimations()) return;
     QV_Player* current = HudGame::Seat(HudGame::CurrentPlayerLocalId());
     if (!current || !current->IsAI() || !m_Page) return;
-    const std::string key = status == EPlayerTabStatus::Passed ? "GameMessage/OpponentPass" : "GameMessage/PlayerPassOndrel";
+    const std::string key =
+        status == EPlayerTabStatus::Passed ? "GameMessage/OpponentPass" : "GameMessage/PlayerPassOndrel";
     const bool paused = HudGame::PauseFlow();
     QV_PlayerBoardData* board = PlayerData();
-    m_Page->Callout()->Show(HudGame::Localized(key, HudSeatNames::Label(m_PlayerLocalId)), true, 1.f,
-                            board ? board->PlayerColor : EPlayerColor::None, [paused] {
-                                if (paused) HudGame::ResumeFlow();
-                            }, "");
+    m_Page->Callout()->Show(
+        HudGame::Localized(key, HudSeatNames::Label(m_PlayerLocalId)), true, 1.f,
+        board ? board->PlayerColor : EPlayerColor::None,
+        [paused] {
+            if (paused) HudGame::ResumeFlow();
+        },
+        "");
 }
 
 void HUD_PlayerTab::HandleActionRequest()
@@ -335,14 +347,15 @@ void HUD_PlayerTab::HandleActionRequest()
     } else {
         UpdateInfoPanel();
         const bool hide = phase == EPhase::PlayerSetup || phase == EPhase::Production || phase == EPhase::Research ||
-                          phase == EPhase::DraftResearch || phase == EPhase::SubDraftResearch || phase == EPhase::Draft ||
-                          phase == EPhase::Ondrel || phase == EPhase::Solar || left < 0;
+                          phase == EPhase::DraftResearch || phase == EPhase::SubDraftResearch ||
+                          phase == EPhase::Draft || phase == EPhase::Ondrel || phase == EPhase::Solar || left < 0;
         if (hide) m_EndTurnPanel->HideEndTurnButton();
         else m_EndTurnPanel->ShowEndTurnButton();
     }
     if (left >= 0) m_EndTurnPanel->SetButtonText(left);
     const QV_GameDataSet* dataSet = HudGame::DataSet();
-    if (!HudGame::IsSolo() && left >= 0) ShowStatusText(GetTabActionText(left, dataSet ? dataSet->MaxNbActionPerTurn : 2));
+    if (!HudGame::IsSolo() && left >= 0)
+        ShowStatusText(GetTabActionText(left, dataSet ? dataSet->MaxNbActionPerTurn : 2));
     else HideStatusText();
 }
 
@@ -426,7 +439,9 @@ void HUD_PlayerTab::SetCorporationImage(ECorporationType corporation)
     }
     if (HudGame::Phase() == EPhase::PlayerSetup) return;
     const QV_GameDataSet* dataSet = HudGame::DataSet();
-    const auto* card = dataSet ? dynamic_cast<const QV_CorporationData*>(dataSet->GetCardById(-static_cast<int>(corporation))) : nullptr;
+    const auto* card =
+        dataSet ? dynamic_cast<const QV_CorporationData*>(dataSet->GetCardById(-static_cast<int>(corporation)))
+                : nullptr;
     m_CorporationImage->SetEnabled(card != nullptr && !card->PlayerTabIcon.empty());
     if (m_CorporationImage->GetEnabled()) Icons::Show(m_CorporationImage, Icons::Sprite(card->PlayerTabIcon));
 }
@@ -464,7 +479,10 @@ bool HUD_PlayerTab::IsHumanPlayer() const
     return PlayerData() && player && player->TryGetAgentAsHuman(agent);
 }
 
-bool HUD_PlayerTab::IsCurrentPlayer() const { return m_PlayerLocalId >= 0 && m_PlayerLocalId == HudGame::CurrentPlayerLocalId(); }
+bool HUD_PlayerTab::IsCurrentPlayer() const
+{
+    return m_PlayerLocalId >= 0 && m_PlayerLocalId == HudGame::CurrentPlayerLocalId();
+}
 
 void HUD_PlayerTab::ShowStatusText(const std::string& text)
 {
@@ -528,7 +546,10 @@ void HUD_PlayerTab::PlayResourceGainSound(EResourceType type)
     if (HUD_EndTurnPanel::PlaySound) HUD_EndTurnPanel::PlaySound(ResourceGainSound(type));
 }
 
-bool HUD_PlayerTab::IsShowingResourceChange() const { return m_ResourcesAnimator && m_ResourcesAnimator->GetActiveSelf(); }
+bool HUD_PlayerTab::IsShowingResourceChange() const
+{
+    return m_ResourcesAnimator && m_ResourcesAnimator->GetActiveSelf();
+}
 
 void HUD_PlayerTab::ShowResourceChange(EResourceType type, bool isProduction, int quantity)
 {
@@ -538,7 +559,8 @@ void HUD_PlayerTab::ShowResourceChange(EResourceType type, bool isProduction, in
     const bool money = type == EResourceType::MegaCredit;
     HudWidgets::SetText(m_TextResourceMegaCredit, money ? std::to_string(loss ? -quantity : quantity) : "");
     m_TextResourceMegaCredit->GetGameObject()->SetActive(money);
-    HudWidgets::SetText(m_TextResourceChange, money ? (loss ? "-" : "+") : (loss ? "" : "+") + std::to_string(quantity));
+    HudWidgets::SetText(m_TextResourceChange,
+                        money ? (loss ? "-" : "+") : (loss ? "" : "+") + std::to_string(quantity));
     m_TextResourceChange->color = loss ? engine::Color{0.98f, 0.5f, 0.45f, 1.f} : engine::Color{0.6f, 0.95f, 0.5f, 1.f};
     m_IconResourceChange->sprite = Icons::Sprite(HudLook::ResourceIcon(type));
     m_ProductionBackgroundResourceChange->GetGameObject()->SetActive(isProduction);
@@ -546,7 +568,8 @@ void HUD_PlayerTab::ShowResourceChange(EResourceType type, bool isProduction, in
     m_ResourceChangeBackground->outlineColor = m_TextResourceChange->color;
     m_ResourceChangeLeft = ApplicationManager::FeedbackDurationScaler(TimeResourceWonShown);
     if (isProduction) {
-        if (HUD_EndTurnPanel::PlaySound) HUD_EndTurnPanel::PlaySound(loss ? "SFX_RESOURCE_PRODDECREASE" : "SFX_RESOURCE_PRODINCREASE");
+        if (HUD_EndTurnPanel::PlaySound)
+            HUD_EndTurnPanel::PlaySound(loss ? "SFX_RESOURCE_PRODDECREASE" : "SFX_RESOURCE_PRODINCREASE");
     } else if (loss) {
         if (HUD_EndTurnPanel::PlaySound) HUD_EndTurnPanel::PlaySound("SFX_RESOURCE_DECREASE");
     } else {
@@ -554,7 +577,8 @@ void HUD_PlayerTab::ShowResourceChange(EResourceType type, bool isProduction, in
     }
 }
 
-std::shared_ptr<engine::Sequence> HUD_PlayerTab::GetResourceQuantityChangeSequence(EResourceType type, bool isProduction, int quantity)
+std::shared_ptr<engine::Sequence> HUD_PlayerTab::GetResourceQuantityChangeSequence(EResourceType type,
+                                                                                   bool isProduction, int quantity)
 {
     const bool skip = SkipAnimations && SkipAnimations();
     engine::WeakRef<HUD_PlayerTab> self(this);
@@ -570,7 +594,8 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTab::GetResourceQuantityChangeSequen
     return sequence;
 }
 
-void HUD_PlayerTab::TriggerResourceAnimation(EResourceType type, bool isProduction, int quantity, std::function<void()> callback)
+void HUD_PlayerTab::TriggerResourceAnimation(EResourceType type, bool isProduction, int quantity,
+                                             std::function<void()> callback)
 {
     std::shared_ptr<engine::Sequence> sequence = GetResourceQuantityChangeSequence(type, isProduction, quantity);
     sequence->AppendCallback([callback] {

@@ -1,7 +1,7 @@
 // One seat's tab beside the board: the identifier (colour, shape marker, "you", tray mark), the name or
-// corporation, the terraform rating, the money and hand at a glance, the seat's game clock online, a status line (playing, actions, passed, ready, production, conversion), the
-// "you" mark, the tray indicator and the seat's end-turn button. A tab without board data is the neutral
-// player of a solo game.
+// corporation, the terraform rating, the money and hand at a glance, the seat's game clock online, a status line
+// (playing, actions, passed, ready, production, conversion), the "you" mark, the tray indicator and the seat's end-turn
+// button. A tab without board data is the neutral player of a solo game.
 #pragma once
 
 #include <functional>
@@ -37,8 +37,15 @@ enum class EEndTurnType : int { Pass = 0, EndTurn = 1, PassOndrel = 2 };
 class HUD_PlayerTab : public engine::MonoBehaviour {
 public:
     enum class EPlayerTabStatus : int {
-        None = 0, ProductionPhase = 1, Ready = 2, Playing = 3, Passed = 4, ConversionPhase = 5, ConversionDone = 6,
-        Draft = 7, PassedOndrel = 8,
+        None = 0,
+        ProductionPhase = 1,
+        Ready = 2,
+        Playing = 3,
+        Passed = 4,
+        ConversionPhase = 5,
+        ConversionDone = 6,
+        Draft = 7,
+        PassedOndrel = 8,
     };
 
     engine::Text* m_PlayerNameOrCorpo = nullptr;
@@ -111,7 +118,8 @@ public:
     void TriggerAnimation(int rating, std::function<void()> callback);
     // The pop-up of a change of this seat's stock or production; skipped, the sequence shows nothing and waits
     // nothing. The Trigger form plays it and then runs the callback.
-    std::shared_ptr<engine::Sequence> GetResourceQuantityChangeSequence(EResourceType type, bool isProduction, int quantity);
+    std::shared_ptr<engine::Sequence> GetResourceQuantityChangeSequence(EResourceType type, bool isProduction,
+                                                                        int quantity);
     void TriggerResourceAnimation(EResourceType type, bool isProduction, int quantity, std::function<void()> callback);
     void PlayResourceGainSound(EResourceType type);
     static std::string ResourceGainSound(EResourceType type);

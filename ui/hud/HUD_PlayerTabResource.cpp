@@ -19,7 +19,8 @@ HUD_PlayerTabResource* HUD_PlayerTabResource::Build(engine::Transform* parent, E
                                                     float w, float h)
 {
     using namespace HudWidgets;
-    engine::Image* back = Panel(parent, "Resource_" + Orvo::EnumInfo<EResourceType>::GetName(type), HudLook::SurfaceLight(), x, y, w, h, 8.f);
+    engine::Image* back = Panel(parent, "Resource_" + Orvo::EnumInfo<EResourceType>::GetName(type),
+                                HudLook::SurfaceLight(), x, y, w, h, 8.f);
     auto* row = back->GetGameObject()->AddComponent<HUD_PlayerTabResource>();
     row->m_ResourceType = type;
     engine::Transform* root = back->GetTransform();
@@ -30,7 +31,8 @@ HUD_PlayerTabResource* HUD_PlayerTabResource::Build(engine::Transform* parent, E
     row->m_ResourceIcon = ResourceDisc(root, "Icon", type, 6.f, 6.f, 26.f);
     row->m_CurrentValue = Label(root, "Value", "0", 24, 36.f, 2.f, w - 40.f, 34.f, engine::TextAnchor::MiddleLeft);
     row->m_CurrentValue->fontStyle = engine::Text::FontStyle::Bold;
-    row->m_ProductionBackground = Panel(root, "Production", UIDataSets::Color("Card/Production"), 6.f, 38.f, w - 12.f, 22.f, 4.f);
+    row->m_ProductionBackground =
+        Panel(root, "Production", UIDataSets::Color("Card/Production"), 6.f, 38.f, w - 12.f, 22.f, 4.f);
     row->m_ProductionHighlightGain = Panel(row->m_ProductionBackground->GetTransform(), "ProductionHighlightGain",
                                            engine::Color{0.55f, 0.9f, 0.45f, 0.5f}, 0.f, 0.f, w - 12.f, 22.f, 4.f);
     row->m_ProductionHighlightLoss = Panel(row->m_ProductionBackground->GetTransform(), "ProductionHighlightLoss",
@@ -42,10 +44,13 @@ HUD_PlayerTabResource* HUD_PlayerTabResource::Build(engine::Transform* parent, E
                                    w - 34.f, 22.f, engine::TextAnchor::MiddleCenter);
     row->m_IconProtected = Label(root, "Protected", "\u25C8", 12, w - 18.f, 4.f, 14.f, 14.f)->GetGameObject();
     row->m_IconProtected->SetActive(false);
-    row->m_IconProtectedProduction = Label(row->m_ProductionBackground->GetTransform(), "ProtectedProduction", "\u25C8", 11,
-                                           w - 28.f, 4.f, 14.f, 14.f)->GetGameObject();
+    row->m_IconProtectedProduction = Label(row->m_ProductionBackground->GetTransform(), "ProtectedProduction", "\u25C8",
+                                           11, w - 28.f, 4.f, 14.f, 14.f)
+                                         ->GetGameObject();
     row->m_IconProtectedProduction->SetActive(false);
-    row->m_ResourceMissingReq = Panel(root, "MissingRequirement", engine::Color{0.94f, 0.55f, 0.1f, 0.5f}, 0.f, 0.f, w, 3.f, 1.f)->GetGameObject();
+    row->m_ResourceMissingReq =
+        Panel(root, "MissingRequirement", engine::Color{0.94f, 0.55f, 0.1f, 0.5f}, 0.f, 0.f, w, 3.f, 1.f)
+            ->GetGameObject();
     row->m_ResourceMissingReq->SetActive(false);
     row->m_ProductionGlow = Panel(root, "ProductionGlow", engine::Color::Clear(), 4.f, 36.f, w - 8.f, 26.f, 6.f);
     row->m_ProductionGlow->outlineWidth = 2.f;
@@ -68,7 +73,8 @@ HUD_PlayerTabResource* HUD_PlayerTabResource::Build(engine::Transform* parent, E
     row->m_CurrentVovavedavuroRating->raycastTarget = false;
     row->m_IncreaseByVovavedavuroRatingContainer = ratingPlate->GetGameObject();
     row->m_IncreaseByVovavedavuroRatingContainer->SetActive(false);
-    row->m_FeedbackQuantity = Label(root, "Feedback", "", 16, w - 46.f, 4.f, 42.f, 20.f, engine::TextAnchor::MiddleRight);
+    row->m_FeedbackQuantity =
+        Label(root, "Feedback", "", 16, w - 46.f, 4.f, 42.f, 20.f, engine::TextAnchor::MiddleRight);
     row->m_FeedbackQuantity->fontStyle = engine::Text::FontStyle::Bold;
     row->m_FeedbackQuantity->GetGameObject()->SetActive(false);
     return row;
@@ -117,7 +123,8 @@ void HUD_PlayerTabResource::ShowQuantityChange(bool production, int increase, bo
     std::string text = (increase > 0 ? "+" : "") + std::to_string(increase);
     if (production) text = "\u2191" + text;
     HudWidgets::SetText(m_FeedbackQuantity, text);
-    m_FeedbackQuantity->color = increase > 0 ? engine::Color{0.6f, 0.95f, 0.5f, 1.f} : engine::Color{1.f, 0.45f, 0.4f, 1.f};
+    m_FeedbackQuantity->color =
+        increase > 0 ? engine::Color{0.6f, 0.95f, 0.5f, 1.f} : engine::Color{1.f, 0.45f, 0.4f, 1.f};
     m_FeedbackQuantity->GetGameObject()->SetActive(true);
     m_FeedbackTime = animate ? TimeResourceWonShown : 0.5f;
     if (!animate || !PlaySound) return;
@@ -161,7 +168,9 @@ std::shared_ptr<HUD_PlayerTabResource::Hold> HUD_PlayerTabResource::TakeHold()
     return hold;
 }
 
-std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceQuantityChangeSequenceShort(bool production, int endValue, int increase)
+std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceQuantityChangeSequenceShort(bool production,
+                                                                                                int endValue,
+                                                                                                int increase)
 {
     const bool skip = HudPresenter::SkipAnimations();
     auto sequence = std::make_shared<engine::Sequence>();
@@ -172,13 +181,16 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceQuantityChan
     });
     sequence->AppendCallback([self, hold, production, endValue] {
         hold->Release();
-        if (HUD_PlayerTabResource* row = self.Get()) production ? row->SetProduction(endValue) : row->SetValue(endValue);
+        if (HUD_PlayerTabResource* row = self.Get())
+            production ? row->SetProduction(endValue) : row->SetValue(endValue);
     });
     sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(ResourceQuantityChangePostDelay));
     return sequence;
 }
 
-std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceQuantityChangeSequenceFull(bool production, int endValue, int increase)
+std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceQuantityChangeSequenceFull(bool production,
+                                                                                               int endValue,
+                                                                                               int increase)
 {
     const bool skip = HudPresenter::SkipAnimations();
     auto sequence = std::make_shared<engine::Sequence>();
@@ -191,14 +203,16 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceQuantityChan
     sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(ResourceParticleSystemDelay));
     sequence->AppendCallback([self, hold, production, endValue] {
         hold->Release();
-        if (HUD_PlayerTabResource* row = self.Get()) production ? row->SetProduction(endValue) : row->SetValue(endValue);
+        if (HUD_PlayerTabResource* row = self.Get())
+            production ? row->SetProduction(endValue) : row->SetValue(endValue);
     });
     sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(TimeResourceWonShown));
     sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(ResourceQuantityChangePostDelay));
     return sequence;
 }
 
-void HUD_PlayerTabResource::TriggerResourceQuantityChangeAnimation(bool production, int endValue, int increase, std::function<void()> callback)
+void HUD_PlayerTabResource::TriggerResourceQuantityChangeAnimation(bool production, int endValue, int increase,
+                                                                   std::function<void()> callback)
 {
     std::shared_ptr<engine::Sequence> sequence = GetResourceQuantityChangeSequenceShort(production, endValue, increase);
     sequence->AppendCallback([callback] {
@@ -211,22 +225,24 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetChangeResourceQuanti
 {
     const int start = m_Quantity;
     const bool skip = HudPresenter::SkipAnimations();
-    const float duration = skip ? 0.f : ApplicationManager::FeedbackDurationScaler(ResourceTickerAnimationSecondsPerUnit) *
-                                            static_cast<float>(std::abs(endValue - start));
+    const float duration = skip ? 0.f
+                                : ApplicationManager::FeedbackDurationScaler(ResourceTickerAnimationSecondsPerUnit) *
+                                      static_cast<float>(std::abs(endValue - start));
     engine::WeakRef<HUD_PlayerTabResource> self(this);
     auto hold = TakeHold();
     const bool up = endValue >= start;
-    auto tween = std::make_shared<engine::Tweener<float>>(
-        [start] { return static_cast<float>(start); },
-        [self, hold, up, endValue](float value) {
-            HUD_PlayerTabResource* row = self.Get();
-            // Once it has reached its end the ticker writes no more: a later sequence may own the number by then.
-            if (!row || hold->Released) return;
-            const int shown = up ? static_cast<int>(std::floor(value)) : static_cast<int>(std::ceil(value));
-            if (shown != row->m_Quantity) row->SetValue(shown);
-            if (shown == endValue) hold->Release();
-        },
-        static_cast<float>(endValue), duration);
+    auto tween = std::make_shared<engine::Tweener<float>>([start] { return static_cast<float>(start); },
+                                                          [self, hold, up, endValue](float value) {
+                                                              HUD_PlayerTabResource* row = self.Get();
+                                                              // Once it has reached its end the ticker writes no more:
+                                                              // a later sequence may own the number by then.
+                                                              if (!row || hold->Released) return;
+                                                              const int shown = up ? static_cast<int>(std::floor(value))
+                                                                                   : static_cast<int>(std::ceil(value));
+                                                              if (shown != row->m_Quantity) row->SetValue(shown);
+                                                              if (shown == endValue) hold->Release();
+                                                          },
+                                                          static_cast<float>(endValue), duration);
     tween->SetEase(engine::Ease::Linear);
     auto sequence = std::make_shared<engine::Sequence>();
     sequence->Append(tween);
@@ -254,24 +270,30 @@ void HUD_PlayerTabResource::HideResourceProduction()
 
 void HUD_PlayerTabResource::SetProductionGlow(bool visible, bool positive)
 {
-    m_ProductionGlow->outlineColor = positive ? engine::Color::FromBytes(255, 238, 153) : engine::Color::FromBytes(255, 34, 34);
+    m_ProductionGlow->outlineColor =
+        positive ? engine::Color::FromBytes(255, 238, 153) : engine::Color::FromBytes(255, 34, 34);
     m_ProductionGlow->GetGameObject()->SetActive(visible);
 }
 
 bool HUD_PlayerTabResource::IsProductionGlowShown() const { return m_ProductionGlow->GetGameObject()->GetActiveSelf(); }
-bool HUD_PlayerTabResource::IsShowingRatingPaidIn() const { return m_IncreaseByVovavedavuroRatingContainer->GetActiveSelf(); }
+bool HUD_PlayerTabResource::IsShowingRatingPaidIn() const
+{
+    return m_IncreaseByVovavedavuroRatingContainer->GetActiveSelf();
+}
 
 void HUD_PlayerTabResource::HighlightBracket(bool highlight)
 {
     m_BracketHighlighted = highlight;
-    for (engine::Image* side : {m_LeftBracket, m_RightBracket}) side->color = highlight ? m_HighlightedBracketColor : m_BaseBracketColor;
+    for (engine::Image* side : {m_LeftBracket, m_RightBracket})
+        side->color = highlight ? m_HighlightedBracketColor : m_BaseBracketColor;
 }
 
 void HUD_PlayerTabResource::ShowAddVovavedavuroRatingToResource(int rating)
 {
     m_IncreaseByVovavedavuroRatingContainer->SetActive(true);
     m_IncreaseByVovavedavuroRatingContainer->GetTransform()->SetAsLastSibling();
-    HudWidgets::SetText(m_CurrentVovavedavuroRating, HudGame::Localized("Board/tray_tr") + " +" + std::to_string(rating));
+    HudWidgets::SetText(m_CurrentVovavedavuroRating,
+                        HudGame::Localized("Board/tray_tr") + " +" + std::to_string(rating));
     m_HighlightGain->SetEnabled(true);
     HighlightBracket(true);
 }
@@ -284,7 +306,8 @@ void HUD_PlayerTabResource::HideAddVovavedavuroRatingToResource()
     HighlightBracket(false);
 }
 
-std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceProductionSequence(int endValue, bool withRandomDelay)
+std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceProductionSequence(int endValue,
+                                                                                       bool withRandomDelay)
 {
     auto sequence = std::make_shared<engine::Sequence>();
     engine::WeakRef<HUD_PlayerTabResource> self(this);

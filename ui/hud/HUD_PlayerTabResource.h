@@ -42,7 +42,8 @@ public:
     // Plays a sound by id.
     static inline std::function<void(const std::string&)> PlaySound;
 
-    static HUD_PlayerTabResource* Build(engine::Transform* parent, EResourceType type, float x, float y, float w, float h);
+    static HUD_PlayerTabResource* Build(engine::Transform* parent, EResourceType type, float x, float y, float w,
+                                        float h);
     EResourceType ResourceType() const { return m_ResourceType; }
     void SetValue(int value);
     void SetProduction(int value);
@@ -64,10 +65,13 @@ public:
     // The change sequences, returned unstarted for the caller to chain. While one is pending the row keeps its
     // number until the sequence writes it (the tray's refresh leaves a held row alone). Skipped (a reload, or the
     // skip setting for the acting seat) they keep their callbacks with no feedback and no waits.
-    std::shared_ptr<engine::Sequence> GetResourceQuantityChangeSequenceShort(bool production, int endValue, int increase);
-    std::shared_ptr<engine::Sequence> GetResourceQuantityChangeSequenceFull(bool production, int endValue, int increase);
+    std::shared_ptr<engine::Sequence> GetResourceQuantityChangeSequenceShort(bool production, int endValue,
+                                                                             int increase);
+    std::shared_ptr<engine::Sequence> GetResourceQuantityChangeSequenceFull(bool production, int endValue,
+                                                                            int increase);
     // The short sequence, then the callback; started at once.
-    void TriggerResourceQuantityChangeAnimation(bool production, int endValue, int increase, std::function<void()> callback);
+    void TriggerResourceQuantityChangeAnimation(bool production, int endValue, int increase,
+                                                std::function<void()> callback);
     // Counts the stock shown towards endValue one unit at a time (rounded towards the start).
     std::shared_ptr<engine::Sequence> GetChangeResourceQuantityTickerSequence(int endValue);
     bool IsHeld() const { return m_Holds > 0; }

@@ -63,7 +63,8 @@ void HUD_PlayerTabResourceController::SetResources(const std::vector<QV_StolenRe
         Orvo::AList<int>* cards = board->GetCardsThatHoldResources(entry.resourceType, ETagType::None);
         for (int cardId : *cards) {
             const int amount = board->CountResourceOnCard(cardId, entry.resourceType);
-            if (board->IsCardAndRessourceProtectedFromEveryone(cardId, entry.resourceType, entry.isProd)) protectedSum += amount;
+            if (board->IsCardAndRessourceProtectedFromEveryone(cardId, entry.resourceType, entry.isProd))
+                protectedSum += amount;
             else otherSum += amount;
         }
         cards->Release();

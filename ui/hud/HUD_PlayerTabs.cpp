@@ -110,11 +110,13 @@ void HUD_PlayerTabs::TriggerResourceAnimation(int playerLocalId, EResourceType t
     if (callback) callback();
 }
 
-std::shared_ptr<engine::Sequence> HUD_PlayerTabs::GetResourceQuantityChangeSequence(int playerLocalId, EResourceType type, bool isProduction,
-                                                                                    int quantity)
+std::shared_ptr<engine::Sequence> HUD_PlayerTabs::GetResourceQuantityChangeSequence(int playerLocalId,
+                                                                                    EResourceType type,
+                                                                                    bool isProduction, int quantity)
 {
     HUD_PlayerTab* tab = GetHudPlayer(playerLocalId);
-    return tab ? tab->GetResourceQuantityChangeSequence(type, isProduction, quantity) : std::make_shared<engine::Sequence>();
+    return tab ? tab->GetResourceQuantityChangeSequence(type, isProduction, quantity)
+               : std::make_shared<engine::Sequence>();
 }
 
 void HUD_PlayerTabs::PlaceLast(HUD_PlayerTab* moving)

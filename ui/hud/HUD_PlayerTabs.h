@@ -38,8 +38,10 @@ public:
     void HideResourcePanel();
     void TriggerAnimation(int playerLocalId, int rating, std::function<void()> callback);
     // A seat's resource change pop-up; a seat without a tab gives an empty sequence, or the callback at once.
-    void TriggerResourceAnimation(int playerLocalId, EResourceType type, bool isProduction, int quantity, std::function<void()> callback);
-    std::shared_ptr<engine::Sequence> GetResourceQuantityChangeSequence(int playerLocalId, EResourceType type, bool isProduction, int quantity);
+    void TriggerResourceAnimation(int playerLocalId, EResourceType type, bool isProduction, int quantity,
+                                  std::function<void()> callback);
+    std::shared_ptr<engine::Sequence> GetResourceQuantityChangeSequence(int playerLocalId, EResourceType type,
+                                                                        bool isProduction, int quantity);
     // The first seat of the generation's order slides to the last place while the others move up one; the
     // callback runs once it has (at once, with the same end, when animations are skipped).
     void TriggerReorderAnimation(std::function<void()> callback);

@@ -49,8 +49,8 @@ struct CountHold {
     ~CountHold() { Release(); }
 };
 
-const EResourceType kRows[] = {EResourceType::MegaCredit, EResourceType::Steel, EResourceType::Titanium,
-                               EResourceType::Plant, EResourceType::Energy, EResourceType::Heat};
+const EResourceType kRows[] = {EResourceType::MegaCredit, EResourceType::Steel,  EResourceType::Titanium,
+                               EResourceType::Plant,      EResourceType::Energy, EResourceType::Heat};
 
 PlayerActionBank* BankOf(QV_PlayerBoardData* board)
 {
@@ -66,7 +66,8 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     auto* tray = panel->GetGameObject()->AddComponent<HUD_PlayerTray>();
     tray->m_Page = page;
     engine::Transform* root = panel->GetTransform();
-    tray->m_ColorChangingImages.push_back(Panel(root, "ColorStrip", HudLook::PlayerMainColor(EPlayerColor::None), 0.f, 0.f, 6.f, 108.f, 3.f));
+    tray->m_ColorChangingImages.push_back(
+        Panel(root, "ColorStrip", HudLook::PlayerMainColor(EPlayerColor::None), 0.f, 0.f, 6.f, 108.f, 3.f));
     tray->m_PlayerName = Label(root, "PlayerName", "", 15, 14.f, 4.f, 160.f, 20.f);
     tray->m_PlayerName->fontStyle = engine::Text::FontStyle::Bold;
     tray->m_CorporationName = Label(root, "CorporationName", "", 13, 14.f, 24.f, 138.f, 18.f);
@@ -80,7 +81,8 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     tray->m_NumberOfVictoryPointsText = Label(root, "VictoryPoints", "", 14, 96.f, 44.f, 80.f, 20.f);
     engine::Button* hand = Button(root, "HandCards", "", 14.f, 72.f, 76.f, 28.f, 14);
     tray->m_NumbHandCardTxt = ButtonLabel(hand);
-    engine::Button* played = Button(root, "PlayedCards", HudGame::Localized("Board/tray_played"), 96.f, 72.f, 80.f, 28.f, 13);
+    engine::Button* played =
+        Button(root, "PlayedCards", HudGame::Localized("Board/tray_played"), 96.f, 72.f, 80.f, 28.f, 13);
     tray->m_TogglePopupButtons.push_back({EPage::ViewPlayerCardsPage, hand});
     tray->m_UsedCardsButton = played;
     played->OnClick().Subscribe([tray] { tray->OpenPlayerUsedCardsView(); });
@@ -91,7 +93,8 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
         tray->m_Resources.push_back(row);
         if (convertible) {
             const std::string name = type == EResourceType::Plant ? "PlantConversion" : "HeatConversion";
-            const std::string key = type == EResourceType::Plant ? "Board/tray_convert_plants" : "Board/tray_convert_heat";
+            const std::string key =
+                type == EResourceType::Plant ? "Board/tray_convert_plants" : "Board/tray_convert_heat";
             engine::Button* button = Button(root, name, HudGame::Localized(key), x, 74.f, 96.f, 28.f, 13);
             engine::CanvasGroup* group = GroupOf(button->GetGameObject());
             group->interactable = false;
@@ -120,7 +123,8 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
         image->SetEnabled(false);
         return image;
     };
-    const engine::Color gain{0.55f, 0.9f, 0.45f, 0.35f}, loss{0.95f, 0.35f, 0.3f, 0.35f}, missing{0.94f, 0.55f, 0.1f, 0.45f};
+    const engine::Color gain{0.55f, 0.9f, 0.45f, 0.35f}, loss{0.95f, 0.35f, 0.3f, 0.35f},
+        missing{0.94f, 0.55f, 0.1f, 0.45f};
     tray->m_VictoryPointsGain = mark("VictoryPointsGain", gain, 94.f, 44.f, 82.f, 20.f);
     tray->m_VictoryPointsLoss = mark("VictoryPointsLoss", loss, 94.f, 44.f, 82.f, 20.f);
     tray->m_CardTagsMissingReq = mark("TagsMissingRequirement", missing, 798.f, 6.f, 82.f, 22.f);
@@ -128,12 +132,17 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     tray->m_CardEffectsGain = mark("CardEffectsGain", gain, 798.f, 54.f, 82.f, 22.f);
     tray->m_CardResourcesGain = mark("CardResourcesGain", gain, 798.f, 78.f, 82.f, 22.f);
     tray->m_CardResourcesMissingReq = mark("CardResourcesMissingRequirement", missing, 798.f, 78.f, 82.f, 22.f);
-    for (engine::Text* label : {tray->m_NumberOfVictoryPointsText, tray->m_NumberOfCardTagsText, tray->m_NumberOfCardActionsText,
-                                tray->m_NumberOfCardEffectsText, tray->m_NumberofCardResources})
+    for (engine::Text* label :
+         {tray->m_NumberOfVictoryPointsText, tray->m_NumberOfCardTagsText, tray->m_NumberOfCardActionsText,
+          tray->m_NumberOfCardEffectsText, tray->m_NumberofCardResources})
         label->GetTransform()->SetAsLastSibling();
     // The energy-to-heat arrow over the gap between the two rows.
-    tray->m_ArrowColor = Panel(root, "EnergyToHeatGlow", engine::Color{0.98f, 0.75f, 0.3f, 0.8f}, 676.f, 30.f, 30.f, 4.f, 2.f)->GetGameObject();
-    tray->m_AnimatedArowContainer = Label(root, "EnergyToHeatArrow", "\u27A4", 18, 676.f, 8.f, 30.f, 22.f, engine::TextAnchor::MiddleCenter)->GetGameObject();
+    tray->m_ArrowColor =
+        Panel(root, "EnergyToHeatGlow", engine::Color{0.98f, 0.75f, 0.3f, 0.8f}, 676.f, 30.f, 30.f, 4.f, 2.f)
+            ->GetGameObject();
+    tray->m_AnimatedArowContainer =
+        Label(root, "EnergyToHeatArrow", "\u27A4", 18, 676.f, 8.f, 30.f, 22.f, engine::TextAnchor::MiddleCenter)
+            ->GetGameObject();
     tray->m_ArrowColor->SetActive(false);
     tray->m_AnimatedArowContainer->SetActive(false);
     // Floating counts just above the tray.
@@ -163,7 +172,8 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     tray->m_CorporationButton = clickable(tray->m_CorporationName);
     tray->m_CorporationButton->OnClick().Subscribe([tray] { tray->ShowCorporationCard(); });
     // The Hestrel board, above the tray's right end.
-    engine::Button* hestrels = Button(root, "HestrelsBoardButton", HudGame::Localized("Hestrels/OpenBoard"), 784.f, -34.f, 96.f, 28.f, 13);
+    engine::Button* hestrels =
+        Button(root, "HestrelsBoardButton", HudGame::Localized("Hestrels/OpenBoard"), 784.f, -34.f, 96.f, 28.f, 13);
     tray->m_HestrelsBoardButton = hestrels->GetGameObject();
     tray->m_HestrelsBoardButton->SetActive(false);
     tray->m_TogglePopupButtons.push_back({EPage::HestrelsBoard, hestrels});
@@ -171,13 +181,15 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     // the cards they hold.
     engine::RectTransform* top = Rect(root, "TopButtons", 0.f, -34.f, 260.f, 28.f);
     tray->m_MenusButtons = top->GetGameObject();
-    engine::Button* discarded = Button(top, "DiscardedCards", HudGame::Localized("Board/tray_discarded"), 0.f, 0.f, 110.f, 28.f, 13);
+    engine::Button* discarded =
+        Button(top, "DiscardedCards", HudGame::Localized("Board/tray_discarded"), 0.f, 0.f, 110.f, 28.f, 13);
     discarded->OnClick().Subscribe([tray] {
         QV_GameData* data = HudGame::Data();
         tray->OpenPlayerDiscardedCardsView(data ? data->GetDiscardedCardsCopy() : std::vector<int>{});
     });
     tray->m_DiscardedCardsButton = discarded;
-    engine::Button* robots = Button(top, "SelfReplicatingRobots", HudGame::Localized("Board/tray_robots"), 118.f, 0.f, 110.f, 28.f, 13);
+    engine::Button* robots =
+        Button(top, "SelfReplicatingRobots", HudGame::Localized("Board/tray_robots"), 118.f, 0.f, 110.f, 28.f, 13);
     robots->OnClick().Subscribe([tray] { tray->OpenSelfReplicatingView(); });
     tray->m_SelfReplicatedRobotDisabledObject = robots->GetGameObject();
     tray->SetActiveTopButton(false, false);
@@ -204,10 +216,12 @@ void HUD_PlayerTray::Initialize(int playerLocalId)
     }
     for (engine::Image* image : m_ColorChangingImages) image->color = HudLook::PlayerMainColor(PlayerData->PlayerColor);
     const QV_GameDataSet* dataSet = HudGame::DataSet();
-    ECorporationType corporation = PlayerData->Corporation == ECorporationType::None ? ECorporationType::Beginner : PlayerData->Corporation;
-    const QV_CorporationData* card = dataSet && dataSet->CorporationDataSet
-                                         ? dataSet->CorporationDataSet->GetCardById(QV_CorporationDataSet::GetCardID(corporation))
-                                         : nullptr;
+    ECorporationType corporation =
+        PlayerData->Corporation == ECorporationType::None ? ECorporationType::Beginner : PlayerData->Corporation;
+    const QV_CorporationData* card =
+        dataSet && dataSet->CorporationDataSet
+            ? dataSet->CorporationDataSet->GetCardById(QV_CorporationDataSet::GetCardID(corporation))
+            : nullptr;
     m_InitialCardEffects = card ? card->CountEffects() : 0;
     RefreshAllDisplay();
     QV_Game* game = HudGame::Current();
@@ -231,7 +245,8 @@ void HUD_PlayerTray::SetActiveCardHand(bool active, bool avoidClick)
 void HUD_PlayerTray::SetMenusButtonVisibility(bool visible)
 {
     for (HUD_TogglePopupButton& button : m_TogglePopupButtons)
-        if (button.PageType == EPage::CardActionsPopup && button.OpenButton) button.OpenButton->GetGameObject()->SetActive(visible);
+        if (button.PageType == EPage::CardActionsPopup && button.OpenButton)
+            button.OpenButton->GetGameObject()->SetActive(visible);
     m_MenusButtonsOn = visible;
     if (m_MenusButtons) m_MenusButtons->SetActive(visible);
     SetActiveSelfReplicatingRobotButton(visible);
@@ -253,8 +268,8 @@ void HUD_PlayerTray::SetActiveSelfReplicatingRobotButton(bool active)
 
 bool HUD_PlayerTray::HasPlayedSRR() const
 {
-    return PlayerData && std::find(PlayerData->UsedCards.begin(), PlayerData->UsedCards.end(), QV_PlayerBoardData::SELFREPLICATINGROBOT_CARDID) !=
-                             PlayerData->UsedCards.end();
+    return PlayerData && std::find(PlayerData->UsedCards.begin(), PlayerData->UsedCards.end(),
+                                   QV_PlayerBoardData::SELFREPLICATINGROBOT_CARDID) != PlayerData->UsedCards.end();
 }
 
 void HUD_PlayerTray::DisableSelectedStateAllButtons()
@@ -276,12 +291,15 @@ void HUD_PlayerTray::CloseTopButtonTooltips()
     std::vector<TooltipTrigger*> triggers;
     m_MenusButtons->GetComponentsInChildren(triggers);
     for (TooltipTrigger* trigger : triggers) trigger->DisableTooltip();
-    if (auto* trigger = m_UsedCardsButton ? m_UsedCardsButton->GetGameObject()->GetComponent<TooltipTrigger>() : nullptr) trigger->DisableTooltip();
+    if (auto* trigger =
+            m_UsedCardsButton ? m_UsedCardsButton->GetGameObject()->GetComponent<TooltipTrigger>() : nullptr)
+        trigger->DisableTooltip();
 }
 
 void HUD_PlayerTray::PopCardSelection()
 {
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::CardSelectionPage)) pages->Pop(EPage::CardSelectionPage);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::CardSelectionPage))
+        pages->Pop(EPage::CardSelectionPage);
 }
 
 bool HUD_PlayerTray::CanOpenCardsPlayed() const
@@ -305,8 +323,9 @@ void HUD_PlayerTray::OpenPlayerUsedCardsView()
     QV_Game* game = HudGame::Current();
     const bool mine = BoardDataUtils::IsLocalHumanPlayer(PlayerData->PlayerLocalID, ActionContextOf(game));
     PopCardSelection();
-    OpenCardsPageNextFrame(static_cast<int>(mine ? EViewCardsPageMode::ViewPlayerUsedCards : EViewCardsPageMode::ViewOpponentUsedCards),
-                           PlayerData->UsedCards);
+    OpenCardsPageNextFrame(
+        static_cast<int>(mine ? EViewCardsPageMode::ViewPlayerUsedCards : EViewCardsPageMode::ViewOpponentUsedCards),
+        PlayerData->UsedCards);
     CloseTopButtons();
 }
 
@@ -354,25 +373,33 @@ void HUD_PlayerTray::Float(engine::Text* text, const std::string& value)
     });
 }
 
-void HUD_PlayerTray::TriggerResourceAnimation(EResourceType type, bool isProduction, int finalAmount, int increase, std::function<void()> callback)
+void HUD_PlayerTray::TriggerResourceAnimation(EResourceType type, bool isProduction, int finalAmount, int increase,
+                                              std::function<void()> callback)
 {
-    if (HUD_PlayerTabResource* row = GetPlayerTabResource(type)) row->TriggerResourceQuantityChangeAnimation(isProduction, finalAmount, increase, std::move(callback));
+    if (HUD_PlayerTabResource* row = GetPlayerTabResource(type))
+        row->TriggerResourceQuantityChangeAnimation(isProduction, finalAmount, increase, std::move(callback));
     else if (callback) callback();
 }
 
-std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetResourceAnimationSequence(EResourceType type, bool isProduction, int finalAmount, int increase)
+std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetResourceAnimationSequence(EResourceType type, bool isProduction,
+                                                                               int finalAmount, int increase)
 {
     HUD_PlayerTabResource* row = GetPlayerTabResource(type);
-    return row ? row->GetResourceQuantityChangeSequenceShort(isProduction, finalAmount, increase) : std::make_shared<engine::Sequence>();
+    return row ? row->GetResourceQuantityChangeSequenceShort(isProduction, finalAmount, increase)
+               : std::make_shared<engine::Sequence>();
 }
 
-std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetResourceAnimationSequenceLong(EResourceType type, bool isProduction, int finalAmount, int increase)
+std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetResourceAnimationSequenceLong(EResourceType type,
+                                                                                   bool isProduction, int finalAmount,
+                                                                                   int increase)
 {
     HUD_PlayerTabResource* row = GetPlayerTabResource(type);
-    return row ? row->GetResourceQuantityChangeSequenceFull(isProduction, finalAmount, increase) : std::make_shared<engine::Sequence>();
+    return row ? row->GetResourceQuantityChangeSequenceFull(isProduction, finalAmount, increase)
+               : std::make_shared<engine::Sequence>();
 }
 
-std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetVictoryPointsAnimationSequence(int newTotal, bool isIncrease, std::function<void()> callback)
+std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetVictoryPointsAnimationSequence(int newTotal, bool isIncrease,
+                                                                                    std::function<void()> callback)
 {
     const bool skip = HudPresenter::SkipAnimations();
     const std::string sound = isIncrease ? "SFX_INGAME_VPINCREASE" : "SFX_INGAME_VPDECREASE";
@@ -413,7 +440,8 @@ void HUD_PlayerTray::OnCompleteTween(engine::GameObject* object)
     if (object) engine::Object::Destroy(object);
 }
 
-std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetFloatingCounterSequence(EResourceType type, const std::string& text, float seconds)
+std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetFloatingCounterSequence(EResourceType type,
+                                                                             const std::string& text, float seconds)
 {
     struct Floating {
         engine::WeakRef<ResourceCounter> Counter;
@@ -429,15 +457,16 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetFloatingCounterSequence(ERe
         if (!counter) return;
         counter->SetText(text);
         floating->Counter = engine::WeakRef<ResourceCounter>(counter);
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(counter->GetTransform())) floating->StartY = rect->GetAnchoredPosition().y;
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(counter->GetTransform()))
+            floating->StartY = rect->GetAnchoredPosition().y;
     });
     sequence->Append(engine::Tweens::Float(0.f, 1.f, seconds, [floating](float t) {
-        ResourceCounter* counter = floating->Counter.Get();
-        auto* rect = counter ? dynamic_cast<engine::RectTransform*>(counter->GetTransform()) : nullptr;
-        if (!rect) return;
-        const engine::Vector2 at = rect->GetAnchoredPosition();
-        rect->SetAnchoredPosition({at.x, floating->StartY + 18.f * t});
-    }).shared_from_this());
+                         ResourceCounter* counter = floating->Counter.Get();
+                         auto* rect = counter ? dynamic_cast<engine::RectTransform*>(counter->GetTransform()) : nullptr;
+                         if (!rect) return;
+                         const engine::Vector2 at = rect->GetAnchoredPosition();
+                         rect->SetAnchoredPosition({at.x, floating->StartY + 18.f * t});
+                     }).shared_from_this());
     sequence->AppendCallback([self, floating] {
         ResourceCounter* counter = floating->Counter.Get();
         if (HUD_PlayerTray* tray = self.Get(); tray && counter) tray->OnCompleteTween(counter->GetGameObject());
@@ -481,7 +510,8 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetEnergyToHeatSequence(int en
         sequence->Join(heat->GetChangeResourceQuantityTickerSequence(heatEnd));
     }
     sequence->AppendCallback([] {
-        if (HUDPage* hud = HUDPage::Current(); hud && hud->PlayerTray()) hud->PlayerTray()->SetLightTransferArrowActive(false);
+        if (HUDPage* hud = HUDPage::Current(); hud && hud->PlayerTray())
+            hud->PlayerTray()->SetLightTransferArrowActive(false);
     });
     sequence->AppendInterval(wait);
     return sequence;
@@ -538,24 +568,29 @@ void HUD_PlayerTray::TriggerCardAnimation(int gained)
 
 void HUD_PlayerTray::AnimateGainCardResource(EResourceType type, int quantity)
 {
-    Float(m_TxtResourcesInventoryAnimAmount, "+" + std::to_string(quantity) + " " + HudGame::Localized(Icons::MeaningKey(Icons::Name(type))));
+    Float(m_TxtResourcesInventoryAnimAmount,
+          "+" + std::to_string(quantity) + " " + HudGame::Localized(Icons::MeaningKey(Icons::Name(type))));
     Pulse(m_NumberofCardResources);
 }
 
-void HUD_PlayerTray::HighlightResources(bool highlight, bool isProduction, const std::map<EResourceType, int>& resources)
+void HUD_PlayerTray::HighlightResources(bool highlight, bool isProduction,
+                                        const std::map<EResourceType, int>& resources)
 {
     for (const auto& [type, amount] : resources) HighlightResources(highlight, isProduction, type, amount >= 0);
 }
 
 void HUD_PlayerTray::HighlightResources(bool highlight, bool isProduction, EResourceType type, bool positive)
 {
-    if (HUD_PlayerTabResource* row = GetPlayerTabResource(type)) row->HighlightResource(highlight, isProduction, positive);
+    if (HUD_PlayerTabResource* row = GetPlayerTabResource(type))
+        row->HighlightResource(highlight, isProduction, positive);
 }
 
-void HUD_PlayerTray::HighlightMissingRequiredResources(bool highlight, bool isProduction, const std::map<EResourceType, int>& resources)
+void HUD_PlayerTray::HighlightMissingRequiredResources(bool highlight, bool isProduction,
+                                                       const std::map<EResourceType, int>& resources)
 {
     for (const auto& [type, amount] : resources) {
-        if (HUD_PlayerTabResource* row = GetPlayerTabResource(type)) row->HighlightMissingRequirement(highlight, isProduction);
+        if (HUD_PlayerTabResource* row = GetPlayerTabResource(type))
+            row->HighlightMissingRequirement(highlight, isProduction);
         else HighlightMissingCardResources(highlight);
     }
 }
@@ -579,21 +614,25 @@ bool HUD_PlayerTray::IsCurrentlyDisplayingPlayer(int playerLocalId) const
 void HUD_PlayerTray::RefreshAllDisplay()
 {
     if (!PlayerData || PlayerData->Corporation == ECorporationType::None) return;
-    HudWidgets::SetText(m_PlayerName, HudLook::PlayerMarkerGlyph(PlayerData->PlayerColor) + " " + HudGame::ColorName(PlayerData->PlayerLocalID));
+    HudWidgets::SetText(m_PlayerName, HudLook::PlayerMarkerGlyph(PlayerData->PlayerColor) + " " +
+                                          HudGame::ColorName(PlayerData->PlayerLocalID));
     HudWidgets::SetText(m_CorporationName, HudGame::CorporationName(*PlayerData));
     // The logo, or the tab's icon of a corporation drawn without one.
     const QV_GameDataSet* dataSet = HudGame::DataSet();
-    const QV_CorporationData* corporation = dataSet && dataSet->CorporationDataSet
-                                                ? dataSet->CorporationDataSet->GetCardById(QV_CorporationDataSet::GetCardID(PlayerData->Corporation))
-                                                : nullptr;
-    const std::string logo = !corporation ? "" : Icons::IsRegistered(corporation->CorporationCardLogo) ? corporation->CorporationCardLogo
-                                                                                                       : corporation->PlayerTabIcon;
+    const QV_CorporationData* corporation =
+        dataSet && dataSet->CorporationDataSet
+            ? dataSet->CorporationDataSet->GetCardById(QV_CorporationDataSet::GetCardID(PlayerData->Corporation))
+            : nullptr;
+    const std::string logo = !corporation                                            ? ""
+                             : Icons::IsRegistered(corporation->CorporationCardLogo) ? corporation->CorporationCardLogo
+                                                                                     : corporation->PlayerTabIcon;
     m_CorporationImage->SetEnabled(!logo.empty());
     if (!logo.empty()) Icons::Show(m_CorporationImage, Icons::Sprite(logo));
     // The corporation's card is not opened while the seats choose cards.
     const EPhase phase = HudGame::Phase();
-    m_CorporationButton->SetInteractable(m_FunctionalitiesEnabled && phase != EPhase::PlayerSetup && phase != EPhase::Research &&
-                                         phase != EPhase::DraftResearch && phase != EPhase::SubDraftResearch && phase != EPhase::Draft);
+    m_CorporationButton->SetInteractable(m_FunctionalitiesEnabled && phase != EPhase::PlayerSetup &&
+                                         phase != EPhase::Research && phase != EPhase::DraftResearch &&
+                                         phase != EPhase::SubDraftResearch && phase != EPhase::Draft);
     RefreshResourceDisplay();
     RefreshCounts();
     SetActiveSelfReplicatingRobotButton(m_MenusButtonsOn);
@@ -632,7 +671,8 @@ void HUD_PlayerTray::RefreshCounts()
 {
     const QV_GameDataSet* dataSet = HudGame::DataSet();
     QV_GameData* data = HudGame::Data();
-    if (m_HandHolds == 0) HudWidgets::SetText(m_NumbHandCardTxt, "\u2630 " + std::to_string(PlayerData->HandCards.size()));
+    if (m_HandHolds == 0)
+        HudWidgets::SetText(m_NumbHandCardTxt, "\u2630 " + std::to_string(PlayerData->HandCards.size()));
     int effects = m_InitialCardEffects;
     if (dataSet) {
         for (int id : PlayerData->UsedCards) {
@@ -640,7 +680,8 @@ void HUD_PlayerTray::RefreshCounts()
             if (card && card->Color == ECardColor::Action && !card->PassiveEffects.empty()) ++effects;
         }
     }
-    HudWidgets::SetText(m_NumberOfCardEffectsText, HudGame::Localized("Board/tray_effects") + " " + std::to_string(effects));
+    HudWidgets::SetText(m_NumberOfCardEffectsText,
+                        HudGame::Localized("Board/tray_effects") + " " + std::to_string(effects));
     int actions = 0, playable = 0;
     if (PlayerActionBank* bank = BankOf(PlayerData)) {
         // What the actions pop-up lists: the card actions and the trade.
@@ -649,13 +690,16 @@ void HUD_PlayerTray::RefreshCounts()
             if (action->CanPlayAction()) ++playable;
         }
     }
-    HudWidgets::SetText(m_NumberOfCardActionsText, HudGame::Localized("Board/tray_actions") + " " + std::to_string(playable) + "/" + std::to_string(actions));
+    HudWidgets::SetText(m_NumberOfCardActionsText, HudGame::Localized("Board/tray_actions") + " " +
+                                                       std::to_string(playable) + "/" + std::to_string(actions));
     // The button glows while the pop-up has anything to offer.
     m_NumberOfCardActionsText->color = actions > 0 ? HudLook::Accent() : HudLook::Text();
-    HudWidgets::SetText(m_NumberOfCardTagsText, HudGame::Localized("Board/tray_tags") + " " +
-                                                    std::to_string(PlayerData->TagBank ? PlayerData->TagBank->GetAllTagQuantities() : 0));
-    HudWidgets::SetText(m_NumberofCardResources, HudGame::Localized("Board/tray_card_resources") + " " +
-                                                     std::to_string(PlayerData->GetTotalNumberOfCardResources(EResourceType::None)));
+    HudWidgets::SetText(m_NumberOfCardTagsText,
+                        HudGame::Localized("Board/tray_tags") + " " +
+                            std::to_string(PlayerData->TagBank ? PlayerData->TagBank->GetAllTagQuantities() : 0));
+    HudWidgets::SetText(m_NumberofCardResources,
+                        HudGame::Localized("Board/tray_card_resources") + " " +
+                            std::to_string(PlayerData->GetTotalNumberOfCardResources(EResourceType::None)));
     int points = 0;
     if (auto* bank = dynamic_cast<VictoryPointBank*>(PlayerData->VictoryPointBank.get()); bank && data && dataSet)
         points = bank->CalculateVictoryPoints(*data, *dataSet);
@@ -676,7 +720,8 @@ void HUD_PlayerTray::RefreshCounts()
         m_ShownVictoryPoints = points;
         SetVictoryPointsText(points);
     }
-    HudWidgets::SetText(m_VovavedavuroRatingText, HudGame::Localized("Board/tray_tr") + " " + std::to_string(PlayerData->VovavedavuroRating));
+    HudWidgets::SetText(m_VovavedavuroRatingText,
+                        HudGame::Localized("Board/tray_tr") + " " + std::to_string(PlayerData->VovavedavuroRating));
     ShowCardResourceGains();
 }
 
@@ -690,7 +735,8 @@ void HUD_PlayerTray::ShowCardResourceGains()
         if (type != EResourceType::SRR) held[type] = PlayerData->GetTotalNumberOfCardResources(type);
     if (m_ShownCardResourcesPlayer == PlayerData->PlayerLocalID && !HudPresenter::SkipAnimations())
         for (const auto& [type, count] : held)
-            if (auto shown = m_ShownCardResources.find(type); shown != m_ShownCardResources.end() && count > shown->second)
+            if (auto shown = m_ShownCardResources.find(type);
+                shown != m_ShownCardResources.end() && count > shown->second)
                 AnimateGainCardResource(type, count - shown->second);
     m_ShownCardResourcesPlayer = PlayerData->PlayerLocalID;
     m_ShownCardResources = std::move(held);
@@ -773,9 +819,12 @@ bool HUD_PlayerTray::CanOpenHand() const
 void HUD_PlayerTray::ShowCorporationCard()
 {
     UIManager* pages = UIManager::Instance();
-    if (!pages || !PlayerData || PlayerData->Corporation == ECorporationType::None || !pages->IsLoaded(EPage::ViewCorporationCardPage)) return;
+    if (!pages || !PlayerData || PlayerData->Corporation == ECorporationType::None ||
+        !pages->IsLoaded(EPage::ViewCorporationCardPage))
+        return;
     pages->Push(EPage::ViewCorporationCardPage, true);
-    if (auto* view = dynamic_cast<ICorporationCardView*>(pages->GetPage(EPage::ViewCorporationCardPage))) view->Initialize(PlayerData->Corporation);
+    if (auto* view = dynamic_cast<ICorporationCardView*>(pages->GetPage(EPage::ViewCorporationCardPage)))
+        view->Initialize(PlayerData->Corporation);
 }
 
 void HUD_PlayerTray::OnPlantConversion()
@@ -798,8 +847,8 @@ void HUD_PlayerTray::StartConversion(EResourceType resource)
     QV_Game* game = HudGame::Current();
     QV_Player* current = HudGame::Seat(HudGame::CurrentPlayerLocalId());
     QV_Player* me = game && game->GameInfo ? game->GameInfo->GetMyPlayer() : nullptr;
-    const bool allowed = game && !HudGame::IsReplay() && current && current->IsMe() && me && !me->IsAI() && PlayerData &&
-                         me->LocalID() == PlayerData->PlayerLocalID && me->NbActionsLeft() > 0;
+    const bool allowed = game && !HudGame::IsReplay() && current && current->IsMe() && me && !me->IsAI() &&
+                         PlayerData && me->LocalID() == PlayerData->PlayerLocalID && me->NbActionsLeft() > 0;
     if (!allowed) {
         if (PlaySound) PlaySound("SFX_INGAME_UNAVAILABLE");
         m_LockConversionButton = false;
@@ -820,8 +869,9 @@ void HUD_PlayerTray::Update()
         const auto mode = static_cast<EViewCardsPageMode>(m_PendingMode);
         if (pages && PlayerData && pages->IsLoaded(EPage::ViewPlayerCardsPage))
             pages->Push(EPage::ViewPlayerCardsPage, true,
-                        PlayerCardsPageParameters::Create(PlayerData->PlayerLocalID, mode, std::move(m_PendingCards),
-                                                          mode == EViewCardsPageMode::ViewCardForReplicating ? "Board/robot_cards" : ""));
+                        PlayerCardsPageParameters::Create(
+                            PlayerData->PlayerLocalID, mode, std::move(m_PendingCards),
+                            mode == EViewCardsPageMode::ViewCardForReplicating ? "Board/robot_cards" : ""));
         m_PendingCards.clear();
     }
     if (m_LockRemaining > 0.f) {
@@ -830,10 +880,12 @@ void HUD_PlayerTray::Update()
     }
     QV_GameData* data = HudGame::Data();
     m_HeatAtMaximum = data && data->TemperatureLevel && data->TemperatureLevel->HasReachedMaxValue();
-    if (PlayerData && HudGame::Board(PlayerData->PlayerLocalID) != PlayerData) PlayerData = HudGame::Board(PlayerData->PlayerLocalID);
+    if (PlayerData && HudGame::Board(PlayerData->PlayerLocalID) != PlayerData)
+        PlayerData = HudGame::Board(PlayerData->PlayerLocalID);
     if (!PlayerData || PlayerData->Corporation == ECorporationType::None) return;
     // A cheap signature of what the tray shows: the full redraw runs when it changes, and twice a second.
-    long signature = PlayerData->VovavedavuroRating * 7919L + static_cast<long>(PlayerData->HandCards.size()) * 104729L +
+    long signature = PlayerData->VovavedavuroRating * 7919L +
+                     static_cast<long>(PlayerData->HandCards.size()) * 104729L +
                      static_cast<long>(PlayerData->UsedCards.size()) * 1299709L + (m_HeatAtMaximum ? 3L : 0L) +
                      static_cast<long>(PlayerData->GetTotalNumberOfCardResources(EResourceType::None)) * 15485863L;
     if (PlayerData->ResourceBank)

@@ -130,16 +130,21 @@ public:
     // Feedback. The Get operations return their sequence unstarted for the caller to chain; the Trigger ones start
     // it at once. A skipped sequence (a reload, or the skip setting for the acting seat) keeps its steps and
     // callbacks and waits nothing.
-    void TriggerResourceAnimation(EResourceType type, bool isProduction, int finalAmount, int increase, std::function<void()> callback);
-    std::shared_ptr<engine::Sequence> GetResourceAnimationSequence(EResourceType type, bool isProduction, int finalAmount, int increase);
-    std::shared_ptr<engine::Sequence> GetResourceAnimationSequenceLong(EResourceType type, bool isProduction, int finalAmount, int increase);
-    std::shared_ptr<engine::Sequence> GetVictoryPointsAnimationSequence(int newTotal, bool isIncrease, std::function<void()> callback);
+    void TriggerResourceAnimation(EResourceType type, bool isProduction, int finalAmount, int increase,
+                                  std::function<void()> callback);
+    std::shared_ptr<engine::Sequence> GetResourceAnimationSequence(EResourceType type, bool isProduction,
+                                                                   int finalAmount, int increase);
+    std::shared_ptr<engine::Sequence> GetResourceAnimationSequenceLong(EResourceType type, bool isProduction,
+                                                                       int finalAmount, int increase);
+    std::shared_ptr<engine::Sequence> GetVictoryPointsAnimationSequence(int newTotal, bool isIncrease,
+                                                                        std::function<void()> callback);
     void TriggerVictoryPointsAnimation(int newTotal, bool isIncrease, std::function<void()> callback);
     // A floating counter made on the row of the type (nullptr without a row); OnCompleteTween destroys it.
     engine::GameObject* InstantiateResourceCounterOnResource(EResourceType type);
     void OnCompleteTween(engine::GameObject* object);
     // A counter with the text rises from the row of the type over the seconds, then goes.
-    std::shared_ptr<engine::Sequence> GetFloatingCounterSequence(EResourceType type, const std::string& text, float seconds);
+    std::shared_ptr<engine::Sequence> GetFloatingCounterSequence(EResourceType type, const std::string& text,
+                                                                 float seconds);
     // The points step of an action's sequence: the tray takes the new total as the one it shows, so that its own
     // refresh plays no second pulse, and the sequence writes it.
     std::shared_ptr<engine::Sequence> GetVictoryPointsStepSequence(int newTotal, bool isIncrease);
@@ -155,7 +160,8 @@ public:
     // Highlights of what a card or a bonus would change, or of what a requirement misses.
     void HighlightResources(bool highlight, bool isProduction, const std::map<EResourceType, int>& resources);
     void HighlightResources(bool highlight, bool isProduction, EResourceType type, bool positive);
-    void HighlightMissingRequiredResources(bool highlight, bool isProduction, const std::map<EResourceType, int>& resources);
+    void HighlightMissingRequiredResources(bool highlight, bool isProduction,
+                                           const std::map<EResourceType, int>& resources);
     void HighlightMissingCardResources(bool highlight);
     void HighlightMissingTags(bool highlight);
     void HighlightCardActions(bool highlight);

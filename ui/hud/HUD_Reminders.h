@@ -30,8 +30,9 @@ public:
 
     // Puts a reminder of the tutorial on the object, its image a note at (x, y, w, h) of the parent saying the
     // localized text of the key.
-    static HUDTutorialReminder* Attach(engine::GameObject* object, const std::string& tutorialId, engine::Transform* parent,
-                                       const std::string& textKey, float x, float y, float w, float h);
+    static HUDTutorialReminder* Attach(engine::GameObject* object, const std::string& tutorialId,
+                                       engine::Transform* parent, const std::string& textKey, float x, float y, float w,
+                                       float h);
 };
 
 }  // namespace UI

@@ -19,7 +19,8 @@ void MobileScreenAdaptor::Start()
 {
     if (!HUDCanvasScaler) HUDCanvasScaler = GetGameObject()->GetComponent<engine::CanvasScaler>();
     const float ratio = ScreenRatio();
-    if (HUDCanvasScaler && WiderThanSixteenByNine(MAX_MOBILE_SCREEN_RATIO)) HUDCanvasScaler->referenceResolution = {DefaultHeight * ratio, DefaultHeight};
+    if (HUDCanvasScaler && WiderThanSixteenByNine(MAX_MOBILE_SCREEN_RATIO))
+        HUDCanvasScaler->referenceResolution = {DefaultHeight * ratio, DefaultHeight};
 }
 
 void MobileScreenNotchAdaptator::Start()

@@ -7,7 +7,8 @@
 
 namespace UI {
 
-HUD_TabRessource* HUD_TabRessource::Build(engine::Transform* parent, const std::string& name, EResourceType icon, float x, float y)
+HUD_TabRessource* HUD_TabRessource::Build(engine::Transform* parent, const std::string& name, EResourceType icon,
+                                          float x, float y)
 {
     using namespace HudWidgets;
     engine::RectTransform* root = Rect(parent, name, x, y, 58.f, 22.f);
@@ -16,13 +17,17 @@ HUD_TabRessource* HUD_TabRessource::Build(engine::Transform* parent, const std::
     widget->RessourceIcon->raycastTarget = false;
     engine::Image* plate = Panel(root, "Plate", HudLook::Surface(), 20.f, 2.f, 36.f, 18.f, 4.f);
     plate->raycastTarget = false;
-    widget->QuantityText = Label(plate->GetTransform(), "Quantity", "0", 13, 2.f, 0.f, 32.f, 18.f, engine::TextAnchor::MiddleCenter);
+    widget->QuantityText =
+        Label(plate->GetTransform(), "Quantity", "0", 13, 2.f, 0.f, 32.f, 18.f, engine::TextAnchor::MiddleCenter);
     widget->QuantityText->fontStyle = engine::Text::FontStyle::Bold;
     widget->QuantityText->raycastTarget = false;
     return widget;
 }
 
-void HUD_TabRessource::Init(const QV_PlayerResourceData& resource) { HudWidgets::SetText(QuantityText, std::to_string(resource.Quantity())); }
+void HUD_TabRessource::Init(const QV_PlayerResourceData& resource)
+{
+    HudWidgets::SetText(QuantityText, std::to_string(resource.Quantity()));
+}
 
 void HUD_TabRessource::Init(ETagType, int quantity) { HudWidgets::SetText(QuantityText, std::to_string(quantity)); }
 

@@ -14,7 +14,8 @@ public:
     engine::Text* QuantityText = nullptr;
 
     // The icon is the resource's own; the plate sits to its right.
-    static HUD_TabRessource* Build(engine::Transform* parent, const std::string& name, EResourceType icon, float x, float y);
+    static HUD_TabRessource* Build(engine::Transform* parent, const std::string& name, EResourceType icon, float x,
+                                   float y);
     // The amount of the resource held.
     void Init(const QV_PlayerResourceData& resource);
     // A tag's count.

@@ -28,7 +28,6 @@ std::string ColourAndName(int player)
 
 }  // namespace
 
-
 void HUD_SimpleTextPopupAgent::OnEnable()
 {
     if (m_ShowWhenEnabled && !m_Activating) Activate(true);
@@ -95,8 +94,9 @@ void HUD_PassDevicePopup::Awake()
     HUD_SimpleTextPopupAgent::Awake();
     // A human seat that sends an action holds the device.
     QV_Game* game = HudGame::Current();
-    m_StopInputSent = SubscribeToFlowEvent(game ? game->FlowEventsHandle() : nullptr,
-        [](FlowEvents& of) -> auto& { return of.PlayerInputSent<GameActionEvent>(); },
+    m_StopInputSent = SubscribeToFlowEvent(
+        game ? game->FlowEventsHandle() : nullptr,
+        [](FlowEvents & of) -> auto& { return of.PlayerInputSent<GameActionEvent>(); },
         [this](const std::shared_ptr<GameActionEvent>& event) {
             QV_Player* seat = event ? HudGame::Seat(event->PlayerLocalID) : nullptr;
             if (seat && seat->IsHuman()) m_LastHandedTo = event->PlayerLocalID;
@@ -177,8 +177,12 @@ void HUD_OpponentForfeitedPopup::OnDestroy()
     const bool same = m_Handler && manager == m_Manager;
     StopListening();
     QV_Game* game = HudGame::Current();
-    if (same && manager->GetServerConnection().GetConnectionState() == CorvaneNet::Network::ScalableServer::ConnectionState::Connected && game && HudGame::IsOnline())
-        if (const auto id = manager->GetServerConnectionHandler().CurrentGameId()) manager->GetServerConnectionHandler().RequestGameNews(*id);
+    if (same &&
+        manager->GetServerConnection().GetConnectionState() ==
+            CorvaneNet::Network::ScalableServer::ConnectionState::Connected &&
+        game && HudGame::IsOnline())
+        if (const auto id = manager->GetServerConnectionHandler().CurrentGameId())
+            manager->GetServerConnectionHandler().RequestGameNews(*id);
     HUD_SimpleTextPopupAgent::OnDestroy();
 }
 

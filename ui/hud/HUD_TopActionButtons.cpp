@@ -29,7 +29,8 @@ void HUD_Deck::SetCardNumberLeftInDeck(int left, int discarded)
     if (left < 0) Orvo::Log::Error("there is " + std::to_string(left) + " cards left in deck");
     HudWidgets::SetText(cardCount, "\u2630 " + std::to_string(left));
     if (discarded < 0) Orvo::Log::Error("there is " + std::to_string(discarded) + " cards discarded");
-    HudWidgets::SetText(cardsDiscarded, HudGame::Localized("Tooltip/Deck_Cards_Discarded") + " : " + std::to_string(discarded));
+    HudWidgets::SetText(cardsDiscarded,
+                        HudGame::Localized("Tooltip/Deck_Cards_Discarded") + " : " + std::to_string(discarded));
 }
 
 void HUD_TopActionButton::EnableSelectedState(bool selected)
@@ -45,8 +46,8 @@ HUD_PurchasedAchievements* HUD_PurchasedAchievements::Build(engine::Transform* p
     auto* strip = root->GetGameObject()->AddComponent<HUD_PurchasedAchievements>();
     strip->Milestones = milestones;
     for (int i = 0; i < 3; ++i) {
-        engine::Image* image = HudWidgets::Panel(root, "Claim_" + std::to_string(i), HudLook::MutedText(), i * 26.f, 0.f, 22.f, 20.f,
-                                                 milestones ? 4.f : 10.f);
+        engine::Image* image = HudWidgets::Panel(root, "Claim_" + std::to_string(i), HudLook::MutedText(), i * 26.f,
+                                                 0.f, 22.f, 20.f, milestones ? 4.f : 10.f);
         image->raycastTarget = false;
         strip->Letters.push_back(HudWidgets::Label(image->GetTransform(), "Letter", "", 11, 0.f, 0.f, 22.f, 20.f,
                                                    engine::TextAnchor::MiddleCenter));
@@ -66,14 +67,16 @@ void HUD_PurchasedAchievements::ResetAchievementsFromGameData()
     if (Milestones && data->MilestonesData) {
         slots = data->MilestonesData->Achievements.size();
         for (const auto& slot : data->MilestonesData->Achievements)
-            claims.emplace_back(slot ? AchievementUtility::GetMilestoneLocalizedName(slot->Type, game->GetModelContext()) : "",
-                                slot ? slot->PlayerID : -2);
+            claims.emplace_back(
+                slot ? AchievementUtility::GetMilestoneLocalizedName(slot->Type, game->GetModelContext()) : "",
+                slot ? slot->PlayerID : -2);
         m_Purchased = data->MilestonesData->PurchasedAchievements;
     } else if (!Milestones && data->AwardsData) {
         slots = data->AwardsData->Achievements.size();
         for (const auto& slot : data->AwardsData->Achievements)
-            claims.emplace_back(slot ? AchievementUtility::GetAwardLocalizedName(slot->Type, game->GetModelContext()) : "",
-                                slot ? slot->PlayerID : -2);
+            claims.emplace_back(
+                slot ? AchievementUtility::GetAwardLocalizedName(slot->Type, game->GetModelContext()) : "",
+                slot ? slot->PlayerID : -2);
         m_Purchased = data->AwardsData->PurchasedAchievements;
     }
     // The record fills its slots from the last one, so purchase order walks them backwards; the strip reads left
@@ -87,7 +90,8 @@ void HUD_PurchasedAchievements::ResetAchievementsFromGameData()
         AchievementsPurchased[next]->GetGameObject()->SetActive(true);
         ++next;
     }
-    for (std::size_t i = next; i < AchievementsPurchased.size(); ++i) AchievementsPurchased[i]->GetGameObject()->SetActive(false);
+    for (std::size_t i = next; i < AchievementsPurchased.size(); ++i)
+        AchievementsPurchased[i]->GetGameObject()->SetActive(false);
 }
 
 int HUD_PurchasedAchievements::ShownCount() const
@@ -111,25 +115,34 @@ HUD_TopActionButtons* HUD_TopActionButtons::Build(engine::Transform* parent, HUD
     engine::RectTransform* root = HudWidgets::Rect(parent, "TopActionButtons", 240.f, 0.f, 640.f, 40.f);
     auto* buttons = root->GetGameObject()->AddComponent<HUD_TopActionButtons>();
     buttons->m_Page = page;
-    struct Item { const char* Name; const char* Key; EActionType Type; };
+    struct Item {
+        const char* Name;
+        const char* Key;
+        EActionType Type;
+    };
     const Item items[] = {{"StandardProjectsButton", "Board/top_standard_projects", EActionType::StandardProject},
                           {"MilestonesButton", "Board/top_milestones", EActionType::Milestone},
                           {"AwardsButton", "Board/top_awards", EActionType::Award}};
     float x = 0.f;
     for (const Item& item : items) {
-        engine::Button* button = HudWidgets::Button(root, item.Name, HudGame::Localized(item.Key), x, 4.f, 150.f, 32.f, 14);
+        engine::Button* button =
+            HudWidgets::Button(root, item.Name, HudGame::Localized(item.Key), x, 4.f, 150.f, 32.f, 14);
         auto* top = button->GetGameObject()->AddComponent<HUD_TopActionButton>();
         top->ActionType = item.Type;
         top->ActionButton = button;
-        top->SelectedStateObjects = HudWidgets::Panel(button->GetTransform(), "Selected", engine::Color::White(), 10.f, 28.f, 130.f, 3.f, 1.f)->GetGameObject();
+        top->SelectedStateObjects =
+            HudWidgets::Panel(button->GetTransform(), "Selected", engine::Color::White(), 10.f, 28.f, 130.f, 3.f, 1.f)
+                ->GetGameObject();
         top->SelectedStateObjects->SetActive(false);
         const EActionType type = item.Type;
         button->OnClick().Subscribe([buttons, type] { buttons->OnClick(type); });
         buttons->ActionButtons.push_back(top);
         x += 158.f;
     }
-    buttons->PurchasedMilestoneAchievements = HUD_PurchasedAchievements::Build(root, "PurchasedMilestones", true, x + 4.f, 10.f);
-    buttons->PurchasedAwardAchievements = HUD_PurchasedAchievements::Build(root, "PurchasedAwards", false, x + 86.f, 10.f);
+    buttons->PurchasedMilestoneAchievements =
+        HUD_PurchasedAchievements::Build(root, "PurchasedMilestones", true, x + 4.f, 10.f);
+    buttons->PurchasedAwardAchievements =
+        HUD_PurchasedAchievements::Build(root, "PurchasedAwards", false, x + 86.f, 10.f);
     return buttons;
 }
 
@@ -169,7 +182,8 @@ void HUD_TopActionButtons::DisableSelectedStateAllButtons()
 void HUD_TopActionButtons::HideAwardsAndMilestoneButtons()
 {
     for (HUD_TopActionButton* button : ActionButtons)
-        if (button->ActionType == EActionType::Milestone || button->ActionType == EActionType::Award) button->SetEnabled(false);
+        if (button->ActionType == EActionType::Milestone || button->ActionType == EActionType::Award)
+            button->SetEnabled(false);
 }
 
 void HUD_TopActionButtons::UpdateAwardsAndMilestones()

@@ -38,8 +38,8 @@ public:
     bool Milestones = true;
     std::vector<engine::Image*> AchievementsPurchased;
     std::vector<engine::Text*> Letters;
-    static HUD_PurchasedAchievements* Build(engine::Transform* parent, const std::string& name, bool milestones, float x,
-                                            float y);
+    static HUD_PurchasedAchievements* Build(engine::Transform* parent, const std::string& name, bool milestones,
+                                            float x, float y);
     void ResetAchievementsFromGameData();
     // The number of images shown.
     int ShownCount() const;

@@ -1,4 +1,5 @@
-// Registers the page templates of the in-game overlay and its log with the page registry, and their views with the presenter bridge.
+// Registers the page templates of the in-game overlay and its log with the page registry, and their views with the
+// presenter bridge.
 #pragma once
 
 namespace UI {

@@ -96,7 +96,9 @@ void HudPresenter::Register()
     HUD_HamburgerPage::PlaySound = sound;
     HUD_PlayerTab::SkipAnimations = [] { return SkipAnimations(); };
     HUDPage::s_OnDestroyed = [] { Instance().Reset(); };
-    HUD_GlobalParameterBar::DurationScaler = [](float seconds) { return ApplicationManager::FeedbackDurationScaler(seconds); };
+    HUD_GlobalParameterBar::DurationScaler = [](float seconds) {
+        return ApplicationManager::FeedbackDurationScaler(seconds);
+    };
     HUD_PlayerLogDescription::DurationScaler = HUD_GlobalParameterBar::DurationScaler;
     HUDPage::DoAutomaticallySwitchToCurrentPlayer = [] {
         auto* app = ApplicationManager::Instance();
@@ -112,7 +114,8 @@ void HudPresenter::Delay(float seconds, std::function<void()> routine)
         return;
     }
     m_Delays.push_back({seconds, std::move(routine)});
-    if (!m_Hook) m_Hook = engine::Engine::AddHook(engine::LoopPhase::Update, [this] { Tick(engine::Time::GetDeltaTime()); });
+    if (!m_Hook)
+        m_Hook = engine::Engine::AddHook(engine::LoopPhase::Update, [this] { Tick(engine::Time::GetDeltaTime()); });
 }
 
 void HudPresenter::Reset()
@@ -151,7 +154,7 @@ void HudPresenter::ShowCallout(const std::string& textKey, const std::string& ar
     }
     // The banner of a seat's turn (its production) names the seat as its tab does, not by its number.
     const bool seatBanner = textKey == "GameMessage/PlayerTurnBar" && HudGame::Board(colourSeat);
-    const std::string text = seatBanner ? HudSeatNames::Label(colourSeat)
+    const std::string text = seatBanner         ? HudSeatNames::Label(colourSeat)
                              : argument.empty() ? HudGame::Localized(textKey)
                                                 : HudGame::Localized(textKey, argument);
     hud->Callout()->Show(text, true, seconds, ColorOfSeat(colourSeat), std::move(done), sound);
@@ -201,7 +204,9 @@ void HudPresenter::ResetPlayerTabs()
 void HudPresenter::EnableMenuSettingsAndForfeit(bool enabled)
 {
     UIManager* pages = UIManager::Instance();
-    auto* menu = pages && pages->IsLoaded(EPage::HamburgerMenu) ? pages->GetPage<HUD_HamburgerPage>(EPage::HamburgerMenu) : nullptr;
+    auto* menu = pages && pages->IsLoaded(EPage::HamburgerMenu)
+                     ? pages->GetPage<HUD_HamburgerPage>(EPage::HamburgerMenu)
+                     : nullptr;
     if (!menu || enabled) return;
     menu->DisableButton(EHamburgerButton::Settings);
     menu->DisableButton(EHamburgerButton::Forfeit);
@@ -216,7 +221,8 @@ void HudPresenter::RefreshGenerationCounter(bool)
 {
     HUDPage* hud = Hud();
     QV_GameData* data = HudGame::Data();
-    if (hud && hud->GlobalParameters() && data) hud->GlobalParameters()->GenerationLevelCounter->SetCounter(data->GenerationLevel, true);
+    if (hud && hud->GlobalParameters() && data)
+        hud->GlobalParameters()->GenerationLevelCounter->SetCounter(data->GenerationLevel, true);
 }
 
 void HudPresenter::AnimateHestrelsSolarPhase(int playerLocalId, std::function<void()> done)
@@ -226,7 +232,8 @@ void HudPresenter::AnimateHestrelsSolarPhase(int playerLocalId, std::function<vo
         board->AnimateHestrelsSolarPhase(playerLocalId, std::move(done));
         return;
     }
-    if (!PresenterBridge::View<IHestrelsSolarPhaseView>()) PresenterBridge::LogMissingOnce("IHestrelsSolarPhaseView", "the solar phase ends at once");
+    if (!PresenterBridge::View<IHestrelsSolarPhaseView>())
+        PresenterBridge::LogMissingOnce("IHestrelsSolarPhaseView", "the solar phase ends at once");
     if (done) done();
 }
 
@@ -238,10 +245,12 @@ void HudPresenter::AnimateProduction(int playerLocalId, std::function<void()> do
         return;
     }
     if (hud->PlayerTabs())
-        if (HUD_PlayerTab* tab = hud->PlayerTabs()->GetHudPlayer(playerLocalId)) tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::ProductionPhase);
+        if (HUD_PlayerTab* tab = hud->PlayerTabs()->GetHudPlayer(playerLocalId))
+            tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::ProductionPhase);
     auto finish = [playerLocalId, done, game = HudGame::Current()] {
         if (HUDPage* page = Hud(); page && page->PlayerTabs())
-            if (HUD_PlayerTab* tab = page->PlayerTabs()->GetHudPlayer(playerLocalId)) tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::None);
+            if (HUD_PlayerTab* tab = page->PlayerTabs()->GetHudPlayer(playerLocalId))
+                tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::None);
         // A game left while its production plays has released the phase waiting on it.
         if (done && HudGame::Current() == game) done();
     };
@@ -264,7 +273,8 @@ void HudPresenter::AnimateProduction(int playerLocalId, std::function<void()> do
     };
     const int rating = std::max(0, board->VovavedavuroRating);
     auto sequence = std::make_shared<engine::Sequence>();
-    if (transfer) sequence->Append(tray->GetEnergyToHeatSequence(0, bank.Heat()->Quantity() - produced(EResourceType::Heat)));
+    if (transfer)
+        sequence->Append(tray->GetEnergyToHeatSequence(0, bank.Heat()->Quantity() - produced(EResourceType::Heat)));
     HUD_PlayerTabResource* money = tray->GetPlayerTabResource(EResourceType::MegaCredit);
     for (EResourceType type : ResourcesHelperMethods::ProductionResources()) {
         HUD_PlayerTabResource* row = tray->GetPlayerTabResource(type);
@@ -280,14 +290,16 @@ void HudPresenter::AnimateProduction(int playerLocalId, std::function<void()> do
         const float seconds = paid->FullDuration();
         sequence->Append(paid);
         // The rating rises from the money row as a counter of its own while it is paid in.
-        sequence->Join(tray->GetFloatingCounterSequence(EResourceType::MegaCredit, "+" + std::to_string(rating), seconds));
+        sequence->Join(
+            tray->GetFloatingCounterSequence(EResourceType::MegaCredit, "+" + std::to_string(rating), seconds));
         if (tab) sequence->Append(tab->GetGlowCloseSequence());
     }
     auto rows = std::make_shared<engine::Sequence>();
     for (EResourceType type : ResourcesHelperMethods::ProductionResources()) {
         HUD_PlayerTabResource* row = tray->GetPlayerTabResource(type);
         QV_PlayerProductionResourceData* record = bank.GetResourceByType(type);
-        if (row && record && record->ProductionQuantity != 0) rows->Join(row->GetResourceProductionSequence(record->Quantity(), true));
+        if (row && record && record->ProductionQuantity != 0)
+            rows->Join(row->GetResourceProductionSequence(record->Quantity(), true));
     }
     sequence->Append(rows);
     sequence->AppendCallback(finish);
@@ -318,7 +330,8 @@ bool HudPresenter::HasCallout() const
 
 void HudPresenter::SetCardNumberLeftInDeck(int cardsLeft, int cardsDiscarded)
 {
-    if (HUDPage* hud = HUDPage::Current(); hud && hud->Deck()) hud->Deck()->SetCardNumberLeftInDeck(cardsLeft, cardsDiscarded);
+    if (HUDPage* hud = HUDPage::Current(); hud && hud->Deck())
+        hud->Deck()->SetCardNumberLeftInDeck(cardsLeft, cardsDiscarded);
 }
 
 void HudPresenter::LogCardsShuffle()
@@ -333,7 +346,8 @@ void HudPresenter::DisplayReshuffleNotification()
 
 void HudPresenter::ShowCallout(const std::string& textKey, float duration)
 {
-    if (HUDPage* hud = Hud()) hud->Callout()->Show(HudGame::Localized(textKey), true, duration, EPlayerColor::None, nullptr, "");
+    if (HUDPage* hud = Hud())
+        hud->Callout()->Show(HudGame::Localized(textKey), true, duration, EPlayerColor::None, nullptr, "");
 }
 
 void HudPresenter::PopAllPagesButHudAndHestrels()
@@ -342,11 +356,12 @@ void HudPresenter::PopAllPagesButHudAndHestrels()
     if (!pages) return;
     // The in-game menu and the game log belong to no earlier choice: a request that begins while one is open
     // leaves it open, with the menu's confirmation (the pop-up over it) and the log's enlarged card.
-    std::vector<EPage> kept{EPage::HUDPage,       EPage::HestrelsBoard,    EPage::BackgroundPage,
-                            EPage::BlackOverlay,  EPage::HamburgerMenu,    EPage::PlayerLoggerMenu};
+    std::vector<EPage> kept{EPage::HUDPage,      EPage::HestrelsBoard, EPage::BackgroundPage,
+                            EPage::BlackOverlay, EPage::HamburgerMenu, EPage::PlayerLoggerMenu};
     const auto& stack = pages->GetStack();
     const auto menu = std::find(stack.begin(), stack.end(), EPage::HamburgerMenu);
-    if (menu != stack.end() && std::find(menu, stack.end(), EPage::GenericPopup) != stack.end()) kept.push_back(EPage::GenericPopup);
+    if (menu != stack.end() && std::find(menu, stack.end(), EPage::GenericPopup) != stack.end())
+        kept.push_back(EPage::GenericPopup);
     const auto log = std::find(stack.begin(), stack.end(), EPage::PlayerLoggerMenu);
     if (log != stack.end() && std::find(log, stack.end(), EPage::ShowPlayerLogCardPage) != stack.end())
         kept.push_back(EPage::ShowPlayerLogCardPage);
@@ -360,9 +375,11 @@ void HudPresenter::OpenHestrelsSelection(int playerLocalId, const std::vector<EH
     QV_Player* seat = game && game->GameInfo ? game->GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr;
     QV_HumanAgent* human = nullptr;
     auto* board = PresenterBridge::View<IHestrelsSetUpSelectionView>();
-    if (seat && seat->TryGetAgentAsHuman(human) && human && board && board->OpenHestrelsSetUpSelection(playerLocalId, offered, amount, done))
+    if (seat && seat->TryGetAgentAsHuman(human) && human && board &&
+        board->OpenHestrelsSetUpSelection(playerLocalId, offered, amount, done))
         return;
-    if (!board) PresenterBridge::LogMissingOnce("IHestrelsSetUpSelectionView", "the first Hestrel tiles offered are taken");
+    if (!board)
+        PresenterBridge::LogMissingOnce("IHestrelsSetUpSelectionView", "the first Hestrel tiles offered are taken");
     IFlowStatesPresenter::OpenHestrelsSelection(playerLocalId, offered, amount, std::move(done));
 }
 
@@ -428,7 +445,8 @@ void HudPresenter::RefreshPlayerTray(int playerLocalId)
 {
     HUDPage* hud = Hud();
     if (!hud || !hud->PlayerTray()) return;
-    if (hud->PlayerTray()->IsCurrentlyDisplayingPlayer(playerLocalId) || !hud->PlayerTray()->PlayerData) hud->PlayerTray()->Initialize(playerLocalId);
+    if (hud->PlayerTray()->IsCurrentlyDisplayingPlayer(playerLocalId) || !hud->PlayerTray()->PlayerData)
+        hud->PlayerTray()->Initialize(playerLocalId);
 }
 
 void HudPresenter::SolarPhaseCalloutBegin()
@@ -466,7 +484,8 @@ void HudPresenter::SetGlobalParameterValue(EGlobalParameter parameter, int value
         hud->GlobalParameters()->OceanTileCounter->SetCounter(value, animate);
         return;
     }
-    if (HUD_GlobalParameterBar* bar = hud->GlobalParameters()->BarOf(parameter)) bar->SetLevel(value, animate && !SkipAnimations());
+    if (HUD_GlobalParameterBar* bar = hud->GlobalParameters()->BarOf(parameter))
+        bar->SetLevel(value, animate && !SkipAnimations());
 }
 
 bool HudPresenter::AnimateVovavedavuroRating(int playerId, int rating, std::function<void()> done)
@@ -483,7 +502,8 @@ void HudPresenter::ShowResourceChange(int playerId, EResourceType type, int amou
     // The seat's tab tells the change whoever's board the tray shows; the tray's row too when it is that seat's.
     if (hud && hud->PlayerTabs()) hud->PlayerTabs()->TriggerResourceAnimation(playerId, type, false, amount, nullptr);
     if (!hud || !hud->PlayerTray() || !hud->PlayerTray()->IsCurrentlyDisplayingPlayer(playerId)) return;
-    if (HUD_PlayerTabResource* row = hud->PlayerTray()->GetPlayerTabResource(type)) row->ShowQuantityChange(false, amount, !SkipAnimations());
+    if (HUD_PlayerTabResource* row = hud->PlayerTray()->GetPlayerTabResource(type))
+        row->ShowQuantityChange(false, amount, !SkipAnimations());
 }
 
 void HudPresenter::PlaySequence(const std::vector<HudSequenceStep>& steps, std::function<void()> done)
@@ -523,7 +543,8 @@ void HudPresenter::PlaySequence(const std::vector<HudSequenceStep>& steps, std::
             any = true;
         }
         if (tabs && tabs->GetHudPlayer(step.PlayerId)) {
-            sequence->Append(tabs->GetResourceQuantityChangeSequence(step.PlayerId, step.Resource, step.Production, step.Amount));
+            sequence->Append(
+                tabs->GetResourceQuantityChangeSequence(step.PlayerId, step.Resource, step.Production, step.Amount));
             any = true;
         }
     }
@@ -555,7 +576,8 @@ std::unique_ptr<IGameLogger> HudPresenter::CreateGameLogger(QV_Game&)
     return std::make_unique<LoggerController>();
 }
 
-void HudPresenter::ShowYesNo(const std::string& titleKey, const std::string& textKey, std::function<void()> yes, std::function<void()> no)
+void HudPresenter::ShowYesNo(const std::string& titleKey, const std::string& textKey, std::function<void()> yes,
+                             std::function<void()> no)
 {
     if (!Hud()) {
         if (yes) yes();

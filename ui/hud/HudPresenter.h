@@ -86,7 +86,8 @@ public:
     std::unique_ptr<IGameLogger> CreateGameLogger(QV_Game& game) override;
 
     // IQV_PlayerPresenter
-    void ShowYesNo(const std::string& titleKey, const std::string& textKey, std::function<void()> yes, std::function<void()> no) override;
+    void ShowYesNo(const std::string& titleKey, const std::string& textKey, std::function<void()> yes,
+                   std::function<void()> no) override;
     void ShowYesOnly(const std::string& textKey, std::function<void()> closed) override;
     bool DoShowOpponentEndTurn() const override { return false; }
 

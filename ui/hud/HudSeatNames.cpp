@@ -17,14 +17,17 @@ std::string Label(int playerLocalId)
     if (!board) return HudGame::ColorName(playerLocalId);
     if (player && game && game->GameInfo && HudGame::IsOnline()) {
         const std::string aiLevel = "Menus/AI" + Orvo::EnumInfo<EAILevel>::GetName(player->AILevel());
-        return game->GameInfo->IsPlayerReplaced(playerLocalId) ? HudGame::Localized(aiLevel) + " [" + HudGame::CorporationName(*board) + "]"
-                                                              : RichText::Escape(player->Name());
+        return game->GameInfo->IsPlayerReplaced(playerLocalId)
+                   ? HudGame::Localized(aiLevel) + " [" + HudGame::CorporationName(*board) + "]"
+                   : RichText::Escape(player->Name());
     }
     std::string name;
-    if (board->Corporation != ECorporationType::None && HudGame::Phase() != EPhase::PlayerSetup) name = HudGame::CorporationName(*board);
+    if (board->Corporation != ECorporationType::None && HudGame::Phase() != EPhase::PlayerSetup)
+        name = HudGame::CorporationName(*board);
     if (name.empty()) name = HudGame::ColorName(playerLocalId);
     if (player && player->IsAI())
-        name = HudGame::Localized("Menus/AI" + Orvo::EnumInfo<EAILevel>::GetName(player->AILevel())) + " \u00B7 " + name;
+        name =
+            HudGame::Localized("Menus/AI" + Orvo::EnumInfo<EAILevel>::GetName(player->AILevel())) + " \u00B7 " + name;
     return name;
 }
 
@@ -33,8 +36,8 @@ std::string Coloured(int playerLocalId)
     QV_PlayerBoardData* board = HudGame::Board(playerLocalId);
     if (!board) return Label(playerLocalId);
     // The highlight shade reads on the dark surfaces the HUD draws its texts on.
-    return "<color=#" + HudLook::PlayerHighlightColor(board->PlayerColor).ToHex() + ">" + HudLook::PlayerMarkerGlyph(board->PlayerColor) +
-           " " + Label(playerLocalId) + "</color>";
+    return "<color=#" + HudLook::PlayerHighlightColor(board->PlayerColor).ToHex() + ">" +
+           HudLook::PlayerMarkerGlyph(board->PlayerColor) + " " + Label(playerLocalId) + "</color>";
 }
 
 }  // namespace UI::HudSeatNames

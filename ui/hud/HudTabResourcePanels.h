@@ -1,5 +1,5 @@
-// The tabs' resource panels and statuses of the in-game page as the card pages and views show them: forwarded to the tabs of
-// the HUD in the page stack, nothing when none is there.
+// The tabs' resource panels and statuses of the in-game page as the card pages and views show them: forwarded to the
+// tabs of the HUD in the page stack, nothing when none is there.
 #pragma once
 
 #include "ui/common/PlayerTabsResourcePanels.h"

@@ -12,17 +12,20 @@
 namespace UI {
 namespace {
 
-void AttachTo(engine::GameObject* object, TooltipPanelView* panel, const std::string& titleKey, const std::string& bodyKey)
+void AttachTo(engine::GameObject* object, TooltipPanelView* panel, const std::string& titleKey,
+              const std::string& bodyKey)
 {
     if (!object) return;
     // Texts take no pointer of their own; the one that explains itself does. A bare rectangle gets an
     // invisible image to take it.
     if (auto* text = object->GetComponent<engine::Text>()) text->raycastTarget = true;
-    else if (!object->GetComponent<engine::Graphic>()) object->AddComponent<engine::Image>()->color = engine::Color::Clear();
+    else if (!object->GetComponent<engine::Graphic>())
+        object->AddComponent<engine::Image>()->color = engine::Color::Clear();
     TooltipContent::Attach(object, panel, titleKey, bodyKey);
 }
 
-void AttachTo(engine::Component* component, TooltipPanelView* panel, const std::string& titleKey, const std::string& bodyKey)
+void AttachTo(engine::Component* component, TooltipPanelView* panel, const std::string& titleKey,
+              const std::string& bodyKey)
 {
     if (component) AttachTo(component->GetGameObject(), panel, titleKey, bodyKey);
 }

@@ -79,12 +79,14 @@ void HudTrayControls::ShowHudElements(const std::vector<EHudPageElements>& eleme
 
 void HudTrayControls::SetDisplayedPlayerTabDrafting()
 {
-    if (HUD_PlayerTab* tab = Hud() ? Hud()->CurrentPlayerTab() : nullptr) tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::Draft);
+    if (HUD_PlayerTab* tab = Hud() ? Hud()->CurrentPlayerTab() : nullptr)
+        tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::Draft);
 }
 
 void HudTrayControls::ForceInspectionFromPage(EPage page)
 {
-    if (HUD_CheckGameStateToggle* toggle = Hud() ? Hud()->CheckGameStateToggle() : nullptr) toggle->ForceClickOnToggle(page);
+    if (HUD_CheckGameStateToggle* toggle = Hud() ? Hud()->CheckGameStateToggle() : nullptr)
+        toggle->ForceClickOnToggle(page);
 }
 
 void HudTrayControls::SetHologramBeam(engine::Color color)

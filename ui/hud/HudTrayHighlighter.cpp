@@ -22,7 +22,8 @@ HUD_PlayerTray* TrayFor(bool on)
 void HudTrayHighlighter::HighlightResources(bool on, EResourceType resource, bool production, bool gain)
 {
     if (HUD_PlayerTray* tray = TrayFor(on))
-        if (HUD_PlayerTabResource* row = tray->GetPlayerTabResource(resource)) row->HighlightResource(on, production, gain);
+        if (HUD_PlayerTabResource* row = tray->GetPlayerTabResource(resource))
+            row->HighlightResource(on, production, gain);
 }
 
 void HudTrayHighlighter::HighlightVictoryPoints(bool on)
@@ -39,12 +40,14 @@ HUD_PlayerTray* Tray()
 }
 }  // namespace
 
-void HudTrayHighlighter::HighlightResources(bool highlight, bool isProduction, const std::map<EResourceType, int>& resources)
+void HudTrayHighlighter::HighlightResources(bool highlight, bool isProduction,
+                                            const std::map<EResourceType, int>& resources)
 {
     if (HUD_PlayerTray* tray = Tray()) tray->HighlightResources(highlight, isProduction, resources);
 }
 
-void HudTrayHighlighter::HighlightMissingRequiredResources(bool highlight, bool isProduction, const std::map<EResourceType, int>& resources)
+void HudTrayHighlighter::HighlightMissingRequiredResources(bool highlight, bool isProduction,
+                                                           const std::map<EResourceType, int>& resources)
 {
     if (HUD_PlayerTray* tray = Tray()) tray->HighlightMissingRequiredResources(highlight, isProduction, resources);
 }
@@ -91,7 +94,8 @@ void HudTrayHighlighter::HighlightVictoryPoints(bool highlight, int amount)
 
 void HudTrayHighlighter::HighlightVovavedavuroRating(bool highlight)
 {
-    if (HUDPage* hud = HUDPage::Current(); hud && hud->CurrentPlayerTab()) hud->CurrentPlayerTab()->HighlightVovavedavuroRating(highlight);
+    if (HUDPage* hud = HUDPage::Current(); hud && hud->CurrentPlayerTab())
+        hud->CurrentPlayerTab()->HighlightVovavedavuroRating(highlight);
 }
 
 }  // namespace UI

@@ -1,6 +1,7 @@
 // The tray's side of the kit's highlights: what a tooltip says the current player would gain (a placement bonus)
 // lights up on the tray while the tooltip shows; what a card shown big would change or misses lights up on the
-// tray, the parameter bars and the current player's tab. Registered with the presenter bridge with the HUD's presenters.
+// tray, the parameter bars and the current player's tab. Registered with the presenter bridge with the HUD's
+// presenters.
 #pragma once
 
 #include "ui/common/cardview/CardHighlightController.h"
@@ -17,7 +18,8 @@ public:
 
     // ICardHighlightView, on the HUD's tray whoever it shows.
     void HighlightResources(bool highlight, bool isProduction, const std::map<EResourceType, int>& resources) override;
-    void HighlightMissingRequiredResources(bool highlight, bool isProduction, const std::map<EResourceType, int>& resources) override;
+    void HighlightMissingRequiredResources(bool highlight, bool isProduction,
+                                           const std::map<EResourceType, int>& resources) override;
     void ShowAffectedGlobalParams(EGlobalParameter parameter, bool highlight, int steps) override;
     void ShowAffectedHUDElements(const CardActionList& actions, bool highlight) override;
     void ShowMissingGlobalParams(EGlobalParameter parameter, bool highlight) override;

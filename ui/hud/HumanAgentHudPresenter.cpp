@@ -74,7 +74,8 @@ void HumanAgentHudPresenter::AskForTutorialOndrel()
     app->SaveGameConfiguration();
 }
 
-void HumanAgentHudPresenter::ShowPopup(const std::string& titleKey, const std::string& text, EPopupIcon, std::function<void()> closed)
+void HumanAgentHudPresenter::ShowPopup(const std::string& titleKey, const std::string& text, EPopupIcon,
+                                       std::function<void()> closed)
 {
     GenericPopupInfo info;
     info.MessageIsText = true;
@@ -84,8 +85,8 @@ void HumanAgentHudPresenter::ShowPopup(const std::string& titleKey, const std::s
     GenericPopup::Show(EGenericPopupPreset::YesOnly, titleKey, text, info);
 }
 
-void HumanAgentHudPresenter::ShowYesNo(const std::string& titleKey, const std::string& text, EPopupIcon, std::function<void()> yes,
-                                       std::function<void()> no)
+void HumanAgentHudPresenter::ShowYesNo(const std::string& titleKey, const std::string& text, EPopupIcon,
+                                       std::function<void()> yes, std::function<void()> no)
 {
     GenericPopupInfo info;
     info.MessageIsText = true;
@@ -111,7 +112,8 @@ void HumanAgentHudPresenter::PopPage(EHumanAgentPage page)
             return;
         }
     }
-    if (UIManager* manager = UIManager::Instance(); manager && manager->IsPageInStack(PageOf(page))) manager->Pop(PageOf(page));
+    if (UIManager* manager = UIManager::Instance(); manager && manager->IsPageInStack(PageOf(page)))
+        manager->Pop(PageOf(page));
 }
 
 void HumanAgentHudPresenter::PushCorporationSelection(const std::vector<ECorporationType>& offered,
@@ -150,8 +152,10 @@ void HumanAgentHudPresenter::PushCardSelectionPage(const CardSelectionPageParame
         break;
     case ECardSelectionState::DraftSelection: {
         // The first cards offered, as many as the draft takes.
-        const std::size_t count = std::min<std::size_t>(parameters.AvailableCards.size(), static_cast<std::size_t>(std::max(agent->NumCardsToSelect, 1)));
-        answer(std::vector<int>(parameters.AvailableCards.begin(), parameters.AvailableCards.begin() + static_cast<std::ptrdiff_t>(count)));
+        const std::size_t count = std::min<std::size_t>(parameters.AvailableCards.size(),
+                                                        static_cast<std::size_t>(std::max(agent->NumCardsToSelect, 1)));
+        answer(std::vector<int>(parameters.AvailableCards.begin(),
+                                parameters.AvailableCards.begin() + static_cast<std::ptrdiff_t>(count)));
         break;
     }
     }
@@ -164,12 +168,16 @@ void HumanAgentHudPresenter::PushViewOndrelCardsPage(int playerLocalId, const st
         return;
     }
     QV_HumanAgent* agent = HudGame::HumanAgent(playerLocalId);
-    if (agent && agent->AIAgent()) agent->AIAgent()->SelectOndrelAction([agent](PlayerAction* action) { agent->InvokeSelectActionCallback(action); });
+    if (agent && agent->AIAgent())
+        agent->AIAgent()->SelectOndrelAction(
+            [agent](PlayerAction* action) { agent->InvokeSelectActionCallback(action); });
 }
 
-void HumanAgentHudPresenter::PushExpandPlayerCardsPage(int playerLocalId, int cardId, EExpandedCardState state, const std::vector<int>& cards)
+void HumanAgentHudPresenter::PushExpandPlayerCardsPage(int playerLocalId, int cardId, EExpandedCardState state,
+                                                       const std::vector<int>& cards)
 {
-    if (IHumanAgentCardPages* pages = CardPages()) pages->PushExpandPlayerCardsPage(playerLocalId, cardId, state, cards);
+    if (IHumanAgentCardPages* pages = CardPages())
+        pages->PushExpandPlayerCardsPage(playerLocalId, cardId, state, cards);
 }
 
 void HumanAgentHudPresenter::PushSellPatentPage(const SellPatentPageParameters& parameters)
@@ -251,7 +259,8 @@ void HumanAgentHudPresenter::HideCallout()
 
 void HumanAgentHudPresenter::SetEndTurnPanelText(const std::string& text)
 {
-    if (HUDPage* hud = HUDPage::Current(); hud && hud->CurrentPlayerTab()) hud->CurrentPlayerTab()->EndTurnPanel()->SetText(text);
+    if (HUDPage* hud = HUDPage::Current(); hud && hud->CurrentPlayerTab())
+        hud->CurrentPlayerTab()->EndTurnPanel()->SetText(text);
 }
 
 void HumanAgentHudPresenter::ShowEndTurnButton(bool shown)

@@ -16,16 +16,19 @@ public:
     bool IsOndrelTutorialDone() const override;
     void AskForTutorialOndrel() override;
 
-    void ShowPopup(const std::string& titleKey, const std::string& text, EPopupIcon icon, std::function<void()> closed) override;
+    void ShowPopup(const std::string& titleKey, const std::string& text, EPopupIcon icon,
+                   std::function<void()> closed) override;
     void ShowYesNo(const std::string& titleKey, const std::string& text, EPopupIcon icon, std::function<void()> yes,
                    std::function<void()> no) override;
 
     bool IsPageOpen(EHumanAgentPage page) const override;
     void PopPage(EHumanAgentPage page) override;
-    void PushCorporationSelection(const std::vector<ECorporationType>& offered, std::function<void(ECorporationType)> selected) override;
+    void PushCorporationSelection(const std::vector<ECorporationType>& offered,
+                                  std::function<void(ECorporationType)> selected) override;
     void PushCardSelectionPage(const CardSelectionPageParameters& parameters) override;
     void PushViewOndrelCardsPage(int playerLocalId, const std::vector<int>& cards) override;
-    void PushExpandPlayerCardsPage(int playerLocalId, int cardId, EExpandedCardState state, const std::vector<int>& cards) override;
+    void PushExpandPlayerCardsPage(int playerLocalId, int cardId, EExpandedCardState state,
+                                   const std::vector<int>& cards) override;
     void PushSellPatentPage(const SellPatentPageParameters& parameters) override;
     void PushCardActionsPopup(int playerLocalId) override;
     void PushGlobalParameterSelection(std::function<void(int)> selected) override;

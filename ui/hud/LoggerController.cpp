@@ -25,7 +25,8 @@ void LoggerController::LogPlayerAction(const GameActionEvent& event)
     PlayerActions.push_back(copy);
     UIManager* pages = UIManager::Instance();
     HUDPage* hud = HUDPage::Current();
-    if (pages && hud && pages->IsPageInStack(EPage::HUDPage) && hud->PlayerLogDescription()) hud->PlayerLogDescription()->ShowPlayerLog(event);
+    if (pages && hud && pages->IsPageInStack(EPage::HUDPage) && hud->PlayerLogDescription())
+        hud->PlayerLogDescription()->ShowPlayerLog(event);
 }
 
 void LoggerController::LogSolarPhase(const IEvent& event)

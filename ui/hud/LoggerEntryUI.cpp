@@ -45,9 +45,11 @@ std::string IconOf(EActionType type, const GameActionEvent& event)
     case EActionType::Award: return "\u2606";
     case EActionType::FundAward: return "\u2606";
     case EActionType::Conversion:
-        return event.ConversionType == static_cast<int>(EResourceType::Heat) ? HudLook::ResourceGlyph(EResourceType::Heat)
-               : event.ConversionType == static_cast<int>(EResourceType::Plant) ? HudLook::ResourceGlyph(EResourceType::Plant)
-                                                                                 : "\u21C4";
+        return event.ConversionType == static_cast<int>(EResourceType::Heat)
+                   ? HudLook::ResourceGlyph(EResourceType::Heat)
+               : event.ConversionType == static_cast<int>(EResourceType::Plant)
+                   ? HudLook::ResourceGlyph(EResourceType::Plant)
+                   : "\u21C4";
     case EActionType::PlayCard: return "\u25A4";
     case EActionType::BlueCard: return "\u25B6";
     case EActionType::EndTurn: return "\u23F8";
@@ -96,7 +98,8 @@ T* LoggerGameActionEvent::Build(engine::Transform* parent)
     element->m_Hitbox->targetGraphic = back;
     element->m_Lines = HudWidgets::Panel(back->GetTransform(), "Lines", HudLook::Accent(), 0.f, 0.f, 3.f, 26.f, 1.f);
     element->m_Lines->GetGameObject()->SetActive(false);
-    element->m_Icon = HudWidgets::Label(back->GetTransform(), "Icon", "", 14, 6.f, 0.f, 20.f, 26.f, engine::TextAnchor::MiddleCenter);
+    element->m_Icon =
+        HudWidgets::Label(back->GetTransform(), "Icon", "", 14, 6.f, 0.f, 20.f, 26.f, engine::TextAnchor::MiddleCenter);
     element->m_ActionTitleText = HudWidgets::Label(back->GetTransform(), "Title", "", 13, 30.f, 0.f, 420.f, 26.f);
     element->m_ActionTitleText->ellipsis = true;
     element->m_Visuals = engine::UiFactory::CreateRect("Visuals", back->GetTransform());
@@ -154,7 +157,8 @@ EActionType LoggerGameActionEvent::ActionType() const
     return m_GameActionEvent ? static_cast<EActionType>(m_GameActionEvent->ActionType) : EActionType::Cheat;
 }
 
-bool LoggerGameActionEvent::TryInitialize(const std::shared_ptr<::GameActionEvent>& event, std::function<void(LoggerGameActionEvent&)> onClick)
+bool LoggerGameActionEvent::TryInitialize(const std::shared_ptr<::GameActionEvent>& event,
+                                          std::function<void(LoggerGameActionEvent&)> onClick)
 {
     m_GameActionEvent = event;
     if (!event || !TrySetupActionEvent(*event)) return false;
@@ -174,8 +178,9 @@ bool LoggerGameActionEvent::TrySetupActionEvent(const ::GameActionEvent& event)
         return true;
     }
     QV_GameData* data = HudGame::Data();
-    PlayerAction* action = data && event.GameActionID ? PlayerAction::GetPlayerActionByPathID(*event.GameActionID, event.PlayerLocalID, data)
-                                                      : nullptr;
+    PlayerAction* action = data && event.GameActionID
+                               ? PlayerAction::GetPlayerActionByPathID(*event.GameActionID, event.PlayerLocalID, data)
+                               : nullptr;
     if (!action || action->IsSubAction) return false;
     HudWidgets::SetText(m_ActionTitleText, action->GetPlayerLogString(event));
     SetUpActionUI(event, action);
@@ -206,21 +211,26 @@ void LoggerGameActionEvent::SetUpActionUI(const ::GameActionEvent& event, Player
     if (action->IsCorporationAction && type != EActionType::FundAward)
         HudWidgets::SetText(m_ActionTitleText, HudGame::Localized("Log/ForcedAction") + " (" + corporation + ")");
     switch (type) {
-    case EActionType::StandardProject: AddVisual(Icons::Name(static_cast<EStandardProject>(event.StandardProjectType)), 0); break;
+    case EActionType::StandardProject:
+        AddVisual(Icons::Name(static_cast<EStandardProject>(event.StandardProjectType)), 0);
+        break;
     case EActionType::Milestone:
     case EActionType::Award:
     case EActionType::FundAward:
         if (event.Achievement) {
-            const bool milestone = event.Achievement->AchievementCategory == static_cast<int>(EAchievementCategory::Milestone);
+            const bool milestone =
+                event.Achievement->AchievementCategory == static_cast<int>(EAchievementCategory::Milestone);
             AddVisual(milestone ? Icons::Name(static_cast<EMilestoneType>(event.Achievement->AchievementType))
                                 : Icons::Name(static_cast<EAwardType>(event.Achievement->AchievementType)),
                       0);
             if (type == EActionType::FundAward && !milestone) {
                 QV_Game* game = HudGame::Current();
                 const auto award = static_cast<EAwardType>(event.Achievement->AchievementType);
-                HudWidgets::SetText(m_ActionTitleText, HudGame::Localized("Log/ForcedAction") + " (" + corporation + ") : " +
-                                                           AchievementUtility::GetAwardLocalizedName(award, game ? game->GetModelContext() : nullptr) +
-                                                           " (" + AchievementUtility::GetAwardLogLocalizedName() + ")");
+                HudWidgets::SetText(
+                    m_ActionTitleText,
+                    HudGame::Localized("Log/ForcedAction") + " (" + corporation + ") : " +
+                        AchievementUtility::GetAwardLocalizedName(award, game ? game->GetModelContext() : nullptr) +
+                        " (" + AchievementUtility::GetAwardLogLocalizedName() + ")");
             }
         }
         break;
@@ -234,12 +244,15 @@ void LoggerGameActionEvent::SetUpActionUI(const ::GameActionEvent& event, Player
         std::string hestrel;
         const QV_GameDataSet* data = HudGame::DataSet();
         if (data && data->HestrelsTiles && event.ChosenCards && !event.ChosenCards->empty())
-            if (const QV_HestrelsTileData* tile = data->HestrelsTiles->GetCardByType(static_cast<EHestrelType>(event.ChosenCards->front())))
+            if (const QV_HestrelsTileData* tile =
+                    data->HestrelsTiles->GetCardByType(static_cast<EHestrelType>(event.ChosenCards->front())))
                 hestrel = tile->GetLocalizedName(false);
-        HudWidgets::SetText(m_ActionTitleText, HudGame::Localized("Log/Trade") + (hestrel.empty() ? "" : " " + hestrel));
+        HudWidgets::SetText(m_ActionTitleText,
+                            HudGame::Localized("Log/Trade") + (hestrel.empty() ? "" : " " + hestrel));
         if (event.ResourcesToSpend)
             for (const ResourceInformation& payment : *event.ResourcesToSpend)
-                if (payment.Quantity > 0) AddVisual(Icons::Name(static_cast<EResourceType>(payment.ResourceType)), payment.Quantity);
+                if (payment.Quantity > 0)
+                    AddVisual(Icons::Name(static_cast<EResourceType>(payment.ResourceType)), payment.Quantity);
         break;
     }
     default: break;
@@ -262,7 +275,8 @@ Cards::CardActionController* ActionController(engine::RectTransform* actions, en
 // The panel that sets a card's actions apart from what it does once, as on the card itself.
 engine::Image* BlueActionPanel(engine::Transform* parent)
 {
-    engine::Image* panel = engine::UiFactory::CreatePanel(parent, "BlueCardEffectPanel", Cards::CardArt::SurfaceColor(Cards::CardArt::Surface::ActionBox), 4.f);
+    engine::Image* panel = engine::UiFactory::CreatePanel(
+        parent, "BlueCardEffectPanel", Cards::CardArt::SurfaceColor(Cards::CardArt::Surface::ActionBox), 4.f);
     panel->raycastTarget = false;
     panel->GetRectTransform()->SetPivot({1.f, 0.5f});
     auto* row = Cards::CardViewKit::Row(panel->GetGameObject(), 2.f);
@@ -306,7 +320,8 @@ void LoggerPlayedCardActionElement::SetUpActionUI(const ::GameActionEvent& event
         if (!blue.empty()) m_CardActionController->ConfigureBlueCardActions(blue);
         m_CardActionController->ConfigureActions(others, false);
     }
-    if (m_PassiveEffectController->m_CardEffectUIDataSet) m_PassiveEffectController->ConfigureEffects(card->PassiveEffects, false);
+    if (m_PassiveEffectController->m_CardEffectUIDataSet)
+        m_PassiveEffectController->ConfigureEffects(card->PassiveEffects, false);
     FitTitleToVisuals();
 }
 
@@ -332,8 +347,9 @@ void LoggerBlueCardActionElement::SetUpActionUI(const ::GameActionEvent& event, 
         // A corporation's own action names no card.
         const QV_GameDataSet* data = HudGame::DataSet();
         QV_PlayerBoardData* board = HudGame::Board(event.PlayerLocalID);
-        const QV_CorporationData* corporation =
-            data && data->CorporationDataSet && board ? data->CorporationDataSet->GetCardByType(board->Corporation) : nullptr;
+        const QV_CorporationData* corporation = data && data->CorporationDataSet && board
+                                                    ? data->CorporationDataSet->GetCardByType(board->Corporation)
+                                                    : nullptr;
         if (corporation) actions = corporation->Actions;
     } else if (const QV_CardData* card = FirstCard(event)) {
         for (const auto& cardAction : card->Actions)
@@ -344,7 +360,8 @@ void LoggerBlueCardActionElement::SetUpActionUI(const ::GameActionEvent& event, 
     // The card's actions read from the left, as on the card.
     engine::Transform* blue = m_CardActionController->m_BlueCardActionContainer;
     for (std::size_t i = 0; i < blue->GetChildCount(); ++i)
-        if (auto* view = dynamic_cast<engine::RectTransform*>(blue->GetChild(i))) view->SetPivot({0.f, view->GetPivot().y});
+        if (auto* view = dynamic_cast<engine::RectTransform*>(blue->GetChild(i)))
+            view->SetPivot({0.f, view->GetPivot().y});
     FitTitleToVisuals();
 }
 
@@ -364,10 +381,12 @@ void LoggerCorporationForcedActionElement::SetUpActionUI(const ::GameActionEvent
     LoggerGameActionEvent::SetUpActionUI(event, action);
     const QV_GameDataSet* data = HudGame::DataSet();
     QV_PlayerBoardData* board = HudGame::Board(event.PlayerLocalID);
-    const QV_CorporationData* corporation =
-        data && data->CorporationDataSet && board ? data->CorporationDataSet->GetCardByType(board->Corporation) : nullptr;
+    const QV_CorporationData* corporation = data && data->CorporationDataSet && board
+                                                ? data->CorporationDataSet->GetCardByType(board->Corporation)
+                                                : nullptr;
     // The base titles a corporation's action after the corporation; the views show its forced action.
-    if (!action || !action->IsCorporationAction || !corporation || !corporation->ForcedAction || !m_CardActionController->m_CardActionUIDataSet)
+    if (!action || !action->IsCorporationAction || !corporation || !corporation->ForcedAction ||
+        !m_CardActionController->m_CardActionUIDataSet)
         return;
     m_CardActionController->ConfigureActions(CardActionList{corporation->ForcedAction}, false);
     FitTitleToVisuals();
@@ -421,13 +440,16 @@ LoggerActionEntryUI* LoggerActionEntryUI::Create(engine::Transform* parent, int 
 void LoggerActionEntryUI::Initialize(int playerLocalId)
 {
     m_PlayerLocalID = playerLocalId;
-    LoggerEntryUI::Initialize(HudGame::Localized("Log/Player", HudGame::ColorName(playerLocalId)), PlayerColor(playerLocalId));
+    LoggerEntryUI::Initialize(HudGame::Localized("Log/Player", HudGame::ColorName(playerLocalId)),
+                              PlayerColor(playerLocalId));
 }
 
-void LoggerActionEntryUI::AddGameActionEvent(const std::shared_ptr<::GameActionEvent>& event, std::function<void(LoggerGameActionEvent&)> onClick)
+void LoggerActionEntryUI::AddGameActionEvent(const std::shared_ptr<::GameActionEvent>& event,
+                                             std::function<void(LoggerGameActionEvent&)> onClick)
 {
     if (!event) return;
-    LoggerGameActionEvent* element = LoggerGameActionEvent::Create(m_Elements, static_cast<EActionType>(event->ActionType));
+    LoggerGameActionEvent* element =
+        LoggerGameActionEvent::Create(m_Elements, static_cast<EActionType>(event->ActionType));
     if (!element->TryInitialize(event, onClick)) {
         element->ResetInstance();
         engine::Object::DestroyImmediate(element->GetGameObject());
@@ -445,14 +467,16 @@ void LoggerActionEntryUI::AddGameActionEvent(const std::shared_ptr<::GameActionE
                 break;
             }
     }
-    if (played && played->SubActionEvents && !played->SubActionEvents->empty()) AddGameActionEvent(played->SubActionEvents->front(), onClick);
+    if (played && played->SubActionEvents && !played->SubActionEvents->empty())
+        AddGameActionEvent(played->SubActionEvents->front(), onClick);
 }
 
 void LoggerActionEntryUI::AddNewActionLog(LoggerGameActionEvent* element)
 {
     element->GetTransform()->SetAsLastSibling();
     const int key = CurrentEventIndex();
-    auto it = std::find_if(m_ActionPlayedLog.begin(), m_ActionPlayedLog.end(), [key](const auto& entry) { return entry.first == key; });
+    auto it = std::find_if(m_ActionPlayedLog.begin(), m_ActionPlayedLog.end(),
+                           [key](const auto& entry) { return entry.first == key; });
     if (it != m_ActionPlayedLog.end()) {
         it->second.push_back(element);
     } else {
@@ -469,7 +493,9 @@ void LoggerActionEntryUI::UpdateElementsUI()
     for (auto& [key, elements] : m_ActionPlayedLog) {
         for (LoggerGameActionEvent* element : elements) {
             LoggerEvent::EBackgroundType type = LoggerEvent::EBackgroundType::Middle;
-            if (index == 0) type = m_CountElementLogged == 1 ? LoggerEvent::EBackgroundType::Solo : LoggerEvent::EBackgroundType::Top;
+            if (index == 0)
+                type =
+                    m_CountElementLogged == 1 ? LoggerEvent::EBackgroundType::Solo : LoggerEvent::EBackgroundType::Top;
             else if (index == m_CountElementLogged - 1) type = LoggerEvent::EBackgroundType::Bottom;
             element->SetBackgroundType(type);
             ++index;
@@ -518,7 +544,8 @@ LoggerGenerationEntryUI* LoggerGenerationEntryUI::Create(engine::Transform* pare
     engine::Image* band = engine::UiFactory::CreatePanel(parent, "LogGeneration", HudLook::AccentFace(), 4.f);
     band->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 26.f;
     auto* entry = band->GetGameObject()->AddComponent<LoggerGenerationEntryUI>();
-    entry->m_EntryTitle = engine::UiFactory::CreateText(band->GetTransform(), "", 14, engine::Color::White(), engine::TextAnchor::MiddleCenter);
+    entry->m_EntryTitle = engine::UiFactory::CreateText(band->GetTransform(), "", 14, engine::Color::White(),
+                                                        engine::TextAnchor::MiddleCenter);
     entry->m_EntryTitle->fontStyle = engine::Text::FontStyle::Bold;
     entry->m_EntryTitle->GetRectTransform()->Stretch();
     entry->Initialize(level);
@@ -531,21 +558,26 @@ void LoggerGenerationEntryUI::Initialize(int level)
     const bool ondrel = game && game->UseOndrelPhase();
     m_OndrelLook = ondrel && level == 1;
     m_GenerationLevel = level == -1 && ondrel ? 1 : level;
-    HudWidgets::SetText(m_EntryTitle, m_OndrelLook ? HudGame::Localized("Log/OndrelPhase")
-                                                   : HudGame::Localized("Log/Generation", std::to_string(m_GenerationLevel)));
+    HudWidgets::SetText(m_EntryTitle, m_OndrelLook
+                                          ? HudGame::Localized("Log/OndrelPhase")
+                                          : HudGame::Localized("Log/Generation", std::to_string(m_GenerationLevel)));
 }
 
-LoggerSolarPhaseEntryUI* LoggerSolarPhaseEntryUI::Create(engine::Transform* parent, int playerLocalId, const SolarPhaseEvent& event)
+LoggerSolarPhaseEntryUI* LoggerSolarPhaseEntryUI::Create(engine::Transform* parent, int playerLocalId,
+                                                         const SolarPhaseEvent& event)
 {
     engine::RectTransform* root = Root(parent, "LogSolarPhase");
     auto* entry = root->GetGameObject()->AddComponent<LoggerSolarPhaseEntryUI>();
     entry->m_EntryTitle = engine::UiFactory::CreateText(root, "", 14, HudLook::Text(), engine::TextAnchor::MiddleLeft);
     entry->m_EntryTitle->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 22.f;
-    entry->LoggerEntryUI::Initialize(HudGame::Localized("Log/Player", HudGame::ColorName(playerLocalId)), PlayerColor(playerLocalId));
+    entry->LoggerEntryUI::Initialize(HudGame::Localized("Log/Player", HudGame::ColorName(playerLocalId)),
+                                     PlayerColor(playerLocalId));
     static const char* kParameters[] = {"\u00B0C", "O\u2082", "\u224B", "\u2609"};
     const int parameter = event.SelectedGlobalParameter;
-    entry->m_SolarPhaseText = engine::UiFactory::CreateText(root, "Solar Phase", 13, HudLook::Text(), engine::TextAnchor::MiddleLeft);
-    if (parameter >= 0 && parameter <= 3) entry->m_SolarPhaseText->SetText(std::string("Solar Phase  ") + kParameters[parameter]);
+    entry->m_SolarPhaseText =
+        engine::UiFactory::CreateText(root, "Solar Phase", 13, HudLook::Text(), engine::TextAnchor::MiddleLeft);
+    if (parameter >= 0 && parameter <= 3)
+        entry->m_SolarPhaseText->SetText(std::string("Solar Phase  ") + kParameters[parameter]);
     entry->m_SolarPhaseText->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 24.f;
     return entry;
 }

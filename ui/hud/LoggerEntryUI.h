@@ -30,7 +30,10 @@ public:
     engine::Image* m_Lines = nullptr;
     EBackgroundType m_BackgroundType = EBackgroundType::None;
     void SetBackgroundType(EBackgroundType type);
-    void SetLinesVisible(bool visible) { if (m_Lines) m_Lines->GetGameObject()->SetActive(visible); }
+    void SetLinesVisible(bool visible)
+    {
+        if (m_Lines) m_Lines->GetGameObject()->SetActive(visible);
+    }
 };
 
 // One logged action: its icon by kind and its title, the acting action's log text.
@@ -48,7 +51,8 @@ public:
     // The element view of the action kind: a played card and a card action show the card's own action views.
     static LoggerGameActionEvent* Create(engine::Transform* parent, EActionType type);
     // False when the event's action is not a top-level action of the seat (nothing is shown then).
-    bool TryInitialize(const std::shared_ptr<::GameActionEvent>& event, std::function<void(LoggerGameActionEvent&)> onClick);
+    bool TryInitialize(const std::shared_ptr<::GameActionEvent>& event,
+                       std::function<void(LoggerGameActionEvent&)> onClick);
     const ::GameActionEvent* Event() const { return m_GameActionEvent.get(); }
     EActionType ActionType() const;
     // The icon names shown at the element's right end, each with its amount when it has one ("steel 2").
@@ -125,7 +129,8 @@ class LoggerActionEntryUI : public LoggerEntryUI {
 public:
     static LoggerActionEntryUI* Create(engine::Transform* parent, int playerLocalId);
     void Initialize(int playerLocalId);
-    void AddGameActionEvent(const std::shared_ptr<::GameActionEvent>& event, std::function<void(LoggerGameActionEvent&)> onClick);
+    void AddGameActionEvent(const std::shared_ptr<::GameActionEvent>& event,
+                            std::function<void(LoggerGameActionEvent&)> onClick);
     bool IsLastElementLoggedOfType(EActionType type) const;
     // Drops the elements logged after the event index; true when the entry is left empty.
     bool ValidatePlayerActionsForReplay(int eventIndex);

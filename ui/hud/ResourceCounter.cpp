@@ -8,7 +8,8 @@ namespace UI {
 
 ResourceCounter* ResourceCounter::Build(engine::Transform* parent)
 {
-    engine::Text* text = HudWidgets::Label(parent, "ResourceCounter", "", 18, 36.f, -22.f, 80.f, 22.f, engine::TextAnchor::MiddleLeft);
+    engine::Text* text =
+        HudWidgets::Label(parent, "ResourceCounter", "", 18, 36.f, -22.f, 80.f, 22.f, engine::TextAnchor::MiddleLeft);
     text->fontStyle = engine::Text::FontStyle::Bold;
     text->color = HudLook::Accent();
     auto* counter = text->GetGameObject()->AddComponent<ResourceCounter>();

@@ -39,8 +39,9 @@ QV_PlayerBoardData* MyBoard()
 
 StandardProjectElement* StandardProjectElement::Build(engine::Transform* parent, EStandardProject project, float y)
 {
-    engine::Image* back = HudWidgets::Panel(parent, std::string("StandardProject_") + Orvo::EnumInfo<EStandardProject>::GetName(project),
-                                            HudLook::SurfaceLight(), 0.f, y, 480.f, 40.f, 6.f);
+    engine::Image* back =
+        HudWidgets::Panel(parent, std::string("StandardProject_") + Orvo::EnumInfo<EStandardProject>::GetName(project),
+                          HudLook::SurfaceLight(), 0.f, y, 480.f, 40.f, 6.f);
     auto* element = back->GetGameObject()->AddComponent<StandardProjectElement>();
     element->StandardProjectType = project;
     element->BuildRow("Board/action_use");
@@ -72,7 +73,8 @@ bool StandardProjectElement::IsShownInGame() const
     case EStandardProject::Aquifer:
     case EStandardProject::Greenery:
     case EStandardProject::City: return true;
-    case EStandardProject::BufferGas: return game && game->IsSoloModeGame() && game->GetSettings() && game->GetSettings()->UseTR63();
+    case EStandardProject::BufferGas:
+        return game && game->IsSoloModeGame() && game->GetSettings() && game->GetSettings()->UseTR63();
     case EStandardProject::AirScrapping: return game && game->UseDrovia();
     case EStandardProject::PlaceHestrel: return game && game->GetSettings() && game->GetSettings()->UseHestrels();
     default: return false;
@@ -101,7 +103,8 @@ bool StandardProjectElement::IsEnabledSpecific() const
     case EStandardProject::City:
     case EStandardProject::PlaceHestrel: {
         auto* bank = dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get());
-        StandardProjectPlayerAction* project = bank ? bank->GetStandardProjectPlayerAction(StandardProjectType) : nullptr;
+        StandardProjectPlayerAction* project =
+            bank ? bank->GetStandardProjectPlayerAction(StandardProjectType) : nullptr;
         if (!project) return false;
         // Weighed on the game as it stands, as the rules weigh it when it is played: a copy an earlier weighing
         // left may show a board or a purse of turns ago.
@@ -118,8 +121,10 @@ void StandardProjectElement::OnSelectionChanged(bool selected)
 {
     HUDPage* hud = HUDPage::Current();
     if (!hud) return;
-    if (StandardProjectType == EStandardProject::Greenery) hud->ShowAffectedGlobalParams(EGlobalParameter::OxygenLevel, selected, 0);
-    if (StandardProjectType == EStandardProject::Asteroid) hud->ShowAffectedGlobalParams(EGlobalParameter::TemperatureLevel, selected, 0);
+    if (StandardProjectType == EStandardProject::Greenery)
+        hud->ShowAffectedGlobalParams(EGlobalParameter::OxygenLevel, selected, 0);
+    if (StandardProjectType == EStandardProject::Asteroid)
+        hud->ShowAffectedGlobalParams(EGlobalParameter::TemperatureLevel, selected, 0);
 }
 
 }  // namespace UI

@@ -15,7 +15,8 @@ namespace UI {
 namespace {
 std::string Lower(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -44,8 +45,8 @@ TooltipPanel* TooltipPanel::Build(engine::Transform* parent, float x, float y, f
     panel->Background = back;
     panel->TitleText = Label(back->GetTransform(), "Title", "", 17, 12.f, 8.f, w - 24.f, 24.f);
     panel->TitleText->fontStyle = engine::Text::FontStyle::Bold;
-    panel->DescriptionText = Label(back->GetTransform(), "Description", "", 14, 12.f, 36.f, w - 24.f, 60.f,
-                                   engine::TextAnchor::UpperLeft);
+    panel->DescriptionText =
+        Label(back->GetTransform(), "Description", "", 14, 12.f, 36.f, w - 24.f, 60.f, engine::TextAnchor::UpperLeft);
     panel->DescriptionText->ellipsis = true;
     engine::RectTransform* board = Rect(back->GetTransform(), "Leaderboard", 12.f, 104.f, w - 24.f, h - 112.f);
     panel->m_LeaderboardTabContainer = board->GetGameObject();
@@ -70,10 +71,13 @@ void TooltipPanel::SetTooltipInfo(EActionType type, int elementType)
 {
     if (type == EActionType::Award) {
         const std::string name = Lower(Orvo::EnumInfo<EAwardType>::GetName(static_cast<EAwardType>(elementType)));
-        SetInfo("Board/award_" + name + "_title", "Board/award_" + name + "_description", engine::Color::FromBytes(60, 52, 34));
+        SetInfo("Board/award_" + name + "_title", "Board/award_" + name + "_description",
+                engine::Color::FromBytes(60, 52, 34));
     } else if (type == EActionType::Milestone) {
-        const std::string name = Lower(Orvo::EnumInfo<EMilestoneType>::GetName(static_cast<EMilestoneType>(elementType)));
-        SetInfo("Board/ms_" + name + "_title", "Board/ms_" + name + "_description", engine::Color::FromBytes(36, 54, 44));
+        const std::string name =
+            Lower(Orvo::EnumInfo<EMilestoneType>::GetName(static_cast<EMilestoneType>(elementType)));
+        SetInfo("Board/ms_" + name + "_title", "Board/ms_" + name + "_description",
+                engine::Color::FromBytes(36, 54, 44));
     } else if (type == EActionType::StandardProject) {
         const std::string key = StandardProjectKey(static_cast<EStandardProject>(elementType));
         SetInfo(key + "_title", key + "_description", HudLook::SurfaceLight());
@@ -97,8 +101,8 @@ void TooltipPanel::SetLeaderboardInfo(EActionType type, int elementType)
     const bool offline = !HudGame::IsOnline();
     for (PlayerLeaderboardTabInfo& tab : m_LeaderboardTabs) {
         QV_PlayerBoardData* board = tab.LeaderboardTab->PlayerBoardData();
-        tab.Value = board ? AchievementHandler::GetProgressValue(static_cast<int>(type), elementType, board->PlayerLocalID,
-                                                                 *game->GetModelContext())
+        tab.Value = board ? AchievementHandler::GetProgressValue(static_cast<int>(type), elementType,
+                                                                 board->PlayerLocalID, *game->GetModelContext())
                           : 0;
         // Offline the seat at the device changes with the turn.
         if (offline) tab.LeaderboardTab->UpdateInfoPanel();
@@ -106,8 +110,9 @@ void TooltipPanel::SetLeaderboardInfo(EActionType type, int elementType)
         tab.LeaderboardTab->SetValue(tab.Value);
     }
     // Highest first; ties keep their order.
-    std::stable_sort(m_LeaderboardTabs.begin(), m_LeaderboardTabs.end(),
-                     [](const PlayerLeaderboardTabInfo& a, const PlayerLeaderboardTabInfo& b) { return a.Value > b.Value; });
+    std::stable_sort(
+        m_LeaderboardTabs.begin(), m_LeaderboardTabs.end(),
+        [](const PlayerLeaderboardTabInfo& a, const PlayerLeaderboardTabInfo& b) { return a.Value > b.Value; });
     for (std::size_t i = 0; i < m_LeaderboardTabs.size(); ++i)
         m_LeaderboardTabs[i].LeaderboardTab->GetTransform()->SetSiblingIndex(static_cast<int>(i));
 }

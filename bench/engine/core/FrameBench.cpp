@@ -12,7 +12,8 @@ struct Spinner : engine::MonoBehaviour {
     void Update() override { ++Turns; }
 };
 
-void BM_FrameWithComponents(benchmark::State& state) {
+void BM_FrameWithComponents(benchmark::State& state)
+{
     engine::HeadlessDriver driver;
     for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("S")->AddComponent<Spinner>();
     driver.Step();
@@ -21,7 +22,8 @@ void BM_FrameWithComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithComponents)->Arg(100)->Arg(1000)->Arg(10000);
 
-void BM_InstantiateAndDestroyTree(benchmark::State& state) {
+void BM_InstantiateAndDestroyTree(benchmark::State& state)
+{
     engine::HeadlessDriver driver;
     engine::GameObject row("Row");
     row.AddComponent<Spinner>();

@@ -23,14 +23,16 @@ struct BusyPage {
     Text* rowLabel = nullptr;
 };
 
-LayoutElement* Sized(Component* c, float w, float h) {
+LayoutElement* Sized(Component* c, float w, float h)
+{
     auto* e = c->GetGameObject()->AddComponent<LayoutElement>();
     e->preferredWidth = w;
     e->preferredHeight = h;
     return e;
 }
 
-BusyPage BuildBusyPage(int rows) {
+BusyPage BuildBusyPage(int rows)
+{
     BusyPage page;
     CreateEventSystem();
     Canvas* canvas = CreateCanvas("Busy Canvas");
@@ -46,7 +48,8 @@ BusyPage BuildBusyPage(int rows) {
     trayLayout->padding = {12, 12, 12, 12};
     trayLayout->spacing = 4.f;
     trayLayout->childForceExpandHeight = false;
-    for (int i = 0; i < 20; ++i) Sized(CreateText(tray->GetTransform(), "Tray line " + std::to_string(i), 15), -1.f, 24.f);
+    for (int i = 0; i < 20; ++i)
+        Sized(CreateText(tray->GetTransform(), "Tray line " + std::to_string(i), 15), -1.f, 24.f);
 
     RectTransform* content = nullptr;
     ScrollRect* scroll = CreateScrollView(root, &content);
@@ -74,7 +77,8 @@ struct Fixture {
     HeadlessDriver driver;
     BusyPage page;
     bool ok = false;
-    Fixture() {
+    Fixture()
+    {
         Input::Reset();
         if (!Display::OpenOffscreen(1280, 720)) return;
         InputSystem::Install();
@@ -84,11 +88,13 @@ struct Fixture {
         driver.Step(3);
         ok = true;
     }
-    ~Fixture() {
+    ~Fixture()
+    {
         TweenManager::KillAll();
         Display::Close();
     }
-    void Report(benchmark::State& state) {
+    void Report(benchmark::State& state)
+    {
         std::vector<UiDrawItem> items;
         UiSystem::CollectGraphics(items);
         state.counters["commands"] = static_cast<double>(Display::LastDrawList().Size());
@@ -96,13 +102,15 @@ struct Fixture {
     }
 };
 
-int CountGraphics() {
+int CountGraphics()
+{
     std::vector<Graphic*> all;
     FindObjectsOfType(all);
     return static_cast<int>(all.size());
 }
 
-void BM_BusyPageUnchanged(benchmark::State& state) {
+void BM_BusyPageUnchanged(benchmark::State& state)
+{
     Fixture f;
     if (!f.ok) return state.SkipWithError("no offscreen display");
     for (auto _ : state) f.driver.Step();
@@ -111,7 +119,8 @@ void BM_BusyPageUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyPageUnchanged)->Unit(benchmark::kMillisecond);
 
-void BM_BusyPageHeaderLabel(benchmark::State& state) {
+void BM_BusyPageHeaderLabel(benchmark::State& state)
+{
     Fixture f;
     if (!f.ok) return state.SkipWithError("no offscreen display");
     int n = 0;
@@ -124,7 +133,8 @@ void BM_BusyPageHeaderLabel(benchmark::State& state) {
 BENCHMARK(BM_BusyPageHeaderLabel)->Unit(benchmark::kMillisecond);
 
 // A label inside the scrolled list: its row and the list's layout run again.
-void BM_BusyPageRowLabel(benchmark::State& state) {
+void BM_BusyPageRowLabel(benchmark::State& state)
+{
     Fixture f;
     if (!f.ok) return state.SkipWithError("no offscreen display");
     int n = 0;
@@ -137,7 +147,8 @@ void BM_BusyPageRowLabel(benchmark::State& state) {
 BENCHMARK(BM_BusyPageRowLabel)->Unit(benchmark::kMillisecond);
 
 // The same page drawn whole every frame, as a window does.
-void BM_BusyPageFullRedraw(benchmark::State& state) {
+void BM_BusyPageFullRedraw(benchmark::State& state)
+{
     Fixture f;
     if (!f.ok) return state.SkipWithError("no offscreen display");
     int n = 0;

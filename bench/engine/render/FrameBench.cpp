@@ -15,7 +15,8 @@
 
 namespace {
 
-void BM_GalleryFrame(benchmark::State& state) {
+void BM_GalleryFrame(benchmark::State& state)
+{
     engine::HeadlessDriver driver;
     engine::Input::Reset();
     if (!engine::Display::OpenOffscreen(1280, 720)) {
@@ -44,7 +45,8 @@ void BM_GalleryFrame(benchmark::State& state) {
 BENCHMARK(BM_GalleryFrame)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // The engine's share: input, events, layout and the command list, with no rasterising.
-void BM_GalleryInterfaceOnly(benchmark::State& state) {
+void BM_GalleryInterfaceOnly(benchmark::State& state)
+{
     engine::HeadlessDriver driver;
     engine::Input::Reset();
     engine::Screen::SetSize(1280, 720);
@@ -67,7 +69,8 @@ void BM_GalleryInterfaceOnly(benchmark::State& state) {
 BENCHMARK(BM_GalleryInterfaceOnly)->Unit(benchmark::kMillisecond);
 
 // The software rasteriser's share: the same commands drawn into the 1280x720 surface.
-void BM_GalleryRasterOnly(benchmark::State& state) {
+void BM_GalleryRasterOnly(benchmark::State& state)
+{
     engine::HeadlessDriver driver;
     engine::Input::Reset();
     if (!engine::Display::OpenOffscreen(1280, 720)) {

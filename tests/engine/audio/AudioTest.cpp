@@ -21,7 +21,8 @@ std::vector<std::uint8_t> Blip() { return SoundSynth::Wav(std::vector<float>(441
 
 struct NullAudio : Audio {
     NullAudioDevice* null = nullptr;
-    void SetUp() override {
+    void SetUp() override
+    {
         auto device = std::make_unique<NullAudioDevice>();
         null = device.get();
         AudioController::Initialize(std::move(device));
@@ -31,7 +32,8 @@ struct NullAudio : Audio {
     }
 };
 
-TEST_F(NullAudio, SoundsPlayAtTheirCategoryGlobalAndOwnVolume) {
+TEST_F(NullAudio, SoundsPlayAtTheirCategoryGlobalAndOwnVolume)
+{
     EXPECT_TRUE(AudioController::HasSound("ui_click"));
     EXPECT_NEAR(AudioController::SoundLength("blip"), 0.1f, 1e-4f);
     AudioController::SetCategoryVolume(AudioController::SFX, 0.5f);
@@ -48,7 +50,8 @@ TEST_F(NullAudio, SoundsPlayAtTheirCategoryGlobalAndOwnVolume) {
     EXPECT_FALSE(AudioController::RegisterSound("bad", AudioController::SFX, {1, 2, 3}));
 }
 
-TEST_F(NullAudio, AnUnknownIdPlaysNothingAndIsReportedOnce) {
+TEST_F(NullAudio, AnUnknownIdPlaysNothingAndIsReportedOnce)
+{
     std::vector<std::string> unknown;
     AudioController::OnUnknownId = [&](const std::string& id) { unknown.push_back(id); };
     EXPECT_EQ(AudioController::PlaySound("no_such_sound"), nullptr);
@@ -59,7 +62,8 @@ TEST_F(NullAudio, AnUnknownIdPlaysNothingAndIsReportedOnce) {
     EXPECT_TRUE(null->plays.empty());
 }
 
-TEST_F(NullAudio, ADelayedSoundStartsLaterAndTellsItsEndOnce) {
+TEST_F(NullAudio, ADelayedSoundStartsLaterAndTellsItsEndOnce)
+{
     int ended = 0;
     SoundObject* blip = AudioController::PlaySound("blip", 1.f, 0.2f);
     ASSERT_NE(blip, nullptr);
@@ -86,7 +90,8 @@ TEST_F(NullAudio, ADelayedSoundStartsLaterAndTellsItsEndOnce) {
     EXPECT_NE(again->Generation(), before);
 }
 
-TEST_F(NullAudio, MusicIsOneTrackThatFadesPausesAndResumes) {
+TEST_F(NullAudio, MusicIsOneTrackThatFadesPausesAndResumes)
+{
     SoundObject* first = AudioController::PlayMusic("tune", 0.5f);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->IsLooping());
@@ -119,7 +124,8 @@ TEST_F(NullAudio, MusicIsOneTrackThatFadesPausesAndResumes) {
     EXPECT_EQ(AudioController::PlayMusic("tune"), nullptr);
 }
 
-TEST_F(NullAudio, StopSoundEndsEveryInstanceAndPauseAllEverything) {
+TEST_F(NullAudio, StopSoundEndsEveryInstanceAndPauseAllEverything)
+{
     AudioController::PlaySound("wind");
     AudioController::PlaySound("wind");
     AudioController::PlaySound("blip");
@@ -136,7 +142,8 @@ TEST_F(NullAudio, StopSoundEndsEveryInstanceAndPauseAllEverything) {
     EXPECT_TRUE(null->playing.empty());
 }
 
-TEST_F(Audio, GeneratedWavHeaderDescribesItsSamples) {
+TEST_F(Audio, GeneratedWavHeaderDescribesItsSamples)
+{
     std::vector<float> samples = SoundSynth::Tone(440.f, 440.f, 0.1f, 0.5f, 8000);
     ASSERT_EQ(samples.size(), 800u);
     auto wav = SoundSynth::Wav(samples, 8000);
@@ -151,11 +158,13 @@ TEST_F(Audio, GeneratedWavHeaderDescribesItsSamples) {
     EXPECT_LE(peak, 0.5f);
 }
 
-TEST_F(Audio, MixerPlaysOnSdlsDummyOutput) {
+TEST_F(Audio, MixerPlaysOnSdlsDummyOutput)
+{
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     AudioController::Initialize();
     ASSERT_STREQ(AudioController::GetDevice()->Name(), "SDL_mixer");
-    ASSERT_TRUE(AudioController::RegisterSound("long", AudioController::Music, SoundSynth::Wav(std::vector<float>(88200, 0.1f))));
+    ASSERT_TRUE(AudioController::RegisterSound("long", AudioController::Music,
+                                               SoundSynth::Wav(std::vector<float>(88200, 0.1f))));
     SoundObject* sound = AudioController::PlaySound("long");  // long enough to be playing when asked
     ASSERT_NE(sound, nullptr);
     EXPECT_TRUE(sound->IsPlaying());
@@ -172,7 +181,8 @@ TEST_F(Audio, MixerPlaysOnSdlsDummyOutput) {
 }
 
 // Sounds are decoded when first played and let go past a budget, never while a channel plays them.
-TEST_F(Audio, MixerDecodesSoundsWhenPlayedWithinABudget) {
+TEST_F(Audio, MixerDecodesSoundsWhenPlayedWithinABudget)
+{
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     AudioController::Initialize();
     auto* mixer = dynamic_cast<MixerAudioDevice*>(AudioController::GetDevice());
@@ -181,7 +191,8 @@ TEST_F(Audio, MixerDecodesSoundsWhenPlayedWithinABudget) {
     // Short enough to be decoded, not streamed (under 256 kB decoded); 24 of them pass the budget.
     const std::vector<float> sound(14 * 4410, 0.1f);
     for (int i = 0; i < 24; ++i)
-        ASSERT_TRUE(AudioController::RegisterSound("long" + std::to_string(i), AudioController::SFX, SoundSynth::Wav(sound)));
+        ASSERT_TRUE(
+            AudioController::RegisterSound("long" + std::to_string(i), AudioController::SFX, SoundSynth::Wav(sound)));
     EXPECT_EQ(mixer->DecodedBytes(), before);
     EXPECT_FALSE(AudioController::RegisterSound("noise", AudioController::SFX, std::vector<std::uint8_t>(64, 7)));
 
@@ -200,7 +211,8 @@ TEST_F(Audio, MixerDecodesSoundsWhenPlayedWithinABudget) {
 }
 
 // A long PCM track (the music) plays from its file's bytes: nothing of it is decoded whole.
-TEST_F(Audio, MixerStreamsLongTracksWithoutDecodingThem) {
+TEST_F(Audio, MixerStreamsLongTracksWithoutDecodingThem)
+{
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     AudioController::Initialize();
     auto* mixer = dynamic_cast<MixerAudioDevice*>(AudioController::GetDevice());
@@ -208,7 +220,8 @@ TEST_F(Audio, MixerStreamsLongTracksWithoutDecodingThem) {
     const std::size_t before = mixer->DecodedBytes();
     ASSERT_TRUE(AudioController::RegisterSound("track", AudioController::Music,
                                                SoundSynth::Wav(std::vector<float>(20 * 22050, 0.1f), 22050), true));
-    ASSERT_TRUE(AudioController::RegisterSound("speech", AudioController::SFX, SoundSynth::Wav(std::vector<float>(10 * 44100, 0.1f))));
+    ASSERT_TRUE(AudioController::RegisterSound("speech", AudioController::SFX,
+                                               SoundSynth::Wav(std::vector<float>(10 * 44100, 0.1f))));
     SoundObject* music = AudioController::PlayMusic("track");
     ASSERT_NE(music, nullptr);
     SoundObject* speech = AudioController::PlaySound("speech", 1.f, 0.f, 9.f);  // once, from 9 s in
@@ -235,13 +248,15 @@ TEST_F(Audio, MixerStreamsLongTracksWithoutDecodingThem) {
 
 namespace {
 
-int ZeroCrossings(const std::vector<float>& s) {
+int ZeroCrossings(const std::vector<float>& s)
+{
     int n = 0;
     for (std::size_t i = 1; i < s.size(); ++i) n += (s[i - 1] < 0.f) != (s[i] < 0.f);
     return n;
 }
 
-TEST(SoundSynthNoise, FilteredNoiseIsRepeatableShapedAndBounded) {
+TEST(SoundSynthNoise, FilteredNoiseIsRepeatableShapedAndBounded)
+{
     using engine::SoundSynth::Noise;
     std::vector<float> dull = Noise(300.f, 300.f, 0.5f, 0.4f, 3, 22050);
     std::vector<float> bright = Noise(6000.f, 6000.f, 0.5f, 0.4f, 3, 22050);

@@ -19,7 +19,8 @@ namespace {
 
 struct Deck : Asset {
     std::vector<int> Ids;
-    bool FromJson(const nlohmann::json& data) override {
+    bool FromJson(const nlohmann::json& data) override
+    {
         Ids = data.at("ids").get<std::vector<int>>();
         return true;
     }
@@ -27,7 +28,8 @@ struct Deck : Asset {
 
 struct Palette : Asset {
     std::string Main;
-    bool FromJson(const nlohmann::json& data) override {
+    bool FromJson(const nlohmann::json& data) override
+    {
         if (!data.contains("main")) return false;
         Main = data["main"].get<std::string>();
         return true;
@@ -37,7 +39,8 @@ struct Palette : Asset {
 struct Counter : MonoBehaviour {
     int Start = 0;
     bool Awoken = false;
-    bool Deserialize(const nlohmann::json& fields) override {
+    bool Deserialize(const nlohmann::json& fields) override
+    {
         Start = fields.value("start", 0);
         return true;
     }
@@ -46,7 +49,8 @@ struct Counter : MonoBehaviour {
 
 class AssetTest : public enginetest::EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         m_Root = fs::temp_directory_path() / ("solwend-assets-" + std::to_string(::getpid()));
         fs::create_directories(m_Root / "scenes");
@@ -55,7 +59,8 @@ protected:
         TypeRegistry::RegisterAsset<Palette>("Palette");
         TypeRegistry::RegisterComponent<Counter>("Counter");
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Assets::Clear();
         Assets::SetRoot({});
         TypeRegistry::Clear();
@@ -68,7 +73,8 @@ protected:
 
 }  // namespace
 
-TEST_F(AssetTest, FailuresAreLoggedAndGiveNoAsset) {
+TEST_F(AssetTest, FailuresAreLoggedAndGiveNoAsset)
+{
     Write("broken.json", "{\"ids\": [1, 2");
     Write("palette.json", R"({"$type": "Palette", "main": "red"})");
     Write("strings.json", R"({"ids": ["a"]})");
@@ -102,7 +108,8 @@ TEST_F(AssetTest, FailuresAreLoggedAndGiveNoAsset) {
     EXPECT_EQ(m_Errors.size(), 2u);
 }
 
-TEST_F(AssetTest, LoadsByPathAndKeyAtOnceAndAsync) {
+TEST_F(AssetTest, LoadsByPathAndKeyAtOnceAndAsync)
+{
     Write("decks.json", R"({"$type": "Deck", "ids": [3, 1, 2]})");
     Write("plain.json", R"({"ids": [9]})");
     Write("catalog.json", R"({"start-deck": "decks.json"})");
@@ -138,7 +145,8 @@ TEST_F(AssetTest, LoadsByPathAndKeyAtOnceAndAsync) {
     EXPECT_TRUE(m_Errors.size() == 1u);
 }
 
-TEST_F(AssetTest, TemplatesAndSceneFilesFromJson) {
+TEST_F(AssetTest, TemplatesAndSceneFilesFromJson)
+{
     const std::string node = R"({"name": "Row", "position": [1, 2], "components": [{"type": "Counter", "start": 4}],
         "children": [{"name": "Icon", "active": false, "components": [{"type": "Counter"}]}]})";
     Write("row.json", R"({"$type": "Template", "root": )" + node + "}");

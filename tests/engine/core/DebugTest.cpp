@@ -8,7 +8,8 @@
 
 using namespace engine;
 
-TEST(DebugTest, LinesFromThreadsReachBothEventsWhileSubscribersComeAndGo) {
+TEST(DebugTest, LinesFromThreadsReachBothEventsWhileSubscribersComeAndGo)
+{
     Debug::SetMainThread();
     std::atomic<int> threaded{0};
     std::vector<std::string> mainLines;
@@ -25,7 +26,8 @@ TEST(DebugTest, LinesFromThreadsReachBothEventsWhileSubscribersComeAndGo) {
         });
     // Subscriptions change on the main thread while the workers log.
     for (int i = 0; i < 200; ++i) {
-        auto token = Debug::LogMessageReceivedThreaded().Subscribe([](const std::string&, const std::string&, LogType) {});
+        auto token =
+            Debug::LogMessageReceivedThreaded().Subscribe([](const std::string&, const std::string&, LogType) {});
         Debug::LogMessageReceivedThreaded().Unsubscribe(token);
     }
     for (auto& w : workers) w.join();

@@ -14,7 +14,8 @@
 
 namespace enginetest {
 
-inline std::vector<std::string>& Journal() {
+inline std::vector<std::string>& Journal()
+{
     static std::vector<std::string> j;
     return j;
 }
@@ -27,13 +28,15 @@ public:
 
 protected:
     void Note(const char* what) { Journal().push_back(GetGameObject()->GetName() + "." + what); }
-    void Awake() override {
+    void Awake() override
+    {
         Note("Awake");
         if (OnAwakeHook) OnAwakeHook();
     }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
-    void Update() override {
+    void Update() override
+    {
         Note("Update");
         if (OnUpdate) OnUpdate();
     }
@@ -47,7 +50,8 @@ protected:
 
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Journal().clear();
         m_Driver = std::make_unique<engine::HeadlessDriver>();
         m_Token = engine::Debug::LogMessageReceived().Subscribe(
@@ -55,7 +59,8 @@ protected:
                 if (type == engine::LogType::Error || type == engine::LogType::Exception) m_Errors.push_back(text);
             });
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         m_Driver.reset();
         engine::Debug::LogMessageReceived().Unsubscribe(m_Token);
     }

@@ -16,11 +16,13 @@ namespace {
 
 class FileReadTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         std::string templ = (fs::temp_directory_path() / "solwend-fileread-XXXXXX").string();
         m_Dir = ::mkdtemp(templ.data());
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ec;
         fs::remove_all(m_Dir, ec);
     }
@@ -28,11 +30,14 @@ protected:
 };
 
 // Each kind of file named in a refusal: the open never waits and the read never runs on.
-TEST_F(FileReadTest, RefusesWhatIsNotARegularFileWithinTheLimit) {
+TEST_F(FileReadTest, RefusesWhatIsNotARegularFileWithinTheLimit)
+{
     ASSERT_EQ(::mkfifo((m_Dir / "fifo").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", m_Dir / "zero");
     fs::create_directories(m_Dir / "folder");
-    { std::ofstream(m_Dir / "huge"); }
+    {
+        std::ofstream(m_Dir / "huge");
+    }
     fs::resize_file(m_Dir / "huge", engine::MaxReadFileBytes + 1);
     struct Case {
         const char* Name;
@@ -56,8 +61,11 @@ TEST_F(FileReadTest, RefusesWhatIsNotARegularFileWithinTheLimit) {
     }
 }
 
-TEST_F(FileReadTest, ReadsARegularFileUpToItsLimitThroughALink) {
-    { std::ofstream(m_Dir / "plain", std::ios::binary) << std::string("a\0b", 3); }
+TEST_F(FileReadTest, ReadsARegularFileUpToItsLimitThroughALink)
+{
+    {
+        std::ofstream(m_Dir / "plain", std::ios::binary) << std::string("a\0b", 3);
+    }
     fs::create_symlink(m_Dir / "plain", m_Dir / "link");
     std::string bytes, error;
     ASSERT_TRUE(engine::ReadRegularFile(m_Dir / "link", bytes, error)) << error;
@@ -65,7 +73,9 @@ TEST_F(FileReadTest, ReadsARegularFileUpToItsLimitThroughALink) {
     ASSERT_TRUE(engine::ReadRegularFile(m_Dir / "plain", bytes, error, 3)) << error;
     EXPECT_FALSE(engine::ReadRegularFile(m_Dir / "plain", bytes, error, 2));
     EXPECT_NE(error.find("is larger than 2 bytes"), std::string::npos) << error;
-    { std::ofstream(m_Dir / "empty"); }
+    {
+        std::ofstream(m_Dir / "empty");
+    }
     ASSERT_TRUE(engine::ReadRegularFile(m_Dir / "empty", bytes, error)) << error;
     EXPECT_TRUE(bytes.empty());
 }

@@ -16,7 +16,8 @@ struct Label : Recorder {
 };
 }  // namespace
 
-TEST_F(EngineTest, TemplatesNeverRunAndCopiesRunWhenActive) {
+TEST_F(EngineTest, TemplatesNeverRunAndCopiesRunWhenActive)
+{
     auto root = std::make_unique<GameObject>("Row");  // a detached template tree
     auto* label = root->AddComponent<Label>();
     label->Value = 7;
@@ -55,7 +56,8 @@ TEST_F(EngineTest, TemplatesNeverRunAndCopiesRunWhenActive) {
     TakeJournal();
 }
 
-TEST_F(EngineTest, ComponentsByRegisteredNameAndTransformReplacement) {
+TEST_F(EngineTest, ComponentsByRegisteredNameAndTransformReplacement)
+{
     struct Wide : Transform {
         float Width = 0.f;
     };

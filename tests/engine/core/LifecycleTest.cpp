@@ -11,7 +11,8 @@ using enginetest::EngineTest;
 using enginetest::Recorder;
 using V = std::vector<std::string>;
 
-TEST_F(EngineTest, ActivateDeactivateDestroyOrder) {
+TEST_F(EngineTest, ActivateDeactivateDestroyOrder)
+{
     GameObject* parent = GameObject::Create("P");
     parent->SetActive(false);
     GameObject* child = GameObject::Create("C", parent->GetTransform());
@@ -36,16 +37,17 @@ TEST_F(EngineTest, ActivateDeactivateDestroyOrder) {
     WeakRef<GameObject> weakChild(child);
     Object::Destroy(parent);
     EXPECT_EQ(TakeJournal(), (V{"P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}));
-    EXPECT_FALSE(parent->IsAlive());     // at once
+    EXPECT_FALSE(parent->IsAlive());  // at once
     EXPECT_FALSE(weakChild);
-    EXPECT_EQ(child->GetName(), "C");   // memory stays until the end of the frame
+    EXPECT_EQ(child->GetName(), "C");  // memory stays until the end of the frame
     Step();
     EXPECT_FALSE(weakChild);
     EXPECT_TRUE(TakeJournal().empty());
     EXPECT_EQ(SceneManager::GetActiveScene().GetRootCount(), 0u);
 }
 
-TEST_F(EngineTest, DisabledComponentAwakesButDoesNotRun) {
+TEST_F(EngineTest, DisabledComponentAwakesButDoesNotRun)
+{
     GameObject* go = GameObject::Create("A");
     go->SetActive(false);
     auto* r = go->AddComponent<Recorder>();
@@ -64,7 +66,8 @@ TEST_F(EngineTest, DisabledComponentAwakesButDoesNotRun) {
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
 }
 
-TEST_F(EngineTest, DestroyAndCreateDuringUpdatePass) {
+TEST_F(EngineTest, DestroyAndCreateDuringUpdatePass)
+{
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");
     auto* ra = a->AddComponent<Recorder>();
@@ -88,20 +91,22 @@ TEST_F(EngineTest, DestroyAndCreateDuringUpdatePass) {
     EXPECT_EQ(TakeJournal(), (V{"D.Start", "C.Update", "D.Update", "C.LateUpdate", "D.LateUpdate"}));
 }
 
-TEST_F(EngineTest, FailingCallbackIsLoggedAndThePassGoesOn) {
+TEST_F(EngineTest, FailingCallbackIsLoggedAndThePassGoesOn)
+{
     GameObject* a = GameObject::Create("A");
     auto* ra = a->AddComponent<Recorder>();
     GameObject::Create("B")->AddComponent<Recorder>();
     ra->OnUpdate = [] { throw std::runtime_error("boom"); };
     Step(2);
-    EXPECT_EQ(TakeJournal(), (V{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start", "A.Update",
-                                "B.Update", "A.LateUpdate", "B.LateUpdate", "A.Update", "B.Update", "A.LateUpdate",
-                                "B.LateUpdate"}));
+    EXPECT_EQ(TakeJournal(),
+              (V{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start", "A.Update", "B.Update",
+                 "A.LateUpdate", "B.LateUpdate", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
     ASSERT_EQ(m_Errors.size(), 2u);
     EXPECT_NE(m_Errors[0].find("Update on 'A' failed: boom"), std::string::npos);
 }
 
-TEST_F(EngineTest, AddComponentDuringAwakeAndDestroyDuringOnEnable) {
+TEST_F(EngineTest, AddComponentDuringAwakeAndDestroyDuringOnEnable)
+{
     GameObject* go = GameObject::Create("A");
     go->SetActive(false);
     auto* r = go->AddComponent<Recorder>();
@@ -113,7 +118,8 @@ TEST_F(EngineTest, AddComponentDuringAwakeAndDestroyDuringOnEnable) {
     EXPECT_TRUE(TakeJournal().empty());
 }
 
-TEST_F(EngineTest, ApplicationMessagesAndQuit) {
+TEST_F(EngineTest, ApplicationMessagesAndQuit)
+{
     GameObject::Create("A")->AddComponent<Recorder>();
     GameObject* off = GameObject::Create("Off");
     off->AddComponent<Recorder>();
@@ -137,11 +143,13 @@ TEST_F(EngineTest, ApplicationMessagesAndQuit) {
     Application::Quitting().Clear();
 }
 
-TEST_F(EngineTest, FixedStepsFollowScaledTime) {
+TEST_F(EngineTest, FixedStepsFollowScaledTime)
+{
     struct Fixed : MonoBehaviour {
         int Count = 0;
         float Delta = 0.f;
-        void FixedUpdate() override {
+        void FixedUpdate() override
+        {
             ++Count;
             Delta = Time::GetDeltaTime();
         }
@@ -163,7 +171,8 @@ TEST_F(EngineTest, FixedStepsFollowScaledTime) {
     EXPECT_FLOAT_EQ(Time::GetDeltaTime(), 0.f);
 }
 
-TEST_F(EngineTest, HooksRunInFrameOrder) {
+TEST_F(EngineTest, HooksRunInFrameOrder)
+{
     std::vector<std::string> order;
     auto* r = GameObject::Create("A")->AddComponent<Recorder>();
     r->OnUpdate = [&] { order.push_back("Update"); };
@@ -176,10 +185,12 @@ TEST_F(EngineTest, HooksRunInFrameOrder) {
     EXPECT_EQ(m_Errors.size(), 1u);
 }
 
-TEST_F(EngineTest, DestroyImmediateFreesNowAndDetachedChildrenSurvive) {
+TEST_F(EngineTest, DestroyImmediateFreesNowAndDetachedChildrenSurvive)
+{
     struct Grid : MonoBehaviour {
         ~Grid() override { ++Freed(); }
-        static int& Freed() {
+        static int& Freed()
+        {
             static int n = 0;
             return n;
         }
@@ -204,7 +215,8 @@ TEST_F(EngineTest, DestroyImmediateFreesNowAndDetachedChildrenSurvive) {
     EXPECT_TRUE(TakeJournal().empty());
 }
 
-TEST_F(EngineTest, WeakRefTracksDestruction) {
+TEST_F(EngineTest, WeakRefTracksDestruction)
+{
     GameObject* go = GameObject::Create("A");
     auto* r = go->AddComponent<Recorder>();
     WeakRef<Recorder> weak(r);
@@ -220,7 +232,8 @@ TEST_F(EngineTest, WeakRefTracksDestruction) {
     EXPECT_FALSE(empty);
 }
 
-TEST(EngineRun, RunsPacedFramesUntilQuit) {
+TEST(EngineRun, RunsPacedFramesUntilQuit)
+{
     Engine::Initialize();
     int frames = 0;
     Engine::AddHook(LoopPhase::Poll, [&] {

@@ -21,7 +21,8 @@ namespace {
 // Points the data folder at a fresh directory for one test, restoring the previous setting after.
 class DataFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const char* old = std::getenv("SOLWEND_DATA_DIR");
         m_Old = old ? old : "";
         m_Dir = fs::temp_directory_path() / ("solwend-prefs-" + std::to_string(::getpid()) + "-" +
@@ -33,7 +34,8 @@ protected:
             if (type == LogType::Error) m_Errors.push_back(t);
         });
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Debug::LogMessageReceived().Unsubscribe(m_Token);
         PlayerPrefs::Unload();
         if (m_Old.empty()) ::unsetenv("SOLWEND_DATA_DIR");
@@ -48,7 +50,8 @@ protected:
 
 }  // namespace
 
-TEST_F(DataFolderTest, DataFolderFollowsTheEnvironment) {
+TEST_F(DataFolderTest, DataFolderFollowsTheEnvironment)
+{
     EXPECT_EQ(Application::GetPersistentDataPath(), m_Dir.string());
     EXPECT_TRUE(fs::is_directory(m_Dir));  // made on first use, entered by its owner alone
     EXPECT_EQ(fs::status(m_Dir).permissions() & fs::perms::all, fs::perms::owner_all);
@@ -72,7 +75,8 @@ TEST_F(DataFolderTest, DataFolderFollowsTheEnvironment) {
     ::setenv("SOLWEND_DATA_DIR", m_Dir.c_str(), 1);
 }
 
-TEST_F(DataFolderTest, TypedValuesSurviveSaveAndReload) {
+TEST_F(DataFolderTest, TypedValuesSurviveSaveAndReload)
+{
     EXPECT_FALSE(PlayerPrefs::HasKey("volume"));
     EXPECT_EQ(PlayerPrefs::GetInt("volume", 7), 7);
     PlayerPrefs::SetInt("volume", 3);
@@ -83,9 +87,11 @@ TEST_F(DataFolderTest, TypedValuesSurviveSaveAndReload) {
     EXPECT_EQ(PlayerPrefs::GetFloat("volume", -1.f), -1.f);  // wrong type gives the default
     EXPECT_EQ(PlayerPrefs::GetString("speed", "none"), "none");
     // A file left readable by others is replaced by one only its owner reads: it holds enciphered tokens.
-    { std::ofstream(PlayerPrefs::GetFilePath()) << "{}"; }
-    fs::permissions(PlayerPrefs::GetFilePath(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                                    fs::perms::others_read);
+    {
+        std::ofstream(PlayerPrefs::GetFilePath()) << "{}";
+    }
+    fs::permissions(PlayerPrefs::GetFilePath(),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     ASSERT_TRUE(PlayerPrefs::Save());
     EXPECT_TRUE(fs::exists(PlayerPrefs::GetFilePath()));
     EXPECT_FALSE(fs::exists(PlayerPrefs::GetFilePath() + ".tmp"));
@@ -104,7 +110,8 @@ TEST_F(DataFolderTest, TypedValuesSurviveSaveAndReload) {
     EXPECT_TRUE(m_Errors.empty());
 }
 
-TEST_F(DataFolderTest, FailedWriteKeepsThePreviousFile) {
+TEST_F(DataFolderTest, FailedWriteKeepsThePreviousFile)
+{
     PlayerPrefs::SetInt("a", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
     // A directory where the temporary file goes makes the write fail; the saved file must stay whole.
@@ -119,7 +126,8 @@ TEST_F(DataFolderTest, FailedWriteKeepsThePreviousFile) {
 
 // A file that cannot be read is moved aside (the stored sign-in and every preference kept for the user), the user
 // is told where, and the preferences start empty and are written afresh. None of them blocks or floods the reader.
-TEST_F(DataFolderTest, AnUnreadableFileIsKeptAsideAndTheUserTold) {
+TEST_F(DataFolderTest, AnUnreadableFileIsKeptAsideAndTheUserTold)
+{
     using Make = void (*)(const std::string&);
     struct Case {
         const char* Name;
@@ -127,15 +135,16 @@ TEST_F(DataFolderTest, AnUnreadableFileIsKeptAsideAndTheUserTold) {
         const char* Says;
     } cases[] = {
         {"bad JSON", [](const std::string& p) { std::ofstream(p) << "{not json"; }, "parse error"},
-        {"deep JSON",
-         [](const std::string& p) { std::ofstream(p) << std::string(5000, '[') + std::string(5000, ']'); },
+        {"deep JSON", [](const std::string& p) { std::ofstream(p) << std::string(5000, '[') + std::string(5000, ']'); },
          "nested deeper than"},
         {"not an object", [](const std::string& p) { std::ofstream(p) << "[1, 2]"; }, "not a JSON object"},
         {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is a FIFO"},
         {"/dev/zero link", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "is a device"},
         {"17 MiB file",
          [](const std::string& p) {
-             { std::ofstream(p) << "{}"; }
+             {
+                 std::ofstream(p) << "{}";
+             }
              fs::resize_file(p, 17u * 1024 * 1024);
          },
          "is larger than"},
@@ -150,8 +159,9 @@ TEST_F(DataFolderTest, AnUnreadableFileIsKeptAsideAndTheUserTold) {
         EXPECT_FALSE(PlayerPrefs::HasKey("a"));
         ASSERT_EQ(m_Errors.size(), 1u);
         EXPECT_NE(m_Errors[0].find(c.Says), std::string::npos) << m_Errors[0];
-        const fs::path aside = m_Dir / "Saves" / "Unreadable" /
-                               (kept == 0 ? std::string("PlayerPrefs.json") : "PlayerPrefs.json." + std::to_string(kept));
+        const fs::path aside =
+            m_Dir / "Saves" / "Unreadable" /
+            (kept == 0 ? std::string("PlayerPrefs.json") : "PlayerPrefs.json." + std::to_string(kept));
         ++kept;
         EXPECT_NE(m_Errors[0].find("kept as " + aside.string()), std::string::npos) << m_Errors[0];
         EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
@@ -166,7 +176,8 @@ TEST_F(DataFolderTest, AnUnreadableFileIsKeptAsideAndTheUserTold) {
 
 // When the unreadable file cannot be moved aside either (here a file stands where the folder for it would go), it is
 // left where it is and never saved over, and a temporary file left by a crash, even a FIFO, never holds a save.
-TEST_F(DataFolderTest, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
+TEST_F(DataFolderTest, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver)
+{
     fs::create_directories(m_Dir / "Saves");
     std::ofstream(m_Dir / "Saves" / "Unreadable") << "in the way";
     std::ofstream(PlayerPrefs::GetFilePath()) << "{not json";
@@ -188,7 +199,8 @@ TEST_F(DataFolderTest, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 6);
 }
 
-TEST_F(DataFolderTest, ValuesOutOfTheirTypesRangeAreDropped) {
+TEST_F(DataFolderTest, ValuesOutOfTheirTypesRangeAreDropped)
+{
     fs::create_directories(m_Dir);
     std::ofstream(PlayerPrefs::GetFilePath())
         << R"({"big": {"type": "int", "value": 1e308}, "wide": {"type": "int", "value": 9223372036854775807},

@@ -8,14 +8,16 @@ using enginetest::Recorder;
 using V = std::vector<std::string>;
 
 namespace {
-void RegisterScenes() {
+void RegisterScenes()
+{
     SceneManager::RegisterScene("Menu", [](Scene) { GameObject::Create("MenuRoot")->AddComponent<Recorder>(); });
     SceneManager::RegisterScene("Board", [](Scene) { GameObject::Create("BoardRoot")->AddComponent<Recorder>(); });
     SceneManager::RegisterScene("Hud", [](Scene) { GameObject::Create("HudRoot")->AddComponent<Recorder>(); });
 }
 }  // namespace
 
-TEST_F(EngineTest, SingleLoadReplacesScenesAndKeepsPersistentObjects) {
+TEST_F(EngineTest, SingleLoadReplacesScenesAndKeepsPersistentObjects)
+{
     RegisterScenes();
     GameObject* keeper = GameObject::Create("Keeper");
     keeper->AddComponent<Recorder>();
@@ -45,7 +47,8 @@ TEST_F(EngineTest, SingleLoadReplacesScenesAndKeepsPersistentObjects) {
     EXPECT_EQ(SceneManager::GetSceneCount(), 2);
 }
 
-TEST_F(EngineTest, AsyncLoadsTakeFramesAndUnloadDestroysObjects) {
+TEST_F(EngineTest, AsyncLoadsTakeFramesAndUnloadDestroysObjects)
+{
     RegisterScenes();
     SceneManager::LoadScene("Menu");
     WeakRef<GameObject> menuRoot(SceneManager::GetActiveScene().GetRootGameObjects().front());
@@ -98,7 +101,8 @@ TEST_F(EngineTest, AsyncLoadsTakeFramesAndUnloadDestroysObjects) {
     SceneManager::SceneLoaded().Unsubscribe(token);
 }
 
-TEST_F(EngineTest, ReparentingMovesActivationAndKeepsWorldPlacement) {
+TEST_F(EngineTest, ReparentingMovesActivationAndKeepsWorldPlacement)
+{
     GameObject* a = GameObject::Create("A");
     a->GetTransform()->SetLocalPosition({10, 0});
     a->GetTransform()->SetLocalScale({2, 2, 1});
@@ -129,7 +133,8 @@ TEST_F(EngineTest, ReparentingMovesActivationAndKeepsWorldPlacement) {
     EXPECT_EQ(c->GetTransform()->GetSiblingIndex(), 1);
 }
 
-TEST_F(EngineTest, FindsObjectsAcrossLoadedScenes) {
+TEST_F(EngineTest, FindsObjectsAcrossLoadedScenes)
+{
     RegisterScenes();
     SceneManager::LoadScene("Menu");
     SceneManager::LoadScene("Hud", LoadSceneMode::Additive);
@@ -152,7 +157,8 @@ TEST_F(EngineTest, FindsObjectsAcrossLoadedScenes) {
     EXPECT_EQ(GameObject::Find("Hidden"), nullptr);  // inactive objects are not found by name
 }
 
-TEST(SceneShutdown, ObjectsMadeWhileShuttingDownAreCleanedToo) {
+TEST(SceneShutdown, ObjectsMadeWhileShuttingDownAreCleanedToo)
+{
     struct Phoenix : MonoBehaviour {
         void OnDestroy() override { GameObject::Create("Ash"); }
     };

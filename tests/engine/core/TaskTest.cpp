@@ -19,7 +19,8 @@ struct Trace {
     void Mark(std::string what) { Steps.emplace_back(std::move(what), Time::GetFrameCount()); }
 };
 
-Task WaitsInOrder(Trace& t, bool& flag) {
+Task WaitsInOrder(Trace& t, bool& flag)
+{
     t.Mark("begin");
     co_await WaitForFrame();
     t.Mark("frame");
@@ -45,12 +46,13 @@ private:
 
 }  // namespace
 
-TEST_F(EngineTest, TaskWaitsOnFakeClock) {
+TEST_F(EngineTest, TaskWaitsOnFakeClock)
+{
     auto* host = GameObject::Create("H")->AddComponent<Host>();
     Trace t;
     bool flag = false;
     m_Driver->SetFrameSeconds(1.0 / 64);  // binary fractions keep the boundaries exact
-    Step();  // frame 1
+    Step();                               // frame 1
     host->StartCoroutine(WaitsInOrder(t, flag));
     ASSERT_EQ(t.Steps.size(), 1u);  // the first step runs at once
     EXPECT_EQ(t.Steps[0], (std::pair<std::string, long>{"begin", 1}));
@@ -78,7 +80,8 @@ TEST_F(EngineTest, TaskWaitsOnFakeClock) {
     EXPECT_EQ(detail::Scheduler::Count(), 0u);
 }
 
-TEST_F(EngineTest, TaskAwaitsOperationsAndNestedTasks) {
+TEST_F(EngineTest, TaskAwaitsOperationsAndNestedTasks)
+{
     auto* host = GameObject::Create("H")->AddComponent<Host>();
     auto op = std::make_shared<CountdownOperation>(3);
     std::vector<std::string> steps;
@@ -104,7 +107,8 @@ TEST_F(EngineTest, TaskAwaitsOperationsAndNestedTasks) {
     EXPECT_EQ(steps, (std::vector<std::string>{"op-done", "inner-begin", "inner-end", "outer-end"}));
 }
 
-TEST_F(EngineTest, TasksStopOnRequestDeactivationAndDestroy) {
+TEST_F(EngineTest, TasksStopOnRequestDeactivationAndDestroy)
+{
     GameObject* go = GameObject::Create("H");
     auto* host = go->AddComponent<Host>();
     int ticks[3] = {0, 0, 0};
@@ -140,7 +144,8 @@ TEST_F(EngineTest, TasksStopOnRequestDeactivationAndDestroy) {
     EXPECT_EQ(detail::Scheduler::Count(), 0u);
 }
 
-TEST_F(EngineTest, TaskThatDestroysItsOwnerOrThrowsEndsCleanly) {
+TEST_F(EngineTest, TaskThatDestroysItsOwnerOrThrowsEndsCleanly)
+{
     GameObject* go = GameObject::Create("H");
     auto* host = go->AddComponent<Host>();
     WeakRef<GameObject> weak(go);
@@ -166,7 +171,8 @@ TEST_F(EngineTest, TaskThatDestroysItsOwnerOrThrowsEndsCleanly) {
     EXPECT_EQ(detail::Scheduler::Count(), 0u);
 }
 
-TEST_F(EngineTest, FailuresInWaitsAndCompletionHandlersStayInsideTheFrame) {
+TEST_F(EngineTest, FailuresInWaitsAndCompletionHandlersStayInsideTheFrame)
+{
     auto* host = GameObject::Create("H")->AddComponent<Host>();
     int after = 0, ticks = 0;
     auto badWait = [&]() -> Task {

@@ -12,7 +12,8 @@
 
 namespace {
 
-TEST(UrlOpener, OnlyPlainHttpsAddressesAreAllowed) {
+TEST(UrlOpener, OnlyPlainHttpsAddressesAreAllowed)
+{
     const std::pair<const char*, bool> cases[] = {
         {"https://example.org", true},
         {"HTTPS://Example.org/rules?page=2#awards", true},
@@ -30,9 +31,11 @@ TEST(UrlOpener, OnlyPlainHttpsAddressesAreAllowed) {
     EXPECT_FALSE(engine::UrlOpener::Open("ftp://example.org"));
 }
 
-TEST(UrlOpener, TheAddressReachesTheOpenerAsOneArgumentWithoutAShell) {
+TEST(UrlOpener, TheAddressReachesTheOpenerAsOneArgumentWithoutAShell)
+{
     namespace fs = std::filesystem;
-    fs::path dir = std::getenv("SOLWEND_DATA_DIR") ? std::getenv("SOLWEND_DATA_DIR") : fs::temp_directory_path().string();
+    fs::path dir =
+        std::getenv("SOLWEND_DATA_DIR") ? std::getenv("SOLWEND_DATA_DIR") : fs::temp_directory_path().string();
     fs::path opener = dir / "opener.sh", out = dir / "opened.txt";
     fs::remove(out);
     {

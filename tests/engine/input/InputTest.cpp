@@ -13,7 +13,8 @@ protected:
     void TearDown() override { Input::Reset(); }
 };
 
-TEST_F(InputState, KeysAndButtonsAreDownForOneFrameAndHeldUntilReleased) {
+TEST_F(InputState, KeysAndButtonsAreDownForOneFrameAndHeldUntilReleased)
+{
     Input::SimulateKey(KeyCode::A, true);
     Input::SimulateMouseDown({10.f, 20.f});
     EXPECT_FALSE(Input::GetKey(KeyCode::A));  // queued until the frame's update
@@ -48,7 +49,8 @@ TEST_F(InputState, KeysAndButtonsAreDownForOneFrameAndHeldUntilReleased) {
     EXPECT_FALSE(Input::GetKeyUp(KeyCode::B));
 }
 
-TEST_F(InputState, TouchesAndControllers) {
+TEST_F(InputState, TouchesAndControllers)
+{
     Input::QueueEvent({InputEvent::Kind::TouchDown, KeyCode::None, 3, {100.f, 100.f}, {}, 0.f, {}});
     Input::Update();
     ASSERT_EQ(Input::TouchCount(), 1);
@@ -66,8 +68,15 @@ TEST_F(InputState, TouchesAndControllers) {
     EXPECT_EQ(Input::TouchCount(), 0);
 
     Input::QueueEvent({InputEvent::Kind::ControllerAdded, KeyCode::None, 0, {}, {}, 0.f, {}});
-    Input::QueueEvent({InputEvent::Kind::ControllerDown, KeyCode::None, static_cast<int>(ControllerButton::A), {}, {}, 0.f, {}});
-    Input::QueueEvent({InputEvent::Kind::ControllerAxisMotion, KeyCode::None, static_cast<int>(ControllerAxis::LeftX), {}, {}, 1.5f, {}});
+    Input::QueueEvent(
+        {InputEvent::Kind::ControllerDown, KeyCode::None, static_cast<int>(ControllerButton::A), {}, {}, 0.f, {}});
+    Input::QueueEvent({InputEvent::Kind::ControllerAxisMotion,
+                       KeyCode::None,
+                       static_cast<int>(ControllerAxis::LeftX),
+                       {},
+                       {},
+                       1.5f,
+                       {}});
     Input::Update();
     EXPECT_EQ(Input::ControllerCount(), 1);
     EXPECT_TRUE(Input::GetButtonDown(ControllerButton::A));

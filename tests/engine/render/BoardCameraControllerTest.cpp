@@ -21,7 +21,8 @@ namespace {
 
 class CameraInput : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Screen::SetSize(1280, 720);
         Input::Reset();
         engine = std::make_unique<HeadlessDriver>();
@@ -39,12 +40,14 @@ protected:
         c.maxZoom = 3.f;
         engine->Step(2);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         TweenManager::KillAll();
         engine.reset();
         Input::Reset();
     }
-    void Drag(Vector2 from, Vector2 by) {
+    void Drag(Vector2 from, Vector2 by)
+    {
         Input::SimulateMouseMove(from);
         engine->Step();
         Input::SimulateMouseDown(from);
@@ -56,13 +59,15 @@ protected:
         Input::SimulateMouseUp({from.x + by.x, from.y + by.y});
         engine->Step();
     }
-    void Wheel(Vector2 at, float notches) {
+    void Wheel(Vector2 at, float notches)
+    {
         Input::SimulateMouseMove(at);
         engine->Step();
         Input::SimulateScroll({0.f, notches});
         engine->Step();
     }
-    void Touch(InputEvent::Kind kind, int finger, Vector2 p) {
+    void Touch(InputEvent::Kind kind, int finger, Vector2 p)
+    {
         InputEvent e;
         e.kind = kind;
         e.button = finger;
@@ -70,7 +75,8 @@ protected:
         Input::QueueEvent(e);
     }
     // Two fingers from a centre, spread from one distance to another.
-    void Pinch(Vector2 centre, float from, float to) {
+    void Pinch(Vector2 centre, float from, float to)
+    {
         Touch(InputEvent::Kind::TouchDown, 1, {centre.x - from / 2, centre.y});
         Touch(InputEvent::Kind::TouchDown, 2, {centre.x + from / 2, centre.y});
         engine->Step();
@@ -88,7 +94,8 @@ protected:
     BoardCameraController* controller = nullptr;
 };
 
-TEST_F(CameraInput, WheelAndPinchZoomAboutThePointer) {
+TEST_F(CameraInput, WheelAndPinchZoomAboutThePointer)
+{
     BoardCamera& c = controller->camera;
     Vector2 at{400.f, 300.f};
     Vector2 under = c.ScreenToWorld(at);
@@ -108,12 +115,13 @@ TEST_F(CameraInput, WheelAndPinchZoomAboutThePointer) {
     EXPECT_GT(c.position.x, before.x);  // dragging left shows what lies to the right
 }
 
-TEST_F(CameraInput, NoGestureTakesTheCameraOutOfItsBounds) {
+TEST_F(CameraInput, NoGestureTakesTheCameraOutOfItsBounds)
+{
     const std::function<void()> gestures[] = {
-        [&] { Drag({200.f, 100.f}, {900.f, 500.f}); },   [&] { Drag({1100.f, 600.f}, {-950.f, -520.f}); },
-        [&] { Wheel({150.f, 70.f}, 40.f); },             [&] { Drag({600.f, 300.f}, {500.f, 0.f}); },
-        [&] { Wheel({1130.f, 650.f}, -60.f); },          [&] { Pinch({300.f, 200.f}, 40.f, 600.f); },
-        [&] { Pinch({900.f, 500.f}, 600.f, 30.f); },     [&] { Drag({640.f, 360.f}, {-600.f, -300.f}); },
+        [&] { Drag({200.f, 100.f}, {900.f, 500.f}); }, [&] { Drag({1100.f, 600.f}, {-950.f, -520.f}); },
+        [&] { Wheel({150.f, 70.f}, 40.f); },           [&] { Drag({600.f, 300.f}, {500.f, 0.f}); },
+        [&] { Wheel({1130.f, 650.f}, -60.f); },        [&] { Pinch({300.f, 200.f}, 40.f, 600.f); },
+        [&] { Pinch({900.f, 500.f}, 600.f, 30.f); },   [&] { Drag({640.f, 360.f}, {-600.f, -300.f}); },
     };
     const BoardCamera& c = controller->camera;
     for (int round = 0; round < 2; ++round)

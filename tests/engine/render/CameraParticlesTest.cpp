@@ -12,7 +12,8 @@ using namespace engine;
 
 namespace {
 
-TEST(BoardCameraTest, MapsBothWaysPansAndZoomsAboutAPoint) {
+TEST(BoardCameraTest, MapsBothWaysPansAndZoomsAboutAPoint)
+{
     BoardCamera cam;
     cam.viewport = {0.f, 0.f, 1000.f, 600.f};
     cam.position = {50.f, 50.f};
@@ -57,7 +58,8 @@ TEST(BoardCameraTest, MapsBothWaysPansAndZoomsAboutAPoint) {
     EXPECT_EQ(screen.Commands()[1].fontSize, 20);
 }
 
-TEST(ParticleSystemTest, EmitsAtItsRateFadesAndEnds) {
+TEST(ParticleSystemTest, EmitsAtItsRateFadesAndEnds)
+{
     HeadlessDriver driver;
     engine::Random::InitState(3);
     GameObject* o = GameObject::Create("Sparks");

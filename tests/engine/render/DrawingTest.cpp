@@ -12,7 +12,8 @@ class Drawing : public OffscreenCanvas {
 protected:
     static FramePixel At(int x, int y) { return ReadFramePixel(x, y); }
     // A box centred at (cx, cy) from its parent's top left, pivot at its centre.
-    Image* Box(Transform* parent, float cx, float cy, float w, float h, Color c) {
+    Image* Box(Transform* parent, float cx, float cy, float w, float h, Color c)
+    {
         Image* i = CreatePanel(parent, "Box", c, 0.f);
         RectTransform* r = i->GetRectTransform();
         r->SetAnchors({0.f, 1.f}, {0.f, 1.f});
@@ -23,12 +24,14 @@ protected:
     }
 };
 
-TEST_F(Drawing, RotationTurnsAnObjectAndItsChildrenAboutItsPivot) {
+TEST_F(Drawing, RotationTurnsAnObjectAndItsChildrenAboutItsPivot)
+{
     Image* bar = Box(canvas->GetTransform(), 300.f, 360.f, 200.f, 40.f, Color{1.f, 0.f, 0.f, 1.f});
     bar->GetRectTransform()->SetLocalRotation(90.f);
     // A child to the right of its turned parent ends up above it: turns are counter-clockwise as seen.
     Image* arm = Box(canvas->GetTransform(), 900.f, 360.f, 40.f, 40.f, Color{0.f, 1.f, 0.f, 1.f});
-    Image* hand = Box(arm->GetTransform(), 120.f, 20.f, 20.f, 20.f, Color{0.f, 0.f, 1.f, 1.f});  // 100 right of the arm's centre
+    Image* hand =
+        Box(arm->GetTransform(), 120.f, 20.f, 20.f, 20.f, Color{0.f, 0.f, 1.f, 1.f});  // 100 right of the arm's centre
     arm->GetRectTransform()->SetLocalRotation(90.f);
     hand->GetRectTransform()->SetLocalRotation(45.f);
     Text* label = CreateText(canvas->GetTransform(), "TURNED TEXT", 28, Color::White(), TextAnchor::MiddleCenter);
@@ -53,7 +56,8 @@ TEST_F(Drawing, RotationTurnsAnObjectAndItsChildrenAboutItsPivot) {
     EXPECT_EQ(row, 0);
 }
 
-TEST_F(Drawing, GradientsShadeAcrossTheShape) {
+TEST_F(Drawing, GradientsShadeAcrossTheShape)
+{
     Image* down = Box(canvas->GetTransform(), 200.f, 360.f, 200.f, 200.f, Color{1.f, 0.f, 0.f, 1.f});
     down->gradient = Image::Gradient::Vertical;
     down->gradientColor = Color{0.f, 0.f, 1.f, 1.f};
@@ -76,14 +80,15 @@ TEST_F(Drawing, GradientsShadeAcrossTheShape) {
     EXPECT_NEAR(middle.b, 128, 20);
     EXPECT_GT(At(640, 360).g, 240);  // white at the centre
     EXPECT_NEAR(At(640, 285).g, 128, 20);
-    EXPECT_LT(At(640, 215).g, 30);   // dark at the rim
-    EXPECT_EQ(At(495, 215).g, 0);    // outside the disc
+    EXPECT_LT(At(640, 215).g, 30);  // dark at the rim
+    EXPECT_EQ(At(495, 215).g, 0);   // outside the disc
     EXPECT_GT(At(950, 360).g, 200);
     EXPECT_GT(At(1130, 360).r, 200);
     EXPECT_LT(At(1130, 360).g, 50);
 }
 
-TEST_F(Drawing, MeshesTakeAColourPerPoint) {
+TEST_F(Drawing, MeshesTakeAColourPerPoint)
+{
     DrawList list;
     list.Mesh({{100.f, 100.f}, {300.f, 100.f}, {100.f, 300.f}},
               {Color{1.f, 0.f, 0.f, 1.f}, Color{0.f, 1.f, 0.f, 1.f}, Color{0.f, 0.f, 1.f, 1.f}});

@@ -26,7 +26,8 @@ namespace {
 constexpr int W = 320, H = 240;
 
 // A list holding the commands as they are.
-DrawList Of(const std::vector<DrawCommand>& commands) {
+DrawList Of(const std::vector<DrawCommand>& commands)
+{
     DrawList l;
     for (const DrawCommand& c : commands) {
         if (c.kind == DrawCommand::Kind::PushClip) l.PushClip(c.rect);
@@ -41,7 +42,8 @@ DrawList Of(const std::vector<DrawCommand>& commands) {
 
 class FrameDamageTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Input::Reset();
         driver = std::make_unique<HeadlessDriver>();
         ASSERT_TRUE(StartOffscreenPresentation(W, H));
@@ -51,19 +53,23 @@ protected:
         for (std::size_t p = 0; p < red.size(); p += 4) red[p] = red[p + 3] = 255;
         ASSERT_TRUE(Display::GetRenderer()->SetSpritePixels("test/square", 16, 16, red.data()));
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Display::SetWorldPass(nullptr);
         TweenManager::KillAll();
         Display::Close();
         driver.reset();
     }
-    static std::vector<std::uint8_t> Frame() {
+    static std::vector<std::uint8_t> Frame()
+    {
         std::vector<std::uint8_t> pixels(static_cast<std::size_t>(W) * H * 4);
-        SDL_RenderReadPixels(Display::GetRenderer()->GetSdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), W * 4);
+        SDL_RenderReadPixels(Display::GetRenderer()->GetSdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             W * 4);
         return pixels;
     }
     // Draws the list over the last frame, then whole, and compares; answers the pixels drawn the first time.
-    long DrawAndCompare(const std::string& what) {
+    long DrawAndCompare(const std::string& what)
+    {
         Display::RenderFrame();
         const long repainted = Display::LastRepaintedPixels();
         const std::vector<std::uint8_t> over = Frame();
@@ -78,7 +84,8 @@ protected:
         return repainted;
     }
     // A screen of rows: a panel, a label and a mark per row, the middle rows in a clipped area.
-    void Rows(int count) {
+    void Rows(int count)
+    {
         list.Clear();
         list.FillRect({0.f, 0.f, float(W), 20.f}, Color::FromBytes(60, 70, 90));
         list.Text("Header", {4.f, 2.f}, 14, Color::White());
@@ -98,7 +105,8 @@ protected:
 
 // One command changed, one added, one removed, two far apart, a command moved out of a clip, a sprite replaced
 // and nothing changed: each frame drawn over the last equals the frame drawn whole, and draws only a part.
-TEST_F(FrameDamageTest, EachChangeIsDrawnAgainAloneAndTheFrameEqualsOneDrawnWhole) {
+TEST_F(FrameDamageTest, EachChangeIsDrawnAgainAloneAndTheFrameEqualsOneDrawnWhole)
+{
     Rows(8);
     DrawAndCompare("first");
     struct Step {
@@ -112,7 +120,8 @@ TEST_F(FrameDamageTest, EachChangeIsDrawnAgainAloneAndTheFrameEqualsOneDrawnWhol
         l = Of(commands);
     };
     const std::vector<Step> steps = {
-        {"a label changed", [&](DrawList& l) { edit(l, [](std::vector<DrawCommand>& c) { c[1].text = "Header 2"; }); }, 80 * 40},
+        {"a label changed", [&](DrawList& l) { edit(l, [](std::vector<DrawCommand>& c) { c[1].text = "Header 2"; }); },
+         80 * 40},
         {"a row's label changed and the sprite moved",
          [&](DrawList& l) {
              edit(l, [](std::vector<DrawCommand>& c) {
@@ -133,8 +142,7 @@ TEST_F(FrameDamageTest, EachChangeIsDrawnAgainAloneAndTheFrameEqualsOneDrawnWhol
              });
          },
          60 * 30},
-        {"a row removed",
-         [&](DrawList& l) { edit(l, [](std::vector<DrawCommand>& c) { c.erase(c.begin() + 5); }); },
+        {"a row removed", [&](DrawList& l) { edit(l, [](std::vector<DrawCommand>& c) { c.erase(c.begin() + 5); }); },
          240 * 30},
         {"a command moved out of the clip",
          [&](DrawList& l) {
@@ -163,7 +171,8 @@ TEST_F(FrameDamageTest, EachChangeIsDrawnAgainAloneAndTheFrameEqualsOneDrawnWhol
 }
 
 // Random edits of a busy list, frame after frame: every frame drawn over the last equals the one drawn whole.
-TEST_F(FrameDamageTest, RandomEditsFrameAfterFrameAlwaysGiveTheWholeFrame) {
+TEST_F(FrameDamageTest, RandomEditsFrameAfterFrameAlwaysGiveTheWholeFrame)
+{
     std::mt19937 random(7);
     Rows(9);
     DrawAndCompare("first");
@@ -188,7 +197,8 @@ TEST_F(FrameDamageTest, RandomEditsFrameAfterFrameAlwaysGiveTheWholeFrame) {
 
 // A large shaded mesh is rasterised once into a picture and copied after, also when moved by whole pixels; the
 // copy blends as the mesh itself would (a half-transparent centre over the background).
-TEST_F(FrameDamageTest, ALargeShadedMeshIsRasterisedOnceAndBlendsAsDrawnDirectly) {
+TEST_F(FrameDamageTest, ALargeShadedMeshIsRasterisedOnceAndBlendsAsDrawnDirectly)
+{
     Renderer* renderer = Display::GetRenderer();
     const long before = renderer->RasterisedMeshCount();
     const Color centre{1.f, 0.f, 0.f, 0.5f}, edge{0.f, 0.f, 1.f, 1.f};
@@ -217,7 +227,8 @@ TEST_F(FrameDamageTest, ALargeShadedMeshIsRasterisedOnceAndBlendsAsDrawnDirectly
 
 // A large shape of one alpha fading out is rasterised once: each step copies the same picture at its alpha, and
 // blends as the shape drawn at that alpha would.
-TEST_F(FrameDamageTest, AShapeFadingOutCopiesOnePictureAtEachAlpha) {
+TEST_F(FrameDamageTest, AShapeFadingOutCopiesOnePictureAtEachAlpha)
+{
     Renderer* renderer = Display::GetRenderer();
     const long before = renderer->RasterisedMeshCount();
     for (float alpha : {1.f, 0.5f, 0.25f}) {
@@ -236,7 +247,8 @@ TEST_F(FrameDamageTest, AShapeFadingOutCopiesOnePictureAtEachAlpha) {
 
 // A cached shape whose pixels are an opaque rectangle is copied without blending and draws as the shape drawn
 // directly; faded, or of another outline, it is blended.
-TEST_F(FrameDamageTest, AnOpaqueRectangleShapeIsCopiedWithoutBlending) {
+TEST_F(FrameDamageTest, AnOpaqueRectangleShapeIsCopiedWithoutBlending)
+{
     Renderer* renderer = Display::GetRenderer();
     SDL_Renderer* sdl = renderer->GetSdlRenderer();
     list.Clear();
@@ -256,9 +268,10 @@ TEST_F(FrameDamageTest, AnOpaqueRectangleShapeIsCopiedWithoutBlending) {
     std::vector<SDL_Vertex> verts;
     for (std::size_t i = 0; i < shape.points.size(); ++i)
         verts.push_back({{shape.points[i].x, shape.points[i].y},
-                         {shape.colors[i].R8(), shape.colors[i].G8(), shape.colors[i].B8(), shape.colors[i].A8()}, {0.f, 0.f}});
-    SDL_RenderGeometry(sdl, nullptr, verts.data(), static_cast<int>(verts.size()), shape.indices.empty() ? nullptr : shape.indices.data(),
-                       static_cast<int>(shape.indices.size()));
+                         {shape.colors[i].R8(), shape.colors[i].G8(), shape.colors[i].B8(), shape.colors[i].A8()},
+                         {0.f, 0.f}});
+    SDL_RenderGeometry(sdl, nullptr, verts.data(), static_cast<int>(verts.size()),
+                       shape.indices.empty() ? nullptr : shape.indices.data(), static_cast<int>(shape.indices.size()));
     const std::vector<std::uint8_t> direct = Frame();
     std::size_t differing = 0;
     for (std::size_t i = 0; i < copied.size(); i += 4)
@@ -268,8 +281,11 @@ TEST_F(FrameDamageTest, AnOpaqueRectangleShapeIsCopiedWithoutBlending) {
     const long opaque = renderer->OpaqueCopies();
     for (int step = 0; step < 2; ++step) {
         list.Clear();
-        if (step == 0) list.GradientRect({40.f, 30.f, 200.f, 150.f}, Color{0.f, 1.f, 0.f, 0.5f}, Color{1.f, 0.f, 0.f, 0.5f});
-        else list.RadialGradient(DrawList::Hexagon({120.f, 120.f}, 80.f), {120.f, 120.f}, Color::White(), Color::FromBytes(0, 0, 200));
+        if (step == 0)
+            list.GradientRect({40.f, 30.f, 200.f, 150.f}, Color{0.f, 1.f, 0.f, 0.5f}, Color{1.f, 0.f, 0.f, 0.5f});
+        else
+            list.RadialGradient(DrawList::Hexagon({120.f, 120.f}, 80.f), {120.f, 120.f}, Color::White(),
+                                Color::FromBytes(0, 0, 200));
         DrawAndCompare(step == 0 ? "faded" : "hexagon");
     }
     EXPECT_EQ(renderer->OpaqueCopies(), opaque);
@@ -277,9 +293,11 @@ TEST_F(FrameDamageTest, AnOpaqueRectangleShapeIsCopiedWithoutBlending) {
 
 // A command wholly under a later opaque fill is not drawn; one reaching out of the fill, or out of the clip the
 // fill is drawn in, still shows where it is not covered.
-TEST_F(FrameDamageTest, CommandsUnderALaterOpaqueFillAreSkipped) {
-    const Color red = Color::FromBytes(200, 0, 0), green = Color::FromBytes(0, 200, 0), yellow = Color::FromBytes(220, 220, 0),
-                blue = Color::FromBytes(0, 0, 200), grey = Color::FromBytes(90, 90, 90);
+TEST_F(FrameDamageTest, CommandsUnderALaterOpaqueFillAreSkipped)
+{
+    const Color red = Color::FromBytes(200, 0, 0), green = Color::FromBytes(0, 200, 0),
+                yellow = Color::FromBytes(220, 220, 0), blue = Color::FromBytes(0, 0, 200),
+                grey = Color::FromBytes(90, 90, 90);
     list.Clear();
     list.FillRect({10.f, 10.f, 100.f, 100.f}, red);
     list.Text("under the panel", {20.f, 20.f}, 14, Color::White());
@@ -308,7 +326,8 @@ TEST_F(FrameDamageTest, CommandsUnderALaterOpaqueFillAreSkipped) {
 
 // Texts that change every frame (a clock, a log) drawn over the last frame: the cache of text pictures lets the old
 // ones go, by count and by pixels, as a whole redraw does; a text still on the screen draws alike when it comes back.
-TEST_F(FrameDamageTest, TextsDrawnOverTheLastFrameStayWithinTheTextCache) {
+TEST_F(FrameDamageTest, TextsDrawnOverTheLastFrameStayWithinTheTextCache)
+{
     Renderer* renderer = Display::GetRenderer();
     list.Clear();
     list.Text("Stays", {4.f, 4.f}, 14, Color::White());
@@ -326,7 +345,8 @@ TEST_F(FrameDamageTest, TextsDrawnOverTheLastFrameStayWithinTheTextCache) {
 }
 
 // The rectangles kept: overlapping ones merge, far ones stay apart, and never more than the limit.
-TEST(FrameDamageRects, OverlappingMergeFarOnesStayApartUpToTheLimit) {
+TEST(FrameDamageRects, OverlappingMergeFarOnesStayApartUpToTheLimit)
+{
     std::vector<Rect> rects;
     FrameDamage::Add(rects, {0.f, 0.f, 10.f, 10.f});
     FrameDamage::Add(rects, {5.f, 5.f, 10.f, 10.f});

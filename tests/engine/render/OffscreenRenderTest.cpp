@@ -16,28 +16,32 @@ namespace {
 
 struct Pixels {
     SDL_Surface* s = nullptr;
-    explicit Pixels(const std::string& path) {
+    explicit Pixels(const std::string& path)
+    {
         SDL_Surface* raw = IMG_Load(path.c_str());
         if (raw) {
             s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(raw);
         }
     }
-    ~Pixels() {
+    ~Pixels()
+    {
         if (s) SDL_FreeSurface(s);
     }
     Uint32 At(int x, int y) const { return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x]; }
 };
 
 // Share of pixels that differ inside a rectangle.
-double Changed(const Pixels& a, const Pixels& b, int x0, int y0, int w, int h) {
+double Changed(const Pixels& a, const Pixels& b, int x0, int y0, int w, int h)
+{
     int n = 0;
     for (int y = y0; y < y0 + h; ++y)
         for (int x = x0; x < x0 + w; ++x) n += a.At(x, y) != b.At(x, y);
     return static_cast<double>(n) / (w * h);
 }
 
-TEST(OffscreenRender, GalleryBeforeAndAfterScriptedInput) {
+TEST(OffscreenRender, GalleryBeforeAndAfterScriptedInput)
+{
     // A folder of this process's own: the program's shuffled run draws the same pictures at the same time.
     const std::filesystem::path dir =
         std::filesystem::path(std::getenv("SOLWEND_DATA_DIR") ? std::getenv("SOLWEND_DATA_DIR") : "/tmp") /
@@ -64,7 +68,8 @@ TEST(OffscreenRender, GalleryBeforeAndAfterScriptedInput) {
     EXPECT_GT(Changed(before, after, 120, 470, 260, 100), 0.2);  // the open list
 }
 
-TEST(OffscreenRender, AfterPathKeepsFoldersAndExtensions) {
+TEST(OffscreenRender, AfterPathKeepsFoldersAndExtensions)
+{
     EXPECT_EQ(engine::AfterPath("a/b.c/out"), "a/b.c/out-after");
     EXPECT_EQ(engine::AfterPath("shot.png"), "shot-after.png");
 }

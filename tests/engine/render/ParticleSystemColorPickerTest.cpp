@@ -10,7 +10,8 @@ using namespace engine;
 
 namespace {
 
-TEST(ParticleSystemColorPickerTest, RecoloursActiveSystemsBelowIt) {
+TEST(ParticleSystemColorPickerTest, RecoloursActiveSystemsBelowIt)
+{
     HeadlessDriver driver;
     UiSystem::Install();
     GameObject* root = GameObject::Create("Burst");

@@ -20,13 +20,15 @@ const char* kDisc =
 class Pictures : public OffscreenCanvas {
 protected:
     Pictures() : OffscreenCanvas(640, 360) {}
-    void TearDown() override {
+    void TearDown() override
+    {
         SvgLibrary::Clear();
         OffscreenCanvas::TearDown();
     }
     // The colour of a pixel of the last frame as 0xRRGGBB.
     static std::uint32_t Pixel(int x, int y) { return ReadFramePixel(x, y).Rgb(); }
-    Image* Picture(const std::string& sprite, float x, float y, float size) {
+    Image* Picture(const std::string& sprite, float x, float y, float size)
+    {
         Image* i = CreatePanel(canvas->GetTransform(), sprite, Color::White(), 0.f);
         i->sprite = Sprite::Make(sprite);
         Place(i->GetRectTransform(), x, y, size, size);
@@ -34,7 +36,8 @@ protected:
     }
 };
 
-TEST_F(Pictures, AnSvgIconIsRasterisedOncePerSizeItIsDrawnAt) {
+TEST_F(Pictures, AnSvgIconIsRasterisedOncePerSizeItIsDrawnAt)
+{
     SvgLibrary::Register("disc", kDisc);
     Picture(SvgLibrary::SpriteId("disc"), 20.f, 20.f, 32.f);
     Picture(SvgLibrary::SpriteId("disc"), 100.f, 20.f, 96.f);
@@ -50,7 +53,8 @@ TEST_F(Pictures, AnSvgIconIsRasterisedOncePerSizeItIsDrawnAt) {
     EXPECT_TRUE(r.HasSprite("svg:disc@96x96"));
 }
 
-TEST_F(Pictures, SpritesFromBytesRawPixelsAndARenderTarget) {
+TEST_F(Pictures, SpritesFromBytesRawPixelsAndARenderTarget)
+{
     Renderer& r = *Display::GetRenderer();
     ASSERT_TRUE(r.LoadSpriteFromMemory("bytes", kDisc, std::string(kDisc).size()));
     EXPECT_FALSE(r.LoadSpriteFromMemory("junk", "not a picture", 13));
@@ -85,7 +89,8 @@ TEST_F(Pictures, SpritesFromBytesRawPixelsAndARenderTarget) {
 
 namespace {
 
-TEST(DisplayModes, OffscreenListsItsOwnSize) {
+TEST(DisplayModes, OffscreenListsItsOwnSize)
+{
     engine::HeadlessDriver engine;
     ASSERT_TRUE(engine::Display::OpenOffscreen(800, 600));
     EXPECT_EQ(engine::Display::GetDisplayModes(), (std::vector<engine::DisplayMode>{{800, 600, 0}}));

@@ -18,13 +18,15 @@ class ShapeMasks : public OffscreenCanvas {
 protected:
     static FramePixel At(int x, int y) { return ReadFramePixel(x, y); }
     // A box with its top left at (x, y) from its parent's top left.
-    Image* Box(Transform* parent, float x, float y, float w, float h, Color c) {
+    Image* Box(Transform* parent, float x, float y, float w, float h, Color c)
+    {
         Image* i = CreatePanel(parent, "Box", c, 0.f);
         Place(i->GetRectTransform(), x, y, w, h);
         return i;
     }
     // A mask of the given shape over 300x300 at (x, y), holding a red square that fills it.
-    Image* RoundMask(float x, float y, Image** fill = nullptr, bool show = false) {
+    Image* RoundMask(float x, float y, Image** fill = nullptr, bool show = false)
+    {
         Image* m = Box(canvas->GetTransform(), x, y, 300.f, 300.f, Color::White());
         m->shape = Image::Shape::Circle;
         m->GetGameObject()->AddComponent<ShapeMask>()->showMaskGraphic = show;
@@ -34,7 +36,8 @@ protected:
     }
 };
 
-TEST_F(ShapeMasks, ARoundMaskKeepsOnlyTheDisc) {
+TEST_F(ShapeMasks, ARoundMaskKeepsOnlyTheDisc)
+{
     RoundMask(100.f, 100.f);
     driver->Step(2);
     EXPECT_GT(At(250, 250).r, 240);  // centre
@@ -47,7 +50,8 @@ TEST_F(ShapeMasks, ARoundMaskKeepsOnlyTheDisc) {
     EXPECT_EQ(At(450, 250).r, 0);  // beyond the mask
 }
 
-TEST_F(ShapeMasks, TheMaskGraphicShowsUnderTheChildrenWhenAsked) {
+TEST_F(ShapeMasks, TheMaskGraphicShowsUnderTheChildrenWhenAsked)
+{
     Image* fill = nullptr;
     RoundMask(100.f, 100.f, &fill, true);
     fill->GetRectTransform()->SetSizeDelta({150.f, 300.f});  // the left half only
@@ -59,7 +63,8 @@ TEST_F(ShapeMasks, TheMaskGraphicShowsUnderTheChildrenWhenAsked) {
     EXPECT_EQ(At(105, 105).g, 0);
 }
 
-TEST_F(ShapeMasks, APicturesAlphaIsTheShape) {
+TEST_F(ShapeMasks, APicturesAlphaIsTheShape)
+{
     // 4x1 picture: transparent, half, opaque, opaque; stretched over 400 pixels.
     std::vector<std::uint8_t> px = {255, 255, 255, 0, 255, 255, 255, 128, 255, 255, 255, 255, 255, 255, 255, 255};
     ASSERT_TRUE(Display::GetRenderer()->SetSpritePixels("test-mask", 4, 1, px.data()));
@@ -68,13 +73,14 @@ TEST_F(ShapeMasks, APicturesAlphaIsTheShape) {
     m->GetGameObject()->AddComponent<ShapeMask>()->showMaskGraphic = false;
     Box(m->GetTransform(), 0.f, 0.f, 400.f, 100.f, Color{0.f, 0.f, 1.f, 1.f});
     driver->Step(2);
-    EXPECT_LT(At(110, 150).b, 20);               // the transparent quarter
-    EXPECT_NEAR(At(250, 150).b, 128, 30);        // the half-covered quarter, blended over black
+    EXPECT_LT(At(110, 150).b, 20);         // the transparent quarter
+    EXPECT_NEAR(At(250, 150).b, 128, 30);  // the half-covered quarter, blended over black
     EXPECT_GT(At(350, 150).b, 240);
     EXPECT_GT(At(490, 150).b, 240);
 }
 
-TEST_F(ShapeMasks, AChangeInsideANestedMaskReachesTheScreen) {
+TEST_F(ShapeMasks, AChangeInsideANestedMaskReachesTheScreen)
+{
     Image* outer = Box(canvas->GetTransform(), 100.f, 100.f, 400.f, 400.f, Color::White());
     outer->shape = Image::Shape::Circle;
     outer->GetGameObject()->AddComponent<ShapeMask>()->showMaskGraphic = false;
@@ -91,7 +97,8 @@ TEST_F(ShapeMasks, AChangeInsideANestedMaskReachesTheScreen) {
     EXPECT_LT(At(300, 300).r, 10);
 }
 
-TEST_F(ShapeMasks, UnchangedLayersAreNotMadeAgain) {
+TEST_F(ShapeMasks, UnchangedLayersAreNotMadeAgain)
+{
     Renderer& r = *Display::GetRenderer();
     MaskLayers::BeginFrame();
     MaskLayer* layer = MaskLayers::Add({10.f, 10.f, 100.f, 100.f});

@@ -106,9 +106,9 @@ TEST_F(TextAuditPage, FindsTheTextsThatCannotBeReadAndOnlyThose)
 
     const auto found = Found();
     const std::map<std::string, std::set<Kind>> expected = {
-        {"Tiny", {Kind::TooSmall}},       {"FaintBody", {Kind::LowContrast}}, {"GreyOnGrey", {Kind::LowContrast}},
-        {"Key", {Kind::TextKey}},         {"Asked", {Kind::TextKey}},         {"CutByMask", {Kind::Clipped}},
-        {"Truncated", {Kind::Clipped}},   {"OffTheEdge", {Kind::Clipped}},
+        {"Tiny", {Kind::TooSmall}},     {"FaintBody", {Kind::LowContrast}}, {"GreyOnGrey", {Kind::LowContrast}},
+        {"Key", {Kind::TextKey}},       {"Asked", {Kind::TextKey}},         {"CutByMask", {Kind::Clipped}},
+        {"Truncated", {Kind::Clipped}}, {"OffTheEdge", {Kind::Clipped}},
     };
     EXPECT_EQ(found, expected);
 }
@@ -128,7 +128,8 @@ TEST_F(TextAuditPage, TextKeysHaveTheFormOfWordsJoinedBySlashes)
 {
     for (const char* key : {"EndGame/CalloutFinal", "Popup/LeaveGameConfirm", "Board/top_menu", "Menus/color_Green2"})
         EXPECT_TRUE(TextAudit::LooksLikeTextKey(key)) << key;
-    for (const char* text : {"12/30/2026", "3/5", "N/A", "Oskarel", "Ends the turn", "TR/GEN", "a/b", "Heat/ 2", "/Menu"})
+    for (const char* text :
+         {"12/30/2026", "3/5", "N/A", "Oskarel", "Ends the turn", "TR/GEN", "a/b", "Heat/ 2", "/Menu"})
         EXPECT_FALSE(TextAudit::LooksLikeTextKey(text)) << text;
     EXPECT_NEAR(TextAudit::ContrastRatio(Color::White(), Color::Black()), 21.f, 0.01f);
     EXPECT_NEAR(TextAudit::ContrastRatio(Color::White(), Color::FromBytes(118, 118, 118)), 4.54f, 0.02f);

@@ -22,23 +22,27 @@ namespace {
 
 class RealText : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Input::Reset();
         engine = std::make_unique<HeadlessDriver>();
         ASSERT_TRUE(StartOffscreenPresentation(1280, 720));
         canvas = CreateCanvas("Canvas");
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         TweenManager::KillAll();
         Display::Close();
         engine.reset();
     }
-    Text* Label(const std::string& text, float w, float h, int size) {
+    Text* Label(const std::string& text, float w, float h, int size)
+    {
         Text* t = CreateText(canvas->GetTransform(), text, size);
         Place(t->GetRectTransform(), 20.f, 20.f + 60.f * labels++, w, h);
         return t;
     }
-    static std::string LastLine(const TextLayoutResult& l) {
+    static std::string LastLine(const TextLayoutResult& l)
+    {
         std::string s;
         for (const PlacedRun& p : l.lines.back().runs) s += p.run.text;
         return s;
@@ -48,11 +52,13 @@ protected:
     int labels = 0;
 };
 
-TEST_F(RealText, FacesByRoleWithTheSymbolFaceBehindThem) {
+TEST_F(RealText, FacesByRoleWithTheSymbolFaceBehindThem)
+{
     ASSERT_TRUE(FontLibrary::HasOwnFace(FontRole::UI));
     ASSERT_TRUE(FontLibrary::HasOwnFace(FontRole::Mono));
     FontMetrics& m = ActiveFontMetrics();
-    EXPECT_EQ(m.Advance("iiii", 16.f, false, false, FontRole::Mono), m.Advance("WWWW", 16.f, false, false, FontRole::Mono));
+    EXPECT_EQ(m.Advance("iiii", 16.f, false, false, FontRole::Mono),
+              m.Advance("WWWW", 16.f, false, false, FontRole::Mono));
     EXPECT_LT(m.Advance("iiii", 16.f, false, false, FontRole::UI), m.Advance("WWWW", 16.f, false, false, FontRole::UI));
     EXPECT_NE(FontLibrary::FacePath(FontRole::UI, true, false), FontLibrary::FacePath(FontRole::Symbols, true, false));
 
@@ -69,7 +75,8 @@ TEST_F(RealText, FacesByRoleWithTheSymbolFaceBehindThem) {
 }
 
 // Text in many sizes keeps only the fonts drawn lately open; one closed on the way opens again and measures alike.
-TEST_F(RealText, FontsUsedLongAgoAreClosed) {
+TEST_F(RealText, FontsUsedLongAgoAreClosed)
+{
     FontMetrics& m = ActiveFontMetrics();
     const float first = m.Advance("Bloom \u2698 now", 11.f, true, false, FontRole::UI);
     for (int size = 12; size < 60; ++size) {
@@ -83,12 +90,14 @@ TEST_F(RealText, FontsUsedLongAgoAreClosed) {
     EXPECT_FLOAT_EQ(fresh->Advance("Bloom \u2698 now", 11.f, true, false, FontRole::UI), first);
 }
 
-TEST_F(RealText, TextShrinksToFitThenEllipsisesAtItsFloor) {
+TEST_F(RealText, TextShrinksToFitThenEllipsisesAtItsFloor)
+{
     Text* fits = Label("Short", 300.f, 40.f, 28);
     Text* shrinks = Label("A project card text that needs two lines here", 300.f, 50.f, 28);
-    Text* cut = Label("A description far too long for its box even at the smallest size the interface allows, "
-                      "so it has to end early with an ellipsis",
-                      300.f, 36.f, 28);
+    Text* cut = Label(
+        "A description far too long for its box even at the smallest size the interface allows, "
+        "so it has to end early with an ellipsis",
+        300.f, 36.f, 28);
     Text* oneLine = Label("A single line that cannot wrap and is too wide", 160.f, 30.f, 20);
     for (Text* t : {fits, shrinks, cut, oneLine}) {
         t->bestFit = true;
@@ -114,16 +123,20 @@ TEST_F(RealText, TextShrinksToFitThenEllipsisesAtItsFloor) {
         ASSERT_GE(last.size(), 3u);
         EXPECT_EQ(last.substr(last.size() - 3), "\u2026");
     }
-    EXPECT_TRUE(Display::SavePng(std::string(std::getenv("SOLWEND_DATA_DIR") ? std::getenv("SOLWEND_DATA_DIR") : "/tmp") + "/text-fit.png"));
+    EXPECT_TRUE(Display::SavePng(
+        std::string(std::getenv("SOLWEND_DATA_DIR") ? std::getenv("SOLWEND_DATA_DIR") : "/tmp") + "/text-fit.png"));
 }
 
-TEST_F(RealText, WrappedLinesNeverRunPastTheirWidth) {
+TEST_F(RealText, WrappedLinesNeverRunPastTheirWidth)
+{
     // Joined words measure wider than the sum of their parts with a real face; every width must still hold.
-    const std::string text = "Place a city tile in the Senthe Metropolis slot above Drovia. Increase your credit "
-                             "production 2 steps. Raise the Drovia scale 2 steps.";
+    const std::string text =
+        "Place a city tile in the Senthe Metropolis slot above Drovia. Increase your credit "
+        "production 2 steps. Raise the Drovia scale 2 steps.";
     for (int size : {13, 15, 20})
         for (float width = 120.f; width <= 320.f; width += 7.f) {
-            TextLayoutResult l = LayOutText(ParseRichText(text, Color::White(), static_cast<float>(size)), TextSettings{width, true, 1.f});
+            TextLayoutResult l = LayOutText(ParseRichText(text, Color::White(), static_cast<float>(size)),
+                                            TextSettings{width, true, 1.f});
             for (const TextLine& line : l.lines) EXPECT_LE(line.width, width) << "size " << size << " width " << width;
         }
 }

@@ -27,7 +27,8 @@ namespace {
 
 class Driven : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Input::Reset();
         engine = std::make_unique<HeadlessDriver>();
         ASSERT_TRUE(StartOffscreenPresentation(1280, 720));
@@ -39,7 +40,8 @@ protected:
               ("ui-driver-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ui.reset();
         TweenManager::KillAll();
         Display::Close();
@@ -52,7 +54,8 @@ protected:
     std::filesystem::path dir;
 };
 
-TEST_F(Driven, FindsByNamePathAndByLabel) {
+TEST_F(Driven, FindsByNamePathAndByLabel)
+{
     EXPECT_EQ(ui->Find("Gallery Canvas/Controls/Button"), gallery->button->GetGameObject());
     EXPECT_EQ(ui->Find("Controls/Button/Text"), ui->Find("\"Press me\""));
     EXPECT_EQ(ui->Find("\"Press me\"")->GetParent(), gallery->button->GetGameObject());
@@ -61,7 +64,8 @@ TEST_F(Driven, FindsByNamePathAndByLabel) {
     EXPECT_EQ(ui->Find("\"Press\""), nullptr);  // a label matches whole
 }
 
-TEST_F(Driven, ClicksDragsScrollsAndTypesThroughTheEventSystem) {
+TEST_F(Driven, ClicksDragsScrollsAndTypesThroughTheEventSystem)
+{
     ASSERT_TRUE(ui->Click("\"Press me\"")) << ui->LastError();
     ASSERT_TRUE(ui->Click("Controls/Button")) << ui->LastError();
     EXPECT_EQ(gallery->clicks, 2);
@@ -83,7 +87,8 @@ TEST_F(Driven, ClicksDragsScrollsAndTypesThroughTheEventSystem) {
     EXPECT_EQ(gallery->input->GetText(), "Ada of the Reach, a name longer than one SDL text even");
 }
 
-TEST_F(Driven, FailuresNameWhatIsMissing) {
+TEST_F(Driven, FailuresNameWhatIsMissing)
+{
     EXPECT_FALSE(ui->Click("\"No such button\""));
     EXPECT_NE(ui->LastError().find("\"No such button\""), std::string::npos);
     EXPECT_FALSE(ui->WaitFor("Controls/Later", 5));
@@ -96,12 +101,16 @@ TEST_F(Driven, FailuresNameWhatIsMissing) {
     EXPECT_NE(ui->LastError().find("covered"), std::string::npos);
 }
 
-TEST_F(Driven, ScriptRunsEveryCommandAndStopsAtTheFirstFailure) {
+TEST_F(Driven, ScriptRunsEveryCommandAndStopsAtTheFirstFailure)
+{
     std::string shot = (dir / "driven.png").string(), tree = (dir / "driven-tree.txt").string();
     UiScript script;
-    ASSERT_TRUE(script.Parse("# a comment\n\nclick \"Press me\"\ntype Ada\nkey Tab\nwait 3\nwait-for \"Clicks: 1\"\n"
-                             "expect Controls/Button\nscroll List Panel/Scroll View/Viewport/Content/Row 3 -2\ndrag Slider/Handle Slide Area/Handle 40 0\n"
-                             "screenshot " + shot + "\ndump-tree " + tree + "\n"))
+    ASSERT_TRUE(
+        script.Parse("# a comment\n\nclick \"Press me\"\ntype Ada\nkey Tab\nwait 3\nwait-for \"Clicks: 1\"\n"
+                     "expect Controls/Button\nscroll List Panel/Scroll View/Viewport/Content/Row 3 -2\ndrag "
+                     "Slider/Handle Slide Area/Handle 40 0\n"
+                     "screenshot " +
+                     shot + "\ndump-tree " + tree + "\n"))
         << script.Error();
     EXPECT_EQ(script.Commands().size(), 10u);
     ASSERT_TRUE(script.Run(*ui)) << script.Error();
@@ -118,7 +127,8 @@ TEST_F(Driven, ScriptRunsEveryCommandAndStopsAtTheFirstFailure) {
     EXPECT_EQ(gallery->clicks, 2);  // the line after the failure did not run
 }
 
-TEST(UiScriptParse, RefusesWrongLinesNamingThem) {
+TEST(UiScriptParse, RefusesWrongLinesNamingThem)
+{
     struct Case {
         const char* text;
         const char* error;
@@ -146,14 +156,19 @@ TEST(UiScriptParse, RefusesWrongLinesNamingThem) {
 
 // A script named on the command line is read only when it is a plain file of a script's size: a FIFO, a device
 // or a huge file is refused at once with the reason.
-TEST(UiScriptParse, LoadRefusesWhatIsNotAScriptFile) {
+TEST(UiScriptParse, LoadRefusesWhatIsNotAScriptFile)
+{
     std::string templ = (std::filesystem::temp_directory_path() / "solwend-script-XXXXXX").string();
     const std::filesystem::path dir = ::mkdtemp(templ.data());
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", dir / "zero");
-    { std::ofstream(dir / "huge"); }
+    {
+        std::ofstream(dir / "huge");
+    }
     std::filesystem::resize_file(dir / "huge", std::size_t{2} << 20);
-    { std::ofstream(dir / "good") << "wait 1\n"; }
+    {
+        std::ofstream(dir / "good") << "wait 1\n";
+    }
     const std::pair<const char*, const char*> cases[] = {
         {"fifo", "is a FIFO"}, {"zero", "is a device"}, {"huge", "is larger than"}, {"missing", "cannot read"}};
     for (const auto& [name, says] : cases) {

@@ -22,7 +22,8 @@ namespace {
 
 void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
 
-SDL_Event Mouse(Uint32 type, engine::Vector2 p) {
+SDL_Event Mouse(Uint32 type, engine::Vector2 p)
+{
     SDL_Event e{};
     e.type = type;
     if (type == SDL_MOUSEMOTION) {
@@ -38,7 +39,8 @@ SDL_Event Mouse(Uint32 type, engine::Vector2 p) {
     return e;
 }
 
-TEST(Window, AnswersMouseAndKeyboardAndClosesCleanly) {
+TEST(Window, AnswersMouseAndKeyboardAndClosesCleanly)
+{
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no X display (CTest runs this case under xvfb-run)";
     engine::HeadlessDriver driver;
@@ -102,7 +104,8 @@ TEST(Window, AnswersMouseAndKeyboardAndClosesCleanly) {
 
 // A window drawn by the software renderer keeps its last frame: a frame repaints only what changed, and after a
 // change the window holds what a whole redraw gives.
-TEST(Window, DrawnInSoftwareRepaintsOnlyWhatChanged) {
+TEST(Window, DrawnInSoftwareRepaintsOnlyWhatChanged)
+{
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no X display (CTest runs this case under xvfb-run)";
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -122,7 +125,8 @@ TEST(Window, DrawnInSoftwareRepaintsOnlyWhatChanged) {
     auto pixels = [] {
         const int w = engine::Screen::Width(), h = engine::Screen::Height();
         std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h * 4);
-        SDL_RenderReadPixels(engine::Display::GetRenderer()->GetSdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4);
+        SDL_RenderReadPixels(engine::Display::GetRenderer()->GetSdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                             out.data(), w * 4);
         return out;
     };
     g->input->SetText("Changed here");

@@ -39,7 +39,8 @@ struct Receiver : MonoBehaviour, IAnimationEventReceiver {
 
 class AnimatorTest : public uitest::UiTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UiTest::SetUp();
         std::string error;
         controller = AnimatorController::FromJson(nlohmann::json::parse(kController), &error);
@@ -58,7 +59,8 @@ protected:
     Animator* animator = nullptr;
 };
 
-TEST_F(AnimatorTest, TriggersAndConditionsMoveBetweenStates) {
+TEST_F(AnimatorTest, TriggersAndConditionsMoveBetweenStates)
+{
     EXPECT_EQ(State(), "Closed");
     animator->SetBool("Locked", true);
     animator->SetTrigger("Open");
@@ -91,7 +93,8 @@ TEST_F(AnimatorTest, TriggersAndConditionsMoveBetweenStates) {
     EXPECT_EQ(State(), "Broken");  // no transition to itself
 }
 
-TEST_F(AnimatorTest, EventsCallBackByNameOncePerPassAndTheComponentRunsOnFrameTime) {
+TEST_F(AnimatorTest, EventsCallBackByNameOncePerPassAndTheComponentRunsOnFrameTime)
+{
     std::vector<std::string> heard;
     animator->AddEventListener("Half", [&](const AnimationEvent& e) { heard.push_back(e.stringParameter); });
     animator->Step(2.6f);  // a looping state: Tick at 0.5, 1.5 and 2.5
@@ -110,12 +113,14 @@ TEST_F(AnimatorTest, EventsCallBackByNameOncePerPassAndTheComponentRunsOnFrameTi
     EXPECT_FLOAT_EQ(o->GetComponent<CanvasGroup>()->alpha, 0.25f);
 }
 
-TEST(AnimatorControllerJson, RejectsBrokenData) {
+TEST(AnimatorControllerJson, RejectsBrokenData)
+{
     std::string error;
     EXPECT_EQ(AnimatorController::FromJson(nlohmann::json::parse(R"({"states": []})"), &error), nullptr);
     EXPECT_EQ(error, "no states");
     EXPECT_EQ(AnimatorController::FromJson(
-                  nlohmann::json::parse(R"({"states": [{"name": "A"}], "transitions": [{"to": "B", "exitTime": 1}]})"), &error),
+                  nlohmann::json::parse(R"({"states": [{"name": "A"}], "transitions": [{"to": "B", "exitTime": 1}]})"),
+                  &error),
               nullptr);
     EXPECT_EQ(error, "transition to unknown state B");
     EXPECT_EQ(AnimatorController::FromJson(nlohmann::json::parse(R"({"states": [{"length": 1}]})"), &error), nullptr);

@@ -11,7 +11,8 @@ namespace {
 
 class HexPicking : public ::testing::TestWithParam<HexGrid::Orientation> {};
 
-TEST_P(HexPicking, EveryPointOfEveryCellPicksThatCell) {
+TEST_P(HexPicking, EveryPointOfEveryCellPicksThatCell)
+{
     HexGrid grid;
     grid.orientation = GetParam();
     grid.size = 30.f;
@@ -41,7 +42,8 @@ TEST_P(HexPicking, EveryPointOfEveryCellPicksThatCell) {
 INSTANTIATE_TEST_SUITE_P(Orientations, HexPicking,
                          ::testing::Values(HexGrid::Orientation::PointyTop, HexGrid::Orientation::FlatTop));
 
-TEST(HexGrid, NeighboursAreOneStepAndCornersAreTheSize) {
+TEST(HexGrid, NeighboursAreOneStepAndCornersAreTheSize)
+{
     HexGrid grid;
     for (HexCell n : HexGrid::Neighbours({2, -1})) EXPECT_EQ(HexGrid::Distance(n, {2, -1}), 1);
     EXPECT_EQ(HexGrid::Distance({0, 0}, {3, -1}), 3);

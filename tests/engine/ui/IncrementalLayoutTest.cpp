@@ -28,7 +28,8 @@ struct Sizer : MonoBehaviour, ILayoutElement {
 
 class IncrementalLayout : public uitest::UiTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UiTest::SetUp();
         canvas = CreateCanvas("Canvas");
         Image* panel = CreatePanel(canvas->GetTransform(), "List", Color::White(), 0.f);
@@ -51,7 +52,8 @@ protected:
         driver->Step();
     }
 
-    std::vector<Rect> Rects() const {
+    std::vector<Rect> Rects() const
+    {
         std::vector<RectTransform*> all;
         canvas->GetGameObject()->GetComponentsInChildren(all);
         std::vector<Rect> out;
@@ -59,12 +61,14 @@ protected:
         return out;
     }
     // The frame's incremental result must match laying the whole tree out from scratch.
-    void ExpectSameAsFullLayout() {
+    void ExpectSameAsFullLayout()
+    {
         std::vector<Rect> incremental = Rects();
         LayoutRebuilder::ForceRebuildLayoutImmediate(*dynamic_cast<RectTransform*>(canvas->GetTransform()));
         EXPECT_EQ(incremental, Rects());
     }
-    std::uint64_t RunsOfOneFrame() {
+    std::uint64_t RunsOfOneFrame()
+    {
         std::uint64_t before = LayoutRebuilder::ControllerRuns();
         driver->Step();
         return LayoutRebuilder::ControllerRuns() - before;
@@ -76,7 +80,8 @@ protected:
     std::vector<Text*> labels;
 };
 
-TEST_F(IncrementalLayout, AQuietFrameLaysOutNothingAndAChangedLabelOnlyItsPath) {
+TEST_F(IncrementalLayout, AQuietFrameLaysOutNothingAndAChangedLabelOnlyItsPath)
+{
     EXPECT_LE(RunsOfOneFrame(), 2u);  // the canvas root is checked every frame
     labels[7]->SetText("A much longer label than before");
     std::uint64_t runs = RunsOfOneFrame();
@@ -86,7 +91,8 @@ TEST_F(IncrementalLayout, AQuietFrameLaysOutNothingAndAChangedLabelOnlyItsPath) 
     ExpectSameAsFullLayout();
 }
 
-TEST_F(IncrementalLayout, ChangesSeenWithoutAMark) {
+TEST_F(IncrementalLayout, ChangesSeenWithoutAMark)
+{
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -97,7 +103,8 @@ TEST_F(IncrementalLayout, ChangesSeenWithoutAMark) {
         {"row deactivated", [&] { rows[2]->GetGameObject()->SetActive(false); }},
         {"row added", [&] { CreateText(list->GetTransform(), "late row", 16); }},
         {"row destroyed", [&] { Object::Destroy(rows[5]->GetGameObject()); }},
-        {"screen narrowed", [&] {
+        {"screen narrowed",
+         [&] {
              Screen::SetSize(900, 720);
              list->GetComponent<RectTransform>()->SetAnchors({0.f, 1.f}, {1.f, 1.f});
              list->GetComponent<RectTransform>()->SetSizeDelta({-900.f, 100.f});
@@ -113,7 +120,8 @@ TEST_F(IncrementalLayout, ChangesSeenWithoutAMark) {
     }
 }
 
-TEST_F(IncrementalLayout, MarkLayoutForRebuildRunsTheMarkedElementAgain) {
+TEST_F(IncrementalLayout, MarkLayoutForRebuildRunsTheMarkedElementAgain)
+{
     Sizer* sizer = rows[0]->GetGameObject()->AddComponent<Sizer>();
     RectTransform* box = CreateRect("Box", rows[0]);
     box->GetGameObject()->AddComponent<Sizer>();

@@ -27,11 +27,13 @@ namespace {
 
 class InterfaceComponentsTest : public uitest::UiTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UiTest::SetUp();
         canvas = CreateCanvas("Canvas");
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         EllipsisLayout::MainCameraAspectProvider = nullptr;
         AnimatorSpeedModifier::FeedbackAnimatorScaler = nullptr;
         EventOnReloading::IsReloadingGameProvider = nullptr;
@@ -41,7 +43,8 @@ protected:
     Canvas* canvas = nullptr;
 };
 
-TEST_F(InterfaceComponentsTest, TextCycleStepsThroughDotsOncePerDelay) {
+TEST_F(InterfaceComponentsTest, TextCycleStepsThroughDotsOncePerDelay)
+{
     Text* label = MakeLabel("");
     auto* cycle = label->GetGameObject()->AddComponent<TextCycle>();
     cycle->Values = {".", "..", "..."};
@@ -72,7 +75,8 @@ TEST_F(InterfaceComponentsTest, TextCycleStepsThroughDotsOncePerDelay) {
     EXPECT_EQ(label->GetText(), "...");
 }
 
-TEST_F(InterfaceComponentsTest, TextCycleReplacesMarkerOrFillsFormat) {
+TEST_F(InterfaceComponentsTest, TextCycleReplacesMarkerOrFillsFormat)
+{
     Text* label = MakeLabel("Waiting#");
     auto* cycle = label->GetGameObject()->AddComponent<TextCycle>();
     cycle->Values = {".", "..", "..."};
@@ -100,7 +104,8 @@ TEST_F(InterfaceComponentsTest, TextCycleReplacesMarkerOrFillsFormat) {
     EXPECT_EQ(aligned->GetText(), "[Cy  ] {1} Cy");
 }
 
-TEST_F(InterfaceComponentsTest, TextCycleConfigurationErrorsLeaveItIdle) {
+TEST_F(InterfaceComponentsTest, TextCycleConfigurationErrorsLeaveItIdle)
+{
     Text* label = MakeLabel("keep");
     auto* cycle = label->GetGameObject()->AddComponent<TextCycle>();
     cycle->Values = {"only"};
@@ -115,7 +120,8 @@ TEST_F(InterfaceComponentsTest, TextCycleConfigurationErrorsLeaveItIdle) {
     EXPECT_TRUE(noLabel->GetEnabled());
 }
 
-TEST_F(InterfaceComponentsTest, PositionTogglerSetsOrAddsOffsets) {
+TEST_F(InterfaceComponentsTest, PositionTogglerSetsOrAddsOffsets)
+{
     RectTransform* rect = CreateRect("Card", canvas->GetTransform());
     rect->SetAnchoredPosition({10.f, 20.f});
     auto* toggler = rect->GetGameObject()->AddComponent<RectTransformPositionToggler>();
@@ -138,7 +144,8 @@ TEST_F(InterfaceComponentsTest, PositionTogglerSetsOrAddsOffsets) {
     EXPECT_EQ(rect->GetAnchoredPosition(), (Vector2{10.f, 20.f}));
 }
 
-TEST_F(InterfaceComponentsTest, EllipseLayoutPlacesChildrenOnACircleOnANarrowScreen) {
+TEST_F(InterfaceComponentsTest, EllipseLayoutPlacesChildrenOnACircleOnANarrowScreen)
+{
     EllipsisLayout::MainCameraAspectProvider = [] { return 1.33f; };
     RectTransform* group = CreateRect("Ring", canvas->GetTransform());
     group->SetSizeDelta({200.f, 200.f});
@@ -178,8 +185,13 @@ TEST_F(InterfaceComponentsTest, EllipseLayoutPlacesChildrenOnACircleOnANarrowScr
     EXPECT_NEAR(first.y, 1.f, 1e-5f);
 }
 
-TEST_F(InterfaceComponentsTest, CanvasScalerAdaptorFollowsAspectRatio) {
-    struct Case { int w, h; float multiplier; float match; };
+TEST_F(InterfaceComponentsTest, CanvasScalerAdaptorFollowsAspectRatio)
+{
+    struct Case {
+        int w, h;
+        float multiplier;
+        float match;
+    };
     const Case cases[] = {{2400, 1080, 0.5f, 2400.f / 1080.f * 0.5f}, {1920, 1080, 0.5f, 0.f}, {1280, 1024, 0.5f, 1.f}};
     for (const Case& c : cases) {
         Screen::SetSize(c.w, c.h);
@@ -208,7 +220,8 @@ TEST_F(InterfaceComponentsTest, CanvasScalerAdaptorFollowsAspectRatio) {
     CanvasScalerAdaptor::OnUpdateResolution().Raise();  // no stale listener
 }
 
-TEST_F(InterfaceComponentsTest, EmptyGroupDropsItsPaddingUntilAChildIsActive) {
+TEST_F(InterfaceComponentsTest, EmptyGroupDropsItsPaddingUntilAChildIsActive)
+{
     RectTransform* group = CreateRect("Group", canvas->GetTransform());
     auto* layout = group->GetGameObject()->AddComponent<VerticalLayoutGroup>();
     layout->padding = {4, 5, 6, 7};
@@ -225,7 +238,8 @@ TEST_F(InterfaceComponentsTest, EmptyGroupDropsItsPaddingUntilAChildIsActive) {
     EXPECT_EQ(layout->padding, (RectOffset{4, 5, 6, 7}));
 }
 
-TEST_F(InterfaceComponentsTest, LettersReachFullOpacityAfterTheirDelay) {
+TEST_F(InterfaceComponentsTest, LettersReachFullOpacityAfterTheirDelay)
+{
     engine::Random::InitState(3);
     Text* label = MakeLabel("ab c");
     label->GetGameObject()->SetActive(false);
@@ -269,7 +283,8 @@ namespace {
 // Glyphs hinted to whole pixels, as a real face draws them: a size's advance is not scale times
 // the advance of the unscaled size.
 struct WholePixelMetrics : FontMetrics {
-    float Advance(std::string_view utf8, float size, bool, bool, FontRole) override {
+    float Advance(std::string_view utf8, float size, bool, bool, FontRole) override
+    {
         float n = 0.f;
         for (std::size_t at = 0; at < utf8.size(); at = NextCodePoint(utf8, at)) ++n;
         return n * std::round(size * 0.55f);
@@ -279,10 +294,14 @@ struct WholePixelMetrics : FontMetrics {
 };
 }  // namespace
 
-TEST_F(InterfaceComponentsTest, ColouredRunsKeepTheirNeighboursSpacesWhenScaled) {
+TEST_F(InterfaceComponentsTest, ColouredRunsKeepTheirNeighboursSpacesWhenScaled)
+{
     SetFontMetrics(std::make_shared<WholePixelMetrics>());
     FontMetrics& m = ActiveFontMetrics();
-    struct Case { TextAnchor anchor; bool lettering; };
+    struct Case {
+        TextAnchor anchor;
+        bool lettering;
+    };
     for (Case c : {Case{TextAnchor::UpperLeft, false}, Case{TextAnchor::UpperRight, false},
                    Case{TextAnchor::UpperCenter, false}, Case{TextAnchor::UpperLeft, true}}) {
         SCOPED_TRACE(static_cast<int>(c.anchor) * 10 + c.lettering);
@@ -321,7 +340,8 @@ TEST_F(InterfaceComponentsTest, ColouredRunsKeepTheirNeighboursSpacesWhenScaled)
     SetFontMetrics(nullptr);
 }
 
-TEST_F(InterfaceComponentsTest, AnimatorSpeedFollowsTheScaler) {
+TEST_F(InterfaceComponentsTest, AnimatorSpeedFollowsTheScaler)
+{
     AnimatorSpeedModifier::FeedbackAnimatorScaler = [](float v) { return v * 2.f; };
     GameObject* o = GameObject::Create("Anim");
     auto* animator = o->AddComponent<Animator>();
@@ -341,16 +361,17 @@ TEST_F(InterfaceComponentsTest, AnimatorSpeedFollowsTheScaler) {
     EXPECT_FLOAT_EQ(animator->speed, 2.f);
 }
 
-TEST_F(InterfaceComponentsTest, BoundActionComponents) {
+TEST_F(InterfaceComponentsTest, BoundActionComponents)
+{
     // AnimationTrigger fires the trigger and tells OnSkip.
     GameObject* o = GameObject::Create("Splash");
     auto* animator = o->AddComponent<Animator>();
     std::string error;
-    animator->SetController(AnimatorController::FromJson(
-        nlohmann::json::parse(R"({"parameters":[{"name":"Skip","type":"Trigger"}],
+    animator->SetController(
+        AnimatorController::FromJson(nlohmann::json::parse(R"({"parameters":[{"name":"Skip","type":"Trigger"}],
             "states":[{"name":"Idle"},{"name":"Done"}],
             "transitions":[{"from":"Idle","to":"Done","conditions":[{"mode":"If","parameter":"Skip"}]}]})"),
-        &error));
+                                     &error));
     ASSERT_TRUE(animator->GetController()) << error;
     auto* trigger = o->AddComponent<AnimationTrigger>();
     int skipped = 0;
@@ -402,8 +423,13 @@ TEST_F(InterfaceComponentsTest, BoundActionComponents) {
     EXPECT_TRUE(image->GetGameObject()->GetActiveSelf());
 }
 
-TEST_F(InterfaceComponentsTest, EventOnReloadingMatchesTheGameState) {
-    struct Case { bool reloading; bool activateWhenReloading; bool fires; };
+TEST_F(InterfaceComponentsTest, EventOnReloadingMatchesTheGameState)
+{
+    struct Case {
+        bool reloading;
+        bool activateWhenReloading;
+        bool fires;
+    };
     const Case cases[] = {{false, true, false}, {true, true, true}, {false, false, true}, {true, false, false}};
     for (const Case& c : cases) {
         EventOnReloading::IsReloadingGameProvider = [&] { return c.reloading; };
@@ -427,7 +453,8 @@ TEST_F(InterfaceComponentsTest, EventOnReloadingMatchesTheGameState) {
     EXPECT_EQ(fired, 1);
 }
 
-TEST_F(InterfaceComponentsTest, SettingsComeFromTemplates) {
+TEST_F(InterfaceComponentsTest, SettingsComeFromTemplates)
+{
     RegisterUiTypes();
     auto tmpl = std::make_shared<Template>();
     ASSERT_TRUE(tmpl->FromJson(nlohmann::json::parse(R"({"$type": "Template", "root": {"name": "Status",

@@ -17,7 +17,8 @@ namespace {
 
 class PagedScroll : public uitest::UiTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UiTest::SetUp();
         CreateEventSystem();
         Canvas* canvas = CreateCanvas("Canvas");
@@ -55,7 +56,8 @@ protected:
         snap->onPageChanged.Subscribe([this](int p) { announced.push_back(p); });
         driver->Step(3);
     }
-    void Drag(Vector2 from, Vector2 by, int steps) {
+    void Drag(Vector2 from, Vector2 by, int steps)
+    {
         Input::SimulateMouseMove(from);
         driver->Step();
         Input::SimulateMouseDown(from);
@@ -74,7 +76,8 @@ protected:
     std::vector<int> announced;
 };
 
-TEST_F(PagedScroll, DragsAlongAListScrollItAndDragsAcrossTurnWholePages) {
+TEST_F(PagedScroll, DragsAlongAListScrollItAndDragsAcrossTurnWholePages)
+{
     ASSERT_EQ(snap->PageCount(), 3);
     float top = lists[0]->GetVerticalNormalizedPosition();
     Drag({300.f, 350.f}, {0.f, -200.f}, 20);
@@ -109,7 +112,8 @@ TEST_F(PagedScroll, DragsAlongAListScrollItAndDragsAcrossTurnWholePages) {
     EXPECT_EQ(PagerX(), 0.f);
 }
 
-TEST_F(PagedScroll, ASidewaysWheelOverAListTurnsThePager) {
+TEST_F(PagedScroll, ASidewaysWheelOverAListTurnsThePager)
+{
     Input::SimulateMouseMove({300.f, 250.f});
     driver->Step();
     float listBefore = lists[0]->GetVerticalNormalizedPosition();

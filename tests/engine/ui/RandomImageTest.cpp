@@ -14,7 +14,8 @@ namespace {
 
 class RandomImageTest : public uitest::UiTest {};
 
-TEST_F(RandomImageTest, EverySpriteCanComeUpTheLastOneIncluded) {
+TEST_F(RandomImageTest, EverySpriteCanComeUpTheLastOneIncluded)
+{
     engine::Random::InitState(7);
     GameObject* o = GameObject::Create("Portrait");
     o->AddComponent<RectTransform>();

@@ -12,10 +12,12 @@ using namespace engine;
 
 namespace {
 
-TEST(RichText, ParsesNestedTagsAndKeepsUnknownOnesAsText) {
-    auto runs = ParseRichText("a<b>b<i>c</i></b><color=#FF000080>d</color><size=150%>e</size>"
-                              "<sprite name=\"icon/star\"><link=x>f</link><wat>g<color=nope>h",
-                              Color::White(), 20.f);
+TEST(RichText, ParsesNestedTagsAndKeepsUnknownOnesAsText)
+{
+    auto runs = ParseRichText(
+        "a<b>b<i>c</i></b><color=#FF000080>d</color><size=150%>e</size>"
+        "<sprite name=\"icon/star\"><link=x>f</link><wat>g<color=nope>h",
+        Color::White(), 20.f);
     ASSERT_EQ(runs.size(), 8u);
     EXPECT_EQ(runs[0].text, "a");
     EXPECT_TRUE(runs[1].bold && !runs[1].italic);
@@ -29,7 +31,8 @@ TEST(RichText, ParsesNestedTagsAndKeepsUnknownOnesAsText) {
     EXPECT_EQ(StripRichText("<b>5</b> <color=#5CF5CC>MC</color>"), "5 MC");
 }
 
-TEST(RichText, WrapsAtSpacesBreaksLongWordsAndHonoursNewlines) {
+TEST(RichText, WrapsAtSpacesBreaksLongWordsAndHonoursNewlines)
+{
     // Stand-in metrics: 10 px text, 5.5 per character.
     auto runs = ParseRichText("aaaa bbbb cccc\nd", Color::White(), 10.f);
     TextLayoutResult r = LayOutText(runs, {60.f, true, 1.f});
@@ -49,32 +52,57 @@ TEST(RichText, WrapsAtSpacesBreaksLongWordsAndHonoursNewlines) {
     EXPECT_EQ(glued.lines[1].runs.size(), 2u);
 }
 
-TEST(Easing, EveryCurveStartsAtZeroEndsAtOneAndMatchesKnownMidpoints) {
+TEST(Easing, EveryCurveStartsAtZeroEndsAtOneAndMatchesKnownMidpoints)
+{
     for (int i = 0; i < static_cast<int>(Ease::Count); ++i) {
         Ease e = static_cast<Ease>(i);
         EXPECT_NEAR(EvaluateEase(e, 0.f), 0.f, 1e-5f) << EaseName(e);
         EXPECT_NEAR(EvaluateEase(e, 1.f), 1.f, 1e-5f) << EaseName(e);
     }
-    struct Case { Ease e; float t, v; };
+    struct Case {
+        Ease e;
+        float t, v;
+    };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},     {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InCubic, 0.5f, 0.125f},    {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::InQuart, 0.5f, 0.0625f}, {Ease::OutQuart, 0.5f, 0.9375f},
-        {Ease::InOutQuart, 0.5f, 0.5f},   {Ease::InQuint, 0.5f, 0.03125f},  {Ease::OutQuint, 0.5f, 0.96875f},
-        {Ease::InOutQuint, 0.5f, 0.5f},   {Ease::InSine, 0.5f, 1.f - std::cos(3.14159265f / 4.f)},
-        {Ease::OutSine, 0.5f, std::sin(3.14159265f / 4.f)}, {Ease::InOutSine, 0.5f, 0.5f},
-        {Ease::InExpo, 0.5f, 0.03125f},   {Ease::OutExpo, 0.5f, 0.96875f},  {Ease::InOutExpo, 0.5f, 0.5f},
-        {Ease::InCirc, 0.6f, 0.2f},       {Ease::OutCirc, 0.4f, 0.8f},      {Ease::InOutCirc, 0.5f, 0.5f},
-        {Ease::InBack, 0.5f, -0.0876975f}, {Ease::OutBack, 0.5f, 1.0876975f}, {Ease::InOutBack, 0.5f, 0.5f},
-        {Ease::InElastic, 0.5f, -0.015625f}, {Ease::OutElastic, 0.5f, 1.015625f}, {Ease::InOutElastic, 0.5f, 0.5f},
-        {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InBounce, 0.5f, 0.234375f}, {Ease::InOutBounce, 0.5f, 0.5f},
+        {Ease::Linear, 0.25f, 0.25f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.75f, 0.9375f},
+        {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::OutQuart, 0.5f, 0.9375f},
+        {Ease::InOutQuart, 0.5f, 0.5f},
+        {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::OutQuint, 0.5f, 0.96875f},
+        {Ease::InOutQuint, 0.5f, 0.5f},
+        {Ease::InSine, 0.5f, 1.f - std::cos(3.14159265f / 4.f)},
+        {Ease::OutSine, 0.5f, std::sin(3.14159265f / 4.f)},
+        {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::InExpo, 0.5f, 0.03125f},
+        {Ease::OutExpo, 0.5f, 0.96875f},
+        {Ease::InOutExpo, 0.5f, 0.5f},
+        {Ease::InCirc, 0.6f, 0.2f},
+        {Ease::OutCirc, 0.4f, 0.8f},
+        {Ease::InOutCirc, 0.5f, 0.5f},
+        {Ease::InBack, 0.5f, -0.0876975f},
+        {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::InOutBack, 0.5f, 0.5f},
+        {Ease::InElastic, 0.5f, -0.015625f},
+        {Ease::OutElastic, 0.5f, 1.015625f},
+        {Ease::InOutElastic, 0.5f, 0.5f},
+        {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::InBounce, 0.5f, 0.234375f},
+        {Ease::InOutBounce, 0.5f, 0.5f},
     };
     for (const Case& c : cases) EXPECT_NEAR(EvaluateEase(c.e, c.t), c.v, 1e-4f) << EaseName(c.e);
 }
 
 class TweenTest : public uitest::UiTest {};
 
-TEST_F(TweenTest, ValuesFollowTheCurveWithDelayLoopsAndTimeScale) {
+TEST_F(TweenTest, ValuesFollowTheCurveWithDelayLoopsAndTimeScale)
+{
     float v = 0.f;
     auto& t = TweenManager::To<float>([&] { return v; }, [&](float x) { v = x; }, 10.f, 1.f);
     t.SetEase(Ease::InQuad);
@@ -96,7 +124,9 @@ TEST_F(TweenTest, ValuesFollowTheCurveWithDelayLoopsAndTimeScale) {
     // Scaled time stops with the time scale; unscaled time does not.
     float scaled = 0.f, unscaled = 0.f;
     TweenManager::To<float>([&] { return scaled; }, [&](float x) { scaled = x; }, 1.f, 1.f).SetEase(Ease::Linear);
-    TweenManager::To<float>([&] { return unscaled; }, [&](float x) { unscaled = x; }, 1.f, 1.f).SetEase(Ease::Linear).SetUpdate(true);
+    TweenManager::To<float>([&] { return unscaled; }, [&](float x) { unscaled = x; }, 1.f, 1.f)
+        .SetEase(Ease::Linear)
+        .SetUpdate(true);
     driver->Step();
     Time::SetTimeScale(0.f);
     driver->Step(2);
@@ -105,7 +135,8 @@ TEST_F(TweenTest, ValuesFollowTheCurveWithDelayLoopsAndTimeScale) {
     EXPECT_FLOAT_EQ(unscaled, 0.75f);
 }
 
-TEST_F(TweenTest, SequencesPlaceTweensIntervalsAndCallbacksOnOneTimeline) {
+TEST_F(TweenTest, SequencesPlaceTweensIntervalsAndCallbacksOnOneTimeline)
+{
     std::vector<std::string> log;
     float a = 0.f, b = 0.f;
     auto seq = TweenManager::CreateSequence();
@@ -129,7 +160,8 @@ TEST_F(TweenTest, SequencesPlaceTweensIntervalsAndCallbacksOnOneTimeline) {
     EXPECT_EQ(log, (std::vector<std::string>{"mid", "end", "complete"}));
 }
 
-TEST_F(TweenTest, KilledAndDestroyedTargetsStopBeingWritten) {
+TEST_F(TweenTest, KilledAndDestroyedTargetsStopBeingWritten)
+{
     float v = 0.f;
     auto& t = TweenManager::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.f, 1.f);
     t.SetId("fade");

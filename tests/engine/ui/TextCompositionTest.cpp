@@ -10,7 +10,8 @@ namespace {
 
 class Composition : public uitest::UiTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UiTest::SetUp();
         CreateEventSystem();
         Canvas* canvas = CreateCanvas("Canvas");
@@ -26,7 +27,8 @@ protected:
     InputField* field = nullptr;
 };
 
-TEST_F(Composition, ComposedTextShowsAtTheCaretUntilCommitted) {
+TEST_F(Composition, ComposedTextShowsAtTheCaretUntilCommitted)
+{
     ASSERT_TRUE(field->IsFocused());
     Input::SimulateComposition("\u306b\u307b", 1);
     driver->Step();

@@ -16,22 +16,26 @@ namespace uitest {
 
 class UiTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         engine::Screen::SetSize(1280, 720);
         engine::Input::Reset();
         driver = std::make_unique<engine::HeadlessDriver>();
         engine::InputSystem::Install();
         engine::UiSystem::Install();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         engine::TweenManager::KillAll();
         driver.reset();
         engine::Input::Reset();
     }
-    static engine::Vector2 Centre(engine::Component* c) {
+    static engine::Vector2 Centre(engine::Component* c)
+    {
         return dynamic_cast<engine::RectTransform*>(c->GetTransform())->GetScreenRect().center();
     }
-    void Click(engine::Vector2 p) {
+    void Click(engine::Vector2 p)
+    {
         engine::Input::SimulateMouseMove(p);
         driver->Step();
         engine::Input::SimulateMouseDown(p);

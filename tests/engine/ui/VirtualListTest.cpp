@@ -14,7 +14,8 @@ namespace {
 
 class VirtualListTest : public uitest::UiTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UiTest::SetUp();
         CreateEventSystem();
         Canvas* canvas = CreateCanvas("Canvas");
@@ -38,7 +39,8 @@ protected:
         driver->Step(2);
     }
     // The item shown by the row at a point of the viewport, or -1.
-    int ItemAt(Vector2 p) {
+    int ItemAt(Vector2 p)
+    {
         std::vector<Text*> texts;
         FindObjectsOfType(texts);
         for (Text* t : texts)
@@ -46,7 +48,8 @@ protected:
                 return std::stoi(t->GetText().substr(5));
         return -1;
     }
-    int AliveTexts() {
+    int AliveTexts()
+    {
         std::vector<Text*> texts;
         FindObjectsOfType(texts);
         return static_cast<int>(texts.size());
@@ -55,7 +58,8 @@ protected:
     VirtualList* list = nullptr;
 };
 
-TEST_F(VirtualListTest, ScrollingKeepsOnlyTheVisibleRowsAlive) {
+TEST_F(VirtualListTest, ScrollingKeepsOnlyTheVisibleRowsAlive)
+{
     const int most = 10 + 1 + 2 * list->overscan;  // a partly shown row at each edge
     EXPECT_LE(list->LiveRowCount(), most);
     EXPECT_EQ(ItemAt({300.f, 120.f}), 0);
@@ -86,7 +90,8 @@ TEST_F(VirtualListTest, ScrollingKeepsOnlyTheVisibleRowsAlive) {
     EXPECT_EQ(list->RowFor(5000), nullptr);
 }
 
-TEST_F(VirtualListTest, ShrinkingTheCountHidesRowsPastTheEnd) {
+TEST_F(VirtualListTest, ShrinkingTheCountHidesRowsPastTheEnd)
+{
     list->SetCount(3);
     driver->Step();
     EXPECT_EQ(list->LiveRowCount(), 3);

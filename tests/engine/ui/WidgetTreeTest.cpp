@@ -15,8 +15,13 @@ using namespace engine::UiFactory;
 
 namespace {
 
-struct Recorder : MonoBehaviour, IPointerEnterHandler, IPointerExitHandler, IPointerClickHandler, IBeginDragHandler,
-                  IDragHandler, IEndDragHandler {
+struct Recorder : MonoBehaviour,
+                  IPointerEnterHandler,
+                  IPointerExitHandler,
+                  IPointerClickHandler,
+                  IBeginDragHandler,
+                  IDragHandler,
+                  IEndDragHandler {
     std::vector<std::string>* log = nullptr;
     void Note(const char* what) { log->push_back(GetGameObject()->GetName() + "." + what); }
     void OnPointerEnter(PointerEventData&) override { Note("enter"); }
@@ -29,14 +34,16 @@ struct Recorder : MonoBehaviour, IPointerEnterHandler, IPointerExitHandler, IPoi
 
 class WidgetTree : public uitest::UiTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UiTest::SetUp();
         CreateEventSystem();
         canvas = CreateCanvas("Canvas");
         canvas->GetComponent<CanvasScaler>()->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
         driver->Step();
     }
-    Image* Box(const std::string& name, Transform* parent, float x, float y, float w, float h) {
+    Image* Box(const std::string& name, Transform* parent, float x, float y, float w, float h)
+    {
         Image* i = CreatePanel(parent, name, Color::White(), 0.f);
         Place(i->GetRectTransform(), x, y, w, h);
         return i;
@@ -44,7 +51,8 @@ protected:
     Canvas* canvas = nullptr;
 };
 
-TEST_F(WidgetTree, RectTransformPlacesByAnchorsPivotAndOffsets) {
+TEST_F(WidgetTree, RectTransformPlacesByAnchorsPivotAndOffsets)
+{
     RectTransform* parent = CreateRect("Parent", canvas->GetTransform());
     Place(parent, 100.f, 50.f, 400.f, 200.f);
     RectTransform* child = CreateRect("Child", parent);
@@ -62,7 +70,8 @@ TEST_F(WidgetTree, RectTransformPlacesByAnchorsPivotAndOffsets) {
     EXPECT_FLOAT_EQ(scaled.yMax(), 245.f);  // scaled about the lower-left pivot
 }
 
-TEST_F(WidgetTree, ScalerFollowsReferenceResolution) {
+TEST_F(WidgetTree, ScalerFollowsReferenceResolution)
+{
     CanvasScaler s;
     s.referenceResolution = {1280.f, 720.f};
     s.matchWidthOrHeight = 0.f;
@@ -73,7 +82,8 @@ TEST_F(WidgetTree, ScalerFollowsReferenceResolution) {
     EXPECT_NEAR(s.ComputeScaleFactor(2560.f, 1080.f, 96.f), std::sqrt(3.f), 1e-4f);
 }
 
-TEST_F(WidgetTree, RaycastReturnsTopmostFirstAndHonoursBlockingAndMasks) {
+TEST_F(WidgetTree, RaycastReturnsTopmostFirstAndHonoursBlockingAndMasks)
+{
     Image* back = Box("Back", canvas->GetTransform(), 0.f, 0.f, 400.f, 400.f);
     Image* front = Box("Front", canvas->GetTransform(), 100.f, 100.f, 100.f, 100.f);
     Image* inner = Box("Inner", front->GetTransform(), 10.f, 10.f, 50.f, 50.f);
@@ -110,7 +120,8 @@ TEST_F(WidgetTree, RaycastReturnsTopmostFirstAndHonoursBlockingAndMasks) {
     EXPECT_EQ(hits[1].gameObject, spill->GetGameObject());
 }
 
-TEST_F(WidgetTree, ClicksBubbleToTheNearestHandlerAndDragsGoToTheDragHandler) {
+TEST_F(WidgetTree, ClicksBubbleToTheNearestHandlerAndDragsGoToTheDragHandler)
+{
     std::vector<std::string> log;
     Image* card = Box("Card", canvas->GetTransform(), 100.f, 100.f, 200.f, 200.f);
     card->GetGameObject()->AddComponent<Recorder>()->log = &log;
@@ -138,7 +149,8 @@ TEST_F(WidgetTree, ClicksBubbleToTheNearestHandlerAndDragsGoToTheDragHandler) {
     (void)label;
 }
 
-TEST_F(WidgetTree, ButtonsToggleGroupsAndNonInteractableGroups) {
+TEST_F(WidgetTree, ButtonsToggleGroupsAndNonInteractableGroups)
+{
     Button* b = CreateButton(canvas->GetTransform(), "Go");
     Place(dynamic_cast<RectTransform*>(b->GetTransform()), 10.f, 10.f, 100.f, 40.f);
     int clicks = 0;
@@ -166,7 +178,8 @@ TEST_F(WidgetTree, ButtonsToggleGroupsAndNonInteractableGroups) {
     EXPECT_EQ(b->GetCurrentSelectionState(), Selectable::SelectionState::Disabled);
 }
 
-TEST_F(WidgetTree, KeyboardNavigationMovesBetweenSelectablesAndSubmits) {
+TEST_F(WidgetTree, KeyboardNavigationMovesBetweenSelectablesAndSubmits)
+{
     //  [A] [B]
     //  [C]
     Button* a = CreateButton(canvas->GetTransform(), "A");
@@ -201,7 +214,8 @@ TEST_F(WidgetTree, KeyboardNavigationMovesBetweenSelectablesAndSubmits) {
     EXPECT_EQ(a->FindSelectableOnRight(), nullptr);
 }
 
-TEST_F(WidgetTree, LayoutGroupsShareSpaceByMinPreferredAndFlexibleSizes) {
+TEST_F(WidgetTree, LayoutGroupsShareSpaceByMinPreferredAndFlexibleSizes)
+{
     RectTransform* row = CreateRect("Row", canvas->GetTransform());
     Place(row, 0.f, 0.f, 500.f, 60.f);
     auto* h = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
@@ -245,7 +259,8 @@ TEST_F(WidgetTree, LayoutGroupsShareSpaceByMinPreferredAndFlexibleSizes) {
     EXPECT_FLOAT_EQ(grid->GetMinHeight(), 85.f);
 }
 
-TEST_F(WidgetTree, FittersSizeToContentAndIgnoredChildrenTakeNoRoom) {
+TEST_F(WidgetTree, FittersSizeToContentAndIgnoredChildrenTakeNoRoom)
+{
     Image* panel = CreatePanel(canvas->GetTransform(), "Panel", Color::White(), 0.f);
     Place(panel->GetRectTransform(), 0.f, 0.f, 200.f, 10.f);
     auto* v = panel->GetGameObject()->AddComponent<VerticalLayoutGroup>();
@@ -265,7 +280,8 @@ TEST_F(WidgetTree, FittersSizeToContentAndIgnoredChildrenTakeNoRoom) {
     EXPECT_NEAR(panel->GetRectTransform()->GetScreenRect().height, 12.f + 19.2f, 1e-3f);
 }
 
-TEST_F(WidgetTree, ScrollViewScrollsClampsAndCoastsAfterADrag) {
+TEST_F(WidgetTree, ScrollViewScrollsClampsAndCoastsAfterADrag)
+{
     RectTransform* content = nullptr;
     ScrollRect* s = CreateScrollView(canvas->GetTransform(), &content);
     Place(dynamic_cast<RectTransform*>(s->GetTransform()), 0.f, 0.f, 300.f, 300.f);
@@ -303,7 +319,8 @@ TEST_F(WidgetTree, ScrollViewScrollsClampsAndCoastsAfterADrag) {
     EXPECT_GT(content->GetAnchoredPosition().y, released);
 }
 
-TEST_F(WidgetTree, InputFieldEditsWithCaretSelectionClipboardAndLimits) {
+TEST_F(WidgetTree, InputFieldEditsWithCaretSelectionClipboardAndLimits)
+{
     InputField* f = CreateInputField(canvas->GetTransform(), "name");
     Place(dynamic_cast<RectTransform*>(f->GetTransform()), 0.f, 0.f, 300.f, 36.f);
     std::vector<std::string> submitted;
@@ -346,7 +363,8 @@ TEST_F(WidgetTree, InputFieldEditsWithCaretSelectionClipboardAndLimits) {
     EXPECT_EQ(f->GetText(), "");
 }
 
-TEST_F(WidgetTree, DropdownOpensAListAndChoosingSetsTheValue) {
+TEST_F(WidgetTree, DropdownOpensAListAndChoosingSetsTheValue)
+{
     Dropdown* d = CreateDropdown(canvas->GetTransform(), {"One", "Two", "Three"});
     Place(dynamic_cast<RectTransform*>(d->GetTransform()), 100.f, 100.f, 200.f, 36.f);
     int changed = -1;
@@ -371,7 +389,8 @@ TEST_F(WidgetTree, DropdownOpensAListAndChoosingSetsTheValue) {
 
 // A blocker over a button takes its clicks; a trigger over an area clicks for the whole area, and a blocker
 // above the trigger takes those in turn.
-TEST_F(WidgetTree, RaycastBlockersTakeThePointerAndTriggersClickForTheirArea) {
+TEST_F(WidgetTree, RaycastBlockersTakeThePointerAndTriggersClickForTheirArea)
+{
     Button* below = CreateButton(canvas->GetTransform(), "Below");
     Place(dynamic_cast<RectTransform*>(below->GetTransform()), 100.f, 100.f, 200.f, 40.f);
     int belowClicks = 0;
@@ -400,7 +419,8 @@ TEST_F(WidgetTree, RaycastBlockersTakeThePointerAndTriggersClickForTheirArea) {
     EXPECT_NE(TypeRegistry::FindComponent("UI.RaycastTrigger"), nullptr);
 }
 
-TEST_F(WidgetTree, SliderFollowsTheDragAndKeys) {
+TEST_F(WidgetTree, SliderFollowsTheDragAndKeys)
+{
     Slider* s = CreateSlider(canvas->GetTransform(), 0.f, 10.f, 0.f);
     s->wholeNumbers = true;
     Place(dynamic_cast<RectTransform*>(s->GetTransform()), 100.f, 100.f, 220.f, 24.f);
@@ -426,7 +446,8 @@ TEST_F(WidgetTree, SliderFollowsTheDragAndKeys) {
 
 namespace {
 
-TEST_F(WidgetTree, CopiesOfWidgetsPointAtTheirOwnPartsAndNamesResolve) {
+TEST_F(WidgetTree, CopiesOfWidgetsPointAtTheirOwnPartsAndNamesResolve)
+{
     RegisterUiTypes();
     Slider* s = CreateSlider(canvas->GetTransform(), 0.f, 1.f, 0.5f);
     Place(dynamic_cast<RectTransform*>(s->GetTransform()), 0.f, 0.f, 200.f, 24.f);

@@ -15,7 +15,8 @@ namespace qa = com::quillory::async;
 using com::quillory::mm::Message;
 using proto::Packet;
 
-TEST(Envelope, WorkedBytesOfADisconnectAndAPing) {
+TEST(Envelope, WorkedBytesOfADisconnectAndAPing)
+{
     Packet disconnect = proto::MakePacket(qa::AsyncDisconnectRequest(), 1);
     EXPECT_EQ(ToHex(proto::Encode(disconnect.payload())), "08 91 03 8A 19 00");
     EXPECT_EQ(ToHex(proto::EncodePacket(disconnect)), "08 01 1A 06 08 91 03 8A 19 00");
@@ -34,7 +35,8 @@ TEST(Envelope, WorkedBytesOfADisconnectAndAPing) {
     EXPECT_EQ(request->timestamp(), 1700000000);
 }
 
-TEST(Envelope, EmptyEnvelopeAndPacketEncodeToNothing) {
+TEST(Envelope, EmptyEnvelopeAndPacketEncodeToNothing)
+{
     EXPECT_EQ(proto::Encode(Message()), "");
     EXPECT_EQ(proto::EncodePacket(Packet()), "");
     auto packet = proto::ParsePacket(proto::ByteView());
@@ -42,7 +44,8 @@ TEST(Envelope, EmptyEnvelopeAndPacketEncodeToNothing) {
     EXPECT_FALSE(packet->has_payload());
 }
 
-TEST(Envelope, EveryCaseHasItsNumberATwoByteTagAndRoundTrips) {
+TEST(Envelope, EveryCaseHasItsNumberATwoByteTagAndRoundTrips)
+{
     const auto& numbers = proto::RequestNumbers();
     ASSERT_EQ(numbers.size(), 93u);
     const auto* oneof = Message::descriptor()->FindOneofByName("request");
@@ -83,7 +86,8 @@ TEST(Envelope, EveryCaseHasItsNumberATwoByteTagAndRoundTrips) {
     EXPECT_EQ(proto::RequestNumberOf<qa::StatusReport>(), 0);
 }
 
-TEST(Envelope, CasesNamedOtherwiseThanTheirTypes) {
+TEST(Envelope, CasesNamedOtherwiseThanTheirTypes)
+{
     EXPECT_EQ(proto::RequestFieldName(565), "user_update_data_required_request");
     EXPECT_EQ(proto::RequestNumberOf<qa::UserDataUpdateRequiredRequest>(), 565);
     EXPECT_EQ(proto::RequestFieldName(532), "subscribe_presence_request");
@@ -98,7 +102,8 @@ TEST(Envelope, CasesNamedOtherwiseThanTheirTypes) {
               "08 94 04 A2 21 00");
 }
 
-TEST(Envelope, SettingOneCaseDropsTheOtherAndClearingKeepsTheNumber) {
+TEST(Envelope, SettingOneCaseDropsTheOtherAndClearingKeepsTheNumber)
+{
     Message envelope;
     envelope.set_request_number(501);
     envelope.mutable_commit_action_request()->set_game_id(3);
@@ -117,7 +122,8 @@ TEST(Envelope, SettingOneCaseDropsTheOtherAndClearingKeepsTheNumber) {
     EXPECT_EQ(envelope.request_case(), Message::REQUEST_NOT_SET);
 }
 
-TEST(Envelope, ReceiverSelectsByRequestNumberNotByCase) {
+TEST(Envelope, ReceiverSelectsByRequestNumberNotByCase)
+{
     Message envelope;
     envelope.set_request_number(512);
     envelope.mutable_error_request()->set_code(qa::WRONG_STATE);
@@ -128,7 +134,8 @@ TEST(Envelope, ReceiverSelectsByRequestNumberNotByCase) {
     EXPECT_EQ(decoded->error_request().code(), qa::WRONG_STATE);
 }
 
-TEST(Envelope, UnknownFieldsOfEnvelopeAndPacketAreKept) {
+TEST(Envelope, UnknownFieldsOfEnvelopeAndPacketAreKept)
+{
     // Envelope with request number 600 and a field 700 (varint 1) that the schema lacks.
     const std::string envelopeBytes = Dec({8, 0xD8, 4, 0xE0, 0x2B, 1});
     auto envelope = proto::Parse<Message>(envelopeBytes);
@@ -143,7 +150,8 @@ TEST(Envelope, UnknownFieldsOfEnvelopeAndPacketAreKept) {
     EXPECT_EQ(proto::EncodePacket(*packet), Dec({8, 1, 0x1A, 0, 16, 9}));
 }
 
-TEST(Envelope, PayloadTwiceMergesIntoOneEnvelope) {
+TEST(Envelope, PayloadTwiceMergesIntoOneEnvelope)
+{
     Message first;
     first.set_request_number(505);
     first.mutable_error_request()->set_game_id(11);
@@ -161,7 +169,8 @@ TEST(Envelope, PayloadTwiceMergesIntoOneEnvelope) {
     EXPECT_EQ(error->msg(), "again");
 }
 
-TEST(RequestDispatcher, RoutesByRequestNumberWithThePacketId) {
+TEST(RequestDispatcher, RoutesByRequestNumberWithThePacketId)
+{
     proto::RequestDispatcher dispatcher;
     std::vector<std::string> calls;
     EXPECT_TRUE(dispatcher.On<qa::ErrorRequest>([&](const qa::ErrorRequest& e, std::int64_t id) {

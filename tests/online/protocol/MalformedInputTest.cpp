@@ -19,17 +19,18 @@ std::atomic<std::size_t> g_largest{0};
 // Records the largest single allocation while a test asks for it. Every plain form of new and delete is
 // replaced so that each pair meets the same allocator.
 namespace {
-void* TrackedAllocate(std::size_t size) noexcept {
+void* TrackedAllocate(std::size_t size) noexcept
+{
     if (g_tracking.load(std::memory_order_relaxed)) {
         std::size_t seen = g_largest.load(std::memory_order_relaxed);
-        while (size > seen && !g_largest.compare_exchange_weak(seen, size)) {
-        }
+        while (size > seen && !g_largest.compare_exchange_weak(seen, size)) {}
     }
     return std::malloc(size == 0 ? 1 : size);
 }
 }  // namespace
 
-void* operator new(std::size_t size) {
+void* operator new(std::size_t size)
+{
     if (void* p = TrackedAllocate(size)) {
         return p;
     }
@@ -52,7 +53,8 @@ namespace proto = online::protocol;
 namespace qa = com::quillory::async;
 
 struct LargestAllocation {
-    LargestAllocation() {
+    LargestAllocation()
+    {
         g_largest = 0;
         g_tracking = true;
     }
@@ -65,7 +67,8 @@ struct BadInput {
     std::string Bytes;
 };
 
-TEST(MalformedInput, IsRefusedAsMalformed) {
+TEST(MalformedInput, IsRefusedAsMalformed)
+{
     const std::vector<BadInput> cases = {
         {"tag without its varint", Dec({8})},
         {"varint cut short", Dec({8, 0x80})},
@@ -100,7 +103,8 @@ TEST(MalformedInput, IsRefusedAsMalformed) {
     }
 }
 
-TEST(MalformedInput, KnownFieldWithAnotherWireTypeIsKeptAsUnknown) {
+TEST(MalformedInput, KnownFieldWithAnotherWireTypeIsKeptAsUnknown)
+{
     // Session.id (int64) arriving length-delimited.
     auto session = proto::Parse<qa::Session>(Dec({10, 1, 'x'}));
     ASSERT_TRUE(session);
@@ -108,7 +112,8 @@ TEST(MalformedInput, KnownFieldWithAnotherWireTypeIsKeptAsUnknown) {
     EXPECT_EQ(proto::Encode(*session), Dec({10, 1, 'x'}));
 }
 
-TEST(MalformedInput, DeepNestingFailsWithinTheLimit) {
+TEST(MalformedInput, DeepNestingFailsWithinTheLimit)
+{
     // Groups nest without a schema; a hundred thousand of them would exhaust a recursive reader's stack.
     std::string deep(100000, char(19));
     auto session = NewMessage(qa::Session::descriptor());
@@ -134,14 +139,15 @@ TEST(MalformedInput, DeepNestingFailsWithinTheLimit) {
     EXPECT_TRUE(proto::ParsePacket(proto::AsBytes(proto::EncodePacket(report))));
 }
 
-TEST(MalformedInput, InputBeyondTheSizeLimitIsNotRead) {
+TEST(MalformedInput, InputBeyondTheSizeLimitIsNotRead)
+{
     qa::ErrorRequest error;
-    EXPECT_EQ(proto::MergeFrom(error, Dec({8, 5, 16, 1}), {3}),
-              proto::DecodeError::InputTooLarge);
+    EXPECT_EQ(proto::MergeFrom(error, Dec({8, 5, 16, 1}), {3}), proto::DecodeError::InputTooLarge);
     EXPECT_EQ(error.game_id(), 0);
 }
 
-TEST(MalformedInput, MergeInPlaceKeepsWhatWasReadBeforeTheFault) {
+TEST(MalformedInput, MergeInPlaceKeepsWhatWasReadBeforeTheFault)
+{
     const std::string bytes = Dec({8, 5, 26, 9, 'a'});
     qa::ErrorRequest error;
     EXPECT_EQ(proto::MergeFrom(error, bytes), proto::DecodeError::Malformed);
@@ -149,7 +155,8 @@ TEST(MalformedInput, MergeInPlaceKeepsWhatWasReadBeforeTheFault) {
     EXPECT_FALSE(proto::Parse<qa::ErrorRequest>(bytes));
 }
 
-TEST(MalformedInput, RandomDamageNeverCrashes) {
+TEST(MalformedInput, RandomDamageNeverCrashes)
+{
     com::quillory::mm::Packet packet;
     Fill(*packet.mutable_payload()->mutable_game_status_report_request(), 3, 4);
     packet.mutable_payload()->set_request_number(512);
@@ -178,7 +185,8 @@ TEST(MalformedInput, RandomDamageNeverCrashes) {
 
 namespace {
 
-TEST(InvalidUtf8, IsReadWithReplacementCharacters) {
+TEST(InvalidUtf8, IsReadWithReplacementCharacters)
+{
     struct Case {
         std::string In;
         std::string Out;
@@ -187,9 +195,12 @@ TEST(InvalidUtf8, IsReadWithReplacementCharacters) {
         {"plain", "plain"},
         {"caf\xC3\xA9", "caf\xC3\xA9"},
         {"cut \xC3", "cut \xEF\xBF\xBD"},
-        {"\xE2\x82", "\xEF\xBF\xBD"},                           // maximal subpart of a three-byte sequence
-        {"a\x80" "b", "a\xEF\xBF\xBD" "b"},                     // lone continuation byte
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},               // overlong form: two replacements
+        {"\xE2\x82", "\xEF\xBF\xBD"},  // maximal subpart of a three-byte sequence
+        {"a\x80"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},                                                     // lone continuation byte
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong form: two replacements
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
         {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // beyond U+10FFFF

@@ -18,13 +18,15 @@ namespace proto = online::protocol;
 namespace qa = com::quillory::async;
 namespace q = com::quillory;
 
-TEST(MessageRegistry, CoversEveryTypeOfTheFiveSchemaFiles) {
+TEST(MessageRegistry, CoversEveryTypeOfTheFiveSchemaFiles)
+{
     const auto types = AllSchemaMessages();
     // request 3, async 108 + 4 nested, common 1, game 14 + 1 nested, push 3
     EXPECT_EQ(types.size(), 134u);
 }
 
-TEST(MessageRegistry, EveryMessageRoundTripsFilledAndEmpty) {
+TEST(MessageRegistry, EveryMessageRoundTripsFilledAndEmpty)
+{
     for (const auto* type : AllSchemaMessages()) {
         SCOPED_TRACE(type->full_name());
         auto empty = NewMessage(type);
@@ -43,7 +45,8 @@ TEST(MessageRegistry, EveryMessageRoundTripsFilledAndEmpty) {
             }
             auto decoded = NewMessage(type);
             ASSERT_EQ(proto::MergeFrom(*decoded, bytes), proto::DecodeError::None);
-            EXPECT_TRUE(proto::Equals(*decoded, *original)) << proto::ToText(*decoded) << "\n" << proto::ToText(*original);
+            EXPECT_TRUE(proto::Equals(*decoded, *original)) << proto::ToText(*decoded) << "\n"
+                                                            << proto::ToText(*original);
             EXPECT_EQ(proto::Hash(*decoded), proto::Hash(*original));
             EXPECT_EQ(proto::Encode(*decoded), bytes);
             EXPECT_FALSE(proto::ToText(*decoded).empty());
@@ -51,7 +54,8 @@ TEST(MessageRegistry, EveryMessageRoundTripsFilledAndEmpty) {
     }
 }
 
-TEST(MessageRegistry, EqualityNoticesAChangeInEveryField) {
+TEST(MessageRegistry, EqualityNoticesAChangeInEveryField)
+{
     for (const auto* type : AllSchemaMessages()) {
         auto original = NewMessage(type);
         Fill(*original, 1);
@@ -67,7 +71,8 @@ TEST(MessageRegistry, EqualityNoticesAChangeInEveryField) {
     }
 }
 
-TEST(MessageContract, CloneIsDeepAndEqualWithTheSameHash) {
+TEST(MessageContract, CloneIsDeepAndEqualWithTheSameHash)
+{
     qa::StatusReport report;
     Fill(report, 2);
     qa::StatusReport clone(report);
@@ -80,7 +85,8 @@ TEST(MessageContract, CloneIsDeepAndEqualWithTheSameHash) {
     EXPECT_FALSE(proto::Equals(clone, report));
 }
 
-TEST(MessageContract, EqualsWithNoMessageIsFalse) {
+TEST(MessageContract, EqualsWithNoMessageIsFalse)
+{
     qa::Session session;
     EXPECT_FALSE(proto::Equals(&session, nullptr));
     EXPECT_FALSE(proto::Equals(nullptr, &session));
@@ -89,7 +95,8 @@ TEST(MessageContract, EqualsWithNoMessageIsFalse) {
     EXPECT_FALSE(proto::Equals(session, other));  // another class
 }
 
-TEST(MessageContract, OneofScalarSetToZeroIsPresentAndWritten) {
+TEST(MessageContract, OneofScalarSetToZeroIsPresentAndWritten)
+{
     q::Player player;
     player.set_id(0);
     EXPECT_EQ(proto::Encode(player), Dec({16, 0}));
@@ -104,7 +111,8 @@ TEST(MessageContract, OneofScalarSetToZeroIsPresentAndWritten) {
     EXPECT_EQ(proto::Encode(player), Dec({16, 0}));
 }
 
-TEST(MessageContract, PresentEmptySubMessageIsWrittenAndDiffersFromAbsence) {
+TEST(MessageContract, PresentEmptySubMessageIsWrittenAndDiffersFromAbsence)
+{
     qa::AsyncConnectedRequest withEmpty;
     withEmpty.mutable_session();
     EXPECT_EQ(proto::Encode(withEmpty), Dec({10, 0}));
@@ -114,7 +122,8 @@ TEST(MessageContract, PresentEmptySubMessageIsWrittenAndDiffersFromAbsence) {
     EXPECT_FALSE(proto::Equals(withEmpty, qa::AsyncConnectedRequest()));
 }
 
-TEST(MessageContract, FloatingPointZerosAndNaN) {
+TEST(MessageContract, FloatingPointZerosAndNaN)
+{
     q::Player negativeZero;
     negativeZero.set_rank_score(-0.0);
     EXPECT_EQ(proto::Encode(negativeZero), "");
@@ -139,7 +148,8 @@ TEST(MessageContract, FloatingPointZerosAndNaN) {
     EXPECT_FALSE(proto::Equals(a, b));
 }
 
-TEST(MessageContract, UnknownFieldsSurviveAfterKnownFieldsGroupedByNumber) {
+TEST(MessageContract, UnknownFieldsSurviveAfterKnownFieldsGroupedByNumber)
+{
     // Unknown 3 (varint 1), name "a", unknown 4 (bytes "z"), unknown 3 again (varint 2).
     const std::string wire = Dec({24, 1, 10, 1, 'a', 34, 1, 'z', 24, 2});
     auto player = proto::Parse<q::Player>(wire);
@@ -159,7 +169,8 @@ TEST(MessageContract, UnknownFieldsSurviveAfterKnownFieldsGroupedByNumber) {
     EXPECT_FALSE(proto::Equals(*player, *proto::Parse<q::Player>(Dec({10, 1, 'a'}))));
 }
 
-TEST(MessageContract, RepeatedScalarsReadPackedAndUnpackedWrittenPacked) {
+TEST(MessageContract, RepeatedScalarsReadPackedAndUnpackedWrittenPacked)
+{
     // 5 unpacked, then a packed run of 6 and 7, then 8 unpacked.
     const std::string wire = Dec({40, 5, 42, 2, 6, 7, 40, 8});
     auto report = proto::Parse<qa::StatusReport>(wire);
@@ -170,7 +181,8 @@ TEST(MessageContract, RepeatedScalarsReadPackedAndUnpackedWrittenPacked) {
     EXPECT_EQ(proto::Encode(*report), Dec({42, 4, 5, 6, 7, 8}));
 }
 
-TEST(MessageContract, OneofMessageMemberMergesOnRepeatAndIsReplacedByAnother) {
+TEST(MessageContract, OneofMessageMemberMergesOnRepeatAndIsReplacedByAnother)
+{
     com::quillory::mm::Message first;
     first.mutable_error_request()->set_code(qa::UNKNOWN_GAME);
     com::quillory::mm::Message second;
@@ -192,7 +204,8 @@ TEST(MessageContract, OneofMessageMemberMergesOnRepeatAndIsReplacedByAnother) {
     EXPECT_EQ(replaced->request_case(), com::quillory::mm::Message::REQUEST_NOT_SET);
 }
 
-TEST(MessageContract, OpenEnumerationsKeepUnknownNumbers) {
+TEST(MessageContract, OpenEnumerationsKeepUnknownNumbers)
+{
     auto report = proto::Parse<qa::StatusReport>(Dec({16, 12}));
     ASSERT_TRUE(report);
     EXPECT_EQ(static_cast<int>(report->status()), 12);
@@ -210,7 +223,8 @@ TEST(MessageContract, OpenEnumerationsKeepUnknownNumbers) {
     EXPECT_EQ(proto::Encode(*achievement), Dec({32, 2, 40, 1, 64, 3}));  // 5 and 8 kept as unknown fields
 }
 
-TEST(MessageContract, MergingKeepsOwnValuesWhereTheOtherHoldsDefaults) {
+TEST(MessageContract, MergingKeepsOwnValuesWhereTheOtherHoldsDefaults)
+{
     qa::StatusReport target;
     target.set_turn_index(7);
     target.add_forfeiters(1);

@@ -14,7 +14,8 @@ namespace proto = online::protocol;
 namespace qa = com::quillory::async;
 namespace q = com::quillory;
 
-TEST(MessageText, FollowsTheJsonMapping) {
+TEST(MessageText, FollowsTheJsonMapping)
+{
     EXPECT_EQ(proto::ToText(qa::StatusReport()), "{ }");
 
     qa::StatusReport report;
@@ -46,7 +47,8 @@ TEST(MessageText, FollowsTheJsonMapping) {
     EXPECT_EQ(proto::ToText(notification), "{ \"event\": \"YOUR_TURN_ROBOT\", \"recipientVyqId\": 77 }");
 }
 
-TEST(MessageText, TokensPasswordsAndSessionsNeverPrint) {
+TEST(MessageText, TokensPasswordsAndSessionsNeverPrint)
+{
     const std::string accessToken = "eyJhbGciOiJSUzI1NiJ9.secret-access-token";
     qa::AsyncAuthRequest auth;
     auth.set_name("player-one");
@@ -88,7 +90,8 @@ TEST(MessageText, TokensPasswordsAndSessionsNeverPrint) {
     EXPECT_EQ(proto::ToText(publicJoin), "{ \"gameId\": \"5\" }");
 }
 
-TEST(MessageText, ExcludedFieldsAreLeftOutAtEveryDepth) {
+TEST(MessageText, ExcludedFieldsAreLeftOutAtEveryDepth)
+{
     qa::GameStatusReportRequest reports;
     auto* report = reports.add_reports();
     report->set_game_id(2);
@@ -103,7 +106,8 @@ TEST(MessageText, ExcludedFieldsAreLeftOutAtEveryDepth) {
     EXPECT_EQ(proto::ToText(join, {"game_id"}), "{ \"password\": \"<redacted>\" }");
 }
 
-TEST(MessageText, EnumerationsInLogTextsUseGeneratedNames) {
+TEST(MessageText, EnumerationsInLogTextsUseGeneratedNames)
+{
     EXPECT_EQ(proto::EnumText(qa::WAITING_INVITATION), "WaitingInvitation");
     EXPECT_EQ(proto::EnumText(qa::NOT_YOUR_TURN), "NotYourTurn");
     EXPECT_EQ(proto::EnumText(qa::AsyncConnectionErrorRequest::SERVERFULL_ERROR), "ServerfullError");
@@ -112,7 +116,8 @@ TEST(MessageText, EnumerationsInLogTextsUseGeneratedNames) {
     EXPECT_EQ(proto::EnumText(static_cast<qa::GameStatus>(0)), "Reserved");
 }
 
-TEST(MessageText, SecretFieldsAreExactlyTheCredentialFields) {
+TEST(MessageText, SecretFieldsAreExactlyTheCredentialFields)
+{
     int secrets = 0;
     for (const auto* type : {qa::AsyncAuthRequest::descriptor(), qa::PartnerToken::descriptor(),
                              qa::LobbyCreateGameRequest::descriptor(), qa::LobbyJoinGameRequest::descriptor(),

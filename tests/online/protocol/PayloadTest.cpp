@@ -16,7 +16,8 @@ using SolwendTest::ZlibPack;
 namespace proto = online::protocol;
 namespace qa = com::quillory::async;
 
-qa::GameList SampleGames() {
+qa::GameList SampleGames()
+{
     qa::GameList list;
     for (int i = 0; i < 3; ++i) {
         auto* game = list.add_games();
@@ -28,7 +29,8 @@ qa::GameList SampleGames() {
     return list;
 }
 
-TEST(PackedList, GameAndPlayerListsInflate) {
+TEST(PackedList, GameAndPlayerListsInflate)
+{
     const qa::GameList games = SampleGames();
     auto decoded = proto::GetObjectFromDeflateData<qa::GameList>(ZlibPack(proto::Encode(games)));
     ASSERT_TRUE(decoded);
@@ -51,7 +53,8 @@ TEST(PackedList, GameAndPlayerListsInflate) {
     EXPECT_EQ(empty->games_size(), 0);
 }
 
-TEST(PackedList, HeaderUncheckedTrailerIgnored) {
+TEST(PackedList, HeaderUncheckedTrailerIgnored)
+{
     const qa::GameList games = SampleGames();
     std::string packed = ZlibPack(proto::Encode(games));
     packed[0] = 'Z';
@@ -63,7 +66,8 @@ TEST(PackedList, HeaderUncheckedTrailerIgnored) {
     EXPECT_TRUE(proto::Equals(*decoded, games));
 }
 
-TEST(PackedList, DamagedDataYieldsNothing) {
+TEST(PackedList, DamagedDataYieldsNothing)
+{
     const std::string packed = ZlibPack(proto::Encode(SampleGames()));
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"empty", ""},
@@ -77,7 +81,8 @@ TEST(PackedList, DamagedDataYieldsNothing) {
     }
 }
 
-TEST(PackedList, InflationBeyondTheLimitIsRefused) {
+TEST(PackedList, InflationBeyondTheLimitIsRefused)
+{
     // A few kilobytes that would inflate to 64 MiB.
     const std::string bomb = ZlibPack(std::string(std::size_t(64) << 20, '\0'), Z_BEST_COMPRESSION);
     EXPECT_LT(bomb.size(), std::size_t(256) << 10);
@@ -89,7 +94,8 @@ TEST(PackedList, InflationBeyondTheLimitIsRefused) {
     EXPECT_EQ(*exact, std::string(1000, 'a'));
 }
 
-TEST(PushPayload, GameNotificationDecodesFromBase64) {
+TEST(PushPayload, GameNotificationDecodesFromBase64)
+{
     qa::GameNotification notification;
     notification.set_game_id(0x1234ABCD);
     notification.set_event(qa::GameNotification::YOUR_TURN);
@@ -115,7 +121,8 @@ TEST(PushPayload, GameNotificationDecodesFromBase64) {
     EXPECT_EQ(static_cast<int>(wrapped->event()), 99);
 }
 
-TEST(PushPayload, MalformedTextOrMessageYieldsNothing) {
+TEST(PushPayload, MalformedTextOrMessageYieldsNothing)
+{
     for (const char* bad : {"CAUQAyA", "CAU=QAyA", "CA*QAyAJ", "CAUQAy===", "Cw=="}) {
         EXPECT_FALSE(proto::DecodeGameNotification(bad)) << bad;
     }
@@ -124,7 +131,8 @@ TEST(PushPayload, MalformedTextOrMessageYieldsNothing) {
     EXPECT_EQ(empty->game_id(), 0);
 }
 
-TEST(PushPayload, Base64RoundTripsEveryLength) {
+TEST(PushPayload, Base64RoundTripsEveryLength)
+{
     std::string bytes;
     for (int length = 0; length < 20; ++length) {
         auto decoded = proto::Base64Decode(proto::Base64Encode(bytes));

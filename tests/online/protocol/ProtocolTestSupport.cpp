@@ -1,6 +1,5 @@
 #include "ProtocolTestSupport.h"
 
-
 #include "async.pb.h"
 #include "common.pb.h"
 #include "game.pb.h"
@@ -16,14 +15,16 @@ using google::protobuf::Reflection;
 
 namespace {
 
-void Collect(const Descriptor* type, std::vector<const Descriptor*>& out) {
+void Collect(const Descriptor* type, std::vector<const Descriptor*>& out)
+{
     out.push_back(type);
     for (int i = 0; i < type->nested_type_count(); ++i) {
         Collect(type->nested_type(i), out);
     }
 }
 
-int EnumValueFor(const FieldDescriptor* field, int seed) {
+int EnumValueFor(const FieldDescriptor* field, int seed)
+{
     const auto* type = field->enum_type();
     // Values past the last member are kept as numbers (open enumerations); use one now and then.
     if (seed % 3 == 2) {
@@ -32,44 +33,45 @@ int EnumValueFor(const FieldDescriptor* field, int seed) {
     return type->value(type->value_count() - 1)->number();
 }
 
-void SetScalar(Message& m, const FieldDescriptor* f, int seed, bool add) {
+void SetScalar(Message& m, const FieldDescriptor* f, int seed, bool add)
+{
     const Reflection* r = m.GetReflection();
     const int n = f->number() + seed * 13;
     switch (f->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32:
-            add ? r->AddInt32(&m, f, -n) : r->SetInt32(&m, f, n % 2 ? -n : n * 1000);
-            break;
-        case FieldDescriptor::CPPTYPE_INT64:
-            add ? r->AddInt64(&m, f, (std::int64_t(1) << 40) + n) : r->SetInt64(&m, f, (std::int64_t(1) << 35) * n);
-            break;
-        case FieldDescriptor::CPPTYPE_UINT32: add ? r->AddUInt32(&m, f, n) : r->SetUInt32(&m, f, n); break;
-        case FieldDescriptor::CPPTYPE_UINT64: add ? r->AddUInt64(&m, f, n) : r->SetUInt64(&m, f, n); break;
-        case FieldDescriptor::CPPTYPE_DOUBLE: add ? r->AddDouble(&m, f, n + 0.125) : r->SetDouble(&m, f, -n - 0.5); break;
-        case FieldDescriptor::CPPTYPE_FLOAT: add ? r->AddFloat(&m, f, n + 0.25f) : r->SetFloat(&m, f, n * 1.5f); break;
-        case FieldDescriptor::CPPTYPE_BOOL: add ? r->AddBool(&m, f, n % 2 == 0) : r->SetBool(&m, f, true); break;
-        case FieldDescriptor::CPPTYPE_ENUM:
-            add ? r->AddEnumValue(&m, f, EnumValueFor(f, seed + n)) : r->SetEnumValue(&m, f, EnumValueFor(f, seed));
-            break;
-        case FieldDescriptor::CPPTYPE_STRING: {
-            std::string value = f->type() == FieldDescriptor::TYPE_BYTES
-                                    ? std::string("\x00\xFF\x7F", 3) + std::to_string(n)
-                                    : "t\xC3\xA9xt \"" + std::to_string(n) + "\"\n";
-            add ? r->AddString(&m, f, value) : r->SetString(&m, f, value);
-            break;
-        }
-        case FieldDescriptor::CPPTYPE_MESSAGE: break;
+    case FieldDescriptor::CPPTYPE_INT32:
+        add ? r->AddInt32(&m, f, -n) : r->SetInt32(&m, f, n % 2 ? -n : n * 1000);
+        break;
+    case FieldDescriptor::CPPTYPE_INT64:
+        add ? r->AddInt64(&m, f, (std::int64_t(1) << 40) + n) : r->SetInt64(&m, f, (std::int64_t(1) << 35) * n);
+        break;
+    case FieldDescriptor::CPPTYPE_UINT32: add ? r->AddUInt32(&m, f, n) : r->SetUInt32(&m, f, n); break;
+    case FieldDescriptor::CPPTYPE_UINT64: add ? r->AddUInt64(&m, f, n) : r->SetUInt64(&m, f, n); break;
+    case FieldDescriptor::CPPTYPE_DOUBLE: add ? r->AddDouble(&m, f, n + 0.125) : r->SetDouble(&m, f, -n - 0.5); break;
+    case FieldDescriptor::CPPTYPE_FLOAT: add ? r->AddFloat(&m, f, n + 0.25f) : r->SetFloat(&m, f, n * 1.5f); break;
+    case FieldDescriptor::CPPTYPE_BOOL: add ? r->AddBool(&m, f, n % 2 == 0) : r->SetBool(&m, f, true); break;
+    case FieldDescriptor::CPPTYPE_ENUM:
+        add ? r->AddEnumValue(&m, f, EnumValueFor(f, seed + n)) : r->SetEnumValue(&m, f, EnumValueFor(f, seed));
+        break;
+    case FieldDescriptor::CPPTYPE_STRING: {
+        std::string value = f->type() == FieldDescriptor::TYPE_BYTES
+                                ? std::string("\x00\xFF\x7F", 3) + std::to_string(n)
+                                : "t\xC3\xA9xt \"" + std::to_string(n) + "\"\n";
+        add ? r->AddString(&m, f, value) : r->SetString(&m, f, value);
+        break;
+    }
+    case FieldDescriptor::CPPTYPE_MESSAGE: break;
     }
 }
 
 }  // namespace
 
-std::vector<const Descriptor*> AllSchemaMessages() {
+std::vector<const Descriptor*> AllSchemaMessages()
+{
     std::vector<const Descriptor*> out;
-    for (const auto* file : {com::quillory::mm::Message::descriptor()->file(),
-                             com::quillory::async::Session::descriptor()->file(),
-                             com::quillory::async::PartnerToken::descriptor()->file(),
-                             com::quillory::Player::descriptor()->file(),
-                             com::quillory::game::push::DeviceType::descriptor()->file()}) {
+    for (const auto* file :
+         {com::quillory::mm::Message::descriptor()->file(), com::quillory::async::Session::descriptor()->file(),
+          com::quillory::async::PartnerToken::descriptor()->file(), com::quillory::Player::descriptor()->file(),
+          com::quillory::game::push::DeviceType::descriptor()->file()}) {
         for (int i = 0; i < file->message_type_count(); ++i) {
             Collect(file->message_type(i), out);
         }
@@ -77,12 +79,14 @@ std::vector<const Descriptor*> AllSchemaMessages() {
     return out;
 }
 
-std::unique_ptr<Message> NewMessage(const Descriptor* type) {
+std::unique_ptr<Message> NewMessage(const Descriptor* type)
+{
     const Message* prototype = google::protobuf::MessageFactory::generated_factory()->GetPrototype(type);
     return std::unique_ptr<Message>(prototype->New());
 }
 
-void Fill(Message& message, int seed, int depth) {
+void Fill(Message& message, int seed, int depth)
+{
     const Descriptor* type = message.GetDescriptor();
     const Reflection* r = message.GetReflection();
     for (int i = 0; i < type->field_count(); ++i) {
@@ -113,7 +117,8 @@ void Fill(Message& message, int seed, int depth) {
     }
 }
 
-void Perturb(Message& message, const FieldDescriptor* f) {
+void Perturb(Message& message, const FieldDescriptor* f)
+{
     const Reflection* r = message.GetReflection();
     if (f->is_repeated()) {
         if (f->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
@@ -124,22 +129,22 @@ void Perturb(Message& message, const FieldDescriptor* f) {
         return;
     }
     switch (f->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32: r->SetInt32(&message, f, r->GetInt32(message, f) + 1); break;
-        case FieldDescriptor::CPPTYPE_INT64: r->SetInt64(&message, f, r->GetInt64(message, f) + 1); break;
-        case FieldDescriptor::CPPTYPE_UINT32: r->SetUInt32(&message, f, r->GetUInt32(message, f) + 1); break;
-        case FieldDescriptor::CPPTYPE_UINT64: r->SetUInt64(&message, f, r->GetUInt64(message, f) + 1); break;
-        case FieldDescriptor::CPPTYPE_DOUBLE: r->SetDouble(&message, f, r->GetDouble(message, f) + 1); break;
-        case FieldDescriptor::CPPTYPE_FLOAT: r->SetFloat(&message, f, r->GetFloat(message, f) + 1); break;
-        case FieldDescriptor::CPPTYPE_BOOL: r->SetBool(&message, f, !r->GetBool(message, f)); break;
-        case FieldDescriptor::CPPTYPE_ENUM: r->SetEnumValue(&message, f, r->GetEnumValue(message, f) + 1); break;
-        case FieldDescriptor::CPPTYPE_STRING: r->SetString(&message, f, r->GetString(message, f) + "x"); break;
-        case FieldDescriptor::CPPTYPE_MESSAGE:
-            if (r->HasField(message, f)) {
-                r->ClearField(&message, f);
-            } else {
-                r->MutableMessage(&message, f);
-            }
-            break;
+    case FieldDescriptor::CPPTYPE_INT32: r->SetInt32(&message, f, r->GetInt32(message, f) + 1); break;
+    case FieldDescriptor::CPPTYPE_INT64: r->SetInt64(&message, f, r->GetInt64(message, f) + 1); break;
+    case FieldDescriptor::CPPTYPE_UINT32: r->SetUInt32(&message, f, r->GetUInt32(message, f) + 1); break;
+    case FieldDescriptor::CPPTYPE_UINT64: r->SetUInt64(&message, f, r->GetUInt64(message, f) + 1); break;
+    case FieldDescriptor::CPPTYPE_DOUBLE: r->SetDouble(&message, f, r->GetDouble(message, f) + 1); break;
+    case FieldDescriptor::CPPTYPE_FLOAT: r->SetFloat(&message, f, r->GetFloat(message, f) + 1); break;
+    case FieldDescriptor::CPPTYPE_BOOL: r->SetBool(&message, f, !r->GetBool(message, f)); break;
+    case FieldDescriptor::CPPTYPE_ENUM: r->SetEnumValue(&message, f, r->GetEnumValue(message, f) + 1); break;
+    case FieldDescriptor::CPPTYPE_STRING: r->SetString(&message, f, r->GetString(message, f) + "x"); break;
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+        if (r->HasField(message, f)) {
+            r->ClearField(&message, f);
+        } else {
+            r->MutableMessage(&message, f);
+        }
+        break;
     }
 }
 

@@ -15,7 +15,8 @@
 namespace protocol_test {
 
 // "08 91 03" -> the three bytes.
-inline std::string FromHex(const std::string& hex) {
+inline std::string FromHex(const std::string& hex)
+{
     std::string out;
     std::istringstream in(hex);
     std::string byte;
@@ -25,7 +26,8 @@ inline std::string FromHex(const std::string& hex) {
     return out;
 }
 
-inline std::string Dec(std::initializer_list<int> bytes) {
+inline std::string Dec(std::initializer_list<int> bytes)
+{
     std::string out;
     for (int b : bytes) {
         out += static_cast<char>(b);
@@ -33,7 +35,8 @@ inline std::string Dec(std::initializer_list<int> bytes) {
     return out;
 }
 
-inline std::string ToHex(const std::string& bytes) {
+inline std::string ToHex(const std::string& bytes)
+{
     static const char* digits = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : bytes) {

@@ -11,14 +11,16 @@ namespace proto = online::protocol;
 namespace qa = com::quillory::async;
 namespace q = com::quillory;
 
-qa::AsyncBuddy Buddy(int accountId, q::Activity::Code activity) {
+qa::AsyncBuddy Buddy(int accountId, q::Activity::Code activity)
+{
     qa::AsyncBuddy buddy;
     buddy.set_player_id(accountId);
     buddy.mutable_activity()->set_activity(activity);
     return buddy;
 }
 
-TEST(BuddyList, OneEntryPerPlayerRecord) {
+TEST(BuddyList, OneEntryPerPlayerRecord)
+{
     qa::AsyncBuddyList list;
     list.add_player()->set_w_w_w_id(5);
     list.add_player()->set_w_w_w_id(6);
@@ -38,7 +40,8 @@ TEST(BuddyList, OneEntryPerPlayerRecord) {
     EXPECT_EQ(entries[1].Activity->activity(), q::Activity::LOBBY);
 }
 
-TEST(BuddyList, LastMatchingEntryWinsAndEmptyListsDescribeNothing) {
+TEST(BuddyList, LastMatchingEntryWinsAndEmptyListsDescribeNothing)
+{
     qa::AsyncBuddyList list;
     list.add_player()->set_w_w_w_id(3);
     *list.add_buddy() = Buddy(3, q::Activity::LOBBY);
@@ -51,7 +54,8 @@ TEST(BuddyList, LastMatchingEntryWinsAndEmptyListsDescribeNothing) {
     EXPECT_EQ(proto::Encode(qa::AsyncIgnoreList()), "");
 }
 
-TEST(FinalScores, PlacesShareTiesOnPointsAndCreditsPositionsDoNot) {
+TEST(FinalScores, PlacesShareTiesOnPointsAndCreditsPositionsDoNot)
+{
     struct Case {
         std::vector<proto::SeatResult> Results;
         std::vector<float> Places;

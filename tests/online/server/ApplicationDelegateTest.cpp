@@ -16,9 +16,10 @@ using Fennick::RuntimeConfig;
 using Language = SolwendApplicationDelegate::Language;
 namespace async = com::quillory::async;
 
-TEST(ApplicationDelegateTest, ALanguageCodeMapsToTheFirstNameItBeginsOrExactlyTheNameItIs) {
+TEST(ApplicationDelegateTest, ALanguageCodeMapsToTheFirstNameItBeginsOrExactlyTheNameItIs)
+{
     const std::vector<std::pair<std::string, Language>> cases = {
-        {"fr", Language::fr_FR}, {"zh", Language::zh_CN}, {"zh_CHT", Language::zh_CHT}, {"en_US", Language::en_US},
+        {"fr", Language::fr_FR},   {"zh", Language::zh_CN}, {"zh_CHT", Language::zh_CHT}, {"en_US", Language::en_US},
         {"xx", Language::unknown}, {"", Language::unknown}, {"FR", Language::unknown}};
     for (const auto& [code, language] : cases)
         EXPECT_EQ(SolwendApplicationDelegate::LanguageOfCode(code), language) << code;
@@ -27,7 +28,8 @@ TEST(ApplicationDelegateTest, ALanguageCodeMapsToTheFirstNameItBeginsOrExactlyTh
 struct Signed {
     Client Link;
     std::unique_ptr<OnlineSession> Session;
-    Signed(GameServerPeer& peer, const std::string& login) : Link(peer) {
+    Signed(GameServerPeer& peer, const std::string& login) : Link(peer)
+    {
         Link.Host.Login = login;
         OnlineSession::Options options;
         options.Parameters = &Link.Parameters;
@@ -36,12 +38,15 @@ struct Signed {
         Session = std::make_unique<OnlineSession>(options);
     }
     ~Signed() { Session.reset(); }
-    bool Authenticated() const {
-        return Session->Server().GetAuthenticationWorkflow()->GetAuthenticationState() == AuthenticationState::Authenticated;
+    bool Authenticated() const
+    {
+        return Session->Server().GetAuthenticationWorkflow()->GetAuthenticationState() ==
+               AuthenticationState::Authenticated;
     }
 };
 
-TEST(ApplicationDelegateTest, TheStartAppliesTheConfigurationOfThisBuildsKindOnce) {
+TEST(ApplicationDelegateTest, TheStartAppliesTheConfigurationOfThisBuildsKindOnce)
+{
     GameServerPeer peer;
     Signed ada(peer, "ada");
     CorvaneNet::Foundation::NotificationCenter notifications;
@@ -90,7 +95,8 @@ struct ShownMenus : IOnlinePages {
     void ReturnToMainMenu() override {}
 };
 
-TEST(ApplicationDelegateTest, AYourTurnNotificationForTheUserSignsInAndJoinsTheGameOthersEndTheRoad) {
+TEST(ApplicationDelegateTest, AYourTurnNotificationForTheUserSignsInAndJoinsTheGameOthersEndTheRoad)
+{
     GameServerPeer peer;
     peer.ServeGames();
     // Ada invites bob to a game of two; bob's answer starts it.
@@ -129,8 +135,8 @@ TEST(ApplicationDelegateTest, AYourTurnNotificationForTheUserSignsInAndJoinsTheG
     configuration.set_max_players(2);
     configuration.set_data(ServerConnectionHandler::EncodeGameConfigurationData(record));
     std::optional<std::int64_t> gameId;
-    adaGeneral.EngageGameWithFriends([&](GeneralWorkflow::Error, const async::GameDetails* d) { gameId = d->game_id(); },
-                                     configuration, {bobId});
+    adaGeneral.EngageGameWithFriends(
+        [&](GeneralWorkflow::Error, const async::GameDetails* d) { gameId = d->game_id(); }, configuration, {bobId});
     ASSERT_TRUE(pump([&] { return gameId.has_value(); }));
     bool answered = false;
     bob.Session->General().AnswerInvitation([&](GeneralWorkflow::Error e) { answered = !e; }, *gameId, true);

@@ -8,7 +8,8 @@ namespace {
 using namespace SolwendTest;
 namespace async = com::quillory::async;
 
-GameServerPeer::Packet Confirmation(std::int64_t id, std::int32_t games, std::int32_t rank) {
+GameServerPeer::Packet Confirmation(std::int64_t id, std::int32_t games, std::int32_t rank)
+{
     async::AsyncConnectedRequest connected;
     connected.mutable_session()->set_id(11);
     connected.mutable_player()->set_name("Ada");
@@ -18,7 +19,8 @@ GameServerPeer::Packet Confirmation(std::int64_t id, std::int32_t games, std::in
     return online::protocol::MakePacket(connected, id);
 }
 
-TEST(AuthenticationWorkflowTest, DeviceRecordOnPhonesOnlyAndWithoutABlankToken) {
+TEST(AuthenticationWorkflowTest, DeviceRecordOnPhonesOnlyAndWithoutABlankToken)
+{
     struct Case {
         RuntimePlatform Platform;
         std::optional<std::string> Token;
@@ -50,7 +52,8 @@ TEST(AuthenticationWorkflowTest, DeviceRecordOnPhonesOnlyAndWithoutABlankToken) 
 }
 
 // The sign-in logged at the debug level names neither the access token nor the device's push token.
-TEST(AuthenticationWorkflowTest, TheLoggedSignInHoldsNoTokens) {
+TEST(AuthenticationWorkflowTest, TheLoggedSignInHoldsNoTokens)
+{
     Orvo::Log::Preferences::Verbosity.SetRuntimeValue(Orvo::Log::Verbosity::DEBUG);
     {
         GameServerPeer peer;
@@ -68,7 +71,8 @@ TEST(AuthenticationWorkflowTest, TheLoggedSignInHoldsNoTokens) {
     Orvo::Log::Preferences::Verbosity.ResetRuntimeValue();
 }
 
-TEST(AuthenticationWorkflowTest, RankIsFetchedForPlayersWithGamesButNoRank) {
+TEST(AuthenticationWorkflowTest, RankIsFetchedForPlayersWithGamesButNoRank)
+{
     struct Case {
         std::int32_t Games, Rank;
         int Fetches;
@@ -82,13 +86,12 @@ TEST(AuthenticationWorkflowTest, RankIsFetchedForPlayersWithGamesButNoRank) {
         Client client(peer);
         client.Start();
         int fetches = 0;
-        client.Authentication().SetRankFetcher(
-            [&](std::int32_t wwwId, const std::string& gameType, auto done) {
-                ++fetches;
-                EXPECT_EQ(77, wwwId);
-                EXPECT_EQ("solwend", gameType);
-                done(std::optional<std::int32_t>(1234), 200);
-            });
+        client.Authentication().SetRankFetcher([&](std::int32_t wwwId, const std::string& gameType, auto done) {
+            ++fetches;
+            EXPECT_EQ(77, wwwId);
+            EXPECT_EQ("solwend", gameType);
+            done(std::optional<std::int32_t>(1234), 200);
+        });
         client.Connection().Connect();
         ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated(); }));
         EXPECT_EQ(c.Fetches, fetches) << c.Games << " games, rank " << c.Rank;
@@ -96,7 +99,8 @@ TEST(AuthenticationWorkflowTest, RankIsFetchedForPlayersWithGamesButNoRank) {
     }
 }
 
-TEST(AuthenticationWorkflowTest, MissingUserDetailsShowThePopupAndSignOut) {
+TEST(AuthenticationWorkflowTest, MissingUserDetailsShowThePopupAndSignOut)
+{
     GameServerPeer peer;
     struct NoDetails : TestHost {
         std::optional<std::string> UserLoginName() const override { return std::nullopt; }
@@ -126,12 +130,14 @@ TEST(AuthenticationWorkflowTest, MissingUserDetailsShowThePopupAndSignOut) {
 // The sign-in's waits run on a clock the test moves; the link and the peer are real.
 struct SignInClock {
     std::chrono::steady_clock::time_point Now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
-    void Attach(Client& client) {
+    void Attach(Client& client)
+    {
         client.Authentication().SetClock([this] { return Now; });
     }
 };
 
-TEST(AuthenticationWorkflowTest, AnUnansweredSignInRebuildsTheLinkAfterAWaitThatDoublesUpToItsLimit) {
+TEST(AuthenticationWorkflowTest, AnUnansweredSignInRebuildsTheLinkAfterAWaitThatDoublesUpToItsLimit)
+{
     using std::chrono::seconds;
     GameServerPeer peer;
     std::atomic<bool> answer{false};
@@ -160,7 +166,8 @@ TEST(AuthenticationWorkflowTest, AnUnansweredSignInRebuildsTheLinkAfterAWaitThat
         // The peer may record the sign-in before it counts the link it came on.
         ASSERT_TRUE(client.PumpUntil([&] {
             return signIns() == static_cast<int>(i) + 2 && peer.ConnectionCount() == static_cast<int>(i) + 2;
-        })) << i << ": the sign-in goes out on a new link (links: " << peer.ConnectionCount() << ")";
+        })) << i
+            << ": the sign-in goes out on a new link (links: " << peer.ConnectionCount() << ")";
     }
 
     // An answer ends the count: the next unanswered sign-in is given 15 s again.
@@ -182,7 +189,8 @@ TEST(AuthenticationWorkflowTest, AnUnansweredSignInRebuildsTheLinkAfterAWaitThat
     EXPECT_EQ(1, client.Authentication().FailedSignIns());
 }
 
-TEST(AuthenticationWorkflowTest, ARefusedSignInIsSentAgainAfterAPauseThatDoublesUpTo30Seconds) {
+TEST(AuthenticationWorkflowTest, ARefusedSignInIsSentAgainAfterAPauseThatDoublesUpTo30Seconds)
+{
     using std::chrono::milliseconds;
     using std::chrono::seconds;
     GameServerPeer peer;
@@ -234,7 +242,8 @@ TEST(AuthenticationWorkflowTest, ARefusedSignInIsSentAgainAfterAPauseThatDoubles
     ASSERT_TRUE(client.PumpUntil([&] { return signIns() == before + 1; }));
 }
 
-TEST(RequestCatalogueTest, OptionalFieldsAndQuitting) {
+TEST(RequestCatalogueTest, OptionalFieldsAndQuitting)
+{
     GameServerPeer peer;
     struct Quitting : TestHost {
         std::atomic<bool> Quit{false};

@@ -35,14 +35,16 @@ namespace async = com::quillory::async;
 std::string Localize(const std::string& key) { return "[" + key + "]"; }
 
 // What a rich-text label draws for the text: its characters, with each sprite as {name}.
-std::string Shown(const std::string& richText) {
+std::string Shown(const std::string& richText)
+{
     std::string shown;
     for (const auto& run : engine::ParseRichText(richText, engine::Color::White(), 14.f))
         shown += run.sprite.empty() ? run.text : "{" + run.sprite + "}";
     return shown;
 }
 
-SmileyData Smileys() {
+SmileyData Smileys()
+{
     SmileyData data;
     data.datas.push_back({{":)", ":-)"}, "smile"});
     data.datas.push_back({{"<3"}, "heart"});
@@ -58,7 +60,8 @@ struct Panel {
     DateInterpreter Date;
     StyleInterpreter Style;
     std::vector<Interpreter*> All{&Code, &Whisper, &Smiley, &Pseudo, &Date, &Style};
-    void Attach(ChatPanel& chat) {
+    void Attach(ChatPanel& chat)
+    {
         for (Interpreter* interpreter : All) chat.RegisterInterpreter(interpreter);
     }
 };
@@ -69,7 +72,8 @@ struct ChatClient {
     std::unique_ptr<ChatWorkflow> Chats;
     std::unique_ptr<LobbyWorkflow> Lobby;
 
-    ChatClient(GameServerPeer& peer, const std::string& login) : Link(peer) {
+    ChatClient(GameServerPeer& peer, const std::string& login) : Link(peer)
+    {
         Link.Host.Login = login;
         Link.Start();
         Chats = std::make_unique<ChatWorkflow>(Link.Connection(), Link.Authentication());
@@ -77,7 +81,8 @@ struct ChatClient {
         Link.Connection().Connect();
         EXPECT_TRUE(Link.PumpUntil([&] { return Link.Authenticated(); }));
     }
-    ~ChatClient() {
+    ~ChatClient()
+    {
         Lobby.reset();
         Chats.reset();
     }
@@ -92,20 +97,24 @@ struct Pushed {
     std::unique_ptr<ChatPanel> Lobby;
     int Posted = 0, Histories = 0;
 
-    Pushed() {
+    Pushed()
+    {
         Peer.ConfirmLogins(4242, "ada", 7);
         Me = std::make_unique<ChatClient>(Peer, "ada");
         Lobby = std::make_unique<ChatPanel>(*Me->Chats, std::nullopt, Notifications);
-        Notifications.AddObserver(this, ChatEntryReceivedNotification::Identifier,
-                                  [this](const Notification&) { ++Posted; }, Lobby.get());
-        Notifications.AddObserver(this, ChatHistoryReceivedNotification::Identifier,
-                                  [this](const Notification&) { ++Histories; }, Lobby.get());
+        Notifications.AddObserver(
+            this, ChatEntryReceivedNotification::Identifier, [this](const Notification&) { ++Posted; }, Lobby.get());
+        Notifications.AddObserver(
+            this, ChatHistoryReceivedNotification::Identifier, [this](const Notification&) { ++Histories; },
+            Lobby.get());
     }
-    ~Pushed() {
+    ~Pushed()
+    {
         Lobby.reset();
         Me.reset();
     }
-    void Line(const std::string& text, std::int32_t code = 0, std::int32_t from = 20, std::int64_t game = 0) {
+    void Line(const std::string& text, std::int32_t code = 0, std::int32_t from = 20, std::int64_t game = 0)
+    {
         async::ClientChatRequest line;
         line.set_game_id(game);
         line.set_text(text);
@@ -118,7 +127,8 @@ struct Pushed {
             EXPECT_TRUE(Me->Link.PumpUntil([&] { return Posted > before; }));
         }
     }
-    void History(const std::vector<std::pair<std::string, std::int32_t>>& lines, std::int64_t game = 0) {
+    void History(const std::vector<std::pair<std::string, std::int32_t>>& lines, std::int64_t game = 0)
+    {
         async::ClientChatHistoryRequest history;
         history.set_game_id(game);
         for (const auto& [text, code] : lines) {
@@ -135,14 +145,16 @@ struct Pushed {
             EXPECT_TRUE(Me->Link.PumpUntil([&] { return Histories > before; }));
         }
     }
-    std::vector<std::string> Texts() const {
+    std::vector<std::string> Texts() const
+    {
         std::vector<std::string> texts;
         for (const auto& entry : Lobby->Entries()) texts.push_back(entry.Text);
         return texts;
     }
 };
 
-TEST(ChatModel, KeepsTheNewestFiftyAndRebuildsHistoriesBehindItsSystemLines) {
+TEST(ChatModel, KeepsTheNewestFiftyAndRebuildsHistoriesBehindItsSystemLines)
+{
     Pushed chat;
     for (int i = 1; i <= 51; ++i) chat.Line("line " + std::to_string(i));
     ASSERT_EQ(chat.Lobby->EntriesCount(), 50u);
@@ -164,7 +176,8 @@ TEST(ChatModel, KeepsTheNewestFiftyAndRebuildsHistoriesBehindItsSystemLines) {
     EXPECT_EQ(chat.Histories, 2);
 }
 
-TEST(ChatModel, TakesOnlyTheLinesOfItsOwnGame) {
+TEST(ChatModel, TakesOnlyTheLinesOfItsOwnGame)
+{
     Pushed chat;
     ChatPanel game(*chat.Me->Chats, 5001, chat.Notifications);
     chat.History({{"game history", 0}}, 5001);
@@ -177,7 +190,8 @@ TEST(ChatModel, TakesOnlyTheLinesOfItsOwnGame) {
     EXPECT_EQ(chat.Histories, 0);
 }
 
-TEST(ChatModel, FlagsBuddiesAndTheUsersOwnLines) {
+TEST(ChatModel, FlagsBuddiesAndTheUsersOwnLines)
+{
     Pushed chat;
     const std::int32_t me = chat.Me->Id();
     chat.Line("mine", 0, me);
@@ -211,11 +225,12 @@ TEST(ChatModel, FlagsBuddiesAndTheUsersOwnLines) {
     EXPECT_EQ(chat.Lobby->EntriesCount(), 3u);
 }
 
-TEST(ChatModel, SendsThroughTheSendingInterpretersAndCutsTo512Utf16Units) {
+TEST(ChatModel, SendsThroughTheSendingInterpretersAndCutsTo512Utf16Units)
+{
     Pushed chat;
     Panel panel;
     panel.Attach(*chat.Lobby);
-    chat.Line("hello", 0, 20);  // p20 becomes a name to whisper to
+    chat.Line("hello", 0, 20);                     // p20 becomes a name to whisper to
     const std::string emoji = "\xF0\x9F\x98\x80";  // one code point, two UTF-16 units
     struct Case {
         const char* Name;
@@ -257,7 +272,8 @@ TEST(ChatModel, SendsThroughTheSendingInterpretersAndCutsTo512Utf16Units) {
     EXPECT_EQ(chat.Lobby->InterpretMessage("typed :)"), "typed :)");
 }
 
-TEST(ChatInterpreters, DressReceivedLinesWithTheMarkupOfTheirOwn) {
+TEST(ChatInterpreters, DressReceivedLinesWithTheMarkupOfTheirOwn)
+{
     Panel panel;
     auto entry = [](std::string name, std::string text, std::int32_t code = 0) {
         ChatEntryRaw raw;
@@ -319,7 +335,8 @@ TEST(ChatInterpreters, DressReceivedLinesWithTheMarkupOfTheirOwn) {
     EXPECT_EQ(yesterday.DateTimeInterpreted, "12/28/2026");
 }
 
-TEST(ChatBetweenClients, LobbyAndGameLinesReachTheOtherClientAsTyped) {
+TEST(ChatBetweenClients, LobbyAndGameLinesReachTheOtherClientAsTyped)
+{
     GameServerPeer peer;
     peer.ServeGames();
     ChatClient ada(peer, "ada <b>the first</b>");

@@ -10,14 +10,16 @@ namespace {
 using namespace SolwendTest;
 namespace async = com::quillory::async;
 
-const GameServerPeer::Received* Last(const std::vector<GameServerPeer::Received>& received, int number) {
+const GameServerPeer::Received* Last(const std::vector<GameServerPeer::Received>& received, int number)
+{
     const GameServerPeer::Received* last = nullptr;
     for (const auto& r : received)
         if (r.packet.payload().request_number() == number) last = &r;
     return last;
 }
 
-TEST(ServerConnectionTest, ConnectsWithPinnedKeyAuthenticatesAndKeepsAHeartbeat) {
+TEST(ServerConnectionTest, ConnectsWithPinnedKeyAuthenticatesAndKeepsAHeartbeat)
+{
     GameServerPeer peer;
     peer.ConfirmLogins(5551, "Ada", 77);
     std::vector<ConnectionState> seen;
@@ -64,7 +66,8 @@ TEST(ServerConnectionTest, ConnectsWithPinnedKeyAuthenticatesAndKeepsAHeartbeat)
     for (bool main : onMainThread) EXPECT_TRUE(main);
 }
 
-TEST(ServerConnectionTest, RefusedLoginLeavesTheLinkUpAndUnauthenticated) {
+TEST(ServerConnectionTest, RefusedLoginLeavesTheLinkUpAndUnauthenticated)
+{
     GameServerPeer peer;
     peer.RefuseLogins(async::AsyncConnectionErrorRequest::ACCESS_DENIED);
     Client client(peer);
@@ -83,7 +86,8 @@ TEST(ServerConnectionTest, RefusedLoginLeavesTheLinkUpAndUnauthenticated) {
     EXPECT_EQ(0, CountOf(peer.ReceivedPackets(), 777)) << "no ping without a session";
 }
 
-TEST(ServerConnectionTest, KeyMatchingNoPinIsAFailedConnection) {
+TEST(ServerConnectionTest, KeyMatchingNoPinIsAFailedConnection)
+{
     GameServerPeer peer;
     std::string other = peer.PublicKeyHex();
     other.back() = other.back() == 'A' ? 'B' : 'A';
@@ -110,12 +114,14 @@ TEST(ServerConnectionTest, KeyMatchingNoPinIsAFailedConnection) {
     EXPECT_NE(ConnectionState::Connected, lowerCase.Connection().GetConnectionState());
 }
 
-TEST(ServerConnectionTest, PinsComeFromTheBuildTheEnvironmentAndTheCommandLineNeverFromASetting) {
+TEST(ServerConnectionTest, PinsComeFromTheBuildTheEnvironmentAndTheCommandLineNeverFromASetting)
+{
     // No setting holds a pin (the game server's or the web API's), so none can be changed where settings can be
     // written.
     for (const Orvo::IConsoleVariable* variable : Orvo::PreferencesContainer::GetVariables(true)) {
         const std::string& name = variable->Name();
-        EXPECT_TRUE(name.find("NetworkParameters") == std::string::npos || name.find("PinPublicKey") == std::string::npos)
+        EXPECT_TRUE(name.find("NetworkParameters") == std::string::npos ||
+                    name.find("PinPublicKey") == std::string::npos)
             << name;
     }
     GameServerPeer peer;
@@ -134,17 +140,20 @@ TEST(ServerConnectionTest, PinsComeFromTheBuildTheEnvironmentAndTheCommandLineNe
     std::vector<std::string> pins;
     ::unsetenv("SOLWEND_GAME_SERVER_KEY");
     EXPECT_FALSE(connects(std::nullopt, &pins)) << "only the build's keys are pinned";
-    EXPECT_EQ(pins, (std::vector<std::string>{NetworkParameters::kBuiltInPinPublicKey1, NetworkParameters::kBuiltInPinPublicKey2}));
+    EXPECT_EQ(pins, (std::vector<std::string>{NetworkParameters::kBuiltInPinPublicKey1,
+                                              NetworkParameters::kBuiltInPinPublicKey2}));
     ::setenv("SOLWEND_GAME_SERVER_KEY", peer.PublicKeyHex().c_str(), 1);
     EXPECT_TRUE(connects(std::nullopt, &pins));
     EXPECT_EQ(pins.size(), 3u);
     EXPECT_EQ(pins.front(), peer.PublicKeyHex());
-    EXPECT_FALSE(connects(std::string(NetworkParameters::kBuiltInPinPublicKey1), nullptr)) << "the command line's key comes first";
+    EXPECT_FALSE(connects(std::string(NetworkParameters::kBuiltInPinPublicKey1), nullptr))
+        << "the command line's key comes first";
     ::unsetenv("SOLWEND_GAME_SERVER_KEY");
     EXPECT_TRUE(connects(peer.PublicKeyHex(), nullptr));
 }
 
-TEST(ServerConnectionTest, DropIsDetectedAndTheLinkComesBackWithTheSession) {
+TEST(ServerConnectionTest, DropIsDetectedAndTheLinkComesBackWithTheSession)
+{
     GameServerPeer peer;
     peer.ConfirmLogins(424242, "Ada", 77);
     Client client(peer);
@@ -169,7 +178,8 @@ TEST(ServerConnectionTest, DropIsDetectedAndTheLinkComesBackWithTheSession) {
     EXPECT_EQ(0, CountOf(received, 401)) << "a lost link is closed without a goodbye";
 }
 
-TEST(ServerConnectionTest, SilentServerIsLeftPolitelyAfterTheTimeoutAndRejoined) {
+TEST(ServerConnectionTest, SilentServerIsLeftPolitelyAfterTheTimeoutAndRejoined)
+{
     GameServerPeer peer;
     std::vector<HeartbeatState> heartbeat;
     std::vector<bool> onMainThread;
@@ -183,8 +193,8 @@ TEST(ServerConnectionTest, SilentServerIsLeftPolitelyAfterTheTimeoutAndRejoined)
     client.Connection().Connect();
     ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated(); }));
     peer.SetSilent(true);
-    ASSERT_TRUE(client.PumpUntil([&] { return NumbersOn(peer.ReceivedPackets(), 1).back() == 401; },
-                                 std::chrono::seconds(4)));
+    ASSERT_TRUE(
+        client.PumpUntil([&] { return NumbersOn(peer.ReceivedPackets(), 1).back() == 401; }, std::chrono::seconds(4)));
     EXPECT_NE(heartbeat.end(), std::find(heartbeat.begin(), heartbeat.end(), HeartbeatState::Unstable))
         << "the unanswered ping turned the link unstable before the timeout";
     for (bool main : onMainThread) EXPECT_TRUE(main) << "heartbeat events run on the main thread";
@@ -193,7 +203,8 @@ TEST(ServerConnectionTest, SilentServerIsLeftPolitelyAfterTheTimeoutAndRejoined)
     EXPECT_EQ(HeartbeatState::Stable, client.Heartbeat().GetHeartbeatState());
 }
 
-TEST(ServerConnectionTest, SplitAndMergedFramesAreDispatchedInOrder) {
+TEST(ServerConnectionTest, SplitAndMergedFramesAreDispatchedInOrder)
+{
     GameServerPeer peer;
     peer.SplitFrames(3);
     Client client(peer);
@@ -216,7 +227,8 @@ TEST(ServerConnectionTest, SplitAndMergedFramesAreDispatchedInOrder) {
     EXPECT_EQ((std::vector<std::int64_t>{1000, 2000, 3000}), commits);
 }
 
-TEST(ServerConnectionTest, ProtocolErrorClosesTheLinkAndItReconnects) {
+TEST(ServerConnectionTest, ProtocolErrorClosesTheLinkAndItReconnects)
+{
     struct Case {
         const char* Name;
         std::string Bytes;
@@ -245,7 +257,8 @@ TEST(ServerConnectionTest, ProtocolErrorClosesTheLinkAndItReconnects) {
     }
 }
 
-TEST(ServerConnectionTest, ConnectOnlyWithAPrivateTokenAndNeverTwice) {
+TEST(ServerConnectionTest, ConnectOnlyWithAPrivateTokenAndNeverTwice)
+{
     GameServerPeer peer;
     Client client(peer);
     client.Host.Token = false;
@@ -262,7 +275,8 @@ TEST(ServerConnectionTest, ConnectOnlyWithAPrivateTokenAndNeverTwice) {
     EXPECT_EQ(1, peer.ConnectionCount());
 }
 
-TEST(ServerConnectionTest, DuplicateSessionSignsTheUserOutAndStillRaisesTheError) {
+TEST(ServerConnectionTest, DuplicateSessionSignsTheUserOutAndStillRaisesTheError)
+{
     GameServerPeer peer;
     Client client(peer);
     client.Start();
@@ -285,16 +299,16 @@ namespace {
 using namespace SolwendTest;
 namespace async = com::quillory::async;
 
-TEST(ServerConnectionLifecycleTest, PauseLeavesPolitelyAndRaisesStateEventsOnTheChangingThread) {
+TEST(ServerConnectionLifecycleTest, PauseLeavesPolitelyAndRaisesStateEventsOnTheChangingThread)
+{
     GameServerPeer peer;
     std::atomic<int> disconnectedOnMain{0}, disconnectedElsewhere{0};
     Client client(peer);
     client.Start();
     client.Connection().Connect();
     ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated(); }));
-    client.Connection().DisconnectedFromServer.Subscribe([&] {
-        (engine::Debug::IsMainThread() ? disconnectedOnMain : disconnectedElsewhere)++;
-    });
+    client.Connection().DisconnectedFromServer.Subscribe(
+        [&] { (engine::Debug::IsMainThread() ? disconnectedOnMain : disconnectedElsewhere)++; });
     client.Host.Token = false;  // stay away while paused
     client.Manager.OnApplicationPause(true);
     EXPECT_TRUE(client.Connection().DisconnectedOnPause());
@@ -313,7 +327,8 @@ TEST(ServerConnectionLifecycleTest, PauseLeavesPolitelyAndRaisesStateEventsOnThe
     ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated() && peer.ConnectionCount() == 2; }));
 }
 
-TEST(ServerConnectionLifecycleTest, DeauthenticationDisablesTheHeartbeatAndDropsTheLinkWithoutGoodbye) {
+TEST(ServerConnectionLifecycleTest, DeauthenticationDisablesTheHeartbeatAndDropsTheLinkWithoutGoodbye)
+{
     GameServerPeer peer;
     std::vector<HeartbeatState> heartbeat;
     Client client(peer);
@@ -327,9 +342,8 @@ TEST(ServerConnectionLifecycleTest, DeauthenticationDisablesTheHeartbeatAndDrops
     async::AsyncConnectionErrorRequest refusal;
     refusal.set_code(async::AsyncConnectionErrorRequest::NEED_AUTHENTICATION);
     peer.Send(online::protocol::MakePacket(refusal, 0));
-    ASSERT_TRUE(client.PumpUntil([&] {
-        return client.Connection().GetConnectionState() == ConnectionState::NotConnected && !peer.HasLink();
-    }));
+    ASSERT_TRUE(client.PumpUntil(
+        [&] { return client.Connection().GetConnectionState() == ConnectionState::NotConnected && !peer.HasLink(); }));
     EXPECT_EQ(1, deauthenticated);
     EXPECT_EQ((std::vector<HeartbeatState>{HeartbeatState::Stable, HeartbeatState::Disabled}), heartbeat);
     EXPECT_EQ(0, CountOf(peer.ReceivedPackets(), 401));
@@ -352,7 +366,8 @@ struct FakeIndicator : ILagFeedbackController {
     char Last() const { return Shown.empty() ? '-' : Shown.back(); }
 };
 
-TEST(ServerConnectionLifecycleTest, LagIndicatorFollowsRoundTripsAndSilence) {
+TEST(ServerConnectionLifecycleTest, LagIndicatorFollowsRoundTripsAndSilence)
+{
     GameServerPeer peer;
     FakeIndicator background, game;
     Client client(peer);
@@ -387,7 +402,8 @@ namespace {
 
 using namespace SolwendTest;
 
-TEST(HeartbeatWorkflowTest, LatePingTurnsUnstableItsAnswerDoesNotRestoreAndTheNextQuickOneDoes) {
+TEST(HeartbeatWorkflowTest, LatePingTurnsUnstableItsAnswerDoesNotRestoreAndTheNextQuickOneDoes)
+{
     GameServerPeer peer;
     std::vector<HeartbeatState> states;
     Client client(peer);
@@ -412,7 +428,8 @@ TEST(HeartbeatWorkflowTest, LatePingTurnsUnstableItsAnswerDoesNotRestoreAndTheNe
     ASSERT_TRUE(client.PumpUntil([&] { return client.Heartbeat().GetHeartbeatState() == HeartbeatState::Stable; }));
     EXPECT_EQ((std::vector<HeartbeatState>{HeartbeatState::Stable, HeartbeatState::Unstable, HeartbeatState::Stable}),
               states);
-    EXPECT_EQ(ConnectionState::Connected, client.Connection().GetConnectionState()) << "unstable still counts as reachable";
+    EXPECT_EQ(ConnectionState::Connected, client.Connection().GetConnectionState())
+        << "unstable still counts as reachable";
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace {
 using namespace CorvaneNet::Network::ScalableServer;
 namespace async = com::quillory::async;
 
-std::vector<Packet> SamplePackets() {
+std::vector<Packet> SamplePackets()
+{
     std::vector<Packet> packets;
     packets.push_back(online::protocol::MakePingPacket(1700000000, 3));
     async::MulticastChatRequest chat;
@@ -24,7 +25,8 @@ std::vector<Packet> SamplePackets() {
     return packets;
 }
 
-std::string Stream(const std::vector<Packet>& packets) {
+std::string Stream(const std::vector<Packet>& packets)
+{
     std::string bytes;
     for (const auto& p : packets) bytes += ScalableServerHelper::BuildFrame(online::protocol::EncodePacket(p));
     return bytes;
@@ -32,7 +34,8 @@ std::string Stream(const std::vector<Packet>& packets) {
 
 // Feeds the bytes in pieces whose sizes come from the cut points and collects every packet cut out.
 std::vector<Packet> Feed(BufferPacket& buffer, const std::string& bytes, const std::vector<std::size_t>& cuts,
-                         BufferPacket::CutResult& last, std::string& error) {
+                         BufferPacket::CutResult& last, std::string& error)
+{
     std::vector<Packet> out;
     std::size_t at = 0;
     last = BufferPacket::CutResult::NeedMore;
@@ -54,14 +57,16 @@ std::vector<Packet> Feed(BufferPacket& buffer, const std::string& bytes, const s
     return out;
 }
 
-void ExpectSame(const std::vector<Packet>& expected, const std::vector<Packet>& actual, const std::string& how) {
+void ExpectSame(const std::vector<Packet>& expected, const std::vector<Packet>& actual, const std::string& how)
+{
     ASSERT_EQ(expected.size(), actual.size()) << how;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_TRUE(online::protocol::Equals(expected[i], actual[i])) << how << " packet " << i;
     }
 }
 
-TEST(BufferPacketTest, EveryChunkSizeAndEverySplitPointGiveTheSamePackets) {
+TEST(BufferPacketTest, EveryChunkSizeAndEverySplitPointGiveTheSamePackets)
+{
     const auto packets = SamplePackets();
     const std::string bytes = Stream(packets);
     for (std::size_t size = 1; size <= bytes.size(); ++size) {
@@ -81,7 +86,8 @@ TEST(BufferPacketTest, EveryChunkSizeAndEverySplitPointGiveTheSamePackets) {
     }
 }
 
-TEST(BufferPacketTest, ExactBoundaryLeavesNothingBuffered) {
+TEST(BufferPacketTest, ExactBoundaryLeavesNothingBuffered)
+{
     const auto packets = SamplePackets();
     const std::string one = Stream({packets[0]});
     BufferPacket buffer;
@@ -96,7 +102,8 @@ TEST(BufferPacketTest, ExactBoundaryLeavesNothingBuffered) {
     EXPECT_EQ(BufferPacket::CutResult::NeedMore, buffer.Next(packet, error));
 }
 
-TEST(BufferPacketTest, BadFramesAreProtocolErrorsAfterTheGoodOnes) {
+TEST(BufferPacketTest, BadFramesAreProtocolErrorsAfterTheGoodOnes)
+{
     const auto packets = SamplePackets();
     const std::string good = Stream(packets);
     struct Case {
@@ -124,7 +131,8 @@ TEST(BufferPacketTest, BadFramesAreProtocolErrorsAfterTheGoodOnes) {
     }
 }
 
-TEST(BufferPacketTest, DumpsAreBoundedAndGiveTheTotalSize) {
+TEST(BufferPacketTest, DumpsAreBoundedAndGiveTheTotalSize)
+{
     BufferPacket buffer;
     const std::vector<std::uint8_t> bytes(1 << 20, 0xAB);  // a megabyte waiting after a length word
     const std::uint8_t length[4] = {0x00, 0x20, 0x00, 0x00};
@@ -138,7 +146,8 @@ TEST(BufferPacketTest, DumpsAreBoundedAndGiveTheTotalSize) {
               std::string::npos);
 }
 
-TEST(ScalableServerHelperTest, PayloadSizeIsBigEndianAndZeroIsUnknown) {
+TEST(ScalableServerHelperTest, PayloadSizeIsBigEndianAndZeroIsUnknown)
+{
     const std::uint8_t bytes[] = {0x00, 0x01, 0x02, 0x03, 0x99};
     EXPECT_EQ(std::optional<std::int32_t>(0x010203), ScalableServerHelper::ReadPayloadSize(bytes, 5));
     EXPECT_FALSE(ScalableServerHelper::ReadPayloadSize(bytes, 3).has_value());
@@ -148,7 +157,8 @@ TEST(ScalableServerHelperTest, PayloadSizeIsBigEndianAndZeroIsUnknown) {
     EXPECT_EQ(std::string("\x00\x00\x01\x2C", 4), frame.substr(0, 4));
 }
 
-TEST(ScalableServerHelperTest, RequestNameTable) {
+TEST(ScalableServerHelperTest, RequestNameTable)
+{
     EXPECT_EQ(84u, ScalableServerHelper::RequestMapByTag().size());
     EXPECT_EQ("AsyncAuthRequest", ScalableServerHelper::GetRequestName(400));
     EXPECT_EQ("SubscribePresenceRequest", ScalableServerHelper::GetRequestName(532));
@@ -169,7 +179,8 @@ TEST(ScalableServerHelperTest, RequestNameTable) {
     EXPECT_EQ("GameForfeitRequest", request->GetDescriptor()->name());
 }
 
-TEST(ScalableServerHelperTest, StatusReportPredicates) {
+TEST(ScalableServerHelperTest, StatusReportPredicates)
+{
     StatusReport report;
     for (int i = 0; i < 3; ++i) {
         auto* p = report.add_players();
@@ -207,7 +218,8 @@ TEST(ScalableServerHelperTest, StatusReportPredicates) {
     EXPECT_TRUE(ScalableServerHelper::IsTurnOfPlayer(report, 102));
 }
 
-TEST(TimestampedRequestListTest, WeightedAverageAndLatestRoundTrip) {
+TEST(TimestampedRequestListTest, WeightedAverageAndLatestRoundTrip)
+{
     double now = 100.0;
     TimestampedRequestList list([&] { return now; });
     EXPECT_EQ(0.0, list.GetAverageRoundtripTime());

@@ -34,7 +34,8 @@ struct Member {
     QV_GameInfo Table{nullptr};
     std::optional<GameCreationResult> Last;
 
-    Member(GameServerPeer& peer, const std::string& login) : Link(peer) {
+    Member(GameServerPeer& peer, const std::string& login) : Link(peer)
+    {
         Link.Host.Login = login;
         Link.Start();
         Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
@@ -50,14 +51,16 @@ struct Member {
         seats.Players = 2;
         GameTables::SeatPlayers(Table, seats);
     }
-    ~Member() {
+    ~Member()
+    {
         Creation.reset();
         Handler.reset();
         Lobby.reset();
         Games.reset();
     }
     bool Until(const std::function<bool()>& condition, std::vector<Member*> others = {},
-               std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+               std::chrono::milliseconds timeout = std::chrono::seconds(5))
+    {
         return Link.PumpUntil(
             [&] {
                 Games->Update();
@@ -67,14 +70,16 @@ struct Member {
             timeout);
     }
     // Plays the game from the table as the seat.
-    void Play(std::int64_t gameId, std::int32_t seat) {
+    void Play(std::int64_t gameId, std::int32_t seat)
+    {
         Table.GameState = Table.CreateGameState();
         Handler->SetCurrentGame(&Table, gameId);
         Handler->SetMySeat(seat);
         Games->SwitchToGame(gameId);
         Handler->GetStartedGameList();
     }
-    std::optional<CommitOutcome> Commit(std::int64_t gameId, std::int32_t asSeat, std::vector<std::int32_t> next) {
+    std::optional<CommitOutcome> Commit(std::int64_t gameId, std::int32_t asSeat, std::vector<std::int32_t> next)
+    {
         CommitActionRequest commit;
         commit.GameId = gameId;
         commit.LocalPlayerId = asSeat;
@@ -89,7 +94,8 @@ struct Member {
 };
 
 // The packets of one number the peer received on one link (ada signs in first: hers is link 1, bob's link 2).
-int OnLink(const std::vector<GameServerPeer::Received>& received, int connection, int number) {
+int OnLink(const std::vector<GameServerPeer::Received>& received, int connection, int number)
+{
     return static_cast<int>(std::count_if(received.begin(), received.end(), [&](const auto& r) {
         return r.Connection == connection && r.packet.payload().request_number() == number;
     }));
@@ -98,7 +104,8 @@ int OnLink(const std::vector<GameServerPeer::Received>& received, int connection
 // A started game of two seats, ada's the first, played in turns or in real time, made by the given version of
 // the program; its id.
 std::int64_t StartedGame(GameServerPeer& peer, Member& ada, Member& bob, bool realTime = false,
-                         const std::string& version = {}) {
+                         const std::string& version = {})
+{
     peer.WithServer([](PeerGameServer& server) { server.SetAutoStart(true); });
     GameSetup setup;
     setup.Players = 2;
@@ -110,15 +117,19 @@ std::int64_t StartedGame(GameServerPeer& peer, Member& ada, Member& bob, bool re
     bool joined = false;
     bob.Creation->JoinGame(id, "", [&](const GameCreationResult& r) { joined = r.Ok; });
     EXPECT_TRUE(bob.Until([&] { return joined; }, {&ada}));
-    auto started = [id](Member& m) { return m.Creation->LastStarted() && m.Creation->LastStarted()->Details.game_id() == id; };
+    auto started = [id](Member& m) {
+        return m.Creation->LastStarted() && m.Creation->LastStarted()->Details.game_id() == id;
+    };
     EXPECT_TRUE(ada.Until([&] { return started(ada) && started(bob); }, {&bob}));
     ada.Play(id, 1);
     bob.Play(id, 2);
-    EXPECT_TRUE(ada.Until([&] { return ada.Handler->FindStartedGame(id) && bob.Handler->FindStartedGame(id); }, {&bob}));
+    EXPECT_TRUE(
+        ada.Until([&] { return ada.Handler->FindStartedGame(id) && bob.Handler->FindStartedGame(id); }, {&bob}));
     return id;
 }
 
-TEST(GamePushesTest, ASeatWhoseMoveTimeRunsOutIsPlayedByTheNextSeatsClientAndItsPlayerIsTold) {
+TEST(GamePushesTest, ASeatWhoseMoveTimeRunsOutIsPlayedByTheNextSeatsClientAndItsPlayerIsTold)
+{
     GameServerPeer peer;
     peer.ServeGames();
     peer.WithServer([](PeerGameServer& server) { server.SetMoveTime(std::chrono::milliseconds(1500)); });
@@ -136,8 +147,9 @@ TEST(GamePushesTest, ASeatWhoseMoveTimeRunsOutIsPlayedByTheNextSeatsClientAndIts
     EXPECT_EQ(bob.Handler->GetPlayerClock(2)->remaining, 1500);
     EXPECT_GT(bob.Handler->GetPlayerClock(2)->timestamp, 0);
 
-    ada.Handler->PlayerReplaced.Subscribe(
-        [&](std::int64_t game, std::int32_t seat, EPlayerStatus status) { if (game == id) replaced.push_back({seat, status}); });
+    ada.Handler->PlayerReplaced.Subscribe([&](std::int64_t game, std::int32_t seat, EPlayerStatus status) {
+        if (game == id) replaced.push_back({seat, status});
+    });
     bob.Handler->SeatTakenOver.Subscribe([&](std::int32_t seat) { taken.push_back(seat); });
     // Ada does not move: her seat is the robot's, and bob's client plays it.
     ASSERT_TRUE(bob.Until([&] { return !taken.empty() && !replaced.empty(); }, {&ada}));
@@ -158,11 +170,15 @@ TEST(GamePushesTest, ASeatWhoseMoveTimeRunsOutIsPlayedByTheNextSeatsClientAndIts
     EXPECT_EQ(timedOut, std::vector<std::int32_t>{1});
     EXPECT_EQ(active, 1) << "the robot's seat is not timed out again";
     bob.Handler->GetStartedGameList();
-    ASSERT_TRUE(bob.Until([&] { const auto* r = bob.Handler->FindStartedGame(id); return r && !r->timedOutPlayers.empty(); }));
+    ASSERT_TRUE(bob.Until([&] {
+        const auto* r = bob.Handler->FindStartedGame(id);
+        return r && !r->timedOutPlayers.empty();
+    }));
     EXPECT_EQ(bob.Handler->FindStartedGame(id)->timedOutPlayers, std::vector<std::int32_t>{1});
 }
 
-TEST(GamePushesTest, ASeatDoneWithItsFinalPlantConversionIsLeftAsItIsWhenItsTimeRunsOut) {
+TEST(GamePushesTest, ASeatDoneWithItsFinalPlantConversionIsLeftAsItIsWhenItsTimeRunsOut)
+{
     GameServerPeer peer;
     peer.ServeGames();
     peer.WithServer([](PeerGameServer& server) { server.SetMoveTime(std::chrono::milliseconds(3000)); });
@@ -170,8 +186,12 @@ TEST(GamePushesTest, ASeatDoneWithItsFinalPlantConversionIsLeftAsItIsWhenItsTime
     Member ada(peer, "ada"), bob(peer, "bob");
     const std::int64_t id = StartedGame(peer, ada, bob);
     for (Member* m : {&ada, &bob}) m->Table.SetNextPlayers({1, 2});
-    ada.Handler->PlayerReplaced.Subscribe([&](std::int64_t game, std::int32_t seat, EPlayerStatus) { if (game == id) adaHeard.push_back(seat); });
-    bob.Handler->PlayerReplaced.Subscribe([&](std::int64_t game, std::int32_t seat, EPlayerStatus) { if (game == id) bobHeard.push_back(seat); });
+    ada.Handler->PlayerReplaced.Subscribe([&](std::int64_t game, std::int32_t seat, EPlayerStatus) {
+        if (game == id) adaHeard.push_back(seat);
+    });
+    bob.Handler->PlayerReplaced.Subscribe([&](std::int64_t game, std::int32_t seat, EPlayerStatus) {
+        if (game == id) bobHeard.push_back(seat);
+    });
     bob.Handler->SeatTakenOver.Subscribe([&](std::int32_t seat) { taken.push_back(seat); });
     // Bob's client knows ada's seat is done; ada's own table was not told.
     auto* adasSeat = dynamic_cast<QV_Player*>(bob.Table.GetPlayerWithLocalId(1));
@@ -185,7 +205,8 @@ TEST(GamePushesTest, ASeatDoneWithItsFinalPlantConversionIsLeftAsItIsWhenItsTime
     EXPECT_EQ(adaHeard, std::vector<std::int32_t>{1});
 }
 
-TEST(GamePushesTest, ARealTimeGameLeftAndTakenUpAgainTellsTheServerEachTimeAGameInTurnsNever) {
+TEST(GamePushesTest, ARealTimeGameLeftAndTakenUpAgainTellsTheServerEachTimeAGameInTurnsNever)
+{
     for (const bool realTime : {true, false}) {
         SCOPED_TRACE(realTime ? "real time" : "in turns");
         GameServerPeer peer;
@@ -213,7 +234,8 @@ TEST(GamePushesTest, ARealTimeGameLeftAndTakenUpAgainTellsTheServerEachTimeAGame
     }
 }
 
-TEST(GamePushesTest, TheOutcomeOfAGameOfAnotherVersionIsConfirmedForTheUsersOwnSeatOnly) {
+TEST(GamePushesTest, TheOutcomeOfAGameOfAnotherVersionIsConfirmedForTheUsersOwnSeatOnly)
+{
     Fennick::VersionModule::VersionConfig version;
     version.SetFromString("2.3.1");
     Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(&version);
@@ -233,7 +255,12 @@ TEST(GamePushesTest, TheOutcomeOfAGameOfAnotherVersionIsConfirmedForTheUsersOwnS
         ASSERT_TRUE(ada.Until([&] { return over; }, {&bob}));
         bob.Handler->SetCurrentGame(nullptr, std::nullopt);
         bob.Handler->RequestGameNews(id);
-        ASSERT_TRUE(bob.Until([&] { const auto* r = bob.Handler->FindStartedGame(id); return r && r->status == async::OUTCOME; }, {&ada}));
+        ASSERT_TRUE(bob.Until(
+            [&] {
+                const auto* r = bob.Handler->FindStartedGame(id);
+                return r && r->status == async::OUTCOME;
+            },
+            {&ada}));
         // A confirmation would be on bob's link before his next poll.
         const int polls = OnLink(peer.ReceivedPackets(), 2, 511);
         bob.Handler->RequestGameNews(id);
@@ -243,13 +270,16 @@ TEST(GamePushesTest, TheOutcomeOfAGameOfAnotherVersionIsConfirmedForTheUsersOwnS
         }
         std::vector<std::int32_t> confirmed;
         for (const auto& r : peer.ReceivedPackets())
-            if (r.packet.payload().request_number() == 522) confirmed.push_back(r.packet.payload().game_outcome_confirmation_request().player_id());
-        EXPECT_EQ(confirmed, other ? std::vector<std::int32_t>{2} : std::vector<std::int32_t>{}) << "for bob's seat alone";
+            if (r.packet.payload().request_number() == 522)
+                confirmed.push_back(r.packet.payload().game_outcome_confirmation_request().player_id());
+        EXPECT_EQ(confirmed, other ? std::vector<std::int32_t>{2} : std::vector<std::int32_t>{})
+            << "for bob's seat alone";
     }
     Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(nullptr);
 }
 
-TEST(GamePushesTest, AForfeitInAGameOfTwoAbortsItTheOtherSeatConfirmsAndIsBackInTheLobby) {
+TEST(GamePushesTest, AForfeitInAGameOfTwoAbortsItTheOtherSeatConfirmsAndIsBackInTheLobby)
+{
     GameServerPeer peer;
     peer.ServeGames();
     std::vector<std::pair<std::int32_t, bool>> forfeits;
@@ -278,7 +308,8 @@ TEST(GamePushesTest, AForfeitInAGameOfTwoAbortsItTheOtherSeatConfirmsAndIsBackIn
     EXPECT_EQ(status, async::ABORTED) << "aborted once the other seat confirmed";
 }
 
-TEST(GamePushesTest, TheSeatsPresenceFollowsWhoLooksAtTheGame) {
+TEST(GamePushesTest, TheSeatsPresenceFollowsWhoLooksAtTheGame)
+{
     GameServerPeer peer;
     peer.ServeGames();
     std::vector<std::pair<std::int32_t, EPresence>> seen;
@@ -288,7 +319,8 @@ TEST(GamePushesTest, TheSeatsPresenceFollowsWhoLooksAtTheGame) {
         Member bob(peer, "bob");
         id = StartedGame(peer, ada, bob);
         // Both look at the game: the first presences are recorded, not reported.
-        ASSERT_TRUE(ada.Until([&] { return ada.Games->PlayerInGamePresence(2) == GameWorkflow::Presence::inGame; }, {&bob}));
+        ASSERT_TRUE(
+            ada.Until([&] { return ada.Games->PlayerInGamePresence(2) == GameWorkflow::Presence::inGame; }, {&bob}));
         ada.Handler->SeatPresenceChanged.Subscribe([&](std::int32_t seat, EPresence p) { seen.push_back({seat, p}); });
         bob.Games->LeaveGame(id);
         ASSERT_TRUE(ada.Until([&] { return !seen.empty(); }, {&bob}));
@@ -301,7 +333,8 @@ TEST(GamePushesTest, TheSeatsPresenceFollowsWhoLooksAtTheGame) {
     EXPECT_EQ(ada.Games->PlayerInGamePresence(1), GameWorkflow::Presence::inGame);
 }
 
-TEST(GamePushesTest, AThirdClientObservesAGameFromTheLobbyAndReceivesEveryCommit) {
+TEST(GamePushesTest, AThirdClientObservesAGameFromTheLobbyAndReceivesEveryCommit)
+{
     GameServerPeer peer;
     peer.ServeGames();
     std::vector<std::string> states;
@@ -320,7 +353,9 @@ TEST(GamePushesTest, AThirdClientObservesAGameFromTheLobbyAndReceivesEveryCommit
     ASSERT_TRUE(ada.Until([&] { return ada.Lobby->GetLobbyState() == LobbyState::NotInLobby; }));
     ada.Lobby->EnterLobby();
     ASSERT_TRUE(ada.Until([&] { return ada.Lobby->GetLobbyState() == LobbyState::InLobby; }));
-    ada.Lobby->StartObserveGame([&](LobbyWorkflow::Error, std::optional<LobbyWorkflow::ObserveStatus> s, const async::StatusReport*) { refused = s; }, id);
+    ada.Lobby->StartObserveGame([&](LobbyWorkflow::Error, std::optional<LobbyWorkflow::ObserveStatus> s,
+                                    const async::StatusReport*) { refused = s; },
+                                id);
     ASSERT_TRUE(ada.Until([&] { return refused.has_value(); }));
     EXPECT_EQ(*refused, async::GameObservedRequest::IN_GAME_ERROR);
 
@@ -333,13 +368,15 @@ TEST(GamePushesTest, AThirdClientObservesAGameFromTheLobbyAndReceivesEveryCommit
     ASSERT_TRUE(eve.Until([&] { return report.has_value(); }));
     EXPECT_EQ(report->game_id(), id);
     EXPECT_EQ(report->players_size(), 2);
-    eve.Games->GameStateUpdated.Subscribe([&](const async::GameStateUpdatedRequest& r) { states.push_back(r.state()); });
+    eve.Games->GameStateUpdated.Subscribe(
+        [&](const async::GameStateUpdatedRequest& r) { states.push_back(r.state()); });
     ASSERT_EQ(ada.Commit(id, 1, {2, 1})->Kind, CommitOutcome::EKind::Committed);
     ASSERT_TRUE(eve.Until([&] { return !states.empty(); }, {&ada, &bob}));
     EXPECT_EQ(states, std::vector<std::string>{"log"});
 
     std::optional<LobbyWorkflow::ObserveStatus> stopped;
-    eve.Lobby->StopObserveGame([&](LobbyWorkflow::Error, std::optional<LobbyWorkflow::ObserveStatus> s) { stopped = s; }, id);
+    eve.Lobby->StopObserveGame(
+        [&](LobbyWorkflow::Error, std::optional<LobbyWorkflow::ObserveStatus> s) { stopped = s; }, id);
     ASSERT_TRUE(eve.Until([&] { return stopped.has_value(); }));
     EXPECT_EQ(*stopped, async::GameObservedRequest::OK);
     ASSERT_EQ(bob.Commit(id, 2, {1, 2})->Kind, CommitOutcome::EKind::Committed);
@@ -350,14 +387,16 @@ TEST(GamePushesTest, AThirdClientObservesAGameFromTheLobbyAndReceivesEveryCommit
 // The game messages of the clients of one game, through the server's multicast: a seat ready in a simultaneous
 // phase, a seat done with its final plant conversion, and a client's log with its type, which takes the place of a
 // shorter log and leaves a longer one alone. Without a current online game the ready notice loops back.
-TEST(GamePushesTest, GameMessagesReachTheOtherSeatsClientAndAreAppliedThere) {
+TEST(GamePushesTest, GameMessagesReachTheOtherSeatsClientAndAreAppliedThere)
+{
     GameServerPeer peer;
     peer.ServeGames();
     Member ada(peer, "ada"), bob(peer, "bob");
     StartedGame(peer, ada, bob);
     for (Member* m : {&ada, &bob}) m->Table.SetNextPlayers({1, 2});
     std::vector<std::int32_t> ready;
-    bob.Handler->PlayerReadyMessageReceived.Subscribe([&](const Pavlune::PlayerReadyMessage& m) { ready.push_back(m.PlayerLocalID); });
+    bob.Handler->PlayerReadyMessageReceived.Subscribe(
+        [&](const Pavlune::PlayerReadyMessage& m) { ready.push_back(m.PlayerLocalID); });
 
     ada.Handler->SendPlayerReadyMessage(Pavlune::PlayerReadyMessage(1));
     ASSERT_TRUE(bob.Until([&] { return !ready.empty(); }, {&ada}));
@@ -395,7 +434,8 @@ TEST(GamePushesTest, GameMessagesReachTheOtherSeatsClientAndAreAppliedThere) {
     // Offline the ready notice loops back and nothing goes to the server.
     ada.Handler->SetCurrentGame(&ada.Table, std::nullopt);
     std::vector<std::int32_t> own;
-    ada.Handler->PlayerReadyMessageReceived.Subscribe([&](const Pavlune::PlayerReadyMessage& m) { own.push_back(m.PlayerLocalID); });
+    ada.Handler->PlayerReadyMessageReceived.Subscribe(
+        [&](const Pavlune::PlayerReadyMessage& m) { own.push_back(m.PlayerLocalID); });
     const int sent = CountOf(peer.ReceivedPackets(), 502);
     ada.Handler->SendPlayerReadyMessage(Pavlune::PlayerReadyMessage(1));
     ada.Handler->SendPlayerFinalPlantConversion(Pavlune::FinalPlantConversionMessage(1));

@@ -27,7 +27,8 @@ struct Member {
     std::unique_ptr<OnlineGameCreation> Creation;
     std::optional<GameCreationResult> Last;
 
-    Member(GameServerPeer& peer, const std::string& login) : Link(peer) {
+    Member(GameServerPeer& peer, const std::string& login) : Link(peer)
+    {
         Link.Host.Login = login;
         Link.Start();
         Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
@@ -41,31 +42,36 @@ struct Member {
         EXPECT_TRUE(Link.PumpUntil([&] { return entered; }));
     }
     bool InLobby() const { return Lobby->GetLobbyState() == LobbyState::InLobby; }
-    bool Until(const std::function<bool()>& condition, std::vector<Member*> others = {}) {
+    bool Until(const std::function<bool()>& condition, std::vector<Member*> others = {})
+    {
         return Link.PumpUntil([&] {
             Games->Update();
             for (Member* other : others) other->Link.Events.Update();
             return condition();
         });
     }
-    ~Member() {
+    ~Member()
+    {
         Creation.reset();
         Handler.reset();
         Lobby.reset();
         Games.reset();
     }
-    GameCreationDone Keep() {
+    GameCreationDone Keep()
+    {
         Last.reset();
         return [this](const GameCreationResult& result) { Last = result; };
     }
-    const GameCreationResult& Wait() {
+    const GameCreationResult& Wait()
+    {
         EXPECT_TRUE(Link.PumpUntil([&] { return Last.has_value(); }));
         static const GameCreationResult none;
         return Last ? *Last : none;
     }
 };
 
-TEST(OnlineGameCreationTest, APrivateGameIsJoinedWithItsOwnSecretOnlyAndLeftThroughTheLobby) {
+TEST(OnlineGameCreationTest, APrivateGameIsJoinedWithItsOwnSecretOnlyAndLeftThroughTheLobby)
+{
     GameServerPeer peer;
     peer.ServeGames();
     Member ada(peer, "ada"), bob(peer, "bob");
@@ -100,7 +106,8 @@ TEST(OnlineGameCreationTest, APrivateGameIsJoinedWithItsOwnSecretOnlyAndLeftThro
     EXPECT_FALSE(bob.Wait().Ok);
 }
 
-TEST(OnlineGameCreationTest, AStartedGameIsTakenUpFromTheListAndARefusedForfeitKeepsIt) {
+TEST(OnlineGameCreationTest, AStartedGameIsTakenUpFromTheListAndARefusedForfeitKeepsIt)
+{
     GameServerPeer peer;
     peer.ServeGames();
     Member ada(peer, "ada"), bob(peer, "bob");
@@ -135,21 +142,25 @@ TEST(OnlineGameCreationTest, AStartedGameIsTakenUpFromTheListAndARefusedForfeitK
 }
 
 // Two members in a started game of two seats that ada created; its id.
-std::int64_t StartedGame(GameServerPeer& peer, Member& ada, Member& bob, GameSetup setup = {}) {
+std::int64_t StartedGame(GameServerPeer& peer, Member& ada, Member& bob, GameSetup setup = {})
+{
     peer.WithServer([](PeerGameServer& server) { server.SetAutoStart(true); });
     setup.Players = 2;
     ada.Creation->CreateGame(setup, ada.Keep());
     const std::int64_t id = ada.Wait().GameId;
     bob.Creation->JoinGame(id, "", bob.Keep());
     EXPECT_TRUE(bob.Wait().Ok);
-    auto started = [id](Member& m) { return m.Creation->LastStarted() && m.Creation->LastStarted()->Details.game_id() == id; };
+    auto started = [id](Member& m) {
+        return m.Creation->LastStarted() && m.Creation->LastStarted()->Details.game_id() == id;
+    };
     EXPECT_TRUE(ada.Until([&] { return started(ada) && started(bob); }, {&bob}));
     return id;
 }
 
 // Only a game under way in which the user still plays is taken up from the list: once the user's seat forfeited,
 // a fresh client of the same account asks the lobby, which refuses a started game.
-TEST(OnlineGameCreationTest, AStartedGameIsTakenUpOnlyWhileTheUsersSeatStillPlaysInIt) {
+TEST(OnlineGameCreationTest, AStartedGameIsTakenUpOnlyWhileTheUsersSeatStillPlaysInIt)
+{
     GameServerPeer peer;
     peer.ServeGames();
     peer.WithServer([](PeerGameServer& server) { server.SetAutoStart(true); });
@@ -180,7 +191,8 @@ TEST(OnlineGameCreationTest, AStartedGameIsTakenUpOnlyWhileTheUsersSeatStillPlay
     };
     for (const Case c : {Case{"ada", true}, Case{"bob", false}}) {
         Member fresh(peer, c.Login);
-        fresh.Handler->SetConnectedPlayer(ServerConnectionHandler::ToRecord(*fresh.Link.Authentication().AuthenticatedPlayer()));
+        fresh.Handler->SetConnectedPlayer(
+            ServerConnectionHandler::ToRecord(*fresh.Link.Authentication().AuthenticatedPlayer()));
         fresh.Handler->GetStartedGameList();
         ASSERT_TRUE(fresh.Link.PumpUntil([&] { return fresh.Handler->StartedReports().size() == 1; })) << c.Login;
         EXPECT_EQ(c.TakenUp, fresh.Handler->IsStartedGame(id)) << c.Login;
@@ -191,7 +203,8 @@ TEST(OnlineGameCreationTest, AStartedGameIsTakenUpOnlyWhileTheUsersSeatStillPlay
     }
 }
 
-TEST(OnlineGameCreationTest, TheLobbyIsThereAgainAfterAGameSoTheSameSessionCreatesASecondOne) {
+TEST(OnlineGameCreationTest, TheLobbyIsThereAgainAfterAGameSoTheSameSessionCreatesASecondOne)
+{
     GameServerPeer peer;
     peer.ServeGames();
     Member ada(peer, "ada"), bob(peer, "bob");
@@ -216,13 +229,15 @@ TEST(OnlineGameCreationTest, TheLobbyIsThereAgainAfterAGameSoTheSameSessionCreat
     EXPECT_TRUE(bob.Wait().Ok) << "joined from the lobby after the forfeit";
 }
 
-TEST(OnlineGameCreationTest, ARankedGameCarriesItsSettingsToTheServerAndToTheOtherPlayersList) {
+TEST(OnlineGameCreationTest, ARankedGameCarriesItsSettingsToTheServerAndToTheOtherPlayersList)
+{
     GameServerPeer peer;
     peer.ServeGames();
     Member ada(peer, "ada"), bob(peer, "bob");
     // This program plays online games of version 7.
     std::unique_ptr<engine::GameObject, void (*)(engine::GameObject*)> app(
-        engine::GameObject::Create("ApplicationManager"), [](engine::GameObject* o) { engine::Object::DestroyImmediate(o); });
+        engine::GameObject::Create("ApplicationManager"),
+        [](engine::GameObject* o) { engine::Object::DestroyImmediate(o); });
     app->AddComponent<ApplicationManager>()->OnlineVersion.OnlineApplicationVersion = 7;
     GameSetup setup;
     setup.Players = 3;
@@ -237,11 +252,13 @@ TEST(OnlineGameCreationTest, ARankedGameCarriesItsSettingsToTheServerAndToTheOth
     const GameCreationResult created = ada.Wait();
     ASSERT_TRUE(created.Ok) << created.Error;
     const async::GameDetails* listed = nullptr;
-    ASSERT_TRUE(bob.Until([&] {
-        for (const auto& game : bob.Lobby->Games())
-            if (game.game_id() == created.GameId) listed = &game;
-        return listed != nullptr;
-    }, {&ada}));
+    ASSERT_TRUE(bob.Until(
+        [&] {
+            for (const auto& game : bob.Lobby->Games())
+                if (game.game_id() == created.GameId) listed = &game;
+            return listed != nullptr;
+        },
+        {&ada}));
     const async::GameConfiguration& configuration = listed->configuration();
     EXPECT_TRUE(configuration.rated());
     EXPECT_EQ(configuration.min_karma(), 3);
@@ -273,13 +290,15 @@ TEST(OnlineGameCreationTest, ARankedGameCarriesItsSettingsToTheServerAndToTheOth
     const auto packets = peer.ReceivedPackets();
     const async::GameConfiguration* sent = nullptr;
     for (const auto& r : packets)
-        if (r.packet.payload().request_number() == 607) sent = &r.packet.payload().lobby_create_game_request().configuration();
+        if (r.packet.payload().request_number() == 607)
+            sent = &r.packet.payload().lobby_create_game_request().configuration();
     ASSERT_TRUE(sent);
     EXPECT_TRUE(sent->private_());
     EXPECT_FALSE(sent->rated());
 }
 
-TEST(OnlineGameCreationTest, TheGameOverSendsEachSeatsPlaceWithCreditsBreakingATieOnPoints) {
+TEST(OnlineGameCreationTest, TheGameOverSendsEachSeatsPlaceWithCreditsBreakingATieOnPoints)
+{
     GameServerPeer peer;
     peer.ServeGames();
     Member ada(peer, "ada"), bob(peer, "bob");
@@ -305,7 +324,8 @@ TEST(OnlineGameCreationTest, TheGameOverSendsEachSeatsPlaceWithCreditsBreakingAT
     }
 }
 
-TEST(OnlineGameCreationTest, OneGamesNewsUpdatesThatGameAndKeepsTheOthersInTheList) {
+TEST(OnlineGameCreationTest, OneGamesNewsUpdatesThatGameAndKeepsTheOthersInTheList)
+{
     GameServerPeer peer;
     peer.ServeGames();
     Member ada(peer, "ada"), bob(peer, "bob");
@@ -328,7 +348,8 @@ TEST(OnlineGameCreationTest, OneGamesNewsUpdatesThatGameAndKeepsTheOthersInTheLi
     EXPECT_EQ(ada.Handler->StartedReports().size(), 2u);
 }
 
-TEST(OnlineGameCreationTest, ACommitAnsweredByTheNewStateItMadeIsSettledAtOnce) {
+TEST(OnlineGameCreationTest, ACommitAnsweredByTheNewStateItMadeIsSettledAtOnce)
+{
     GameServerPeer peer;
     peer.ServeGames();
     Member ada(peer, "ada"), bob(peer, "bob");
@@ -346,7 +367,8 @@ TEST(OnlineGameCreationTest, ACommitAnsweredByTheNewStateItMadeIsSettledAtOnce) 
     EXPECT_EQ(ada.Handler->TurnIndex(), 1);
 }
 
-TEST(OnlineGameCreationTest, ASignInThatTheServerFindsInTheLobbyAlreadyIsInTheLobby) {
+TEST(OnlineGameCreationTest, ASignInThatTheServerFindsInTheLobbyAlreadyIsInTheLobby)
+{
     GameServerPeer peer;
     peer.ServeGames();
     Member ada(peer, "ada");
@@ -363,7 +385,8 @@ TEST(OnlineGameCreationTest, ASignInThatTheServerFindsInTheLobbyAlreadyIsInTheLo
 
 // The lobby's own operations: the games this client created or joined are kept until left or started, a refused
 // start says why, a lobby player's record is asked by id, and outside the lobby nothing is sent.
-TEST(OnlineGameCreationTest, TheLobbyKeepsTheGamesJoinedUntilLeftOrStartedAndAnswersAPlayersRecord) {
+TEST(OnlineGameCreationTest, TheLobbyKeepsTheGamesJoinedUntilLeftOrStartedAndAnswersAPlayersRecord)
+{
     GameServerPeer peer;
     peer.ServeGames();
     Member ada(peer, "ada"), bob(peer, "bob");
@@ -379,8 +402,12 @@ TEST(OnlineGameCreationTest, TheLobbyKeepsTheGamesJoinedUntilLeftOrStartedAndAns
 
     std::optional<LobbyWorkflow::JoinError> refusedJoin;
     bool joined = false;
-    bob.Lobby->JoinGame(created[0], "", [&](LobbyWorkflow::Error, std::optional<LobbyWorkflow::JoinError> denied,
-                                            const async::GameDetails* game) { joined = game != nullptr; refusedJoin = denied; });
+    bob.Lobby->JoinGame(
+        created[0], "",
+        [&](LobbyWorkflow::Error, std::optional<LobbyWorkflow::JoinError> denied, const async::GameDetails* game) {
+            joined = game != nullptr;
+            refusedJoin = denied;
+        });
     ASSERT_TRUE(bob.Until([&] { return joined; }));
     EXPECT_EQ(bob.Lobby->LobbyJoinedGameIds(), (std::vector<std::int64_t>{created[0]}));
 
@@ -388,14 +415,19 @@ TEST(OnlineGameCreationTest, TheLobbyKeepsTheGamesJoinedUntilLeftOrStartedAndAns
     std::optional<LobbyWorkflow::StartError> refusedStart;
     bool answered = false;
     bob.Lobby->StartGame(created[0], [&](LobbyWorkflow::Error error, std::optional<LobbyWorkflow::StartError> refused,
-                                         const async::GameDetails*) { answered = !error; refusedStart = refused; });
+                                         const async::GameDetails*) {
+        answered = !error;
+        refusedStart = refused;
+    });
     ASSERT_TRUE(bob.Until([&] { return answered; }));
     EXPECT_TRUE(refusedStart.has_value());
     EXPECT_EQ(bob.Lobby->LobbyJoinedGameIds(), (std::vector<std::int64_t>{created[0]}));
 
     std::optional<std::int64_t> started;
     ada.Lobby->StartGame(created[0], [&](LobbyWorkflow::Error error, std::optional<LobbyWorkflow::StartError>,
-                                         const async::GameDetails* details) { if (!error && details) started = details->game_id(); });
+                                         const async::GameDetails* details) {
+        if (!error && details) started = details->game_id();
+    });
     ASSERT_TRUE(ada.Until([&] { return started.has_value(); }));
     EXPECT_EQ(*started, created[0]);
     bool left = false;
@@ -406,8 +438,10 @@ TEST(OnlineGameCreationTest, TheLobbyKeepsTheGamesJoinedUntilLeftOrStartedAndAns
     const std::int32_t bobId = bob.Link.Manager.GetAuthenticationWorkflow()->AuthenticatedPlayer()->w_w_w_id();
     std::optional<std::string> name;
     bool none = false;
-    ada.Lobby->GetPlayerInformation([&](LobbyWorkflow::Error, const com::quillory::Player* p) { name = p ? p->name() : ""; }, bobId);
-    ada.Lobby->GetPlayerInformation([&](LobbyWorkflow::Error error, const com::quillory::Player* p) { none = !error && !p; }, 99999);
+    ada.Lobby->GetPlayerInformation(
+        [&](LobbyWorkflow::Error, const com::quillory::Player* p) { name = p ? p->name() : ""; }, bobId);
+    ada.Lobby->GetPlayerInformation(
+        [&](LobbyWorkflow::Error error, const com::quillory::Player* p) { none = !error && !p; }, 99999);
     ASSERT_TRUE(ada.Until([&] { return name.has_value() && none; }));
     EXPECT_EQ(*name, "bob");
 
@@ -417,7 +451,8 @@ TEST(OnlineGameCreationTest, TheLobbyKeepsTheGamesJoinedUntilLeftOrStartedAndAns
     ASSERT_TRUE(ada.Until([&] { return exited; }));
     const int sent = CountOf(peer.ReceivedPackets(), 605) + CountOf(peer.ReceivedPackets(), 613);
     std::optional<LobbyWorkflow::Error> outside, outsideLeave;
-    ada.Lobby->GetPlayerInformation([&](LobbyWorkflow::Error error, const com::quillory::Player*) { outside = error; }, bobId);
+    ada.Lobby->GetPlayerInformation([&](LobbyWorkflow::Error error, const com::quillory::Player*) { outside = error; },
+                                    bobId);
     ada.Lobby->LeaveGame(created[1], [&](LobbyWorkflow::Error error) { outsideLeave = error; });
     ASSERT_TRUE(outside && outsideLeave);
     EXPECT_EQ(*outside, ErrorCode::WRONG_STATE);

@@ -22,7 +22,8 @@ using namespace SolwendTest;
 using Fennick::CorvaneModule::GameConfigurationData;
 namespace async = com::quillory::async;
 
-std::shared_ptr<IEvent> Move(int seat, std::int64_t time) {
+std::shared_ptr<IEvent> Move(int seat, std::int64_t time)
+{
     auto event = std::make_shared<GameActionEvent>(seat, seat, 1);
     event->Time = time;
     return event;
@@ -30,7 +31,8 @@ std::shared_ptr<IEvent> Move(int seat, std::int64_t time) {
 
 using Log = std::vector<std::shared_ptr<IEvent>>;
 
-std::string Bytes(const Log& events) {
+std::string Bytes(const Log& events)
+{
     GameStateBase base;
     base.Events = events;
     std::string bytes;
@@ -39,7 +41,8 @@ std::string Bytes(const Log& events) {
 }
 
 // "seat:time" of each event of the table's log.
-std::vector<std::string> Ids(const QV_GameInfo& table) {
+std::vector<std::string> Ids(const QV_GameInfo& table)
+{
     std::vector<std::string> ids;
     for (const auto& event : *table.GameState->Base()->Events)
         ids.push_back(std::to_string(event->GetPlayerLocalID()) + ":" + std::to_string(event->GetTime()));
@@ -53,7 +56,8 @@ struct Bridge {
     std::unique_ptr<ServerConnectionHandler> Handler;
     QV_GameInfo Table{nullptr};
 
-    Bridge() {
+    Bridge()
+    {
         Link.Start();
         Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
         Handler = std::make_unique<ServerConnectionHandler>(Link.Connection(), Link.Authentication(), *Games);
@@ -61,13 +65,15 @@ struct Bridge {
         Handler->SetCurrentGame(&Table, 77);
         Handler->SetMySeat(1);
     }
-    void Local(const Log& events, int cursor) {
+    void Local(const Log& events, int cursor)
+    {
         Table.GameState->Base()->Events = events;
         Table.GameState->CurrentEventIndex = cursor;
     }
 };
 
-TEST(OnlineGame, APushedLogKeepsEachEventOnceByIdentityInTheReceivedOrder) {
+TEST(OnlineGame, APushedLogKeepsEachEventOnceByIdentityInTheReceivedOrder)
+{
     struct Case {
         const char* Name;
         Log Local;
@@ -83,18 +89,43 @@ TEST(OnlineGame, APushedLogKeepsEachEventOnceByIdentityInTheReceivedOrder) {
         {"a longer log appends its new events in order", {a}, 1, {a, b, c}, {"1:10", "2:20", "1:30"}, false},
         {"a local seat-1 move comes before a pushed seat-2 move", {a, c}, 1, {a, d}, {"1:10", "1:30", "2:40"}, false},
         {"a pushed seat-1 move comes before a local seat-2 move", {a, d}, 1, {a, c}, {"1:10", "1:30", "2:40"}, false},
-        {"a local move the sender holds later is kept once, in its place", {a, c}, 1, {a, b, c},
-         {"1:10", "2:20", "1:30"}, false},
-        {"a shorter log is not merged and the local log goes back", {a, b, c}, 3, {a, b}, {"1:10", "2:20", "1:30"},
+        {"a local move the sender holds later is kept once, in its place",
+         {a, c},
+         1,
+         {a, b, c},
+         {"1:10", "2:20", "1:30"},
+         false},
+        {"a shorter log is not merged and the local log goes back",
+         {a, b, c},
+         3,
+         {a, b},
+         {"1:10", "2:20", "1:30"},
          true},
-        {"a handled event that differs is reported and the log goes back; none is played twice", {a, b, c}, 3,
-         {a, d, c, b}, {"1:10", "2:20", "1:30", "2:40"}, true},
-        {"an event the sender holds before a move played here is played next, and that move not again", {a, c}, 2,
-         {a, b, c, d}, {"1:10", "1:30", "2:20", "2:40"}, false},
-        {"a played move the sender made otherwise in its place is not played again", {a, b, c}, 3,
-         {a, d, c, e}, {"1:10", "2:20", "1:30", "1:50"}, true},
-        {"an observer sends no log back, however the received one differs", {a, b, c}, 3, {a, d, c, b},
-         {"1:10", "2:20", "1:30", "2:40"}, false, 0},
+        {"a handled event that differs is reported and the log goes back; none is played twice",
+         {a, b, c},
+         3,
+         {a, d, c, b},
+         {"1:10", "2:20", "1:30", "2:40"},
+         true},
+        {"an event the sender holds before a move played here is played next, and that move not again",
+         {a, c},
+         2,
+         {a, b, c, d},
+         {"1:10", "1:30", "2:20", "2:40"},
+         false},
+        {"a played move the sender made otherwise in its place is not played again",
+         {a, b, c},
+         3,
+         {a, d, c, e},
+         {"1:10", "2:20", "1:30", "1:50"},
+         true},
+        {"an observer sends no log back, however the received one differs",
+         {a, b, c},
+         3,
+         {a, d, c, b},
+         {"1:10", "2:20", "1:30", "2:40"},
+         false,
+         0},
         {"nor when the received log is shorter", {a, b, c}, 3, {a, b}, {"1:10", "2:20", "1:30"}, false, 0},
     };
     for (const Case& test : cases) {
@@ -111,7 +142,8 @@ TEST(OnlineGame, APushedLogKeepsEachEventOnceByIdentityInTheReceivedOrder) {
 
 // Moves that came in another client's message, whose push a broken link lost: the report after the new sign-in
 // brings nothing new, but the seat must learn that the server holds them, or it commits them as its own.
-TEST(OnlineGame, AReportedLogTheLocalOneAlreadyHoldsIsToldAsTheServers) {
+TEST(OnlineGame, AReportedLogTheLocalOneAlreadyHoldsIsToldAsTheServers)
+{
     struct Case {
         const char* Name;
         Log Reported;
@@ -137,7 +169,8 @@ TEST(OnlineGame, AReportedLogTheLocalOneAlreadyHoldsIsToldAsTheServers) {
     }
 }
 
-TEST(OnlineGame, APushForAnotherGameOrUnreadableBytesLeavesTheLogAlone) {
+TEST(OnlineGame, APushForAnotherGameOrUnreadableBytesLeavesTheLogAlone)
+{
     Bridge bridge;
     bridge.Local({Move(1, 10)}, 1);
     EXPECT_FALSE(bridge.Handler->OnGameStateUpdated(78, 2, Bytes({Move(1, 10), Move(2, 20)})));
@@ -145,7 +178,8 @@ TEST(OnlineGame, APushForAnotherGameOrUnreadableBytesLeavesTheLogAlone) {
     EXPECT_EQ(Ids(bridge.Table), std::vector<std::string>{"1:10"});
 }
 
-TEST(OnlineGame, TheConfigurationRecordIsReadStrictly) {
+TEST(OnlineGame, TheConfigurationRecordIsReadStrictly)
+{
     Bridge bridge;
     QV_GameInfo settings(nullptr);
     GameConfigurationData record;
@@ -164,19 +198,21 @@ TEST(OnlineGame, TheConfigurationRecordIsReadStrictly) {
 
     GameConfigurationData wrongInside = record;
     wrongInside.GameInfoData = bytes;  // a configuration record where the settings record belongs
-    for (const std::string& unreadable : {std::string(), std::string("junk"), bytes.substr(0, bytes.size() / 2),
-                                          bytes + "x", record.GameInfoData,
-                                          ServerConnectionHandler::EncodeGameConfigurationData(wrongInside)}) {
+    for (const std::string& unreadable :
+         {std::string(), std::string("junk"), bytes.substr(0, bytes.size() / 2), bytes + "x", record.GameInfoData,
+          ServerConnectionHandler::EncodeGameConfigurationData(wrongInside)}) {
         EXPECT_FALSE(bridge.Handler->DecodeGameConfigurationData(unreadable));
     }
 }
 
-TEST(OnlineGame, ACallWithoutAnAnswerEndsWithATimeOutAndOneSignedOutForGoodAtOnce) {
+TEST(OnlineGame, ACallWithoutAnAnswerEndsWithATimeOutAndOneSignedOutForGoodAtOnce)
+{
     Bridge bridge;
     PendingCalls calls(bridge.Link.Connection());
     std::vector<ErrorCode> failures;
-    calls.Expect(5, [](const Message&) { return true; }, [&](ErrorCode code) { failures.push_back(code); },
-                 std::chrono::seconds(30));
+    calls.Expect(
+        5, [](const Message&) { return true; }, [&](ErrorCode code) { failures.push_back(code); },
+        std::chrono::seconds(30));
     calls.Update(std::chrono::steady_clock::now() + std::chrono::seconds(10));
     EXPECT_TRUE(failures.empty());
     calls.Update(std::chrono::steady_clock::now() + std::chrono::seconds(31));
@@ -195,14 +231,14 @@ TEST(OnlineGame, ACallWithoutAnAnswerEndsWithATimeOutAndOneSignedOutForGoodAtOnc
 
 // Calls made while a sign-in is to come (the link being rebuilt) wait for it and then go out; a call whose sign-in
 // does not come in time fails once, with one error line, and is never sent.
-TEST(OnlineGame, CallsMadeWhileSignedOutWaitForTheSignInOrFailOnce) {
+TEST(OnlineGame, CallsMadeWhileSignedOutWaitForTheSignInOrFailOnce)
+{
     Bridge bridge;
     LogLines log;
     std::vector<GameWorkflow::Error> polls, clocks;
     bridge.Games->GetStartedGames(std::nullopt, [&](GameWorkflow::Error error) { polls.push_back(error); });
-    bridge.Games->PlayerClocksStatus(77, [&](GameWorkflow::Error error, const async::ClocksStatusRequest*) {
-        clocks.push_back(error);
-    });
+    bridge.Games->PlayerClocksStatus(
+        77, [&](GameWorkflow::Error error, const async::ClocksStatusRequest*) { clocks.push_back(error); });
     EXPECT_EQ(bridge.Games->WaitingForSignIn(), 2u);
     EXPECT_TRUE(polls.empty());
     bridge.Games->Update(std::chrono::steady_clock::now() + GameWorkflow::SignInWait / 2);
@@ -211,7 +247,8 @@ TEST(OnlineGame, CallsMadeWhileSignedOutWaitForTheSignInOrFailOnce) {
     bridge.Link.Connection().Connect();
     ASSERT_TRUE(bridge.Link.PumpUntil([&] { return bridge.Link.Authenticated(); }));
     // Both calls go out once signed in; the handler's own poll on signing in goes beside the waiting one.
-    ASSERT_TRUE(bridge.Peer.WaitFor([](const auto& received) { return CountOf(received, 511) == 2 && CountOf(received, 546) == 1; }));
+    ASSERT_TRUE(bridge.Peer.WaitFor(
+        [](const auto& received) { return CountOf(received, 511) == 2 && CountOf(received, 546) == 1; }));
     EXPECT_EQ(bridge.Games->WaitingForSignIn(), 0u);
 
     // The link rebuilt, but the server refuses the sign-in: the call waits its time, then fails once.
@@ -227,14 +264,16 @@ TEST(OnlineGame, CallsMadeWhileSignedOutWaitForTheSignInOrFailOnce) {
     bridge.Games->Update(std::chrono::steady_clock::now() + GameWorkflow::SignInWait * 3);
     EXPECT_EQ(forfeits, std::vector<GameWorkflow::Error>{ErrorCode::WRONG_STATE});
     int errors = 0;
-    for (const auto& line : log.Lines()) errors += line.find("GameForfeit: no sign-in to the game server came") != std::string::npos;
+    for (const auto& line : log.Lines())
+        errors += line.find("GameForfeit: no sign-in to the game server came") != std::string::npos;
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(CountOf(bridge.Peer.ReceivedPackets(), 513), 0);
 }
 
 // The answers to a forfeit and to a game over complete their calls, with the forfeit's abort flag and the outcome's
 // updates; one naming another game than the call's is said in the log and still completes the call.
-TEST(OnlineGame, ForfeitAndGameOverAnswersCompleteTheirCallsAndAForeignGameIdIsLogged) {
+TEST(OnlineGame, ForfeitAndGameOverAnswersCompleteTheirCallsAndAForeignGameIdIsLogged)
+{
     Bridge bridge;
     LogLines log;
     bridge.Peer.ConfirmLogins(4242, "ada", 7);
@@ -276,7 +315,8 @@ TEST(OnlineGame, ForfeitAndGameOverAnswersCompleteTheirCallsAndAForeignGameIdIsL
     EXPECT_EQ(mismatches, 1) << "the outcome named the call's game";
 }
 
-TEST(OnlineGame, TheBridgesStepCountsTheCurrentSeatsClockDownAndPollsOnlyOnceAnswered) {
+TEST(OnlineGame, TheBridgesStepCountsTheCurrentSeatsClockDownAndPollsOnlyOnceAnswered)
+{
     Bridge bridge;
     GameSetup setup;
     setup.Players = 2;
@@ -307,35 +347,42 @@ struct Server {
     std::int64_t Next = 1;
 
     template <class T>
-    std::vector<PeerGameServer::Outgoing> Send(int connection, T request) {
+    std::vector<PeerGameServer::Outgoing> Send(int connection, T request)
+    {
         return Game.OnPacket(connection, online::protocol::MakePacket(std::move(request), Next++));
     }
-    void SignIn(int connection, const std::string& login) {
+    void SignIn(int connection, const std::string& login)
+    {
         async::AsyncAuthRequest auth;
         auth.set_name(login);
         Send(connection, auth);
         Send(connection, async::EnterLobbyRequest());
     }
-    static int AnswerNumber(const std::vector<PeerGameServer::Outgoing>& out, int connection) {
+    static int AnswerNumber(const std::vector<PeerGameServer::Outgoing>& out, int connection)
+    {
         for (const auto& o : out)
             if (o.Connection == connection && o.packet.id() != 0) return o.packet.payload().request_number();
         return 0;
     }
-    void Create(const std::string& password) {
+    void Create(const std::string& password)
+    {
         async::LobbyCreateGameRequest create;
         create.mutable_configuration()->set_max_players(2);
         create.mutable_configuration()->set_first_player(1);
         create.set_password(password);
         for (const auto& o : Send(1, create))
-            if (o.packet.payload().request_number() == 608) Id = o.packet.payload().lobby_game_created_request().game().game_id();
+            if (o.packet.payload().request_number() == 608)
+                Id = o.packet.payload().lobby_game_created_request().game().game_id();
     }
-    std::vector<PeerGameServer::Outgoing> Join(int connection, const std::string& password) {
+    std::vector<PeerGameServer::Outgoing> Join(int connection, const std::string& password)
+    {
         async::LobbyJoinGameRequest join;
         join.set_game_id(Id);
         join.set_password(password);
         return Send(connection, join);
     }
-    std::vector<PeerGameServer::Outgoing> Commit(int connection, int seat, int turnIndex) {
+    std::vector<PeerGameServer::Outgoing> Commit(int connection, int seat, int turnIndex)
+    {
         async::CommitActionRequest commit;
         commit.set_game_id(Id);
         commit.set_player_id(seat);
@@ -346,7 +393,8 @@ struct Server {
     }
 };
 
-TEST(PeerGameServerTest, TurnsGoToTheActiveSeatWithTheCurrentIndexAndArePushedToTheOthers) {
+TEST(PeerGameServerTest, TurnsGoToTheActiveSeatWithTheCurrentIndexAndArePushedToTheOthers)
+{
     Server server;
     server.SignIn(1, "ada");
     server.SignIn(2, "bob");
@@ -374,7 +422,8 @@ TEST(PeerGameServerTest, TurnsGoToTheActiveSeatWithTheCurrentIndexAndArePushedTo
     EXPECT_EQ(Server::AnswerNumber(server.Commit(2, 2, 1), 2), 523);
 }
 
-TEST(PeerGameServerTest, APrivateGameTakesOnlyItsOwnSecretAndOutcomesOnlyForTheSendersSeat) {
+TEST(PeerGameServerTest, APrivateGameTakesOnlyItsOwnSecretAndOutcomesOnlyForTheSendersSeat)
+{
     Server server;
     server.SignIn(1, "ada");
     server.SignIn(2, "bob");

@@ -34,19 +34,23 @@ struct Online {
     std::unique_ptr<CorvaneManager> Manager;
     std::vector<State> Changes;
 
-    Online() {
+    Online()
+    {
         Peer.ConfirmLogins(31337, "ada", 7);
         Link.Start();
         Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
-        Manager = std::make_unique<CorvaneManager>(Link.Manager, Link.Host, *Games,
-                                                   CorvaneManager::Sources{[this] { return Reachable; }, [this] { return Retrieving; }});
+        Manager = std::make_unique<CorvaneManager>(
+            Link.Manager, Link.Host, *Games,
+            CorvaneManager::Sources{[this] { return Reachable; }, [this] { return Retrieving; }});
         Manager->AuthenticationStateDidChange.Subscribe([this](State state) { Changes.push_back(state); });
     }
-    ~Online() {
+    ~Online()
+    {
         Manager.reset();
         Games.reset();
     }
-    bool Until(const std::function<bool()>& condition) {
+    bool Until(const std::function<bool()>& condition)
+    {
         return Link.PumpUntil([&] {
             Manager->Update();
             return condition();
@@ -54,7 +58,8 @@ struct Online {
     }
 };
 
-TEST(OnlineManagerTest, TheStateSumsUpNetworkAccountAndGameServerSession) {
+TEST(OnlineManagerTest, TheStateSumsUpNetworkAccountAndGameServerSession)
+{
     Online online;
     online.Link.Host.Token = false;
     EXPECT_EQ(online.Manager->State(), State::NotAuthenticated);
@@ -82,7 +87,8 @@ TEST(OnlineManagerTest, TheStateSumsUpNetworkAccountAndGameServerSession) {
               online.Changes.end());
 }
 
-TEST(OnlineManagerTest, AFailedSignInIsAnErrorUntilALaterOneSucceedsAndNoNetworkComesFirst) {
+TEST(OnlineManagerTest, AFailedSignInIsAnErrorUntilALaterOneSucceedsAndNoNetworkComesFirst)
+{
     Online online;
     online.Peer.RefuseLogins(1);
     bool failed = false;
@@ -106,7 +112,8 @@ TEST(OnlineManagerTest, AFailedSignInIsAnErrorUntilALaterOneSucceedsAndNoNetwork
     EXPECT_EQ(online.Manager->State(), State::Authenticated);
 }
 
-TEST(OnlineManagerTest, MovesOfTheCurrentOnlineGameAskForTheClocksUnlessTheyEndATurn) {
+TEST(OnlineManagerTest, MovesOfTheCurrentOnlineGameAskForTheClocksUnlessTheyEndATurn)
+{
     Online online;
     bool succeeded = false;
     online.Manager->Login(false, [&] { succeeded = true; });
@@ -128,7 +135,8 @@ TEST(OnlineManagerTest, MovesOfTheCurrentOnlineGameAskForTheClocksUnlessTheyEndA
     EXPECT_EQ(CountOf(online.Peer.ReceivedPackets(), 546), 2);
 }
 
-TEST(OnlineManagerTest, AResearchPickAndAFinalPlantConversionAreAnnouncedToTheNextSeats) {
+TEST(OnlineManagerTest, AResearchPickAndAFinalPlantConversionAreAnnouncedToTheNextSeats)
+{
     Online online;
     bool succeeded = false;
     online.Manager->Login(false, [&] { succeeded = true; });
@@ -164,13 +172,15 @@ TEST(OnlineManagerTest, AResearchPickAndAFinalPlantConversionAreAnnouncedToTheNe
     handler.SetCurrentGame(nullptr, std::nullopt);
 }
 
-TEST(OnlineManagerTest, EachPrivateGameGetsASecretOfItsOwn) {
+TEST(OnlineManagerTest, EachPrivateGameGetsASecretOfItsOwn)
+{
     const std::string a = CorvaneManager::NewPrivateLobbySecret(), b = CorvaneManager::NewPrivateLobbySecret();
     EXPECT_EQ(a.size(), 20u);
     EXPECT_NE(a, b);
 }
 
-TEST(PersistenceTest, HoldsTheCurrentGameUntilCleared) {
+TEST(PersistenceTest, HoldsTheCurrentGameUntilCleared)
+{
     Persistence persistence;
     async::GameDetails details;
     details.set_game_id(42);
@@ -190,18 +200,21 @@ TEST(PersistenceTest, HoldsTheCurrentGameUntilCleared) {
 
 struct SaveFolder {
     fs::path Root = fs::temp_directory_path() / ("solwend-states-" + std::to_string(::getpid()));
-    SaveFolder() {
+    SaveFolder()
+    {
         fs::remove_all(Root);
         fs::create_directories(Root / "saves");
         SaveManager::SetSaveFolder((Root / "saves").string());
     }
-    ~SaveFolder() {
+    ~SaveFolder()
+    {
         SaveManager::SetSaveFolder(std::nullopt);
         fs::remove_all(Root);
     }
 };
 
-GameStateBase Log(int events) {
+GameStateBase Log(int events)
+{
     GameStateBase log;
     log.Events.emplace();
     for (int i = 0; i < events; ++i) {
@@ -212,7 +225,8 @@ GameStateBase Log(int events) {
     return log;
 }
 
-TEST(GameStateFilesTest, RecordsAreKeptInTheSaveFolderAndNamesLeadingOutAreRefused) {
+TEST(GameStateFilesTest, RecordsAreKeptInTheSaveFolderAndNamesLeadingOutAreRefused)
+{
     SaveFolder folder;
     ASSERT_TRUE(SaveManager::SaveGameState(Log(5), "online/game-1.state"));
     ASSERT_TRUE(SaveManager::SaveGameState(Log(2), "online/game-1.state"));
@@ -226,8 +240,8 @@ TEST(GameStateFilesTest, RecordsAreKeptInTheSaveFolderAndNamesLeadingOutAreRefus
     EXPECT_TRUE(SaveManager::GetLocalGameState("missing/*.state").empty());
 
     fs::create_directory_symlink(folder.Root, folder.Root / "saves" / "out");
-    for (const std::string name : {"../escaped.state", "/tmp/escaped.state", "online/../../escaped.state",
-                                   "out/escaped.state", ""}) {
+    for (const std::string name :
+         {"../escaped.state", "/tmp/escaped.state", "online/../../escaped.state", "out/escaped.state", ""}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(SaveManager::SaveGameState(Log(1), name));
         EXPECT_FALSE(SaveManager::LoadGameState(name));
@@ -241,7 +255,8 @@ TEST(GameStateFilesTest, RecordsAreKeptInTheSaveFolderAndNamesLeadingOutAreRefus
     EXPECT_TRUE(lines.Contains("Error when deserializing file"));
 }
 
-TEST(OnlineManagerTest, AttemptsWhileTheServerIsUnreachablePileNoSubscriptionsUp) {
+TEST(OnlineManagerTest, AttemptsWhileTheServerIsUnreachablePileNoSubscriptionsUp)
+{
     GameServerPeer peer;
     peer.ConfirmLogins(31337, "ada", 7);
     Client link(1, {peer.PublicKeyHex()});  // nothing listens on port 1
@@ -256,7 +271,8 @@ TEST(OnlineManagerTest, AttemptsWhileTheServerIsUnreachablePileNoSubscriptionsUp
     }));
     link.PumpFor(std::chrono::milliseconds(100));
     int reactions = 0;
-    for (const auto& line : lines.Lines()) reactions += line.find("HeartbeatStateDidChange heartbeatState:Stable") != std::string::npos;
+    for (const auto& line : lines.Lines())
+        reactions += line.find("HeartbeatStateDidChange heartbeatState:Stable") != std::string::npos;
     EXPECT_EQ(reactions, 1) << "one heartbeat change reaches the connection once";
 }
 

@@ -23,7 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadFile(const fs::path& path)
+{
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -33,7 +34,8 @@ std::string ReadFile(const fs::path& path) {
 // A program started with its output going to a file; killed when it is still running at the end.
 class Process {
 public:
-    Process(std::vector<std::string> args, const fs::path& output, const fs::path& dataDir) : m_Output(output) {
+    Process(std::vector<std::string> args, const fs::path& output, const fs::path& dataDir) : m_Output(output)
+    {
         std::vector<char*> argv;
         for (auto& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -50,7 +52,8 @@ public:
         posix_spawn(&m_Pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
     }
-    ~Process() {
+    ~Process()
+    {
         if (m_Pid > 0 && !m_Done) {
             kill(m_Pid, SIGKILL);
             Wait(10s);
@@ -60,7 +63,8 @@ public:
     Process& operator=(const Process&) = delete;
 
     // True once the program has ended within the time.
-    bool Wait(std::chrono::milliseconds timeout) {
+    bool Wait(std::chrono::milliseconds timeout)
+    {
         const auto end = std::chrono::steady_clock::now() + timeout;
         while (!m_Done) {
             int status = 0;
@@ -74,10 +78,12 @@ public:
         }
         return true;
     }
-    bool WaitForOutput(const std::string& part, std::chrono::milliseconds timeout) {
+    bool WaitForOutput(const std::string& part, std::chrono::milliseconds timeout)
+    {
         const auto end = std::chrono::steady_clock::now() + timeout;
         while (ReadFile(m_Output).find(part) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > end || Wait(0ms)) return ReadFile(m_Output).find(part) != std::string::npos;
+            if (std::chrono::steady_clock::now() > end || Wait(0ms))
+                return ReadFile(m_Output).find(part) != std::string::npos;
             std::this_thread::sleep_for(20ms);
         }
         return true;
@@ -87,7 +93,8 @@ public:
     int ExitCode() const { return m_Done && WIFEXITED(m_Status) ? WEXITSTATUS(m_Status) : -1; }
     std::string Output() const { return ReadFile(m_Output); }
     // The value after "digest " in the output, empty when there is none.
-    std::string Digest() const {
+    std::string Digest() const
+    {
         const std::string text = Output();
         const auto at = text.find("digest ");
         return at == std::string::npos ? std::string() : text.substr(at + 7, 16);
@@ -102,31 +109,37 @@ private:
 
 class OnlinePlayTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_Dir = fs::temp_directory_path() /
-                ("solwend-online-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(std::hash<std::string>{}(::testing::UnitTest::GetInstance()->current_test_info()->name())));
+    void SetUp() override
+    {
+        m_Dir =
+            fs::temp_directory_path() /
+            ("solwend-online-" + std::to_string(::getpid()) + "-" +
+             std::to_string(std::hash<std::string>{}(::testing::UnitTest::GetInstance()->current_test_info()->name())));
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir);
         std::vector<std::string> peer{SOLWEND_PEER_TOOL, "-Info", (m_Dir / "peer.txt").string()};
         for (const std::string& arg : PeerArgs()) peer.push_back(arg);
         m_Peer = std::make_unique<Process>(peer, m_Dir / "peer.out", m_Dir / "peer");
         const auto end = std::chrono::steady_clock::now() + 30s;
-        while (!fs::exists(m_Dir / "peer.txt") && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
+        while (!fs::exists(m_Dir / "peer.txt") && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(20ms);
         std::istringstream info(ReadFile(m_Dir / "peer.txt"));
         std::string word;
         info >> word >> m_Port >> word >> m_Key;
         ASSERT_FALSE(m_Key.empty()) << "the peer did not start";
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         m_Peer.reset();
         fs::remove_all(m_Dir);
     }
     // Link faults the peer puts into everything it writes.
     virtual std::vector<std::string> PeerArgs() const { return {}; }
-    std::unique_ptr<Process> Client(const std::string& login, std::vector<std::string> extra, const std::string& run) {
-        std::vector<std::string> args{SOLWEND_CLIENT_TOOL, "--online", "--login", login, "--autoplay", "-Port",
-                                      m_Port, "-Key", m_Key, "-StallSeconds", "180", "-Progress"};
+    std::unique_ptr<Process> Client(const std::string& login, std::vector<std::string> extra, const std::string& run)
+    {
+        std::vector<std::string> args{
+            SOLWEND_CLIENT_TOOL, "--online", "--login",  login, "--autoplay", "-Port", m_Port, "-Key", m_Key,
+            "-StallSeconds",     "180",      "-Progress"};
         args.insert(args.end(), extra.begin(), extra.end());
         std::string file = login;  // a login with markup may hold a slash
         for (char& c : file)
@@ -154,7 +167,8 @@ protected:
     std::vector<std::string> PeerArgs() const override { return GetParam().Peer; }
 };
 
-TEST_P(OnlineGameModeTest, TwoClientsPlayAWholeGameAndEndInOneState) {
+TEST_P(OnlineGameModeTest, TwoClientsPlayAWholeGameAndEndInOneState)
+{
     const GameMode& mode = GetParam();
     std::vector<std::string> creator = mode.Extra;
     creator.insert(creator.end(), {"-Create", "2"});
@@ -171,16 +185,16 @@ TEST_P(OnlineGameModeTest, TwoClientsPlayAWholeGameAndEndInOneState) {
     EXPECT_NE(bob->Output().find("commit 10\n"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, OnlineGameModeTest,
-                         ::testing::Values(GameMode{"RealTime", {"-Seed", "3"}, {}},
-                                           GameMode{"Asynchronous", {"-Async", "-Seed", "7"}, {}},
-                                           // Every frame cut into small writes and every answer and push late:
-                                           // no move is lost or played twice.
-                                           GameMode{"SplitAndDelayedFrames", {"-Seed", "4"},
-                                                    {"-SplitBytes", "301", "-DelayMs", "3"}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, OnlineGameModeTest,
+    ::testing::Values(GameMode{"RealTime", {"-Seed", "3"}, {}}, GameMode{"Asynchronous", {"-Async", "-Seed", "7"}, {}},
+                      // Every frame cut into small writes and every answer and push late:
+                      // no move is lost or played twice.
+                      GameMode{"SplitAndDelayedFrames", {"-Seed", "4"}, {"-SplitBytes", "301", "-DelayMs", "3"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(OnlinePlayTest, AClientKilledMidGameSignsInAgainAndEndsWithTheOthersState) {
+TEST_F(OnlinePlayTest, AClientKilledMidGameSignsInAgainAndEndsWithTheOthersState)
+{
     auto ada = Client("ada", {"-Create", "2", "-Seed", "5"}, "first");
     auto bob = Client("bob", {"-Seed", "5"}, "first");
     ASSERT_TRUE(bob->WaitForOutput("commit 8\n", kGame)) << bob->Output();
@@ -202,13 +216,15 @@ TEST_F(OnlinePlayTest, AClientKilledMidGameSignsInAgainAndEndsWithTheOthersState
 // clients' time-out is a few seconds, so a loaded machine's slow answers do not break the links over and over.
 class LinkFaultTest : public OnlinePlayTest {
 protected:
-    std::vector<std::string> PeerArgs() const override {
-        return {"-Merge", "-Faults", "drop,zero,silence,oversized", "-FaultEveryMs", "800", "-FaultCount", "8",
+    std::vector<std::string> PeerArgs() const override
+    {
+        return {"-Merge",     "-Faults", "drop,zero,silence,oversized", "-FaultEveryMs", "800", "-FaultCount", "8",
                 "-SilenceMs", "60000"};
     }
 };
 
-TEST_F(LinkFaultTest, ClientsRebuildBrokenLinksAndEndInOneState) {
+TEST_F(LinkFaultTest, ClientsRebuildBrokenLinksAndEndInOneState)
+{
     const std::vector<std::string> fast{"-ServerTimeout", "4", "-Seed", "6"};
     std::vector<std::string> creator = fast;
     creator.insert(creator.end(), {"-Create", "2"});
@@ -242,7 +258,8 @@ TEST_F(LinkFaultTest, ClientsRebuildBrokenLinksAndEndInOneState) {
 
 // Both clients write a line with markup in the lobby and in their game; each prints the other's lines as a label
 // shows them, the name and the text exactly as typed.
-TEST_F(OnlinePlayTest, ChatLinesOfTheLobbyAndTheGameReachTheOtherProcessAsTyped) {
+TEST_F(OnlinePlayTest, ChatLinesOfTheLobbyAndTheGameReachTheOtherProcessAsTyped)
+{
     auto ada = Client("ada <b>1</b>", {"-Create", "2", "-Seed", "8", "-Chat", "<i>hi</i> bob :)"}, "chat");
     auto bob = Client("bob", {"-Seed", "8", "-Chat", "</noparse><color=red>gg"}, "chat");
     ASSERT_TRUE(ada->Wait(kGame)) << ada->Output();

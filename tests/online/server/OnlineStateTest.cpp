@@ -24,7 +24,8 @@ using Fennick::CorvaneModule::IsLoggingInCondition;
 using State = CorvaneManager::AuthenticationState;
 namespace async = com::quillory::async;
 
-std::filesystem::path OnlineContent() {
+std::filesystem::path OnlineContent()
+{
     const char* root = std::getenv("SOLWEND_TEST_ROOT");
     return std::filesystem::path(root ? root : ".") / "assets" / "online";
 }
@@ -37,7 +38,8 @@ struct Online {
     std::unique_ptr<OnlineSession> Session;
     std::vector<std::string> Machine;
 
-    Online() {
+    Online()
+    {
         Peer.ServeGames();
         OnlineSession::Options options;
         options.Parameters = &Link.Parameters;
@@ -46,10 +48,12 @@ struct Online {
         options.OnlineContent = OnlineContent();
         options.Sources = {[this] { return Reachable; }, [this] { return Retrieving; }};
         Session = std::make_unique<OnlineSession>(options);
-        Session->Manager().ConnectionStateDidChange.Subscribe([this](const std::string& state) { Machine.push_back(state); });
+        Session->Manager().ConnectionStateDidChange.Subscribe(
+            [this](const std::string& state) { Machine.push_back(state); });
     }
     ~Online() { Session.reset(); }
-    bool Until(const std::function<bool()>& condition) {
+    bool Until(const std::function<bool()>& condition)
+    {
         return Link.PumpUntil([&] {
             Session->Update();
             return condition();
@@ -57,7 +61,8 @@ struct Online {
     }
 };
 
-TEST(ConnectionStateMachineTest, TheConditionsReadTheManagersCachedState) {
+TEST(ConnectionStateMachineTest, TheConditionsReadTheManagersCachedState)
+{
     Online online;
     CorvaneManager& manager = online.Session->Manager();
     ASSERT_EQ(CorvaneManager::Instance(), &manager);
@@ -80,23 +85,29 @@ TEST(ConnectionStateMachineTest, TheConditionsReadTheManagersCachedState) {
         {"no token", [&] { online.Link.Host.Token = false; }, State::NotAuthenticated, false, false, false},
         {"token on its way", [&] { online.Retrieving = true; }, State::AuthenticatingToRestAPI, false, false, true},
         {"no network", [&] { online.Reachable = false; }, State::NoNetwork, true, false, false},
-        {"user details loading", [&] {
+        {"user details loading",
+         [&] {
              online.Reachable = true;
              online.Link.Host.Token = true;
              online.Link.Host.DetailsLoaded = false;
-         }, State::AuthenticatingToRestAPI, false, false, true},
+         },
+         State::AuthenticatingToRestAPI, false, false, true},
         {"game server not reached yet", [&] { online.Link.Host.DetailsLoaded = true; }, State::NotAuthenticated, false,
          false, false},
-        {"signed in", [&] {
+        {"signed in",
+         [&] {
              bool done = false;
              manager.Login(false, [&] { done = true; });
              ASSERT_TRUE(online.Until([&] { return done; }));
-         }, State::Authenticated, false, true, false},
-        {"a failed sign-in is an error, not a missing network", [&] {
+         },
+         State::Authenticated, false, true, false},
+        {"a failed sign-in is an error, not a missing network",
+         [&] {
              online.Reachable = false;
              manager.Login(false, {}, [&] { failedLogin = true; });  // no network: fails at once
              online.Reachable = true;
-         }, State::Error, false, false, false},
+         },
+         State::Error, false, false, false},
     };
     for (const Case& c : cases) {
         c.Arrange();
@@ -113,7 +124,8 @@ TEST(ConnectionStateMachineTest, TheConditionsReadTheManagersCachedState) {
     EXPECT_FALSE(loggedIn.IsSatisfied()) << "after End no manager is held";
 }
 
-TEST(ConnectionStateMachineTest, TheAuthoredGraphFollowsSignInNetworkLossAndSignOut) {
+TEST(ConnectionStateMachineTest, TheAuthoredGraphFollowsSignInNetworkLossAndSignOut)
+{
     Online online;
     CorvaneManager& manager = online.Session->Manager();
     ASSERT_NE(manager.ConnectionStateMachine(), nullptr) << "the graph loads from " << OnlineContent();
@@ -144,11 +156,13 @@ TEST(ConnectionStateMachineTest, TheAuthoredGraphFollowsSignInNetworkLossAndSign
     EXPECT_EQ(last, (std::vector<std::string>{"SignedIn", "NoNetwork", "SignedIn", "Offline"}));
 }
 
-TEST(ConnectionStateMachineTest, AGraphThatDoesNotLoadLeavesNoMachine) {
+TEST(ConnectionStateMachineTest, AGraphThatDoesNotLoadLeavesNoMachine)
+{
     Online online;
     const auto folder = std::filesystem::temp_directory_path() / ("solwend-bad-graph-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "ConnectionStateMachine.json") << R"({"$type": "SimpleStateMachine", "States": ["Nowhere.json"], "Transitions": [{"$type": "NoSuchCondition"}]})";
+    std::ofstream(folder / "ConnectionStateMachine.json")
+        << R"({"$type": "SimpleStateMachine", "States": ["Nowhere.json"], "Transitions": [{"$type": "NoSuchCondition"}]})";
     LogLines lines;
     EXPECT_FALSE(online.Session->Manager().LoadConnectionStateMachine(folder));
     EXPECT_TRUE(lines.Contains("The connection state machine does not load"));

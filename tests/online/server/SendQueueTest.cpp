@@ -8,18 +8,21 @@ namespace {
 using namespace SolwendTest;
 namespace async = com::quillory::async;
 
-std::vector<std::int64_t> Ids(const std::vector<Packet>& packets) {
+std::vector<std::int64_t> Ids(const std::vector<Packet>& packets)
+{
     std::vector<std::int64_t> ids;
     for (const auto& p : packets) ids.push_back(p.id());
     return ids;
 }
 
-std::int64_t Commit(ServerConnection& connection, std::int32_t turnIndex, ServerConnection::DroppedAction dropped = {}) {
+std::int64_t Commit(ServerConnection& connection, std::int32_t turnIndex, ServerConnection::DroppedAction dropped = {})
+{
     return connection.Requests().SendCommitActionRequest(7, 0, "event log bytes", {1, 0}, nullptr, turnIndex, false,
                                                          nullptr, true, 0, nullptr, 0, 0, std::move(dropped));
 }
 
-TEST(SendQueueTest, PingGoesFirstAndOnlyTheNewestPingIsWritten) {
+TEST(SendQueueTest, PingGoesFirstAndOnlyTheNewestPingIsWritten)
+{
     GameServerPeer peer;
     Client client(peer);
     client.Host.Token = false;
@@ -56,7 +59,8 @@ struct ResyncCase {
 
 class ResyncTest : public ::testing::TestWithParam<ResyncCase> {};
 
-TEST_P(ResyncTest, AwaitedCommitAfterReconnection) {
+TEST_P(ResyncTest, AwaitedCommitAfterReconnection)
+{
     const ResyncCase c = GetParam();
     GameServerPeer peer;
     std::atomic<bool> answerCommits{false};
@@ -92,7 +96,8 @@ TEST_P(ResyncTest, AwaitedCommitAfterReconnection) {
 
     client.Host.Token = false;
     peer.DropLink();
-    ASSERT_TRUE(client.PumpUntil([&] { return client.Connection().GetConnectionState() == ConnectionState::NotConnected; }));
+    ASSERT_TRUE(
+        client.PumpUntil([&] { return client.Connection().GetConnectionState() == ConnectionState::NotConnected; }));
     client.Connection().Requests().SendMulticastChatRequest("queued while away", 7, nullptr, 0,
                                                             [&](ErrorCode e) { chatErrors.push_back(e); });
     const std::int64_t chat = Ids(client.Connection().PendingPackets()).back();
@@ -111,7 +116,8 @@ TEST_P(ResyncTest, AwaitedCommitAfterReconnection) {
         EXPECT_EQ((std::vector<std::int64_t>{chat, second}), Ids(client.Connection().PendingPackets())) << c.Name;
     }
     if (c.Dropped) {
-        EXPECT_EQ(std::vector<ErrorCode>{ErrorCode::WRONG_STATE}, chatErrors) << "a dropped request completes with an error";
+        EXPECT_EQ(std::vector<ErrorCode>{ErrorCode::WRONG_STATE}, chatErrors)
+            << "a dropped request completes with an error";
         EXPECT_EQ(std::vector<std::int64_t>{chat}, droppedIds);
     } else {
         EXPECT_TRUE(chatErrors.empty()) << c.Name;
@@ -149,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Reports, ResyncTest,
                                            ResyncCase{"other turn: applied", 7, 4, false, false},
                                            ResyncCase{"other game", 8, 3, false, false}));
 
-TEST(SendQueueTest, ResetDiscardsWithAnErrorOnlyWhileDisconnected) {
+TEST(SendQueueTest, ResetDiscardsWithAnErrorOnlyWhileDisconnected)
+{
     GameServerPeer peer;
     Client client(peer);
     client.Host.Token = false;
@@ -174,7 +181,8 @@ TEST(SendQueueTest, ResetDiscardsWithAnErrorOnlyWhileDisconnected) {
     EXPECT_EQ(commit, client.Connection().SignificantPacketWaitingForAnswer()->id());
 }
 
-TEST(SendQueueTest, AnswerWithTheCommitsIdReleasesTheNextCommit) {
+TEST(SendQueueTest, AnswerWithTheCommitsIdReleasesTheNextCommit)
+{
     GameServerPeer peer;
     std::atomic<std::int64_t> lastCommit{0};
     peer.SetScript([&](const GameServerPeer::Packet& p) -> std::optional<std::vector<GameServerPeer::Packet>> {

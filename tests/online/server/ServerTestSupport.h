@@ -32,10 +32,12 @@ public:
 
     bool HasPrivateToken() const override { return Token; }
     std::optional<std::string> AccessToken() const override { return Access; }
-    std::optional<std::string> UserLoginName() const override {
+    std::optional<std::string> UserLoginName() const override
+    {
         return DetailsLoaded ? std::optional<std::string>(Login) : std::nullopt;
     }
-    void LogOut() override {
+    void LogOut() override
+    {
         ++LogOuts;
         Token = false;
     }
@@ -46,14 +48,16 @@ public:
     void ShowScalableServerLog() override { ++LogPages; }
 };
 
-inline void ShortTimings(NetworkParameters& parameters) {
+inline void ShortTimings(NetworkParameters& parameters)
+{
     parameters.ConnectionCheckDelay = 0.05f;
     parameters.PingDelay = 0.2f;
     parameters.UnstablePing = 0.6f;
     parameters.ServerTimeout = 30.f;
 }
 
-inline void PointAt(NetworkParameters& parameters, int port, std::vector<std::string> keys) {
+inline void PointAt(NetworkParameters& parameters, int port, std::vector<std::string> keys)
+{
     CorvaneNet::Network::ScalableServerCredentials credentials;
     credentials.scalableServerEnvironment = CorvaneNet::Network::ScalableServerEnvironment::Staging;
     credentials.HostName = "127.0.0.1";
@@ -70,20 +74,23 @@ struct Client {
     ScalableServerManager Manager;
 
     explicit Client(GameServerPeer& peer) : Client(peer.Port(), {peer.PublicKeyHex()}) {}
-    Client(int port, std::vector<std::string> keys) {
+    Client(int port, std::vector<std::string> keys)
+    {
         engine::Debug::SetMainThread();
         ShortTimings(Parameters);
         PointAt(Parameters, port, std::move(keys));
         Parameters.GameType = "solwend";
     }
     // Builds the client; tests change the parameters and the host first.
-    void Start(bool withLog = false) {
+    void Start(bool withLog = false)
+    {
         DebugToolsParameters tools;
         tools.enableScalableServerLog = withLog;
         tools.scalableServerLogSize = 1000;
         Manager.Initialize(Parameters, Host, Events, &tools, std::chrono::milliseconds(20));
     }
-    ~Client() {
+    ~Client()
+    {
         Manager.OnApplicationQuit();
         Events.Update();
     }
@@ -92,20 +99,24 @@ struct Client {
     HeartbeatWorkflow& Heartbeat() { return *Manager.GetHeartbeatWorkflow(); }
 
     // Runs the main-thread queue until the condition holds; false on time-out.
-    bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+    bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(5))
+    {
         Events.Update();
-        return ::PumpUntil(condition, [this] { Events.Update(); }, timeout);
+        return ::PumpUntil(
+            condition, [this] { Events.Update(); }, timeout);
     }
-    void PumpFor(std::chrono::milliseconds duration) { ::PumpFor([this] { Events.Update(); }, duration); }
-    bool Authenticated() {
-        return Authentication().GetAuthenticationState() == AuthenticationState::Authenticated;
+    void PumpFor(std::chrono::milliseconds duration)
+    {
+        ::PumpFor([this] { Events.Update(); }, duration);
     }
+    bool Authenticated() { return Authentication().GetAuthenticationState() == AuthenticationState::Authenticated; }
 };
 
 // Every line of the application log, from any thread.
 class LogLines {
 public:
-    LogLines() {
+    LogLines()
+    {
         m_Token = engine::Debug::LogMessageReceivedThreaded().Subscribe(
             [this](const std::string& text, const std::string&, engine::LogType) {
                 std::lock_guard<std::mutex> lock(m_Lock);
@@ -113,11 +124,13 @@ public:
             });
     }
     ~LogLines() { engine::Debug::LogMessageReceivedThreaded().Unsubscribe(m_Token); }
-    std::vector<std::string> Lines() const {
+    std::vector<std::string> Lines() const
+    {
         std::lock_guard<std::mutex> lock(m_Lock);
         return m_Lines;
     }
-    bool Contains(const std::string& part) const {
+    bool Contains(const std::string& part) const
+    {
         for (const auto& line : Lines())
             if (line.find(part) != std::string::npos) return true;
         return false;
@@ -129,14 +142,16 @@ private:
     engine::EventToken m_Token = 0;
 };
 
-inline std::vector<int> NumbersOn(const std::vector<GameServerPeer::Received>& received, int connection) {
+inline std::vector<int> NumbersOn(const std::vector<GameServerPeer::Received>& received, int connection)
+{
     std::vector<int> numbers;
     for (const auto& r : received)
         if (r.Connection == connection) numbers.push_back(r.packet.payload().request_number());
     return numbers;
 }
 
-inline int CountOf(const std::vector<GameServerPeer::Received>& received, int number) {
+inline int CountOf(const std::vector<GameServerPeer::Received>& received, int number)
+{
     int n = 0;
     for (const auto& r : received) n += r.packet.payload().request_number() == number;
     return n;

@@ -30,16 +30,16 @@ struct Social {
     std::unique_ptr<LobbyPresenceManager> Presences;
     std::unique_ptr<ServerConnectionHandler> Handler;
 
-    Social(GameServerPeer& peer, const std::string& login, bool bridge = true, int unregisterMs = 100000)
-        : Link(peer) {
+    Social(GameServerPeer& peer, const std::string& login, bool bridge = true, int unregisterMs = 100000) : Link(peer)
+    {
         Link.Host.Login = login;
         Link.Start();
         Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
         General = std::make_unique<GeneralWorkflow>(Link.Connection(), Link.Authentication());
         Lobby = std::make_unique<LobbyWorkflow>(Link.Connection(), Link.Authentication());
         Chats = std::make_unique<ChatWorkflow>(Link.Connection(), Link.Authentication());
-        Presences = std::make_unique<LobbyPresenceManager>(Link.Authentication(), *General, *Lobby, Link.Events,
-                                                           unregisterMs);
+        Presences =
+            std::make_unique<LobbyPresenceManager>(Link.Authentication(), *General, *Lobby, Link.Events, unregisterMs);
         if (bridge) {
             Handler = std::make_unique<ServerConnectionHandler>(Link.Connection(), Link.Authentication(), *Games);
             Handler->AttachSocial(*General, *Lobby, *Chats, [](const std::string& key) { return "<" + key + ">"; });
@@ -47,7 +47,8 @@ struct Social {
         Link.Connection().Connect();
         EXPECT_TRUE(Link.PumpUntil([&] { return Link.Authenticated(); }));
     }
-    ~Social() {
+    ~Social()
+    {
         Handler.reset();
         Presences.reset();
         Chats.reset();
@@ -56,7 +57,8 @@ struct Social {
         Games.reset();
     }
     std::int32_t Id() const { return Link.Manager.GetAuthenticationWorkflow()->AuthenticatedPlayer()->w_w_w_id(); }
-    bool Until(const std::function<bool()>& condition, std::vector<Social*> others = {}) {
+    bool Until(const std::function<bool()>& condition, std::vector<Social*> others = {})
+    {
         return Link.PumpUntil([&] {
             Games->Update();
             General->Update();
@@ -64,7 +66,8 @@ struct Social {
             return condition();
         });
     }
-    void EnterLobby() {
+    void EnterLobby()
+    {
         bool entered = false;
         Lobby->EnterLobby([&](LobbyWorkflow::Error) { entered = true; });
         EXPECT_TRUE(Until([&] { return entered; }));
@@ -72,14 +75,16 @@ struct Social {
 };
 
 // The web id a login gets from the peer: signs it in once.
-std::int32_t Account(GameServerPeer& peer, const std::string& login) {
+std::int32_t Account(GameServerPeer& peer, const std::string& login)
+{
     Social once(peer, login, false);
     return once.Id();
 }
 
 int Sent(GameServerPeer& peer, int number) { return CountOf(peer.ReceivedPackets(), number); }
 
-TEST(GeneralWorkflowTest, CallsWithoutSignInCompleteAtOnceAndSendNothing) {
+TEST(GeneralWorkflowTest, CallsWithoutSignInCompleteAtOnceAndSendNothing)
+{
     GameServerPeer peer;
     Client link(peer);
     link.Start();
@@ -96,15 +101,18 @@ TEST(GeneralWorkflowTest, CallsWithoutSignInCompleteAtOnceAndSendNothing) {
     EXPECT_TRUE(peer.ReceivedPackets().empty());
 }
 
-TEST(GeneralWorkflowTest, BuddiesIgnoresAndPlayerInformationComeFromTheServerByPacketId) {
+TEST(GeneralWorkflowTest, BuddiesIgnoresAndPlayerInformationComeFromTheServerByPacketId)
+{
     GameServerPeer peer;
     peer.ServeGames();
     const std::int32_t bob = Account(peer, "bob"), eve = Account(peer, "eve");
     Social ada(peer, "ada", false);
 
     int added = 0;
-    ada.General->AddBuddy([&](GeneralWorkflow::Error e, const com::quillory::Player* p) { added += !e && p->w_w_w_id() == bob; }, bob);
-    ada.General->AddBuddy([&](GeneralWorkflow::Error e, const com::quillory::Player* p) { added += !e && p->w_w_w_id() == eve; }, eve);
+    ada.General->AddBuddy(
+        [&](GeneralWorkflow::Error e, const com::quillory::Player* p) { added += !e && p->w_w_w_id() == bob; }, bob);
+    ada.General->AddBuddy(
+        [&](GeneralWorkflow::Error e, const com::quillory::Player* p) { added += !e && p->w_w_w_id() == eve; }, eve);
     std::optional<GeneralWorkflow::Error> unknown;
     ada.General->AddBuddy([&](GeneralWorkflow::Error e, auto) { unknown = e; }, 999);
     ASSERT_TRUE(ada.Until([&] { return added == 2 && unknown; }));
@@ -112,8 +120,10 @@ TEST(GeneralWorkflowTest, BuddiesIgnoresAndPlayerInformationComeFromTheServerByP
 
     Social bobOnline(peer, "bob", false);
     std::vector<GeneralWorkflow::Buddy> first, second;
-    ada.General->GetBuddyList([&](GeneralWorkflow::Error, const std::vector<GeneralWorkflow::Buddy>* list) { first = *list; });
-    ada.General->GetBuddyList([&](GeneralWorkflow::Error, const std::vector<GeneralWorkflow::Buddy>* list) { second = *list; });
+    ada.General->GetBuddyList(
+        [&](GeneralWorkflow::Error, const std::vector<GeneralWorkflow::Buddy>* list) { first = *list; });
+    ada.General->GetBuddyList(
+        [&](GeneralWorkflow::Error, const std::vector<GeneralWorkflow::Buddy>* list) { second = *list; });
     ASSERT_TRUE(ada.Until([&] { return first.size() == 2 && second.size() == 2; }));
     EXPECT_TRUE(first[0].present) << "bob is signed in";
     EXPECT_FALSE(first[1].present);
@@ -122,21 +132,25 @@ TEST(GeneralWorkflowTest, BuddiesIgnoresAndPlayerInformationComeFromTheServerByP
     bool ignoredAdded = false;
     ada.General->AddIgnore([&](GeneralWorkflow::Error e, auto) { ignoredAdded = !e; }, eve);
     ASSERT_TRUE(ada.Until([&] { return ignoredAdded; }));
-    ada.General->GetIgnoreList([&](GeneralWorkflow::Error, const std::vector<com::quillory::Player>* list) { ignored = *list; });
+    ada.General->GetIgnoreList(
+        [&](GeneralWorkflow::Error, const std::vector<com::quillory::Player>* list) { ignored = *list; });
     std::optional<std::string> name;
-    ada.General->GetPlayerInformation([&](GeneralWorkflow::Error, const com::quillory::Player* p) { name = p->name(); }, bob);
+    ada.General->GetPlayerInformation([&](GeneralWorkflow::Error, const com::quillory::Player* p) { name = p->name(); },
+                                      bob);
     ASSERT_TRUE(ada.Until([&] { return ignored.size() == 1 && name; }));
     EXPECT_EQ(ignored[0].w_w_w_id(), eve);
     EXPECT_EQ(*name, "bob");
 }
 
-TEST(GeneralWorkflowTest, ThePresenceTableFollowsRegisteredPlayersAndAStatusReportMustBeTheOneAskedFor) {
+TEST(GeneralWorkflowTest, ThePresenceTableFollowsRegisteredPlayersAndAStatusReportMustBeTheOneAskedFor)
+{
     GameServerPeer peer;
     peer.ServeGames();
     const std::int32_t bob = Account(peer, "bob");
     Social ada(peer, "ada", false);
     std::vector<std::map<std::int32_t, Presence>> announced;
-    ada.General->PresenceDidChange.Subscribe([&](const std::map<std::int32_t, Presence>& m) { announced.push_back(m); });
+    ada.General->PresenceDidChange.Subscribe(
+        [&](const std::map<std::int32_t, Presence>& m) { announced.push_back(m); });
 
     ada.General->RegisterPresence({bob});
     EXPECT_EQ(ada.General->PlayerPresence(bob), Presence::unknown) << "not subscribed yet";
@@ -166,7 +180,8 @@ struct Follower : IPresenceSubscriber {
     void UpdatePresence(std::int32_t id, PresenceStatus status) override { Calls.push_back({id, status}); }
 };
 
-TEST(LobbyPresenceManagerTest, FollowersSeeAwayAndPresentAndTheLastOneToLeaveUnregisters) {
+TEST(LobbyPresenceManagerTest, FollowersSeeAwayAndPresentAndTheLastOneToLeaveUnregisters)
+{
     GameServerPeer peer;
     peer.ServeGames();
     const std::int32_t bob = Account(peer, "bob");
@@ -181,7 +196,8 @@ TEST(LobbyPresenceManagerTest, FollowersSeeAwayAndPresentAndTheLastOneToLeaveUnr
     Social bobOnline(peer, "bob", false);
     ASSERT_TRUE(ada.Until([&] { return ada.Presences->GetPresenceStatus(bob) == PresenceStatus::Away; }, {&bobOnline}));
     bobOnline.EnterLobby();
-    ASSERT_TRUE(ada.Until([&] { return ada.Presences->GetPresenceStatus(bob) == PresenceStatus::Present; }, {&bobOnline}));
+    ASSERT_TRUE(
+        ada.Until([&] { return ada.Presences->GetPresenceStatus(bob) == PresenceStatus::Present; }, {&bobOnline}));
     const std::vector<std::pair<std::int32_t, PresenceStatus>> seen = {
         {bob, PresenceStatus::Absent}, {bob, PresenceStatus::Away}, {bob, PresenceStatus::Present}};
     EXPECT_EQ(one.Calls, seen);
@@ -191,10 +207,12 @@ TEST(LobbyPresenceManagerTest, FollowersSeeAwayAndPresentAndTheLastOneToLeaveUnr
     ada.Link.PumpFor(std::chrono::milliseconds(400));
     bool left = false;
     bobOnline.Lobby->ExitLobby();
-    ASSERT_TRUE(ada.Until([&] {
-        left = ada.Presences->GetPresenceStatus(bob) == PresenceStatus::Away;
-        return left;
-    }, {&bobOnline}));
+    ASSERT_TRUE(ada.Until(
+        [&] {
+            left = ada.Presences->GetPresenceStatus(bob) == PresenceStatus::Away;
+            return left;
+        },
+        {&bobOnline}));
     EXPECT_EQ(one.Calls.back(), std::make_pair(bob, PresenceStatus::Away));
 
     ada.Presences->Unsubscribe(bob, &one);
@@ -212,7 +230,8 @@ TEST(LobbyPresenceManagerTest, FollowersSeeAwayAndPresentAndTheLastOneToLeaveUnr
     EXPECT_FALSE(ada.Presences->IsListening());
 }
 
-TEST(BridgeSocialTest, FriendsAndIgnoredUsersChangeOnlyWhenTheServerAccepts) {
+TEST(BridgeSocialTest, FriendsAndIgnoredUsersChangeOnlyWhenTheServerAccepts)
+{
     GameServerPeer peer;
     peer.ServeGames();
     const std::int32_t eve = Account(peer, "eve");
@@ -228,14 +247,17 @@ TEST(BridgeSocialTest, FriendsAndIgnoredUsersChangeOnlyWhenTheServerAccepts) {
     ada.Handler->Social().FriendRemoved.Subscribe([&](const ServerConnectionHandler::SeatPlayer&) { ++friendEvents; });
     ada.Handler->Social().AddFriend(bobId);
     ada.Handler->Social().AddIgnore(eve);
-    ASSERT_TRUE(ada.Until([&] { return ada.Handler->Social().IsFriend(bobId) && ada.Handler->Social().IsIgnore(eve); }, {bob.get()}));
-    EXPECT_EQ(ada.Handler->Social().GetFriend(bobId), ada.Handler->Social().GetLobbyPlayer(bobId)) << "one object for both lists";
+    ASSERT_TRUE(ada.Until([&] { return ada.Handler->Social().IsFriend(bobId) && ada.Handler->Social().IsIgnore(eve); },
+                          {bob.get()}));
+    EXPECT_EQ(ada.Handler->Social().GetFriend(bobId), ada.Handler->Social().GetLobbyPlayer(bobId))
+        << "one object for both lists";
     ada.Handler->Social().AddFriend(bobId);
     ada.Link.PumpFor(std::chrono::milliseconds(50));
     EXPECT_EQ(Sent(peer, 518), 1) << "a friend already held is not added again";
 
     // Bob goes: his one object turns absent in both lists.
-    ASSERT_TRUE(ada.Until([&] { return ada.Handler->Social().GetFriend(bobId)->Presence() == EPresence::present; }, {bob.get()}));
+    ASSERT_TRUE(ada.Until([&] { return ada.Handler->Social().GetFriend(bobId)->Presence() == EPresence::present; },
+                          {bob.get()}));
     bob.reset();
     ASSERT_TRUE(ada.Until([&] { return ada.Handler->Social().GetFriend(bobId)->Presence() == EPresence::absent; }));
     ASSERT_TRUE(ada.Until([&] { return ada.Handler->Social().LobbyPlayerList().empty(); }));
@@ -258,7 +280,8 @@ TEST(BridgeSocialTest, FriendsAndIgnoredUsersChangeOnlyWhenTheServerAccepts) {
 
 // The signed-in user has a player object of its own: present, with the user's server record, and reached by the
 // presence changes of the user's id.
-TEST(BridgeSocialTest, TheConnectedPlayerIsOneOfTheUsersObjectsAndTakesItsPresence) {
+TEST(BridgeSocialTest, TheConnectedPlayerIsOneOfTheUsersObjectsAndTakesItsPresence)
+{
     GameServerPeer peer;
     peer.ServeGames();
     Social ada(peer, "ada");
@@ -268,7 +291,8 @@ TEST(BridgeSocialTest, TheConnectedPlayerIsOneOfTheUsersObjectsAndTakesItsPresen
     EXPECT_EQ(me->Presence(), EPresence::present);
     const auto all = ada.Handler->Social().GetPlayerInAllList(ada.Id());
     EXPECT_NE(std::find(all.begin(), all.end(), me.get()), all.end());
-    EXPECT_TRUE(ada.Handler->Social().GetPlayerInAllList(ada.Id() + 1).empty()) << "another user's objects leave it out";
+    EXPECT_TRUE(ada.Handler->Social().GetPlayerInAllList(ada.Id() + 1).empty())
+        << "another user's objects leave it out";
     int changes = 0;
     me->OnPresenceChanged.Subscribe([&] { ++changes; });
     ada.Handler->Social().UpdatePresence({ada.Id()}, EPresence::inGame);
@@ -276,7 +300,8 @@ TEST(BridgeSocialTest, TheConnectedPlayerIsOneOfTheUsersObjectsAndTakesItsPresen
     EXPECT_EQ(changes, 1);
 }
 
-GameConfigurationData Readable() {
+GameConfigurationData Readable()
+{
     QV_GameInfo settings(nullptr);
     GameConfigurationData record;
     record.FirstPlayer = 1;
@@ -287,7 +312,8 @@ GameConfigurationData Readable() {
     return record;
 }
 
-TEST(BridgeSocialTest, InvitationsAreQueuedOnceAnsweredByInviteesOnlyAndAnnouncedWhenStarted) {
+TEST(BridgeSocialTest, InvitationsAreQueuedOnceAnsweredByInviteesOnlyAndAnnouncedWhenStarted)
+{
     GameServerPeer peer;
     peer.ServeGames();
     const std::int32_t bob = Account(peer, "bob");
@@ -295,11 +321,11 @@ TEST(BridgeSocialTest, InvitationsAreQueuedOnceAnsweredByInviteesOnlyAndAnnounce
     std::optional<std::int64_t> readable, unreadable;
     async::GameConfiguration configuration;
     configuration.set_max_players(2);
-    ada.General->EngageGameWithFriends([&](GeneralWorkflow::Error, const async::GameDetails* d) { unreadable = d->game_id(); },
-                                       configuration, {bob});
+    ada.General->EngageGameWithFriends(
+        [&](GeneralWorkflow::Error, const async::GameDetails* d) { unreadable = d->game_id(); }, configuration, {bob});
     configuration.set_data(ServerConnectionHandler::EncodeGameConfigurationData(Readable()));
-    ada.General->EngageGameWithFriends([&](GeneralWorkflow::Error, const async::GameDetails* d) { readable = d->game_id(); },
-                                       configuration, {bob, 0});
+    ada.General->EngageGameWithFriends(
+        [&](GeneralWorkflow::Error, const async::GameDetails* d) { readable = d->game_id(); }, configuration, {bob, 0});
     ASSERT_TRUE(ada.Until([&] { return readable && unreadable; }));
     ada.Handler->GetStartedGameList();
     ASSERT_TRUE(ada.Until([&] { return ada.Handler->StartedGamesList().size() == 2; }));
@@ -317,10 +343,10 @@ TEST(BridgeSocialTest, InvitationsAreQueuedOnceAnsweredByInviteesOnlyAndAnnounce
     ASSERT_TRUE(bobOnline.Until([&] { return bobOnline.Handler->StartedGamesList().size() == 2; }));
     EXPECT_TRUE(bobOnline.Handler->InviteGameList().empty());
     std::optional<std::int64_t> pushed, pushedToo;
-    ada.General->EngageGameWithFriends([&](GeneralWorkflow::Error, const async::GameDetails* d) { pushed = d->game_id(); },
-                                       configuration, {bob});
-    ada.General->EngageGameWithFriends([&](GeneralWorkflow::Error, const async::GameDetails* d) { pushedToo = d->game_id(); },
-                                       configuration, {bob});
+    ada.General->EngageGameWithFriends(
+        [&](GeneralWorkflow::Error, const async::GameDetails* d) { pushed = d->game_id(); }, configuration, {bob});
+    ada.General->EngageGameWithFriends(
+        [&](GeneralWorkflow::Error, const async::GameDetails* d) { pushedToo = d->game_id(); }, configuration, {bob});
     ASSERT_TRUE(bobOnline.Until([&] { return bobOnline.Handler->InviteGameList().size() == 2; }, {&ada}));
     bobOnline.Handler->GetStartedGameList();
     bobOnline.Link.PumpFor(std::chrono::milliseconds(100));
@@ -354,7 +380,8 @@ TEST(BridgeSocialTest, InvitationsAreQueuedOnceAnsweredByInviteesOnlyAndAnnounce
 
 // The general workflow's poll of one game (a notification's game) brings that game's news: the handler's list of
 // the user's games keeps the others.
-TEST(BridgeSocialTest, OneGamesInformationAskedByTheGeneralWorkflowLeavesTheOtherGamesInTheList) {
+TEST(BridgeSocialTest, OneGamesInformationAskedByTheGeneralWorkflowLeavesTheOtherGamesInTheList)
+{
     GameServerPeer peer;
     peer.ServeGames();
     const std::int32_t bob = Account(peer, "bob");
@@ -388,38 +415,45 @@ TEST(BridgeSocialTest, OneGamesInformationAskedByTheGeneralWorkflowLeavesTheOthe
     EXPECT_TRUE(ada.Handler->FindStartedGame(games[1]));
 }
 
-TEST(BridgeSocialTest, ChatLinesReachTheBridgeWithTheServersCodesInWords) {
+TEST(BridgeSocialTest, ChatLinesReachTheBridgeWithTheServersCodesInWords)
+{
     GameServerPeer peer;
     peer.ServeGames();
     Social ada(peer, "ada");
     Social bob(peer, "bob");
     // The bridge enters the lobby at sign-in while no game is current.
-    ASSERT_TRUE(ada.Until([&] {
-        return ada.Lobby->GetLobbyState() == LobbyState::InLobby && bob.Lobby->GetLobbyState() == LobbyState::InLobby;
-    }, {&bob}));
+    ASSERT_TRUE(ada.Until(
+        [&] {
+            return ada.Lobby->GetLobbyState() == LobbyState::InLobby &&
+                   bob.Lobby->GetLobbyState() == LobbyState::InLobby;
+        },
+        {&bob}));
     // Entering, each asked for the lobby's history; those answers come first.
     ASSERT_TRUE(peer.WaitFor([](const auto& received) { return CountOf(received, 535) == 2; }));
     ada.Link.PumpFor(std::chrono::milliseconds(100));
     bob.Link.PumpFor(std::chrono::milliseconds(100));
     std::vector<std::pair<std::string, bool>> lines;
-    bob.Handler->Chat().ChatMessageReceived.Subscribe(
-        [&](const ChatEntryRaw& entry, bool history) { lines.push_back({entry.Text, history}); });
+    bob.Handler->Chat().ChatMessageReceived.Subscribe([&](const ChatEntryRaw& entry, bool history) {
+        lines.push_back({entry.Text, history});
+    });
     ada.Handler->Chat().SendLobbyChatMessage("hello <b>");
     ada.Handler->Chat().SendGameChatMessage("dropped: no current game");
     ada.Chats->SendMessage("raw", std::nullopt, nullptr, 9);
     ASSERT_TRUE(bob.Until([&] { return lines.size() == 2; }, {&ada}));
     bob.Handler->Chat().GetLobbyChatMessageHistory();
     ASSERT_TRUE(bob.Until([&] { return lines.size() == 4; }, {&ada}));
-    const std::vector<std::pair<std::string, bool>> expected = {
-        {"hello <b>", false}, {"<Chat.AdministrativeMessage.Welcome.lobby>", false},
-        {"hello <b>", true}, {"<Chat.AdministrativeMessage.Welcome.lobby>", true}};
+    const std::vector<std::pair<std::string, bool>> expected = {{"hello <b>", false},
+                                                                {"<Chat.AdministrativeMessage.Welcome.lobby>", false},
+                                                                {"hello <b>", true},
+                                                                {"<Chat.AdministrativeMessage.Welcome.lobby>", true}};
     EXPECT_EQ(lines, expected);
 }
 
 // The seats of a lobby game that is not started, on each side: the creator is seated by the creation, the joiner
 // seats every player the join's answer lists, each hears who comes and goes, and the user leaving frees every seat
 // of its own table; the one asking hears that the server refused its join.
-TEST(BridgeSocialTest, ALobbyGamesSeatsFollowWhoJoinsAndLeavesAndARefusedJoinIsRaised) {
+TEST(BridgeSocialTest, ALobbyGamesSeatsFollowWhoJoinsAndLeavesAndARefusedJoinIsRaised)
+{
     GameServerPeer peer;
     peer.ServeGames();
     Social ada(peer, "ada"), bob(peer, "bob");
@@ -429,10 +463,14 @@ TEST(BridgeSocialTest, ALobbyGamesSeatsFollowWhoJoinsAndLeavesAndARefusedJoinIsR
     OnlineGameCreation bobCreation(*bob.Lobby, *bob.Games, *bob.Handler, nullptr);
     std::vector<std::int32_t> adaJoined, adaLeft, bobJoined, bobLeft;
     std::vector<LobbyWorkflow::JoinError> refused;
-    ada.Handler->Seating().PlayerJoined.Subscribe([&](const com::quillory::Player& p) { adaJoined.push_back(p.w_w_w_id()); });
-    ada.Handler->Seating().PlayerLeaved.Subscribe([&](const com::quillory::Player& p) { adaLeft.push_back(p.w_w_w_id()); });
-    bob.Handler->Seating().PlayerJoined.Subscribe([&](const com::quillory::Player& p) { bobJoined.push_back(p.w_w_w_id()); });
-    bob.Handler->Seating().PlayerLeaved.Subscribe([&](const com::quillory::Player& p) { bobLeft.push_back(p.w_w_w_id()); });
+    ada.Handler->Seating().PlayerJoined.Subscribe(
+        [&](const com::quillory::Player& p) { adaJoined.push_back(p.w_w_w_id()); });
+    ada.Handler->Seating().PlayerLeaved.Subscribe(
+        [&](const com::quillory::Player& p) { adaLeft.push_back(p.w_w_w_id()); });
+    bob.Handler->Seating().PlayerJoined.Subscribe(
+        [&](const com::quillory::Player& p) { bobJoined.push_back(p.w_w_w_id()); });
+    bob.Handler->Seating().PlayerLeaved.Subscribe(
+        [&](const com::quillory::Player& p) { bobLeft.push_back(p.w_w_w_id()); });
     bob.Handler->Seating().JoinGameDenied.Subscribe([&](LobbyWorkflow::JoinError e) { refused.push_back(e); });
     // The account seated at each seat of a lobby table, 0 for a free one.
     auto seats = [](const Social& side) {
@@ -455,7 +493,8 @@ TEST(BridgeSocialTest, ALobbyGamesSeatsFollowWhoJoinsAndLeavesAndARefusedJoinIsR
 
     bobCreation.JoinGame(created->GameId, "guessed", [&](const GameCreationResult& r) { tried = r; });
     ASSERT_TRUE(bob.Until([&] { return tried.has_value(); }));
-    EXPECT_EQ(refused, (std::vector<LobbyWorkflow::JoinError>{com::quillory::async::LobbyJoinDeniedRequest::PASSWORD_MISMATCH}));
+    EXPECT_EQ(refused,
+              (std::vector<LobbyWorkflow::JoinError>{com::quillory::async::LobbyJoinDeniedRequest::PASSWORD_MISMATCH}));
     EXPECT_FALSE(bob.Handler->Seating().HasJoinedLobby());
     EXPECT_TRUE(bobJoined.empty());
 
@@ -469,8 +508,9 @@ TEST(BridgeSocialTest, ALobbyGamesSeatsFollowWhoJoinsAndLeavesAndARefusedJoinIsR
     EXPECT_EQ(adaJoined.back(), bob.Id());
     EXPECT_EQ(seats(ada), (std::vector<std::int32_t>{ada.Id(), bob.Id()}));
     const auto standing = ada.Handler->Social().GetPlayerInAllList(bob.Id());
-    EXPECT_NE(std::find(standing.begin(), standing.end(), ada.Handler->Seating().LobbyTable().GetPlayerWithWwwId(bob.Id())),
-              standing.end())
+    EXPECT_NE(
+        std::find(standing.begin(), standing.end(), ada.Handler->Seating().LobbyTable().GetPlayerWithWwwId(bob.Id())),
+        standing.end())
         << "bob's lobby seat stands for him";
 
     bobCreation.LeaveGame([&](const GameCreationResult& r) { gone = r; });

@@ -13,11 +13,20 @@ namespace {
 using namespace SolwendTest;
 namespace async = com::quillory::async;
 
-TEST(ScalableServerLogTest, BoundKeepsTheNewestAndReportsInsertAndRemove) {
+TEST(ScalableServerLogTest, BoundKeepsTheNewestAndReportsInsertAndRemove)
+{
     ScalableServerLog log(3);
     std::vector<std::pair<char, int>> calls;
-    log.Bind([&] { calls.push_back({'R', 0}); }, [&](int i, const ScalableServerLog::Item&) { calls.push_back({'I', i}); },
-             [&](int i, const ScalableServerLog::Item&) { calls.push_back({'D', i}); });
+    log.Bind(
+        [&] {
+            calls.push_back({'R', 0});
+        },
+        [&](int i, const ScalableServerLog::Item&) {
+            calls.push_back({'I', i});
+        },
+        [&](int i, const ScalableServerLog::Item&) {
+            calls.push_back({'D', i});
+        });
     for (int i = 1; i <= 4; ++i) log.PushMessage("entry " + std::to_string(i), Orvo::Log::Verbosity::INFO);
     EXPECT_EQ(3, log.Size());
     EXPECT_EQ("entry 4", log.ItemAtIndex(0).Summary);
@@ -37,7 +46,8 @@ TEST(ScalableServerLogTest, BoundKeepsTheNewestAndReportsInsertAndRemove) {
     EXPECT_EQ(1, removed);
 }
 
-TEST(ScalableServerLogTest, EntriesOfARequestAndTheirPrintedForm) {
+TEST(ScalableServerLogTest, EntriesOfARequestAndTheirPrintedForm)
+{
     async::GameStatusReportRequest reports;
     for (int i = 0; i < 12; ++i) {
         auto* r = reports.add_reports();
@@ -45,17 +55,20 @@ TEST(ScalableServerLogTest, EntriesOfARequestAndTheirPrintedForm) {
         r->set_status(async::WAITING_INVITATION);
     }
     const Packet packet = online::protocol::MakePacket(reports, 12);
-    const auto item = ScalableServerLog::MakeRequestItem(packet.payload(), 12, ScalableServerLog::ItemType::RequestReceived);
+    const auto item =
+        ScalableServerLog::MakeRequestItem(packet.payload(), 12, ScalableServerLog::ItemType::RequestReceived);
     EXPECT_EQ("GameStatusReportRequest", item.RequestName);
     EXPECT_EQ(0u, item.Summary.find("count:12\ngame_id:100 status:WaitingInvitation"));
     EXPECT_EQ(std::string::npos, item.Summary.find("game_id:110")) << "ten reports at most";
-    EXPECT_EQ(0u, item.PrintedForm().find("  <- [INFO] GameStatusReportRequest (512) #12\n       count:12\n       game_id:100"));
+    EXPECT_EQ(0u, item.PrintedForm().find(
+                      "  <- [INFO] GameStatusReportRequest (512) #12\n       count:12\n       game_id:100"));
 
     async::PlayerInfoRequest info;
     info.mutable_player()->set_name("Bo");
     info.mutable_player()->set_w_w_w_id(31);
     const Packet infoPacket = online::protocol::MakePacket(info, 3);
-    const auto infoItem = ScalableServerLog::MakeRequestItem(infoPacket.payload(), 3, ScalableServerLog::ItemType::RequestReceived);
+    const auto infoItem =
+        ScalableServerLog::MakeRequestItem(infoPacket.payload(), 3, ScalableServerLog::ItemType::RequestReceived);
     EXPECT_FALSE(infoItem.RequestName.has_value());
     EXPECT_TRUE(infoItem.Details.empty());
     EXPECT_EQ("Bo (31)", infoItem.Summary);
@@ -63,11 +76,13 @@ TEST(ScalableServerLogTest, EntriesOfARequestAndTheirPrintedForm) {
     async::ActionRequiredRequest broken;  // no next players: the summary cannot be built
     broken.set_game_id(4);
     const Packet brokenPacket = online::protocol::MakePacket(broken, 5);
-    EXPECT_TRUE(ScalableServerLog::MakeRequestItem(brokenPacket.payload(), 5, ScalableServerLog::ItemType::RequestReceived)
-                    .Summary.empty());
+    EXPECT_TRUE(
+        ScalableServerLog::MakeRequestItem(brokenPacket.payload(), 5, ScalableServerLog::ItemType::RequestReceived)
+            .Summary.empty());
 }
 
-TEST(ScalableServerLogTest, AReceivedMessageWhoseSummaryFailsIsAnErrorOfTheLink) {
+TEST(ScalableServerLogTest, AReceivedMessageWhoseSummaryFailsIsAnErrorOfTheLink)
+{
     struct Case {
         const char* Name;
         GameServerPeer::Packet Packet;
@@ -113,7 +128,8 @@ TEST(ScalableServerLogTest, AReceivedMessageWhoseSummaryFailsIsAnErrorOfTheLink)
     }
 }
 
-TEST(ScalableServerLogTest, NoTokenPasswordSessionIdOrDeviceTokenInTheLogs) {
+TEST(ScalableServerLogTest, NoTokenPasswordSessionIdOrDeviceTokenInTheLogs)
+{
     const std::string accessToken = "tok-SECRET-9f3a";
     const std::string pushToken = "push-SECRET-77c1";
     const std::string passwordA = "pw-SECRET-join";
@@ -140,9 +156,8 @@ TEST(ScalableServerLogTest, NoTokenPasswordSessionIdOrDeviceTokenInTheLogs) {
     echoed.set_game_id(5);
     echoed.set_password(passwordA);
     peer.Send(online::protocol::MakePacket(echoed, 0));
-    ASSERT_TRUE(client.PumpUntil([&] {
-        return CountOf(peer.ReceivedPackets(), 607) == 1 && CountOf(peer.ReceivedPackets(), 610) == 1;
-    }));
+    ASSERT_TRUE(client.PumpUntil(
+        [&] { return CountOf(peer.ReceivedPackets(), 607) == 1 && CountOf(peer.ReceivedPackets(), 610) == 1; }));
     client.PumpFor(std::chrono::milliseconds(50));
 
     const auto received = peer.ReceivedPackets();
@@ -181,7 +196,8 @@ TEST(ScalableServerLogTest, NoTokenPasswordSessionIdOrDeviceTokenInTheLogs) {
     }
 }
 
-std::string ReadAll(FILE* pipe) {
+std::string ReadAll(FILE* pipe)
+{
     std::string out;
     char buffer[4096];
     std::size_t n;
@@ -189,7 +205,8 @@ std::string ReadAll(FILE* pipe) {
     return out;
 }
 
-int RunTool(const std::string& file, std::string& output) {
+int RunTool(const std::string& file, std::string& output)
+{
     const std::string command = std::string(SOLWEND_PACKETS_TOOL) + " '" + file + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     output = ReadAll(pipe);
@@ -197,9 +214,11 @@ int RunTool(const std::string& file, std::string& output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(PacketsToolTest, PrintsEveryCapturedFrameAndStopsAtABadOne) {
+TEST(PacketsToolTest, PrintsEveryCapturedFrameAndStopsAtABadOne)
+{
     const char* dataDir = std::getenv("SOLWEND_DATA_DIR");
-    const std::string capture = std::string(dataDir ? dataDir : "/tmp") + "/capture-" + std::to_string(::getpid()) + ".bin";
+    const std::string capture =
+        std::string(dataDir ? dataDir : "/tmp") + "/capture-" + std::to_string(::getpid()) + ".bin";
     std::remove(capture.c_str());
     {
         GameServerPeer peer;
@@ -240,7 +259,8 @@ TEST(PacketsToolTest, PrintsEveryCapturedFrameAndStopsAtABadOne) {
     EXPECT_NE(std::string::npos, output.find("does not decode")) << output;
 }
 
-TEST(ScalableServerLogTest, LobbyEntryAndExitAreEntriesAndAnErrorOpensThePageWhenAsked) {
+TEST(ScalableServerLogTest, LobbyEntryAndExitAreEntriesAndAnErrorOpensThePageWhenAsked)
+{
     GameServerPeer peer;
     peer.ServeGames();
     Client link(peer);

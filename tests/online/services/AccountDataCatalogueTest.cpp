@@ -6,8 +6,10 @@
 using namespace CorvaneNet::Network;
 using namespace CorvaneNet::Network::RestApi;
 
-TEST_F(CatalogueTest, UserGameDataIsWrittenReadAndDeleted) {
-    auto [written, e1] = Run<UserGameDataSetEndpoint>("Solwend", std::map<std::string, std::string>{{"a", "1"}, {"b", "2"}});
+TEST_F(CatalogueTest, UserGameDataIsWrittenReadAndDeleted)
+{
+    auto [written, e1] =
+        Run<UserGameDataSetEndpoint>("Solwend", std::map<std::string, std::string>{{"a", "1"}, {"b", "2"}});
     ASSERT_EQ(e1, nullptr);
     EXPECT_EQ(LastRequest().Method, "POST");
     EXPECT_EQ(written->at("a"), "1");
@@ -30,8 +32,10 @@ TEST_F(CatalogueTest, UserGameDataIsWrittenReadAndDeleted) {
     struct Case {
         std::map<std::string, std::string> pairs;
         bool refused;
-    } cases[] = {{{{std::string(32, 'k'), "v"}}, false}, {{{std::string(33, 'k'), "v"}}, true},
-                 {{{"k", multiByte}}, false},           {{{"k", multiByte + "e"}}, true}};
+    } cases[] = {{{{std::string(32, 'k'), "v"}}, false},
+                 {{{std::string(33, 'k'), "v"}}, true},
+                 {{{"k", multiByte}}, false},
+                 {{{"k", multiByte + "e"}}, true}};
     for (const auto& c : cases)
         EXPECT_EQ(UserGameDataSetEndpoint("Solwend", c.pairs, gate.get()).ArgumentError().has_value(), c.refused);
     EXPECT_EQ(UserGameDataSetEndpoint("Solwend", std::map<std::string, std::string>{}, gate.get()).ArgumentError(),
@@ -44,13 +48,19 @@ TEST_F(CatalogueTest, UserGameDataIsWrittenReadAndDeleted) {
     EXPECT_EQ(e4->error, "invalid_reply");
 }
 
-TEST_F(CatalogueTest, GameHistorySummariesArchiveAndRecentGames) {
+TEST_F(CatalogueTest, GameHistorySummariesArchiveAndRecentGames)
+{
     service.With([](auto& s) {
         for (int i = 0; i < 23; ++i)
-            s.Games.push_back({{"table_id", "T" + std::to_string(i)}, {"date", "2026-12-01"}, {"game", "Solwend"},
-                               {"options", i == 0 ? "a,,b" : ""}, {"status", i == 1 ? "" : "ended"},
-                               {"variant", "standard"}, {"score", 70 + i},
-                               {"other_players", {{{"id", 1002}, {"login_name", "BoTide"}, {"avatar", ""}, {"score", 60}}}}});
+            s.Games.push_back(
+                {{"table_id", "T" + std::to_string(i)},
+                 {"date", "2026-12-01"},
+                 {"game", "Solwend"},
+                 {"options", i == 0 ? "a,,b" : ""},
+                 {"status", i == 1 ? "" : "ended"},
+                 {"variant", "standard"},
+                 {"score", 70 + i},
+                 {"other_players", {{{"id", 1002}, {"login_name", "BoTide"}, {"avatar", ""}, {"score", 60}}}}});
     });
     auto [summaries, e1] = Run<UserOnlineGameHistorySummariesEndpoint>(std::nullopt, "Solwend", 2002);
     ASSERT_EQ(e1, nullptr);
@@ -65,13 +75,15 @@ TEST_F(CatalogueTest, GameHistorySummariesArchiveAndRecentGames) {
 
     int pages = 0;
     auto all = AllPages<UserOnlineGameGameData>(
-        std::make_shared<UserOnlineGameGetUserGameArchivesEndpoint>(std::nullopt, "Solwend", 0, 10, gate.get()), &pages);
+        std::make_shared<UserOnlineGameGetUserGameArchivesEndpoint>(std::nullopt, "Solwend", 0, 10, gate.get()),
+        &pages);
     EXPECT_EQ(pages, 3);
     ASSERT_EQ(all.size(), 23u);
     EXPECT_EQ(all[0].Options, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(all[1].Status, 0);
     EXPECT_EQ(all[2].Status, static_cast<int>(GameStatus::ended));
-    EXPECT_EQ(UserOnlineGameGetUserGameArchivesEndpoint(std::nullopt, "G", 0, 10, gate.get()).ArgumentError(), std::nullopt);
+    EXPECT_EQ(UserOnlineGameGetUserGameArchivesEndpoint(std::nullopt, "G", 0, 10, gate.get()).ArgumentError(),
+              std::nullopt);
     Run<UserOnlineGameGetUserGameArchivesEndpoint>(1002, "",
                                                    static_cast<std::int32_t>(GameStatus::ended) |
                                                        static_cast<std::int32_t>(GameStatus::reserved) |
@@ -92,7 +104,8 @@ TEST_F(CatalogueTest, GameHistorySummariesArchiveAndRecentGames) {
               "'game' parameter cannot be null or empty");
 }
 
-TEST_F(CatalogueTest, EmailSubscriptionsPasswordAndPartnerLinks) {
+TEST_F(CatalogueTest, EmailSubscriptionsPasswordAndPartnerLinks)
+{
     EXPECT_EQ(RunPlain<UserEmailNewsletterUpdateSubscriptionEndpoint>(true), nullptr);
     EXPECT_EQ(nlohmann::json::parse(LastRequest().Body), (nlohmann::json{{"newsletter", true}}));
     EXPECT_EQ(RunPlain<UserEmailNewsletterUpdateEndpoint>(std::string("ada.new@example.org"), false), nullptr);
@@ -100,11 +113,13 @@ TEST_F(CatalogueTest, EmailSubscriptionsPasswordAndPartnerLinks) {
     auto refused = RunPlain<UserEmailNewsletterUpdateEmailEndpoint>(std::string("nope"));
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->error, "invalid_email");
-    EXPECT_EQ(UserEmailNewsletterUpdateEmailEndpoint(std::nullopt, gate.get()).ArgumentError(), "\"email\" parameter cannot be null");
+    EXPECT_EQ(UserEmailNewsletterUpdateEmailEndpoint(std::nullopt, gate.get()).ArgumentError(),
+              "\"email\" parameter cannot be null");
     EXPECT_FALSE(LogsContain("ada.new@example.org"));
 
     service.With([](auto& s) {
-        s.Subscriptions = {{{"id", 1}, {"name", "News"}, {"description", "Monthly"}}, {{"id", 2}, {"name", "Tips"}, {"description", "Weekly"}}};
+        s.Subscriptions = {{{"id", 1}, {"name", "News"}, {"description", "Monthly"}},
+                           {{"id", 2}, {"name", "Tips"}, {"description", "Weekly"}}};
     });
     EXPECT_EQ(RunPlain<UserSubscriptionsEditSubscriptionsEndpoint>(std::vector<int>{1, 2}, "fr"), nullptr);
     EXPECT_EQ(LastRequest().Target, "/main/v1/user/me/subscriptions/fr");
@@ -128,7 +143,8 @@ TEST_F(CatalogueTest, EmailSubscriptionsPasswordAndPartnerLinks) {
     auto link = LastRequest();
     EXPECT_EQ(link.Header("content-type"), "application/prs.vyq-online-features-patch+json");
     EXPECT_EQ(nlohmann::json::parse(link.Body),
-              (nlohmann::json{{"add", {{{"partner", 12}, {"partner_user", "steam-1001"}}}}, {"remove", nlohmann::json::array()}}));
+              (nlohmann::json{{"add", {{{"partner", 12}, {"partner_user", "steam-1001"}}}},
+                              {"remove", nlohmann::json::array()}}));
     std::vector<UserPartnerPartnerData> taken = {{12, std::string("steam-1002")}};
     auto conflict = RunPlain<UserPartnerLinkUnlinkPartnersEndpoint>(taken, std::nullopt);
     ASSERT_NE(conflict, nullptr);
@@ -136,6 +152,7 @@ TEST_F(CatalogueTest, EmailSubscriptionsPasswordAndPartnerLinks) {
     ASSERT_NE(details, nullptr);
     ASSERT_EQ(details->add.size(), 1u);
     EXPECT_EQ(details->add[0].conflict_login, "BoTide");
-    EXPECT_EQ(UserPartnerLinkUnlinkPartnersEndpoint(std::vector<UserPartnerPartnerData>{}, std::nullopt, gate.get()).ArgumentError(),
+    EXPECT_EQ(UserPartnerLinkUnlinkPartnersEndpoint(std::vector<UserPartnerPartnerData>{}, std::nullopt, gate.get())
+                  .ArgumentError(),
               "'add' and 'remove' arrays cannot both be null or empty");
 }

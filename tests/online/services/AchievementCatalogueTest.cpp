@@ -7,27 +7,40 @@ using namespace CorvaneNet::Network::RestApi;
 namespace {
 
 nlohmann::json Achievement(int id, const std::string& tag, const std::string& type, int category = 1,
-                           const std::string& status = "active") {
-    return {{"id", id}, {"tag", tag}, {"status", status}, {"unicity", "first"}, {"game", "Solwend"},
-            {"type", type}, {"secret", false}, {"treasure", 10}, {"category", category}, {"picture", tag + ".png"},
-            {"ribbon", "gold"}, {"texts", {{{"lang", "en"}, {"name", "Name " + tag}, {"description", "d"}}}}};
+                           const std::string& status = "active")
+{
+    return {{"id", id},
+            {"tag", tag},
+            {"status", status},
+            {"unicity", "first"},
+            {"game", "Solwend"},
+            {"type", type},
+            {"secret", false},
+            {"treasure", 10},
+            {"category", category},
+            {"picture", tag + ".png"},
+            {"ribbon", "gold"},
+            {"texts", {{{"lang", "en"}, {"name", "Name " + tag}, {"description", "d"}}}}};
 }
 
 }  // namespace
 
 class AchievementTest : public CatalogueTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         CatalogueTest::SetUp();
         service.With([](auto& s) {
-            for (int i = 1; i <= 45; ++i) s.Achievements.push_back(Achievement(i, "ach" + std::to_string(i), i % 3 ? "normal" : "EVENT", i % 2));
+            for (int i = 1; i <= 45; ++i)
+                s.Achievements.push_back(Achievement(i, "ach" + std::to_string(i), i % 3 ? "normal" : "EVENT", i % 2));
             s.Achievements.push_back(Achievement(99, "upper", "Officer", 1, "ACTIVE"));
             s.Achievements.back().erase("unicity");
         });
     }
 };
 
-TEST_F(AchievementTest, DefinitionsByIdTagAndPagedList) {
+TEST_F(AchievementTest, DefinitionsByIdTagAndPagedList)
+{
     auto [byId, e1] = Run<GameAchievementGetByIDEndpoint>("Solwend", 99);
     ASSERT_EQ(e1, nullptr);
     EXPECT_EQ(LastRequest().Target, "/main/v1/game/Solwend/achievement/99");
@@ -60,7 +73,8 @@ TEST_F(AchievementTest, DefinitionsByIdTagAndPagedList) {
               "'game' parameter cannot be null or empty");
 }
 
-TEST_F(AchievementTest, ADefinitionWithAnUnknownStatusIsSkippedAndTheRestKept) {
+TEST_F(AchievementTest, ADefinitionWithAnUnknownStatusIsSkippedAndTheRestKept)
+{
     service.With([](auto& s) { s.Achievements[2]["status"] = "shiny"; });
     auto [page, error] = Run<GameAchievementGetListEndpoint>("Solwend", 0, 5);
     ASSERT_EQ(error, nullptr);
@@ -72,11 +86,14 @@ TEST_F(AchievementTest, ADefinitionWithAnUnknownStatusIsSkippedAndTheRestKept) {
     EXPECT_EQ(bad->error, "invalid_reply");
 }
 
-TEST_F(AchievementTest, AwardsAreAddedListedAndRemoved) {
+TEST_F(AchievementTest, AwardsAreAddedListedAndRemoved)
+{
     std::vector<AwardData> awards = {AwardData(42, 3), *AwardData::WithTag(std::string("first_city"))};
     EXPECT_EQ(RunPlain<UserAwardAddEndpoint>(awards), nullptr);
     auto sent = nlohmann::json::parse(LastRequest().Body);
-    EXPECT_EQ(sent, (nlohmann::json{{"achievements", {{{"achievement", 42}, {"table_id", 3}}, {{"achievement", "first_city"}}}}}));
+    EXPECT_EQ(
+        sent,
+        (nlohmann::json{{"achievements", {{{"achievement", 42}, {"table_id", 3}}, {{"achievement", "first_city"}}}}}));
 
     auto [page, error] = Run<UserAwardGetListEndpoint>(std::nullopt, std::nullopt, std::nullopt, -1, -1, -1);
     ASSERT_EQ(error, nullptr);
@@ -96,12 +113,14 @@ TEST_F(AchievementTest, AwardsAreAddedListedAndRemoved) {
     service.With([](auto& s) { EXPECT_EQ(s.Awards[1001].size(), 1u); });
 }
 
-TEST_F(AchievementTest, OneBadAwardEntryIsSkippedAndTheRestKept) {
+TEST_F(AchievementTest, OneBadAwardEntryIsSkippedAndTheRestKept)
+{
     service.With([](auto& s) {
-        s.Awards[1002] = {{{"id", 1}, {"tag", "good"}, {"table_id", 0}, {"info_id", 0}, {"awarded_utc", "2026-01-02T03:04:05Z"}},
-                          {{"id", -1}, {"tag", "12345"}, {"awarded_utc", "2026-01-02T03:04:05Z"}},
-                          {{"id", 3}, {"tag", "no_time"}},
-                          {{"id", 4}, {"tag", "also_good"}, {"awarded_utc", "2026-02-02 10:00:00"}}};
+        s.Awards[1002] = {
+            {{"id", 1}, {"tag", "good"}, {"table_id", 0}, {"info_id", 0}, {"awarded_utc", "2026-01-02T03:04:05Z"}},
+            {{"id", -1}, {"tag", "12345"}, {"awarded_utc", "2026-01-02T03:04:05Z"}},
+            {{"id", 3}, {"tag", "no_time"}},
+            {{"id", 4}, {"tag", "also_good"}, {"awarded_utc", "2026-02-02 10:00:00"}}};
     });
     auto [page, error] = Run<UserAwardGetListEndpoint>(1002, std::string("Solwend"), std::nullopt, 0, -1, -1);
     ASSERT_EQ(error, nullptr);
@@ -111,7 +130,8 @@ TEST_F(AchievementTest, OneBadAwardEntryIsSkippedAndTheRestKept) {
     EXPECT_EQ(page->Elements[1].Tag, "also_good");
 }
 
-TEST_F(AchievementTest, AwardArgumentsAndTagRules) {
+TEST_F(AchievementTest, AwardArgumentsAndTagRules)
+{
     std::string why;
     EXPECT_FALSE(AwardData::WithTag(std::string("123"), -1, -1, std::nullopt, &why));
     EXPECT_EQ(why, AwardData::kDigitsOnlyTag);
@@ -125,7 +145,8 @@ TEST_F(AchievementTest, AwardArgumentsAndTagRules) {
         std::string message;
     } cases[] = {
         {std::nullopt, "The \"achievements\" parameter (Achievements[] achievements) must not be null"},
-        {std::vector<AwardData>{}, "The \"achievements\" parameter (Achievements[] achievements) must at least contain one item"},
+        {std::vector<AwardData>{},
+         "The \"achievements\" parameter (Achievements[] achievements) must at least contain one item"},
         {std::vector<AwardData>{AwardData(1), AwardData()},
          "An instance of Achievement has neither an Id nor a Tag, and thus can not be used."},
     };
@@ -133,14 +154,17 @@ TEST_F(AchievementTest, AwardArgumentsAndTagRules) {
         EXPECT_EQ(UserAwardAddEndpoint(c.list, gate.get()).ArgumentError(), c.message);
         EXPECT_EQ(UserAwardRemoveEndpoint(c.list, gate.get()).ArgumentError(), c.message);
     }
-    EXPECT_EQ(UserAwardGetListEndpoint(std::nullopt, std::string(""), std::nullopt, -1, -1, -1, gate.get()).ArgumentError(),
-              "\"game\" and \"type\" parameters can not be empty if specified");
+    EXPECT_EQ(
+        UserAwardGetListEndpoint(std::nullopt, std::string(""), std::nullopt, -1, -1, -1, gate.get()).ArgumentError(),
+        "\"game\" and \"type\" parameters can not be empty if specified");
 }
 
-TEST(AchievementRecords, EqualityIsReflexiveAndAgreesWithHashing) {
+TEST(AchievementRecords, EqualityIsReflexiveAndAgreesWithHashing)
+{
     auto when = RestJson::ParseDate(std::string("2026-01-02T03:04:05Z"));
     std::vector<AwardData> awards = {AwardData(), AwardData(5), AwardData(5, 1, 2, when),
-                                     *AwardData::WithTag(std::string("x")), *AwardData::Make(5, std::string("x"), 1, 2, when)};
+                                     *AwardData::WithTag(std::string("x")),
+                                     *AwardData::Make(5, std::string("x"), 1, 2, when)};
     for (const auto& a : awards) {
         AwardData copy = a;
         EXPECT_TRUE(a == a) << a.ToString();

@@ -23,7 +23,8 @@ class TaskHost : public engine::MonoBehaviour {};
 
 class AvatarManagerTest : public CatalogueTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         CatalogueTest::SetUp();
         engine::Screen::SetSize(1280, 720);
         driver = std::make_unique<engine::HeadlessDriver>();
@@ -38,13 +39,15 @@ protected:
         });
         avatars = MakeManager();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         avatars.reset();
         engine::Display::Close();
         driver.reset();
         CatalogueTest::TearDown();
     }
-    std::unique_ptr<AvatarManager> MakeManager() {
+    std::unique_ptr<AvatarManager> MakeManager()
+    {
         auto m = std::make_unique<AvatarManager>(gate.get());
         m->AvatarHost = peer.BaseUrl();
         m->AvatarHostPinnedKeys = {peer.PublicKeyHex()};
@@ -52,9 +55,13 @@ protected:
         m->defaultAvatar = engine::Sprite::Make("avatar-neutral", {64.f, 64.f});
         return m;
     }
-    engine::Image* NewImage() { return engine::UiFactory::CreatePanel(canvas->GetTransform(), "Avatar", engine::Color::White()); }
+    engine::Image* NewImage()
+    {
+        return engine::UiFactory::CreatePanel(canvas->GetTransform(), "Avatar", engine::Color::White());
+    }
     // Loads and waits for the single callback.
-    bool Load(const std::optional<std::string>& reference, int userId, engine::Image* image) {
+    bool Load(const std::optional<std::string>& reference, int userId, engine::Image* image)
+    {
         int calls = 0;
         bool ok = false;
         avatars->LoadPlayerAvatar(reference, userId, image, [&](bool success) {
@@ -71,7 +78,8 @@ protected:
     std::unique_ptr<AvatarManager> avatars;
 };
 
-TEST_F(AvatarManagerTest, ReferencesResolveOnTheAvatarHost) {
+TEST_F(AvatarManagerTest, ReferencesResolveOnTheAvatarHost)
+{
     std::string host = peer.BaseUrl();
     struct Case {
         std::optional<std::string> reference;
@@ -92,7 +100,8 @@ TEST_F(AvatarManagerTest, ReferencesResolveOnTheAvatarHost) {
     EXPECT_EQ(avatars->GetAvatarUrl(nullptr), avatars->DefaultAvatarLocation());
 }
 
-TEST_F(AvatarManagerTest, AFetchedAvatarIsCachedServedFromTheCacheAndRefetchedWhenItsRecordChanges) {
+TEST_F(AvatarManagerTest, AFetchedAvatarIsCachedServedFromTheCacheAndRefetchedWhenItsRecordChanges)
+{
     engine::Image* image = NewImage();
     ASSERT_TRUE(Load(std::nullopt, 42, image));
     ASSERT_NE(image->sprite, nullptr);
@@ -133,7 +142,8 @@ TEST_F(AvatarManagerTest, AFetchedAvatarIsCachedServedFromTheCacheAndRefetchedWh
     EXPECT_TRUE(avatars->IsCached(peer.BaseUrl() + "/builtin/robot.png"));
 }
 
-TEST_F(AvatarManagerTest, OneDownloadServesEveryRequestOfTheSameAddress) {
+TEST_F(AvatarManagerTest, OneDownloadServesEveryRequestOfTheSameAddress)
+{
     peer.Route("GET", "/builtin/robot.png",
                SolwendTest::HttpReply{200, SolwendTest::SamplePng(16, 12, 1, 2, 3), "image/png", 0.15});
     engine::Image* a = NewImage();
@@ -151,7 +161,8 @@ TEST_F(AvatarManagerTest, OneDownloadServesEveryRequestOfTheSameAddress) {
     EXPECT_EQ(a->sprite, b->sprite);
 }
 
-TEST_F(AvatarManagerTest, FailuresShowTheNeutralPictureAndTheNextRequestTriesAgain) {
+TEST_F(AvatarManagerTest, FailuresShowTheNeutralPictureAndTheNextRequestTriesAgain)
+{
     struct Case {
         std::string reference;
         std::string path;
@@ -167,9 +178,9 @@ TEST_F(AvatarManagerTest, FailuresShowTheNeutralPictureAndTheNextRequestTriesAga
     EXPECT_TRUE(LogsContain("is not supported"));
 
     // Only https on the avatar host: other hosts and plain http are never asked.
-    for (const std::string& refused : std::vector<std::string>{"https://elsewhere.example/a.png",
-                                                              "http://127.0.0.1:" + std::to_string(peer.Port()) + "/avatars/1",
-                                                              "https://127.0.0.1:1/avatars/1"}) {
+    for (const std::string& refused : std::vector<std::string>{
+             "https://elsewhere.example/a.png", "http://127.0.0.1:" + std::to_string(peer.Port()) + "/avatars/1",
+             "https://127.0.0.1:1/avatars/1"}) {
         engine::Image* image = NewImage();
         EXPECT_FALSE(Load(refused, 1, image)) << refused;
         EXPECT_EQ(image->sprite, avatars->defaultAvatar);
@@ -182,7 +193,8 @@ TEST_F(AvatarManagerTest, FailuresShowTheNeutralPictureAndTheNextRequestTriesAga
     EXPECT_EQ(avatars->CachedSprites(), 0u);
 }
 
-TEST_F(AvatarManagerTest, TheLastPictureKeptInTheDataFolderShowsWhileTheHostCannotBeReached) {
+TEST_F(AvatarManagerTest, TheLastPictureKeptInTheDataFolderShowsWhileTheHostCannotBeReached)
+{
     ASSERT_TRUE(Load(std::nullopt, 42, NewImage()));
     avatars = MakeManager();
     peer.Stop();
@@ -195,7 +207,8 @@ TEST_F(AvatarManagerTest, TheLastPictureKeptInTheDataFolderShowsWhileTheHostCann
 
 // Back from a pause the cache is cleared: the sprites and the copies in the data folder go, so an unreachable host
 // shows the neutral picture and a reachable one is asked again.
-TEST_F(AvatarManagerTest, ClearingTheCacheDropsTheSpritesAndTheCopiesKeptInTheDataFolder) {
+TEST_F(AvatarManagerTest, ClearingTheCacheDropsTheSpritesAndTheCopiesKeptInTheDataFolder)
+{
     ASSERT_TRUE(Load(std::nullopt, 42, NewImage()));
     ASSERT_TRUE(Load(std::string("robot.png"), 7, NewImage()));
     const std::string url = peer.BaseUrl() + "/avatars/42";
@@ -213,11 +226,13 @@ TEST_F(AvatarManagerTest, ClearingTheCacheDropsTheSpritesAndTheCopiesKeptInTheDa
     EXPECT_EQ(offline->sprite, avatars->defaultAvatar);
 }
 
-TEST_F(AvatarManagerTest, TheLeastRecentlyUsedAddressIsEvictedPastOneHundred) {
+TEST_F(AvatarManagerTest, TheLeastRecentlyUsedAddressIsEvictedPastOneHundred)
+{
     auto urlOf = [&](int i) { return peer.BaseUrl() + "/builtin/a" + std::to_string(i) + ".png"; };
     service.With([](auto& s) {
         for (int i = 0; i <= 100; ++i)
-            s.Files["/builtin/a" + std::to_string(i) + ".png"] = SolwendTest::SamplePng(2, 2, 9, 9, static_cast<std::uint8_t>(i));
+            s.Files["/builtin/a" + std::to_string(i) + ".png"] =
+                SolwendTest::SamplePng(2, 2, 9, 9, static_cast<std::uint8_t>(i));
     });
     for (int i = 0; i < 100; ++i) ASSERT_TRUE(Load("a" + std::to_string(i) + ".png", 0, nullptr));
     ASSERT_TRUE(Load("a0.png", 0, nullptr));  // used again: now the most recent
@@ -230,7 +245,8 @@ TEST_F(AvatarManagerTest, TheLeastRecentlyUsedAddressIsEvictedPastOneHundred) {
     EXPECT_EQ(avatars->Downloads(), 101);
 }
 
-TEST_F(AvatarManagerTest, LeaderboardUsersAreLookedUpOncePerBatch) {
+TEST_F(AvatarManagerTest, LeaderboardUsersAreLookedUpOncePerBatch)
+{
     EXPECT_FALSE(avatars->CacheURLForLeaderboardPlayer({}, nullptr));
     EXPECT_FALSE(avatars->UpdateCacheURLForLeaderboardPlayers(0, "x"));
     EXPECT_FALSE(avatars->UpdateCacheURLForLeaderboardPlayers(3, ""));
@@ -271,15 +287,20 @@ TEST_F(AvatarManagerTest, LeaderboardUsersAreLookedUpOncePerBatch) {
     EXPECT_EQ(unknown->sprite, avatars->defaultAvatar);
 }
 
-TEST_F(AvatarManagerTest, TheTextureLoaderReadsOnlyTheCacheAndAllowedHosts) {
+TEST_F(AvatarManagerTest, TheTextureLoaderReadsOnlyTheCacheAndAllowedHosts)
+{
     events.AttachToFrameLoop();
     TextureLoader::CacheRoot() = (folder / "Cache").string();
     TextureLoader::AllowedHosts() = {peer.BaseUrl()};
     TextureLoader::PinnedKeys() = {peer.PublicKeyHex()};
     fs::create_directories(folder / "Cache");
     const std::string png = SolwendTest::SamplePng(6, 6, 1, 1, 1);
-    { std::ofstream(folder / "Cache" / "tile.png", std::ios::binary) << png; }
-    { std::ofstream(folder / "outside.png", std::ios::binary) << png; }
+    {
+        std::ofstream(folder / "Cache" / "tile.png", std::ios::binary) << png;
+    }
+    {
+        std::ofstream(folder / "outside.png", std::ios::binary) << png;
+    }
     auto* host = engine::GameObject::Create("Loader")->AddComponent<TaskHost>();
 
     struct Case {
@@ -295,17 +316,20 @@ TEST_F(AvatarManagerTest, TheTextureLoaderReadsOnlyTheCacheAndAllowedHosts) {
         {"https://elsewhere.example/robot.png", false, false},
     };
     for (const auto& c : cases) {
-        engine::Graphic* widget = c.raw ? static_cast<engine::Graphic*>(engine::UiFactory::CreateRect("Raw", canvas->GetTransform())
-                                                                            ->GetGameObject()->AddComponent<engine::RawImage>())
-                                        : NewImage();
+        engine::Graphic* widget =
+            c.raw ? static_cast<engine::Graphic*>(engine::UiFactory::CreateRect("Raw", canvas->GetTransform())
+                                                      ->GetGameObject()
+                                                      ->AddComponent<engine::RawImage>())
+                  : NewImage();
         int calls = 0;
         bool ok = false;
         std::size_t bytes = 0;
-        host->StartCoroutine(TextureLoader::LoadTexture(c.source, widget, [&](bool success, std::vector<std::uint8_t> data) {
-            ++calls;
-            ok = success;
-            bytes = data.size();
-        }));
+        host->StartCoroutine(
+            TextureLoader::LoadTexture(c.source, widget, [&](bool success, std::vector<std::uint8_t> data) {
+                ++calls;
+                ok = success;
+                bytes = data.size();
+            }));
         for (int i = 0; i < 2500 && calls == 0; ++i) {
             driver->Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

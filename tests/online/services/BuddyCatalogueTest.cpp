@@ -5,7 +5,8 @@
 using namespace CorvaneNet::Network;
 using namespace CorvaneNet::Network::RestApi;
 
-TEST_F(CatalogueTest, BuddiesAndIgnoredUsersAreAddedListedAndRemoved) {
+TEST_F(CatalogueTest, BuddiesAndIgnoredUsersAreAddedListedAndRemoved)
+{
     EXPECT_EQ(RunPlain<UserBuddiesAddEndpoint>(1002), nullptr);
     auto add = LastRequest();
     EXPECT_EQ(add.Method, "POST");
@@ -18,7 +19,8 @@ TEST_F(CatalogueTest, BuddiesAndIgnoredUsersAreAddedListedAndRemoved) {
     auto [buddies, e1] = Run<UserBuddiesGetListEndpoint>(0, 20);
     ASSERT_EQ(e1, nullptr);
     EXPECT_EQ(LastRequest().Target, "/main/v1/user/me/buddies?limit=20");
-    EXPECT_EQ(buddies->Elements, (std::vector<BuddyOrIgnoredData>{{1002, std::string("BoTide")}, {1003, std::string("CyRidge")}}));
+    EXPECT_EQ(buddies->Elements,
+              (std::vector<BuddyOrIgnoredData>{{1002, std::string("BoTide")}, {1003, std::string("CyRidge")}}));
     auto [ignored, e2] = Run<UserIgnoreGetListEndpoint>(-1, -1);
     EXPECT_EQ(LastRequest().Target, "/main/v1/user/me/ignore");
     ASSERT_EQ(ignored->Elements.size(), 1u);
@@ -43,7 +45,8 @@ TEST_F(CatalogueTest, BuddiesAndIgnoredUsersAreAddedListedAndRemoved) {
     service.With([](auto& s) { EXPECT_EQ(s.Buddies, std::vector<int>{1003}); });
 }
 
-TEST_F(CatalogueTest, ListCallsWithoutASignedInUserFailWithTheTokenError) {
+TEST_F(CatalogueTest, ListCallsWithoutASignedInUserFailWithTheTokenError)
+{
     gate->SetSSOHandler([](SSOAuthenticate, OnSSOSucceeded, AbortSSO abort, const std::string&) { abort(); });
     auto [page, error] = Run<UserBuddiesGetListEndpoint>(-1, -1);
     EXPECT_EQ(page, nullptr);
@@ -52,7 +55,8 @@ TEST_F(CatalogueTest, ListCallsWithoutASignedInUserFailWithTheTokenError) {
     EXPECT_EQ(peer.CountRequests("/main/v1/user/me/buddies"), 0u);
 }
 
-TEST_F(CatalogueTest, AvatarFiltersAvatarsAndGames) {
+TEST_F(CatalogueTest, AvatarFiltersAvatarsAndGames)
+{
     service.With([](auto& s) {
         s.Avatars = {{{"id", 1}, {"img", "a.png"}, {"name", "A"}, {"game", "Solwend"}, {"tag", "robots"}},
                      {{"id", 2}, {"img", "b.png"}, {"name", "B"}, {"game", "Solwend"}, {"tag", "planets"}}};
@@ -78,7 +82,8 @@ TEST_F(CatalogueTest, AvatarFiltersAvatarsAndGames) {
     auto [games, e4] = Run<GameGameGetListEndpoint>();
     ASSERT_EQ(e4, nullptr);
     ASSERT_EQ(games->Avatars.size(), 2u);
-    EXPECT_TRUE(games->Contains({std::string("drift"), std::string("Drift"), std::string("d.png"), GameStatus::scheduled}));
+    EXPECT_TRUE(
+        games->Contains({std::string("drift"), std::string("Drift"), std::string("d.png"), GameStatus::scheduled}));
     service.Fault("GET", "/main/v1/games", 200, SolwendTest::WebServicePeer::Envelope({{"nogames", 1}}));
     auto [none, e5] = Run<GameGameGetListEndpoint>();
     ASSERT_NE(e5, nullptr);

@@ -12,11 +12,13 @@
 
 class CatalogueTest : public WebTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         WebTest::SetUp();
         gate = std::make_unique<CorvaneNet::Network::OAuthGate>(params);
-        gate->SetSSOHandler([](CorvaneNet::Network::SSOAuthenticate authenticate, CorvaneNet::Network::OnSSOSucceeded ok,
-                               CorvaneNet::Network::AbortSSO abort, const std::string&) {
+        gate->SetSSOHandler([](CorvaneNet::Network::SSOAuthenticate authenticate,
+                               CorvaneNet::Network::OnSSOSucceeded ok, CorvaneNet::Network::AbortSSO abort,
+                               const std::string&) {
             authenticate("ada@example.org", "correct horse",
                          [ok, abort](std::shared_ptr<const CorvaneNet::Network::OAuthError> e) {
                              if (e) abort();
@@ -27,11 +29,13 @@ protected:
 
     // A typed call: its record and error, after exactly one callback.
     template <typename E, typename... A>
-    auto Run(A&&... args) {
+    auto Run(A&&... args)
+    {
         return Execute(std::make_shared<E>(std::forward<A>(args)..., gate.get()));
     }
     template <typename E>
-    auto Execute(const std::shared_ptr<E>& call) {
+    auto Execute(const std::shared_ptr<E>& call)
+    {
         int calls = 0;
         std::pair<std::shared_ptr<const typename E::Record>, CorvaneNet::Network::WebErrorPtr> out;
         call->Execute([&](auto record, CorvaneNet::Network::WebErrorPtr error) {
@@ -45,7 +49,8 @@ protected:
     }
     // A call without a record: its error after exactly one callback.
     template <typename E, typename... A>
-    CorvaneNet::Network::WebErrorPtr RunPlain(A&&... args) {
+    CorvaneNet::Network::WebErrorPtr RunPlain(A&&... args)
+    {
         auto call = std::make_shared<E>(std::forward<A>(args)..., gate.get());
         int calls = 0;
         CorvaneNet::Network::WebErrorPtr out;
@@ -60,7 +65,8 @@ protected:
     }
     // Every page of a paged call, walking its Next actions.
     template <typename T, typename E>
-    std::vector<T> AllPages(const std::shared_ptr<E>& call, int* pages = nullptr) {
+    std::vector<T> AllPages(const std::shared_ptr<E>& call, int* pages = nullptr)
+    {
         std::vector<T> all;
         auto [page, error] = Execute(call);
         int n = 0;
@@ -80,7 +86,8 @@ protected:
         if (pages) *pages = n;
         return all;
     }
-    SolwendTest::HttpRequest LastRequest() const {
+    SolwendTest::HttpRequest LastRequest() const
+    {
         auto all = peer.Requests();
         for (auto it = all.rbegin(); it != all.rend(); ++it)
             if (it->Path != "/main/v2/oauth/token") return *it;

@@ -11,7 +11,8 @@ namespace {
 engine::Transform* NewTransform(const char* name) { return engine::GameObject::Create(name)->GetTransform(); }
 }  // namespace
 
-TEST(EasingTransforms, MoveToOvershootsWithBackOutAndEndsOnTarget) {
+TEST(EasingTransforms, MoveToOvershootsWithBackOutAndEndsOnTarget)
+{
     engine::Transform* t = NewTransform("mover");
     t->SetLocalPosition({0, 0, 0});
     int after = 0;
@@ -29,12 +30,12 @@ TEST(EasingTransforms, MoveToOvershootsWithBackOutAndEndsOnTarget) {
                                  [&](const Easing::Parameters& p) { got = p; }, {4.f, 2.f});
     second->Step(0.1f);
     engine::Object::DestroyImmediate(gone->GetGameObject());
-    while (second->Step(0.1f)) {
-    }
+    while (second->Step(0.1f)) {}
     EXPECT_EQ(got, (std::vector<float>{4.f, 2.f}));
 }
 
-TEST(EasingTransforms, RotationCurveAndShake) {
+TEST(EasingTransforms, RotationCurveAndShake)
+{
     engine::Transform* t = NewTransform("spinner");
     t->SetLocalRotation(0.f);
     auto rotate = Easing::RotateTo(t, 90.f, 1.f, Ease::FromType(EaseType::ElasticOut));
@@ -65,12 +66,12 @@ TEST(EasingTransforms, RotationCurveAndShake) {
 
     auto scale = Easing::ScaleFrom(t, Vector3{2, 2, 2}, 0.2f);
     EXPECT_EQ(t->GetLocalScale(), (Vector3{2, 2, 2}));
-    while (scale->Step(0.1f)) {
-    }
+    while (scale->Step(0.1f)) {}
     EXPECT_EQ(t->GetLocalScale(), (Vector3{1, 1, 1}));
 }
 
-TEST(EasingTransforms, RunsAsAnEngineTask) {
+TEST(EasingTransforms, RunsAsAnEngineTask)
+{
     float value = -1;
     engine::Task task = Easing::Run(Easing::EaseFromTo(0.f, 1.f, 0.2f, Ease::Linear(), [&](float v) { value = v; }));
     int frames = 0;
@@ -85,7 +86,8 @@ TEST(EasingTransforms, RunsAsAnEngineTask) {
 }
 
 // The curve-by-name forms take the curve the table names, and the ...From forms start at the target and tween back.
-TEST(EasingTransforms, NamedCurveFormsAndTheWayBack) {
+TEST(EasingTransforms, NamedCurveFormsAndTheWayBack)
+{
     engine::Transform* t = NewTransform("named");
     t->SetLocalPosition({0, 0, 0});
     t->SetLocalScale({1, 1, 1});
@@ -96,28 +98,24 @@ TEST(EasingTransforms, NamedCurveFormsAndTheWayBack) {
                                [&](const Easing::Parameters& p) { got = p; }, {7.f});
     move->Step(0.2f);
     EXPECT_NEAR(t->GetLocalPosition().x, 1.f, 1e-4f);  // 4 * 0.5^2
-    while (move->Step(0.2f)) {
-    }
+    while (move->Step(0.2f)) {}
     EXPECT_EQ(got, (std::vector<float>{7.f}));
 
     auto moveBack = Easing::MoveFrom(t, Vector3{0, 8, 0}, 0.4f, EaseType::CubeIn);
     EXPECT_EQ(t->GetLocalPosition(), (Vector3{0, 8, 0}));
     moveBack->Step(0.2f);
     EXPECT_NEAR(t->GetLocalPosition().x, 0.5f, 1e-4f);  // 0 + 4 * 0.5^3
-    while (moveBack->Step(0.2f)) {
-    }
+    while (moveBack->Step(0.2f)) {}
     EXPECT_EQ(t->GetLocalPosition(), (Vector3{4, 0, 0}));
 
     int after = 0;
     auto scale = Easing::ScaleTo(t, Vector3{3, 3, 3}, 0.2f, EaseType::BackOut, [&] { ++after; });
-    while (scale->Step(0.1f)) {
-    }
+    while (scale->Step(0.1f)) {}
     EXPECT_EQ(t->GetLocalScale(), (Vector3{3, 3, 3}));
     EXPECT_EQ(after, 1);
     auto scaleBack = Easing::ScaleFrom(t, Vector3{1, 1, 1}, 0.2f, EaseType::Linear);
     EXPECT_EQ(t->GetLocalScale(), (Vector3{1, 1, 1}));
-    while (scaleBack->Step(0.1f)) {
-    }
+    while (scaleBack->Step(0.1f)) {}
     EXPECT_EQ(t->GetLocalScale(), (Vector3{3, 3, 3}));
 
     auto spin = Easing::RotateTo(t, 90.f, 0.4f, EaseType::ElasticOut);
@@ -125,25 +123,23 @@ TEST(EasingTransforms, NamedCurveFormsAndTheWayBack) {
     EXPECT_FLOAT_EQ(t->GetLocalRotation(), 90.f);
     auto spinBack = Easing::RotateFrom(t, 0.f, 0.2f, EaseType::SineOut);
     EXPECT_FLOAT_EQ(t->GetLocalRotation(), 0.f);
-    while (spinBack->Step(0.1f)) {
-    }
+    while (spinBack->Step(0.1f)) {}
     EXPECT_FLOAT_EQ(t->GetLocalRotation(), 90.f);
 
     t->SetLocalPosition({0, 0, 0});
     auto curve = Easing::CurveTo(t, Vector3{0, 4, 0}, Vector3{4, 0, 0}, 0.4f, EaseType::Linear);
     curve->Step(0.2f);
     EXPECT_NEAR(t->GetLocalPosition().y, 2.f, 1e-4f);  // 2 * control * 0.5 * 0.5
-    while (curve->Step(0.2f)) {
-    }
+    while (curve->Step(0.2f)) {}
     auto curveBack = Easing::CurveFrom(t, Vector3{0, 4, 0}, Vector3{0, 0, 0}, 0.4f, EaseType::QuadOut);
     EXPECT_EQ(t->GetLocalPosition(), (Vector3{0, 0, 0}));
-    while (curveBack->Step(0.2f)) {
-    }
+    while (curveBack->Step(0.2f)) {}
     EXPECT_EQ(t->GetLocalPosition(), (Vector3{4, 0, 0}));
 }
 
 // The rotation forms of the periodic values blend along the shorter arc: from 350 to 10 degrees passes 0, not 180.
-TEST(EasingTransforms, PeriodicRotationsTakeTheShorterArc) {
+TEST(EasingTransforms, PeriodicRotationsTakeTheShorterArc)
+{
     double t0 = engine::Time::GetTime();
     float offset = static_cast<float>(-t0 / 2.0);  // as if the clock were at 0
     EXPECT_NEAR(Easing::Wave(2.f, Rotation{350.f}, Rotation{10.f}, offset).Degrees, 360.f, 1e-3f);

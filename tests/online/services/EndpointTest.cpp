@@ -18,14 +18,16 @@ class ProfileGetEndpoint : public Endpoint<Profile> {
 public:
     ProfileGetEndpoint(OAuthGate* gate, const std::string& name, std::optional<std::string> filter,
                        bool privateScope = true)
-        : Endpoint<Profile>(privateScope, gate) {
+        : Endpoint<Profile>(privateScope, gate)
+    {
         DebugModuleName += ".User.Profile.Get";
         if (name.empty()) SetArgumentError("'name' must not be empty");
         _URL = "/main/v1/profile/" + Escape(name) + Query({{"filter", filter}, {"unset", std::nullopt}});
     }
 
 protected:
-    void ProcessResponse(const Callback& onCompletion) override {
+    void ProcessResponse(const Callback& onCompletion) override
+    {
         if (!onCompletion) return;
         nlohmann::json doc = nlohmann::json::parse(_HTTPResponse.DataAsText(), nullptr, false);
         if (!doc.is_object() || !doc["data"].is_object()) {
@@ -43,7 +45,8 @@ protected:
 class UpdateEndpoint : public Endpoint<> {
 public:
     UpdateEndpoint(OAuthGate* gate, std::string method, nlohmann::json parameters, bool patch = false)
-        : Endpoint<>(true, gate) {
+        : Endpoint<>(true, gate)
+    {
         _HttpMethod = std::move(method);
         _Parameters = std::move(parameters);
         _usePutAsPatch = patch;
@@ -53,20 +56,23 @@ public:
 
 class FriendsEndpoint : public EndpointWithPaginatedResponse<std::string> {
 public:
-    explicit FriendsEndpoint(OAuthGate* gate) : EndpointWithPaginatedResponse<std::string>(true, gate) {
+    explicit FriendsEndpoint(OAuthGate* gate) : EndpointWithPaginatedResponse<std::string>(true, gate)
+    {
         _URL = "/main/v2/friends?page=1";
     }
 
 protected:
     const char* ElementsKey() const override { return "friends"; }
-    std::optional<std::string> ConvertElement(const nlohmann::json& e) const override {
+    std::optional<std::string> ConvertElement(const nlohmann::json& e) const override
+    {
         if (!e.is_string()) return std::nullopt;
         return e.get<std::string>();
     }
 };
 
 struct Signer {
-    void Install(OAuthGate& gate) {
+    void Install(OAuthGate& gate)
+    {
         gate.SetSSOHandler([](SSOAuthenticate authenticate, OnSSOSucceeded ok, AbortSSO abort, const std::string&) {
             authenticate("ada@example.org", "correct horse", [ok, abort](std::shared_ptr<const OAuthError> e) {
                 if (e) abort();
@@ -80,13 +86,15 @@ struct Signer {
 
 class EndpointTest : public WebTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         WebTest::SetUp();
         gate = std::make_unique<OAuthGate>(params);
         Signer().Install(*gate);
     }
     template <typename E, typename... A>
-    std::pair<std::shared_ptr<const Profile>, WebErrorPtr> RunProfile(A&&... args) {
+    std::pair<std::shared_ptr<const Profile>, WebErrorPtr> RunProfile(A&&... args)
+    {
         auto call = std::make_shared<E>(gate.get(), std::forward<A>(args)...);
         bool done = false;
         std::pair<std::shared_ptr<const Profile>, WebErrorPtr> out;
@@ -97,7 +105,8 @@ protected:
         EXPECT_TRUE(Pump([&] { return done; }));
         return out;
     }
-    WebErrorPtr RunUpdate(std::string method, nlohmann::json params, bool patch = false) {
+    WebErrorPtr RunUpdate(std::string method, nlohmann::json params, bool patch = false)
+    {
         auto call = std::make_shared<UpdateEndpoint>(gate.get(), std::move(method), std::move(params), patch);
         bool done = false;
         WebErrorPtr out;
@@ -108,7 +117,8 @@ protected:
         EXPECT_TRUE(Pump([&] { return done; }));
         return out;
     }
-    const SolwendTest::HttpRequest LastRequestTo(const std::string& path) {
+    const SolwendTest::HttpRequest LastRequestTo(const std::string& path)
+    {
         SolwendTest::HttpRequest last;
         for (auto& r : peer.Requests())
             if (r.Path == path) last = r;
@@ -117,7 +127,8 @@ protected:
     std::unique_ptr<OAuthGate> gate;
 };
 
-TEST_F(EndpointTest, GetCarriesTokenAndEscapedPathAndParsesTheReply) {
+TEST_F(EndpointTest, GetCarriesTokenAndEscapedPathAndParsesTheReply)
+{
     peer.Route("GET", "/main/v1/profile/Ada%20L%2Fx",
                SolwendTest::HttpReply{200, R"({"error":false,"status":200,"data":{"login":"AdaL","level":7}})"});
     auto [profile, error] = RunProfile<ProfileGetEndpoint>("Ada L/x", std::optional<std::string>("a&b=c"));
@@ -134,7 +145,8 @@ TEST_F(EndpointTest, GetCarriesTokenAndEscapedPathAndParsesTheReply) {
     EXPECT_TRUE(req.Body.empty());
 }
 
-TEST_F(EndpointTest, BodiesAndMediaTypesByVerb) {
+TEST_F(EndpointTest, BodiesAndMediaTypesByVerb)
+{
     peer.Route("DELETE", "/main/v1/user/me", SolwendTest::HttpReply{204, ""});
     peer.Route("PUT", "/main/v1/user/me", SolwendTest::HttpReply{204, ""});
     peer.Route("POST", "/main/v1/user/me", SolwendTest::HttpReply{204, ""});
@@ -152,7 +164,8 @@ TEST_F(EndpointTest, BodiesAndMediaTypesByVerb) {
     EXPECT_EQ(LastRequestTo("/main/v1/user/me").Header("content-type"), "application/json; charset=UTF-8");
 }
 
-TEST_F(EndpointTest, ErrorClassification) {
+TEST_F(EndpointTest, ErrorClassification)
+{
     struct Case {
         int status;
         std::string body;
@@ -186,7 +199,8 @@ TEST_F(EndpointTest, ErrorClassification) {
     EXPECT_EQ(error->status, 0);
 }
 
-TEST_F(EndpointTest, ArgumentErrorsAndTokenFailuresReachTheCaller) {
+TEST_F(EndpointTest, ArgumentErrorsAndTokenFailuresReachTheCaller)
+{
     auto [p1, invalid] = RunProfile<ProfileGetEndpoint>("", std::nullopt);
     ASSERT_NE(invalid, nullptr);
     EXPECT_EQ(invalid->error, "invalid_argument");
@@ -202,7 +216,8 @@ TEST_F(EndpointTest, ArgumentErrorsAndTokenFailuresReachTheCaller) {
     EXPECT_EQ(aborted->error, "aborted_by_user");
 }
 
-TEST_F(EndpointTest, PublicCallSendsThePreferredPrivateTokenAndAbortAfterTokenStillCallsBack) {
+TEST_F(EndpointTest, PublicCallSendsThePreferredPrivateTokenAndAbortAfterTokenStillCallsBack)
+{
     peer.Route("GET", "/main/v1/profile/x", SolwendTest::HttpReply{200, R"({"data":{"login":"x"}})"});
     auto [p, e] = RunProfile<ProfileGetEndpoint>("x", std::nullopt);  // signs in
     ASSERT_EQ(e, nullptr);
@@ -216,7 +231,8 @@ TEST_F(EndpointTest, PublicCallSendsThePreferredPrivateTokenAndAbortAfterTokenSt
     EXPECT_EQ(TokenRequests("client_credentials"), 0u);
 }
 
-TEST_F(EndpointTest, AbortWhileWaitingForTheTokenCancelsTheCall) {
+TEST_F(EndpointTest, AbortWhileWaitingForTheTokenCancelsTheCall)
+{
     peer.WithTokenEndpoint([](auto& t) { t.Delays["password"] = 0.3; });
     auto call = std::make_shared<ProfileGetEndpoint>(gate.get(), "x", std::nullopt);
     bool done = false;
@@ -227,11 +243,13 @@ TEST_F(EndpointTest, AbortWhileWaitingForTheTokenCancelsTheCall) {
     EXPECT_EQ(peer.CountRequests("/main/v1/profile/x"), 0u);
 }
 
-TEST_F(EndpointTest, PagedReplyWithLinks) {
+TEST_F(EndpointTest, PagedReplyWithLinks)
+{
     std::string base = peer.BaseUrl();
     peer.Route("GET", "/main/v2/friends", [base](const SolwendTest::HttpRequest& r) {
         bool first = r.Target.find("page=1") != std::string::npos;
-        nlohmann::json links = {{"first", base + "/main/v2/friends?page=1"}, {"last", base + "/main/v2/friends?page=2"}};
+        nlohmann::json links = {{"first", base + "/main/v2/friends?page=1"},
+                                {"last", base + "/main/v2/friends?page=2"}};
         if (first) links["next"] = base + "/main/v2/friends?page=2";
         nlohmann::json body = {{"error", false},
                                {"status", 200},
@@ -261,12 +279,13 @@ TEST_F(EndpointTest, PagedReplyWithLinks) {
     EXPECT_EQ(TokenRequests("password"), 1u);
 }
 
-TEST_F(EndpointTest, PageLinksLeavingTheApiHostAreNotFollowed) {
+TEST_F(EndpointTest, PageLinksLeavingTheApiHostAreNotFollowed)
+{
     const std::string base = peer.BaseUrl();
     const std::string port = base.substr(base.rfind(':') + 1);
     const std::vector<std::string> foreign = {
-        "http://127.0.0.1:" + port + "/main/v2/friends?page=2",          // plain http to the API host
-        "https://127.0.0.2:" + port + "/main/v2/friends?page=2",         // another host
+        "http://127.0.0.1:" + port + "/main/v2/friends?page=2",   // plain http to the API host
+        "https://127.0.0.2:" + port + "/main/v2/friends?page=2",  // another host
         "https://127.0.0.1:" + std::to_string(std::stoi(port) + 1) + "/main/v2/friends?page=2",  // another port
         "not a url",
     };
@@ -290,10 +309,11 @@ TEST_F(EndpointTest, PageLinksLeavingTheApiHostAreNotFollowed) {
     }
 }
 
-TEST_F(EndpointTest, DeeplyNestedErrorReplyIsAPlainFailure) {
+TEST_F(EndpointTest, DeeplyNestedErrorReplyIsAPlainFailure)
+{
     // 10,000 levels in the error member: the reply is refused as JSON, not walked.
-    std::string deep = R"({"error":true,"status":500,"data":{"error":)" + std::string(10000, '[') +
-                       std::string(10000, ']') + "}}";
+    std::string deep =
+        R"({"error":true,"status":500,"data":{"error":)" + std::string(10000, '[') + std::string(10000, ']') + "}}";
     peer.Route("GET", "/main/v1/profile/x", SolwendTest::HttpReply{500, deep});
     auto call = std::make_shared<ProfileGetEndpoint>(gate.get(), "x", std::nullopt, false);
     bool done = false;
@@ -309,7 +329,8 @@ TEST_F(EndpointTest, DeeplyNestedErrorReplyIsAPlainFailure) {
     EXPECT_EQ(ApiResponseError::FromJson(deep), nullptr);
 }
 
-TEST_F(EndpointTest, PinnedKeyMismatchIsRefused) {
+TEST_F(EndpointTest, PinnedKeyMismatchIsRefused)
+{
     auto wrong = MakeParameters();
     wrong->RestAPIPinPublicKeys = {"0123456789A" + peer.PublicKeyHex().substr(0, 100)};
     OAuthGate otherGate(wrong);
@@ -340,7 +361,8 @@ TEST_F(EndpointTest, PinnedKeyMismatchIsRefused) {
     EXPECT_EQ(error, nullptr);
 }
 
-TEST_F(EndpointTest, TheWebApiPinIsTheBuildsOrGivenByTheEnvironmentOrTheCommandLine) {
+TEST_F(EndpointTest, TheWebApiPinIsTheBuildsOrGivenByTheEnvironmentOrTheCommandLine)
+{
     peer.Route("GET", "/main/v1/profile/x", SolwendTest::HttpReply{200, R"({"data":{"login":"x"}})"});
     auto reaches = [&](const std::optional<std::string>& commandLineKey) {
         auto given = MakeParameters();
@@ -366,7 +388,8 @@ TEST_F(EndpointTest, TheWebApiPinIsTheBuildsOrGivenByTheEnvironmentOrTheCommandL
     EXPECT_TRUE(reaches(peer.PublicKeyHex()));
 }
 
-TEST_F(EndpointTest, LogsHoldNoSecretsOrPersonalData) {
+TEST_F(EndpointTest, LogsHoldNoSecretsOrPersonalData)
+{
     peer.Route("GET", "/main/v1/profile/AdaL",
                SolwendTest::HttpReply{200, R"({"data":{"login":"AdaL","email":"ada.private@example.org","level":3}})"});
     peer.Route("POST", "/main/v1/user/me",
@@ -388,7 +411,8 @@ TEST_F(EndpointTest, LogsHoldNoSecretsOrPersonalData) {
     ASSERT_FALSE(logLines.empty());
     std::vector<std::string> secrets = {"correct horse", "client-secret-value", "n3w-p4ss", "ada@example.org",
                                         "ada.private@example.org"};
-    peer.WithTokenEndpoint([&](auto& t) { secrets.insert(secrets.end(), t.IssuedTokens.begin(), t.IssuedTokens.end()); });
+    peer.WithTokenEndpoint(
+        [&](auto& t) { secrets.insert(secrets.end(), t.IssuedTokens.begin(), t.IssuedTokens.end()); });
     for (const auto& line : logLines)
         for (const auto& secret : secrets) EXPECT_EQ(line.find(secret), std::string::npos) << secret << " in " << line;
     EXPECT_TRUE(LogsContain("\"language\":\"fr\""));  // the rest of the body is logged
@@ -396,7 +420,8 @@ TEST_F(EndpointTest, LogsHoldNoSecretsOrPersonalData) {
     EXPECT_TRUE(LogsContain("bytes"));
 }
 
-TEST_F(EndpointTest, ReachabilityProbe) {
+TEST_F(EndpointTest, ReachabilityProbe)
+{
     using CorvaneNet::Utils::WebChecker;
     SolwendTest::HttpsPeer plain(false);
     plain.Route("GET", "/ping", SolwendTest::HttpReply{204, ""});
@@ -415,7 +440,8 @@ TEST_F(EndpointTest, ReachabilityProbe) {
     WebChecker::SetReachabilitySource({});
 }
 
-TEST_F(EndpointTest, ProbeWithoutAnswerWithinFiveSecondsFails) {
+TEST_F(EndpointTest, ProbeWithoutAnswerWithinFiveSecondsFails)
+{
     using CorvaneNet::Utils::WebChecker;
     SolwendTest::HttpsPeer plain(false);
     plain.Route("GET", "/slow", SolwendTest::HttpReply{204, "", "", 8.0});

@@ -17,13 +17,15 @@ namespace {
 class TestToaster : public IInfrastructureStatusToaster {
 public:
     explicit TestToaster(engine::Transform* parent) : m_Parent(parent) {}
-    InfrastructureStatusController* InstantiateToaster(std::function<void()> onRemoving) override {
+    InfrastructureStatusController* InstantiateToaster(std::function<void()> onRemoving) override
+    {
         ++Shown;
         OnRemoving = std::move(onRemoving);
         Panel = InfrastructureStatusController::Build(m_Parent);
         return Panel;
     }
-    void DismissToaster() override {
+    void DismissToaster() override
+    {
         ++Dismissed;
         if (Panel) engine::Object::Destroy(Panel->GetGameObject());
         Panel = nullptr;
@@ -36,7 +38,8 @@ private:
     engine::Transform* m_Parent;
 };
 
-json Page(const std::string& indicator, const std::string& componentStatus) {
+json Page(const std::string& indicator, const std::string& componentStatus)
+{
     return SolwendTest::WebServicePeer::StatusPage(indicator, {{"core", componentStatus}, {"other", "major_outage"}});
 }
 
@@ -44,7 +47,8 @@ json Page(const std::string& indicator, const std::string& componentStatus) {
 
 class InfrastructureStatusTest : public WebTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         WebTest::SetUp();
         engine::Screen::SetSize(1280, 720);
         driver = std::make_unique<engine::HeadlessDriver>();
@@ -57,13 +61,20 @@ protected:
         monitor->StatusPagePinnedKeys = {peer.PublicKeyHex()};
         monitor->SetToaster(toaster.get());
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         monitor.reset();
         driver.reset();
         WebTest::TearDown();
     }
-    void Serve(const json& page) { service.With([&](auto& s) { s.StatusSummary = page; }); }
-    bool WaitForChecks(int n) { return Pump([&] { return monitor->CompletedChecks() >= n; }); }
+    void Serve(const json& page)
+    {
+        service.With([&](auto& s) { s.StatusSummary = page; });
+    }
+    bool WaitForChecks(int n)
+    {
+        return Pump([&] { return monitor->CompletedChecks() >= n; });
+    }
     std::string StatusText(std::size_t i) const { return toaster->Panel->_componentCells[i].statusLabel->GetText(); }
 
     SolwendTest::WebServicePeer service{peer};
@@ -73,7 +84,8 @@ protected:
     std::unique_ptr<Monitor> monitor;
 };
 
-TEST_F(InfrastructureStatusTest, GoesUpDegradedAndDownAsThePageChanges) {
+TEST_F(InfrastructureStatusTest, GoesUpDegradedAndDownAsThePageChanges)
+{
     Serve(Page("none", "operational"));
     monitor->CheckInfrastructureStatus(false);
     ASSERT_TRUE(WaitForChecks(1));
@@ -96,7 +108,9 @@ TEST_F(InfrastructureStatusTest, GoesUpDegradedAndDownAsThePageChanges) {
 
     Serve(Page("minor", "degraded_performance"));
     int seen = monitor->CompletedChecks();
-    ASSERT_TRUE(Pump([&] { return monitor->CompletedChecks() > seen && monitor->StatusIndicator() == Monitor::StatusIndicatorType::Minor; }));
+    ASSERT_TRUE(Pump([&] {
+        return monitor->CompletedChecks() > seen && monitor->StatusIndicator() == Monitor::StatusIndicatorType::Minor;
+    }));
     EXPECT_EQ(toaster->Shown, 1) << "ticks refresh the same toast";
     EXPECT_EQ(panel->_statusIndicator->color, panel->yellowColor);
     EXPECT_EQ(StatusText(0), "Degraded Performance");
@@ -114,7 +128,8 @@ TEST_F(InfrastructureStatusTest, GoesUpDegradedAndDownAsThePageChanges) {
     EXPECT_FALSE(monitor->IsDisplayed());
 }
 
-TEST_F(InfrastructureStatusTest, ClosingTheToastStopsTheTimerAndTheNextDisplayMakesANewOne) {
+TEST_F(InfrastructureStatusTest, ClosingTheToastStopsTheTimerAndTheNextDisplayMakesANewOne)
+{
     Serve(Page("major", "partial_outage"));
     monitor->CheckInfrastructureStatus(false);
     ASSERT_TRUE(WaitForChecks(1));
@@ -130,17 +145,28 @@ TEST_F(InfrastructureStatusTest, ClosingTheToastStopsTheTimerAndTheNextDisplayMa
     EXPECT_EQ(toaster->Shown, 2);
 }
 
-TEST_F(InfrastructureStatusTest, PanelCellsFollowThePage) {
+TEST_F(InfrastructureStatusTest, PanelCellsFollowThePage)
+{
     json page = Page("maintenance", "under_maintenance");
     page["incidents"] = json::array();
     for (const char* status : {"investigating", "resolved", "monitoring"})
-        page["incidents"].push_back({{"name", std::string("Incident ") + status}, {"impact", "major"}, {"status", status},
-                                     {"incident_updates", {{{"body", std::string("Body ") + status}, {"updated_at", "2026-12-28T08:00:00Z"}}}}});
-    page["scheduled_maintenances"] = {
-        {{"name", "Upgrade"}, {"impact", "maintenance"}, {"status", "scheduled"},
-         {"scheduled_for", "2026-12-30T22:00:00+00:00"}, {"scheduled_until", "2026-12-30T23:30:00+00:00"}, {"incident_updates", json::array()}},
-        {{"name", "Move"}, {"impact", "critical"}, {"status", "in_progress"},
-         {"scheduled_for", "2026-12-28T07:00:00Z"}, {"scheduled_until", "2026-12-28T09:00:00Z"}}};
+        page["incidents"].push_back(
+            {{"name", std::string("Incident ") + status},
+             {"impact", "major"},
+             {"status", status},
+             {"incident_updates",
+              {{{"body", std::string("Body ") + status}, {"updated_at", "2026-12-28T08:00:00Z"}}}}});
+    page["scheduled_maintenances"] = {{{"name", "Upgrade"},
+                                       {"impact", "maintenance"},
+                                       {"status", "scheduled"},
+                                       {"scheduled_for", "2026-12-30T22:00:00+00:00"},
+                                       {"scheduled_until", "2026-12-30T23:30:00+00:00"},
+                                       {"incident_updates", json::array()}},
+                                      {{"name", "Move"},
+                                       {"impact", "critical"},
+                                       {"status", "in_progress"},
+                                       {"scheduled_for", "2026-12-28T07:00:00Z"},
+                                       {"scheduled_until", "2026-12-28T09:00:00Z"}}};
     ASSERT_TRUE(monitor->ReadSummary(page.dump()));
     monitor->DisplayInfrastructureStatus();
     auto* p = toaster->Panel;

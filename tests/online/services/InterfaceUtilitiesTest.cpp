@@ -10,7 +10,8 @@
 using namespace CorvaneNet::Utils;
 using namespace CorvaneNet::Utils::Extensions;
 
-TEST(InterfaceUtilities, DebouncedInputFiresOnceWithTheLatestText) {
+TEST(InterfaceUtilities, DebouncedInputFiresOnceWithTheLatestText)
+{
     engine::HeadlessDriver driver(0.1);
     auto* field = engine::GameObject::Create("Field")->AddComponent<DelayedInputFieldEvent>();
     std::vector<std::string> fired;
@@ -29,7 +30,8 @@ TEST(InterfaceUtilities, DebouncedInputFiresOnceWithTheLatestText) {
     EXPECT_EQ(fired.size(), 1u);
 }
 
-TEST(InterfaceUtilities, BounceRotateAndRunner) {
+TEST(InterfaceUtilities, BounceRotateAndRunner)
+{
     engine::HeadlessDriver driver(0.1);
     auto* go = engine::GameObject::Create("Button");
     auto* runner = go->AddComponent<CoroutineHelp>();
@@ -55,7 +57,8 @@ TEST(InterfaceUtilities, BounceRotateAndRunner) {
     EXPECT_EQ(std::fmod(spinner->GetTransform()->GetLocalRotation(), 2.f), 0.f);
 }
 
-TEST(InterfaceUtilities, DiagonalAndRemoveAllChildren) {
+TEST(InterfaceUtilities, DiagonalAndRemoveAllChildren)
+{
     EXPECT_NEAR(PageExtension::DiagonalLengthInch(1080, 1920, 440), 5.0f, 0.02f);
     EXPECT_NEAR(PageExtension::DiagonalLengthInch(1080, 1920, 10), 14.69f, 0.02f);
     EXPECT_NEAR(PageExtension::DiagonalLengthInch(1080, 1920, 2000), 14.69f, 0.02f);

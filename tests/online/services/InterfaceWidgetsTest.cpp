@@ -27,7 +27,8 @@ namespace {
 
 class InterfaceWidgets : public uitest::UiTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UiTest::SetUp();
         CreateEventSystem();
         canvas = CreateCanvas("Canvas");
@@ -35,7 +36,8 @@ protected:
         driver->Step();
     }
     // The graphics the next frame paints.
-    static std::vector<Graphic*> Drawn() {
+    static std::vector<Graphic*> Drawn()
+    {
         std::vector<UiDrawItem> items;
         UiSystem::CollectGraphics(items);
         std::vector<Graphic*> out;
@@ -43,7 +45,8 @@ protected:
             if (i.visible) out.push_back(i.graphic);
         return out;
     }
-    static bool IsDrawn(Graphic* g) {
+    static bool IsDrawn(Graphic* g)
+    {
         auto d = Drawn();
         return std::find(d.begin(), d.end(), g) != d.end();
     }
@@ -52,7 +55,8 @@ protected:
 
 }  // namespace
 
-TEST_F(InterfaceWidgets, ActivityButtonSwapsLabelAndSpinnerAndGatesClicks) {
+TEST_F(InterfaceWidgets, ActivityButtonSwapsLabelAndSpinnerAndGatesClicks)
+{
     Button* button = CreateButton(canvas->GetTransform(), "Sign in");
     Place(button->GetGameObject()->GetComponent<Image>()->GetRectTransform(), 640, 360, 160, 40);
     Text* label = button->GetGameObject()->GetComponentInChildren<Text>();
@@ -89,7 +93,8 @@ TEST_F(InterfaceWidgets, ActivityButtonSwapsLabelAndSpinnerAndGatesClicks) {
     EXPECT_FALSE(bare->GetInteractable());
 }
 
-TEST_F(InterfaceWidgets, RectRatioFollowsItsTextureAlongTheReferenceAxis) {
+TEST_F(InterfaceWidgets, RectRatioFollowsItsTextureAlongTheReferenceAxis)
+{
     Image* picture = CreatePanel(canvas->GetTransform(), "Picture", Color::White(), 0.f);
     picture->sprite = Sprite::Make("banner", {400.f, 100.f});
     RectTransform* rect = picture->GetRectTransform();
@@ -113,9 +118,10 @@ TEST_F(InterfaceWidgets, RectRatioFollowsItsTextureAlongTheReferenceAxis) {
 
     // An axis outside the enumeration is an error that leaves the size alone.
     int errors = 0;
-    auto token = Debug::LogMessageReceivedThreaded().Subscribe([&](const std::string& text, const std::string&, LogType) {
-        if (text.find("reference axis 2 is out of range") != std::string::npos) ++errors;
-    });
+    auto token =
+        Debug::LogMessageReceivedThreaded().Subscribe([&](const std::string& text, const std::string&, LogType) {
+            if (text.find("reference axis 2 is out of range") != std::string::npos) ++errors;
+        });
     ratio->_referenceAxis = static_cast<RectRatio::AxisToFit>(2);
     ratio->Resize();
     Debug::LogMessageReceivedThreaded().Unsubscribe(token);
@@ -129,7 +135,8 @@ TEST_F(InterfaceWidgets, RectRatioFollowsItsTextureAlongTheReferenceAxis) {
     EXPECT_EQ(rect->GetSizeDelta(), (Vector2{10.f, 10.f}));
 }
 
-TEST_F(InterfaceWidgets, ShowStopsAtANestedCanvas) {
+TEST_F(InterfaceWidgets, ShowStopsAtANestedCanvas)
+{
     Image* panel = CreatePanel(canvas->GetTransform(), "Panel", Color::White(), 0.f);
     Text* title = CreateText(panel->GetTransform(), "Title");
     RectTransform* popup = CreateRect("Popup", panel->GetTransform());
@@ -151,7 +158,8 @@ TEST_F(InterfaceWidgets, ShowStopsAtANestedCanvas) {
     EXPECT_TRUE(IsDrawn(inner));
 }
 
-TEST_F(InterfaceWidgets, LayoutAndRectangleTweensEndOnTheirTargets) {
+TEST_F(InterfaceWidgets, LayoutAndRectangleTweensEndOnTheirTargets)
+{
     RectTransform* rect = CreateRect("Row", canvas->GetTransform());
     rect->SetSizeDelta({100.f, 20.f});
     auto* element = rect->GetGameObject()->AddComponent<LayoutElement>();
@@ -163,27 +171,27 @@ TEST_F(InterfaceWidgets, LayoutAndRectangleTweensEndOnTheirTargets) {
     EXPECT_TRUE(layout->Step(0.1f));
     EXPECT_FLOAT_EQ(element->minWidth, 20.f);
     EXPECT_FLOAT_EQ(element->minHeight, 20.f);
-    while (layout->Step(0.1f)) {
-    }
+    while (layout->Step(0.1f)) {}
     EXPECT_EQ(element->minWidth, 30.f);
     EXPECT_EQ(element->minHeight, 40.f);
 
     // Stretched horizontally: the width is set against the anchors, so the size delta carries the difference.
     rect->SetAnchors({0.f, 0.5f}, {1.f, 0.5f});
     rect->SetSizeDelta({-1180.f, 20.f});  // 100 wide in the 1280 canvas
-    auto size = Easing::ScaleRectransformTo(rect, 300.f, 60.f, 0.2f, CorvaneNet::Utils::Ease::Linear(), [&] { ++after; });
+    auto size =
+        Easing::ScaleRectransformTo(rect, 300.f, 60.f, 0.2f, CorvaneNet::Utils::Ease::Linear(), [&] { ++after; });
     EXPECT_TRUE(size->Step(0.1f));
     EXPECT_NEAR(rect->GetSize().x, 200.f, 1e-3f);
     EXPECT_NEAR(rect->GetSize().y, 40.f, 1e-3f);
-    while (size->Step(0.1f)) {
-    }
+    while (size->Step(0.1f)) {}
     EXPECT_NEAR(rect->GetSize().x, 300.f, 1e-3f);
     EXPECT_NEAR(rect->GetSize().y, 60.f, 1e-3f);
     EXPECT_NEAR(rect->GetSizeDelta().x, -980.f, 1e-3f);
     EXPECT_EQ(after, 2);
 }
 
-TEST(InterfaceMarkers, EnumFlagAttributeIsFoundByField) {
+TEST(InterfaceMarkers, EnumFlagAttributeIsFoundByField)
+{
     EnumFlagAttribute::Mark("LobbyFilter.regions", EnumFlagAttribute("Regions"));
     EnumFlagAttribute::Mark("LobbyFilter.modes", EnumFlagAttribute());
     ASSERT_TRUE(EnumFlagAttribute::Find("LobbyFilter.regions"));

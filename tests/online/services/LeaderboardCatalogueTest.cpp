@@ -7,24 +7,36 @@ using namespace CorvaneNet::Network::RestApi;
 
 class LeaderboardTest : public CatalogueTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         CatalogueTest::SetUp();
         service.With([](auto& s) {
             for (int i = 1; i <= 25; ++i) {
-                nlohmann::json p = {{"rank", i}, {"id", 1000 + i}, {"score", 2000 - i}, {"context", "c"},
-                                    {"name", "P" + std::to_string(i)}, {"avatar", ""}};
+                nlohmann::json p = {{"rank", i},
+                                    {"id", 1000 + i},
+                                    {"score", 2000 - i},
+                                    {"context", "c"},
+                                    {"name", "P" + std::to_string(i)},
+                                    {"avatar", ""}};
                 if (i != 2) p["when"] = "2026-12-01T10:00:00Z";
                 s.LeaderboardPlayers.push_back(p);
-                s.Ranks.push_back({{"id", 1000 + i}, {"name", "P" + std::to_string(i)}, {"nbgames", i}, {"karma", 50},
-                                   {"score", 1500 - i}, {"rank", i}});
+                s.Ranks.push_back({{"id", 1000 + i},
+                                   {"name", "P" + std::to_string(i)},
+                                   {"nbgames", i},
+                                   {"karma", 50},
+                                   {"score", 1500 - i},
+                                   {"rank", i}});
             }
-            s.Scores["1002/Solwend/score/week"] = {{"score", 900}, {"context", "x"}, {"rank", 17}, {"when", "2026-12-20T08:00:00Z"}};
+            s.Scores["1002/Solwend/score/week"] = {
+                {"score", 900}, {"context", "x"}, {"rank", 17}, {"when", "2026-12-20T08:00:00Z"}};
         });
     }
 };
 
-TEST_F(LeaderboardTest, TheLeaderboardOfAPeriodWalksItsPages) {
-    auto first = std::make_shared<GameLeaderboardGetLeaderboardForGameEndpoint>("Solwend", "score", Period::week, 0, 20, gate.get());
+TEST_F(LeaderboardTest, TheLeaderboardOfAPeriodWalksItsPages)
+{
+    auto first = std::make_shared<GameLeaderboardGetLeaderboardForGameEndpoint>("Solwend", "score", Period::week, 0, 20,
+                                                                                gate.get());
     auto [page, error] = Execute(first);
     ASSERT_EQ(error, nullptr);
     EXPECT_EQ(LastRequest().Target, "/main/v1/game/Solwend/leaderboards/score/week?offset=0&limit=20");
@@ -36,7 +48,8 @@ TEST_F(LeaderboardTest, TheLeaderboardOfAPeriodWalksItsPages) {
     EXPECT_FALSE(board->Elements[1].When.has_value());
     int pages = 0;
     auto all = AllPages<GameLeaderboardGetLeaderboardForGameData::Player>(
-        std::make_shared<GameLeaderboardGetLeaderboardForGameEndpoint>("Solwend", "score", Period::ever, 0, 10, gate.get()),
+        std::make_shared<GameLeaderboardGetLeaderboardForGameEndpoint>("Solwend", "score", Period::ever, 0, 10,
+                                                                       gate.get()),
         &pages);
     EXPECT_EQ(pages, 3);
     ASSERT_EQ(all.size(), 25u);
@@ -46,13 +59,15 @@ TEST_F(LeaderboardTest, TheLeaderboardOfAPeriodWalksItsPages) {
     ASSERT_NE(unknown, nullptr);
     EXPECT_EQ(unknown->error, "leaderboard_not_found");
     service.Fault("GET", ".*/leaderboards/.*", 200,
-                  SolwendTest::WebServicePeer::Envelope({{"leaderboard", {{"period", "month"}, {"players", nlohmann::json::array()}}}}));
+                  SolwendTest::WebServicePeer::Envelope(
+                      {{"leaderboard", {{"period", "month"}, {"players", nlohmann::json::array()}}}}));
     auto [bad, unreadable] = Run<GameLeaderboardGetLeaderboardForGameEndpoint>("Solwend", "score", Period::day, 0, 20);
     ASSERT_NE(unreadable, nullptr);
     EXPECT_EQ(unreadable->error, "invalid_reply");
 }
 
-TEST_F(LeaderboardTest, RanksScoresAndPublishing) {
+TEST_F(LeaderboardTest, RanksScoresAndPublishing)
+{
     auto [ranks, e1] = Run<GameRanksFetchEndpoint>("standard", RankingType::provisional, 20, 20);
     ASSERT_EQ(e1, nullptr);
     EXPECT_EQ(LastRequest().Target, "/main/v1/game/standard/rank/provisional?offset=20&limit=20");
@@ -95,7 +110,8 @@ TEST_F(LeaderboardTest, RanksScoresAndPublishing) {
     EXPECT_EQ(e6->status, 404);
 }
 
-TEST(LeaderboardRecords, BuilderContextLimitAndSetEqualityWithAgreeingHashes) {
+TEST(LeaderboardRecords, BuilderContextLimitAndSetEqualityWithAgreeingHashes)
+{
     EXPECT_FALSE(UserLeaderboardData::Builder().Context(std::string(200, 'c')).Validate());
     auto errors = UserLeaderboardData::Builder().Context(std::string(201, 'c')).Validate();
     ASSERT_TRUE(errors);
@@ -127,13 +143,21 @@ TEST(LeaderboardRecords, BuilderContextLimitAndSetEqualityWithAgreeingHashes) {
     EXPECT_EQ(fromSearch, UserRankGetUserRankData(7, std::string("Ada"), 12, 3, 80, 1520, std::string("standard")));
 }
 
-TEST_F(CatalogueTest, ShowcaseProductsAndTheLastChange) {
+TEST_F(CatalogueTest, ShowcaseProductsAndTheLastChange)
+{
     service.With([](auto& s) {
-        s.Products = {{{"id", 1}, {"name", "Drift"}, {"description", "d"}, {"status", "soon"}, {"icon_url", "https://img/i"},
-                       {"banner_url", "https://img/b"}, {"shop_digital_url", ""}, {"shop_physical_url", ""},
+        s.Products = {{{"id", 1},
+                       {"name", "Drift"},
+                       {"description", "d"},
+                       {"status", "soon"},
+                       {"icon_url", "https://img/i"},
+                       {"banner_url", "https://img/b"},
+                       {"shop_digital_url", ""},
+                       {"shop_physical_url", ""},
                        {"tile", {{"width", 300}, {"height", 200}, {"image_url", "https://img/t"}}},
                        {"images", {{{"image_url", "https://img/1"}, {"thumb_url", "https://img/1t"}}}},
-                       {"videos", nlohmann::json::array()}, {"awards", {{{"name", "Best"}, {"image_url", "https://img/a"}}}},
+                       {"videos", nlohmann::json::array()},
+                       {"awards", {{{"name", "Best"}, {"image_url", "https://img/a"}}}},
                        {"tag", "family"}},
                       {{"id", 2}, {"name", "Quiet"}, {"tile", {{"width", 1}}}, {"tag", "board"}},
                       {{"id", 3}, {"name", "Broken"}, {"status", "Published"}, {"tag", "family"}}};
@@ -173,7 +197,8 @@ TEST_F(CatalogueTest, ShowcaseProductsAndTheLastChange) {
     EXPECT_TRUE(other == *banner);
     EXPECT_EQ(other.GetHashCode(), banner->GetHashCode());
 
-    service.Fault("GET", "/main/v1/showcase/lastchange", 200, SolwendTest::WebServicePeer::Envelope({{"lastchange", -5}}));
+    service.Fault("GET", "/main/v1/showcase/lastchange", 200,
+                  SolwendTest::WebServicePeer::Envelope({{"lastchange", -5}}));
     auto [bad, e5] = Run<ShowcaseShowcaseGetLastChangeEndpoint>();
     ASSERT_NE(e5, nullptr);
     EXPECT_EQ(e5->error, "invalid_reply");

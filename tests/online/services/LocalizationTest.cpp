@@ -15,27 +15,31 @@ using CorvaneNet::Foundation::NonPersistentKeyValueStore;
 
 namespace {
 
-std::string Xliff(const std::string& lang, const std::string& units) {
+std::string Xliff(const std::string& lang, const std::string& units)
+{
     return R"(<?xml version="1.0" encoding="utf-8"?>
 <xliff version="1.2" xmlns="urn:oasis:names:tc:xliff:document:1.2">
   <file source-language="en-US" target-language=")" +
            lang + R"(" datatype="plaintext" original="hub">
     <body>
-)" + units + R"(    </body>
+)" + units +
+           R"(    </body>
   </file>
 </xliff>
 )";
 }
 
 std::string Unit(const std::string& key, const std::string& text, const std::string& lang,
-                 const std::string& extra = "") {
+                 const std::string& extra = "")
+{
     return "      <trans-unit id=\"1\"><source>" + key + "</source><target xml:lang=\"" + lang + "\"" + extra + ">" +
            text + "</target></trans-unit>\n";
 }
 
 class LocalizationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         KeyValueStore::SetInstance(std::make_unique<NonPersistentKeyValueStore>());
         token = engine::Debug::LogMessageReceivedThreaded().Subscribe(
             [this](const std::string& text, const std::string&, engine::LogType) { lines.push_back(text); });
@@ -45,13 +49,15 @@ protected:
                  ("xliff-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         engine::Debug::LogMessageReceivedThreaded().Unsubscribe(token);
         LocalizationManager::SetSystemLanguageSource({});
         KeyValueStore::ResetInstance();
         LocalizationDataModel::AuthoringMode = false;
     }
-    int Count(const std::string& needle) const {
+    int Count(const std::string& needle) const
+    {
         int n = 0;
         for (const auto& l : lines)
             if (l.find(needle) != std::string::npos) ++n;
@@ -63,21 +69,24 @@ protected:
     std::filesystem::path folder;
 };
 
-const std::string kFrench = Xliff("fr-FR", Unit("Hub.Title", "Communauté", "fr-FR") +
-                                               Unit("Hub.Chat", "Discussion <b>vive</b>", "fr-FR"));
-const std::string kEnglish = Xliff("en-US", Unit("Hub.Title", "Community", "en-US") + Unit("Hub.Chat", "Chat", "en-US") +
-                                                Unit("Hub.Only", "English only", "en-US"));
+const std::string kFrench =
+    Xliff("fr-FR", Unit("Hub.Title", "Communauté", "fr-FR") + Unit("Hub.Chat", "Discussion <b>vive</b>", "fr-FR"));
+const std::string kEnglish =
+    Xliff("en-US", Unit("Hub.Title", "Community", "en-US") + Unit("Hub.Chat", "Chat", "en-US") +
+                       Unit("Hub.Only", "English only", "en-US"));
 
 }  // namespace
 
-TEST_F(LocalizationTest, ParseWarnsAndSkipsFaultyUnits) {
-    std::string doc = Xliff(
-        "fr-FR",
-        Unit("Good", "Bon", "fr-FR", " state=\"needs-translation\"") + Unit("Waiting", "Old", "en-US", " state=\"needs-translation\"") +
-            Unit("Mismatch", "Wrong", "en-US") + "      <trans-unit id=\"9\"><source>NoTarget</source></trans-unit>\n" +
-            "      <trans-unit id=\"8\"><source>NoLang</source><target>x</target></trans-unit>\n" +
-            "      <trans-unit id=\"7\"><target xml:lang=\"fr-FR\">no source</target></trans-unit>\n" +
-            Unit("Twice", "Premier", "fr-FR") + Unit("Twice", "Second", "fr-FR"));
+TEST_F(LocalizationTest, ParseWarnsAndSkipsFaultyUnits)
+{
+    std::string doc =
+        Xliff("fr-FR", Unit("Good", "Bon", "fr-FR", " state=\"needs-translation\"") +
+                           Unit("Waiting", "Old", "en-US", " state=\"needs-translation\"") +
+                           Unit("Mismatch", "Wrong", "en-US") +
+                           "      <trans-unit id=\"9\"><source>NoTarget</source></trans-unit>\n" +
+                           "      <trans-unit id=\"8\"><source>NoLang</source><target>x</target></trans-unit>\n" +
+                           "      <trans-unit id=\"7\"><target xml:lang=\"fr-FR\">no source</target></trans-unit>\n" +
+                           Unit("Twice", "Premier", "fr-FR") + Unit("Twice", "Second", "fr-FR"));
     auto model = LocalizationDataModel::CreateModelFromString(doc);
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->TargetLanguage, Language::fr_FR);
@@ -97,8 +106,10 @@ TEST_F(LocalizationTest, ParseWarnsAndSkipsFaultyUnits) {
     EXPECT_EQ(authoring->KeyToTranslation().count("Waiting"), 1u);
 }
 
-TEST_F(LocalizationTest, UnreadableOrUnknownLanguageDocumentsGiveNoModel) {
-    EXPECT_EQ(LocalizationDataModel::CreateModelFromString("<xliff><file target-language=\"en-us\"/></xliff>"), nullptr);
+TEST_F(LocalizationTest, UnreadableOrUnknownLanguageDocumentsGiveNoModel)
+{
+    EXPECT_EQ(LocalizationDataModel::CreateModelFromString("<xliff><file target-language=\"en-us\"/></xliff>"),
+              nullptr);
     EXPECT_EQ(Count("target-language en-us is not supported. Unable to use this file: "), 1);
     EXPECT_EQ(LocalizationDataModel::CreateModelFromString("<xliff><file target-language=\"fr-FR\">"), nullptr);
     EXPECT_GE(Count("Unable to read the XLIFF document"), 1);
@@ -108,7 +119,8 @@ TEST_F(LocalizationTest, UnreadableOrUnknownLanguageDocumentsGiveNoModel) {
     EXPECT_EQ(LanguageHelper::ToXsdLanguage(Language::pt_PT), "pt-PT");
 }
 
-TEST_F(LocalizationTest, DocumentsNestedPastTheLimitAreRefused) {
+TEST_F(LocalizationTest, DocumentsNestedPastTheLimitAreRefused)
+{
     auto nested = [](int levels) {
         std::string open, close;
         for (int i = 0; i < levels; ++i) {
@@ -128,7 +140,8 @@ TEST_F(LocalizationTest, DocumentsNestedPastTheLimitAreRefused) {
     EXPECT_EQ(shallow->KeyToTranslation().at("Deep"), "x");
 }
 
-TEST_F(LocalizationTest, SavedLanguageIsUsedWithItsDocuments) {
+TEST_F(LocalizationTest, SavedLanguageIsUsedWithItsDocuments)
+{
     KeyValueStore::SetString("CurrentLanguage", "fr_FR");
     LocalizationManager manager({{Language::fr_FR, Language::en_US}});
     manager.SetResourceSource([] { return std::vector<TextAsset>{{"a", kEnglish}, {"b", kFrench}}; });
@@ -151,7 +164,8 @@ TEST_F(LocalizationTest, SavedLanguageIsUsedWithItsDocuments) {
     EXPECT_EQ(initialized, 1);
 }
 
-TEST_F(LocalizationTest, SystemLanguageWithoutDocumentFallsBackToEnglishTexts) {
+TEST_F(LocalizationTest, SystemLanguageWithoutDocumentFallsBackToEnglishTexts)
+{
     systemLanguage = "Portuguese";
     LocalizationManager manager({{Language::en_US}});
     manager.SetResourceSource([] { return std::vector<TextAsset>{{"a", kEnglish}, {"b", kFrench}}; });
@@ -180,7 +194,8 @@ TEST_F(LocalizationTest, SystemLanguageWithoutDocumentFallsBackToEnglishTexts) {
     EXPECT_EQ(Count("Couldn't detect language, falling back on default: en_US"), 1);
 }
 
-TEST_F(LocalizationTest, UnsupportedLanguageSetFallsBackAndIsSaved) {
+TEST_F(LocalizationTest, UnsupportedLanguageSetFallsBackAndIsSaved)
+{
     LocalizationManager manager({{Language::en_US}});
     manager.SetResourceSource([] { return std::vector<TextAsset>{{"a", kEnglish}, {"b", kFrench}}; });
     manager.Init();
@@ -193,7 +208,8 @@ TEST_F(LocalizationTest, UnsupportedLanguageSetFallsBackAndIsSaved) {
     EXPECT_EQ(Count("ja_JP is not part of supported languages"), 1);
 }
 
-TEST_F(LocalizationTest, DuplicatedKeysAcrossDocumentsKeepTheFirst) {
+TEST_F(LocalizationTest, DuplicatedKeysAcrossDocumentsKeepTheFirst)
+{
     std::string second = Xliff("fr-FR", Unit("Hub.Title", "Autre", "fr-FR") + Unit("Hub.New", "Nouveau", "fr-FR"));
     LocalizationManager manager({{Language::fr_FR}});
     manager.SetResourceSource([&] { return std::vector<TextAsset>{{"a", kFrench}, {"b", second}}; });
@@ -204,23 +220,31 @@ TEST_F(LocalizationTest, DuplicatedKeysAcrossDocumentsKeepTheFirst) {
     EXPECT_EQ(Count("have duplicated keys. Keys are Hub.Title"), 1);
 }
 
-TEST_F(LocalizationTest, LanguageFromString) {
+TEST_F(LocalizationTest, LanguageFromString)
+{
     struct Case {
         std::optional<std::string> text;
         Language want;
-    } cases[] = {{std::string("zh"), Language::zh_CN}, {std::string("en_US"), Language::en_US},
-                 {std::string("english"), Language::en_US}, {std::string("xx"), Language::en_US},
-                 {std::string("fr"), Language::fr_FR}, {std::string("pt"), Language::pt_PT},
-                 {std::string("fr-FR"), Language::en_US}, {std::string("  "), Language::en_US},
+    } cases[] = {{std::string("zh"), Language::zh_CN},
+                 {std::string("en_US"), Language::en_US},
+                 {std::string("english"), Language::en_US},
+                 {std::string("xx"), Language::en_US},
+                 {std::string("fr"), Language::fr_FR},
+                 {std::string("pt"), Language::pt_PT},
+                 {std::string("fr-FR"), Language::en_US},
+                 {std::string("  "), Language::en_US},
                  {std::nullopt, Language::en_US}};
     for (const auto& c : cases) EXPECT_EQ(LocalizationManager::GetLanguageFromString(c.text), c.want);
     EXPECT_EQ(LocalizationManager::GetLanguageCode(Language::zh_CHT), "zh");
 }
 
-TEST_F(LocalizationTest, EditingKeepsDocumentAndListTogetherAndExportRoundTrips) {
+TEST_F(LocalizationTest, EditingKeepsDocumentAndListTogetherAndExportRoundTrips)
+{
     std::string path = (folder / "hub.fr-FR.xlf").string();
     std::string doc = Xliff("fr-FR", Unit("b", "B", "fr-FR") + Unit("A", "a", "fr-FR") + Unit("c", "C", "fr-FR"));
-    { std::ofstream(path) << doc; }
+    {
+        std::ofstream(path) << doc;
+    }
     auto model = LocalizationDataModel::CreateModelFromTextFile(path);
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->GetFileName(), "hub.fr-FR.xlf");
@@ -258,8 +282,7 @@ TEST_F(LocalizationTest, EditingKeepsDocumentAndListTogetherAndExportRoundTrips)
     EXPECT_EQ(XliffUtility::GetXliffTargetLang(exported), Language::de_DE);
     auto german = LocalizationDataModel::CreateModelFromTextFile(exported);
     ASSERT_NE(german, nullptr);
-    EXPECT_EQ(german->KeyToTranslation(),
-              (std::map<std::string, std::string>{{"A", "a2"}, {"b", "Bee"}, {"d", "C"}}));
+    EXPECT_EQ(german->KeyToTranslation(), (std::map<std::string, std::string>{{"A", "a2"}, {"b", "Bee"}, {"d", "C"}}));
     std::string text;
     {
         std::ifstream in(exported);
@@ -273,7 +296,8 @@ TEST_F(LocalizationTest, EditingKeepsDocumentAndListTogetherAndExportRoundTrips)
     EXPECT_EQ(merged->Pairs().size(), 3u);
 }
 
-TEST_F(LocalizationTest, NewUnitGoesUnderBodyWithItsId) {
+TEST_F(LocalizationTest, NewUnitGoesUnderBodyWithItsId)
+{
     auto model = LocalizationDataModel::CreateModelFromString(kFrench);
     ASSERT_TRUE(model->AddTranslation(Language::fr_FR, "Hub.New", "Neuf"));
     pugi::xml_node body = model->Document().document_element().child("file").child("body");

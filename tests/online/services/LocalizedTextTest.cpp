@@ -17,7 +17,8 @@ using CorvaneNet::Foundation::NonPersistentKeyValueStore;
 
 namespace {
 
-std::string Doc(const std::string& lang, const std::string& title, const std::string& chat) {
+std::string Doc(const std::string& lang, const std::string& title, const std::string& chat)
+{
     return "<xliff version=\"1.2\"><file target-language=\"" + lang + "\"><body>" +
            "<trans-unit id=\"1\"><source>Hub.Title</source><target xml:lang=\"" + lang + "\">" + title +
            "</target></trans-unit><trans-unit id=\"2\"><source>Hub.Chat</source><target xml:lang=\"" + lang + "\">" +
@@ -26,7 +27,8 @@ std::string Doc(const std::string& lang, const std::string& title, const std::st
 
 class LocalizedTextTest : public uitest::UiTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UiTest::SetUp();
         KeyValueStore::SetInstance(std::make_unique<NonPersistentKeyValueStore>());
         LocalizationManager::SetSystemLanguageSource([] { return std::string("English"); });
@@ -40,7 +42,8 @@ protected:
         token = engine::Debug::LogMessageReceivedThreaded().Subscribe(
             [this](const std::string& text, const std::string&, engine::LogType) { lines.push_back(text); });
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         engine::Debug::LogMessageReceivedThreaded().Unsubscribe(token);
         UiTest::TearDown();  // the components go before the manager
         LocalizedText::SetManager(nullptr);
@@ -48,7 +51,8 @@ protected:
         LocalizationManager::SetSystemLanguageSource({});
         KeyValueStore::ResetInstance();
     }
-    LocalizedText* Label(const std::string& key) {
+    LocalizedText* Label(const std::string& key)
+    {
         engine::Text* text = engine::UiFactory::CreateText(canvas->GetTransform(), "");
         auto* localized = text->GetGameObject()->AddComponent<LocalizedText>();
         localized->SetKey(key);
@@ -64,7 +68,8 @@ protected:
 
 }  // namespace
 
-TEST_F(LocalizedTextTest, ShowsItsKeyAndFollowsLanguageChanges) {
+TEST_F(LocalizedTextTest, ShowsItsKeyAndFollowsLanguageChanges)
+{
     LocalizedText* title = Label("Hub.Title");
     EXPECT_EQ(Shown(title), "Hub.Title");  // the manager is not ready before Init
     manager->Init();
@@ -89,7 +94,8 @@ TEST_F(LocalizedTextTest, ShowsItsKeyAndFollowsLanguageChanges) {
     EXPECT_EQ(Shown(later), "Communauté");
 }
 
-TEST_F(LocalizedTextTest, ObjectWithoutTextWidgetIsReportedOnce) {
+TEST_F(LocalizedTextTest, ObjectWithoutTextWidgetIsReportedOnce)
+{
     manager->Init();
     auto* object = engine::UiFactory::CreateRect("Bare", canvas->GetTransform())->GetGameObject();
     auto* localized = object->AddComponent<LocalizedText>();

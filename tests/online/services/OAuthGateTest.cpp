@@ -14,7 +14,8 @@ struct Outcome {
     bool called = false;
     std::shared_ptr<const OAuthError> error;
     int calls = 0;
-    OAuthCallback Callback() {
+    OAuthCallback Callback()
+    {
         return [this](std::shared_ptr<const OAuthError> e) {
             called = true;
             ++calls;
@@ -29,16 +30,17 @@ struct SignInPages {
     std::string password = "correct horse";
     int opened = 0;
     std::shared_ptr<const OAuthError> lastAttempt;
-    void Install(OAuthGate& gate) {
-        gate.SetSSOHandler([this](SSOAuthenticate authenticate, OnSSOSucceeded succeeded, AbortSSO abort,
-                                  const std::string&) {
-            ++opened;
-            authenticate(login, password, [this, succeeded, abort](std::shared_ptr<const OAuthError> e) {
-                lastAttempt = e;
-                if (e) abort();
-                else succeeded();
+    void Install(OAuthGate& gate)
+    {
+        gate.SetSSOHandler(
+            [this](SSOAuthenticate authenticate, OnSSOSucceeded succeeded, AbortSSO abort, const std::string&) {
+                ++opened;
+                authenticate(login, password, [this, succeeded, abort](std::shared_ptr<const OAuthError> e) {
+                    lastAttempt = e;
+                    if (e) abort();
+                    else succeeded();
+                });
             });
-        });
     }
 };
 
@@ -46,7 +48,8 @@ struct SignInPages {
 
 class OAuthGateTest : public WebTest {
 protected:
-    void SignIn(OAuthGate& gate) {
+    void SignIn(OAuthGate& gate)
+    {
         SignInPages pages;
         pages.Install(gate);
         Outcome o;
@@ -56,7 +59,8 @@ protected:
     }
 };
 
-TEST_F(OAuthGateTest, PublicTokenSharedByConcurrentAskers) {
+TEST_F(OAuthGateTest, PublicTokenSharedByConcurrentAskers)
+{
     OAuthGate gate(params);
     Outcome a, b;
     std::optional<int> idA = gate.GetPublicAccessToken(a.Callback());
@@ -84,7 +88,8 @@ TEST_F(OAuthGateTest, PublicTokenSharedByConcurrentAskers) {
     EXPECT_EQ(req.Header("user-agent"), UserAgent::GetUserAgent());
 }
 
-TEST_F(OAuthGateTest, CancelledWaiterIsNotCalledAndTheOthersAre) {
+TEST_F(OAuthGateTest, CancelledWaiterIsNotCalledAndTheOthersAre)
+{
     OAuthGate gate(params);
     Outcome a, b;
     auto idA = gate.GetPublicAccessToken(a.Callback());
@@ -94,7 +99,8 @@ TEST_F(OAuthGateTest, CancelledWaiterIsNotCalledAndTheOthersAre) {
     EXPECT_FALSE(a.called);
 }
 
-TEST_F(OAuthGateTest, PasswordSignInStoresTheRefreshTokenEnciphered) {
+TEST_F(OAuthGateTest, PasswordSignInStoresTheRefreshTokenEnciphered)
+{
     OAuthGate gate(params);
     SignIn(gate);
     EXPECT_TRUE(gate.HasPrivateToken());
@@ -117,7 +123,8 @@ TEST_F(OAuthGateTest, PasswordSignInStoresTheRefreshTokenEnciphered) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
-TEST_F(OAuthGateTest, WrongPasswordEndsAsAbortedSignIn) {
+TEST_F(OAuthGateTest, WrongPasswordEndsAsAbortedSignIn)
+{
     OAuthGate gate(params);
     SignInPages pages;
     pages.password = "wrong";
@@ -133,7 +140,8 @@ TEST_F(OAuthGateTest, WrongPasswordEndsAsAbortedSignIn) {
     EXPECT_FALSE(gate.HasPrivateToken());
 }
 
-TEST_F(OAuthGateTest, RefreshTokenSurvivesARestartAndRefreshesOnlyWhenExpired) {
+TEST_F(OAuthGateTest, RefreshTokenSurvivesARestartAndRefreshesOnlyWhenExpired)
+{
     {
         OAuthGate first(params);
         SignIn(first);
@@ -168,7 +176,8 @@ TEST_F(OAuthGateTest, RefreshTokenSurvivesARestartAndRefreshesOnlyWhenExpired) {
     EXPECT_TRUE(gate.HasPrivateToken());
 }
 
-TEST_F(OAuthGateTest, RefreshRefusedDeletesTheStoredTokenAndFailsSilently) {
+TEST_F(OAuthGateTest, RefreshRefusedDeletesTheStoredTokenAndFailsSilently)
+{
     {
         OAuthGate first(params);
         SignIn(first);
@@ -187,7 +196,8 @@ TEST_F(OAuthGateTest, RefreshRefusedDeletesTheStoredTokenAndFailsSilently) {
     EXPECT_TRUE(LogsContain("Private access token failure"));
 }
 
-TEST_F(OAuthGateTest, RefreshRefusedWithoutSilenceOpensTheSignInPages) {
+TEST_F(OAuthGateTest, RefreshRefusedWithoutSilenceOpensTheSignInPages)
+{
     {
         OAuthGate first(params);
         SignIn(first);
@@ -205,7 +215,8 @@ TEST_F(OAuthGateTest, RefreshRefusedWithoutSilenceOpensTheSignInPages) {
     EXPECT_TRUE(gate.HasPrivateToken());
 }
 
-TEST_F(OAuthGateTest, DamagedStoredTokenReadsAsNoToken) {
+TEST_F(OAuthGateTest, DamagedStoredTokenReadsAsNoToken)
+{
     KeyValueStore::SetString("RefreshTokens", "bm90IGEgY2lwaGVyIHRleHQgYXQgYWxs");
     OAuthGate gate(params);
     EXPECT_EQ(gate.RefreshToken(), std::nullopt);
@@ -221,7 +232,8 @@ TEST_F(OAuthGateTest, DamagedStoredTokenReadsAsNoToken) {
     EXPECT_EQ(gate.RefreshToken(), std::nullopt);
 }
 
-TEST_F(OAuthGateTest, StuckPublicRequestDoesNotHoldBackPrivateRequests) {
+TEST_F(OAuthGateTest, StuckPublicRequestDoesNotHoldBackPrivateRequests)
+{
     {
         OAuthGate first(params);
         SignIn(first);
@@ -238,7 +250,8 @@ TEST_F(OAuthGateTest, StuckPublicRequestDoesNotHoldBackPrivateRequests) {
     EXPECT_TRUE(gate.IsRetrievingPublicToken());
 }
 
-TEST_F(OAuthGateTest, LogOutKeepsThePublicToken) {
+TEST_F(OAuthGateTest, LogOutKeepsThePublicToken)
+{
     OAuthGate gate(params);
     Outcome pub;
     gate.GetPublicAccessToken(pub.Callback());
@@ -261,9 +274,11 @@ TEST_F(OAuthGateTest, LogOutKeepsThePublicToken) {
     EXPECT_EQ(gate.RefreshToken(), std::nullopt);
 }
 
-TEST_F(OAuthGateTest, TokenReplyNamingAnErrorAndPinnedKeyMismatch) {
-    peer.Route("POST", "/main/v2/oauth/token",
-               SolwendTest::HttpReply{200, R"({"error":"temporarily_unavailable","status":503,"error_description":"later"})"});
+TEST_F(OAuthGateTest, TokenReplyNamingAnErrorAndPinnedKeyMismatch)
+{
+    peer.Route(
+        "POST", "/main/v2/oauth/token",
+        SolwendTest::HttpReply{200, R"({"error":"temporarily_unavailable","status":503,"error_description":"later"})"});
     OAuthGate gate(params);
     Outcome o;
     gate.GetPublicAccessToken(o.Callback());
@@ -287,7 +302,8 @@ TEST_F(OAuthGateTest, TokenReplyNamingAnErrorAndPinnedKeyMismatch) {
     EXPECT_TRUE(peer.Requests().empty());  // nothing was sent over the refused connection
 }
 
-TEST_F(OAuthGateTest, WaiterAskingAgainDuringTheFlushIsServed) {
+TEST_F(OAuthGateTest, WaiterAskingAgainDuringTheFlushIsServed)
+{
     OAuthGate gate(params);
     Outcome second;
     Outcome first;
@@ -302,7 +318,8 @@ TEST_F(OAuthGateTest, WaiterAskingAgainDuringTheFlushIsServed) {
     EXPECT_EQ(second.error->error, "no_private_token");
 }
 
-TEST_F(OAuthGateTest, UserDetailsAndTheWeeklyEmailPopUp) {
+TEST_F(OAuthGateTest, UserDetailsAndTheWeeklyEmailPopUp)
+{
     OAuthGate gate(params);
     int fetches = 0;
     gate.SetUserDetailsFetcher([&](std::function<void(const UserDetailsFetch&)> done) {
@@ -353,7 +370,8 @@ TEST_F(OAuthGateTest, UserDetailsAndTheWeeklyEmailPopUp) {
     EXPECT_TRUE(third.called);
 }
 
-TEST_F(OAuthGateTest, StoredSignInSurvivesAnUpdateAndATransportFailure) {
+TEST_F(OAuthGateTest, StoredSignInSurvivesAnUpdateAndATransportFailure)
+{
     {
         OAuthGate first(params);
         SignIn(first);

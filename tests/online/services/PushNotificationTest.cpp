@@ -16,11 +16,14 @@ namespace {
 class FakeMessagingClient : public IPushMessagingClient {
 public:
     bool Available = true;
-    void CheckDependencies(std::function<void(bool, const std::string&)> done) override {
+    void CheckDependencies(std::function<void(bool, const std::string&)> done) override
+    {
         std::thread([this, done] { done(Available, Available ? "Available" : "UnavailableMissing"); }).join();
     }
     std::string ProjectId() const override { return "solwend-test"; }
-    void Subscribe(std::function<void(const std::string&)> onToken, std::function<void(const PushMessage&)> onMessage) override {
+    void Subscribe(std::function<void(const std::string&)> onToken,
+                   std::function<void(const PushMessage&)> onMessage) override
+    {
         OnMessage = std::move(onMessage);
         onToken("device-token-7f3a9c");
     }
@@ -28,7 +31,8 @@ public:
     std::function<void(const PushMessage&)> OnMessage;
 };
 
-std::string Payload(std::int64_t gameId) {
+std::string Payload(std::int64_t gameId)
+{
     com::quillory::async::GameNotification n;
     n.set_game_id(gameId);
     return online::protocol::EncodeGameNotification(n);
@@ -38,11 +42,13 @@ std::string Payload(std::int64_t gameId) {
 
 class PushNotificationTest : public WebTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         WebTest::SetUp();
-        center.AddObserver(this, ScalableServerNotification::Identifier, [this](const CorvaneNet::Foundation::Notification& n) {
-            serverPosts.push_back(static_cast<const ScalableServerNotification&>(n).GameNotification);
-        });
+        center.AddObserver(
+            this, ScalableServerNotification::Identifier, [this](const CorvaneNet::Foundation::Notification& n) {
+                serverPosts.push_back(static_cast<const ScalableServerNotification&>(n).GameNotification);
+            });
         center.AddObserver(this, PushNotification::Identifier, [this](const CorvaneNet::Foundation::Notification& n) {
             plainPosts.push_back(static_cast<const PushNotification&>(n).MessageData);
         });
@@ -51,7 +57,8 @@ protected:
         manager->PushTokenSink = [this](const std::string& token) { sentToken = token; };
         manager->Init();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         manager.reset();
         WebTest::TearDown();
     }
@@ -65,7 +72,8 @@ protected:
     std::string sentToken;
 };
 
-TEST_F(PushNotificationTest, TheTappedNotificationIsPostedOnceAfterTheDelay) {
+TEST_F(PushNotificationTest, TheTappedNotificationIsPostedOnceAfterTheDelay)
+{
     EXPECT_EQ(sentToken, "device-token-7f3a9c");
     EXPECT_FALSE(LogsContain("device-token-7f3a9c"));
     Send({{"NotificationID", "7"}, {"data", Payload(4242)}});
@@ -78,7 +86,8 @@ TEST_F(PushNotificationTest, TheTappedNotificationIsPostedOnceAfterTheDelay) {
     EXPECT_EQ(serverPosts.size(), 1u) << "a second one is dropped";
 }
 
-TEST_F(PushNotificationTest, AnotherNotificationLeavesThePendingRepostOfTheTappedOne) {
+TEST_F(PushNotificationTest, AnotherNotificationLeavesThePendingRepostOfTheTappedOne)
+{
     Send({{"NotificationID", "7"}, {"data", Payload(1)}});
     Send({{"NotificationID", "8"}, {"data", Payload(2)}});
     Send({{"NotificationID", "07x"}, {"data", Payload(3)}});
@@ -88,7 +97,8 @@ TEST_F(PushNotificationTest, AnotherNotificationLeavesThePendingRepostOfTheTappe
     EXPECT_EQ(serverPosts[0].game_id(), 1);
 }
 
-TEST_F(PushNotificationTest, OtherMessagesArePostedWithTheirDataAndBadPayloadsPostNothing) {
+TEST_F(PushNotificationTest, OtherMessagesArePostedWithTheirDataAndBadPayloadsPostNothing)
+{
     Send({{"NotificationID", "3"}});
     ASSERT_EQ(plainPosts.size(), 1u);
     EXPECT_EQ(plainPosts[0], (std::map<std::string, std::string>{{"NotificationID", "3"}}));
@@ -99,7 +109,8 @@ TEST_F(PushNotificationTest, OtherMessagesArePostedWithTheirDataAndBadPayloadsPo
     EXPECT_TRUE(LogsContain("not a base64 GameNotification"));
 }
 
-TEST_F(PushNotificationTest, WithoutAPushServiceInitSaysSo) {
+TEST_F(PushNotificationTest, WithoutAPushServiceInitSaysSo)
+{
     PushNotificationManager desktop(center);
     desktop.Init();
     EXPECT_TRUE(LogsContain("No push-messaging service"));
@@ -111,7 +122,8 @@ TEST_F(PushNotificationTest, WithoutAPushServiceInitSaysSo) {
     EXPECT_FALSE(missing->OnMessage);
 }
 
-TEST_F(PushNotificationTest, LocalNotificationsAreShownThroughTheDesktopNotifierOrCancelled) {
+TEST_F(PushNotificationTest, LocalNotificationsAreShownThroughTheDesktopNotifierOrCancelled)
+{
     // A notifier that records its arguments, one per line; no shell reads them.
     fs::path record = folder / "shown.txt";
     fs::path notifier = folder / "notifier.sh";

@@ -23,7 +23,8 @@ struct Outer : IReflectable {
     std::vector<Inner> records{Inner{}, Inner{}, Inner{}};
     std::vector<int> numbers{1, 2, 3};
     std::string password = "hunter2";
-    void ReflectFields(ReflectionVisitor& v) const override {
+    void ReflectFields(ReflectionVisitor& v) const override
+    {
         v.Field("inner", &inner);
         ReflectionValue::List items;
         for (const auto& r : records) items.emplace_back(&r);
@@ -31,7 +32,8 @@ struct Outer : IReflectable {
         v.Field("numbers", ReflectionValue::List{1, 2, 3});
         v.Field("password", password);
     }
-    void ReflectProperties(ReflectionVisitor& v) const override {
+    void ReflectProperties(ReflectionVisitor& v) const override
+    {
         v.Property("broken", []() -> ReflectionValue { throw std::runtime_error("getter failed"); });
         v.Property("name", [] { return ReflectionValue("outer"); });
     }
@@ -42,7 +44,8 @@ struct Cycle : IReflectable {
 };
 }  // namespace
 
-TEST(Reflection, ObjectsToMaps) {
+TEST(Reflection, ObjectsToMaps)
+{
     EXPECT_EQ(*Reflection::HashtableFromObject(ReflectionValue("text")), (nlohmann::json{{"array", "text"}}));
     EXPECT_EQ(Reflection::HashtableFromObject(ReflectionValue()), std::nullopt);
     Outer outer;
@@ -58,7 +61,8 @@ TEST(Reflection, ObjectsToMaps) {
     EXPECT_EQ(map["name"], "outer");
 
     EXPECT_FALSE(Reflection::HashtableFromObject(&outer, std::set<std::string>{"inner"})->contains("inner"));
-    EXPECT_EQ((*Reflection::HashtableFromObject(&outer, std::set<std::string>{"code"}))["inner"], nlohmann::json::object());
+    EXPECT_EQ((*Reflection::HashtableFromObject(&outer, std::set<std::string>{"code"}))["inner"],
+              nlohmann::json::object());
 
     Cycle cycle;
     nlohmann::json deep = *Reflection::HashtableFromObject(&cycle, std::nullopt, 3);
@@ -70,27 +74,26 @@ TEST(Reflection, ObjectsToMaps) {
     EXPECT_EQ(e.ToString(), "[400] invalid_grant");
 }
 
-TEST(Reflection, MessagesPrintFieldByField) {
+TEST(Reflection, MessagesPrintFieldByField)
+{
     google::protobuf::FileDescriptorProto file;
     file.set_name("game.proto");
     file.set_package("secret.pkg");
-    std::string text = Reflection::PrettyPrintFromMessage(file, std::set<std::string>{"package", "dependency",
-                                                                                       "message_type", "enum_type",
-                                                                                       "service", "extension", "options",
-                                                                                       "source_code_info",
-                                                                                       "public_dependency",
-                                                                                       "weak_dependency", "syntax",
-                                                                                       "edition"});
+    std::string text = Reflection::PrettyPrintFromMessage(
+        file,
+        std::set<std::string>{"package", "dependency", "message_type", "enum_type", "service", "extension", "options",
+                              "source_code_info", "public_dependency", "weak_dependency", "syntax", "edition"});
     EXPECT_EQ(text, "#1 name - game.proto\n");
     EXPECT_EQ(Reflection::PrettyPrintFromMessage(file).find("secret.pkg") != std::string::npos, true);
 }
 
-TEST(NetworkParameters, UrlsCredentialsEnvironmentAndKeys) {
+TEST(NetworkParameters, UrlsCredentialsEnvironmentAndKeys)
+{
     NetworkParameters p;
-    for (auto [host, want] : std::vector<std::pair<std::string, std::string>>{
-             {"api.example.org", "https://api.example.org"},
-             {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
-             {"https://api.example.org", "https://api.example.org"}}) {
+    for (auto [host, want] :
+         std::vector<std::pair<std::string, std::string>>{{"api.example.org", "https://api.example.org"},
+                                                          {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
+                                                          {"https://api.example.org", "https://api.example.org"}}) {
         p.RestAPIHostName = host;
         EXPECT_EQ(p.RestAPIBaseUrl(), want);
     }
@@ -120,7 +123,8 @@ TEST(NetworkParameters, UrlsCredentialsEnvironmentAndKeys) {
     EXPECT_EQ(p.GetScalableServerEnvironment(), ScalableServerEnvironment::Production);
 }
 
-TEST(CertificateVerifier, ExactOrElevenCharacterPrefixedKeys) {
+TEST(CertificateVerifier, ExactOrElevenCharacterPrefixedKeys)
+{
     SolwendTest::HttpsPeer peer;  // its certificate is made at start-up
     std::vector<std::uint8_t> der = peer.CertificateDer();
     std::string key = peer.PublicKeyHex();
@@ -130,8 +134,8 @@ TEST(CertificateVerifier, ExactOrElevenCharacterPrefixedKeys) {
     struct Case {
         std::vector<std::string> keys;
         bool accepted;
-    } cases[] = {{{key}, true},     {{"other", key}, true}, {{"12345678901" + key}, true},
-                 {{"1234567890" + key}, false}, {{}, false},  {{lower}, false}};
+    } cases[] = {{{key}, true}, {{"other", key}, true}, {{"12345678901" + key}, true}, {{"1234567890" + key}, false},
+                 {{}, false},   {{lower}, false}};
     for (const auto& c : cases) {
         CertificateVerifier v(c.keys);
         EXPECT_EQ(v.ValidateCertificate(der), c.accepted);

@@ -16,7 +16,8 @@ using namespace CorvaneNet::Utils;
 namespace {
 
 std::vector<std::uint8_t> McryptCbc(bool encrypt, std::vector<std::uint8_t> data, const std::uint8_t* key,
-                                    const std::uint8_t* iv) {
+                                    const std::uint8_t* iv)
+{
     MCRYPT td = mcrypt_module_open(const_cast<char*>("rijndael-256"), nullptr, const_cast<char*>("cbc"), nullptr);
     EXPECT_NE(td, static_cast<MCRYPT>(MCRYPT_FAILED));
     EXPECT_EQ(mcrypt_enc_get_block_size(td), 32);
@@ -28,7 +29,8 @@ std::vector<std::uint8_t> McryptCbc(bool encrypt, std::vector<std::uint8_t> data
     return data;
 }
 
-std::string Hex(const std::vector<std::uint8_t>& b) {
+std::string Hex(const std::vector<std::uint8_t>& b)
+{
     static const char* d = "0123456789abcdef";
     std::string s;
     for (auto x : b) {
@@ -40,17 +42,22 @@ std::string Hex(const std::vector<std::uint8_t>& b) {
 
 }  // namespace
 
-TEST(StringCipher, KeyDerivationMatchesTheCommandLineTool) {
+TEST(StringCipher, KeyDerivationMatchesTheCommandLineTool)
+{
     std::vector<std::uint8_t> salt(32, 0);
     for (int i = 0; i < 32; ++i) salt[i] = static_cast<std::uint8_t>(i);
     // `openssl kdf -keylen 32 -kdfopt digest:SHA1 -kdfopt pass:password -kdfopt hexsalt:000102...1f
     //  -kdfopt iter:1000 PBKDF2`
     EXPECT_EQ(Hex(StringCipher::DeriveKey(u"password", salt.data())),
               "bb194af8f400d4e3851c8d690286cb232e70e02583851ac2379bf015a1402123");
-    EXPECT_EQ(StringCipher::ToUtf8(u"a\xD800" u"b\xD83D\xDE00"), "a\xEF\xBF\xBD" "b\xF0\x9F\x98\x80");
+    EXPECT_EQ(StringCipher::ToUtf8(u"a\xD800"
+                                   u"b\xD83D\xDE00"),
+              "a\xEF\xBF\xBD"
+              "b\xF0\x9F\x98\x80");
 }
 
-TEST(StringCipher, AgreesWithIndependentRijndael256) {
+TEST(StringCipher, AgreesWithIndependentRijndael256)
+{
     std::u16string pass = u"pass phrase \xD800 with a lone surrogate";
     for (std::string plain : {std::string(), std::string("r"), std::string(31, 'x'), std::string(32, 'y'),
                               std::string("refresh-token-\xC3\xA9\xE2\x82\xAC-0123456789abcdefghijklmnop")}) {
@@ -73,8 +80,8 @@ TEST(StringCipher, AgreesWithIndependentRijndael256) {
         std::vector<std::uint8_t> salt(32), iv(32);
         RAND_bytes(salt.data(), 32);
         RAND_bytes(iv.data(), 32);
-        std::vector<std::uint8_t> foreign = McryptCbc(true, data, StringCipher::DeriveKey(pass, salt.data()).data(),
-                                                      iv.data());
+        std::vector<std::uint8_t> foreign =
+            McryptCbc(true, data, StringCipher::DeriveKey(pass, salt.data()).data(), iv.data());
         std::vector<std::uint8_t> all(salt);
         all.insert(all.end(), iv.begin(), iv.end());
         all.insert(all.end(), foreign.begin(), foreign.end());
@@ -82,7 +89,8 @@ TEST(StringCipher, AgreesWithIndependentRijndael256) {
     }
 }
 
-TEST(StringCipher, FreshSaltEachTimeAndFailuresGiveNone) {
+TEST(StringCipher, FreshSaltEachTimeAndFailuresGiveNone)
+{
     std::u16string pass = u"secret";
     std::string a = StringCipher::Encrypt("token", pass), b = StringCipher::Encrypt("token", pass);
     EXPECT_NE(a, b);
@@ -94,7 +102,8 @@ TEST(StringCipher, FreshSaltEachTimeAndFailuresGiveNone) {
 
 // Without a MAC, a wrong pass phrase or a damaged block is caught by the padding check, which a random
 // last block passes about once in 256 tries; such a text must still never read as the original.
-TEST(StringCipher, WrongPassOrDamagedTextAlmostAlwaysFailsAndNeverReadsBack) {
+TEST(StringCipher, WrongPassOrDamagedTextAlmostAlwaysFailsAndNeverReadsBack)
+{
     std::u16string pass = u"secret";
     int wrongPassAccepted = 0, damagedAccepted = 0;
     for (int i = 0; i < 32; ++i) {
@@ -116,7 +125,8 @@ TEST(StringCipher, WrongPassOrDamagedTextAlmostAlwaysFailsAndNeverReadsBack) {
     EXPECT_LE(damagedAccepted, 3);
 }
 
-TEST(UniqueId, MaterialMadeOnceInAUserOnlyKeyFileAndStable) {
+TEST(UniqueId, MaterialMadeOnceInAUserOnlyKeyFileAndStable)
+{
     const char* dir = std::getenv("SOLWEND_DATA_DIR");
     std::filesystem::path base = dir && *dir ? dir : std::filesystem::temp_directory_path();
     std::string path = (base / "uniqueid-test" / "InstallationKey").string();
@@ -137,7 +147,8 @@ TEST(UniqueId, MaterialMadeOnceInAUserOnlyKeyFileAndStable) {
     UniqueId::SetKeyMaterialStore(nullptr);
 }
 
-TEST(UniqueId, ShuffleKeepsLengthAndNeverYieldsZero) {
+TEST(UniqueId, ShuffleKeepsLengthAndNeverYieldsZero)
+{
     std::u16string text(64, u'\0');
     text[3] = u'a';
     std::u16string shuffled = UniqueId::Shuffle(text, 12345);

@@ -4,7 +4,8 @@
 using namespace CorvaneNet::Network;
 using namespace CorvaneNet::Network::RestApi;
 
-TEST_F(CatalogueTest, UserDetailsOfTheSignedInUserAndOfAnotherAccount) {
+TEST_F(CatalogueTest, UserDetailsOfTheSignedInUserAndOfAnotherAccount)
+{
     auto [me, error] = Run<UserUserGetUserDetailsEndpoint>(std::nullopt, Extras::Onlinegames | Extras::Partners);
     ASSERT_EQ(error, nullptr);
     ASSERT_NE(me, nullptr);
@@ -35,7 +36,8 @@ TEST_F(CatalogueTest, UserDetailsOfTheSignedInUserAndOfAnotherAccount) {
     EXPECT_EQ(missing->status, 404);
 }
 
-TEST_F(CatalogueTest, TheGateKeepsTheFetchedUserDetails) {
+TEST_F(CatalogueTest, TheGateKeepsTheFetchedUserDetails)
+{
     UserUserGetUserDetailsEndpoint::InstallAsUserDetailsFetcher(*gate);
     std::shared_ptr<const User> seen;
     gate->OnUserDetailsUpdated.Subscribe([&](std::shared_ptr<const User> u) { seen = u; });
@@ -46,9 +48,10 @@ TEST_F(CatalogueTest, TheGateKeepsTheFetchedUserDetails) {
     EXPECT_EQ(gate->LatestLoginName(), "AdaLove");
 }
 
-TEST_F(CatalogueTest, SignUpAndProfileUpdateBodies) {
+TEST_F(CatalogueTest, SignUpAndProfileUpdateBodies)
+{
     auto [signed_up, error] = Run<UserUserSignUpEndpoint>(std::string("NewPlayer"), std::string("s3cret-pass"),
-                                                         std::string("new@example.org"), true);
+                                                          std::string("new@example.org"), true);
     ASSERT_EQ(error, nullptr);
     EXPECT_EQ(signed_up->login_name, "NewPlayer");
     EXPECT_GT(signed_up->user_id, 1003);
@@ -58,7 +61,8 @@ TEST_F(CatalogueTest, SignUpAndProfileUpdateBodies) {
     EXPECT_FALSE(LogsContain("s3cret-pass"));
     EXPECT_FALSE(LogsContain("new@example.org"));
 
-    auto [again, taken] = Run<UserUserSignUpEndpoint>(std::string(""), std::string("x"), std::string("new@example.org"), false);
+    auto [again, taken] =
+        Run<UserUserSignUpEndpoint>(std::string(""), std::string("x"), std::string("new@example.org"), false);
     ASSERT_NE(taken, nullptr);
     EXPECT_EQ(taken->error, "email_taken");
     EXPECT_FALSE(nlohmann::json::parse(LastRequest().Body).contains("login_name"));
@@ -73,16 +77,20 @@ TEST_F(CatalogueTest, SignUpAndProfileUpdateBodies) {
     service.With([](auto& s) { EXPECT_EQ(s.Accounts[1001].Name, "Ada King"); });
 }
 
-TEST_F(CatalogueTest, AccountArgumentsAreRefusedBeforeSending) {
+TEST_F(CatalogueTest, AccountArgumentsAreRefusedBeforeSending)
+{
     struct Case {
         std::shared_ptr<BaseEndpoint> call;
         std::string message;
     } cases[] = {
-        {std::make_shared<UserUserSignUpEndpoint>(std::string("a"), std::string(""), std::string(""), false, gate.get()),
+        {std::make_shared<UserUserSignUpEndpoint>(std::string("a"), std::string(""), std::string(""), false,
+                                                  gate.get()),
          "'email' must not be null or empty"},
-        {std::make_shared<UserUserSignUpEndpoint>(std::string("a"), std::nullopt, std::string("a@b.cd"), false, gate.get()),
+        {std::make_shared<UserUserSignUpEndpoint>(std::string("a"), std::nullopt, std::string("a@b.cd"), false,
+                                                  gate.get()),
          "'password' must not be null or empty"},
-        {std::make_shared<UserUserUpdateDetailsEndpoint>(nullptr, gate.get()), "'userDetails' parameter cannot be null."},
+        {std::make_shared<UserUserUpdateDetailsEndpoint>(nullptr, gate.get()),
+         "'userDetails' parameter cannot be null."},
         {std::make_shared<UserSearchByEmailEndpoint>(std::string("not-an-address"), Extras::None, gate.get()),
          "'email' parameter cannot be null or empty, and it must have a valid email format"},
         {std::make_shared<UserSearchByIdEndpoint>(std::vector<int>{}, Extras::None, 0, 20, gate.get()),
@@ -113,7 +121,8 @@ TEST_F(CatalogueTest, AccountArgumentsAreRefusedBeforeSending) {
     EXPECT_EQ(peer.CountRequests("/main/v1/users"), 0u);
 }
 
-TEST_F(CatalogueTest, BuilderValidation) {
+TEST_F(CatalogueTest, BuilderValidation)
+{
     struct Case {
         std::string login;
         std::vector<std::string> reasons;
@@ -142,7 +151,8 @@ TEST_F(CatalogueTest, BuilderValidation) {
     EXPECT_TRUE(User::Builder().Name(std::string("Bo")).Build(true).HasError());
 }
 
-TEST_F(CatalogueTest, SearchesEscapeTheirValuesAndWalkEveryPage) {
+TEST_F(CatalogueTest, SearchesEscapeTheirValuesAndWalkEveryPage)
+{
     auto byEmail = Run<UserSearchByEmailEndpoint>(std::string("bo@example.org"), Extras::Partners);
     ASSERT_EQ(byEmail.second, nullptr);
     EXPECT_EQ(LastRequest().Target, "/main/v1/users?email=bo%40example.org&extras=avatar");
@@ -178,14 +188,16 @@ TEST_F(CatalogueTest, SearchesEscapeTheirValuesAndWalkEveryPage) {
     });
     int pages = 0;
     auto all = AllPages<UserSearchResult>(
-        std::make_shared<UserSearchByLoginNameEndpoint>(std::string("Walker"), Extras::None, 0, 10, gate.get()), &pages);
+        std::make_shared<UserSearchByLoginNameEndpoint>(std::string("Walker"), Extras::None, 0, 10, gate.get()),
+        &pages);
     EXPECT_EQ(pages, 3);
     ASSERT_EQ(all.size(), 25u);
     EXPECT_EQ(all.front().LoginName, "Walker2000");
     EXPECT_EQ(all.back().LoginName, "Walker2024");
 }
 
-TEST_F(CatalogueTest, UnreadableUserRepliesReportAnError) {
+TEST_F(CatalogueTest, UnreadableUserRepliesReportAnError)
+{
     for (std::string body : {"{\"error\":false,\"status\":200,\"data\":", "[1,2]", "{\"data\":{\"nouser\":1}}", ""}) {
         service.ClearFaults();
         service.Fault("GET", "/main/v1/user/1002", 200, body);
@@ -201,7 +213,8 @@ TEST_F(CatalogueTest, UnreadableUserRepliesReportAnError) {
     EXPECT_EQ(error->error, "invalid_reply");
 }
 
-TEST_F(CatalogueTest, PersonalDataAndTokensStayOutOfTheLog) {
+TEST_F(CatalogueTest, PersonalDataAndTokensStayOutOfTheLog)
+{
     Run<UserUserGetUserDetailsEndpoint>(std::nullopt, Extras::None);
     Run<UserSearchByEmailEndpoint>(std::string("bo@example.org"), Extras::None);
     ASSERT_FALSE(LogLines().empty());

@@ -14,7 +14,8 @@
 using namespace CorvaneNet::Utils;
 using namespace CorvaneNet::Utils::Extensions;
 
-TEST(Easing, CurvesAtTheirKeyPoints) {
+TEST(Easing, CurvesAtTheirKeyPoints)
+{
     for (int i = 0; i <= 18; ++i) {
         const Easer& e = Ease::FromType(static_cast<EaseType>(i));
         EXPECT_NEAR(e(0.f), 0.f, 2e-3f) << i;
@@ -27,11 +28,12 @@ TEST(Easing, CurvesAtTheirKeyPoints) {
     EXPECT_FLOAT_EQ(Ease::FromType(static_cast<EaseType>(42))(0.3f), 0.3f);
 }
 
-TEST(Easing, FromToStepsThenTargetAndAfterAction) {
+TEST(Easing, FromToStepsThenTargetAndAfterAction)
+{
     std::vector<float> values;
     int after = 0;
-    auto task = Easing::EaseFromTo(0.f, 1.f, 0.25f, Ease::Linear(), [&](float v) { values.push_back(v); },
-                                   [&] { ++after; });
+    auto task = Easing::EaseFromTo(
+        0.f, 1.f, 0.25f, Ease::Linear(), [&](float v) { values.push_back(v); }, [&] { ++after; });
     int steps = 0;
     while (task->Step(0.1f)) ++steps;
     ASSERT_EQ(values.size(), 4u);
@@ -43,14 +45,15 @@ TEST(Easing, FromToStepsThenTargetAndAfterAction) {
     EXPECT_EQ(steps, 3);
 
     values.clear();
-    auto instant = Easing::EaseFromTo(Vector2{0, 0}, Vector2{2, 4}, 0.f, Ease::Linear(),
-                                      [&](Vector2 v) { values.push_back(v.y); }, [&] { ++after; });
+    auto instant = Easing::EaseFromTo(
+        Vector2{0, 0}, Vector2{2, 4}, 0.f, Ease::Linear(), [&](Vector2 v) { values.push_back(v.y); }, [&] { ++after; });
     EXPECT_FALSE(instant->Step(0.1f));
     EXPECT_EQ(values, std::vector<float>{4.f});
     EXPECT_EQ(after, 2);
 }
 
-TEST(Easing, WaitsAndWave) {
+TEST(Easing, WaitsAndWave)
+{
     auto wait = Easing::Wait(0.25f);
     int frames = 0;
     while (wait->Step(0.1f)) ++frames;
@@ -71,15 +74,17 @@ TEST(Easing, WaitsAndWave) {
     EXPECT_NEAR(loop, 5.f, 1e-3f);
 }
 
-TEST(StateMachine, OrderOfCallsPriorityAndAnyStateRules) {
+TEST(StateMachine, OrderOfCallsPriorityAndAnyStateRules)
+{
     StateMachine fsm("test");
     std::vector<std::string> calls;
     bool go = false;
-    ActionState* a = fsm.AddActionState("A", [&] { calls.push_back("A.enter"); }, [&] { calls.push_back("A.update"); },
-                                        [&] { calls.push_back("A.exit"); });
-    ActionState* b = fsm.AddActionState("B", [&] { calls.push_back("B.enter"); }, [&] {
-        calls.push_back(std::string("B.update first=") + (fsm.FirstUpdate ? "1" : "0"));
-    });
+    ActionState* a = fsm.AddActionState(
+        "A", [&] { calls.push_back("A.enter"); }, [&] { calls.push_back("A.update"); },
+        [&] { calls.push_back("A.exit"); });
+    ActionState* b = fsm.AddActionState(
+        "B", [&] { calls.push_back("B.enter"); },
+        [&] { calls.push_back(std::string("B.update first=") + (fsm.FirstUpdate ? "1" : "0")); });
     ActionState* c = fsm.AddActionState("C");
     fsm.AddTransition(a, b, 2.f);  // a timed transition without condition is passed over
     fsm.AddTransition(a, b, [&] { return go; });
@@ -113,7 +118,8 @@ TEST(StateMachine, OrderOfCallsPriorityAndAnyStateRules) {
     EXPECT_TRUE(calls.empty());
 }
 
-TEST(RandomGenerator, LinearCongruentialSequenceAndListOperations) {
+TEST(RandomGenerator, LinearCongruentialSequenceAndListOperations)
+{
     LCGRandomGenerator lcg(0);
     EXPECT_EQ(lcg.Rand(), 1013904223u);
     LCGRandomGenerator r1(0), r2(0);
@@ -160,7 +166,8 @@ struct Rank {
 class Rank::Builder : public CorvaneNet::Utils::Builder<Rank> {
 public:
     int Value = -1;
-    std::optional<std::vector<BuilderErrors>> Validate() const override {
+    std::optional<std::vector<BuilderErrors>> Validate() const override
+    {
         if (Value < 0) return std::vector<BuilderErrors>{BuilderErrors("Value", "negative")};
         return std::nullopt;
     }
@@ -168,7 +175,8 @@ public:
 Rank::Rank(const Builder& b) : Value(b.Value) {}
 }  // namespace
 
-TEST(Results, EitherBuilderAndListOperations) {
+TEST(Results, EitherBuilderAndListOperations)
+{
     Rank::Builder builder;
     auto bad = builder.Build();
     EXPECT_TRUE(bad.HasError());
@@ -196,7 +204,8 @@ TEST(Results, EitherBuilderAndListOperations) {
     EXPECT_EQ(IEnumerableExtension::First(std::vector<int>{}), 0);
 }
 
-TEST(Results, FormattersOfColoursTimesAndNumbers) {
+TEST(Results, FormattersOfColoursTimesAndNumbers)
+{
     EXPECT_EQ(ColorExtension::ToHex(Color32{255, 0, 128, 64}), "FF0080");
     EXPECT_EQ(ColorExtension::ToHex(Color32{255, 0, 128, 64}, true), "FF008040");
     EXPECT_EQ(ColorExtension::ToHex(Color{1.f, 0.5f, 0.f, 1.f}), "FF8000");
@@ -219,7 +228,8 @@ TEST(Results, FormattersOfColoursTimesAndNumbers) {
     EXPECT_THROW(Format::HexStringFromString("99999999999999999999"), std::out_of_range);
 }
 
-TEST(EmailFormatValidator, FormsAcceptedAndRefused) {
+TEST(EmailFormatValidator, FormsAcceptedAndRefused)
+{
     struct Case {
         const char* text;
         bool valid;
@@ -239,6 +249,7 @@ TEST(EmailFormatValidator, FormsAcceptedAndRefused) {
         {"\xC3\xA9lo\xC3\xAFse@exemple.fr", true},
         {"", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(EmailFormatValidator::IsValidEmail(std::string(c.text), 5), c.valid) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(EmailFormatValidator::IsValidEmail(std::string(c.text), 5), c.valid) << c.text;
     EXPECT_FALSE(EmailFormatValidator::IsValidEmail(std::nullopt, 0));
 }

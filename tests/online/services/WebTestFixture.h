@@ -27,13 +27,15 @@
 
 class WebTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         static const std::string original = std::getenv("SOLWEND_DATA_DIR") ? std::getenv("SOLWEND_DATA_DIR") : "";
         const char* dir = original.c_str();
         std::filesystem::path base = dir && *dir ? dir : std::filesystem::temp_directory_path();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         // One folder per process: two runs of the same test never share (or remove) each other's stores.
-        folder = base / (std::string("web-") + info->test_suite_name() + "-" + info->name() + "-" + std::to_string(::getpid()));
+        folder = base / (std::string("web-") + info->test_suite_name() + "-" + info->name() + "-" +
+                         std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Restart();
@@ -45,7 +47,8 @@ protected:
             });
         params = MakeParameters();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         peer.Stop();
         CorvaneNet::Network::WebRequest::WaitForPending(3);
         engine::Debug::LogMessageReceivedThreaded().Unsubscribe(logToken);
@@ -57,7 +60,8 @@ protected:
     }
 
     // A new process: the stores are read again from their files.
-    void Restart() {
+    void Restart()
+    {
         ::setenv("SOLWEND_DATA_DIR", folder.c_str(), 1);
         engine::PlayerPrefs::Unload();
         CorvaneNet::Foundation::KeyValueStore::SetInstance(
@@ -66,7 +70,8 @@ protected:
             std::make_unique<CorvaneNet::Utils::KeyFileKeyMaterialStore>((folder / "InstallationKey").string()));
     }
 
-    std::shared_ptr<CorvaneNet::Network::NetworkParameters> MakeParameters() {
+    std::shared_ptr<CorvaneNet::Network::NetworkParameters> MakeParameters()
+    {
         auto p = std::make_shared<CorvaneNet::Network::NetworkParameters>();
         p->RestAPIHostName = peer.BaseUrl();
         p->RestAPIPinPublicKeys = {peer.PublicKeyHex()};
@@ -77,12 +82,18 @@ protected:
 
     // Drains the main-thread queue until the condition holds.
     template <typename Pred>
-    bool Pump(Pred done, double seconds = 10) {
-        return ::PumpUntil(done, [this] { events.Update(); }, std::chrono::duration<double>(seconds));
+    bool Pump(Pred done, double seconds = 10)
+    {
+        return ::PumpUntil(
+            done, [this] { events.Update(); }, std::chrono::duration<double>(seconds));
     }
-    void PumpFor(double seconds) { ::PumpFor([this] { events.Update(); }, std::chrono::duration<double>(seconds)); }
+    void PumpFor(double seconds)
+    {
+        ::PumpFor([this] { events.Update(); }, std::chrono::duration<double>(seconds));
+    }
 
-    std::size_t TokenRequests(const std::string& grant) const {
+    std::size_t TokenRequests(const std::string& grant) const
+    {
         std::size_t n = 0;
         for (const auto& r : peer.Requests())
             if (r.Path == "/main/v2/oauth/token" && r.FormFields()["grant_type"] == grant) ++n;
@@ -90,11 +101,13 @@ protected:
     }
 
     // The log lines so far.
-    std::vector<std::string> LogLines() const {
+    std::vector<std::string> LogLines() const
+    {
         std::lock_guard<std::mutex> lock(logLock);
         return logLines;
     }
-    bool LogsContain(const std::string& needle) const {
+    bool LogsContain(const std::string& needle) const
+    {
         for (const auto& l : LogLines())
             if (l.find(needle) != std::string::npos) return true;
         return false;

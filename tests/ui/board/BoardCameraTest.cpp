@@ -252,7 +252,8 @@ TEST(BoardCameraAngles, ClampAngleKeepsASmallLeanAboutZero)
     const struct {
         float Angle, Expected;
     } cases[] = {{190.f, 355.f}, {20.f, 5.f}, {-15.f, -10.f}, {3.f, 3.f}, {358.f, 358.f}, {365.f, 365.f}};
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(PerspectiveCameraController::ClampAngle(c.Angle, -5.f, 5.f), c.Expected) << c.Angle;
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(PerspectiveCameraController::ClampAngle(c.Angle, -5.f, 5.f), c.Expected) << c.Angle;
 }
 
 TEST(BoardTilt, ACellMovesAsAPointOfThePlanetsSphere)
@@ -293,12 +294,16 @@ TEST_F(BoardCameraTest, TheBoardStaysInsideItsRoomWhileItFitsAndCoversTheRoomOnc
     for (const bool zoomedIn : {false, true}) {
         for (const Vector2 push : {Vector2{-1.f, -1.f}, Vector2{1.f, 1.f}, Vector2{1.f, -1.f}, Vector2{-1.f, 1.f}}) {
             const float far = static_cast<float>(std::max(camera->MaxMovementX, camera->MaxMovementY)) * 10.f;
-            camera->SetTarget({push.x * far, push.y * far, zoomedIn ? camera->MaxZoomInDistance : camera->MaxZoomOutDistance});
+            camera->SetTarget(
+                {push.x * far, push.y * far, zoomedIn ? camera->MaxZoomInDistance : camera->MaxZoomOutDistance});
             camera->SnapToTarget();
             const BoardCamera& view = camera->View();
-            const Vector2 a = view.WorldToScreen({-board.x / 2.f, -board.y / 2.f}), b = view.WorldToScreen({board.x / 2.f, board.y / 2.f});
-            const float left = std::min(a.x, b.x), right = std::max(a.x, b.x), top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
-            SCOPED_TRACE(testing::Message() << (zoomedIn ? "zoomed in" : "zoomed out") << ", pushed " << push.x << "," << push.y);
+            const Vector2 a = view.WorldToScreen({-board.x / 2.f, -board.y / 2.f}),
+                          b = view.WorldToScreen({board.x / 2.f, board.y / 2.f});
+            const float left = std::min(a.x, b.x), right = std::max(a.x, b.x), top = std::min(a.y, b.y),
+                        bottom = std::max(a.y, b.y);
+            SCOPED_TRACE(testing::Message()
+                         << (zoomedIn ? "zoomed in" : "zoomed out") << ", pushed " << push.x << "," << push.y);
             if (!zoomedIn) {
                 EXPECT_GE(top, room.y - 0.5f) << "the top row slid above the room";
                 EXPECT_LE(bottom, room.yMax() + 0.5f);

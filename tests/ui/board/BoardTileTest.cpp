@@ -87,9 +87,10 @@ TEST_F(BoardTileTest, ACellShowsOneIconABonusUpToThreeAndNoneBeyond)
 TEST_F(BoardTileTest, ANamedCellTakesItsLocationsTooltipPanelOrSaysWhatIsMissing)
 {
     std::vector<std::string> errors;
-    const auto token = engine::Debug::LogMessageReceived().Subscribe([&](const std::string& text, const std::string&, engine::LogType type) {
-        if (type == engine::LogType::Error) errors.push_back(text);
-    });
+    const auto token = engine::Debug::LogMessageReceived().Subscribe(
+        [&](const std::string& text, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error) errors.push_back(text);
+        });
     auto named = [&](EGridTileLocationName location) {
         HexagonalGridTileInfo info;
         info.TileID = 30;
@@ -129,7 +130,8 @@ TEST_F(BoardTileTest, ACostlyCellShowsItsCostNegated)
     EXPECT_TRUE(icon->m_TextCost->GetGameObject()->GetActiveSelf());
     EXPECT_EQ(icon->m_TextCost->GetText(), "-6");
     ASSERT_NE(icon->m_ImgPlacementBonus->sprite, nullptr);
-    EXPECT_EQ(icon->m_ImgPlacementBonus->sprite->id, UI::Icons::SpriteId(UI::Icons::CostPlateIcon)) << "the amount is drawn over the cost's sign";
+    EXPECT_EQ(icon->m_ImgPlacementBonus->sprite->id, UI::Icons::SpriteId(UI::Icons::CostPlateIcon))
+        << "the amount is drawn over the cost's sign";
 }
 
 TEST_F(BoardTileTest, APlacedTileReplacesTheBonusesAndAReservedMarkerKeepsThem)
@@ -195,7 +197,8 @@ TEST(BoardTileSound, EachTileTypeHasItsPlacementSound)
         {EGridTileType::GreatDam, EGridTileLocationName::None, ""},
         {EGridTileType::Normal, EGridTileLocationName::None, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(HexagonalBoardTile::TilePlacementSoundId(c.type, c.location), c.sound) << static_cast<int>(c.type);
+    for (const Case& c : cases)
+        EXPECT_EQ(HexagonalBoardTile::TilePlacementSoundId(c.type, c.location), c.sound) << static_cast<int>(c.type);
 }
 
 // A board of seven cells: the centre (id 1) and its ring (ids 2 to 7).
@@ -216,7 +219,8 @@ std::unique_ptr<QV_GameBoardData> SmallBoard()
 TEST(TileRandomizerTest, ATileTakesTheVariantItsNeighboursUseLeast)
 {
     auto board = SmallBoard();
-    for (int id : {2, 3, 4}) board->GetGridElementByID(id)->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::Greenery, 1));
+    for (int id : {2, 3, 4})
+        board->GetGridElementByID(id)->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::Greenery, 1));
     board->GetGridElementByID(5)->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::City, 1));
     const std::map<int, int> shown{{2, 0}, {3, 0}, {4, 1}, {5, 2}};
     auto variantOf = [&](int id) { return shown.count(id) ? shown.at(id) : 0; };
@@ -263,7 +267,8 @@ TEST(GreatDamTest, TheDamFacesItsFirstOceanNeighbour)
     };
     for (const Case& c : cases) {
         auto board = SmallBoard();
-        for (const auto& [id, type] : c.placed) board->GetGridElementByID(id)->PlaceTile(std::make_unique<QV_GridTileData>(type, -1));
+        for (const auto& [id, type] : c.placed)
+            board->GetGridElementByID(id)->PlaceTile(std::make_unique<QV_GridTileData>(type, -1));
         EXPECT_EQ(HexagonalBoardTile::GreatDamTurn(*board, {0.f, 0.f, 0.f}), c.turn) << c.placed.size();
     }
 }

@@ -20,8 +20,11 @@ protected:
         PageTest::SetUp();
         LocalizationInterface::Init(std::make_shared<LocalizationSettings>());
         UI::UIDataSets::Initialize();
-        auto board = [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::HestrelsBoardPage::Build(parent); };
-        manager->m_noAdressableResources[EPage::HestrelsBoard] = manager->m_noAdressableMobileResources[EPage::HestrelsBoard] = board;
+        auto board = [](engine::Transform* parent) -> Orvo::UIPageBase* {
+            return UI::HestrelsBoardPage::Build(parent);
+        };
+        manager->m_noAdressableResources[EPage::HestrelsBoard] =
+            manager->m_noAdressableMobileResources[EPage::HestrelsBoard] = board;
     }
     // Steps the frames of the given seconds (1/60 s each).
     void Run(float seconds)
@@ -60,7 +63,8 @@ TEST_F(HestrelsPresenterTest, DrawingSeveralTilesFinishesOnceAfterTheLastAndPops
         }
         Run(1.2f);
         EXPECT_EQ(finished, 1);
-        EXPECT_EQ(manager->IsPageInStack(EPage::HestrelsBoard), tutorial) << "the tutorial keeps the board for its next step";
+        EXPECT_EQ(manager->IsPageInStack(EPage::HestrelsBoard), tutorial)
+            << "the tutorial keeps the board for its next step";
         Run(5.f);
         EXPECT_EQ(finished, 1) << "the time-out does not finish it again";
         if (manager->IsPageInStack(EPage::HestrelsBoard)) manager->Pop(EPage::HestrelsBoard);

@@ -20,7 +20,8 @@ namespace {
 using UI::EScoreType;
 using UI::ResultPage;
 
-PlayerScoreData Record(int id, int tr, int cities, int greeneries, int vp, int credits, std::vector<std::pair<int, int>> awards = {})
+PlayerScoreData Record(int id, int tr, int cities, int greeneries, int vp, int credits,
+                       std::vector<std::pair<int, int>> awards = {})
 {
     PlayerScoreData data(id);
     data.VovavedavuroScore = tr;
@@ -109,7 +110,8 @@ TEST_F(ResultPageTest, FourSeatsRaceIntoTheirRankingAndTheScoreboardMarksWinners
 
 TEST_F(ResultPageTest, TiedPlayersShowTheMarkerAndEveryWinnerIsNamed)
 {
-    std::vector<PlayerScoreData> scores{Record(1, 40, 0, 0, 0, 12), Record(2, 40, 0, 0, 0, 12), Record(3, 20, 0, 0, 0, 50)};
+    std::vector<PlayerScoreData> scores{Record(1, 40, 0, 0, 0, 12), Record(2, 40, 0, 0, 0, 12),
+                                        Record(3, 20, 0, 0, 0, 50)};
     ResultPage::MarkWinnersAndTies(scores);
     EXPECT_TRUE(scores[0].IsWinner && scores[1].IsWinner);
     EXPECT_FALSE(scores[2].IsWinner);
@@ -126,7 +128,8 @@ TEST_F(ResultPageTest, TiedPlayersShowTheMarkerAndEveryWinnerIsNamed)
     page->ShowScores({Record(1, 40, 0, 0, 0, 12), Record(2, 40, 0, 0, 0, 12), Record(3, 20, 0, 0, 0, 50)}, true);
     ASSERT_TRUE(RunToScoreboard());
     EXPECT_EQ(page->Race()->Winners().size(), 2u);
-    EXPECT_NE(page->Race()->m_TxtWinnerTitle->GetText().find(", "), std::string::npos) << page->Race()->m_TxtWinnerTitle->GetText();
+    EXPECT_NE(page->Race()->m_TxtWinnerTitle->GetText().find(", "), std::string::npos)
+        << page->Race()->m_TxtWinnerTitle->GetText();
     EXPECT_FLOAT_EQ(page->Rows()[0]->PlayerScore->EqualityIcon->alpha, 1.f);
     EXPECT_EQ(page->Rows()[0]->PlayerScore->Txt_McValue->GetText(), "12");
     EXPECT_FLOAT_EQ(page->Rows()[2]->PlayerScore->EqualityIcon->alpha, 0.f);
@@ -172,7 +175,8 @@ TEST(ResultPageSmallWindowTest, TheWinnerTakesTheTitleBarAndTheCategoryLineGoes)
         ASSERT_NE(barRect, nullptr);
         engine::GameObject* bar = barRect->GetGameObject();
         EXPECT_EQ(bar->GetActiveSelf(), small);
-        auto* category = page->GetTransform()->Find("Window/Category")->GetGameObject()->GetComponent<engine::CanvasGroup>();
+        auto* category =
+            page->GetTransform()->Find("Window/Category")->GetGameObject()->GetComponent<engine::CanvasGroup>();
         EXPECT_FLOAT_EQ(category->alpha, small ? 0.f : 1.f);
         if (small) {
             // Outside a game the winner has no seat colour: the bar takes the colour of none, half seen.

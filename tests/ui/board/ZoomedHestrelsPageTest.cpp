@@ -25,12 +25,17 @@ protected:
         UI::UIDataSets::Initialize();
         auto board = [](engine::Transform* parent) -> Orvo::UIPageBase* { return HestrelsBoardPage::Build(parent); };
         auto zoomed = [](engine::Transform* parent) -> Orvo::UIPageBase* { return ZoomedHestrelsPage::Build(parent); };
-        manager->m_noAdressableResources[EPage::HestrelsBoard] = manager->m_noAdressableMobileResources[EPage::HestrelsBoard] = board;
-        manager->m_noAdressableResources[EPage::ZoomedHestrelsPage] = manager->m_noAdressableMobileResources[EPage::ZoomedHestrelsPage] = zoomed;
+        manager->m_noAdressableResources[EPage::HestrelsBoard] =
+            manager->m_noAdressableMobileResources[EPage::HestrelsBoard] = board;
+        manager->m_noAdressableResources[EPage::ZoomedHestrelsPage] =
+            manager->m_noAdressableMobileResources[EPage::ZoomedHestrelsPage] = zoomed;
         LoadPages({EPage::HestrelsBoard, EPage::ZoomedHestrelsPage});
     }
     HestrelsBoardPage* Board() { return dynamic_cast<HestrelsBoardPage*>(manager->GetPage(EPage::HestrelsBoard)); }
-    ZoomedHestrelsPage* Zoomed() { return dynamic_cast<ZoomedHestrelsPage*>(manager->GetPage(EPage::ZoomedHestrelsPage)); }
+    ZoomedHestrelsPage* Zoomed()
+    {
+        return dynamic_cast<ZoomedHestrelsPage*>(manager->GetPage(EPage::ZoomedHestrelsPage));
+    }
     // A pick of two among three candidate tiles; the picks it hands back are kept.
     void ShowPick()
     {
@@ -75,16 +80,19 @@ TEST_F(ZoomedHestrelsPageTest, ATapOpensTheTappedTileAndASelectionThereCountsOnT
 
 TEST_F(ZoomedHestrelsPageTest, ClosingAPageOpenedForATradeShowsThePlainBoardAndATapOneLeavesTheBoard)
 {
-    manager->Push(EPage::HestrelsBoard, false, HestrelsBoardPageParameters::CreateForTradeWithHestrel(2, nullptr, false, 1, false));
+    manager->Push(EPage::HestrelsBoard, false,
+                  HestrelsBoardPageParameters::CreateForTradeWithHestrel(2, nullptr, false, 1, false));
     driver->Step(3);
     ASSERT_EQ(Board()->Shown().BoardMode, EHestrelsBoardMode::TradeWithHestrel);
     manager->Push(EPage::ZoomedHestrelsPage, true, UI::ZoomedHestrelsPageParameters::Create(EHestrelType::Uvra));
     driver->Step(3);
     manager->Pop(EPage::ZoomedHestrelsPage);
     driver->Step(3);
-    EXPECT_EQ(Board()->Shown().BoardMode, EHestrelsBoardMode::TradeWithHestrel) << "a page opened by a tap leaves the board as it was";
+    EXPECT_EQ(Board()->Shown().BoardMode, EHestrelsBoardMode::TradeWithHestrel)
+        << "a page opened by a tap leaves the board as it was";
 
-    manager->Push(EPage::ZoomedHestrelsPage, true, UI::ZoomedHestrelsPageParameters::CreateForTrade(EHestrelType::Uvra));
+    manager->Push(EPage::ZoomedHestrelsPage, true,
+                  UI::ZoomedHestrelsPageParameters::CreateForTrade(EHestrelType::Uvra));
     driver->Step(3);
     manager->Pop(EPage::ZoomedHestrelsPage);
     driver->Step(3);

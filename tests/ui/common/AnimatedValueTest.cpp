@@ -44,7 +44,8 @@ const char* kCounter = R"({
 
 class AnimatedValueTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         driver = std::make_unique<HeadlessDriver>();
         Time::SetTimeScale(1.f);
         time = GameObject::Create("Time")->AddComponent<Orvo::TimeManager>();
@@ -73,7 +74,8 @@ protected:
     int valueSets = 0;
 };
 
-TEST_F(AnimatedValueTest, ARiseShowsTheNewNumberWhenTheAnimationSaysSoAndThenCallsBack) {
+TEST_F(AnimatedValueTest, ARiseShowsTheNewNumberWhenTheAnimationSaysSoAndThenCallsBack)
+{
     counter->ShowValue(3);
     int called = 0;
     counter->AnimateValue(3, 5, [&] { ++called; });
@@ -94,7 +96,8 @@ TEST_F(AnimatedValueTest, ARiseShowsTheNewNumberWhenTheAnimationSaysSoAndThenCal
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().name, "Down");
 }
 
-TEST_F(AnimatedValueTest, AnEqualValueShowsAtOnceAndItsCallbackWaitsForTheNextEnd) {
+TEST_F(AnimatedValueTest, AnEqualValueShowsAtOnceAndItsCallbackWaitsForTheNextEnd)
+{
     int called = 0;
     counter->AnimateValue(3, 3, [&] { ++called; });
     EXPECT_EQ(text->GetText(), "3");
@@ -107,7 +110,8 @@ TEST_F(AnimatedValueTest, AnEqualValueShowsAtOnceAndItsCallbackWaitsForTheNextEn
     EXPECT_EQ(text->GetText(), "3");
 }
 
-TEST_F(AnimatedValueTest, WithoutTheAnimationsReportTheTimeOutWritesTheValue) {
+TEST_F(AnimatedValueTest, WithoutTheAnimationsReportTheTimeOutWritesTheValue)
+{
     LogLines log;
     counter->m_increaseTriggerAnimParam = "Silent";
     int called = 0;
@@ -123,7 +127,8 @@ TEST_F(AnimatedValueTest, WithoutTheAnimationsReportTheTimeOutWritesTheValue) {
     EXPECT_EQ(time->TimeDelegateCount(), 0);
 }
 
-TEST_F(AnimatedValueTest, ASecondRequestReplacesTheFirstAndOneEndClearsBothTimeOuts) {
+TEST_F(AnimatedValueTest, ASecondRequestReplacesTheFirstAndOneEndClearsBothTimeOuts)
+{
     int first = 0, second = 0;
     counter->AnimateValue(1, 2, [&] { ++first; });
     counter->AnimateValue(2, 4, [&] { ++second; });
@@ -135,7 +140,8 @@ TEST_F(AnimatedValueTest, ASecondRequestReplacesTheFirstAndOneEndClearsBothTimeO
     EXPECT_EQ(time->TimeDelegateCount(), 0);
 }
 
-TEST_F(AnimatedValueTest, ARequestOnADisabledFieldChangesNothing) {
+TEST_F(AnimatedValueTest, ARequestOnADisabledFieldChangesNothing)
+{
     LogLines log;
     int first = 0, dropped = 0;
     counter->AnimateValue(4, 4, [&] { ++first; });
@@ -151,7 +157,8 @@ TEST_F(AnimatedValueTest, ARequestOnADisabledFieldChangesNothing) {
     EXPECT_EQ(dropped, 0);
 }
 
-TEST_F(AnimatedValueTest, DisablingAFieldThatNeverAnimatedKeepsWhatItShows) {
+TEST_F(AnimatedValueTest, DisablingAFieldThatNeverAnimatedKeepsWhatItShows)
+{
     counter->ShowValue(6);
     valueSets = 0;
     counter->SetEnabled(false);
@@ -159,7 +166,8 @@ TEST_F(AnimatedValueTest, DisablingAFieldThatNeverAnimatedKeepsWhatItShows) {
     EXPECT_EQ(valueSets, 0);
 }
 
-TEST_F(AnimatedValueTest, WithoutAnAnimatorTheValueShowsAtOnce) {
+TEST_F(AnimatedValueTest, WithoutAnAnimatorTheValueShowsAtOnce)
+{
     LogLines log;
     GameObject* o = GameObject::Create("Bare");
     Text* bare = o->AddComponent<Text>();
@@ -170,7 +178,8 @@ TEST_F(AnimatedValueTest, WithoutAnAnimatorTheValueShowsAtOnce) {
     EXPECT_EQ(log.Count("There is no animator referenced in Bare's GenericAnimatedValue"), 1);
 }
 
-TEST_F(AnimatedValueTest, ATextFieldPlaysItsChangeTrigger) {
+TEST_F(AnimatedValueTest, ATextFieldPlaysItsChangeTrigger)
+{
     GameObject* o = GameObject::Create("Title");
     Text* title = o->AddComponent<Text>();
     o->AddComponent<Animator>()->SetController(controller);
@@ -183,11 +192,12 @@ TEST_F(AnimatedValueTest, ATextFieldPlaysItsChangeTrigger) {
     EXPECT_EQ(title->GetText(), "b");
 }
 
-TEST_F(AnimatedValueTest, IsAnimPlayingComparesTheStateTagAndItsEnd) {
+TEST_F(AnimatedValueTest, IsAnimPlayingComparesTheStateTagAndItsEnd)
+{
     const int bump = Animator::StringToHash("Bump");
     EXPECT_FALSE(Orvo::AnimatorExtensions::IsAnimPlaying(animator, bump, 0));
     EXPECT_TRUE(Orvo::AnimatorExtensions::IsAnimPlaying(animator, Animator::StringToHash("Rest"), 0));  // loops
-    EXPECT_FALSE(Orvo::AnimatorExtensions::IsAnimPlaying(animator, Animator::StringToHash("Up"), 0));  // a name
+    EXPECT_FALSE(Orvo::AnimatorExtensions::IsAnimPlaying(animator, Animator::StringToHash("Up"), 0));   // a name
     animator->Play("Up", 0.5f);
     EXPECT_TRUE(Orvo::AnimatorExtensions::IsAnimPlaying(animator, bump, 0));
     EXPECT_FALSE(Orvo::AnimatorExtensions::IsAnimPlaying(animator, bump, 1));
@@ -196,7 +206,8 @@ TEST_F(AnimatedValueTest, IsAnimPlayingComparesTheStateTagAndItsEnd) {
     EXPECT_FALSE(Orvo::AnimatorExtensions::IsAnimPlaying(nullptr, bump, 0));
 }
 
-TEST_F(AnimatedValueTest, SettersActOnlyWhenTheAnimatorCanPlay) {
+TEST_F(AnimatedValueTest, SettersActOnlyWhenTheAnimatorCanPlay)
+{
     Orvo::AnimatorExtensions::TrySetInteger(animator, "Level", 4);
     Orvo::AnimatorExtensions::TrySetBool(animator, Animator::StringToHash("Lit"), true);
     EXPECT_EQ(animator->GetInteger("Level"), 4);

@@ -12,12 +12,16 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
-        auto background = [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::BackgroundPage::Build(parent); };
-        manager->m_noAdressableResources[EPage::BackgroundPage] = manager->m_noAdressableMobileResources[EPage::BackgroundPage] = background;
+        auto background = [](engine::Transform* parent) -> Orvo::UIPageBase* {
+            return UI::BackgroundPage::Build(parent);
+        };
+        manager->m_noAdressableResources[EPage::BackgroundPage] =
+            manager->m_noAdressableMobileResources[EPage::BackgroundPage] = background;
         // The main menu stands on the backdrop, as in the program.
-        manager->m_noAdressableResources[EPage::MainMenuPage] = manager->m_noAdressableMobileResources[EPage::MainMenuPage] =
-            CountingPage::Template(true);
-        manager->m_noAdressableResources[EPage::LoadingPage] = manager->m_noAdressableMobileResources[EPage::LoadingPage] = CountingPage::Template();
+        manager->m_noAdressableResources[EPage::MainMenuPage] =
+            manager->m_noAdressableMobileResources[EPage::MainMenuPage] = CountingPage::Template(true);
+        manager->m_noAdressableResources[EPage::LoadingPage] =
+            manager->m_noAdressableMobileResources[EPage::LoadingPage] = CountingPage::Template();
         LoadPages({EPage::BackgroundPage, EPage::LoadingPage, EPage::MainMenuPage});
         manager->Push(EPage::BackgroundPage, false, nullptr);
         page = dynamic_cast<UI::BackgroundPage*>(manager->GetPage(EPage::BackgroundPage));

@@ -79,7 +79,8 @@ TEST_F(CardInfoTooltip, AProjectCardShowsItsPartsAndTheTextOfTheMode)
     EXPECT_TRUE(panel->GetGameObject()->IsActiveInHierarchy());
     EXPECT_EQ(panel->m_TitleText->GetText(), card->GetLocalizedName(false));
     EXPECT_EQ(panel->m_DescriptionText->GetText(), card->GetLocalizedAction());
-    EXPECT_EQ(panel->m_CardHeader->color.ToHex(), UIDataSets::Colors().GetCardColorDefinition(card->Color).MainColor.ToHex());
+    EXPECT_EQ(panel->m_CardHeader->color.ToHex(),
+              UIDataSets::Colors().GetCardColorDefinition(card->Color).MainColor.ToHex());
     EXPECT_EQ(ShownTags(), static_cast<int>(std::min<std::size_t>(card->Tags.size(), panel->m_CardTags.size())));
     EXPECT_EQ(panel->m_CardTags[0]->sprite->id, Icons::SpriteId(Icons::Name(card->Tags[0])));
     EXPECT_TRUE(panel->m_VictoryPointElement->GetActiveSelf());

@@ -43,11 +43,13 @@ protected:
         return entries;
     }
     // Sorts cards and tiles of the entries; returns the ids in the new order.
-    static std::vector<int> Sort(UI::CardSorter& sorter, std::vector<Entry>& entries, ESortingMethod method, bool change)
+    static std::vector<int> Sort(UI::CardSorter& sorter, std::vector<Entry>& entries, ESortingMethod method,
+                                 bool change)
     {
         const auto tiles = entries.begin() + 3;
-        sorter.SortCardsAndHestrelsTiles(entries.begin(), tiles, tiles, entries.end(), method, change,
-                                         [](const Entry& e) { return e.Card; }, [](const Entry& e) { return e.Tile; });
+        sorter.SortCardsAndHestrelsTiles(
+            entries.begin(), tiles, tiles, entries.end(), method, change, [](const Entry& e) { return e.Card; },
+            [](const Entry& e) { return e.Tile; });
         std::vector<int> ids;
         for (const Entry& e : entries) ids.push_back(e.Card ? e.Card->CardId : e.Tile->CardId);
         return ids;

@@ -82,7 +82,8 @@ protected:
         m_Driver = std::make_unique<engine::HeadlessDriver>();
         ASSERT_TRUE(engine::StartOffscreenPresentation(1280, 720));
         LocalizationInterface::Init(std::make_shared<LocalizationSettings>());
-        m_Token = engine::Debug::LogMessageReceived().Subscribe([this](const std::string& text, const std::string&, engine::LogType type) {
+        m_Token = engine::Debug::LogMessageReceived().Subscribe([this](const std::string& text, const std::string&,
+                                                                       engine::LogType type) {
             if (type == engine::LogType::Error || type == engine::LogType::Exception || type == engine::LogType::Assert)
                 Errors.push_back(text);
         });
@@ -165,7 +166,8 @@ protected:
 std::vector<int> AuthoredProjectCardIds()
 {
     std::vector<int> ids;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(engine::Assets::GetRoot()) / "cards")) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(engine::Assets::GetRoot()) / "cards")) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());
         const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
@@ -181,7 +183,8 @@ TEST_F(CardViews, EveryAuthoredCardAndCorporationBuildsSmallAndBigWithNoErrorAnd
     const std::vector<int> authored = AuthoredProjectCardIds();
     ASSERT_GT(authored.size(), 300u);
     for (int id : authored)
-        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << "card " << id << " is authored but the pool cannot show it";
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end())
+            << "card " << id << " is authored but the pool cannot show it";
     int corporations = 0;
     for (int id : ids) {
         corporations += id < 0;
@@ -195,8 +198,9 @@ TEST_F(CardViews, EveryAuthoredCardAndCorporationBuildsSmallAndBigWithNoErrorAnd
                 ADD_FAILURE() << "card " << id << (big ? " big" : " small") << ": " << problem;
             for (engine::RectTransform* box : view->BoxContents()) {
                 if (!box->GetParent()->GetGameObject()->GetActiveSelf()) continue;
-                EXPECT_GE(box->GetLocalScale().x, 0.7f) << "card " << id << (big ? " big " : " small ")
-                                                            << box->GetParent()->GetGameObject()->GetName() << " shrunk too far";
+                EXPECT_GE(box->GetLocalScale().x, 0.7f)
+                    << "card " << id << (big ? " big " : " small ") << box->GetParent()->GetGameObject()->GetName()
+                    << " shrunk too far";
             }
             Pool->ResetCard(view);
         }
@@ -210,16 +214,19 @@ TEST_F(CardViews, EveryCorporationsViewFitsItsTextsAndKeepsItsBoxesApartAndClear
 {
     int shown = 0;
     UI::Cards::CorporationCard* view = UI::Cards::CorporationCard::Create(Canvas->GetTransform());
-    engine::UiFactory::Place(CardViewKit::RectOf(view), 10.f, 10.f, UI::Cards::CorporationCard::Width, UI::Cards::CorporationCard::Height);
+    engine::UiFactory::Place(CardViewKit::RectOf(view), 10.f, 10.f, UI::Cards::CorporationCard::Width,
+                             UI::Cards::CorporationCard::Height);
     auto check = [&](int id, bool mode2) {
         const std::string which = "corporation " + std::to_string(id) + (mode2 ? " (second layout)" : "");
         EXPECT_TRUE(Errors.empty()) << which << ": " << Errors.front();
         EXPECT_EQ(view->UsesSecondLayout(), mode2) << which;
-        for (const std::string& problem : Overflowing(*view->GetGameObject())) ADD_FAILURE() << which << ": " << problem;
+        for (const std::string& problem : Overflowing(*view->GetGameObject()))
+            ADD_FAILURE() << which << ": " << problem;
         std::vector<engine::RectTransform*> boxes;
-        for (const char* name : {"Starting/StartingActions", "Starting/ForcedAction", "EffectsAndActions/Effects", "EffectsAndActions/Actions",
-                                 "EffectsAndActionsMode2/EffectsAndActions"})
-            if (engine::Transform* box = view->GetTransform()->Find(name); box && box->GetGameObject()->IsActiveInHierarchy())
+        for (const char* name : {"Starting/StartingActions", "Starting/ForcedAction", "EffectsAndActions/Effects",
+                                 "EffectsAndActions/Actions", "EffectsAndActionsMode2/EffectsAndActions"})
+            if (engine::Transform* box = view->GetTransform()->Find(name);
+                box && box->GetGameObject()->IsActiveInHierarchy())
                 boxes.push_back(CardViewKit::RectOf(box));
         const engine::Rect button = CardViewKit::RectOf(view->m_BtnSelect)->GetScreenRect();
         const engine::Rect badge = CardViewKit::RectOf(view->m_VictoryPoint->GetTransform())->GetScreenRect();
@@ -231,12 +238,15 @@ TEST_F(CardViews, EveryCorporationsViewFitsItsTextsAndKeepsItsBoxesApartAndClear
                 EXPECT_FALSE(r.Overlaps(badge)) << which << ": " << name << " under the badge";
             }
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
-                EXPECT_FALSE(r.Overlaps(boxes[j]->GetScreenRect())) << which << ": " << name << " over " << boxes[j]->GetGameObject()->GetName();
+                EXPECT_FALSE(r.Overlaps(boxes[j]->GetScreenRect()))
+                    << which << ": " << name << " over " << boxes[j]->GetGameObject()->GetName();
         }
-        engine::Text* description = mode2 ? view->m_TxtEffectOrActionDescriptionMode2 : view->m_TxtEffectOrActionDescription;
+        engine::Text* description =
+            mode2 ? view->m_TxtEffectOrActionDescriptionMode2 : view->m_TxtEffectOrActionDescription;
         if (!view->EffectOrActionText().empty()) {
             EXPECT_TRUE(description->GetGameObject()->IsActiveInHierarchy()) << which;
-            EXPECT_FALSE(description->GetLaidOutCharacters().empty()) << which << " draws none of its effect and action text";
+            EXPECT_FALSE(description->GetLaidOutCharacters().empty())
+                << which << " draws none of its effect and action text";
         }
     };
     for (int id : Pool->CardListId()) {
@@ -247,7 +257,8 @@ TEST_F(CardViews, EveryCorporationsViewFitsItsTextsAndKeepsItsBoxesApartAndClear
         for (bool mode2 : {false, true}) {
             corporation->DisplayMode2 = mode2;
             Errors.clear();
-            view->Initialize(corporation->CorporationType(), std::nullopt, [](ECorporationType) {}, false);
+            view->Initialize(
+                corporation->CorporationType(), std::nullopt, [](ECorporationType) {}, false);
             corporation->DisplayMode2 = authoredLayout;
             engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*CardViewKit::RectOf(view));
             check(id, mode2);
@@ -300,13 +311,16 @@ TEST_F(CardViews, ARenderedCardShowsCostTagsBadgeAndItsRequirementEffectAndActio
     EXPECT_TRUE(inside(coin, 0.f, 0.f, 0.3f, 0.2f)) << "the cost coin sits at the top left";
     EXPECT_TRUE(Shows(coin, UI::Cards::CardArt::SurfaceColor(CardArt::Surface::CostCoin)));
     ASSERT_GT(view->TagContainer()->GetChildCount(), 0u);
-    auto* lastTag = dynamic_cast<engine::RectTransform*>(view->TagContainer()->GetChild(view->TagContainer()->GetChildCount() - 1));
+    auto* lastTag =
+        dynamic_cast<engine::RectTransform*>(view->TagContainer()->GetChild(view->TagContainer()->GetChildCount() - 1));
     EXPECT_TRUE(inside(lastTag->GetScreenRect(), 0.6f, 0.f, 1.f, 0.2f)) << "the tags sit at the top right";
-    const engine::Rect badge = dynamic_cast<engine::RectTransform*>(view->VictoryPointBadge()->GetTransform())->GetScreenRect();
+    const engine::Rect badge =
+        dynamic_cast<engine::RectTransform*>(view->VictoryPointBadge()->GetTransform())->GetScreenRect();
     EXPECT_TRUE(view->VictoryPointBadge()->IsActiveInHierarchy());
     EXPECT_TRUE(inside(badge, 0.5f, 0.8f, 1.f, 1.f)) << "the victory-point badge sits at the bottom right";
     EXPECT_TRUE(Shows(badge, CardArt::SurfaceColor(CardArt::Surface::VictoryBadge)));
-    const engine::Rect strip = dynamic_cast<engine::RectTransform*>(view->RequirementStrip()->GetTransform())->GetScreenRect();
+    const engine::Rect strip =
+        dynamic_cast<engine::RectTransform*>(view->RequirementStrip()->GetTransform())->GetScreenRect();
     EXPECT_TRUE(view->RequirementStrip()->IsActiveInHierarchy());
     EXPECT_TRUE(Shows(strip, CardArt::SurfaceColor(CardArt::Surface::Requirement)));
     float lastTop = strip.y;
@@ -390,9 +404,9 @@ TEST_F(CardViews, ResourceIconsWriteTheirAmountByTheIconGrammar)
         std::string Amount_, Money;
     };
     const Case cases[] = {
-        {EResourceType::Steel, 1, false, "1", ""},   // a single unit is the bare icon
-        {EResourceType::MegaCredit, 1, false, "1", "1"},  // money always shows its amount inside the coin
-        {EResourceType::Plant, -1, true, "-1", ""},       // a loss shows its number
+        {EResourceType::Steel, 1, false, "1", ""},           // a single unit is the bare icon
+        {EResourceType::MegaCredit, 1, false, "1", "1"},     // money always shows its amount inside the coin
+        {EResourceType::Plant, -1, true, "-1", ""},          // a loss shows its number
         {EResourceType::MegaCredit, -1, false, "-1", "-1"},  // a loss of credits too, inside the plain coin
         {EResourceType::Heat, 0, true, "0", ""},
         {EResourceType::Energy, 3, true, "3", ""},
@@ -401,17 +415,20 @@ TEST_F(CardViews, ResourceIconsWriteTheirAmountByTheIconGrammar)
         auto* icon = Acquire<ResourceUI>(Pool->Templates()->Small().ResourcePrefab, Canvas->GetTransform());
         ASSERT_NE(icon, nullptr);
         icon->SetResource(c.Type, true, c.Amount);
-        EXPECT_EQ(icon->AmountText()->GetGameObject()->GetActiveSelf(), c.AmountShown) << EnumName(c.Type) << " " << c.Amount;
+        EXPECT_EQ(icon->AmountText()->GetGameObject()->GetActiveSelf(), c.AmountShown)
+            << EnumName(c.Type) << " " << c.Amount;
         EXPECT_EQ(icon->AmountText()->GetText(), c.Amount_);
         EXPECT_EQ(icon->MoneyText()->GetGameObject()->GetActiveSelf(), !c.Money.empty());
         if (!c.Money.empty()) {
             EXPECT_EQ(icon->MoneyText()->GetText(), c.Money);
             ASSERT_NE(icon->ResourceImage()->sprite, nullptr);
-            EXPECT_EQ(icon->ResourceImage()->sprite->id, UI::Icons::SpriteId(UI::Icons::MoneyPlateIcon)) << "the amount is drawn over the coin's sign";
+            EXPECT_EQ(icon->ResourceImage()->sprite->id, UI::Icons::SpriteId(UI::Icons::MoneyPlateIcon))
+                << "the amount is drawn over the coin's sign";
         }
         EXPECT_TRUE(icon->IsProductionShown());
         // A later plain setup leaves no multiplier or production mark behind.
-        icon->SetResource(c.Type, MultiplierParameter(2, 1, ETagType::Jovian, false, ECardTarget::Opponents, false, 0), false, 1);
+        icon->SetResource(c.Type, MultiplierParameter(2, 1, ETagType::Jovian, false, ECardTarget::Opponents, false, 0),
+                          false, 1);
         EXPECT_TRUE(icon->IsMultiplierShown());
         icon->SetResource(c.Type);
         EXPECT_FALSE(icon->IsMultiplierShown());
@@ -420,10 +437,12 @@ TEST_F(CardViews, ResourceIconsWriteTheirAmountByTheIconGrammar)
     }
     // A placement bonus takes its icon from the resource icon set, with the placement-points flag.
     auto* bonus = Acquire<ResourceUI>(Pool->Templates()->Small().ResourcePrefab, Canvas->GetTransform());
-    for (auto [type, flag, amount] : {std::tuple{EAllResourceType::MegaCredit, false, 1}, std::tuple{EAllResourceType::VictoryPoint, true, 2}}) {
+    for (auto [type, flag, amount] :
+         {std::tuple{EAllResourceType::MegaCredit, false, 1}, std::tuple{EAllResourceType::VictoryPoint, true, 2}}) {
         bonus->SetResource(type, false, amount, flag);
         const bool money = type == EAllResourceType::MegaCredit;
-        auto expected = money ? UI::Icons::Sprite(UI::Icons::MoneyPlateIcon) : UI::UIDataSets::ResourceIcons().GetResourceIconSpriteByResourceType(type, flag);
+        auto expected = money ? UI::Icons::Sprite(UI::Icons::MoneyPlateIcon)
+                              : UI::UIDataSets::ResourceIcons().GetResourceIconSpriteByResourceType(type, flag);
         ASSERT_TRUE(expected && bonus->ResourceImage()->sprite);
         EXPECT_EQ(bonus->ResourceImage()->sprite->id, expected->id);
         EXPECT_EQ((money ? bonus->MoneyText() : bonus->AmountText())->GetText(), std::to_string(amount));
@@ -462,8 +481,9 @@ TEST_F(CardViews, RequirementViewsWordTheirBoundsAlikeOnBothCardSizes)
     };
     for (const Case& c : cases) {
         const CardViewSets& sets = c.Small ? Pool->Templates()->Small() : Pool->Templates()->Big();
-        auto* view = Acquire<GlobalParameterValueReqUI>(sets.Requirements->GetPrefabByRequirementType(ECardRequirement::GlobalParameterValue),
-                                                        Canvas->GetTransform());
+        auto* view = Acquire<GlobalParameterValueReqUI>(
+            sets.Requirements->GetPrefabByRequirementType(ECardRequirement::GlobalParameterValue),
+            Canvas->GetTransform());
         ASSERT_NE(view, nullptr);
         view->ConfigureCardRequirementUI(*c.Requirement);
         EXPECT_EQ(view->ValueText()->GetText(), c.Text);
@@ -471,13 +491,17 @@ TEST_F(CardViews, RequirementViewsWordTheirBoundsAlikeOnBothCardSizes)
     }
     // A production threshold, on both sizes.
     for (const CardViewSets* sets : {&Pool->Templates()->Small(), &Pool->Templates()->Big()}) {
-        auto* view = Acquire<ProductionReqUI>(sets->Requirements->GetPrefabByRequirementType(ECardRequirement::ResourceRequirement), Canvas->GetTransform());
+        auto* view = Acquire<ProductionReqUI>(
+            sets->Requirements->GetPrefabByRequirementType(ECardRequirement::ResourceRequirement),
+            Canvas->GetTransform());
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->GetRequirementText(2), "Min 2");
         Orvo::ResourceManager::Instance()->ReleaseInstance(view->GetGameObject());
     }
     for (auto [value, shown] : {std::pair{1, false}, std::pair{3, true}}) {
-        auto* view = Acquire<TagsReqUI>(Pool->Templates()->Small().Requirements->GetPrefabByRequirementType(ECardRequirement::Tags), Canvas->GetTransform());
+        auto* view = Acquire<TagsReqUI>(
+            Pool->Templates()->Small().Requirements->GetPrefabByRequirementType(ECardRequirement::Tags),
+            Canvas->GetTransform());
         view->ConfigureCardRequirementUI(*tags(value));
         EXPECT_EQ(view->QuantityText()->GetGameObject()->GetActiveSelf(), shown) << value;
         EXPECT_EQ(view->Tag()->ShownTag(), ETagType::Science);
@@ -485,8 +509,9 @@ TEST_F(CardViews, RequirementViewsWordTheirBoundsAlikeOnBothCardSizes)
     }
     // A count of resource kinds names no resource: it is drawn with the kinds picture and the count.
     for (const CardViewSets* sets : {&Pool->Templates()->Small(), &Pool->Templates()->Big()}) {
-        auto* view = Acquire<ResourceCountRequirementUI>(sets->Requirements->GetPrefabByRequirementType(ECardRequirement::ResourceCountRequirement),
-                                                         Canvas->GetTransform());
+        auto* view = Acquire<ResourceCountRequirementUI>(
+            sets->Requirements->GetPrefabByRequirementType(ECardRequirement::ResourceCountRequirement),
+            Canvas->GetTransform());
         ASSERT_NE(view, nullptr);
         ResourceCountRequirement kinds;
         kinds.Value = 4;
@@ -529,7 +554,8 @@ TEST_F(CardViews, ActionRowsGatherProductionDrawTheirCountsAndReleaseEverything)
         a->Parameters = ResourceActionParameters(type, value, true);
         return a;
     };
-    controller->ConfigureActions({production(EResourceType::Energy, -1), production(EResourceType::MegaCredit, 2)}, false);
+    controller->ConfigureActions({production(EResourceType::Energy, -1), production(EResourceType::MegaCredit, 2)},
+                                 false);
     ASSERT_NE(controller->ProductionRow(), nullptr);
     auto* productionRow = controller->ProductionRow()->GetComponent<IncreaseResourceActionUI>();
     ASSERT_EQ(productionRow->AllResourceUI().size(), 2u) << "both changes stand in one production row";
@@ -550,7 +576,8 @@ TEST_F(CardViews, ActionRowsGatherProductionDrawTheirCountsAndReleaseEverything)
         auto* view = controller->Views().back();
         std::vector<engine::Text*> texts;
         view->GetGameObject()->GetComponentsInChildren(texts);
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](engine::Text* t) { return t->GetText() == d.Shown; })) << d.Shown;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](engine::Text* t) { return t->GetText() == d.Shown; }))
+            << d.Shown;
     }
     EXPECT_TRUE(controller->HasBeenConfigured());
     // A spend-to-gain row draws its cost positive and lowers it by a discount, never below 0.
@@ -603,15 +630,18 @@ TEST_F(CardViews, EffectColumnsSkipHiddenEffectsAndDrawDiscountsAndTagTriggers)
     };
     auto hidden = discount(EDiscountType::CardPrice, 1);
     hidden->HideInCard = true;
-    controller->ConfigureEffects({hidden, discount(EDiscountType::CardPrice, 2), discount(EDiscountType::ProjectBuyoutPrice, 2)}, false);
+    controller->ConfigureEffects(
+        {hidden, discount(EDiscountType::CardPrice, 2), discount(EDiscountType::ProjectBuyoutPrice, 2)}, false);
     ASSERT_EQ(controller->Views().size(), 2u) << "a hidden effect gets no view";
     EXPECT_EQ(dynamic_cast<DiscountEffectUI*>(controller->Views()[0])->AmountText()->GetText(), "-2");
     EXPECT_EQ(dynamic_cast<DiscountEffectUI*>(controller->Views()[1])->AmountText()->GetText(), "2");
-    EXPECT_TRUE(dynamic_cast<DiscountEffectUI*>(controller->Views()[0])->IsCardShown()) << "a discount on every card shows the card";
+    EXPECT_TRUE(dynamic_cast<DiscountEffectUI*>(controller->Views()[0])->IsCardShown())
+        << "a discount on every card shows the card";
     auto onTag = discount(EDiscountType::CardPrice, 2);
     onTag->TagDiscounted = ETagType::Building;
     controller->ConfigureBaseEffect(*onTag);
-    EXPECT_FALSE(dynamic_cast<DiscountEffectUI*>(controller->Views().back())->IsCardShown()) << "the tag says which cards";
+    EXPECT_FALSE(dynamic_cast<DiscountEffectUI*>(controller->Views().back())->IsCardShown())
+        << "the tag says which cards";
     controller->ConfigureBaseEffect(*hidden);
     EXPECT_EQ(controller->Views().size(), 4u) << "a direct call draws it all the same";
     EXPECT_TRUE(controller->IsRegisteredToLanguageChanged());
@@ -659,9 +689,10 @@ TEST_F(CardViews, CorporationBadgesWriteTheRuleOfTheirPoints)
         int Value, Amount;
         std::string Text;
     };
-    for (const Case& c : {Case{ECardVPEffect::ByTag, 1, 0, "1/"}, Case{ECardVPEffect::ByTileType, 1, 3, "1/3"},
-                          Case{ECardVPEffect::ByTileType, 1, 1, "1/"}, Case{ECardVPEffect::ByHestrel, 1, 2, "1/2"},
-                          Case{ECardVPEffect::MustHaveAtLeastXResourcesOnCard, 4, 0, ":4"}, Case{ECardVPEffect::Static, 2, 0, "2"}}) {
+    for (const Case& c :
+         {Case{ECardVPEffect::ByTag, 1, 0, "1/"}, Case{ECardVPEffect::ByTileType, 1, 3, "1/3"},
+          Case{ECardVPEffect::ByTileType, 1, 1, "1/"}, Case{ECardVPEffect::ByHestrel, 1, 2, "1/2"},
+          Case{ECardVPEffect::MustHaveAtLeastXResourcesOnCard, 4, 0, ":4"}, Case{ECardVPEffect::Static, 2, 0, "2"}}) {
         IncreaseVictoryPointEffect rule;
         rule.VPEffect = c.Kind;
         rule.Value = c.Value;
@@ -688,13 +719,16 @@ TEST_F(CardViews, ABadgeOfPointsCountedNextToATileShowsTheCountedTile)
     ASSERT_FALSE(cases.empty()) << "no authored rule counts next to a tile without naming one";
     for (const auto& [id, counted] : cases)
         for (bool big : {false, true}) {
-            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f)) : Show<CardPreview>(id, 10.f, 10.f);
+            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f))
+                                        : Show<CardPreview>(id, 10.f, 10.f);
             ASSERT_NE(view, nullptr) << id;
             engine::Transform* icon = view->VictoryPointBadge()->GetTransform()->Find("ByVp/Icon");
             ASSERT_NE(icon, nullptr) << id;
             EXPECT_TRUE(icon->GetGameObject()->GetActiveSelf()) << id;
-            EXPECT_NE(icon->GetGameObject()->GetComponent<engine::Image>()->sprite, nullptr) << "card " << id << " draws no tile";
-            EXPECT_EQ(icon->GetGameObject()->GetComponent<engine::Image>()->sprite, CardArt::Tile(counted)) << "card " << id;
+            EXPECT_NE(icon->GetGameObject()->GetComponent<engine::Image>()->sprite, nullptr)
+                << "card " << id << " draws no tile";
+            EXPECT_EQ(icon->GetGameObject()->GetComponent<engine::Image>()->sprite, CardArt::Tile(counted))
+                << "card " << id;
             Pool->ResetCard(view);
         }
 }
@@ -715,19 +749,24 @@ TEST_F(CardViews, TheActionGivingEveryHestrelBonusShowsItsOwnPicture)
     ASSERT_FALSE(cards.empty()) << "no authored card gives every Hestrel bonus";
     for (int id : cards)
         for (bool big : {false, true}) {
-            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f)) : Show<CardPreview>(id, 10.f, 10.f);
+            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f))
+                                        : Show<CardPreview>(id, 10.f, 10.f);
             ASSERT_NE(view, nullptr) << id;
             std::vector<FixedActionUI*> actions;
             view->GetGameObject()->GetComponentsInChildren(actions);
             const auto action = std::find_if(actions.begin(), actions.end(), [](FixedActionUI* a) {
-                return a->GetGameObject()->IsActiveInHierarchy() && a->GetGameObject()->GetName().find("GainAllHestrelsBonuses") != std::string::npos;
+                return a->GetGameObject()->IsActiveInHierarchy() &&
+                       a->GetGameObject()->GetName().find("GainAllHestrelsBonuses") != std::string::npos;
             });
             ASSERT_NE(action, actions.end()) << "card " << id << (big ? " big" : " small") << " shows no bonus action";
             std::vector<engine::Image*> images;
             (*action)->GetGameObject()->GetComponentsInChildren(images);
-            EXPECT_TRUE(std::any_of(images.begin(), images.end(), [&](engine::Image* i) {
-                return i->GetGameObject()->IsActiveInHierarchy() && i->sprite && i->sprite->id == picture;
-            })) << "card " << id << (big ? " big" : " small");
+            EXPECT_TRUE(std::any_of(images.begin(), images.end(),
+                                    [&](engine::Image* i) {
+                                        return i->GetGameObject()->IsActiveInHierarchy() && i->sprite &&
+                                               i->sprite->id == picture;
+                                    }))
+                << "card " << id << (big ? " big" : " small");
             std::vector<engine::Text*> texts;
             (*action)->GetGameObject()->GetComponentsInChildren(texts);
             for (engine::Text* t : texts) EXPECT_EQ(t->GetText().find("\u2605"), std::string::npos) << "card " << id;
@@ -830,7 +869,8 @@ TEST_F(CardViews, InfoRowsShowTheirHighlightTooltipAndTheResourcePanelsOfWhatThe
 TEST_F(CardViews, ChoiceButtonsHoldTheirActionsViewsAndKeepTheSpendToGainOnes)
 {
     UI::CardActionUIDataSet actionsSet;
-    actionsSet.m_ActionUIData = {{ECardAction::SpendToGain, "CardAction/SpendToGain"}, {ECardAction::DrawCard, "CardAction/DrawCard"}};
+    actionsSet.m_ActionUIData = {{ECardAction::SpendToGain, "CardAction/SpendToGain"},
+                                 {ECardAction::DrawCard, "CardAction/DrawCard"}};
     CardActionChoice* choiceTemplate = CardActionChoice::Build(Canvas->GetTransform(), "ChoiceTemplate", 300.f, 60.f);
     choiceTemplate->GetGameObject()->SetActive(false);
     auto* factory = Canvas->GetGameObject()->AddComponent<CardChoiceFactory>();
@@ -849,8 +889,10 @@ TEST_F(CardViews, ChoiceButtonsHoldTheirActionsViewsAndKeepTheSpendToGainOnes)
     draw->Value = 1;
     const std::vector<CardActionChoice*> buttons = factory->CreateChoiceButtons(CardActionList{spend, tile, draw});
     ASSERT_EQ(buttons.size(), 3u);
-    EXPECT_NE(buttons[0]->m_CardChoiceContainer->GetGameObject()->GetComponentInChildren<SpendToGainActionUI>(), nullptr);
-    EXPECT_EQ(buttons[1]->m_CardChoiceContainer->GetChildCount(), 0u) << "an action without a template leaves its button empty";
+    EXPECT_NE(buttons[0]->m_CardChoiceContainer->GetGameObject()->GetComponentInChildren<SpendToGainActionUI>(),
+              nullptr);
+    EXPECT_EQ(buttons[1]->m_CardChoiceContainer->GetChildCount(), 0u)
+        << "an action without a template leaves its button empty";
     EXPECT_NE(buttons[2]->m_CardChoiceContainer->GetGameObject()->GetComponentInChildren<DrawCardActionUI>(), nullptr);
     ASSERT_EQ(factory->SpendCardActionUIs().size(), 2u);
     EXPECT_NE(factory->SpendCardActionUIs()[0], nullptr);
@@ -958,11 +1000,17 @@ TEST_F(CardViews, TheBigCardCutsItsImmediateActionsIntoRunsAndShowsItsOwnTexts)
         std::vector<std::size_t> drawn;  // the actions each run draws
     };
     const std::vector<Case> cases = {
-        {"three blue, then one", {resource(EResourceType::Steel, true), resource(EResourceType::Steel, true),
-                                  resource(EResourceType::Steel, true), resource(EResourceType::Plant, false)}, {0, 1}},
-        {"a choice opens its run", {resource(EResourceType::Plant, false), choice, resource(EResourceType::Heat, false)}, {1, 2}},
-        {"four immediate", {resource(EResourceType::Plant, false), resource(EResourceType::Heat, false),
-                            resource(EResourceType::Steel, false), resource(EResourceType::Energy, false)}, {3, 1}},
+        {"three blue, then one",
+         {resource(EResourceType::Steel, true), resource(EResourceType::Steel, true),
+          resource(EResourceType::Steel, true), resource(EResourceType::Plant, false)},
+         {0, 1}},
+        {"a choice opens its run",
+         {resource(EResourceType::Plant, false), choice, resource(EResourceType::Heat, false)},
+         {1, 2}},
+        {"four immediate",
+         {resource(EResourceType::Plant, false), resource(EResourceType::Heat, false),
+          resource(EResourceType::Steel, false), resource(EResourceType::Energy, false)},
+         {3, 1}},
     };
     for (const Case& c : cases) {
         card->Actions = c.actions;
@@ -979,7 +1027,8 @@ TEST_F(CardViews, TheBigCardCutsItsImmediateActionsIntoRunsAndShowsItsOwnTexts)
     auto* blue = Show<BigCardPreview>(236, 20.f, 20.f);
     ASSERT_NE(blue, nullptr);
     ASSERT_NE(blue->BlueCardContainer(), nullptr) << "a blue card's effects and actions sit in the blue box";
-    EXPECT_EQ(blue->FlavourText()->GetText(), card->GetLocalizedFlavourUnsafe().empty() ? "..." : card->GetLocalizedFlavourUnsafe());
+    EXPECT_EQ(blue->FlavourText()->GetText(),
+              card->GetLocalizedFlavourUnsafe().empty() ? "..." : card->GetLocalizedFlavourUnsafe());
     EXPECT_TRUE(blue->TopTabNoRequirements()->GetActiveSelf());
     EXPECT_FALSE(blue->TopTabRequirements()->GetActiveSelf());
     EXPECT_TRUE(blue->ExpansionIcon()->GetGameObject()->GetActiveSelf()) << "card 236 belongs to an expansion";
@@ -1031,7 +1080,9 @@ TEST_F(CardViews, ARestrictingTutorialStepLeavesOnlyItsCardsSelectableAndTheName
     };
     CardPreview* offered = show(1, 20.f);
     CardPreview* other = show(2, 220.f);
-    auto selectShown = [](CardPreview* v) { return v->GetGameObject()->GetTransform()->Find("SelectButton")->GetGameObject()->GetActiveSelf(); };
+    auto selectShown = [](CardPreview* v) {
+        return v->GetGameObject()->GetTransform()->Find("SelectButton")->GetGameObject()->GetActiveSelf();
+    };
     EXPECT_TRUE(selectShown(offered));
     EXPECT_FALSE(selectShown(other));
     EXPECT_TRUE(offered->IsTutorialArrowShown());
@@ -1043,7 +1094,8 @@ TEST_F(CardViews, ARestrictingTutorialStepLeavesOnlyItsCardsSelectableAndTheName
 
     offered->CardTextName()->SetText("stale");
     LocalizationInterface::OnLanguageChanged().Raise(LocalizationInterface::Language());
-    EXPECT_EQ(offered->CardTextName()->GetText(), LocalizationInterface::GetLocalizedText(offered->CardData()->GetNameLocalizationID()));
+    EXPECT_EQ(offered->CardTextName()->GetText(),
+              LocalizationInterface::GetLocalizedText(offered->CardData()->GetNameLocalizationID()));
     Pool->ResetCard(offered);
     Pool->ResetCard(other);
     EXPECT_TRUE(Errors.empty()) << Errors.front();
@@ -1116,13 +1168,16 @@ TEST_F(CardViews, ActionsThatOnceDrewASignShowPictures)
         lookCards += looks;
         conditionCards += conditional != nullptr;
         for (bool big : {false, true}) {
-            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f)) : Show<CardPreview>(id, 10.f, 10.f);
+            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f))
+                                        : Show<CardPreview>(id, 10.f, 10.f);
             ASSERT_NE(view, nullptr) << id;
             const std::string where = "card " + std::to_string(id) + (big ? " big" : " small");
             std::vector<engine::Text*> texts;
             view->GetGameObject()->GetComponentsInChildren(texts);
             for (engine::Text* t : texts) {
-                if (!t->GetGameObject()->IsActiveInHierarchy() || !t->GetGameObject()->GetComponentInParent<BaseCardActionUI>()) continue;
+                if (!t->GetGameObject()->IsActiveInHierarchy() ||
+                    !t->GetGameObject()->GetComponentInParent<BaseCardActionUI>())
+                    continue;
                 EXPECT_EQ(t->GetText().find("\u2605"), std::string::npos) << where;
                 EXPECT_EQ(t->GetText().find('?'), std::string::npos) << where;
             }
@@ -1130,11 +1185,13 @@ TEST_F(CardViews, ActionsThatOnceDrewASignShowPictures)
             view->GetGameObject()->GetComponentsInChildren(images);
             auto shows = [&](const std::shared_ptr<engine::Sprite>& sprite) {
                 return std::any_of(images.begin(), images.end(), [&](engine::Image* i) {
-                    return i->GetGameObject()->IsActiveInHierarchy() && i->sprite && sprite && i->sprite->id == sprite->id;
+                    return i->GetGameObject()->IsActiveInHierarchy() && i->sprite && sprite &&
+                           i->sprite->id == sprite->id;
                 });
             };
             if (looks) {
-                EXPECT_TRUE(shows(UI::Icons::Sprite(UI::Icons::LookIcon))) << where << " draws no look picture " << look;
+                EXPECT_TRUE(shows(UI::Icons::Sprite(UI::Icons::LookIcon)))
+                    << where << " draws no look picture " << look;
             }
             if (conditional) {
                 const AdditionalCondition& c = conditional->ConditionalQuantityChange;
@@ -1143,9 +1200,13 @@ TEST_F(CardViews, ActionsThatOnceDrewASignShowPictures)
                 std::vector<IncreaseResourceActionUI*> rows;
                 view->GetGameObject()->GetComponentsInChildren(rows);
                 for (IncreaseResourceActionUI* row : rows)
-                    if (engine::Transform* m = row->GetTransform()->Find("TagCondition"); m && m->GetGameObject()->IsActiveInHierarchy()) marker = m;
+                    if (engine::Transform* m = row->GetTransform()->Find("TagCondition");
+                        m && m->GetGameObject()->IsActiveInHierarchy())
+                        marker = m;
                 ASSERT_NE(marker, nullptr) << where;
-                EXPECT_EQ(marker->Find("Count")->GetGameObject()->GetComponent<engine::Text>()->GetText(), std::to_string(c.QuantityRequired)) << where;
+                EXPECT_EQ(marker->Find("Count")->GetGameObject()->GetComponent<engine::Text>()->GetText(),
+                          std::to_string(c.QuantityRequired))
+                    << where;
                 std::vector<ResourceUI*> changes;
                 marker->GetGameObject()->GetComponentsInChildren(changes);
                 ASSERT_EQ(changes.size(), 2u) << where << ": the change and the grown change";
@@ -1167,14 +1228,16 @@ TEST_F(CardViews, TheVictoryPointBadgeAndTheSelectButtonsNeverOverlap)
         if (!card || !card->VictoryPointEffect) continue;
         ++withPoints;
         for (bool big : {false, true}) {
-            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f)) : Show<CardPreview>(id, 10.f, 10.f);
+            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f))
+                                        : Show<CardPreview>(id, 10.f, 10.f);
             ASSERT_NE(view, nullptr) << id;
             ASSERT_TRUE(view->VictoryPointBadge()->GetActiveSelf()) << id;
             const engine::Rect badge = CardViewKit::RectOf(view->VictoryPointBadge()->GetTransform())->GetScreenRect();
             const engine::Rect card = CardViewKit::RectOf(view)->GetScreenRect();
             for (engine::Button* button : {view->SelectButton(), view->DeselectButton()}) {
                 const engine::Rect b = CardViewKit::RectOf(button)->GetScreenRect();
-                EXPECT_FALSE(b.Overlaps(badge)) << "card " << id << (big ? " big " : " small ") << button->GetGameObject()->GetName();
+                EXPECT_FALSE(b.Overlaps(badge))
+                    << "card " << id << (big ? " big " : " small ") << button->GetGameObject()->GetName();
                 EXPECT_GE(b.width, card.width * 0.35f) << "card " << id << ": the button is too narrow to read";
             }
             Pool->ResetCard(view);
@@ -1191,7 +1254,8 @@ TEST_F(CardViews, EveryTileOnACardShowsItsPicture)
     const std::string claim = CardArt::Tile(EGridTileType::ReservedForOrdalune)->id;
     for (int id : Pool->CardListId())
         for (bool big : {false, true}) {
-            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f)) : Show<CardPreview>(id, 10.f, 10.f);
+            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f))
+                                        : Show<CardPreview>(id, 10.f, 10.f);
             ASSERT_NE(view, nullptr) << id;
             std::vector<CardTileUI*> tiles;
             view->GetGameObject()->GetComponentsInChildren(tiles);
@@ -1200,9 +1264,12 @@ TEST_F(CardViews, EveryTileOnACardShowsItsPicture)
                 std::vector<engine::Image*> images;
                 tile->GetGameObject()->GetComponentsInChildren(images);
                 for (engine::Image* image : images) {
-                    if (!image->GetGameObject()->IsActiveInHierarchy() || image->GetGameObject()->GetName() != "Tile") continue;
-                    EXPECT_NE(image->sprite, nullptr) << "card " << id << (big ? " big" : " small") << " draws an empty tile";
-                    claimSeen = claimSeen || (image->sprite && image->sprite->id == claim && tile->GetGameObject()->GetComponentInParent<OnTilePlacedEffectUI>());
+                    if (!image->GetGameObject()->IsActiveInHierarchy() || image->GetGameObject()->GetName() != "Tile")
+                        continue;
+                    EXPECT_NE(image->sprite, nullptr)
+                        << "card " << id << (big ? " big" : " small") << " draws an empty tile";
+                    claimSeen = claimSeen || (image->sprite && image->sprite->id == claim &&
+                                              tile->GetGameObject()->GetComponentInParent<OnTilePlacedEffectUI>());
                 }
             }
             Pool->ResetCard(view);
@@ -1220,10 +1287,13 @@ TEST_F(CardViews, EveryAuthoredCardShowsWhatItDoesOnBothSizes)
         ASSERT_NE(small, nullptr) << id;
         bool boxShown = false;
         for (engine::RectTransform* box : {small->EffectBox(), small->ActionBox(), small->ImmediateBox()})
-            boxShown = boxShown || (box && box->GetParent()->GetGameObject()->IsActiveInHierarchy() && box->GetChildCount() > 0);
-        const bool words = small->BodyText() && small->BodyText()->GetGameObject()->IsActiveInHierarchy() && !small->BodyText()->GetText().empty();
+            boxShown = boxShown ||
+                       (box && box->GetParent()->GetGameObject()->IsActiveInHierarchy() && box->GetChildCount() > 0);
+        const bool words = small->BodyText() && small->BodyText()->GetGameObject()->IsActiveInHierarchy() &&
+                           !small->BodyText()->GetText().empty();
         if (words) {
-            EXPECT_EQ(small->BodyText()->GetText().find("carddescription_"), std::string::npos) << "card " << id << " small shows a text key";
+            EXPECT_EQ(small->BodyText()->GetText().find("carddescription_"), std::string::npos)
+                << "card " << id << " small shows a text key";
         }
         EXPECT_TRUE(boxShown || words) << "card " << id << " small shows an empty body";
         Pool->ResetCard(small);
@@ -1232,7 +1302,8 @@ TEST_F(CardViews, EveryAuthoredCardShowsWhatItDoesOnBothSizes)
         std::vector<engine::Text*> texts;
         big->GetGameObject()->GetComponentsInChildren(texts);
         const bool said = std::any_of(texts.begin(), texts.end(), [](engine::Text* t) {
-            return t->GetGameObject()->IsActiveInHierarchy() && t->GetText().size() > 12 && t->GetGameObject()->GetName() != "Name";
+            return t->GetGameObject()->IsActiveInHierarchy() && t->GetText().size() > 12 &&
+                   t->GetGameObject()->GetName() != "Name";
         });
         EXPECT_TRUE(said) << "card " << id << " big says nothing of what it does";
         Pool->ResetCard(big);
@@ -1287,7 +1358,8 @@ TEST_F(CardViews, NoCardDrawsATextSignWhereAPictureIsMeant)
             // The kind of victory-point icon a trigger counts is written as a mark of its own ("?" for the icons that
             // are not negative, "-" for the negative ones), beside the victory-point picture.
             if (go->GetName() == "Kind" && go->GetComponentInParent<GainOnVictoryPointIconEffectUI>()) continue;
-            EXPECT_FALSE(IsTextSign(t->GetText())) << where << " draws the text sign \"" << t->GetText() << "\" in " << go->GetName();
+            EXPECT_FALSE(IsTextSign(t->GetText()))
+                << where << " draws the text sign \"" << t->GetText() << "\" in " << go->GetName();
         }
         std::vector<engine::Image*> images;
         root.GetComponentsInChildren(images);
@@ -1296,7 +1368,8 @@ TEST_F(CardViews, NoCardDrawsATextSignWhereAPictureIsMeant)
     };
     for (int id : Pool->CardListId())
         for (bool big : {false, true}) {
-            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f)) : Show<CardPreview>(id, 10.f, 10.f);
+            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f))
+                                        : Show<CardPreview>(id, 10.f, 10.f);
             ASSERT_NE(view, nullptr) << id;
             scan(*view->GetGameObject(), "card " + std::to_string(id) + (big ? " big" : " small"));
             Pool->ResetCard(view);
@@ -1304,7 +1377,8 @@ TEST_F(CardViews, NoCardDrawsATextSignWhereAPictureIsMeant)
     UI::Cards::CorporationCard* corporation = UI::Cards::CorporationCard::Create(Canvas->GetTransform());
     for (const auto& c : Authored().DataSet->CorporationDataSet->Cards) {
         if (!c) continue;
-        corporation->Initialize(c->CorporationType(), std::nullopt, [](ECorporationType) {}, false);
+        corporation->Initialize(
+            c->CorporationType(), std::nullopt, [](ECorporationType) {}, false);
         scan(*corporation->GetGameObject(), "corporation " + std::to_string(c->CardId));
     }
     corporation->ResetInstance();
@@ -1314,13 +1388,15 @@ TEST_F(CardViews, NoCardDrawsATextSignWhereAPictureIsMeant)
         const char* what;
         CardArt::SpritePtr (*picture)();
     };
-    for (const Mark& m : {Mark{"re-using an action", &CardArt::ReUseIcon}, Mark{"turning a card face down", &CardArt::FaceDownIcon},
-                          Mark{"taking from another player", &CardArt::TakeIcon}, Mark{"the lowest production", &CardArt::LowestProductionIcon},
-                          Mark{"a card with a requirement", &CardArt::RequirementIcon}, Mark{"standard projects", &CardArt::StandardProjectsIcon},
-                          Mark{"a mining area's bonus", &CardArt::OreBonusIcon}, Mark{"a flooding's loss", &CardArt::FloodLossIcon}}) {
+    for (const Mark& m :
+         {Mark{"re-using an action", &CardArt::ReUseIcon}, Mark{"turning a card face down", &CardArt::FaceDownIcon},
+          Mark{"taking from another player", &CardArt::TakeIcon},
+          Mark{"the lowest production", &CardArt::LowestProductionIcon},
+          Mark{"a card with a requirement", &CardArt::RequirementIcon},
+          Mark{"standard projects", &CardArt::StandardProjectsIcon},
+          Mark{"a mining area's bonus", &CardArt::OreBonusIcon}, Mark{"a flooding's loss", &CardArt::FloodLossIcon}}) {
         const CardArt::SpritePtr sprite = m.picture();
         ASSERT_NE(sprite, nullptr) << m.what;
         EXPECT_GT(marksShown[sprite->id], 0) << "no card draws the picture of " << m.what;
     }
 }
-

@@ -44,7 +44,8 @@ TEST_F(ChoiceElements, AQuantityShowsItsSignAndTheAmountStaysTheDefault)
 {
     auto* entry = Acquire<CardResourceElement>(CardResourceElement::Template());
     int clicked = 0;
-    entry->Initialize(-1, -1, {EResourceType::Microbe, 4}, [&](int id) { clicked = id == -1 ? 1 : 2; }, nullptr, true, false);
+    entry->Initialize(
+        -1, -1, {EResourceType::Microbe, 4}, [&](int id) { clicked = id == -1 ? 1 : 2; }, nullptr, true, false);
     EXPECT_EQ(entry->m_TxtResourceAmount->GetText(), "4");
     EXPECT_EQ(entry->m_ImgResource->sprite->id, "svg:res/Microbe");
     EXPECT_EQ(entry->m_TxtCardID->GetText(), "");
@@ -75,9 +76,11 @@ TEST_F(ChoiceElements, AQuantityShowsItsSignAndTheAmountStaysTheDefault)
 TEST_F(ChoiceElements, AHoverHighlightsOnlyAfterTheDelayAndLeavingRemovesItUnlessAQuantityHolds)
 {
     auto* entry = Acquire<CardResourceElement>(CardResourceElement::Template(), 300.f, 200.f);
-    entry->Initialize(-1, -1, {EResourceType::Animal, 2}, [](int) {}, nullptr, true, false);
+    entry->Initialize(
+        -1, -1, {EResourceType::Animal, 2}, [](int) {}, nullptr, true, false);
     driver->Step();
-    const engine::Vector2 inside = dynamic_cast<engine::RectTransform*>(entry->GetTransform())->GetScreenRect().center();
+    const engine::Vector2 inside =
+        dynamic_cast<engine::RectTransform*>(entry->GetTransform())->GetScreenRect().center();
     engine::Input::SimulateMouseMove(inside);
     driver->Step(15);
     engine::Input::SimulateMouseMove({5.f, 5.f});
@@ -106,7 +109,8 @@ TEST_F(ChoiceElements, TheNoOneEntriesAreNamedAndShowTheAmountToAdd)
     removal.AmountToAdd = -2;
     removal.ResourceToAdd = EResourceType::Animal;
     int chosenPlayer = 0, chosenCard = 0;
-    row->Initialize(-1, removal, [&](int p, int c) { chosenPlayer = p, chosenCard = c; }, nullptr, false);
+    row->Initialize(
+        -1, removal, [&](int p, int c) { chosenPlayer = p, chosenCard = c; }, nullptr, false);
     ASSERT_EQ(row->CardResourceElements().size(), 1u);
     CardResourceElement* entry = row->CardResourceElements()[0];
     EXPECT_EQ(entry->m_TxtCardID->GetText(), "");
@@ -128,12 +132,14 @@ TEST_F(ChoiceElements, TheNoOneEntriesAreNamedAndShowTheAmountToAdd)
     steal->InitializeOptional([&](int id) { chosen = id; });
     EXPECT_EQ(steal->PlayerID, -2);
     EXPECT_EQ(steal->m_TxtResourceAmount->GetText(), "0");
-    EXPECT_EQ(steal->m_TxtPlayerCorporationName->GetText(), LocalizationInterface::GetLocalizedText("Board/selectNoOne"));
+    EXPECT_EQ(steal->m_TxtPlayerCorporationName->GetText(),
+              LocalizationInterface::GetLocalizedText("Board/selectNoOne"));
     EXPECT_FALSE(steal->m_ImgResource->GetGameObject()->GetActiveSelf());
     steal->OnClick();
     EXPECT_EQ(chosen, -2);
     steal->Initialize(-1, EResourceType::Plant, 5, 3, false, nullptr, false);
-    EXPECT_EQ(steal->m_TxtPlayerCorporationName->GetText(), LocalizationInterface::GetLocalizedText("Board/tab_NeutralPlayer"));
+    EXPECT_EQ(steal->m_TxtPlayerCorporationName->GetText(),
+              LocalizationInterface::GetLocalizedText("Board/tab_NeutralPlayer"));
     EXPECT_FALSE(steal->IsInteractable());
     EXPECT_FLOAT_EQ(Alpha(steal), 0.7f);
     steal->SetHighlight(true);
@@ -148,15 +154,14 @@ TEST(ChoiceEntryRule, WhichCardsAResourceChoiceLetsAPlayerPick)
         bool ProtectedFromAll, ProtectedFromStealer, Choosable;
     } cases[] = {
         {0, 0, -1, false, false, false},  // a removal from an empty card: listed, not choosable
-        {2, 0, -1, false, false, true},
-        {2, 0, -1, true, false, false},
-        {2, 0, -1, false, true, false},
-        {0, 0, 2, true, true, true},      // an addition ignores protection
-        {1, 2, 2, false, false, false},   // below the minimum
-        {3, 0, 0, false, false, false},   // nothing to add: nothing to choose
+        {2, 0, -1, false, false, true},  {2, 0, -1, true, false, false},
+        {2, 0, -1, false, true, false},  {0, 0, 2, true, true, true},  // an addition ignores protection
+        {1, 2, 2, false, false, false},                                // below the minimum
+        {3, 0, 0, false, false, false},                                // nothing to add: nothing to choose
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PlayerCardResourceElement::CanChooseEntry(c.Held, c.Minimum, c.Add, c.ProtectedFromAll, c.ProtectedFromStealer),
+        EXPECT_EQ(PlayerCardResourceElement::CanChooseEntry(c.Held, c.Minimum, c.Add, c.ProtectedFromAll,
+                                                            c.ProtectedFromStealer),
                   c.Choosable)
             << c.Held << " " << c.Minimum << " " << c.Add;
 }

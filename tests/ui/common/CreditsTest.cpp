@@ -11,8 +11,9 @@ class CreditsTest : public PageTest {
 protected:
     Orvo::UICredits* Make(const std::string& text, int defaultPool)
     {
-        manager->m_noAdressableResources[EPage::CreditPage] = manager->m_noAdressableMobileResources[EPage::CreditPage] =
-            [text, defaultPool, this](engine::Transform* parent) -> Orvo::UIPageBase* {
+        manager->m_noAdressableResources[EPage::CreditPage] =
+            manager->m_noAdressableMobileResources[EPage::CreditPage] =
+                [text, defaultPool, this](engine::Transform* parent) -> Orvo::UIPageBase* {
             Orvo::UICredits* page = Orvo::UICredits::Build(parent);
             page->SetCreditsFile(text);
             page->m_default.m_poolLength = defaultPool;
@@ -44,7 +45,8 @@ TEST_F(CreditsTest, PrefixesChooseTheStyleAndAreNotShown)
     // "##Sub" matches "##" first (the identifiers are in that order), not "#".
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Sub|" + std::to_string(sub)), shown.end());
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Title|" + std::to_string(title)), shown.end());
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "plain|" + std::to_string(page->m_default.m_fontSize)), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "plain|" + std::to_string(page->m_default.m_fontSize)),
+              shown.end());
 }
 
 TEST_F(CreditsTest, AnEmptyPoolMakesFreshLinesWithoutWarningAndTheEndRunsTheEvents)
@@ -78,7 +80,8 @@ TEST_F(CreditsTest, EnablingAgainRestartsFromTheFirstLine)
     page->GetGameObject()->SetActive(true);
     driver->Step(2);
     const auto shown = ShownTexts(page);
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "first|" + std::to_string(page->m_default.m_fontSize)), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "first|" + std::to_string(page->m_default.m_fontSize)),
+              shown.end());
 }
 
 }  // namespace

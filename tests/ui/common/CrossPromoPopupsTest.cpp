@@ -69,8 +69,9 @@ protected:
         analytics = engine::GameObject::Create("Analytics")->AddComponent<CorvaneNet::Analytics::AnalyticsManager>();
         service.With([this](auto& s) {
             const std::string host = peer.BaseUrl();
-            s.Products = {Product(1, "Riverlands", "featured", 2, 1, host), Product(2, "Tinkers", "featured", 1, 1, host),
-                          Product(3, "Tidewater", "featured", 1, 2, host), Product(4, "Quiet Hours", "family", 1, 1, host)};
+            s.Products = {
+                Product(1, "Riverlands", "featured", 2, 1, host), Product(2, "Tinkers", "featured", 1, 1, host),
+                Product(3, "Tidewater", "featured", 1, 2, host), Product(4, "Quiet Hours", "family", 1, 1, host)};
             const std::uint8_t shades[][3] = {{70, 130, 180}, {200, 120, 60}, {90, 160, 90}, {160, 90, 160}};
             for (int id = 1; id <= 4; ++id) {
                 const auto* c = shades[id - 1];
@@ -102,9 +103,9 @@ protected:
     }
     void Online(bool online)
     {
-        CrossPromoCacheManager::Configure(online ? gate.get() : nullptr, Channel::corvane, [] { return std::string("en"); },
-                                          online ? std::vector<std::string>{peer.BaseUrl()} : std::vector<std::string>{},
-                                          {peer.PublicKeyHex()});
+        CrossPromoCacheManager::Configure(
+            online ? gate.get() : nullptr, Channel::corvane, [] { return std::string("en"); },
+            online ? std::vector<std::string>{peer.BaseUrl()} : std::vector<std::string>{}, {peer.PublicKeyHex()});
     }
     template <typename Pred>
     bool Frames(Pred done, int frames = 3000)
@@ -115,7 +116,10 @@ protected:
         }
         return done();
     }
-    static bool Shown(const engine::Image* image) { return image && image->GetGameObject()->IsActiveInHierarchy() && image->sprite; }
+    static bool Shown(const engine::Image* image)
+    {
+        return image && image->GetGameObject()->IsActiveInHierarchy() && image->sprite;
+    }
     static std::vector<std::string> Names(const BaseGroupOfProductPopup& popup)
     {
         std::vector<std::string> names;
@@ -227,7 +231,8 @@ TEST_F(CrossPromoPopups, TheShowcaseIsCachedShownOfflineAndRefreshedOnline)
     // The tiles wear the skin: its border colour around the picture, its border width.
     const CrossPromoSkin& skin = CrossPromoSkin::Current();
     EXPECT_EQ(more->Tiles()[0]->GetGameObject()->GetComponent<engine::Image>()->color, skin.TileBorderColor);
-    EXPECT_EQ(dynamic_cast<engine::RectTransform*>(more->Tiles()[0]->ui.Image->GetTransform())->GetOffsetMin().x, skin.TileBorderSize);
+    EXPECT_EQ(dynamic_cast<engine::RectTransform*>(more->Tiles()[0]->ui.Image->GetTransform())->GetOffsetMin().x,
+              skin.TileBorderSize);
     ASSERT_TRUE(analytics->HasContext<CorvaneNet::Analytics::CrossPromoAnalyticsContext>());
     more->Tab(GameProductTag::family)->SetIsOn(true);
     ASSERT_TRUE(Frames([&] { return AllPictures(*more) && more->Tiles().size() == 1; }));

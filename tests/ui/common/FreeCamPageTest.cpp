@@ -13,8 +13,9 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
-        manager->m_noAdressableResources[EPage::FreeCamPage] = manager->m_noAdressableMobileResources[EPage::FreeCamPage] =
-            [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::FreeCamPage::Build(parent); };
+        manager->m_noAdressableResources[EPage::FreeCamPage] =
+            manager->m_noAdressableMobileResources[EPage::FreeCamPage] =
+                [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::FreeCamPage::Build(parent); };
         mainCamera = engine::GameObject::Create("MainCamera")->GetTransform();
         mainCamera->SetPosition({3.f, 4.f, -10.f});
         mainCamera->SetRotation(90.f);

@@ -17,8 +17,9 @@ protected:
     {
         PageTest::SetUp();
         GenericPopup::ClearQueue();
-        manager->m_noAdressableResources[EPage::GenericPopup] = manager->m_noAdressableMobileResources[EPage::GenericPopup] =
-            [](engine::Transform* parent) -> Orvo::UIPageBase* { return GenericPopup::Build(parent); };
+        manager->m_noAdressableResources[EPage::GenericPopup] =
+            manager->m_noAdressableMobileResources[EPage::GenericPopup] =
+                [](engine::Transform* parent) -> Orvo::UIPageBase* { return GenericPopup::Build(parent); };
         LoadPages({EPage::MainMenuPage, EPage::GenericPopup});
         manager->Push(EPage::MainMenuPage, false, nullptr);
         popup = dynamic_cast<GenericPopup*>(manager->GetPage(EPage::GenericPopup));

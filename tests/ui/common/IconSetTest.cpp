@@ -109,13 +109,12 @@ TEST_F(IconSet, EveryPictureTheContentNamesIsAnIconOfOurs)
     static const std::set<std::string> fields{"Sprite", "PlayerTabIcon", "CorporationCardLogo", "m_Sprite"};
     std::set<std::string> named;
     std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& j,
-                                                                               const std::string& key) {
+                                                                              const std::string& key) {
         if (j.is_object())
             for (const auto& [k, v] : j.items()) walk(v, k);
         else if (j.is_array())
             for (const auto& v : j) walk(v, key);
-        else if (j.is_string() && (fields.count(key) || key == "m_IconCardEra"))
-            named.insert(j.get<std::string>());
+        else if (j.is_string() && (fields.count(key) || key == "m_IconCardEra")) named.insert(j.get<std::string>());
     };
     for (const auto& file : std::filesystem::recursive_directory_iterator(AssetsFolder())) {
         if (file.path().extension() != ".json" || file.path().generic_string().find("/ui/") != std::string::npos)
@@ -190,7 +189,8 @@ TEST_F(IconSet, EveryIconSaysWhatItStandsForInItsTooltip)
     std::vector<std::string> unexplained;
     for (const auto& entry : Icons::Catalogue()) {
         const std::string key = Icons::MeaningKey(entry.Name);
-        if (key.empty() || LocalizationInterface::GetLocalizedText(key) == key) unexplained.push_back(entry.Name + " " + key);
+        if (key.empty() || LocalizationInterface::GetLocalizedText(key) == key)
+            unexplained.push_back(entry.Name + " " + key);
     }
     EXPECT_TRUE(unexplained.empty()) << ::testing::PrintToString(unexplained);
     EXPECT_EQ(LocalizationInterface::GetLocalizedText(Icons::MeaningKey(Icons::White(Icons::Name(ETagType::Jovian)))),

@@ -35,7 +35,8 @@ TEST(InfoButton, AClickOpensThePanelWithItsLinesAndTheNextClosesIt)
     EXPECT_TRUE(button->InfoPopup->GetActiveSelf());
     EXPECT_FALSE(button->InfoIcon->GetActiveSelf());
     EXPECT_TRUE(button->CloseIcon->GetActiveSelf());
-    EXPECT_EQ(button->InfoPopupText->GetText(), LocalizationInterface::GetLocalizedText("Menus/SoloGoalClassic") + "\n" +
+    EXPECT_EQ(button->InfoPopupText->GetText(), LocalizationInterface::GetLocalizedText("Menus/SoloGoalClassic") +
+                                                    "\n" +
                                                     LocalizationInterface::GetLocalizedText("Menus/SoloGoalTR63"));
     EXPECT_NE(button->InfoPopupText->GetText().rfind("Goal:", 0), std::string::npos);
 

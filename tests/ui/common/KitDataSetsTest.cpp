@@ -51,9 +51,9 @@ TEST_F(KitDataSets, LookupsTakeTheFirstExactMatchAndGiveTheNeutralValueOtherwise
     EXPECT_EQ(actions->GetPrefabByActionType(ECardAction::AddTile), nullptr);
     EXPECT_EQ(actions->GetPrefabByActionType(ECardAction::StealResource), nullptr);
 
-    auto resources = Read<CardResourceDataSet>(
-        {{"m_TagDataSets", {{{"TagType", "Any"}, {"TagSprite", "tag/Any"}, {"Color", "#FF0000"}},
-                            {{"TagType", "Plant"}, {"TagSprite", "tag/Plant"}}}}});
+    auto resources = Read<CardResourceDataSet>({{"m_TagDataSets",
+                                                 {{{"TagType", "Any"}, {"TagSprite", "tag/Any"}, {"Color", "#FF0000"}},
+                                                  {{"TagType", "Plant"}, {"TagSprite", "tag/Plant"}}}}});
     // Flag keys are whole values: a combination matches only an entry stored under it.
     EXPECT_EQ(resources->GetTagSpriteByTagType(ETagType::Building), nullptr);
     EXPECT_EQ(resources->GetTagColorByTagType(ETagType::Building).ToHex(), "FFFFFFFF");
@@ -85,19 +85,22 @@ TEST_F(KitDataSets, TheColourBankFindsCardColoursByPositionAndSeatsByListOrder)
     EXPECT_EQ(fresh.PlayerColorDefinitions[5].ColorId(), EPlayerColor::None);
     EXPECT_EQ(fresh.DefaultColorOrder[1], EPlayerColor::Grey);
 
-    auto bank = Read<ColorBank>(
-        {{"PlayerColorDefinitions",
-          {{{"ColorId", "Red"}, {"MainColor", "#FF0000"}, {"HighlightColor", "#FF8080"}, {"LocalizationId", "Menus/color_Red"}},
-           {{"ColorId", "Blue"}, {"MainColor", "#0000FF"}, {"HighlightColor", "#8080FF"}}}},
-         {"CardColorDefinitions",
-          {{{"ColorId", "Action"}, {"MainColor", "#000001"}, {"HighlightColor", "#000001"}},
-           {{"ColorId", "Instant"}, {"MainColor", "#000002"}, {"HighlightColor", "#000002"}},
-           {{"ColorId", "Events"}, {"MainColor", "#000003"}, {"HighlightColor", "#000003"}},
-           {{"ColorId", "Ondrel"}, {"MainColor", "#000004"}, {"HighlightColor", "#000004"}},
-           {{"ColorId", "Corporation"}, {"MainColor", "#000005"}, {"HighlightColor", "#000005"}},
-           // Stored under another id: the position, not the id, decides.
-           {{"ColorId", "Action"}, {"MainColor", "#000006"}, {"HighlightColor", "#000006"}}}},
-         {"NamedColors", {{"Panel", "#102030"}, {"Frame", "Panel"}}}});
+    auto bank =
+        Read<ColorBank>({{"PlayerColorDefinitions",
+                          {{{"ColorId", "Red"},
+                            {"MainColor", "#FF0000"},
+                            {"HighlightColor", "#FF8080"},
+                            {"LocalizationId", "Menus/color_Red"}},
+                           {{"ColorId", "Blue"}, {"MainColor", "#0000FF"}, {"HighlightColor", "#8080FF"}}}},
+                         {"CardColorDefinitions",
+                          {{{"ColorId", "Action"}, {"MainColor", "#000001"}, {"HighlightColor", "#000001"}},
+                           {{"ColorId", "Instant"}, {"MainColor", "#000002"}, {"HighlightColor", "#000002"}},
+                           {{"ColorId", "Events"}, {"MainColor", "#000003"}, {"HighlightColor", "#000003"}},
+                           {{"ColorId", "Ondrel"}, {"MainColor", "#000004"}, {"HighlightColor", "#000004"}},
+                           {{"ColorId", "Corporation"}, {"MainColor", "#000005"}, {"HighlightColor", "#000005"}},
+                           // Stored under another id: the position, not the id, decides.
+                           {{"ColorId", "Action"}, {"MainColor", "#000006"}, {"HighlightColor", "#000006"}}}},
+                         {"NamedColors", {{"Panel", "#102030"}, {"Frame", "Panel"}}}});
     EXPECT_EQ(bank->GetCardColorDefinition(ECardColor::Hestrels).MainColor.ToHex(), "000006FF");
     for (ECardColor outside : {ECardColor::None, static_cast<ECardColor>(6)}) {
         const CardColorDefinition& d = bank->GetCardColorDefinition(outside);
@@ -172,7 +175,8 @@ TEST_F(KitDataSets, TheAuthoredSetsCoverEveryKeyWithARegisteredIconOrANamedTempl
         EXPECT_EQ(UIDataSets::ResourceIcons().GetResourceIconSpriteByResourceType(r, false)->id,
                   Icons::SpriteId(Icons::Name(r)));
     }
-    EXPECT_TRUE(drawn(UIDataSets::ResourceIcons().GetResourceIconSpriteByResourceType(EAllResourceType::VictoryPoint, true)));
+    EXPECT_TRUE(
+        drawn(UIDataSets::ResourceIcons().GetResourceIconSpriteByResourceType(EAllResourceType::VictoryPoint, true)));
     for (EScoreType s : Keys<EScoreType>({})) EXPECT_TRUE(drawn(UIDataSets::PageResources().GetScoreCategoryIcon(s)));
     for (ETagType t : Keys<ETagType>({ETagType::None})) {
         auto key = UIDataSets::TagElements().GetTagNameLocIdByTagType(t);
@@ -183,7 +187,8 @@ TEST_F(KitDataSets, TheAuthoredSetsCoverEveryKeyWithARegisteredIconOrANamedTempl
     const ColorBank& bank = UIDataSets::Colors();
     for (int seat = 0; seat < 5; ++seat) {
         EXPECT_EQ(bank.GetPlayerColorTypeAt(seat), QV_PlayerBoardData::GetPlayerColorTypeAt(seat));
-        EXPECT_EQ(bank.DefaultColorOrder[static_cast<std::size_t>(seat)], QV_PlayerBoardData::GetPlayerColorTypeAt(seat));
+        EXPECT_EQ(bank.DefaultColorOrder[static_cast<std::size_t>(seat)],
+                  QV_PlayerBoardData::GetPlayerColorTypeAt(seat));
         const PlayerColorDefinition* d = bank.GetPlayerColorDefinition(bank.GetPlayerColorTypeAt(seat));
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->MainColor.a, 1.f);

@@ -53,7 +53,8 @@ TEST_F(LagFeedbackTest, TheConnectionShowsOneMarkAtATimeOnTheRegisteredBackgroun
     client.Connection().Connect();
     ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated(); }));
     peer.AnswerPings(false);
-    ASSERT_TRUE(client.PumpUntil([&] { return Shown(marks->_unstableNetworkFeedback); })) << "a ping late beyond the limit";
+    ASSERT_TRUE(client.PumpUntil([&] { return Shown(marks->_unstableNetworkFeedback); }))
+        << "a ping late beyond the limit";
     EXPECT_FALSE(Shown(marks->_badNetworkFeedback));
     peer.SetSilent(true);
     ASSERT_TRUE(client.PumpUntil([&] { return Shown(marks->_badNetworkFeedback); })) << "no news beyond the bad limit";

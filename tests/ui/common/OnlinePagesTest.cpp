@@ -31,7 +31,9 @@ namespace async = com::quillory::async;
 struct Signed {
     Client Link;
     std::unique_ptr<OnlineSession> Session;
-    Signed(GameServerPeer& peer, const std::string& login, int port = 0) : Link(port ? port : peer.Port(), {peer.PublicKeyHex()}) {
+    Signed(GameServerPeer& peer, const std::string& login, int port = 0)
+        : Link(port ? port : peer.Port(), {peer.PublicKeyHex()})
+    {
         Link.Host.Login = login;
         OnlineSession::Options options;
         options.Parameters = &Link.Parameters;
@@ -41,8 +43,10 @@ struct Signed {
         Session->Connection().Connect();
     }
     ~Signed() { Session.reset(); }
-    bool Authenticated() const {
-        return Session->Server().GetAuthenticationWorkflow()->GetAuthenticationState() == AuthenticationState::Authenticated;
+    bool Authenticated() const
+    {
+        return Session->Server().GetAuthenticationWorkflow()->GetAuthenticationState() ==
+               AuthenticationState::Authenticated;
     }
     bool SignedIn() const { return Authenticated(); }
 };
@@ -80,13 +84,16 @@ protected:
     // Steps the frames and every client until the condition holds (five seconds at most).
     bool Until(const std::function<bool()>& condition, std::vector<Signed*> clients)
     {
-        return PumpUntil(condition, [&] {
-            for (Signed* client : clients) {
-                client->Link.Events.Update();
-                client->Session->Update();
-            }
-            driver->Step();
-        }, std::chrono::seconds(5));
+        return PumpUntil(
+            condition,
+            [&] {
+                for (Signed* client : clients) {
+                    client->Link.Events.Update();
+                    client->Session->Update();
+                }
+                driver->Step();
+            },
+            std::chrono::seconds(5));
     }
 
     GameServerPeer peer;
@@ -133,20 +140,26 @@ TEST_F(OnlinePagesTest, FailuresToReachTheServerShowOnePopupUntilOk)
     EXPECT_FALSE(hud->IsActiveInHierarchy()) << "hidden at creation";
     int failures = 0;
     ada.Session->Connection().FailedToConnectToServer.Subscribe([&] { ++failures; });
-    ASSERT_TRUE(Until([&] {
-        if (ada.Session->Connection().GetConnectionState() <= ConnectionState::NotConnected) ada.Session->Connection().Connect();
-        return failures >= 2;
-    }, {&ada}));
+    ASSERT_TRUE(Until(
+        [&] {
+            if (ada.Session->Connection().GetConnectionState() <= ConnectionState::NotConnected)
+                ada.Session->Connection().Connect();
+            return failures >= 2;
+        },
+        {&ada}));
     EXPECT_TRUE(hud->IsActiveInHierarchy());
     EXPECT_EQ(PopupText(), LocalizationInterface::GetLocalizedText(failed->popupTextLocalizationId));
     EXPECT_NE(PopupText(), failed->popupTextLocalizationId);
     EXPECT_EQ(UI::GenericPopup::QueuedCount(), 0u) << "one pop-up for failures in a row";
     Press(Popup()->DefaultYesButton);
     EXPECT_FALSE(hud->IsActiveInHierarchy());
-    ASSERT_TRUE(Until([&] {
-        if (ada.Session->Connection().GetConnectionState() <= ConnectionState::NotConnected) ada.Session->Connection().Connect();
-        return hud->IsActiveInHierarchy();
-    }, {&ada}));
+    ASSERT_TRUE(Until(
+        [&] {
+            if (ada.Session->Connection().GetConnectionState() <= ConnectionState::NotConnected)
+                ada.Session->Connection().Connect();
+            return hud->IsActiveInHierarchy();
+        },
+        {&ada}));
     EXPECT_TRUE(PopupShown());
     engine::Object::DestroyImmediate(hud);
 
@@ -163,7 +176,8 @@ TEST_F(OnlinePagesTest, FailuresToReachTheServerShowOnePopupUntilOk)
 struct Bare {
     Client Link;
     std::unique_ptr<GeneralWorkflow> General;
-    Bare(GameServerPeer& peer, const std::string& login) : Link(peer) {
+    Bare(GameServerPeer& peer, const std::string& login) : Link(peer)
+    {
         Link.Host.Login = login;
         Link.Start();
         General = std::make_unique<GeneralWorkflow>(Link.Connection(), Link.Authentication());
@@ -172,13 +186,15 @@ struct Bare {
     }
     ~Bare() { General.reset(); }
     std::int32_t Id() const { return Link.Manager.GetAuthenticationWorkflow()->AuthenticatedPlayer()->w_w_w_id(); }
-    void Pump() {
+    void Pump()
+    {
         Link.Events.Update();
         General->Update();
     }
 };
 
-std::string Record(std::int32_t version) {
+std::string Record(std::int32_t version)
+{
     QV_GameInfo settings(nullptr);
     GameConfigurationData record;
     record.FirstPlayer = 1;
@@ -193,14 +209,17 @@ TEST_F(OnlinePagesTest, InvitationsAreShownAnsweredAndTheirStartedGameJoined)
 {
     // This program plays online games of version 4.
     std::unique_ptr<engine::GameObject, void (*)(engine::GameObject*)> app(
-        engine::GameObject::Create("ApplicationManager"), [](engine::GameObject* o) { engine::Object::DestroyImmediate(o); });
+        engine::GameObject::Create("ApplicationManager"),
+        [](engine::GameObject* o) { engine::Object::DestroyImmediate(o); });
     app->AddComponent<ApplicationManager>()->OnlineVersion.OnlineApplicationVersion = 4;
     Bare ada(peer, "ada"), eve(peer, "eve");
     Signed bob(peer, "bob <i>");
     UI::OnlinePages pages(&bob.Session->Handler());
     IOnlinePages::SetInstance(&pages);
     std::vector<std::int64_t> lobbies;
-    UI::OnlinePages::PrivateLobbyOpener = [&](const Fennick::CorvaneModule::StatusReport& game) { lobbies.push_back(game.gameId); };
+    UI::OnlinePages::PrivateLobbyOpener = [&](const Fennick::CorvaneModule::StatusReport& game) {
+        lobbies.push_back(game.gameId);
+    };
     std::vector<std::int64_t> started;
     bob.Session->Handler().GameStartEvent.Subscribe(
         [&](std::int64_t id, const GameConfigurationData&) { started.push_back(id); });
@@ -224,48 +243,87 @@ TEST_F(OnlinePagesTest, InvitationsAreShownAnsweredAndTheirStartedGameJoined)
                                        configuration, {bobId, eve.Id()});
     configuration.set_name("Friday");
     configuration.set_data(Record(4));
-    ada.General->EngageGameWithFriends([&](GeneralWorkflow::Error, const async::GameDetails* d) { current = d->game_id(); },
-                                       configuration, {bobId, eve.Id()});
-    ASSERT_TRUE(Until([&] { others(); return old && current && !PopupText().empty(); }, clients));
-    EXPECT_EQ(PopupText(), "Old <noparse><</noparse>b>rules<noparse><</noparse>/b> invitation has been ignored. Server game "
-                           "version is different of game version. To play online game need to be update.");
+    ada.General->EngageGameWithFriends(
+        [&](GeneralWorkflow::Error, const async::GameDetails* d) { current = d->game_id(); }, configuration,
+        {bobId, eve.Id()});
+    ASSERT_TRUE(Until(
+        [&] {
+            others();
+            return old && current && !PopupText().empty();
+        },
+        clients));
+    EXPECT_EQ(PopupText(),
+              "Old <noparse><</noparse>b>rules<noparse><</noparse>/b> invitation has been ignored. Server game "
+              "version is different of game version. To play online game need to be update.");
     ASSERT_TRUE(peer.WaitFor([&](const auto& received) {
         for (const auto& r : received)
-            if (r.packet.payload().request_number() == 540 && r.packet.payload().answer_invitation_request().game_id() == *old)
+            if (r.packet.payload().request_number() == 540 &&
+                r.packet.payload().answer_invitation_request().game_id() == *old)
                 return !r.packet.payload().answer_invitation_request().accept();
         return false;
     })) << "the old game's invitation is declined";
     Press(Popup()->DefaultYesButton);
 
     // The next one waits for the closed pop-up, then asks; the inviter's name is shown as typed.
-    ASSERT_TRUE(Until([&] { others(); return PopupShown(); }, clients));
+    ASSERT_TRUE(Until(
+        [&] {
+            others();
+            return PopupShown();
+        },
+        clients));
     EXPECT_EQ(pages.ShownInvitation(), current);
     EXPECT_EQ(PopupText(), "ada invites you to a game.\n\nFriday");
     // Cancelled while shown: closed with the cancellation message.
     bob.Session->Handler().CancelInviteGame(*current);
     EXPECT_FALSE(pages.ShownInvitation());
-    ASSERT_TRUE(Until([&] { others(); return PopupText() == "The game you were invited to was cancelled."; }, clients)) << PopupText();
+    ASSERT_TRUE(Until(
+        [&] {
+            others();
+            return PopupText() == "The game you were invited to was cancelled.";
+        },
+        clients))
+        << PopupText();
     Press(Popup()->DefaultYesButton);
 
     // Shown again (queued anew), accepted: the private lobby of the game opens, waiting for eve.
     ASSERT_NE(bob.Session->Handler().FindStartedGame(*current), nullptr);
     manager->Push(EPage::OptionPage);
     bob.Session->Handler().InviteGameList().push_back(*bob.Session->Handler().FindStartedGame(*current));
-    ASSERT_TRUE(Until([&] { others(); return PopupShown(); }, clients));
+    ASSERT_TRUE(Until(
+        [&] {
+            others();
+            return PopupShown();
+        },
+        clients));
     Press(Popup()->DefaultYesButton);
-    ASSERT_TRUE(Until([&] { others(); return !lobbies.empty(); }, clients));
+    ASSERT_TRUE(Until(
+        [&] {
+            others();
+            return !lobbies.empty();
+        },
+        clients));
     EXPECT_EQ(lobbies, std::vector<std::int64_t>{*current});
     EXPECT_FALSE(manager->IsPageInStack(EPage::OptionPage)) << "the pages above the main menu are popped";
 
     // Eve accepts: the game starts; bob is told once and joins it from the pop-up.
     bool answered = false;
     eve.General->AnswerInvitation([&](GeneralWorkflow::Error e) { answered = !e; }, *current, true);
-    ASSERT_TRUE(Until([&] { others(); return answered && PopupShown(); }, clients));
+    ASSERT_TRUE(Until(
+        [&] {
+            others();
+            return answered && PopupShown();
+        },
+        clients));
     EXPECT_EQ(PopupText(), "The game ada invited you to has started.\nJoin it now?");
     Press(Popup()->DefaultYesButton);
     EXPECT_EQ(started, std::vector<std::int64_t>{*current});
     bob.Session->Handler().GetStartedGameList();
-    ASSERT_TRUE(Until([&] { others(); return !PopupShown(); }, clients));
+    ASSERT_TRUE(Until(
+        [&] {
+            others();
+            return !PopupShown();
+        },
+        clients));
     for (int frame = 0; frame < 20; ++frame) driver->Step();
     EXPECT_FALSE(PopupShown()) << "announced once";
 }

@@ -44,8 +44,16 @@ public:
     int Initialized = 0, Reset = 0, Entered = 0, Closed = 0, States = 0;
     // Frames the appear transition still runs.
     int AppearFrames = 0;
-    void InitializePage() override { ++Initialized; UI::PageBase::InitializePage(); }
-    void ResetPage() override { ++Reset; UI::PageBase::ResetPage(); }
+    void InitializePage() override
+    {
+        ++Initialized;
+        UI::PageBase::InitializePage();
+    }
+    void ResetPage() override
+    {
+        ++Reset;
+        UI::PageBase::ResetPage();
+    }
     void AfterEnterStack() override { ++Entered; }
     bool UpdateTransition(PageTransition t) override
     {

@@ -24,8 +24,12 @@ TEST(ResultRanking, RanksAreDenseAndShareOnlyEqualScoresWithEqualCredits)
         std::vector<std::pair<int, int>> Ranks;  // (player, rank) in ranking order
     };
     const std::vector<Case> cases = {
-        {"different credits", {Score(1, 75, 10), Score(2, 80, 5), Score(3, 60, 1), Score(4, 75, 20)}, {{2, 1}, {4, 2}, {1, 3}, {3, 4}}},
-        {"equal credits", {Score(1, 75, 10), Score(2, 80, 5), Score(3, 60, 1), Score(4, 75, 10)}, {{2, 1}, {1, 2}, {4, 2}, {3, 3}}},
+        {"different credits",
+         {Score(1, 75, 10), Score(2, 80, 5), Score(3, 60, 1), Score(4, 75, 20)},
+         {{2, 1}, {4, 2}, {1, 3}, {3, 4}}},
+        {"equal credits",
+         {Score(1, 75, 10), Score(2, 80, 5), Score(3, 60, 1), Score(4, 75, 10)},
+         {{2, 1}, {1, 2}, {4, 2}, {3, 3}}},
         {"all equal", {Score(1, 50, 3), Score(2, 50, 3)}, {{1, 1}, {2, 1}}},
         {"solo", {Score(1, 42, 7)}, {{1, 1}}},
         {"none", {}, {}},
@@ -44,9 +48,19 @@ TEST(ResultRanking, WinnersAreTheBestScoresWithTheMostMoney)
         std::vector<int> Equal;
     };
     const std::vector<Case> cases = {
-        {"same score, same money", {Score(1, 70, 0), Score(2, 70, 0), Score(3, 50, 0)}, {{1, 9}, {2, 9}, {3, 30}}, {1, 2, 3}, {1, 2}, {1, 2}},
+        {"same score, same money",
+         {Score(1, 70, 0), Score(2, 70, 0), Score(3, 50, 0)},
+         {{1, 9}, {2, 9}, {3, 30}},
+         {1, 2, 3},
+         {1, 2},
+         {1, 2}},
         {"same score, richer wins", {Score(1, 70, 0), Score(2, 70, 0)}, {{1, 4}, {2, 9}}, {2, 1}, {2}, {1, 2}},
-        {"clear winner", {Score(1, 40, 0), Score(2, 90, 0), Score(3, 60, 0)}, {{1, 0}, {2, 0}, {3, 0}}, {2, 3, 1}, {2}, {}},
+        {"clear winner",
+         {Score(1, 40, 0), Score(2, 90, 0), Score(3, 60, 0)},
+         {{1, 0}, {2, 0}, {3, 0}},
+         {2, 3, 1},
+         {2},
+         {}},
         {"solo marks no winner", {Score(1, 40, 0)}, {{1, 5}}, {1}, {}, {}},
     };
     for (Case c : cases) {

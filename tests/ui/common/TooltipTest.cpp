@@ -41,8 +41,8 @@ protected:
         engine::Button* button = engine::UiFactory::CreateButton(canvas, name);
         button->GetGameObject()->SetName(name);
         engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(button->GetTransform()), x, y, w, h);
-        TooltipTrigger* trigger =
-            UI::TooltipContent::Attach(button->GetGameObject(), panel, "Menus/Popup_SampleTitle", "Menus/Popup_SampleMessage");
+        TooltipTrigger* trigger = UI::TooltipContent::Attach(button->GetGameObject(), panel, "Menus/Popup_SampleTitle",
+                                                             "Menus/Popup_SampleMessage");
         driver->Step();
         return trigger;
     }
@@ -220,7 +220,8 @@ TEST(RichTextEscape, OutsideTextPrintsAsTyped)
         EXPECT_EQ(printed, name);
     }
     // Styling around the escaped text still applies.
-    const auto runs = engine::ParseRichText("<b>" + UI::RichText::Escape("<i>x") + "</b>", engine::Color::White(), 15.f);
+    const auto runs =
+        engine::ParseRichText("<b>" + UI::RichText::Escape("<i>x") + "</b>", engine::Color::White(), 15.f);
     ASSERT_FALSE(runs.empty());
     EXPECT_TRUE(runs.front().bold);
     EXPECT_EQ(engine::StripRichText("<b>" + UI::RichText::Escape("<i>x") + "</b>"), "<i>x");

@@ -37,10 +37,12 @@ protected:
         engine::GameObject* view = controller->m_InstantiatedVPEffects.at(i);
         auto* base = view->GetComponent<BaseVictoryPointEffectUI>();
         auto* counting = dynamic_cast<CountingVictoryPointEffectUI*>(base);
-        std::string count = counting && counting->m_TxtCount && counting->m_TxtCount->GetGameObject()->IsActiveInHierarchy()
-                                ? counting->m_TxtCount->GetText()
-                                : "";
-        std::string icon = counting && counting->m_Image && counting->m_Image->sprite ? counting->m_Image->sprite->id : "";
+        std::string count =
+            counting && counting->m_TxtCount && counting->m_TxtCount->GetGameObject()->IsActiveInHierarchy()
+                ? counting->m_TxtCount->GetText()
+                : "";
+        std::string icon =
+            counting && counting->m_Image && counting->m_Image->sprite ? counting->m_Image->sprite->id : "";
         return {base->m_TxtVPAmount->GetText(), count, icon};
     }
     Orvo::ResourceManager* pools = nullptr;
@@ -76,7 +78,9 @@ TEST_F(VictoryPointViews, EachRuleShowsItsPointsCountAndIcon)
     EXPECT_EQ(Shown(6), (T{"2", "", ""}));
     // Each view laid out at once: the counting ones are wider than the badge alone.
     auto width = [&](std::size_t i) {
-        return dynamic_cast<engine::RectTransform*>(controller->m_InstantiatedVPEffects[i]->GetTransform())->GetSize().x;
+        return dynamic_cast<engine::RectTransform*>(controller->m_InstantiatedVPEffects[i]->GetTransform())
+            ->GetSize()
+            .x;
     };
     EXPECT_GT(width(0), width(6) + 20.f);
 }
@@ -94,7 +98,8 @@ TEST_F(VictoryPointViews, ResetGivesTheViewsBackToTheirPoolsAndAMissingTemplateI
     EXPECT_EQ(controller->m_InstantiatedVPEffects.at(0), first);  // taken from the pool again
 
     VPEffectUIDataSet onlyStatic;
-    ASSERT_TRUE(onlyStatic.FromJson({{"m_VictoryPointUIData", {{{"VPEffect", "Static"}, {"VPEffectPrefab", "VPEffect/Static"}}}}}));
+    ASSERT_TRUE(onlyStatic.FromJson(
+        {{"m_VictoryPointUIData", {{{"VPEffect", "Static"}, {"VPEffectPrefab", "VPEffect/Static"}}}}}));
     controller->m_VPEffectUIDataSet = &onlyStatic;
     LogLines log;
     IncreaseVictoryPointEffect byTag = Rule(ECardVPEffect::ByTag, 1);
@@ -116,7 +121,8 @@ TEST_F(VictoryPointViews, ARequirementChangeLaysItselfOutForOneOrAllParameters)
     auto anchor = [&] { return dynamic_cast<engine::RectTransform*>(view->m_GlobalParametersAnchor->GetTransform()); };
     auto self = [&] { return dynamic_cast<engine::RectTransform*>(view->GetTransform()); };
 
-    view->ConfigureUI(2, GlobalParameterValueEffectReqUI::EUIType::AllParameterWithoutDrovia, EGlobalParameter::INVALID);
+    view->ConfigureUI(2, GlobalParameterValueEffectReqUI::EUIType::AllParameterWithoutDrovia,
+                      EGlobalParameter::INVALID);
     EXPECT_EQ(view->m_TxtAmount->GetText(), "2");
     EXPECT_EQ(shown(), (std::vector<std::string>{"Temperature", "Slash1", "WaterTile", "MiddleSlash", "Oxygen"}));
     EXPECT_EQ(view->m_GridGlobalParameter->constraintCount, 5);

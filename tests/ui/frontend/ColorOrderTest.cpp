@@ -19,7 +19,10 @@ protected:
         selector->ColorOrderChangedEvent.Subscribe([this] { ++changes; });
         return selector;
     }
-    static float SlotX(int slot) { return static_cast<float>(slot) * (ColorOrderSelector::SwatchWidth + ColorOrderSelector::Gap) + 32.f; }
+    static float SlotX(int slot)
+    {
+        return static_cast<float>(slot) * (ColorOrderSelector::SwatchWidth + ColorOrderSelector::Gap) + 32.f;
+    }
     Fennick::SaveModule::UserGameData data;
     int changes = 0;
 };
@@ -44,10 +47,12 @@ TEST_F(ColorOrderTest, DraggingReordersTheSwatchesAndStoresTheOrder)
     selector->BeginDrag(green);
     selector->DragTo(green, SlotX(9));
     selector->EndDrag(green);
-    const std::vector<EPlayerColor> expected{EPlayerColor::Grey, EPlayerColor::Yellow, EPlayerColor::Red, EPlayerColor::Blue, EPlayerColor::Green};
+    const std::vector<EPlayerColor> expected{EPlayerColor::Grey, EPlayerColor::Yellow, EPlayerColor::Red,
+                                             EPlayerColor::Blue, EPlayerColor::Green};
     EXPECT_EQ(selector->Order(), expected);
     ASSERT_EQ(data.ColorOrderPreference->size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(UI::FromSaved((*data.ColorOrderPreference)[i]), expected[i]);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(UI::FromSaved((*data.ColorOrderPreference)[i]), expected[i]);
     EXPECT_EQ(selector->PreferredColor(), EPlayerColor::Grey);
     EXPECT_EQ(changes, 2);
 
@@ -68,7 +73,8 @@ TEST_F(ColorOrderTest, TheRandomToggleFlipsTheStoredFlag)
     std::vector<bool> seen;
     toggle->OnToggleChanged.Subscribe([&](bool v) { seen.push_back(v); });
     toggle->Begin();
-    EXPECT_EQ(toggle->TxtElement->GetText(), Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/RandomColor"), "On"));
+    EXPECT_EQ(toggle->TxtElement->GetText(),
+              Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/RandomColor"), "On"));
     toggle->BtnNext->Press();
     EXPECT_FALSE(data.RandomColor);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));

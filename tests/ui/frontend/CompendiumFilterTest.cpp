@@ -67,9 +67,10 @@ TEST(CompendiumFilter, TheSearchNeedsEveryWord)
     struct Case {
         const char* Search;
         bool Shown;
-    } cases[] = {{"", true}, {"   ", true}, {"Velmorin", true}, {"IRON moon", true}, {"iron  trade", true},
-                 {"iron sun", false}, {"42", true}, {"velmorinx", false}};
-    for (const Case& c : cases) EXPECT_EQ(CompendiumFilter::IsTextFilter(c.Search, &text), c.Shown) << '"' << c.Search << '"';
+    } cases[] = {{"", true},          {"   ", true}, {"Velmorin", true},  {"IRON moon", true}, {"iron  trade", true},
+                 {"iron sun", false}, {"42", true},  {"velmorinx", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CompendiumFilter::IsTextFilter(c.Search, &text), c.Shown) << '"' << c.Search << '"';
     EXPECT_FALSE(CompendiumFilter::IsTextFilter("iron", nullptr)) << "no text fails every search";
 }
 
@@ -102,9 +103,10 @@ TEST(CompendiumFilter, RequirementStepsRunOverEachKindsRange)
     struct Case {
         ERequirement Kind;
         int Steps, First, Last;
-    } cases[] = {{ERequirement::Temperature, 19, -30, 8}, {ERequirement::Oxygen, 14, 0, 14}, {ERequirement::Ocean, 9, 0, 9},
-                 {ERequirement::Science, 7, 0, 7},        {ERequirement::Jovian, 2, 0, 2},   {ERequirement::Earth, 3, 0, 3},
-                 {ERequirement::Drovia, 8, 0, 16},        {ERequirement::Cities, 0, 0, 0},   {ERequirement::Floaters, 0, 0, 0}};
+    } cases[] = {
+        {ERequirement::Temperature, 19, -30, 8}, {ERequirement::Oxygen, 14, 0, 14}, {ERequirement::Ocean, 9, 0, 9},
+        {ERequirement::Science, 7, 0, 7},        {ERequirement::Jovian, 2, 0, 2},   {ERequirement::Earth, 3, 0, 3},
+        {ERequirement::Drovia, 8, 0, 16},        {ERequirement::Cities, 0, 0, 0},   {ERequirement::Floaters, 0, 0, 0}};
     for (const Case& c : cases) {
         UI::CompendiumRequirementItem item(c.Kind);
         EXPECT_EQ(item.GetValue(), c.First);

@@ -137,7 +137,8 @@ TEST_F(CreationSettingsTest, KarmaLevelsAreCappedByTheUsersOwnKarma)
     struct Row {
         int Karma, Level, MinimumKarma;
     };
-    for (Row r : {Row{-25, 0, 0}, Row{0, 1, 0}, Row{1, 1, 0}, Row{19, 1, 0}, Row{20, 2, 20}, Row{79, 4, 60}, Row{80, 5, 80}, Row{95, 5, 80}, Row{250, 5, 80}}) {
+    for (Row r : {Row{-25, 0, 0}, Row{0, 1, 0}, Row{1, 1, 0}, Row{19, 1, 0}, Row{20, 2, 20}, Row{79, 4, 60},
+                  Row{80, 5, 80}, Row{95, 5, 80}, Row{250, 5, 80}}) {
         EXPECT_EQ(UI::KarmaLevels::LevelOf(r.Karma), r.Level) << r.Karma;
         EXPECT_EQ(UI::KarmaLevels::MinimumKarmaOf(r.Level), r.MinimumKarma) << r.Level;
     }
@@ -208,8 +209,9 @@ TEST_F(CreationSettingsTest, TheSoloGoalFollowsTheChosenContent)
         int TR63, Drovia, Ondrel;
         const char* Key;
     };
-    for (Row r : {Row{1, 0, 1, "Menus/SoloGoalTR63Ondrel"}, Row{1, 1, 0, "Menus/SoloGoalTR63"}, Row{0, 1, 1, "Menus/SoloGoalOndrelDrovia"},
-                  Row{0, 1, 0, "Menus/SoloGoalDrovia"}, Row{0, 0, 1, "Menus/SoloGoalOndrel"}, Row{-1, -1, -1, "Menus/SoloGoalClassic"}}) {
+    for (Row r : {Row{1, 0, 1, "Menus/SoloGoalTR63Ondrel"}, Row{1, 1, 0, "Menus/SoloGoalTR63"},
+                  Row{0, 1, 1, "Menus/SoloGoalOndrelDrovia"}, Row{0, 1, 0, "Menus/SoloGoalDrovia"},
+                  Row{0, 0, 1, "Menus/SoloGoalOndrel"}, Row{-1, -1, -1, "Menus/SoloGoalClassic"}}) {
         record.UseTR63 = r.TR63;
         record.UseDrovia = r.Drovia;
         record.UseOndrelPhase = r.Ondrel;
@@ -220,10 +222,12 @@ TEST_F(CreationSettingsTest, TheSoloGoalFollowsTheChosenContent)
 using UI::GameCreationExtensionCardsSettings;
 using Target = GameCreationExtensionCardsSettings::ToggleTarget;
 
-GameCreationExtensionCardsSettings* Deck(engine::Transform* root, OnlineGameParameters& record, int& changes, Target target,
-                                         ECardDeckId card, ECorporationDeckId corporation, EGameExtension extension)
+GameCreationExtensionCardsSettings* Deck(engine::Transform* root, OnlineGameParameters& record, int& changes,
+                                         Target target, ECardDeckId card, ECorporationDeckId corporation,
+                                         EGameExtension extension)
 {
-    auto* d = GameCreationExtensionCardsSettings::Build(root, "Deck", 0.f, 0.f, 80.f, target, card, corporation, extension, "Menus/DeckDrovia");
+    auto* d = GameCreationExtensionCardsSettings::Build(root, "Deck", 0.f, 0.f, 80.f, target, card, corporation,
+                                                        extension, "Menus/DeckDrovia");
     d->OnSettingChanged = [&changes] { ++changes; };
     d->Bind(&record, true);
     return d;
@@ -231,7 +235,8 @@ GameCreationExtensionCardsSettings* Deck(engine::Transform* root, OnlineGamePara
 
 TEST_F(CreationSettingsTest, DeckButtonsFlipTheirEntryAndCoupleTheirExpansion)
 {
-    auto* drovia = Deck(root, record, changes, Target::Action, ECardDeckId::Drovia, ECorporationDeckId::None, EGameExtension::Drovia);
+    auto* drovia = Deck(root, record, changes, Target::Action, ECardDeckId::Drovia, ECorporationDeckId::None,
+                        EGameExtension::Drovia);
     EXPECT_EQ(drovia->GetValue(), -1) << "an absent entry";
     EXPECT_EQ(drovia->m_Value, 0) << "shows off";
     record.UseDrovia = 0;
@@ -246,12 +251,14 @@ TEST_F(CreationSettingsTest, DeckButtonsFlipTheirEntryAndCoupleTheirExpansion)
     EXPECT_EQ(record.UseDrovia, 0) << "and off again";
     EXPECT_EQ(record.UseDroviaSolarPhase, 0);
 
-    auto* hestrels = Deck(root, record, changes, Target::Corporation, ECardDeckId::Base, ECorporationDeckId::Hestrels, EGameExtension::Hestrels);
+    auto* hestrels = Deck(root, record, changes, Target::Corporation, ECardDeckId::Base, ECorporationDeckId::Hestrels,
+                          EGameExtension::Hestrels);
     record.UseHestrels = -1;
     hestrels->Toggle();
     EXPECT_EQ(record.UseCorporationCards(ECorporationDeckId::Hestrels), 1);
     EXPECT_EQ(record.UseHestrels, 1);
-    auto* brennic = Deck(root, record, changes, Target::Action, ECardDeckId::Brennic, ECorporationDeckId::None, EGameExtension::Brennic);
+    auto* brennic = Deck(root, record, changes, Target::Action, ECardDeckId::Brennic, ECorporationDeckId::None,
+                         EGameExtension::Brennic);
     const int drovias = record.UseDrovia;
     brennic->Toggle();
     EXPECT_EQ(record.UseActionCards(ECardDeckId::Brennic), 1);
@@ -270,8 +277,8 @@ TEST_F(CreationSettingsTest, TheHighlightDrawNeedsACorporationDeckAndPicksTheOnl
     auto* draw = Make<UI::GameCreationUseCorporationHighlightDrawSettings>("Draw");
     auto* panel = engine::UiFactory::CreateRect("HighlightButtonPanel", root);
     draw->HighlightButtonPanel = panel->GetGameObject();
-    auto* ondrelHighlight =
-        Deck(panel, record, changes, Target::CorporationDrawHighlight, ECardDeckId::Base, ECorporationDeckId::Ondrel, EGameExtension::Ondrel);
+    auto* ondrelHighlight = Deck(panel, record, changes, Target::CorporationDrawHighlight, ECardDeckId::Base,
+                                 ECorporationDeckId::Ondrel, EGameExtension::Ondrel);
     draw->Bind(&record, true);
     EXPECT_FALSE(draw->BtnNext->IsInteractable()) << "no corporation deck in use: nothing to choose";
     EXPECT_EQ(draw->TxtElement->GetText(), LocalizationInterface::GetLocalizedText("Menus/StandardDraw"));
@@ -285,7 +292,8 @@ TEST_F(CreationSettingsTest, TheHighlightDrawNeedsACorporationDeckAndPicksTheOnl
     EXPECT_EQ(draw->TxtElement->GetText(), LocalizationInterface::GetLocalizedText("Menus/CorporationHighlightDraw"));
     EXPECT_FALSE(panel->GetGameObject()->GetActiveSelf()) << "one set: no per-set buttons";
     ASSERT_EQ(record.SelectedCorporationHighlightDraw.size(), 1u);
-    EXPECT_EQ(record.SelectedCorporationHighlightDraw.begin()->first, ECorporationDeckId::Ondrel) << "the only set is the highlight";
+    EXPECT_EQ(record.SelectedCorporationHighlightDraw.begin()->first, ECorporationDeckId::Ondrel)
+        << "the only set is the highlight";
 
     record.SetCorporationCardsInUse(ECorporationDeckId::Drovia, 1);
     draw->Bind(&record, true);

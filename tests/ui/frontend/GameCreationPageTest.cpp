@@ -19,8 +19,8 @@ namespace pagetest {
 namespace {
 
 using UI::ECreationPanel;
-using UI::GameCreationData;
 using UI::EGamePlayerState;
+using UI::GameCreationData;
 using UI::GameCreationPage;
 
 class GameCreationPageTest : public FrontendTest {
@@ -33,7 +33,8 @@ protected:
             manager->m_noAdressableMobileResources[EPage::GameCreationPageLocal] =
                 [](engine::Transform* parent) -> Orvo::UIPageBase* { return GameCreationPage::Build(parent, false); };
         LoadPages({EPage::GameCreationPageLocal});
-        manager->Push(EPage::GameCreationPageLocal, false, GameCreationData::Create(ECreationPanel::GameSettings, false, true));
+        manager->Push(EPage::GameCreationPageLocal, false,
+                      GameCreationData::Create(ECreationPanel::GameSettings, false, true));
         driver->Step(3);
         page = dynamic_cast<GameCreationPage*>(manager->GetPage(EPage::GameCreationPageLocal));
     }
@@ -90,8 +91,8 @@ TEST_F(GameCreationPageTest, SeatsStopAtFiveAndTheSetupSeatsEachAsChosen)
     EXPECT_EQ(page->m_Players[2]->PlayerName->GetText(), "Player 3\nAI (easy)");
     // Each seat's name is written in its marker's colour, people and AI alike, after the renumbering too.
     for (std::size_t i = 0; i < page->m_Players.size(); ++i) {
-        const UI::PlayerColorDefinition* seat =
-            UI::UIDataSets::Colors().GetPlayerColorDefinition(UI::UIDataSets::Colors().GetPlayerColorTypeAt(static_cast<int>(i)));
+        const UI::PlayerColorDefinition* seat = UI::UIDataSets::Colors().GetPlayerColorDefinition(
+            UI::UIDataSets::Colors().GetPlayerColorTypeAt(static_cast<int>(i)));
         ASSERT_NE(seat, nullptr);
         EXPECT_EQ(page->m_Players[i]->PlayerName->color, seat->HighlightColor) << "seat " << i + 1;
     }
@@ -149,8 +150,9 @@ TEST_F(GameCreationPageTest, TheLastParametersAreKeptAsACopyOfTheirValues)
 // players the server has seated shown in full, and only a game under way can be resumed or forfeited here.
 TEST_F(GameCreationPageTest, AGameOfTheUsersListShowsItsSeatsAsTheServerReportsThem)
 {
-    manager->m_noAdressableResources[EPage::GameCreationPageOnline] = manager->m_noAdressableMobileResources[EPage::GameCreationPageOnline] =
-        [](engine::Transform* parent) -> Orvo::UIPageBase* { return GameCreationPage::Build(parent, true); };
+    manager->m_noAdressableResources[EPage::GameCreationPageOnline] =
+        manager->m_noAdressableMobileResources[EPage::GameCreationPageOnline] =
+            [](engine::Transform* parent) -> Orvo::UIPageBase* { return GameCreationPage::Build(parent, true); };
     LoadPages({EPage::GameCreationPageOnline});
     struct Case {
         std::int32_t Status;
@@ -187,13 +189,15 @@ TEST_F(GameCreationPageTest, AGameOfTheUsersListShowsItsSeatsAsTheServerReportsT
         EXPECT_EQ(rows[0]->CurrentState, c.First);
         EXPECT_EQ(rows[1]->CurrentState, c.Second);
         EXPECT_EQ(rows[2]->CurrentState, EGamePlayerState::Waiting) << "a seat no player has taken yet";
-        EXPECT_EQ(std::vector<bool>({rows[0]->m_IsCurrentPlayer, rows[1]->m_IsCurrentPlayer, rows[2]->m_IsCurrentPlayer}),
-                  std::vector<bool>({false, true, false}));
+        EXPECT_EQ(
+            std::vector<bool>({rows[0]->m_IsCurrentPlayer, rows[1]->m_IsCurrentPlayer, rows[2]->m_IsCurrentPlayer}),
+            std::vector<bool>({false, true, false}));
         EXPECT_FALSE(rows[0]->ClockText->GetText().empty());
         EXPECT_EQ(rows[1]->ClockText->GetText(), "") << "the report holds no clock for seat 2";
         EXPECT_EQ(shown->gameTitleManager->GameName, "Friday");
         EXPECT_NE(shown->TxtCreationDateLocal->GetText().find("??"), std::string::npos) << "no creation time reported";
-        EXPECT_TRUE(shown->TxtCreationDateLocal->GetGameObject()->GetActiveSelf()) << "an existing game says when it was made";
+        EXPECT_TRUE(shown->TxtCreationDateLocal->GetGameObject()->GetActiveSelf())
+            << "an existing game says when it was made";
         EXPECT_EQ(shown->ResumeButton->GetGameObject()->GetActiveSelf(), c.Buttons);
         EXPECT_EQ(shown->ForfeitButton->GetGameObject()->GetActiveSelf(), c.Buttons);
         EXPECT_FALSE(shown->CreateButton->GetGameObject()->GetActiveSelf());
@@ -209,7 +213,8 @@ TEST_F(GameCreationPageTest, OnlyTheActiveSeatsClockCountsDownAndClocksShowThree
 {
     using Fennick::CorvaneModule::GameClock;
     const std::int64_t now =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     auto* active = UI::GamePlayerUI::Build(manager->GetTransform());
     auto* waiting = UI::GamePlayerUI::Build(manager->GetTransform());
     active->m_IsCurrentPlayer = true;
@@ -222,7 +227,8 @@ TEST_F(GameCreationPageTest, OnlyTheActiveSeatsClockCountsDownAndClocksShowThree
     EXPECT_LE(active->Clock()->remaining, start.remaining - 5000);
     EXPECT_GT(active->Clock()->remaining, start.remaining - 60'000);
     EXPECT_EQ(active->ClockText->GetText(),
-              Fennick::CorvaneModule::Player::GetClockString(*active->Clock(), Fennick::CorvaneModule::EClockStringType::DayHourMinSecThreeHighest));
+              Fennick::CorvaneModule::Player::GetClockString(
+                  *active->Clock(), Fennick::CorvaneModule::EClockStringType::DayHourMinSecThreeHighest));
     EXPECT_EQ(waiting->Clock()->remaining, start.remaining);
     EXPECT_EQ(waiting->ClockText->GetText(), "02H:05M:30S");
     // A clock never runs below zero.
@@ -258,7 +264,8 @@ TEST_F(GameCreationPageTest, OnlyTheFinishedSoloGameItselfHidesResumeAndDelete)
     LocalGameSettings ended = soloGame();
     const auto endedSave = SaveGameManager::Instance()->CreateLocalGame(ended);
     ASSERT_TRUE(SaveGamesSoloManager::Instance()->SaveSoloSave(ended, PlayerScoreData(1), 5, "Corp"));
-    const auto entrySave = SaveGamesSoloManager::Instance()->GetLocalSoloGameSave()->localSoloGameDatas.back()->LocalGameSave;
+    const auto entrySave =
+        SaveGamesSoloManager::Instance()->GetLocalSoloGameSave()->localSoloGameDatas.back()->LocalGameSave;
     LocalGameSettings going = soloGame();
     const auto goingSave = SaveGameManager::Instance()->CreateLocalGame(going);
     EXPECT_NE(goingSave->GameID, 0);
@@ -268,8 +275,9 @@ TEST_F(GameCreationPageTest, OnlyTheFinishedSoloGameItselfHidesResumeAndDelete)
 
     for (const auto& [save, offered] : {std::pair{goingSave, true}, std::pair{entrySave, false}}) {
         SCOPED_TRACE(offered ? "under way" : "finished");
-        manager->Push(EPage::GameCreationPageLocal, false,
-                      GameCreationData::Create(ECreationPanel::GameInfoLocal, false, false, std::nullopt, std::nullopt, save));
+        manager->Push(
+            EPage::GameCreationPageLocal, false,
+            GameCreationData::Create(ECreationPanel::GameInfoLocal, false, false, std::nullopt, std::nullopt, save));
         driver->Step(3);
         EXPECT_EQ(page->ResumeButton->GetGameObject()->GetActiveSelf(), offered);
         EXPECT_EQ(page->ForfeitButton->GetGameObject()->GetActiveSelf(), offered);

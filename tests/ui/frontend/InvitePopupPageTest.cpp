@@ -24,10 +24,12 @@ protected:
         FrontendTest::SetUp();
         version.SetFromString("1.4.0.0");
         Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(&version);
-        manager->m_noAdressableResources[EPage::InvitePopupPage] = manager->m_noAdressableMobileResources[EPage::InvitePopupPage] =
-            [](engine::Transform* parent) -> Orvo::UIPageBase* { return InvitePopupPage::Build(parent); };
-        manager->m_noAdressableResources[EPage::GenericPopup] = manager->m_noAdressableMobileResources[EPage::GenericPopup] =
-            [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::GenericPopup::Build(parent); };
+        manager->m_noAdressableResources[EPage::InvitePopupPage] =
+            manager->m_noAdressableMobileResources[EPage::InvitePopupPage] =
+                [](engine::Transform* parent) -> Orvo::UIPageBase* { return InvitePopupPage::Build(parent); };
+        manager->m_noAdressableResources[EPage::GenericPopup] =
+            manager->m_noAdressableMobileResources[EPage::GenericPopup] =
+                [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::GenericPopup::Build(parent); };
         LoadPages({EPage::InvitePopupPage, EPage::GenericPopup});
         InvitePopupPage::AnswerInvite = [this](std::int64_t id, bool accept) { answers.emplace_back(id, accept); };
     }
@@ -52,7 +54,8 @@ protected:
         report.gameId = 5001;
         report.status = 8;
         Fennick::CorvaneModule::GameConfiguration configuration;
-        configuration.data = CorvaneNet::Network::ScalableServer::ServerConnectionHandler::EncodeGameConfigurationData(record);
+        configuration.data =
+            CorvaneNet::Network::ScalableServer::ServerConnectionHandler::EncodeGameConfigurationData(record);
         configuration.minKarma = 40;
         configuration.timeout = 86400;
         report.configuration = configuration;
@@ -73,7 +76,8 @@ protected:
     std::string PopupMessage() const
     {
         auto* popup = dynamic_cast<UI::GenericPopup*>(manager->GetPage(EPage::GenericPopup));
-        return popup && manager->IsPageInStack(EPage::GenericPopup) && popup->Message ? popup->Message->GetText() : std::string();
+        return popup && manager->IsPageInStack(EPage::GenericPopup) && popup->Message ? popup->Message->GetText()
+                                                                                      : std::string();
     }
 
     Fennick::VersionModule::VersionConfig version;
@@ -84,8 +88,10 @@ TEST_F(InvitePopupPageTest, ShowsTheInviterTheNameAndTheSettingsOfTheGame)
 {
     InvitePopupPage* page = Show(Invitation("1.4"));
     EXPECT_EQ(page->Inviter().w_w_w_id, 101) << "the first player who is not the user";
-    EXPECT_EQ(page->PlayerInviteText->GetText(),
-              Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/Invitation"), UI::RichText::Escape("<i>Ada</i>")) + "\n\nFriday")
+    EXPECT_EQ(
+        page->PlayerInviteText->GetText(),
+        Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/Invitation"), UI::RichText::Escape("<i>Ada</i>")) +
+            "\n\nFriday")
         << "the inviter's name is escaped";
     EXPECT_EQ(page->KarmaText->GetText(), Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/Karma"), "3"));
     EXPECT_EQ(page->TimeText->GetText(),
@@ -94,8 +100,10 @@ TEST_F(InvitePopupPageTest, ShowsTheInviterTheNameAndTheSettingsOfTheGame)
     EXPECT_EQ(page->MapText->GetText(), Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/Map"),
                                                      LocalizationInterface::GetLocalizedText("Menus/VantisMap")));
     EXPECT_EQ(page->DraftVariantText->GetText(), UI::GameCreationPage::GetLocalizedDraftVariantText(true));
-    EXPECT_NE(page->AIHotSwapText->GetText().find(LocalizationInterface::GetLocalizedText("Menus/On")), std::string::npos);
-    EXPECT_EQ(page->NumbPeopleGameText->GetText(), Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/Players"), "2"));
+    EXPECT_NE(page->AIHotSwapText->GetText().find(LocalizationInterface::GetLocalizedText("Menus/On")),
+              std::string::npos);
+    EXPECT_EQ(page->NumbPeopleGameText->GetText(),
+              Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/Players"), "2"));
 }
 
 TEST_F(InvitePopupPageTest, AnswersAndClosesOnTheServersWordOnly)
@@ -125,7 +133,8 @@ TEST_F(InvitePopupPageTest, AGameOfAnotherMajorMinorIsDeclinedWithTheMismatchMes
     page = Show(Invitation(""));
     answers.clear();
     page->AcceptButton->Press();
-    EXPECT_EQ(answers, (std::vector<std::pair<std::int64_t, bool>>{{5001, true}})) << "a game without a version is accepted";
+    EXPECT_EQ(answers, (std::vector<std::pair<std::int64_t, bool>>{{5001, true}}))
+        << "a game without a version is accepted";
 }
 
 TEST_F(InvitePopupPageTest, TheOnlineLayersPagesShowTheInvitationHereAndCancelIt)

@@ -15,7 +15,8 @@ using UI::LeaderboardSoloPage;
 
 class LeaderboardAndFilterTest : public FrontendTest {
 protected:
-    UI::LeaderBoardSoloGameInfo* Row(LeaderboardSoloPage* page, bool won, int score, EBoardType map, bool tr63, bool ondrel)
+    UI::LeaderBoardSoloGameInfo* Row(LeaderboardSoloPage* page, bool won, int score, EBoardType map, bool tr63,
+                                     bool ondrel)
     {
         auto entry = std::make_shared<Fennick::SaveModule::LocalSoloGameData>();
         entry->LocalGameSave = std::make_shared<Fennick::SaveModule::LocalGameSave>();
@@ -39,8 +40,10 @@ TEST_F(LeaderboardAndFilterTest, SubFiltersReplaceEachOtherWithinAGroupAndCombin
     auto* a = Row(page, true, 63, EBoardType::Oskarel, true, true);
     auto* b = Row(page, false, 41, EBoardType::Tolvane, true, false);
     auto* c = Row(page, true, 55, EBoardType::Vantis, false, true);
-    EXPECT_EQ(a->m_GameNameLocalText->GetText(), LocalizationInterface::GetLocalizedText("LeaderBoardSolo/Victory") + " (63)");
-    EXPECT_EQ(b->m_GameNameLocalText->GetText(), LocalizationInterface::GetLocalizedText("LeaderBoardSolo/Defeat") + " (41)");
+    EXPECT_EQ(a->m_GameNameLocalText->GetText(),
+              LocalizationInterface::GetLocalizedText("LeaderBoardSolo/Victory") + " (63)");
+    EXPECT_EQ(b->m_GameNameLocalText->GetText(),
+              LocalizationInterface::GetLocalizedText("LeaderBoardSolo/Defeat") + " (41)");
 
     page->OnClickSubFilter(5);  // Tolvane
     page->OnClickSubFilter(6);  // then Vantis: replaces it
@@ -49,7 +52,8 @@ TEST_F(LeaderboardAndFilterTest, SubFiltersReplaceEachOtherWithinAGroupAndCombin
     EXPECT_FALSE(a->GetGameObject()->GetActiveSelf());
     EXPECT_TRUE(c->GetGameObject()->GetActiveSelf());
     page->OnClickSubFilter(6);  // again: the group is off
-    EXPECT_TRUE(a->GetGameObject()->GetActiveSelf() && b->GetGameObject()->GetActiveSelf() && c->GetGameObject()->GetActiveSelf());
+    EXPECT_TRUE(a->GetGameObject()->GetActiveSelf() && b->GetGameObject()->GetActiveSelf() &&
+                c->GetGameObject()->GetActiveSelf());
 
     page->OnClickSubFilter(0);  // with TR 63
     page->OnClickSubFilter(2);  // and with the Ondrel phase
@@ -70,9 +74,11 @@ TEST_F(LeaderboardAndFilterTest, TheGroupButtonsOpenTheirPanelsAndShowTheChoiceM
 {
     auto* page = LeaderboardSoloPage::Build(manager->GetTransform());
     driver->Step();
-    const engine::Color active = UI::UIDataSets::Color("Compendium/ButtonActive"), inactive = UI::UIDataSets::Color("Surface/Backdrop");
+    const engine::Color active = UI::UIDataSets::Color("Compendium/ButtonActive"),
+                        inactive = UI::UIDataSets::Color("Surface/Backdrop");
     const auto open = [&] {
-        return std::vector<bool>{page->subFilterTR->GetActiveSelf(), page->subFilterOndrel->GetActiveSelf(), page->subFilterMap->GetActiveSelf()};
+        return std::vector<bool>{page->subFilterTR->GetActiveSelf(), page->subFilterOndrel->GetActiveSelf(),
+                                 page->subFilterMap->GetActiveSelf()};
     };
     EXPECT_EQ(open(), (std::vector<bool>{false, false, false}));
     page->OnClickFilter(1);
@@ -105,8 +111,9 @@ TEST_F(LeaderboardAndFilterTest, TheGroupButtonsOpenTheirPanelsAndShowTheChoiceM
 
 TEST_F(LeaderboardAndFilterTest, TheFilterPageEditsTheFilterWithinItsBounds)
 {
-    manager->m_noAdressableResources[EPage::ServerBrowserFilterPage] = manager->m_noAdressableMobileResources[EPage::ServerBrowserFilterPage] =
-        [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::ServerBrowserFilterPage::Build(parent); };
+    manager->m_noAdressableResources[EPage::ServerBrowserFilterPage] =
+        manager->m_noAdressableMobileResources[EPage::ServerBrowserFilterPage] =
+            [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::ServerBrowserFilterPage::Build(parent); };
     LoadPages({EPage::ServerBrowserFilterPage});
     manager->Push(EPage::ServerBrowserFilterPage, false, nullptr);
     driver->Step(3);
@@ -150,8 +157,9 @@ TEST_F(LeaderboardAndFilterTest, TheFilterPageEditsTheFilterWithinItsBounds)
 TEST_F(LeaderboardAndFilterTest, TheSolarPhaseGroupSwitchesEachPhaseAndAnyExcludesOrClearsBoth)
 {
     using Page = UI::ServerBrowserFilterPage;
-    manager->m_noAdressableResources[EPage::ServerBrowserFilterPage] = manager->m_noAdressableMobileResources[EPage::ServerBrowserFilterPage] =
-        [](engine::Transform* parent) -> Orvo::UIPageBase* { return Page::Build(parent); };
+    manager->m_noAdressableResources[EPage::ServerBrowserFilterPage] =
+        manager->m_noAdressableMobileResources[EPage::ServerBrowserFilterPage] =
+            [](engine::Transform* parent) -> Orvo::UIPageBase* { return Page::Build(parent); };
     LoadPages({EPage::ServerBrowserFilterPage});
     manager->Push(EPage::ServerBrowserFilterPage, false, nullptr);
     driver->Step(3);
@@ -159,7 +167,9 @@ TEST_F(LeaderboardAndFilterTest, TheSolarPhaseGroupSwitchesEachPhaseAndAnyExclud
     ASSERT_NE(page, nullptr);
     auto& f = page->Filter();
     const auto text = [](const char* key) { return LocalizationInterface::GetLocalizedText(key); };
-    const auto active = [&](const char* key, bool on) { return Orvo::Format(text(key), text(on ? "Menus/On" : "Menus/Off")); };
+    const auto active = [&](const char* key, bool on) {
+        return Orvo::Format(text(key), text(on ? "Menus/On" : "Menus/Off"));
+    };
     const Page::TriStateRow* hestrels = nullptr;
     for (const auto& row : page->m_TriStates)
         if (row.Field == &Fennick::SaveModule::OnlineGameParameters::UseHestrels) hestrels = &row;
@@ -200,8 +210,9 @@ TEST_F(LeaderboardAndFilterTest, TheSolarPhaseGroupSwitchesEachPhaseAndAnyExclud
 TEST_F(LeaderboardAndFilterTest, DeckFiltersKeepOneDeckFromUnspecifiedAndAnyClearsOrExcludes)
 {
     using Page = UI::ServerBrowserFilterPage;
-    manager->m_noAdressableResources[EPage::ServerBrowserFilterPage] = manager->m_noAdressableMobileResources[EPage::ServerBrowserFilterPage] =
-        [](engine::Transform* parent) -> Orvo::UIPageBase* { return Page::Build(parent); };
+    manager->m_noAdressableResources[EPage::ServerBrowserFilterPage] =
+        manager->m_noAdressableMobileResources[EPage::ServerBrowserFilterPage] =
+            [](engine::Transform* parent) -> Orvo::UIPageBase* { return Page::Build(parent); };
     LoadPages({EPage::ServerBrowserFilterPage});
     manager->Push(EPage::ServerBrowserFilterPage, false, nullptr);
     driver->Step(3);
@@ -213,8 +224,10 @@ TEST_F(LeaderboardAndFilterTest, DeckFiltersKeepOneDeckFromUnspecifiedAndAnyClea
             if (d.Corporation == corporation && d.Any == any && (any || d.Deck == deck)) return d;
         return page->m_Decks.front();
     };
-    const int ondrel = static_cast<int>(ECorporationDeckId::Ondrel), drovia = static_cast<int>(ECorporationDeckId::Drovia);
-    EXPECT_TRUE(Page::IsSelected(button(true, ondrel), f) && Page::IsSelected(button(true, 0, true), f)) << "unspecified: all selected";
+    const int ondrel = static_cast<int>(ECorporationDeckId::Ondrel),
+              drovia = static_cast<int>(ECorporationDeckId::Drovia);
+    EXPECT_TRUE(Page::IsSelected(button(true, ondrel), f) && Page::IsSelected(button(true, 0, true), f))
+        << "unspecified: all selected";
     EXPECT_EQ(button(true, ondrel).Text->GetText(), LocalizationInterface::GetLocalizedText("Menus/Ondrel"));
     EXPECT_FALSE(page->m_DrawMethod.Next->IsInteractable()) << "no corporation deck chosen: no draw method";
 
@@ -228,7 +241,8 @@ TEST_F(LeaderboardAndFilterTest, DeckFiltersKeepOneDeckFromUnspecifiedAndAnyClea
     EXPECT_FALSE(Page::IsSelected(button(true, drovia), f));
     EXPECT_FALSE(Page::IsSelected(button(true, 0, true), f));
     EXPECT_EQ(button(true, drovia).Text->GetText(),
-              Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/DroviaNextIsActive"), LocalizationInterface::GetLocalizedText("Menus/Off")));
+              Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/DroviaNextIsActive"),
+                           LocalizationInterface::GetLocalizedText("Menus/Off")));
     EXPECT_TRUE(page->m_DrawMethod.Next->IsInteractable());
     EXPECT_EQ(page->m_DrawMethod.Text->GetText(), LocalizationInterface::GetLocalizedText("Menus/Any"));
     page->m_DrawMethod.Next->Press();

@@ -33,12 +33,15 @@ protected:
         FrontendTest::SetUp();
         app = engine::GameObject::Create("ApplicationManager")->AddComponent<ApplicationManager>();
         app->SetConfiguration(std::make_unique<Fennick::SaveModule::BaseConfiguration>());
-        manager->m_noAdressableResources[EPage::MainMenuPage] = manager->m_noAdressableMobileResources[EPage::MainMenuPage] =
-            [](engine::Transform* parent) -> Orvo::UIPageBase* { return MainMenuPage::Build(parent); };
-        manager->m_noAdressableResources[EPage::RatingPopupPage] = manager->m_noAdressableMobileResources[EPage::RatingPopupPage] =
-            [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::RatePopupPage::Build(parent); };
-        manager->m_noAdressableResources[EPage::GenericPopup] = manager->m_noAdressableMobileResources[EPage::GenericPopup] =
-            [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::GenericPopup::Build(parent); };
+        manager->m_noAdressableResources[EPage::MainMenuPage] =
+            manager->m_noAdressableMobileResources[EPage::MainMenuPage] =
+                [](engine::Transform* parent) -> Orvo::UIPageBase* { return MainMenuPage::Build(parent); };
+        manager->m_noAdressableResources[EPage::RatingPopupPage] =
+            manager->m_noAdressableMobileResources[EPage::RatingPopupPage] =
+                [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::RatePopupPage::Build(parent); };
+        manager->m_noAdressableResources[EPage::GenericPopup] =
+            manager->m_noAdressableMobileResources[EPage::GenericPopup] =
+                [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::GenericPopup::Build(parent); };
         LoadPages({EPage::MainMenuPage, EPage::RatingPopupPage, EPage::GenericPopup});
         closedToken = RatingPopup::OnRatingPopupClosed().Subscribe([this] { ++closed; });
     }
@@ -59,7 +62,10 @@ protected:
         driver->Step();
         return offered;
     }
-    UI::RatePopupPage* RatingPage() const { return dynamic_cast<UI::RatePopupPage*>(manager->GetPage(EPage::RatingPopupPage)); }
+    UI::RatePopupPage* RatingPage() const
+    {
+        return dynamic_cast<UI::RatePopupPage*>(manager->GetPage(EPage::RatingPopupPage));
+    }
 
     ApplicationManager* app = nullptr;
     int saves = 0, closed = 0, tutorials = 0;

@@ -29,12 +29,15 @@ protected:
     void SetUp() override
     {
         FrontendTest::SetUp();
-        manager->m_noAdressableResources[EPage::MainMenuPage] = manager->m_noAdressableMobileResources[EPage::MainMenuPage] =
-            [](engine::Transform* parent) -> Orvo::UIPageBase* { return MainMenuPage::Build(parent); };
-        manager->m_noAdressableResources[EPage::GenericPopup] = manager->m_noAdressableMobileResources[EPage::GenericPopup] =
-            [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::GenericPopup::Build(parent); };
-        manager->m_noAdressableResources[EPage::PlayerProfilePage] = manager->m_noAdressableMobileResources[EPage::PlayerProfilePage] =
-            [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::PlayerProfilePage::Build(parent); };
+        manager->m_noAdressableResources[EPage::MainMenuPage] =
+            manager->m_noAdressableMobileResources[EPage::MainMenuPage] =
+                [](engine::Transform* parent) -> Orvo::UIPageBase* { return MainMenuPage::Build(parent); };
+        manager->m_noAdressableResources[EPage::GenericPopup] =
+            manager->m_noAdressableMobileResources[EPage::GenericPopup] =
+                [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::GenericPopup::Build(parent); };
+        manager->m_noAdressableResources[EPage::PlayerProfilePage] =
+            manager->m_noAdressableMobileResources[EPage::PlayerProfilePage] =
+                [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::PlayerProfilePage::Build(parent); };
         LoadPages({EPage::MainMenuPage, EPage::GenericPopup, EPage::PlayerProfilePage});
         manager->Push(EPage::MainMenuPage, false, nullptr);
         driver->Step(2);
@@ -44,7 +47,8 @@ protected:
     }
     void TearDown() override
     {
-        if (auto* popup = CorvaneNet::CrossPromo::MoreGamesPopup::Instance()) engine::Object::DestroyImmediate(popup->GetGameObject());
+        if (auto* popup = CorvaneNet::CrossPromo::MoreGamesPopup::Instance())
+            engine::Object::DestroyImmediate(popup->GetGameObject());
         WebChecker::SetReachabilitySource({});
         MainMenuPage::ConnectivityCheckUrl.ResetRuntimeValue();
         UI::SignInFlow::Start = nullptr;
@@ -53,15 +57,19 @@ protected:
     }
     bool Pump(const std::function<bool()>& done)
     {
-        return PumpUntil(done, [this] {
-            events.Update();
-            driver->Step();
-        }, std::chrono::seconds(8));
+        return PumpUntil(
+            done,
+            [this] {
+                events.Update();
+                driver->Step();
+            },
+            std::chrono::seconds(8));
     }
     std::string PopupMessage() const
     {
         auto* popup = dynamic_cast<UI::GenericPopup*>(manager->GetPage(EPage::GenericPopup));
-        return popup && manager->IsPageInStack(EPage::GenericPopup) && popup->Message ? popup->Message->GetText() : std::string();
+        return popup && manager->IsPageInStack(EPage::GenericPopup) && popup->Message ? popup->Message->GetText()
+                                                                                      : std::string();
     }
 
     CorvaneNet::Foundation::EventManager events;

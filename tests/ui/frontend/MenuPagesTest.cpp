@@ -21,7 +21,8 @@ TEST_F(MenuPagesTest, TheLegalWindowSlidesOneParagraphAtATimeWithinItsBounds)
     tab.keyPrefixe = "Legal/TOS_";
     tab.UpdateText();
     ASSERT_EQ(tab.linesCount.size(), 4u);
-    EXPECT_EQ(tab.Text.rfind(LocalizationInterface::GetLocalizedText("Legal/TOS_01"), 0), 0u) << "the window starts at paragraph 01";
+    EXPECT_EQ(tab.Text.rfind(LocalizationInterface::GetLocalizedText("Legal/TOS_01"), 0), 0u)
+        << "the window starts at paragraph 01";
     EXPECT_EQ(tab.linesCount[0], 3) << "a one-line paragraph and its two line feeds";
     // Scrolling towards the end moves the window once per qualifying change, up to paragraphs 12 to 15.
     float v = 1.f;
@@ -53,7 +54,8 @@ TEST_F(MenuPagesTest, TheLanguagePageOffersEveryLanguageButTheCurrentOne)
     auto* page = UI::SettingPage::Build(manager->GetTransform());
     ASSERT_FALSE(page->m_Buttons.empty());
     page->SetCurrentLanguageButton();
-    for (const auto& b : page->m_Buttons) EXPECT_EQ(b.Button->IsInteractable(), b.Language != LocalizationInterface::Language()) << b.Language;
+    for (const auto& b : page->m_Buttons)
+        EXPECT_EQ(b.Button->IsInteractable(), b.Language != LocalizationInterface::Language()) << b.Language;
 }
 
 TEST_F(MenuPagesTest, ALocalGameIsNamedByItsOpponents)
@@ -71,7 +73,8 @@ TEST_F(MenuPagesTest, ALocalGameIsNamedByItsOpponents)
     seat(EAgentType::Human);
     seat(EAgentType::AI);
     EXPECT_EQ(UI::ResumeGamePageGameInfo::OpponentsText(save),
-              "VS " + LocalizationInterface::GetLocalizedText("Menus/Human") + " (2), " + LocalizationInterface::GetLocalizedText("Menus/AI") + " (1)");
+              "VS " + LocalizationInterface::GetLocalizedText("Menus/Human") + " (2), " +
+                  LocalizationInterface::GetLocalizedText("Menus/AI") + " (1)");
 }
 
 }  // namespace

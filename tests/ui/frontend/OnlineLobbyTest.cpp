@@ -48,12 +48,15 @@ protected:
         peer.ServeGames();
         ada = std::make_unique<Side>(peer, "ada");
         bob = std::make_unique<Side>(peer, "bob");
-        manager->m_noAdressableResources[EPage::GameCreationPageOnline] = manager->m_noAdressableMobileResources[EPage::GameCreationPageOnline] =
-            [](engine::Transform* parent) -> Orvo::UIPageBase* { return GameCreationPage::Build(parent, true); };
-        manager->m_noAdressableResources[EPage::ServerBrowserPage] = manager->m_noAdressableMobileResources[EPage::ServerBrowserPage] =
-            [](engine::Transform* parent) -> Orvo::UIPageBase* { return ServerBrowserPage::Build(parent); };
-        manager->m_noAdressableResources[EPage::GenericPopup] = manager->m_noAdressableMobileResources[EPage::GenericPopup] =
-            [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::GenericPopup::Build(parent); };
+        manager->m_noAdressableResources[EPage::GameCreationPageOnline] =
+            manager->m_noAdressableMobileResources[EPage::GameCreationPageOnline] =
+                [](engine::Transform* parent) -> Orvo::UIPageBase* { return GameCreationPage::Build(parent, true); };
+        manager->m_noAdressableResources[EPage::ServerBrowserPage] =
+            manager->m_noAdressableMobileResources[EPage::ServerBrowserPage] =
+                [](engine::Transform* parent) -> Orvo::UIPageBase* { return ServerBrowserPage::Build(parent); };
+        manager->m_noAdressableResources[EPage::GenericPopup] =
+            manager->m_noAdressableMobileResources[EPage::GenericPopup] =
+                [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::GenericPopup::Build(parent); };
         LoadPages({EPage::GameCreationPageOnline, EPage::ServerBrowserPage, EPage::GenericPopup});
     }
     void TearDown() override
@@ -88,13 +91,20 @@ protected:
         step();
         return PumpUntil(condition, step, std::chrono::seconds(5));
     }
-    GameCreationPage* Creation() const { return dynamic_cast<GameCreationPage*>(manager->GetPage(EPage::GameCreationPageOnline)); }
-    ServerBrowserPage* Browser() const { return dynamic_cast<ServerBrowserPage*>(manager->GetPage(EPage::ServerBrowserPage)); }
+    GameCreationPage* Creation() const
+    {
+        return dynamic_cast<GameCreationPage*>(manager->GetPage(EPage::GameCreationPageOnline));
+    }
+    ServerBrowserPage* Browser() const
+    {
+        return dynamic_cast<ServerBrowserPage*>(manager->GetPage(EPage::ServerBrowserPage));
+    }
     // Ada creates a public two-seat game from the page; its id.
     std::int64_t CreateFromThePage()
     {
         Use(ada.get());
-        manager->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::GameSettings, true, false));
+        manager->Push(EPage::GameCreationPageOnline, false,
+                      GameCreationData::Create(ECreationPanel::GameSettings, true, false));
         driver->Step(3);
         GameCreationPage* page = Creation();
         EXPECT_EQ(page->m_Players.size(), 1u);
@@ -152,8 +162,9 @@ TEST_F(OnlineLobbyTest, ARefusedJoinShowsTheJoinErrorAndClosesThePage)
     setup.Players = 2;
     setup.Name = "Locked table";
     bool made = false;
-    ada->Lobby->CreateGame(ada->Creation->ConfigurationFor(setup), "its-own-secret",
-                           [&](LobbyWorkflow::Error error, const com::quillory::async::GameDetails*) { made = !error; });
+    ada->Lobby->CreateGame(
+        ada->Creation->ConfigurationFor(setup), "its-own-secret",
+        [&](LobbyWorkflow::Error error, const com::quillory::async::GameDetails*) { made = !error; });
     ASSERT_TRUE(Pump([&] { return made; }));
     Use(bob.get());
     ASSERT_TRUE(Pump([&] { return bob->Lobby->Games().size() == 1; }));
@@ -163,7 +174,8 @@ TEST_F(OnlineLobbyTest, ARefusedJoinShowsTheJoinErrorAndClosesThePage)
     ASSERT_EQ(Browser()->m_GameInfos.count(id), 1u);
     Browser()->m_GameInfos.at(id)->m_MainButton->Press();
     ASSERT_TRUE(manager->IsPageInStack(EPage::GameCreationPageOnline));
-    ASSERT_TRUE(Pump([&] { return !manager->IsPageInStack(EPage::GameCreationPageOnline); })) << "the refusal closes the page";
+    ASSERT_TRUE(Pump([&] { return !manager->IsPageInStack(EPage::GameCreationPageOnline); }))
+        << "the refusal closes the page";
     ASSERT_TRUE(manager->IsPageInStack(EPage::GenericPopup));
     auto* popup = dynamic_cast<UI::GenericPopup*>(manager->GetPage(EPage::GenericPopup));
     ASSERT_NE(popup, nullptr);
@@ -177,7 +189,8 @@ TEST_F(OnlineLobbyTest, APrivateGameInvitesFriendsFromTheInvitePanel)
     const std::int32_t bobId = bob->Id();
     ada->Handler->Social().AddFriend(bobId);
     ASSERT_TRUE(Pump([&] { return ada->Handler->Social().IsFriend(bobId); }));
-    manager->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::GameSettings, true, true));
+    manager->Push(EPage::GameCreationPageOnline, false,
+                  GameCreationData::Create(ECreationPanel::GameSettings, true, true));
     driver->Step(2);
     GameCreationPage* page = Creation();
     ASSERT_NE(page->m_invitePlayer, nullptr);
@@ -216,7 +229,8 @@ TEST_F(OnlineLobbyTest, APrivateGameIsEngagedWithItsInviteesAndStartsForItsCreat
     const std::int32_t bobId = bob->Id();
     ada->Handler->Social().AddFriend(bobId);
     ASSERT_TRUE(Pump([&] { return ada->Handler->Social().IsFriend(bobId); }));
-    manager->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::GameSettings, true, true));
+    manager->Push(EPage::GameCreationPageOnline, false,
+                  GameCreationData::Create(ECreationPanel::GameSettings, true, true));
     driver->Step(2);
     GameCreationPage* page = Creation();
     page->AddPlayerObj->Press();
@@ -224,7 +238,8 @@ TEST_F(OnlineLobbyTest, APrivateGameIsEngagedWithItsInviteesAndStartsForItsCreat
     page->m_invitePlayer->Items()[0]->m_Button->Press();
     page->m_invitePlayer->btnDone->Press();
     ASSERT_EQ(page->m_Players.size(), 2u);
-    EXPECT_EQ(page->MakeSetup().Invitees, (std::vector<std::int32_t>{ada->Id(), bobId})) << "every seat is named, the creator's first";
+    EXPECT_EQ(page->MakeSetup().Invitees, (std::vector<std::int32_t>{ada->Id(), bobId}))
+        << "every seat is named, the creator's first";
     driver->Step();
     ASSERT_TRUE(page->CreateButton->IsInteractable());
     page->CreateButton->Press();
@@ -251,7 +266,8 @@ TEST_F(OnlineLobbyTest, APrivateGameIsEngagedWithItsInviteesAndStartsForItsCreat
     // The invitee is offered the invitation; the acceptance fills the seat and the creator's page starts the game.
     ASSERT_TRUE(Pump([&] {
         const auto& invitations = bob->Handler->InviteGameList();
-        return std::any_of(invitations.begin(), invitations.end(), [id](const auto& game) { return game.gameId == id; });
+        return std::any_of(invitations.begin(), invitations.end(),
+                           [id](const auto& game) { return game.gameId == id; });
     }));
     EXPECT_FALSE(started);
     bob->Handler->AnswerInvite(id, true);
@@ -260,7 +276,9 @@ TEST_F(OnlineLobbyTest, APrivateGameIsEngagedWithItsInviteesAndStartsForItsCreat
     EXPECT_EQ(page->WaitingRows(), 0);
     EXPECT_EQ(page->m_Players[1]->WwwId, bobId);
     EXPECT_EQ(page->m_Players[1]->PlayerName->GetText(), "bob");
-    peer.WithServer([&](SolwendTest::PeerGameServer& server) { EXPECT_EQ(server.Games().at(id).Status, com::quillory::async::IN_PROGRESS); });
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) {
+        EXPECT_EQ(server.Games().at(id).Status, com::quillory::async::IN_PROGRESS);
+    });
 }
 
 TEST_F(OnlineLobbyTest, AGameWithAnIgnoredPlayerIsNotListedAndAPrivateLobbyWaitsOnItsChatLobby)
@@ -272,8 +290,9 @@ TEST_F(OnlineLobbyTest, AGameWithAnIgnoredPlayerIsNotListedAndAPrivateLobbyWaits
     GameSetup setup;
     setup.Players = 2;
     bool made = false;
-    ada->Lobby->CreateGame(ada->Creation->ConfigurationFor(setup), "",
-                           [&](LobbyWorkflow::Error error, const com::quillory::async::GameDetails*) { made = !error; });
+    ada->Lobby->CreateGame(
+        ada->Creation->ConfigurationFor(setup), "",
+        [&](LobbyWorkflow::Error error, const com::quillory::async::GameDetails*) { made = !error; });
     ASSERT_TRUE(Pump([&] { return made && bob->Lobby->Games().size() == 1; }));
     manager->Push(EPage::ServerBrowserPage, false, nullptr);
     driver->Step(2);

@@ -69,8 +69,9 @@ protected:
         lobby->EnterLobby([&](LobbyWorkflow::Error e) { inToo = !e; });
         ASSERT_TRUE(creator.PumpUntil([&] { return in; }));
         ASSERT_TRUE(browser.PumpUntil([&] { return inToo; }));
-        manager->m_noAdressableResources[EPage::ServerBrowserPage] = manager->m_noAdressableMobileResources[EPage::ServerBrowserPage] =
-            [](engine::Transform* parent) -> Orvo::UIPageBase* { return ServerBrowserPage::Build(parent); };
+        manager->m_noAdressableResources[EPage::ServerBrowserPage] =
+            manager->m_noAdressableMobileResources[EPage::ServerBrowserPage] =
+                [](engine::Transform* parent) -> Orvo::UIPageBase* { return ServerBrowserPage::Build(parent); };
         LoadPages({EPage::ServerBrowserPage});
     }
     void TearDown() override
@@ -90,14 +91,18 @@ protected:
         configuration.set_timeout(7200);
         configuration.set_data(data);
         bool made = false;
-        creatorLobby->CreateGame(configuration, "", [&](LobbyWorkflow::Error e, const async::GameDetails*) { made = !e; });
+        creatorLobby->CreateGame(configuration, "",
+                                 [&](LobbyWorkflow::Error e, const async::GameDetails*) { made = !e; });
         ASSERT_TRUE(creator.PumpUntil([&] { return made; })) << name;
     }
     bool BrowserSees(std::size_t count)
     {
         return browser.PumpUntil([&] { return lobby->Games().size() == count; });
     }
-    ServerBrowserPage* Page() const { return dynamic_cast<ServerBrowserPage*>(manager->GetPage(EPage::ServerBrowserPage)); }
+    ServerBrowserPage* Page() const
+    {
+        return dynamic_cast<ServerBrowserPage*>(manager->GetPage(EPage::ServerBrowserPage));
+    }
     UI::GameInfoUI* RowNamed(const std::string& name) const
     {
         for (const auto& [id, row] : Page()->m_GameInfos)
@@ -159,8 +164,10 @@ TEST_F(ServerBrowserTest, ListsTheLobbysGamesLeavingOutOneThatDoesNotDecode)
 // A game with one of the user's friends among its players carries the friend mark; the others do not.
 TEST_F(ServerBrowserTest, AGameWithAFriendAmongItsPlayersCarriesTheFriendMark)
 {
-    general = std::make_unique<CorvaneNet::Network::ScalableServer::GeneralWorkflow>(browser.Connection(), browser.Authentication());
-    chats = std::make_unique<CorvaneNet::Network::ScalableServer::ChatWorkflow>(browser.Connection(), browser.Authentication());
+    general = std::make_unique<CorvaneNet::Network::ScalableServer::GeneralWorkflow>(browser.Connection(),
+                                                                                     browser.Authentication());
+    chats = std::make_unique<CorvaneNet::Network::ScalableServer::ChatWorkflow>(browser.Connection(),
+                                                                                browser.Authentication());
     handler->AttachSocial(*general, *lobby, *chats, [](const std::string& key) { return key; });
     UI::GameLauncher::OnlineHandler = handler.get();
     struct Forget {

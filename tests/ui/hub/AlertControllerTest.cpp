@@ -25,7 +25,8 @@ protected:
     void TearDown() override
     {
         engine::Debug::LogMessageReceivedThreaded().Unsubscribe(token);
-        if (AlertController* alert = AlertController::Current()) engine::Object::DestroyImmediate(alert->GetGameObject());
+        if (AlertController* alert = AlertController::Current())
+            engine::Object::DestroyImmediate(alert->GetGameObject());
         KitTest::TearDown();
     }
     int Count(const std::string& part) const
@@ -99,7 +100,8 @@ TEST_F(AlertControllerTest, EveryFillIsAVisibleDebugEventOfTheCurrentScreen)
     EXPECT_EQ(first.Type, "DEBUG");
     EXPECT_EQ(*first.Properties.Find("is_visible"), AnalyticsValue(true));
     EXPECT_EQ(*first.Properties.Find("message_type"), AnalyticsValue(std::string("alert")));
-    EXPECT_EQ(*first.Properties.Find("message_content"), AnalyticsValue(std::string("Connection lost - Reconnecting...")));
+    EXPECT_EQ(*first.Properties.Find("message_content"),
+              AnalyticsValue(std::string("Connection lost - Reconnecting...")));
     EXPECT_EQ(*first.Properties.Find("screen_current"), AnalyticsValue(std::string("authentication_flow_login")));
     EXPECT_EQ(*sink->Events[2].Properties.Find("message_content"), AnalyticsValue(std::string("Only a message")));
     engine::Object::DestroyImmediate(analytics->GetGameObject());

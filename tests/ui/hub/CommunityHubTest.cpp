@@ -18,7 +18,8 @@ public:
     {
         if (_root) return;
         ++loaded;
-        _root = engine::UiFactory::CreateRect("Page" + std::to_string(reinterpret_cast<std::uintptr_t>(this) % 1000), nullptr)
+        _root = engine::UiFactory::CreateRect("Page" + std::to_string(reinterpret_cast<std::uintptr_t>(this) % 1000),
+                                              nullptr)
                     ->GetGameObject();
     }
     void DisposeDisplayedContent() override
@@ -32,8 +33,14 @@ public:
 
 struct Outcome {
     int success = 0, failure = 0;
-    RequiredOnlineStatus::Action Ok() { return [this] { ++success; }; }
-    RequiredOnlineStatus::Action Ko() { return [this] { ++failure; }; }
+    RequiredOnlineStatus::Action Ok()
+    {
+        return [this] { ++success; };
+    }
+    RequiredOnlineStatus::Action Ko()
+    {
+        return [this] { ++failure; };
+    }
     bool Answered() const { return success + failure > 0; }
 };
 
@@ -54,8 +61,10 @@ TEST_F(HubTest, LaunchStopAndThePolledStateFollowTheAccountAndTheNetwork)
     EXPECT_TRUE(hub->HasPrivateScopeToken());
 
     std::vector<std::string> seen;
-    hub->networkReachabilityDidChange.Subscribe([&](bool v) { seen.push_back(std::string("net ") + (v ? "on" : "off")); });
-    hub->privateScopeTokenDidChange.Subscribe([&](bool v) { seen.push_back(std::string("private ") + (v ? "on" : "off")); });
+    hub->networkReachabilityDidChange.Subscribe(
+        [&](bool v) { seen.push_back(std::string("net ") + (v ? "on" : "off")); });
+    hub->privateScopeTokenDidChange.Subscribe(
+        [&](bool v) { seen.push_back(std::string("private ") + (v ? "on" : "off")); });
     hub->UserDetailsDidChange.Subscribe([&](CommunityHub::User u) { seen.push_back(u ? "user" : "no user"); });
     gate->LogOut();
     Step();
@@ -111,15 +120,18 @@ TEST_F(HubTest, WithoutNetworkEveryGateButTheFirstFailsAtOnceAndSendsNothing)
     Outcome none;
     hub->RequireOnlineStatus<NoOnlineConnectionStatus>(none.Ok(), none.Ko());
     EXPECT_EQ(none.success, 1) << "before RequireOnlineStatus returns";
-    hub->RequiredOnlineStatusForType<InternetConnectionStatus>()->method = InternetConnectionStatus::Method::HttpRequestToURL;
+    hub->RequiredOnlineStatusForType<InternetConnectionStatus>()->method =
+        InternetConnectionStatus::Method::HttpRequestToURL;
     hub->RequiredOnlineStatusForType<InternetConnectionStatus>()->targetURL = web.BaseUrl() + "/probe";
     Outcome outcomes[6];
     hub->RequireOnlineStatus<InternetConnectionStatus>(outcomes[0].Ok(), outcomes[0].Ko());
     hub->RequireOnlineStatus<InternetConnectionWithPublicScopeTokenStatus>(outcomes[1].Ok(), outcomes[1].Ko());
     hub->RequireOnlineStatus<InternetConnectionWithPrivateScopeTokenOptionalStatus>(outcomes[2].Ok(), outcomes[2].Ko());
     hub->RequireOnlineStatus<InternetConnectionWithPrivateScopeTokenRequiredStatus>(outcomes[3].Ok(), outcomes[3].Ko());
-    hub->RequireOnlineStatus<InternetConnectionWithScalableServerConnectionOptionalStatus>(outcomes[4].Ok(), outcomes[4].Ko());
-    hub->RequireOnlineStatus<InternetConnectionWithScalableServerConnectionRequiredStatus>(outcomes[5].Ok(), outcomes[5].Ko());
+    hub->RequireOnlineStatus<InternetConnectionWithScalableServerConnectionOptionalStatus>(outcomes[4].Ok(),
+                                                                                           outcomes[4].Ko());
+    hub->RequireOnlineStatus<InternetConnectionWithScalableServerConnectionRequiredStatus>(outcomes[5].Ok(),
+                                                                                           outcomes[5].Ko());
     for (const Outcome& o : outcomes) EXPECT_EQ(o.failure, 1);
     PumpFor(0.1);
     EXPECT_TRUE(web.Requests().empty());
@@ -221,13 +233,15 @@ TEST_F(HubTest, AGameServerGateFailsOnARefusedLoginATimeOutAndASignOutInsteadOfW
     refusing.SetSilent(true);
     hub->Sources().ScalableServerTimeout = std::chrono::milliseconds(400);
     Outcome timedOut;
-    hub->RequireOnlineStatus<InternetConnectionWithScalableServerConnectionRequiredStatus>(timedOut.Ok(), timedOut.Ko());
+    hub->RequireOnlineStatus<InternetConnectionWithScalableServerConnectionRequiredStatus>(timedOut.Ok(),
+                                                                                           timedOut.Ko());
     ASSERT_TRUE(Pump([&] { return timedOut.Answered(); }, 5));
     EXPECT_EQ(timedOut.failure, 1);
 
     hub->Sources().ScalableServerTimeout = std::chrono::seconds(30);
     Outcome signedOut;
-    hub->RequireOnlineStatus<InternetConnectionWithScalableServerConnectionOptionalStatus>(signedOut.Ok(), signedOut.Ko());
+    hub->RequireOnlineStatus<InternetConnectionWithScalableServerConnectionOptionalStatus>(signedOut.Ok(),
+                                                                                           signedOut.Ko());
     PumpFor(0.05);
     EXPECT_FALSE(signedOut.Answered());
     gate->LogOut();

@@ -57,7 +57,8 @@ protected:
         SignInSilently();
         hub = Launch();
         bool done = false;
-        hub->RequireOnlineStatus<InternetConnectionWithScalableServerConnectionRequiredStatus>([&] { done = true; }, {});
+        hub->RequireOnlineStatus<InternetConnectionWithScalableServerConnectionRequiredStatus>([&] { done = true; },
+                                                                                               {});
         ASSERT_TRUE(Pump([&] { return done && services->Handler().ConnectedPlayer().has_value(); }));
     }
     std::int32_t AccountOf(const std::string& login)
@@ -103,10 +104,12 @@ TEST_F(CommunityPanelsTest, ScrollingNearTheBottomGlidesToTheEndBeforeTheNextBat
     const float gliding = view->GetNormalizedPosition().y;
     EXPECT_GT(gliding, 0.f);
     EXPECT_LT(gliding, 0.08f);
-    EXPECT_EQ(board->Rows().size(), std::size_t(CommunityHubLeaderboard::ITERATION_SHOWED)) << "no row while the view glides";
+    EXPECT_EQ(board->Rows().size(), std::size_t(CommunityHubLeaderboard::ITERATION_SHOWED))
+        << "no row while the view glides";
     ASSERT_TRUE(Pump([&] { return view->GetNormalizedPosition().y <= 1e-4f; }));
     EXPECT_GE(engine::Time::GetUnscaledTime() - start, CommunityHubLeaderboard::SCROLL_SECONDS - 1e-3);
-    EXPECT_EQ(board->Rows().size(), std::size_t(CommunityHubLeaderboard::ITERATION_SHOWED)) << "the rows come at the end";
+    EXPECT_EQ(board->Rows().size(), std::size_t(CommunityHubLeaderboard::ITERATION_SHOWED))
+        << "the rows come at the end";
     ASSERT_TRUE(Pump([&] { return !board->IsBatchRunning(); }));
     EXPECT_EQ(board->Rows().size(), 60u);
     EXPECT_EQ(board->Rows().back()->PlayerNameTxt->GetText(), "p59");
@@ -118,8 +121,12 @@ TEST_F(CommunityPanelsTest, TheLeaderboardListsTheRanksWithTheUsersOwnRowApartAn
     service.With([&](SolwendTest::WebServicePeer::State& s) {
         for (int i = 0; i < 6; ++i) {
             int id = i == 2 ? 1001 : (i == 4 ? bob : i == 5 ? 1003 : 2000 + i);
-            s.Ranks.push_back({{"id", id}, {"name", i == 2 ? "AdaLove" : "p" + std::to_string(i)}, {"nbgames", 40 - i},
-                               {"karma", 50}, {"score", 2000 - 100 * i}, {"rank", i + 1}});
+            s.Ranks.push_back({{"id", id},
+                               {"name", i == 2 ? "AdaLove" : "p" + std::to_string(i)},
+                               {"nbgames", 40 - i},
+                               {"karma", 50},
+                               {"score", 2000 - 100 * i},
+                               {"rank", i + 1}});
         }
     });
     GoOnline();
@@ -155,8 +162,9 @@ TEST_F(CommunityPanelsTest, TheLeaderboardListsTheRanksWithTheUsersOwnRowApartAn
     record.name = "Ada";
     record.nb_games = 12;
     own->SetPlayer(record);
-    EXPECT_EQ(own->LeaderboardRankTxt->GetText() + own->PlayerRankingTxt->GetText() + own->PlayerGamesPlayedTxt->GetText(),
-              "--12/20");
+    EXPECT_EQ(
+        own->LeaderboardRankTxt->GetText() + own->PlayerRankingTxt->GetText() + own->PlayerGamesPlayedTxt->GetText(),
+        "--12/20");
     record.nb_games = 30;
     record.rank = 0;
     record.rank_score = 1234.6;
@@ -172,9 +180,15 @@ TEST_F(CommunityPanelsTest, AProfileWhoseAvatarCannotLoadSaysSoInTheLog)
     ServeAvatars();
     PlayerProfileComponent* profile = PlayerProfileComponent::Build(canvas->GetTransform());
     profile->ConfigurePlayer(std::nullopt, true, "nowhere.png", "cy", 42);
-    ASSERT_TRUE(Pump([&] { return Logged("LoadPlayerAvatar has an error aRankInfo is null :: qvdInfoPanelIsActive is True :: login : cy / id : 42"); }));
+    ASSERT_TRUE(Pump([&] {
+        return Logged(
+            "LoadPlayerAvatar has an error aRankInfo is null :: qvdInfoPanelIsActive is True :: login : cy / id : 42");
+    }));
     profile->ConfigurePlayer(RankRecord(1003, "CyRidge", 30, 4, 80, 1500, std::nullopt), false, "robot.png", "", -1);
-    ASSERT_TRUE(Pump([&] { return profile->m_AvatarImg->sprite != nullptr && profile->m_AvatarImg->sprite != services->Avatars().defaultAvatar; }));
+    ASSERT_TRUE(Pump([&] {
+        return profile->m_AvatarImg->sprite != nullptr &&
+               profile->m_AvatarImg->sprite != services->Avatars().defaultAvatar;
+    }));
     EXPECT_FALSE(Logged("aRankInfo => id : 1003")) << "a loaded avatar logs nothing";
 }
 
@@ -194,10 +208,12 @@ TEST_F(CommunityPanelsTest, AProfileShowsThePlayersFiguresAndItsButtonsFollowThe
     profile->AddFriendButton->OnClick().Raise();
     ASSERT_TRUE(Pump([&] { return services->Handler().Social().IsFriend(bob); }));
     EXPECT_TRUE(profile->AddFriendButton->GetGameObject()->GetActiveSelf());
-    EXPECT_FALSE(profile->IgnoreButton->GetGameObject()->GetActiveSelf()) << "a friend is not offered the ignore button";
+    EXPECT_FALSE(profile->IgnoreButton->GetGameObject()->GetActiveSelf())
+        << "a friend is not offered the ignore button";
     profile->AddFriendButton->OnClick().Raise();
     ASSERT_TRUE(Pump([&] { return !services->Handler().Social().IsFriend(bob); }));
-    EXPECT_TRUE(profile->IgnoreButton->GetGameObject()->GetActiveSelf()) << "after the removal the ignore button is back";
+    EXPECT_TRUE(profile->IgnoreButton->GetGameObject()->GetActiveSelf())
+        << "after the removal the ignore button is back";
 
     profile->ConfigurePlayer(RankRecord(bob, "bob", 20, 4, 80, 1500, std::nullopt), false, "", "", -1);
     EXPECT_EQ(profile->TxtRanking->GetText(), "1500");
@@ -243,7 +259,8 @@ TEST_F(CommunityPanelsTest, TheAccountPageChangesTheEmailFollowsTheSignInStateAn
     ASSERT_TRUE(Pump([&] { return page->emailLabel->GetText() == "ada.new@example.org"; }));
     ASSERT_TRUE(Pump([] { return SSO::UpdateEmailPopUp::Current() == nullptr; }));
     const auto requests = web.Requests();
-    auto put = std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.Method == "PUT" && r.Path == "/main/v1/user/me/email"; });
+    auto put = std::find_if(requests.begin(), requests.end(),
+                            [](const auto& r) { return r.Method == "PUT" && r.Path == "/main/v1/user/me/email"; });
     ASSERT_NE(put, requests.end());
     const auto body = nlohmann::json::parse(put->Body);
     EXPECT_EQ(body.value("email", ""), "ada.new@example.org");
@@ -269,7 +286,8 @@ TEST_F(CommunityPanelsTest, TheAccountPageChangesTheEmailFollowsTheSignInStateAn
     EXPECT_EQ(url.find("access_token"), std::string::npos);
     EXPECT_EQ(url.find(gate->AccessToken().value_or("?")), std::string::npos) << "no token in an address";
     const auto posted = web.Requests();
-    auto code = std::find_if(posted.begin(), posted.end(), [](const auto& r) { return r.Path == "/main/v2/oauth/cl2is/code"; });
+    auto code =
+        std::find_if(posted.begin(), posted.end(), [](const auto& r) { return r.Path == "/main/v2/oauth/cl2is/code"; });
     ASSERT_NE(code, posted.end());
     EXPECT_EQ(code->FormFields()["client_id"], "solwend-client");
 

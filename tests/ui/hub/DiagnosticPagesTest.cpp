@@ -71,7 +71,8 @@ TEST_F(DiagnosticPagesTest, AConsoleRowShowsTheWholeLineOrTheModuleAndAShortForm
     };
     for (const auto& c : cases)
         EXPECT_EQ(engine::StripRichText(ConsoleTableViewCell::RowText(c.item)), c.shown) << c.item.CompleteLogString;
-    EXPECT_NE(ConsoleTableViewCell::RowText(cases[1].item).find("<b>[Lobby]</b>"), std::string::npos) << "the module in bold";
+    EXPECT_NE(ConsoleTableViewCell::RowText(cases[1].item).find("<b>[Lobby]</b>"), std::string::npos)
+        << "the module in bold";
 }
 
 TEST_F(DiagnosticPagesTest, TheConsolePageCountsEveryLineAndListsThoseAtTheThreshold)
@@ -98,8 +99,9 @@ TEST_F(DiagnosticPagesTest, TheConsolePageCountsEveryLineAndListsThoseAtTheThres
     EXPECT_GE(infos, 1);
     EXPECT_GE(tally[1], 1);
     EXPECT_EQ(infos, tally[0]);
-    EXPECT_EQ(engine::StripRichText(c->SummaryText()), "Info: " + std::to_string(tally[0]) + "  Warning: " +
-                                                           std::to_string(tally[1]) + "  Error: " + std::to_string(tally[2]));
+    EXPECT_EQ(engine::StripRichText(c->SummaryText()), "Info: " + std::to_string(tally[0]) +
+                                                           "  Warning: " + std::to_string(tally[1]) +
+                                                           "  Error: " + std::to_string(tally[2]));
 
     c->_severitySlider->SetValue(2.6f);
     EXPECT_EQ(c->Threshold(), Verbosity::WARNING);
@@ -141,10 +143,12 @@ TEST_F(DiagnosticPagesTest, TheConsolePageCountsEveryLineAndListsThoseAtTheThres
 TEST_F(DiagnosticPagesTest, TheKeyValueViewerHidesTheStoredRefreshTokens)
 {
     CorvaneNet::Foundation::KeyValueStore::SetTrackUsageSource([] { return true; });
-    CorvaneNet::Foundation::KeyValueStore::SetInstance(std::make_unique<CorvaneNet::Foundation::PlayerPrefsKeyValueStore>());
+    CorvaneNet::Foundation::KeyValueStore::SetInstance(
+        std::make_unique<CorvaneNet::Foundation::PlayerPrefsKeyValueStore>());
     SignInSilently();
     CorvaneNet::Foundation::KeyValueStore::SetString("FavouriteColour", "teal");
-    const std::string stored = CorvaneNet::Foundation::KeyValueStore::GetString(CorvaneNet::Network::OAuthGate::kRefreshTokensKey);
+    const std::string stored =
+        CorvaneNet::Foundation::KeyValueStore::GetString(CorvaneNet::Network::OAuthGate::kRefreshTokensKey);
     ASSERT_FALSE(stored.empty()) << "the sign-in stored its refresh token";
     const std::string text = ConsoleContentController::KeyValueStoreText();
     EXPECT_NE(text.find("FavouriteColour</b> = teal <i>(string)</i>"), std::string::npos) << text;
@@ -159,7 +163,8 @@ TEST_F(DiagnosticPagesTest, TheKeyValueViewerHidesTheStoredRefreshTokens)
 TEST_F(DiagnosticPagesTest, TheServerLogPageFiltersBySeverityAndFollowsTheBoundedLog)
 {
     SS::ScalableServerLog log(10);
-    for (int i = 0; i < 10; ++i) log.PushMessage("line " + std::to_string(i), i % 3 == 0 && i > 0 ? Verbosity::WARNING : Verbosity::INFO);
+    for (int i = 0; i < 10; ++i)
+        log.PushMessage("line " + std::to_string(i), i % 3 == 0 && i > 0 ? Verbosity::WARNING : Verbosity::INFO);
     ScalableServerLogContentController* c = ScalableServerLogContentController::Build(canvas->GetTransform());
     c->SetScalableServerLog(&log);
     Step();
@@ -266,7 +271,8 @@ TEST_F(DiagnosticPagesTest, TheAnalyticsPageShowsEventsWithTheirPropertiesAndExp
 TEST_F(DiagnosticPagesTest, TheSwitchesMakeThePagesInOrderAndAnIncompleteTemplateIsRefused)
 {
     Fennick::RuntimeConfig::DebugToolsParameters switches;
-    switches.enableConsole = switches.enableOnlineCommandRoom = switches.enableScalableServerLog = switches.enableAnalytics = true;
+    switches.enableConsole = switches.enableOnlineCommandRoom = switches.enableScalableServerLog =
+        switches.enableAnalytics = true;
     HubDebugPages pages(switches);
     std::vector<std::string> names;
     for (CommunityHubContent* p : pages.Pages()) names.push_back(p->ToString());
@@ -306,7 +312,8 @@ TEST_F(DiagnosticPagesTest, TheCommandRoomShowsTheLinksAndChangesTheGameServerHo
     Step();
     auto& link = *services->Server().GetServerConnection();
     const std::string remote = link.RemoteIP().value_or("");
-    EXPECT_EQ(c->_serverConnectionStatusLabel->GetText(), "Connected - <link=" + remote + "><u>" + remote + "</u></link>");
+    EXPECT_EQ(c->_serverConnectionStatusLabel->GetText(),
+              "Connected - <link=" + remote + "><u>" + remote + "</u></link>");
     EXPECT_EQ(c->_serverConnectionIndicator->color, c->_availableColor);
     // A click on the address in the label copies it.
     engine::Clipboard::Set("");
@@ -320,7 +327,8 @@ TEST_F(DiagnosticPagesTest, TheCommandRoomShowsTheLinksAndChangesTheGameServerHo
     EXPECT_EQ(engine::Clipboard::Get(), remote);
     const auto& me = *services->Server().GetAuthenticationWorkflow()->AuthenticatedPlayer();
     EXPECT_EQ(c->_serverAuthenticationStatusLabel->GetText(),
-              "Authenticated as " + me.name() + " (" + std::to_string(me.w_w_w_id()) + ")") << "no push token, nothing after";
+              "Authenticated as " + me.name() + " (" + std::to_string(me.w_w_w_id()) + ")")
+        << "no push token, nothing after";
     EXPECT_EQ(c->_networkStatusLabel->GetText(), "Internet reachable via local area network");
     EXPECT_NE(c->_oauthStatusLabel->GetText().find("expiration: "), std::string::npos);
     EXPECT_TRUE(c->_sendRequestButtons[0]->GetInteractable());

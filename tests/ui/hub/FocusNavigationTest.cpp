@@ -362,8 +362,10 @@ TEST_F(FocusNavigationTest, AnOnlinePopUpOverAPageIsTheTopLayerAndKeepsWhatIsTyp
 {
     namespace W = HubWidgets;
     W::PopUp popUp = W::CreatePopUp("SignInPopUp", 620.f, 440.f);
-    engine::InputField* field = W::Field(popUp.window, "InputField", "SSO.LoginPanel.Placeholder", 60.f, 130.f, 500.f, 48.f);
-    engine::Button* confirm = W::Button(popUp.window, "ConfirmButton", "SSO.LoginPanel.Next", 390.f, 360.f, 200.f, 48.f);
+    engine::InputField* field =
+        W::Field(popUp.window, "InputField", "SSO.LoginPanel.Placeholder", 60.f, 130.f, 500.f, 48.f);
+    engine::Button* confirm =
+        W::Button(popUp.window, "ConfirmButton", "SSO.LoginPanel.Next", 390.f, 360.f, 200.f, 48.f);
     int confirmed = 0;
     std::string login;
     confirm->OnClick().Subscribe([&] {

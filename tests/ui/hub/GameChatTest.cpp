@@ -54,12 +54,14 @@ protected:
         if (enterLobby) {
             bool entered = false;
             o.Lobby->EnterLobby([&](SS::LobbyWorkflow::Error) { entered = true; });
-            EXPECT_TRUE(Pump([&] { return entered && services->Handler().Social().GetLobbyPlayer(o.Id()) != nullptr; }));
+            EXPECT_TRUE(
+                Pump([&] { return entered && services->Handler().Social().GetLobbyPlayer(o.Id()) != nullptr; }));
         }
         return o;
     }
     std::int32_t Me() const { return services->Handler().ConnectedPlayer()->w_w_w_id; }
-    static SS::ChatEntryRaw Line(const std::string& name, std::int32_t id, const std::string& text, std::int64_t gameId = 0)
+    static SS::ChatEntryRaw Line(const std::string& name, std::int32_t id, const std::string& text,
+                                 std::int64_t gameId = 0)
     {
         SS::ChatEntryRaw e;
         e.PlayerName = name;
@@ -181,9 +183,10 @@ TEST_F(GameChatTest, AGameControllerAsksTheHistoryOnceItsChannelIsSetAndTakesOnl
     std::optional<std::int64_t> gameId;
     com::quillory::async::GameConfiguration configuration;
     configuration.set_max_players(2);
-    services->Lobby().CreateGame(configuration, "", [&](SS::LobbyWorkflow::Error, const com::quillory::async::GameDetails* d) {
-        if (d) gameId = d->game_id();
-    });
+    services->Lobby().CreateGame(configuration, "",
+                                 [&](SS::LobbyWorkflow::Error, const com::quillory::async::GameDetails* d) {
+                                     if (d) gameId = d->game_id();
+                                 });
     ASSERT_TRUE(Pump([&] { return gameId.has_value(); }));
     bool joined = false;
     bob.Lobby->JoinGame(*gameId, "", [&](SS::LobbyWorkflow::Error, auto, const com::quillory::async::GameDetails* d) {
@@ -258,13 +261,17 @@ TEST_F(GameChatTest, APlayerRowAsksForTheRankOnceWhenItCameAndAgainAfterAFailure
     // A pooled row given back while its rank is on its way, and taken again for another player, drops that answer.
     ChatUser* pooled = ChatUser::Acquire(canvas->GetTransform());
     pooled->Initialize(services->Handler().Social().GetLobbyPlayer(bob.Id()));
-    pooled->SelectUser.Subscribe([&](const ChatUser::RankRecord& r, const std::string&) { picked.push_back("old holder " + r.Name.value_or("")); });
+    pooled->SelectUser.Subscribe([&](const ChatUser::RankRecord& r, const std::string&) {
+        picked.push_back("old holder " + r.Name.value_or(""));
+    });
     pooled->OnPlayerIconButtonTriggered();
     ReleaseToPool(pooled);
     ChatUser* again = ChatUser::Acquire(canvas->GetTransform());
     ASSERT_EQ(again, pooled);
     again->Initialize(services->Handler().Social().GetLobbyPlayer(cy.Id()));
-    again->SelectUser.Subscribe([&](const ChatUser::RankRecord& r, const std::string&) { picked.push_back("new holder " + r.Name.value_or("")); });
+    again->SelectUser.Subscribe([&](const ChatUser::RankRecord& r, const std::string&) {
+        picked.push_back("new holder " + r.Name.value_or(""));
+    });
     ASSERT_TRUE(Pump([&] { return Requests("GET", bobRank) == 2u; }));
     PumpFor(0.3);
     EXPECT_EQ(picked.size(), 4u) << picked.back();
@@ -378,7 +385,8 @@ TEST_F(GameChatTest, TheChatPagesLinesAndRowsAreTakenFromThePoolsAndGivenBack)
     auto fill = [&](const std::string& prefix, bool alternate) {
         for (int i = 0; i < 30; ++i) {
             const bool own = alternate && i % 2 == 0;
-            chat->OnChatMessageReceived(Line(own ? "me" : "bob", own ? Me() : bob.Id(), prefix + std::to_string(i)), false);
+            chat->OnChatMessageReceived(Line(own ? "me" : "bob", own ? Me() : bob.Id(), prefix + std::to_string(i)),
+                                        false);
         }
         ASSERT_TRUE(Pump([&] { return chat->Messages().size() == 30 && chat->QueuedMessages() == 0; }));
         lines = Orvo::ResourceManager::Instance()->FindPool(ChatNode::Prefab());
@@ -412,10 +420,12 @@ TEST_F(GameChatTest, TheChatPagesLinesAndRowsAreTakenFromThePoolsAndGivenBack)
         EXPECT_EQ(node->MainUserHeader->GetActiveSelf(), own) << i;
         EXPECT_EQ(node->OtherUsersHeader->GetActiveSelf(), !own) << i;
         EXPECT_EQ((own ? node->MainUserName : node->OtherUserName)->GetText(), own ? "me" : "bob") << i;
-        EXPECT_EQ((own ? node->OtherUserChatText : node->MainUserChatText)->GetText(), "") << "no text of the line before";
+        EXPECT_EQ((own ? node->OtherUserChatText : node->MainUserChatText)->GetText(), "")
+            << "no text of the line before";
     }
     for (std::size_t i = 1; i < chat->Messages().size(); ++i)
-        EXPECT_LT(chat->Messages()[i - 1]->GetTransform()->GetSiblingIndex(), chat->Messages()[i]->GetTransform()->GetSiblingIndex())
+        EXPECT_LT(chat->Messages()[i - 1]->GetTransform()->GetSiblingIndex(),
+                  chat->Messages()[i]->GetTransform()->GetSiblingIndex())
             << "in the order received";
 
     // Leaving the page gives the lines and rows back; the reopened page takes them again.
@@ -474,7 +484,8 @@ TEST_F(GameChatTest, PicturesOfTheChatPagesAreDrawnOffscreen)
     Other& bob = Join("TideRunner");
     Join("QuietMoss");
     Join("Lumen");
-    for (const char* line : {"Anyone up for a five-seat game?", "Sure, give me a minute", "<b>markup</b> shows as typed"})
+    for (const char* line :
+         {"Anyone up for a five-seat game?", "Sure, give me a minute", "<b>markup</b> shows as typed"})
         bob.Chats->SendMessage(line, std::nullopt, nullptr, 0);
     ASSERT_TRUE(Pump([&] { return bob.Heard.size() >= 3; }));
     UI::ChatPage* page = UI::ChatPage::Build(canvas->GetTransform());
@@ -487,7 +498,8 @@ TEST_F(GameChatTest, PicturesOfTheChatPagesAreDrawnOffscreen)
     page->ResetPage();
     page->GetGameObject()->SetActive(false);
 
-    engine::Image* window = engine::UiFactory::CreatePanel(canvas->GetTransform(), "Window", UI::UIDataSets::Color("Surface/Panel"), 10.f);
+    engine::Image* window =
+        engine::UiFactory::CreatePanel(canvas->GetTransform(), "Window", UI::UIDataSets::Color("Surface/Panel"), 10.f);
     engine::UiFactory::Place(window->GetRectTransform(), 420.f, 40.f, 440.f, 640.f);
     CommunityHubPlayersLists* players = CommunityHubPlayersLists::Build(window->GetTransform());
     players->GetGameObject()->SetActive(true);

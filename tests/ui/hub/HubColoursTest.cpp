@@ -1,6 +1,6 @@
 // Every colour the hub's pages name is in the colour bank: the pages registered by the hub, every template of its
-// default skin and the rows and cells of their lists are built, and no widget of theirs (graphic colours and button colour blocks) shows the bank's
-// "Missing" colour, which stands in for a key the bank does not have.
+// default skin and the rows and cells of their lists are built, and no widget of theirs (graphic colours and button
+// colour blocks) shows the bank's "Missing" colour, which stands in for a key the bank does not have.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -52,7 +52,8 @@ std::vector<std::string> MissingColours(engine::GameObject* root)
     root->GetComponentsInChildren<engine::Selectable>(selectables, true);
     for (engine::Selectable* s : selectables) {
         const engine::ColorBlock& b = s->colors;
-        for (const engine::Color* c : {&b.normalColor, &b.highlightedColor, &b.pressedColor, &b.selectedColor, &b.disabledColor})
+        for (const engine::Color* c :
+             {&b.normalColor, &b.highlightedColor, &b.pressedColor, &b.selectedColor, &b.disabledColor})
             if (IsMissing(*c)) found.push_back(PathOf(s->GetGameObject()) + " (colour block)");
     }
     return found;
@@ -75,20 +76,30 @@ TEST_F(HubColoursTest, EveryColourThePagesAndTheSkinsTemplatesNameIsInTheBank)
     for (const UI::PageRegistry::Entry& entry : entries) {
         Orvo::UIPageBase* page = entry.Builder(canvas->GetTransform());
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(MissingColours(page->GetGameObject()), std::vector<std::string>{}) << page->GetGameObject()->GetName();
+        EXPECT_EQ(MissingColours(page->GetGameObject()), std::vector<std::string>{})
+            << page->GetGameObject()->GetName();
         engine::Object::DestroyImmediate(page->GetGameObject());
     }
     UI::PageRegistry::Clear();
 
     const auto skin = CommunityHubSkin::LoadDefault();
     const std::vector<const CommunityHubSkin::PerDisplayModeGameObject*> templates = {
-        &skin->expandCollapseButtonPrefabs, &skin->tabBarPrefabs, &skin->tabPrefabs, &skin->loginBannerContentPrefabs,
-        &skin->userAccountContentPrefabs, &skin->playersListsContentPrefabs, &skin->chatContentPrefabs,
-        &skin->consoleContentPrefabs, &skin->onlineCommandRoomContentPrefabs, &skin->scalableServerLogContentPrefabs,
-        &skin->analyticsLogContentPrefabs, &skin->inGameHackerContentPrefabs};
+        &skin->expandCollapseButtonPrefabs,
+        &skin->tabBarPrefabs,
+        &skin->tabPrefabs,
+        &skin->loginBannerContentPrefabs,
+        &skin->userAccountContentPrefabs,
+        &skin->playersListsContentPrefabs,
+        &skin->chatContentPrefabs,
+        &skin->consoleContentPrefabs,
+        &skin->onlineCommandRoomContentPrefabs,
+        &skin->scalableServerLogContentPrefabs,
+        &skin->analyticsLogContentPrefabs,
+        &skin->inGameHackerContentPrefabs};
     int built = 0;
     for (const auto* perMode : templates)
-        for (const CommunityHubSkin::Template* make : {&perMode->generic, &perMode->small, &perMode->regular, &perMode->big}) {
+        for (const CommunityHubSkin::Template* make :
+             {&perMode->generic, &perMode->small, &perMode->regular, &perMode->big}) {
             if (!*make) continue;
             engine::GameObject* object = (*make)(canvas->GetTransform());
             ASSERT_NE(object, nullptr);

@@ -49,7 +49,8 @@ protected:
     {
         KitTest::SetUp();
         static const std::string original = std::getenv("SOLWEND_DATA_DIR") ? std::getenv("SOLWEND_DATA_DIR") : "";
-        std::filesystem::path base = !original.empty() ? std::filesystem::path(original) : std::filesystem::temp_directory_path();
+        std::filesystem::path base =
+            !original.empty() ? std::filesystem::path(original) : std::filesystem::temp_directory_path();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder = base / (std::string("hub-") + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(folder);
@@ -128,10 +129,13 @@ protected:
     // Steps frames until the condition holds; false after the time-out.
     bool Pump(const std::function<bool()>& done, double seconds = 10)
     {
-        return PumpUntil(done, [this] {
-            Step();
-            if (alsoPump) alsoPump();
-        }, std::chrono::duration<double>(seconds));
+        return PumpUntil(
+            done,
+            [this] {
+                Step();
+                if (alsoPump) alsoPump();
+            },
+            std::chrono::duration<double>(seconds));
     }
     void PumpFor(double seconds)
     {
@@ -166,12 +170,14 @@ protected:
     // Signs the peer's user in without the pop-up (a stored refresh token of an earlier run).
     void SignInSilently()
     {
-        gate->SetSSOHandler([](CorvaneNet::Network::SSOAuthenticate authenticate, CorvaneNet::Network::OnSSOSucceeded ok,
-                               CorvaneNet::Network::AbortSSO abort, const std::string&) {
-            authenticate("AdaLove", "correct horse", [ok, abort](std::shared_ptr<const CorvaneNet::Network::OAuthError> e) {
-                if (e) abort();
-                else ok();
-            });
+        gate->SetSSOHandler([](CorvaneNet::Network::SSOAuthenticate authenticate,
+                               CorvaneNet::Network::OnSSOSucceeded ok, CorvaneNet::Network::AbortSSO abort,
+                               const std::string&) {
+            authenticate("AdaLove", "correct horse",
+                         [ok, abort](std::shared_ptr<const CorvaneNet::Network::OAuthError> e) {
+                             if (e) abort();
+                             else ok();
+                         });
         });
         bool done = false;
         gate->GetPrivateAccessToken(false, [&](auto) { done = true; });

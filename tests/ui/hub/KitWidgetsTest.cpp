@@ -143,7 +143,8 @@ TEST_F(KitWidgetsTest, TheOnOffSwitchShowsOneLayerOrItsOwnObject)
 {
     engine::GameObject* on = engine::UiFactory::CreateRect("On", canvas->GetTransform())->GetGameObject();
     engine::GameObject* off = engine::UiFactory::CreateRect("Off", canvas->GetTransform())->GetGameObject();
-    auto* toggler = engine::UiFactory::CreateRect("Switch", canvas->GetTransform())->GetGameObject()->AddComponent<OnOffToggler>();
+    auto* toggler =
+        engine::UiFactory::CreateRect("Switch", canvas->GetTransform())->GetGameObject()->AddComponent<OnOffToggler>();
     toggler->_ui = {on, off};
     toggler->SetIsOn(true);
     EXPECT_TRUE(on->GetActiveSelf());
@@ -160,8 +161,8 @@ TEST_F(KitWidgetsTest, TheOnOffSwitchShowsOneLayerOrItsOwnObject)
 TEST_F(KitWidgetsTest, AClickOnALinkRaisesItsIdAndWebLinksOpenOnlyWhenTheyAreHttps)
 {
     engine::Text* text = engine::UiFactory::CreateText(
-        canvas->GetTransform(), "Read the <link=https://example.org/rules>rules</link> or the <link=faq>answers</link>.",
-        20);
+        canvas->GetTransform(),
+        "Read the <link=https://example.org/rules>rules</link> or the <link=faq>answers</link>.", 20);
     engine::UiFactory::Place(text->GetRectTransform(), 100.f, 100.f, 600.f, 40.f);
     text->raycastTarget = true;
     auto* links = text->GetGameObject()->AddComponent<TextHyperlink>();

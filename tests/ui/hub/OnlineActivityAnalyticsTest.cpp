@@ -125,8 +125,8 @@ TEST_F(OnlineActivityAnalyticsTest, TheLobbyVisitAndItsTablesAreReportedFromTheL
     bool out = false;
     services->Lobby().ExitLobby([&](SS::LobbyWorkflow::Error) { out = true; });
     ASSERT_TRUE(Pump([&] { return out; }));
-    ASSERT_EQ(Types(), (std::vector<std::string>{"LOBBY_START", "TABLE_START", "TABLE_STOP", "TABLE_START", "TABLE_STOP",
-                                                 "LOBBY_STOP"}));
+    ASSERT_EQ(Types(), (std::vector<std::string>{"LOBBY_START", "TABLE_START", "TABLE_STOP", "TABLE_START",
+                                                 "TABLE_STOP", "LOBBY_STOP"}));
     const auto& stop = Activity()[5]->Properties;
     EXPECT_EQ(*stop.Find("lobby_session_id"), lobbySession);
     EXPECT_EQ(*stop.Find("end_reason"), Text("exit"));

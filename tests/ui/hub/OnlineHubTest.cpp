@@ -133,7 +133,8 @@ TEST_F(OnlineHubTest, ASeatsPresenceMarkFollowsWhetherItsPlayerLooksAtTheGame)
     });
     ASSERT_TRUE(Pump([&] { return gameId.has_value(); }));
     bool joined = false;
-    bob->Lobby->JoinGame(*gameId, "", [&](SS::LobbyWorkflow::Error, auto, const async::GameDetails* d) { joined = d != nullptr; });
+    bob->Lobby->JoinGame(*gameId, "",
+                         [&](SS::LobbyWorkflow::Error, auto, const async::GameDetails* d) { joined = d != nullptr; });
     ASSERT_TRUE(Pump([&] { return joined; }));
 
     engine::GameObject* tab = engine::UiFactory::CreateRect("SeatTab", canvas->GetTransform())->GetGameObject();
@@ -180,8 +181,8 @@ TEST_F(OnlineHubTest, LinesAreExchangedInTheLobbyAndThenInAGameThroughTheHubChat
     bob->Lobby->EnterLobby([&](SS::LobbyWorkflow::Error) { entered = true; });
     ASSERT_TRUE(Pump([&] { return entered && services->Lobby().LobbyPlayers().size() == 2; }));
     // The online layer's own text, from its documents.
-    const std::string two =
-        Orvo::Format(CorvaneNet::Foundation::Localization::LocalizedText::Text("ServerStatisticsDisplay.PlayersInLobby.Plural"), 2);
+    const std::string two = Orvo::Format(
+        CorvaneNet::Foundation::Localization::LocalizedText::Text("ServerStatisticsDisplay.PlayersInLobby.Plural"), 2);
     ASSERT_TRUE(Pump([&] { return statistics->_text->GetText() == two; }));
 
     bob->Chats->SendMessage("hello <b>ada</b> :)", std::nullopt, nullptr, 0);
@@ -212,7 +213,8 @@ TEST_F(OnlineHubTest, LinesAreExchangedInTheLobbyAndThenInAGameThroughTheHubChat
     });
     ASSERT_TRUE(Pump([&] { return gameId.has_value(); }));
     bool joined = false;
-    bob->Lobby->JoinGame(*gameId, "", [&](SS::LobbyWorkflow::Error, auto, const async::GameDetails* d) { joined = d != nullptr; });
+    bob->Lobby->JoinGame(*gameId, "",
+                         [&](SS::LobbyWorkflow::Error, auto, const async::GameDetails* d) { joined = d != nullptr; });
     ASSERT_TRUE(Pump([&] { return joined; }));
     chat->Clean();
     chat->Reset(*gameId);
@@ -230,7 +232,8 @@ TEST_F(OnlineHubTest, LinesAreExchangedInTheLobbyAndThenInAGameThroughTheHubChat
     EXPECT_EQ(bob->HeardLine("well played")->GameId, *gameId);
     int gameLines = 0;
     for (const auto& r : game.ReceivedPackets())
-        if (r.packet.payload().has_multicast_chat_request() && r.packet.payload().multicast_chat_request().game_id() == *gameId)
+        if (r.packet.payload().has_multicast_chat_request() &&
+            r.packet.payload().multicast_chat_request().game_id() == *gameId)
             ++gameLines;
     EXPECT_EQ(gameLines, 2) << "bob's line and ours reached the server in the game's channel";
 }
@@ -251,7 +254,8 @@ TEST_F(OnlineHubTest, TheInGameChatCountsLinesAsNewUntilAShowHasReadThemAndSaves
     });
     ASSERT_TRUE(Pump([&] { return gameId.has_value(); }));
     bool joined = false;
-    bob->Lobby->JoinGame(*gameId, "", [&](SS::LobbyWorkflow::Error, auto, const async::GameDetails* d) { joined = d != nullptr; });
+    bob->Lobby->JoinGame(*gameId, "",
+                         [&](SS::LobbyWorkflow::Error, auto, const async::GameDetails* d) { joined = d != nullptr; });
     ASSERT_TRUE(Pump([&] { return joined; }));
     bob->Chats->SendMessage("before the chat was opened", *gameId, nullptr, 0);
     PumpFor(0.2);
@@ -279,7 +283,8 @@ TEST_F(OnlineHubTest, TheInGameChatCountsLinesAsNewUntilAShowHasReadThemAndSaves
     EXPECT_EQ(unread, 2);
     page->ShowChat(false);
     const auto none = Fennick::SaveModule::UserGameData::LoadLocal();
-    EXPECT_TRUE(!none || !none->FindGameDateTime(*gameId)) << "the first show read nothing: no line was displayed before it";
+    EXPECT_TRUE(!none || !none->FindGameDateTime(*gameId))
+        << "the first show read nothing: no line was displayed before it";
     controller->MessageInputField->SetText("mine");
     controller->OnSendMessageButtonTriggered();
     ASSERT_TRUE(Pump([&] { return controller->QueuedMessages() == 1; }));
@@ -369,10 +374,13 @@ TEST_F(OnlineHubTest, PicturesOfTheHubAreDrawnOffscreen)
         EXPECT_GT(engine::Display::LastDrawList().Commands().size(), 10u);
     };
     // The game behind the hub: a panel that the layout fits into the area left to the game.
-    engine::Image* gameArea = engine::UiFactory::CreatePanel(canvas->GetTransform(), "Game", UI::UIDataSets::Color("Surface/Background"), 0.f);
+    engine::Image* gameArea = engine::UiFactory::CreatePanel(canvas->GetTransform(), "Game",
+                                                             UI::UIDataSets::Color("Surface/Background"), 0.f);
     gameArea->GetRectTransform()->Stretch();
     engine::UiFactory::CreateText(gameArea->GetRectTransform(), "Game", 28, UI::UIDataSets::Color("Text/Secondary"),
-                                  engine::TextAnchor::MiddleCenter)->GetRectTransform()->Stretch();
+                                  engine::TextAnchor::MiddleCenter)
+        ->GetRectTransform()
+        ->Stretch();
 
     bool answered = false;
     gate->GetPrivateAccessToken(false, [&](auto) { answered = true; });
@@ -398,7 +406,8 @@ TEST_F(OnlineHubTest, PicturesOfTheHubAreDrawnOffscreen)
     UserAccountContent account;
     hub->AddContent(chat.get());
     hub->AddContent(&account);
-    for (const char* line : {"Anyone up for a five-seat game?", "Sure, give me a minute :)", "<b>markup</b> shows as typed"})
+    for (const char* line :
+         {"Anyone up for a five-seat game?", "Sure, give me a minute :)", "<b>markup</b> shows as typed"})
         bob->Chats->SendMessage(line, std::nullopt, nullptr, 0);
     ASSERT_TRUE(Pump([&] { return Lines().size() == 3; }));
     chat->Controller()->_inputField->SetText("Count me in");
@@ -420,17 +429,23 @@ TEST_F(OnlineHubTest, PicturesOfTheHubAreDrawnOffscreen)
     service.With([&](SolwendTest::WebServicePeer::State& st) {
         const char* names[] = {"Orbital_Ana", "TideRunner", "AdaLove", "bob", "QuietMoss", "Ferrostar", "Lumen"};
         for (int i = 0; i < 7; ++i)
-            st.Ranks.push_back({{"id", i == 2 ? 1001 : 3000 + i}, {"name", names[i]}, {"nbgames", 60 - 5 * i},
-                                {"karma", 60}, {"score", 2400 - 90 * i}, {"rank", i + 1}});
+            st.Ranks.push_back({{"id", i == 2 ? 1001 : 3000 + i},
+                                {"name", names[i]},
+                                {"nbgames", 60 - 5 * i},
+                                {"karma", 60},
+                                {"score", 2400 - 90 * i},
+                                {"rank", i + 1}});
     });
-    engine::Image* window = engine::UiFactory::CreatePanel(canvas->GetTransform(), "Window", UI::UIDataSets::Color("Surface/Panel"), 10.f);
+    engine::Image* window =
+        engine::UiFactory::CreatePanel(canvas->GetTransform(), "Window", UI::UIDataSets::Color("Surface/Panel"), 10.f);
     engine::UiFactory::Place(window->GetRectTransform(), 360.f, 60.f, 560.f, 600.f);
     CommunityHubLeaderboard* board = CommunityHubLeaderboard::Build(window->GetTransform());
     ASSERT_TRUE(Pump([&] { return board->Rows().size() == 6 && !board->IsBatchRunning(); }));
     shoot("hub-leaderboard.png");
     board->GetGameObject()->SetActive(false);
     PlayerProfileComponent* profile = PlayerProfileComponent::Build(window->GetTransform());
-    profile->ConfigurePlayer(PlayerProfileComponent::RankRecord(bob->Id(), "bob", 34, 6, 45, 1910, std::nullopt), false, "", "", -1);
+    profile->ConfigurePlayer(PlayerProfileComponent::RankRecord(bob->Id(), "bob", 34, 6, 45, 1910, std::nullopt), false,
+                             "", "", -1);
     shoot("hub-profile.png");
     hub->RemoveAllContent();
     engine::Display::Close();

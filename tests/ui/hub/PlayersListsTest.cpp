@@ -32,7 +32,8 @@ protected:
         SignInSilently();
         CommunityHub* hub = Launch();
         bool done = false;
-        hub->RequireOnlineStatus<InternetConnectionWithScalableServerConnectionRequiredStatus>([&] { done = true; }, {});
+        hub->RequireOnlineStatus<InternetConnectionWithScalableServerConnectionRequiredStatus>([&] { done = true; },
+                                                                                               {});
         ASSERT_TRUE(Pump([&] { return done; }));
         bool entered = false;
         services->Lobby().EnterLobby([&](SS::LobbyWorkflow::Error) { entered = true; });
@@ -131,7 +132,8 @@ TEST_F(PlayersListsTest, TheListsFollowTheLobbyAndTheFriendsOnTheirTabs)
     ASSERT_TRUE(Pump([&] { return page->ChatUsers().size() == 2; }));
     EXPECT_EQ(Shown(page), (std::vector<std::string>{"dan", "bob"})) << "a friend who left moves to the end";
     services->Handler().Social().RemoveFriend(danId);
-    ASSERT_TRUE(Pump([&] { return page->ChatUsers().size() == 1; })) << "a friend removed outside the lobby loses the row";
+    ASSERT_TRUE(Pump([&] { return page->ChatUsers().size() == 1; }))
+        << "a friend removed outside the lobby loses the row";
 }
 
 TEST_F(PlayersListsTest, TheLoginSearchShowsAtMostOneHundredRowsAndASecondSearchReplacesTheFirst)
@@ -140,7 +142,8 @@ TEST_F(PlayersListsTest, TheLoginSearchShowsAtMostOneHundredRowsAndASecondSearch
         for (int i = 0; i < 120; ++i) {
             char login[16];
             std::snprintf(login, sizeof login, "Zed%03d", i);
-            s.Accounts[5000 + i] = {5000 + i, login, std::string(login) + "@example.org", "", login, "FR", "", "", true};
+            s.Accounts[5000 + i] = {5000 + i, login, std::string(login) + "@example.org", "", login, "FR", "",
+                                    "",       true};
         }
         s.Accounts[5007].PlaysThisGame = true;
     });

@@ -73,7 +73,7 @@ TEST_F(ResponsiveLayoutTest, ModifiersSwitchAtEachBreakpointWhenTheWindowIsResiz
     auto* shown = Child("Modifier")->AddComponent<GameObjectModifier>();
     shown->_gameObjects = {compact, regular, wide};
     shown->displayModeSettings = {Row(Mode::Small, {true, false, false}), Row(Mode::Unknown, {false, true, false}),
-                                        Row(Mode::Big, {false, false, true})};
+                                  Row(Mode::Big, {false, false, true})};
 
     engine::RectTransform* panel = engine::UiFactory::CreateRect("Panel", canvas->GetTransform());
     auto* frame = panel->GetGameObject()->AddComponent<RectTransformModifier>();
@@ -107,8 +107,9 @@ TEST_F(ResponsiveLayoutTest, ModifiersSwitchAtEachBreakpointWhenTheWindowIsResiz
         int fontSize;
         float preferredHeight;
     };
-    for (Breakpoint b : {Breakpoint{1280, 720, "Regular", 100.f, 15, 48.f}, Breakpoint{1024, 600, "Compact", 300.f, 13, 36.f},
-                         Breakpoint{1920, 1080, "Wide", 600.f, 20, 48.f}, Breakpoint{1280, 720, "Regular", 600.f, 15, 48.f}}) {
+    for (Breakpoint b :
+         {Breakpoint{1280, 720, "Regular", 100.f, 15, 48.f}, Breakpoint{1024, 600, "Compact", 300.f, 13, 36.f},
+          Breakpoint{1920, 1080, "Wide", 600.f, 20, 48.f}, Breakpoint{1280, 720, "Regular", 600.f, 15, 48.f}}) {
         SCOPED_TRACE(b.shows);
         Resize(b.w, b.h);
         EXPECT_EQ(compact->GetActiveSelf(), std::string(b.shows) == "Compact");
@@ -130,7 +131,7 @@ TEST_F(ResponsiveLayoutTest, PerAspectTablesPickTheNearerStepOrInterpolate)
     shown->strategy = GameObjectModifier::Strategy::PerAspect;
     shown->_gameObjects = {portrait, landscape};
     shown->aspectSettings = {{1.78f, {Row(Mode::Unknown, {false, true})}},
-                                   {0.75f, {Row(Mode::Unknown, {true, false})}}};
+                             {0.75f, {Row(Mode::Unknown, {true, false})}}};
 
     engine::RectTransform* panel = engine::UiFactory::CreateRect("Panel", canvas->GetTransform());
     auto* frame = panel->GetGameObject()->AddComponent<RectTransformModifier>();
@@ -150,8 +151,9 @@ TEST_F(ResponsiveLayoutTest, PerAspectTablesPickTheNearerStepOrInterpolate)
         float x, scale;
     };
     // 1.2: r = 0.44, the 0.75 step; 1.3: r = 0.53, the 1.78 step; 1.5 is halfway between 1.25 and 1.75.
-    for (Case c : {Case{1200, 1000, true, 0.f, 1.f}, Case{1300, 1000, false, 10.f, 1.1f}, Case{1500, 1000, false, 50.f, 1.5f},
-                   Case{2000, 1000, false, 100.f, 2.f}, Case{600, 1000, true, 0.f, 1.f}}) {
+    for (Case c :
+         {Case{1200, 1000, true, 0.f, 1.f}, Case{1300, 1000, false, 10.f, 1.1f}, Case{1500, 1000, false, 50.f, 1.5f},
+          Case{2000, 1000, false, 100.f, 2.f}, Case{600, 1000, true, 0.f, 1.f}}) {
         SCOPED_TRACE(c.w);
         Resize(c.w, c.h);
         EXPECT_EQ(portrait->GetActiveSelf(), c.portraitShown);

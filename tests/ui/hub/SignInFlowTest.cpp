@@ -34,10 +34,7 @@ protected:
         ASSERT_TRUE(b->GetInteractable()) << b->GetGameObject()->GetName() << " is not interactable";
         b->OnClick().Raise();
     }
-    static void Type(engine::InputField* field, const std::string& text)
-    {
-        field->SetText(text);
-    }
+    static void Type(engine::InputField* field, const std::string& text) { field->SetText(text); }
     static std::string Text(const std::string& key) { return LocalizationInterface::GetLocalizedText(key); }
     bool answered = false;
     std::shared_ptr<const CorvaneNet::Network::OAuthError> error;
@@ -95,7 +92,9 @@ TEST_F(SignInFlowTest, ASignInWithAnAddressTheServiceCouldNotValidateAsksForAnot
     ASSERT_TRUE(Pump([] { return SSO::UpdateEmailPopUp::Current() != nullptr; })) << "the update pop-up opens";
     SSO::UpdateEmailPopUp::Current()->SetEmail("ada.new@example.org");
     SSO::UpdateEmailPopUp::Current()->_ui.submitButton->OnClick().Raise();
-    ASSERT_TRUE(Pump([&] { return SSO::UpdateEmailPopUp::Current() == nullptr && Requests("PUT", "/main/v1/user/me/email") == 1u; }));
+    ASSERT_TRUE(Pump([&] {
+        return SSO::UpdateEmailPopUp::Current() == nullptr && Requests("PUT", "/main/v1/user/me/email") == 1u;
+    }));
     EXPECT_TRUE(Pump([&] { return answered; }));
 }
 
@@ -129,7 +128,8 @@ TEST_F(SignInFlowTest, ANewAccountIsCreatedAfterTheNameCheckAndSignedIn)
     EXPECT_EQ(sso->okPanel->title->GetText(), Text("SSO.AccountCreationSuccess.Title"));
     EXPECT_EQ(sso->okPanel->message->GetText(), Text("SSO.AccountCreationSuccess.Message"));
     const auto signUps = web.Requests();
-    auto created = std::find_if(signUps.begin(), signUps.end(), [](const auto& r) { return r.Path == "/main/v2/user"; });
+    auto created =
+        std::find_if(signUps.begin(), signUps.end(), [](const auto& r) { return r.Path == "/main/v2/user"; });
     ASSERT_NE(created, signUps.end());
     const auto body = nlohmann::json::parse(created->Body);
     EXPECT_EQ(body.value("login_name", ""), "NewPilot");
@@ -185,8 +185,9 @@ TEST_F(SignInFlowTest, TheNewAccountFormTakesTabThroughItsFieldsAndEnterToCreate
 TEST_F(SignInFlowTest, ClosingThePopUpCancelsTheSignInAndALateAnswerMovesNoPanel)
 {
     web.Route("GET", "/main/v1/users",
-              SolwendTest::HttpReply{200, SolwendTest::WebServicePeer::Envelope(
-                                              {{"total", 1}, {"users", {{{"user_id", 1001}, {"login_name", "AdaLove"}}}}}),
+              SolwendTest::HttpReply{200,
+                                     SolwendTest::WebServicePeer::Envelope(
+                                         {{"total", 1}, {"users", {{{"user_id", 1001}, {"login_name", "AdaLove"}}}}}),
                                      "application/json", 0.3});
     SSOManager* sso = Open();
     Press(sso->doYouHaveAnAccountPanel->ButtonAt(1));
@@ -228,7 +229,9 @@ TEST_F(SignInFlowTest, AnUnknownOrMalformedLoginShowsTheInlineErrorAndASecondPop
     EXPECT_EQ(Requests("GET", "/main/v1/users"), 0u) << "refused before any request";
     Type(sso->loginPanel->_ui.inputField.Get(), "NobodyHere");
     Press(sso->loginPanel->ButtonAt(1));
-    ASSERT_TRUE(Pump([&] { return Requests("GET", "/main/v1/users") == 1 && sso->loginPanel->_ui.errorIndicator->GetActiveSelf(); }));
+    ASSERT_TRUE(Pump([&] {
+        return Requests("GET", "/main/v1/users") == 1 && sso->loginPanel->_ui.errorIndicator->GetActiveSelf();
+    }));
     EXPECT_EQ(sso->loginPanel->_ui.errorMessage->GetText(), Text("SSO.Error.LoginOrEmailNotFound"));
     EXPECT_EQ(sso->VisiblePanel(), sso->loginPanel.Get());
     sso->Abort();
@@ -242,23 +245,27 @@ TEST_F(SignInFlowTest, TheMenusSignInOpensThePopUpAndEndsOnceWithSuccessOrFailur
     EXPECT_NE(UI::PageRegistry::Find(EPage::SignInPage), nullptr) << "the front end opens it through the page manager";
     EXPECT_EQ(UI::EnsureHubServices(), services.get()) << "the services in place are used";
     int ok = 0, ko = 0;
-    UI::SignInFlow::Start("enter_online", [&] { ++ok; }, [&] { ++ko; });
+    UI::SignInFlow::Start(
+        "enter_online", [&] { ++ok; }, [&] { ++ko; });
     ASSERT_TRUE(Pump([] { return SSOManager::Current() != nullptr; }));
     SSOManager::Current()->Abort();
     ASSERT_TRUE(Pump([&] { return ko == 1; }));
-    UI::SignInFlow::Start("enter_online", [&] { ++ok; }, [&] { ++ko; });
+    UI::SignInFlow::Start(
+        "enter_online", [&] { ++ok; }, [&] { ++ko; });
     ASSERT_TRUE(Pump([] { return SSOManager::Current() != nullptr; }));
     SSOManager* sso = SSOManager::Current();
     sso->DoYouHaveAnAccountPanel_Yes();
     sso->loginPanel->_ui.inputField->SetText("ada@example.org");
     sso->LoginPanel_Yes();
     ASSERT_TRUE(Pump([&] { return sso->VisiblePanel() == sso->passwordPanel.Get(); }));
-    EXPECT_NE(web.Requests().back().Target.find("email=ada%40example.org"), std::string::npos) << "searched as an e-mail";
+    EXPECT_NE(web.Requests().back().Target.find("email=ada%40example.org"), std::string::npos)
+        << "searched as an e-mail";
     sso->passwordPanel->_ui.inputField->SetText("correct horse");
     sso->PasswordPanel_Yes();
     ASSERT_TRUE(Pump([&] { return ok == 1; }));
     EXPECT_EQ(ko, 1);
-    UI::SignInFlow::Start("enter_online", [&] { ++ok; }, [&] { ++ko; });
+    UI::SignInFlow::Start(
+        "enter_online", [&] { ++ok; }, [&] { ++ko; });
     EXPECT_EQ(ok, 2) << "signed in: at once";
     UI::SignInFlow::Start = nullptr;
     UI::PageRegistry::Clear();

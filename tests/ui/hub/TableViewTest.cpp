@@ -49,7 +49,8 @@ public:
             engine::UiFactory::CreateText(r, "", 15)->GetRectTransform()->Stretch();
         }
         cell->Item = items[static_cast<std::size_t>(index)];
-        cell->GetGameObject()->GetComponentInChildren<engine::Text>(true)->SetText("Item " + std::to_string(cell->Item));
+        cell->GetGameObject()->GetComponentInChildren<engine::Text>(true)->SetText("Item " +
+                                                                                   std::to_string(cell->Item));
         return cell;
     }
 };
@@ -144,7 +145,7 @@ TEST_F(TableViewTest, InsertionsAndRemovalsAtTopMiddleAndEndKeepTheRightRowsAliv
 {
     struct Case {
         const char* what;
-        int scrollTo;   // cell focused at the top of the window first
+        int scrollTo;  // cell focused at the top of the window first
         bool insert;
         int index;
     };
@@ -199,9 +200,7 @@ TEST_F(TableViewTest, ChangesWhileTheWheelScrollsKeepTheRightRowsAlive)
             source.items.erase(source.items.begin() + first + 1);
             table->RemoveCellAtIndex(first + 1);
             break;
-        default:
-            source.items.pop_back();
-            table->RemoveCellAtIndex(static_cast<int>(source.items.size()));
+        default: source.items.pop_back(); table->RemoveCellAtIndex(static_cast<int>(source.items.size()));
         }
         ExpectRowsAliveInOrder();
     }
@@ -297,7 +296,7 @@ TEST_F(TableViewTest, UnderTheBottomAnchorCellZeroIsTheLastRowAndTheSelectionFol
     std::vector<std::string> events;
     table->OnCellSelected.Subscribe([&](int i) { events.push_back("+" + std::to_string(i)); });
     table->OnCellDeselected.Subscribe([&](int i) { events.push_back("-" + std::to_string(i)); });
-    table->SetSelectedCellIndex(1);  // item 1, row 1
+    table->SetSelectedCellIndex(1);                // item 1, row 1
     source.items.insert(source.items.begin(), 9);  // a new cell 0 comes in at the bottom
     table->InsertCellAtIndex(0);
     EXPECT_EQ(events, (std::vector<std::string>{"-1", "+2"}));

@@ -53,8 +53,8 @@ TEST_F(ToasterTest, TheSizeFollowsTheDisplayModeAndTheMessage)
     Toaster* fixed = ToasterController::InstantiateToaster("T", "A message", false, false, Anchor::TopLeft);
     Toaster* shortOne = ToasterController::InstantiateToaster("T", "Short", false, true, Anchor::TopRight);
     Toaster* longOne = ToasterController::InstantiateToaster(
-        "T", "A much longer message that has to wrap over several lines of the toast, since it says a lot more.",
-        false, true, Anchor::BottomRight);
+        "T", "A much longer message that has to wrap over several lines of the toast, since it says a lot more.", false,
+        true, Anchor::BottomRight);
     driver->Step();
     EXPECT_EQ(fixed->ComputePreferredSize(), (Vector2{400.f, 96.f}));  // Regular at 1280x720
     Vector2 s = shortOne->ComputePreferredSize(), l = longOne->ComputePreferredSize();
@@ -178,8 +178,8 @@ TEST_F(ToasterTest, TheSlideCoversItsShareOfTheWayEachFrame)
 
 TEST_F(ToasterTest, ATimedToastShowsAndLeavesOnTimeAndTheControllerGoesWithTheLast)
 {
-    Toaster* t = ToasterController::InstantiateToaster("Saved", "Your game was saved", false, true,
-                                                       Anchor::BottomCenter);
+    Toaster* t =
+        ToasterController::InstantiateToaster("Saved", "Your game was saved", false, true, Anchor::BottomCenter);
     int removed = 0;
     t->OnToasterWillBeRemoved.Subscribe([&](Toaster*) { ++removed; });
     t->DismissAfter(2.f);
@@ -198,8 +198,7 @@ TEST_F(ToasterTest, ATimedToastShowsAndLeavesOnTimeAndTheControllerGoesWithTheLa
 
 TEST_F(ToasterTest, TheCloseButtonDismissesItsToast)
 {
-    Toaster* t = ToasterController::InstantiateToaster("Status", "All services run", true, true,
-                                                       Anchor::TopRight);
+    Toaster* t = ToasterController::InstantiateToaster("Status", "All services run", true, true, Anchor::TopRight);
     int clicked = 0, removed = 0;
     t->OnToasterClicked.Subscribe([&](Toaster*) { ++clicked; });
     t->OnToasterWillBeRemoved.Subscribe([&](Toaster*) { ++removed; });

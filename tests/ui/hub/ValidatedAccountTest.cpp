@@ -28,7 +28,8 @@ protected:
     }
     void TearDown() override
     {
-        if (ValidatedAccountPopUp* p = ValidatedAccountPopUp::Current()) engine::Object::DestroyImmediate(p->GetGameObject());
+        if (ValidatedAccountPopUp* p = ValidatedAccountPopUp::Current())
+            engine::Object::DestroyImmediate(p->GetGameObject());
         HubTest::TearDown();
     }
     // Signs in an account that is not validated and joined the given number of days ago (none: no join date).
@@ -104,11 +105,13 @@ TEST_F(ValidatedAccountTest, ThePopUpCyclesItsHelpChangesTheEmailAndLetsTheCalle
     ValidatedAccountPopUp* popUp = ValidatedAccountPopUp::Current();
     ASSERT_NE(popUp, nullptr);
     Step();
-    EXPECT_EQ(popUp->_message->GetText(), LocalizationInterface::GetLocalizedText("SSO.ValidatedAccountMessageBoxController.Message"));
+    EXPECT_EQ(popUp->_message->GetText(),
+              LocalizationInterface::GetLocalizedText("SSO.ValidatedAccountMessageBoxController.Message"));
     popUp->OnMessageButtonClicked();
     popUp->OnMessageButtonClicked();
     EXPECT_EQ(popUp->_message->GetText(),
-              LocalizationInterface::GetLocalizedText("SSO.ValidatedAccountMessageBoxController.HelpMessage2") + "ada@example.org");
+              LocalizationInterface::GetLocalizedText("SSO.ValidatedAccountMessageBoxController.HelpMessage2") +
+                  "ada@example.org");
     EXPECT_EQ(popUp->_messageIndexIndicator[2]->color.a, 1.f);
     EXPECT_EQ(popUp->_messageIndexIndicator[0]->color.a, 0.25f);
     popUp->OnMessageButtonClicked();
@@ -144,7 +147,9 @@ TEST_F(ValidatedAccountTest, ThePopUpCyclesItsHelpChangesTheEmailAndLetsTheCalle
     service.ClearFaults();
     service.Fault("PUT", "/main/v1/user/me/email", 409, SolwendTest::WebServicePeer::Envelope(nullptr, 409));
     popUp->OnConfirmEmailChangeClicked();
-    ASSERT_TRUE(Pump([&] { return !popUp->_submitButton->GetComponent<CorvaneNet::Utils::ActivityIndicatorButton>()->GetWaiting(); }));
+    ASSERT_TRUE(Pump([&] {
+        return !popUp->_submitButton->GetComponent<CorvaneNet::Utils::ActivityIndicatorButton>()->GetWaiting();
+    }));
     EXPECT_EQ(popUp->_errorMessage->GetText(),
               LocalizationInterface::GetLocalizedText("SSO.ValidatedAccountMessageBoxController.ChangeEmailIdentical"))
         << "a taken address reads as the same address";
@@ -154,7 +159,8 @@ TEST_F(ValidatedAccountTest, ThePopUpCyclesItsHelpChangesTheEmailAndLetsTheCalle
     popUp->OnConfirmEmailChangeClicked();
     ASSERT_TRUE(Pump([&] { return result.has_value() && ValidatedAccountPopUp::Current() == nullptr; }));
     EXPECT_EQ(result, true) << "the change runs the re-check, which finds the account validated";
-    service.With([](SolwendTest::WebServicePeer::State& s) { EXPECT_EQ(s.Accounts[s.Me].Email, "ada.new@example.org"); });
+    service.With(
+        [](SolwendTest::WebServicePeer::State& s) { EXPECT_EQ(s.Accounts[s.Me].Email, "ada.new@example.org"); });
 }
 
 TEST_F(ValidatedAccountTest, TheMenusReachTheCheckThroughTheSignInFlow)

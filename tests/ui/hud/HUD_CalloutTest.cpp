@@ -46,10 +46,13 @@ TEST_F(CalloutTest, QueuedCalloutsShowOneAfterAnotherEachAfterThePreviousCallbac
     std::vector<std::string> done;
     std::vector<std::string> shownWhenDone;
     for (const std::string name : {"one", "two", "three"}) {
-        callout->Show(name, true, 0.5f, EPlayerColor::Red, [&, name] {
-            done.push_back(name);
-            shownWhenDone.push_back(callout->CurrentMessage());
-        }, "");
+        callout->Show(
+            name, true, 0.5f, EPlayerColor::Red,
+            [&, name] {
+                done.push_back(name);
+                shownWhenDone.push_back(callout->CurrentMessage());
+            },
+            "");
     }
     EXPECT_EQ(callout->CurrentMessage(), "one");
     EXPECT_EQ(callout->PendingCount(), 2u);
@@ -68,7 +71,8 @@ TEST_F(CalloutTest, QueuedCalloutsShowOneAfterAnotherEachAfterThePreviousCallbac
 TEST_F(CalloutTest, ACalloutWithoutDurationStaysUntilHiddenAndHidingTwiceStartsOneHide)
 {
     int ended = 0;
-    callout->Show("waiting", false, -1.f, EPlayerColor::None, [&] { ++ended; }, "");
+    callout->Show(
+        "waiting", false, -1.f, EPlayerColor::None, [&] { ++ended; }, "");
     driver->StepSeconds(5.0);
     EXPECT_TRUE(callout->HasCallout());
     EXPECT_EQ(ended, 0);
@@ -83,9 +87,12 @@ TEST_F(CalloutTest, ACalloutWithoutDurationStaysUntilHiddenAndHidingTwiceStartsO
 TEST_F(CalloutTest, ClearPendingRunsTheDroppedCallbacksAndLeavesTheShownOne)
 {
     std::vector<int> order;
-    callout->Show("a", true, 1.f, EPlayerColor::None, [&] { order.push_back(1); }, "");
-    callout->Show("b", true, 1.f, EPlayerColor::None, [&] { order.push_back(2); }, "");
-    callout->Show("c", true, 1.f, EPlayerColor::None, [&] { order.push_back(3); }, "");
+    callout->Show(
+        "a", true, 1.f, EPlayerColor::None, [&] { order.push_back(1); }, "");
+    callout->Show(
+        "b", true, 1.f, EPlayerColor::None, [&] { order.push_back(2); }, "");
+    callout->Show(
+        "c", true, 1.f, EPlayerColor::None, [&] { order.push_back(3); }, "");
     callout->ClearPending();
     EXPECT_EQ(order, (std::vector<int>{2, 3}));
     EXPECT_EQ(callout->CurrentMessage(), "a");

@@ -60,9 +60,13 @@ TEST(ScreenAdaptors, ABezelShiftsTheHudSidesAsTheDeviceTurns)
         std::vector<Step> Steps;
     };
     const Case cases[] = {
-        {1180.f, {{engine::ScreenOrientation::LandscapeLeft, 60.f, 990.f}, {engine::ScreenOrientation::LandscapeRight, 10.f, 940.f},
-                  {engine::ScreenOrientation::Portrait, 10.f, 1000.f}}},
-        {0.f, {{engine::ScreenOrientation::LandscapeLeft, 10.f, 1000.f}, {engine::ScreenOrientation::LandscapeRight, 10.f, 1000.f}}},
+        {1180.f,
+         {{engine::ScreenOrientation::LandscapeLeft, 60.f, 990.f},
+          {engine::ScreenOrientation::LandscapeRight, 10.f, 940.f},
+          {engine::ScreenOrientation::Portrait, 10.f, 1000.f}}},
+        {0.f,
+         {{engine::ScreenOrientation::LandscapeLeft, 10.f, 1000.f},
+          {engine::ScreenOrientation::LandscapeRight, 10.f, 1000.f}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.SafeWidth);
@@ -82,7 +86,9 @@ TEST(ScreenAdaptors, ABezelShiftsTheHudSidesAsTheDeviceTurns)
         engine::RectTransform* left = side("Left", 10.f, false);
         engine::RectTransform* right = side("Right", 1000.f, true);
         driver->Step();
-        const auto leftEdge = [](engine::RectTransform* rect) { return rect->GetAnchorMin().x * rect->GetParentRect().width + rect->GetOffsetMin().x; };
+        const auto leftEdge = [](engine::RectTransform* rect) {
+            return rect->GetAnchorMin().x * rect->GetParentRect().width + rect->GetOffsetMin().x;
+        };
         for (const Step& step : c.Steps) {
             engine::ScreenSafeArea::SetOrientation(step.Orientation);
             driver->Step();

@@ -28,7 +28,8 @@ FleetsTileUI* FleetsTileUI::Build(engine::Transform* parent, float x, float y)
     panel->outlineWidth = 2.f;
     auto* tile = panel->GetGameObject()->AddComponent<FleetsTileUI>();
     Icon(panel->GetTransform(), "Icon", Icons::TradeFleetIcon, 8.f, 8.f, 30.f);
-    Label(panel->GetTransform(), "Title", Text("Hestrels/FleetsTitle"), 15, 44.f, 8.f, 184.f, 30.f)->fontStyle = engine::Text::FontStyle::Bold;
+    Label(panel->GetTransform(), "Title", Text("Hestrels/FleetsTitle"), 15, 44.f, 8.f, 184.f, 30.f)->fontStyle =
+        engine::Text::FontStyle::Bold;
     tile->m_FleetsArea = Place(panel->GetTransform(), "Fleets", 8.f, 44.f, 220.f, 190.f);
     Label(panel->GetTransform(), "CostTitle", Text("Hestrels/TradeCost"), 13, 8.f, 238.f, 220.f, 22.f);
     tile->m_CostsArea = Place(panel->GetTransform(), "Costs", 8.f, 262.f, 220.f, 40.f);
@@ -61,8 +62,8 @@ void FleetsTileUI::Init(bool clickableFleets, const HestrelsBoardPageParameters&
         bool firstReady = true;
         // The fleet a gain brings shows as one more place (prepared to appear) before the rules add it.
         const std::size_t owned = board->m_TradeFleetsAvailable.size();
-        const bool gaining = parameters.BoardMode == EHestrelsBoardMode::AnimateAddNewFleet && id == parameters.PlayerID &&
-                             static_cast<int>(owned) == parameters.Value;
+        const bool gaining = parameters.BoardMode == EHestrelsBoardMode::AnimateAddNewFleet &&
+                             id == parameters.PlayerID && static_cast<int>(owned) == parameters.Value;
         for (std::size_t i = 0; i < owned + (gaining ? 1 : 0); ++i) {
             Fleet fleet;
             fleet.PlayerId = id;
@@ -73,15 +74,19 @@ void FleetsTileUI::Init(bool clickableFleets, const HestrelsBoardPageParameters&
             } else if (!board->m_TradeFleetsAvailable[i]) {
                 fleet.State = EState::Disabled;
             } else if (id == me && firstReady && canPay &&
-                       (parameters.BoardMode == EHestrelsBoardMode::DisplayOnly || parameters.BoardMode == EHestrelsBoardMode::TradeWithHestrel)) {
+                       (parameters.BoardMode == EHestrelsBoardMode::DisplayOnly ||
+                        parameters.BoardMode == EHestrelsBoardMode::TradeWithHestrel)) {
                 fleet.State = parameters.BoardMode == EHestrelsBoardMode::DisplayOnly ? EState::Ready : EState::Engaged;
                 firstReady = false;
             }
             const float x = 4.f + 44.f * static_cast<float>(i);
-            engine::Button* button = Button(m_FleetsArea, "Fleet_" + std::to_string(id) + "_" + std::to_string(i), "", x, row, 40.f, 40.f);
-            if (auto* label = button->GetGameObject()->GetComponentInChildren<engine::Text>()) label->GetGameObject()->SetActive(false);
+            engine::Button* button =
+                Button(m_FleetsArea, "Fleet_" + std::to_string(id) + "_" + std::to_string(i), "", x, row, 40.f, 40.f);
+            if (auto* label = button->GetGameObject()->GetComponentInChildren<engine::Text>())
+                label->GetGameObject()->SetActive(false);
             auto* background = button->GetGameObject()->GetComponent<engine::Image>();
-            background->color = UIDataSets::Color(fleet.State == EState::Ready || fleet.State == EState::Engaged ? "Highlight" : "Surface/Row");
+            background->color = UIDataSets::Color(
+                fleet.State == EState::Ready || fleet.State == EState::Engaged ? "Highlight" : "Surface/Row");
             engine::Image* ship = Icon(button->GetTransform(), "Ship", Icons::TradeFleetIcon, 4.f, 4.f, 32.f);
             if (fleet.State == EState::Disabled) ship->color = engine::Color::White().WithAlpha(0.25f);
             else if (colour) ship->color = colour->MainColor;
@@ -99,14 +104,17 @@ void FleetsTileUI::Init(bool clickableFleets, const HestrelsBoardPageParameters&
     const QV_GameDataSet* dataSet = game->GetGameDataSet();
     if (!dataSet) return;
     float x = 0.f;
-    for (const QV_ResourceConfig& cost : HestrelTradeCosts::For(*dataSet, game->GetGameData()->GetPlayerBoardData(parameters.PlayerID))) {
+    for (const QV_ResourceConfig& cost :
+         HestrelTradeCosts::For(*dataSet, game->GetGameData()->GetPlayerBoardData(parameters.PlayerID))) {
         if (!m_ShownCosts.empty()) {
-            engine::Text* orLabel = Label(m_CostsArea, "Or", Text("Hestrels/Or"), 13, x, 6.f, 24.f, 28.f, engine::TextAnchor::MiddleCenter);
+            engine::Text* orLabel =
+                Label(m_CostsArea, "Or", Text("Hestrels/Or"), 13, x, 6.f, 24.f, 28.f, engine::TextAnchor::MiddleCenter);
             m_Created.push_back(orLabel->GetGameObject()->GetParent());
             x += 26.f;
         }
         engine::Image* icon = Icon(m_CostsArea, "CostIcon", Icons::Name(cost.ResourceType), x, 6.f, 26.f);
-        engine::Text* amount = Label(m_CostsArea, "CostAmount", std::to_string(cost.Quantity), 15, x + 28.f, 6.f, 26.f, 28.f);
+        engine::Text* amount =
+            Label(m_CostsArea, "CostAmount", std::to_string(cost.Quantity), 15, x + 28.f, 6.f, 26.f, 28.f);
         m_Created.push_back(icon->GetGameObject());
         m_Created.push_back(amount->GetGameObject()->GetParent());
         m_ShownCosts.push_back(cost.Quantity);
@@ -141,11 +149,13 @@ engine::Button* FleetsTileUI::TakeReturningFleet(int player)
 
 void FleetsTileUI::Landed(int player, engine::Button* slot)
 {
-    const QV_PlayerBoardData* board = m_Game && m_Game->GetGameData() ? m_Game->GetGameData()->GetPlayerBoardData(player) : nullptr;
+    const QV_PlayerBoardData* board =
+        m_Game && m_Game->GetGameData() ? m_Game->GetGameData()->GetPlayerBoardData(player) : nullptr;
     engine::Transform* ship = slot ? slot->GetTransform()->Find("Ship") : nullptr;
     auto* image = ship ? ship->GetGameObject()->GetComponent<engine::Image>() : nullptr;
     if (!image || !board) return;
-    if (const PlayerColorDefinition* colour = UIDataSets::Colors().GetPlayerColorDefinition(board->PlayerColor)) image->color = colour->MainColor;
+    if (const PlayerColorDefinition* colour = UIDataSets::Colors().GetPlayerColorDefinition(board->PlayerColor))
+        image->color = colour->MainColor;
 }
 
 void FleetsTileUI::AnimateAppear(int player, int index, std::function<void()> done)
@@ -169,7 +179,8 @@ void FleetsTileUI::OnFleetClicked(std::size_t index)
 {
     if (index >= m_Fleets.size() || !m_Game || !m_Game->GameInfo) return;
     Fleet& fleet = m_Fleets[index];
-    if (fleet.PlayerId != m_Game->GetCurrentPlayerLocalId() || fleet.State == EState::Disabled || !fleet.Clickable) return;
+    if (fleet.PlayerId != m_Game->GetCurrentPlayerLocalId() || fleet.State == EState::Disabled || !fleet.Clickable)
+        return;
     fleet.State = EState::Engaged;
     if (!HestrelsUtils::CanPlayerPayForTrade(m_Game->ActionContext(), fleet.PlayerId)) return;
     AudioInterface::PlaySound("SFX_SELECT_CARD");

@@ -26,7 +26,8 @@ void HestrelTileControls::WireButtons()
                 used(type, raise);
             };
             info.NoButtonCallback = [] { AudioInterface::PlaySound("SFX_MENU_CANCEL"); };
-            GenericPopup::Show(EGenericPopupPreset::YesNo, "Hestrels/TitleConfirmSelectHestrels", "Hestrels/ConfirmBuildText", info);
+            GenericPopup::Show(EGenericPopupPreset::YesNo, "Hestrels/TitleConfirmSelectHestrels",
+                               "Hestrels/ConfirmBuildText", info);
         } else if (m_Used) {
             // The raise chosen, no higher than this tile's track allows (a tile at the top of its track hides the
             // raise buttons and raises nothing).
@@ -42,8 +43,8 @@ void HestrelTileControls::WireButtons()
     LowerButton->OnClick().Subscribe([step] { step(-1); });
 }
 
-void HestrelTileControls::Bind(const QV_HestrelsTile& tile, HestrelsBoardPageParameters& parameters, QV_Game* game, Used used,
-                               Selected selected)
+void HestrelTileControls::Bind(const QV_HestrelsTile& tile, HestrelsBoardPageParameters& parameters, QV_Game* game,
+                               Used used, Selected selected)
 {
     m_Tile = &tile;
     m_Type = tile.HestrelTileType();

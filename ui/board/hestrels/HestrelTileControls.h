@@ -29,7 +29,8 @@ protected:
     void WireButtons();
     // Shows the tile record (not owned) under the board's shared parameters: the raise a trade may take (what
     // the player's cards allow, within the track), whether the mode lets the tile be used, and the buttons.
-    void Bind(const QV_HestrelsTile& tile, HestrelsBoardPageParameters& parameters, QV_Game* game, Used used, Selected selected);
+    void Bind(const QV_HestrelsTile& tile, HestrelsBoardPageParameters& parameters, QV_Game* game, Used used,
+              Selected selected);
     // The raise of the trade being picked on this tile (0 outside a trade, or when the tile cannot be used).
     int PickedRaise() const;
     virtual void Refresh() = 0;

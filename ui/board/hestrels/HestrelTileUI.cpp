@@ -35,7 +35,8 @@ namespace {
 // The level figure's bump: up it swells, down it shrinks, and the new figure shows at the middle of the move.
 const std::shared_ptr<engine::AnimatorController>& LevelCounterController()
 {
-    static const std::shared_ptr<engine::AnimatorController> controller = engine::AnimatorController::FromJson(nlohmann::json::parse(R"({
+    static const std::shared_ptr<engine::AnimatorController> controller =
+        engine::AnimatorController::FromJson(nlohmann::json::parse(R"({
       "parameters": [{"name": "Increase", "type": "Trigger"}, {"name": "Decrease", "type": "Trigger"}],
       "states": [
         {"name": "Idle", "length": 1, "loop": true},
@@ -55,12 +56,14 @@ const std::shared_ptr<engine::AnimatorController>& LevelCounterController()
 }
 const PlayerColorDefinition* SeatColour(QV_Game* game, int player)
 {
-    const QV_PlayerBoardData* board = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(player) : nullptr;
+    const QV_PlayerBoardData* board =
+        game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(player) : nullptr;
     return UIDataSets::Colors().GetPlayerColorDefinition(board ? board->PlayerColor : EPlayerColor::None);
 }
 EPlayerColor SeatOf(QV_Game* game, int player)
 {
-    const QV_PlayerBoardData* board = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(player) : nullptr;
+    const QV_PlayerBoardData* board =
+        game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(player) : nullptr;
     return board ? board->PlayerColor : EPlayerColor::None;
 }
 }  // namespace
@@ -74,7 +77,8 @@ HestrelTileUI* HestrelTileUI::Build(engine::Transform* parent, float x, float y)
     tile->m_Name = Label(t, "Name", "", 15, 48.f, 8.f, Width - 132.f, 34.f);
     tile->m_Name->fontStyle = engine::Text::FontStyle::Bold;
     // The track's level in figures, between the name and the fleet.
-    engine::Text* level = Label(t, "TradeLevel", "", 20, Width - 80.f, 8.f, 34.f, 34.f, engine::TextAnchor::MiddleCenter);
+    engine::Text* level =
+        Label(t, "TradeLevel", "", 20, Width - 80.f, 8.f, 34.f, 34.f, engine::TextAnchor::MiddleCenter);
     level->fontStyle = engine::Text::FontStyle::Bold;
     level->raycastTarget = false;
     level->GetGameObject()->AddComponent<engine::Animator>()->SetController(LevelCounterController());
@@ -83,12 +87,14 @@ HestrelTileUI* HestrelTileUI::Build(engine::Transform* parent, float x, float y)
     tile->m_LevelCounter->m_timeout = 1.f;
     // The track: seven places, the first three also build places.
     for (int level = 0; level <= QV_HestrelsTile::MAX_LEVEL; ++level) {
-        engine::Image* slot = Panel(t, "TrackSlot_" + std::to_string(level + 1), "Surface/Row", 8.f + 31.f * static_cast<float>(level), 50.f,
-                                    28.f, 28.f, 5.f);
-        Label(slot->GetTransform(), "Number", std::to_string(level + 1), 13, 0.f, 0.f, 28.f, 28.f, engine::TextAnchor::MiddleCenter);
+        engine::Image* slot = Panel(t, "TrackSlot_" + std::to_string(level + 1), "Surface/Row",
+                                    8.f + 31.f * static_cast<float>(level), 50.f, 28.f, 28.f, 5.f);
+        Label(slot->GetTransform(), "Number", std::to_string(level + 1), 13, 0.f, 0.f, 28.f, 28.f,
+              engine::TextAnchor::MiddleCenter);
         tile->m_TrackSlots.push_back(slot);
         if (level < 3) {
-            engine::Image* marker = Icon(t, "Marker_" + std::to_string(level + 1), "", 10.f + 31.f * static_cast<float>(level), 80.f, 24.f);
+            engine::Image* marker =
+                Icon(t, "Marker_" + std::to_string(level + 1), "", 10.f + 31.f * static_cast<float>(level), 80.f, 24.f);
             marker->GetGameObject()->SetActive(false);
             tile->m_Markers.push_back(marker);
         }
@@ -104,7 +110,8 @@ HestrelTileUI* HestrelTileUI::Build(engine::Transform* parent, float x, float y)
     return tile;
 }
 
-void HestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardPageParameters& parameters, QV_Game* game, Used used, Selected selected)
+void HestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardPageParameters& parameters, QV_Game* game,
+                               Used used, Selected selected)
 {
     Bind(tile, parameters, game, std::move(used), std::move(selected));
     m_AnimatedLevel = -1;
@@ -115,32 +122,39 @@ void HestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardPagePar
     m_Name->SetText(definition ? definition->GetLocalizedName(false) : Orvo::EnumInfo<EHestrelType>::GetName(m_Type));
     m_IconImage->sprite = Icons::Sprite(Icons::Name(m_Type));
     if (auto* panel = GetGameObject()->GetComponent<engine::Image>()) {
-        panel->outlineColor = UIDataSets::Color("Hestrel/" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(m_Type)));
+        panel->outlineColor =
+            UIDataSets::Color("Hestrel/" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(m_Type)));
         panel->outlineWidth = 2.f;
     }
     Refresh();
 }
 
-bool HestrelTileUI::IsUsableIn(const QV_HestrelsTile& tile, const HestrelsBoardPageParameters& parameters, QV_Game* game)
+bool HestrelTileUI::IsUsableIn(const QV_HestrelsTile& tile, const HestrelsBoardPageParameters& parameters,
+                               QV_Game* game)
 {
     // Candidates of a pick are chosen whatever the game holds.
     if (parameters.BoardMode == EHestrelsBoardMode::SelectNewHestrels) return true;
     if (!game) return false;
     const int player = parameters.PlayerID;
     switch (parameters.BoardMode) {
-    case EHestrelsBoardMode::TradeWithHestrel: return HestrelsUtils::CanPlayerTradeWithHestrel(game->ActionContext(), tile, player, parameters.BoolValue);
-    case EHestrelsBoardMode::BuildHestrel: return HestrelsUtils::CanPlayerBuildHestrel(game->ActionContext(), tile, player, parameters.BoolValue);
-    case EHestrelsBoardMode::ModifyTradeLevel:
-    {
+    case EHestrelsBoardMode::TradeWithHestrel:
+        return HestrelsUtils::CanPlayerTradeWithHestrel(game->ActionContext(), tile, player, parameters.BoolValue);
+    case EHestrelsBoardMode::BuildHestrel:
+        return HestrelsUtils::CanPlayerBuildHestrel(game->ActionContext(), tile, player, parameters.BoolValue);
+    case EHestrelsBoardMode::ModifyTradeLevel: {
         QV_GameModelContext context(*game);
-        return tile.HestrelTileType() != parameters.ExcludedHestrel && tile.CanChangeLevelBy(parameters.Value, player, context);
+        return tile.HestrelTileType() != parameters.ExcludedHestrel &&
+               tile.CanChangeLevelBy(parameters.Value, player, context);
     }
     case EHestrelsBoardMode::SelectNewHestrels: return true;
     default: return false;
     }
 }
 
-bool HestrelTileUI::CanZoomIn(EHestrelsBoardMode mode) { return static_cast<int>(mode) < static_cast<int>(EHestrelsBoardMode::AnimateBoard); }
+bool HestrelTileUI::CanZoomIn(EHestrelsBoardMode mode)
+{
+    return static_cast<int>(mode) < static_cast<int>(EHestrelsBoardMode::AnimateBoard);
+}
 
 void HestrelTileUI::OnPointerClick(engine::PointerEventData&)
 {
@@ -167,13 +181,16 @@ void HestrelTileUI::Refresh()
     // once (as the counter's request too, which it writes again when it is disabled).
     if (m_LevelCounter && level + 1 != m_CounterShown) {
         const bool bump = m_AnimatedLevel >= 0 && m_CounterShown > 0;
-        if (m_LevelCounter->IsActiveAndEnabled()) m_LevelCounter->AnimateValue(bump ? m_CounterShown : level + 1, level + 1, {});
+        if (m_LevelCounter->IsActiveAndEnabled())
+            m_LevelCounter->AnimateValue(bump ? m_CounterShown : level + 1, level + 1, {});
         else m_LevelCounter->ShowValue(level + 1);
         m_CounterShown = level + 1;
     }
     for (int i = 0; i < static_cast<int>(m_TrackSlots.size()); ++i)
         m_TrackSlots[static_cast<std::size_t>(i)]->color =
-            UIDataSets::Color(i == level ? "Accent" : i == m_Tile->CurrentLevel() ? "Accent/Dark" : "Surface/Row");
+            UIDataSets::Color(i == level                    ? "Accent"
+                              : i == m_Tile->CurrentLevel() ? "Accent/Dark"
+                                                            : "Surface/Row");
     std::vector<int> owners = m_Tile->PlayerIDsHestrels();
     // A marker being built shows before the rules hold it.
     if (m_BuildingPlayer > 0) owners.push_back(m_BuildingPlayer);
@@ -184,7 +201,8 @@ void HestrelTileUI::Refresh()
     }
     const int trading = m_Tile->PlayerTrading();
     m_Fleet->GetGameObject()->SetActive(trading > 0 && !m_FleetHidden);
-    if (const PlayerColorDefinition* colour = trading > 0 ? SeatColour(m_Game, trading) : nullptr) m_Fleet->color = colour->MainColor;
+    if (const PlayerColorDefinition* colour = trading > 0 ? SeatColour(m_Game, trading) : nullptr)
+        m_Fleet->color = colour->MainColor;
     // The income of a trade at the level shown, described as the enlarged tile describes it.
     std::string income, icon;
     HestrelTileView::Gain gain;
@@ -195,7 +213,8 @@ void HestrelTileUI::Refresh()
                                       : nullptr;
     if (action && HestrelTileView::Describe(action, gain)) {
         const std::string amount = (gain.IsProduction ? "+" : "") + std::to_string(gain.Amount);
-        income = Orvo::Format(Text("Hestrels/TradeIncome"), amount, gain.Icon.empty() ? " " + Text("Hestrels/AnyResource") : "");
+        income = Orvo::Format(Text("Hestrels/TradeIncome"), amount,
+                              gain.Icon.empty() ? " " + Text("Hestrels/AnyResource") : "");
         icon = gain.Icon;
     }
     m_Income->SetText(income);
@@ -225,7 +244,8 @@ void HestrelTileUI::AnimateTradeLevel(int increase, int player, std::function<vo
     Refresh();
     // One step of the track at a time.
     engine::WeakRef<HestrelTileUI> self(this);
-    engine::Tweens::Float(0.f, static_cast<float>(steps), ApplicationManager::FeedbackDurationScaler(0.3f * static_cast<float>(steps)),
+    engine::Tweens::Float(0.f, static_cast<float>(steps),
+                          ApplicationManager::FeedbackDurationScaler(0.3f * static_cast<float>(steps)),
                           [self, from, to](float t) {
                               if (!self) return;
                               const int step = static_cast<int>(t + 0.001f);
@@ -288,7 +308,8 @@ void HestrelTileUI::ShowFleet()
     m_FleetHidden = false;
     const int trading = m_Tile ? m_Tile->PlayerTrading() : 0;
     m_Fleet->GetGameObject()->SetActive(trading > 0);
-    if (const PlayerColorDefinition* colour = trading > 0 ? SeatColour(m_Game, trading) : nullptr) m_Fleet->color = colour->MainColor;
+    if (const PlayerColorDefinition* colour = trading > 0 ? SeatColour(m_Game, trading) : nullptr)
+        m_Fleet->color = colour->MainColor;
 }
 
 void HestrelTileUI::SetButtonSelection(bool selected)

@@ -32,7 +32,8 @@ public:
     static HestrelTileUI* Build(engine::Transform* parent, float x, float y);
 
     // Shows the tile record (not owned; it outlives the widget) under the board's shared parameters.
-    void Initialize(const QV_HestrelsTile& tile, HestrelsBoardPageParameters& parameters, QV_Game* game, Used used, Selected selected);
+    void Initialize(const QV_HestrelsTile& tile, HestrelsBoardPageParameters& parameters, QV_Game* game, Used used,
+                    Selected selected);
     // Whether the mode lets this tile be used (its button shows and takes clicks).
     bool IsUsable() const { return m_Usable; }
     void SetButtonSelection(bool selected);

@@ -19,16 +19,16 @@ engine::RectTransform* Place(engine::Transform* parent, const std::string& name,
     return rect;
 }
 
-engine::Image* Panel(engine::Transform* parent, const std::string& name, const std::string& colorKey, float x, float y, float w,
-                     float h, float radius)
+engine::Image* Panel(engine::Transform* parent, const std::string& name, const std::string& colorKey, float x, float y,
+                     float w, float h, float radius)
 {
     engine::Image* panel = engine::UiFactory::CreatePanel(parent, name, UIDataSets::Color(colorKey), radius);
     engine::UiFactory::Place(panel->GetRectTransform(), x, y, w, h);
     return panel;
 }
 
-engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size, float x, float y,
-                    float w, float h, engine::TextAnchor alignment)
+engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size, float x,
+                    float y, float w, float h, engine::TextAnchor alignment)
 {
     engine::RectTransform* rect = Place(parent, name, x, y, w, h);
     engine::Text* label = engine::UiFactory::CreateText(rect, text, size, UIDataSets::Color("Text/Primary"), alignment);
@@ -39,7 +39,8 @@ engine::Text* Label(engine::Transform* parent, const std::string& name, const st
     return label;
 }
 
-engine::Button* Button(engine::Transform* parent, const std::string& name, const std::string& text, float x, float y, float w, float h)
+engine::Button* Button(engine::Transform* parent, const std::string& name, const std::string& text, float x, float y,
+                       float w, float h)
 {
     engine::Button* button = engine::UiFactory::CreateButton(parent, text);
     button->GetGameObject()->SetName(name);
@@ -48,7 +49,8 @@ engine::Button* Button(engine::Transform* parent, const std::string& name, const
     return button;
 }
 
-engine::Image* Icon(engine::Transform* parent, const std::string& name, const std::string& icon, float x, float y, float size)
+engine::Image* Icon(engine::Transform* parent, const std::string& name, const std::string& icon, float x, float y,
+                    float size)
 {
     auto* image = Place(parent, name, x, y, size, size)->GetGameObject()->AddComponent<engine::Image>();
     image->sprite = Icons::Sprite(icon);

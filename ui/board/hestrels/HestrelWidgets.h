@@ -15,13 +15,14 @@ class QV_HestrelsTileData;
 namespace UI::HestrelWidgets {
 
 engine::RectTransform* Place(engine::Transform* parent, const std::string& name, float x, float y, float w, float h);
-engine::Image* Panel(engine::Transform* parent, const std::string& name, const std::string& colorKey, float x, float y, float w,
-                     float h, float radius = 8.f);
-engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size, float x, float y,
-                    float w, float h, engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft);
-engine::Button* Button(engine::Transform* parent, const std::string& name, const std::string& text, float x, float y, float w,
-                       float h);
-engine::Image* Icon(engine::Transform* parent, const std::string& name, const std::string& icon, float x, float y, float size);
+engine::Image* Panel(engine::Transform* parent, const std::string& name, const std::string& colorKey, float x, float y,
+                     float w, float h, float radius = 8.f);
+engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size, float x,
+                    float y, float w, float h, engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft);
+engine::Button* Button(engine::Transform* parent, const std::string& name, const std::string& text, float x, float y,
+                       float w, float h);
+engine::Image* Icon(engine::Transform* parent, const std::string& name, const std::string& icon, float x, float y,
+                    float size);
 // The text of a localization key.
 std::string Text(const std::string& key);
 // The content the tiles are read from: the game's, else (a preview outside any game) the content the card views

@@ -67,8 +67,10 @@ HestrelsBoardPage* HestrelsBoardPage::Build(engine::Transform* parent)
     page->m_ConfirmButton->OnClick().Subscribe([page] { page->OnConfirmButtonClicked(); });
     engine::RectTransform* back = Place(w, "BackSelectionPanel", 20.f, 600.f, 300.f, 40.f);
     page->m_PanelBackSelectionPage = back->GetGameObject();
-    page->m_BackSelectionButton = Button(back, "BackToSelectionButton", Text("Board/CorporationChange"), 0.f, 0.f, 300.f, 40.f);
-    page->m_textBackSelectionPage = page->m_BackSelectionButton->GetGameObject()->GetComponentInChildren<engine::Text>(true);
+    page->m_BackSelectionButton =
+        Button(back, "BackToSelectionButton", Text("Board/CorporationChange"), 0.f, 0.f, 300.f, 40.f);
+    page->m_textBackSelectionPage =
+        page->m_BackSelectionButton->GetGameObject()->GetComponentInChildren<engine::Text>(true);
     page->m_BackSelectionButton->OnClick().Subscribe([page] { page->OnBackToSelectionCorporation(); });
     page->m_PanelBackSelectionPage->SetActive(false);
     page->m_TilesArea = Place(w, "Tiles", 20.f, 84.f, 940.f, 510.f);
@@ -99,8 +101,9 @@ void HestrelsBoardPage::InitializePage()
         // A board opened for a seat (a number parameter) shows that seat; anything else the first seat.
         const auto* seat = dynamic_cast<IntValuePageParameters*>(Orvo::UIPageBase::Parameters());
         if (!seat)
-            Orvo::Log::Warning("Parameters were null at initialize in HestrelsBoardPage, Creating default parameters with Player 1",
-                               Orvo::LogTags::UI);
+            Orvo::Log::Warning(
+                "Parameters were null at initialize in HestrelsBoardPage, Creating default parameters with Player 1",
+                Orvo::LogTags::UI);
         m_Fallback.Reset();
         m_Fallback.PlayerID = seat && seat->Value > 0 ? seat->Value : 1;
         m_Shown = &m_Fallback;
@@ -118,10 +121,12 @@ void HestrelsBoardPage::InitializePage()
     if (!m_OverlayToken) m_OverlayToken = HudBlackOverlayClicked().Subscribe([this] { OnCloseButtonClick(); });
     PreventBackButtonTransition = m_Shown->PreventBackButtonTransition;
     BuildTiles();
-    m_ConfirmButton->GetGameObject()->SetActive(mode == EHestrelsBoardMode::SelectNewHestrels && m_Shown->AmountTilesToSelect > 1);
+    m_ConfirmButton->GetGameObject()->SetActive(mode == EHestrelsBoardMode::SelectNewHestrels &&
+                                                m_Shown->AmountTilesToSelect > 1);
     m_ConfirmButton->SetInteractable(CanConfirmSelection());
     m_CloseButton->GetGameObject()->SetActive(!PreventBackButtonTransition);
-    m_FleetsTile->GetGameObject()->SetActive(mode != EHestrelsBoardMode::BuildHestrel && mode != EHestrelsBoardMode::SelectNewHestrels);
+    m_FleetsTile->GetGameObject()->SetActive(mode != EHestrelsBoardMode::BuildHestrel &&
+                                             mode != EHestrelsBoardMode::SelectNewHestrels);
     m_FleetsTile->Init(mode == EHestrelsBoardMode::DisplayOnly, *m_Shown, m_Game);
     std::string title = Text("Hestrels/BoardTitle"), description;
     switch (mode) {
@@ -130,7 +135,9 @@ void HestrelsBoardPage::InitializePage()
         title = Text("Hestrels/BuildTitle");
         description = Text("Hestrels/PickBuild");
         break;
-    case EHestrelsBoardMode::ModifyTradeLevel: description = Orvo::Format(Text("Hestrels/PickTrack"), m_Shown->Value); break;
+    case EHestrelsBoardMode::ModifyTradeLevel:
+        description = Orvo::Format(Text("Hestrels/PickTrack"), m_Shown->Value);
+        break;
     case EHestrelsBoardMode::SelectNewHestrels:
         title = Text(m_Shown->IsZozuzu ? "Hestrels/ZozuzuTitle" : "Hestrels/SelectTitle");
         description = Orvo::Format(Text("Hestrels/PickNew"), m_Shown->AmountTilesToSelect);
@@ -139,8 +146,9 @@ void HestrelsBoardPage::InitializePage()
             if (HandlePlayerAsksState::TryGetPlayerAsksState(m_Game, asks) && asks && m_textBackSelectionPage)
                 m_textBackSelectionPage->SetText(Text(HandlePlayerAsksState::GetBackLocalizationKey(asks)));
             else
-                Orvo::Log::Error("Try to get HandlePlayerAsksState but didn't find it, should be in the state hierarchy for now",
-                                 Orvo::LogTags::UI);
+                Orvo::Log::Error(
+                    "Try to get HandlePlayerAsksState but didn't find it, should be in the state hierarchy for now",
+                    Orvo::LogTags::UI);
         }
         break;
     case EHestrelsBoardMode::DisplayOnly: description = Text("Hestrels/Display"); break;
@@ -150,10 +158,13 @@ void HestrelsBoardPage::InitializePage()
     m_TitleText->SetText(title);
     m_DescriptionText->SetText(description);
     // Back at the set-up choice, the tiles chosen before show selected.
-    if (m_IsPlayerSetupPhase && mode == EHestrelsBoardMode::SelectNewHestrels && m_Game && m_Game->GetGameData() && m_Game->GetGameData()->HestrelsTiles)
+    if (m_IsPlayerSetupPhase && mode == EHestrelsBoardMode::SelectNewHestrels && m_Game && m_Game->GetGameData() &&
+        m_Game->GetGameData()->HestrelsTiles)
         for (const auto& tile : *m_Game->GetGameData()->HestrelsTiles)
-            if (TileOf(tile->HestrelTileType()) && static_cast<int>(m_SelectedHestrelType.size()) < m_Shown->AmountTilesToSelect &&
-                std::find(m_SelectedHestrelType.begin(), m_SelectedHestrelType.end(), tile->HestrelTileType()) == m_SelectedHestrelType.end())
+            if (TileOf(tile->HestrelTileType()) &&
+                static_cast<int>(m_SelectedHestrelType.size()) < m_Shown->AmountTilesToSelect &&
+                std::find(m_SelectedHestrelType.begin(), m_SelectedHestrelType.end(), tile->HestrelTileType()) ==
+                    m_SelectedHestrelType.end())
                 ToggleSelection(tile->HestrelTileType());
     m_Initialized = true;
     std::vector<std::function<void()>> waiting;
@@ -174,7 +185,8 @@ void HestrelsBoardPage::BuildTiles()
     if (m_Shown->HasHestrelsToDisplay) {
         const QV_GameDataSet* dataSet = Content(m_Game);
         for (EHestrelType type : m_Shown->HestrelsToDisplay) {
-            m_PreviewTiles.push_back(std::make_shared<QV_HestrelsTile>(type, dataSet ? dataSet->HestrelsBaseLevel() : 0));
+            m_PreviewTiles.push_back(
+                std::make_shared<QV_HestrelsTile>(type, dataSet ? dataSet->HestrelsBaseLevel() : 0));
             records.push_back(m_PreviewTiles.back().get());
         }
     } else if (m_Game && m_Game->GetGameData() && m_Game->GetGameData()->HestrelsTiles) {
@@ -189,8 +201,9 @@ HestrelTileUI* HestrelsBoardPage::AddTileWidget(const QV_HestrelsTile& record)
     const float x = static_cast<float>(i % 4) * (HestrelTileUI::Width + 4.f);
     const float y = static_cast<float>(i / 4) * (HestrelTileUI::Height + 8.f);
     HestrelTileUI* widget = HestrelTileUI::Build(m_TilesArea, x, y);
-    widget->Initialize(record, *m_Shown, m_Game, [this](EHestrelType tile, int raise) { OnHestrelUsed(tile, raise); },
-                       [this](EHestrelType tile) { OnHestrelTileClickedSelected(tile); });
+    widget->Initialize(
+        record, *m_Shown, m_Game, [this](EHestrelType tile, int raise) { OnHestrelUsed(tile, raise); },
+        [this](EHestrelType tile) { OnHestrelTileClickedSelected(tile); });
     widget->SetZoom([this](EHestrelType tile) { OpenZoom(tile); });
     m_Tiles.push_back(widget);
     return widget;
@@ -228,8 +241,10 @@ void HestrelsBoardPage::AnimateTradeFleet(EHestrelType tile, int player, std::fu
     target->HideFleet();
     if (m_FlyingFleet) engine::Object::Destroy(m_FlyingFleet->GetGameObject());
     m_FlyingFleet = Icon(m_Window->GetTransform(), "FlyingFleet", Icons::TradeFleetIcon, 0.f, 0.f, 32.f);
-    const QV_PlayerBoardData* board = m_Game && m_Game->GetGameData() ? m_Game->GetGameData()->GetPlayerBoardData(player) : nullptr;
-    if (const PlayerColorDefinition* colour = UIDataSets::Colors().GetPlayerColorDefinition(board ? board->PlayerColor : EPlayerColor::None))
+    const QV_PlayerBoardData* board =
+        m_Game && m_Game->GetGameData() ? m_Game->GetGameData()->GetPlayerBoardData(player) : nullptr;
+    if (const PlayerColorDefinition* colour =
+            UIDataSets::Colors().GetPlayerColorDefinition(board ? board->PlayerColor : EPlayerColor::None))
         m_FlyingFleet->color = colour->MainColor;
     m_FlyingFleet->GetGameObject()->SetActive(false);
     // Where the fleet leaves and lands, in the window's units from its top left, read once the board is laid out.
@@ -244,11 +259,12 @@ void HestrelsBoardPage::AnimateTradeFleet(EHestrelType tile, int player, std::fu
     engine::WeakRef<engine::Button> slot(from->Button);
     auto path = std::make_shared<std::pair<engine::Vector2, engine::Vector2>>();
     AudioInterface::PlaySound("SFX_MOVE_FLEET");
-    engine::Tweens::Float(0.f, 1.f, ApplicationManager::FeedbackDurationScaler(0.8f), [flyer, path](float t) {
-        if (!flyer) return;
-        const engine::Vector2 at = path->first + (path->second - path->first) * t;
-        engine::UiFactory::Place(flyer->GetRectTransform(), at.x, at.y, 32.f, 32.f);
-    })
+    engine::Tweens::Float(0.f, 1.f, ApplicationManager::FeedbackDurationScaler(0.8f),
+                          [flyer, path](float t) {
+                              if (!flyer) return;
+                              const engine::Vector2 at = path->first + (path->second - path->first) * t;
+                              engine::UiFactory::Place(flyer->GetRectTransform(), at.x, at.y, 32.f, 32.f);
+                          })
         .SetEase(engine::Ease::InOutQuad)
         .SetDelay(ApplicationManager::FeedbackDurationScaler(0.1f))
         .OnStart([flyer, landing, slot, path, windowPoint] {
@@ -287,7 +303,8 @@ void HestrelsBoardPage::AnimateBuild(EHestrelType tile, int player, std::functio
 void HestrelsBoardPage::AnimateTradeLevel(EHestrelType tile, int increase, int player, std::function<void()> done)
 {
     if (!m_Initialized) {
-        WhenShown([self = engine::WeakRef<HestrelsBoardPage>(this), tile, increase, player, done = std::move(done)]() mutable {
+        WhenShown([self = engine::WeakRef<HestrelsBoardPage>(this), tile, increase, player,
+                   done = std::move(done)]() mutable {
             if (self) self->AnimateTradeLevel(tile, increase, player, std::move(done));
             else if (done) done();
         });
@@ -362,11 +379,12 @@ void HestrelsBoardPage::AnimateFleetReturn(EHestrelType tile, std::function<void
     engine::WeakRef<engine::Button> landing(slot);
     auto path = std::make_shared<std::pair<engine::Vector2, engine::Vector2>>();
     AudioInterface::PlaySound("SFX_MOVE_FLEET");
-    engine::Tweens::Float(0.f, 1.f, ApplicationManager::FeedbackDurationScaler(0.8f), [flying, path](float t) {
-        if (!flying) return;
-        const engine::Vector2 at = path->first + (path->second - path->first) * t;
-        engine::UiFactory::Place(flying->GetRectTransform(), at.x, at.y, 32.f, 32.f);
-    })
+    engine::Tweens::Float(0.f, 1.f, ApplicationManager::FeedbackDurationScaler(0.8f),
+                          [flying, path](float t) {
+                              if (!flying) return;
+                              const engine::Vector2 at = path->first + (path->second - path->first) * t;
+                              engine::UiFactory::Place(flying->GetRectTransform(), at.x, at.y, 32.f, 32.f);
+                          })
         .SetEase(engine::Ease::InOutQuad)
         .SetDelay(ApplicationManager::FeedbackDurationScaler(0.1f))
         .OnStart([flying, start, landing, path, windowPoint] {
@@ -471,8 +489,11 @@ void HestrelsBoardPage::OnTradePaymentDone()
         auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
         action = bank ? bank->GetSpecificPlayerAction<TradeWithHestrelPlayerAction>() : nullptr;
     }
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ZoomedHestrelsPage)) pages->Pop(EPage::ZoomedHestrelsPage);
-    QV_Player* seat = m_Game && m_Game->GameInfo ? m_Game->GameInfo->GetPlayerWithLocalId(m_Game->GetCurrentPlayerLocalId()) : nullptr;
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ZoomedHestrelsPage))
+        pages->Pop(EPage::ZoomedHestrelsPage);
+    QV_Player* seat = m_Game && m_Game->GameInfo
+                          ? m_Game->GameInfo->GetPlayerWithLocalId(m_Game->GetCurrentPlayerLocalId())
+                          : nullptr;
     QV_HumanAgent* agent = nullptr;
     if (action && seat && seat->TryGetAgentAsHuman(agent) && agent) agent->HandlePlayTradeAction(action, true, false);
 }
@@ -495,7 +516,8 @@ void HestrelsBoardPage::ToggleSelection(EHestrelType tile)
     else m_SelectedHestrelType.push_back(tile);
     const bool room = static_cast<int>(m_SelectedHestrelType.size()) < m_Shown->AmountTilesToSelect;
     for (HestrelTileUI* widget : m_Tiles) {
-        const bool selected = std::find(m_SelectedHestrelType.begin(), m_SelectedHestrelType.end(), widget->Type()) != m_SelectedHestrelType.end();
+        const bool selected = std::find(m_SelectedHestrelType.begin(), m_SelectedHestrelType.end(), widget->Type()) !=
+                              m_SelectedHestrelType.end();
         widget->SetButtonSelection(selected);
         if (!selected) widget->SetSelectable(room);
     }
@@ -529,7 +551,8 @@ void HestrelsBoardPage::OnCloseButtonClick()
         const bool prevent = m_Shown->PreventBackButtonTransition;
         AudioInterface::PlaySound("SFX_INGAME_POPUP_CLOSE");
         if (UIManager* pages = UIManager::Instance())
-            pages->PushOrUpdateParameters(EPage::HestrelsBoard, HestrelsBoardPageParameters::CreateForDisplayOnly(player, prevent));
+            pages->PushOrUpdateParameters(EPage::HestrelsBoard,
+                                          HestrelsBoardPageParameters::CreateForDisplayOnly(player, prevent));
         return;
     }
     AudioInterface::PlaySound("SFX_INGAME_CARDCLOSE");
@@ -539,7 +562,8 @@ void HestrelsBoardPage::OnCloseButtonClick()
 void HestrelsBoardPage::OnBackToSelectionCorporation()
 {
     AudioInterface::PlaySound("SFX_INGAME_CARDCLOSE");
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::HestrelsBoard)) pages->Pop(EPage::HestrelsBoard);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::HestrelsBoard))
+        pages->Pop(EPage::HestrelsBoard);
     HandlePlayerAsksState* asks = nullptr;
     if (HandlePlayerAsksState::TryGetPlayerAsksState(RunningGame(), asks) && asks && asks->OnGoToPreviousState())
         asks->OnGoToPreviousState()();

@@ -34,9 +34,13 @@ bool HestrelsBoardPageParameters::IsPickMode() const
            BoardMode == EHestrelsBoardMode::BuildHestrel || BoardMode == EHestrelsBoardMode::SelectNewHestrels;
 }
 
-bool HestrelsBoardPageParameters::IsAnimationMode() const { return static_cast<int>(BoardMode) >= static_cast<int>(EHestrelsBoardMode::AnimateBoard); }
+bool HestrelsBoardPageParameters::IsAnimationMode() const
+{
+    return static_cast<int>(BoardMode) >= static_cast<int>(EHestrelsBoardMode::AnimateBoard);
+}
 
-HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateBase(int player, EHestrelsBoardMode mode, const std::vector<EHestrelType>* tiles)
+HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateBase(int player, EHestrelsBoardMode mode,
+                                                                     const std::vector<EHestrelType>* tiles)
 {
     auto* p = Orvo::PoolManager::Acquire<HestrelsBoardPageParameters>();
     p->Reset();
@@ -56,7 +60,8 @@ HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForDisplayOnly(i
     return p;
 }
 
-HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForAnimateOnly(int player, std::function<void()> finished)
+HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForAnimateOnly(int player,
+                                                                               std::function<void()> finished)
 {
     auto* p = CreateBase(player, EHestrelsBoardMode::AnimateBoard, nullptr);
     p->OnAnimationsFinished = std::move(finished);
@@ -64,7 +69,8 @@ HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForAnimateOnly(i
     return p;
 }
 
-HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateToAnimateTrade(int player, EHestrelType tile, std::function<void()> finished)
+HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateToAnimateTrade(int player, EHestrelType tile,
+                                                                               std::function<void()> finished)
 {
     auto* p = CreateBase(player, EHestrelsBoardMode::AnimateTrade, nullptr);
     p->Hestrel = tile;
@@ -73,7 +79,8 @@ HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateToAnimateTrade(i
     return p;
 }
 
-HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForModifyTradeLevel(int player, int value, EHestrelType excluded,
+HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForModifyTradeLevel(int player, int value,
+                                                                                    EHestrelType excluded,
                                                                                     OnHestrelsSelectionFinished done)
 {
     auto* p = CreateBase(player, EHestrelsBoardMode::ModifyTradeLevel, nullptr);
@@ -84,8 +91,10 @@ HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForModifyTradeLe
     return p;
 }
 
-HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForTradeWithHestrel(int player, OnHestrelsSelectionFinished done,
-                                                                                    bool alreadyPaid, int maxRaise, bool preventBack)
+HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForTradeWithHestrel(int player,
+                                                                                    OnHestrelsSelectionFinished done,
+                                                                                    bool alreadyPaid, int maxRaise,
+                                                                                    bool preventBack)
 {
     auto* p = CreateBase(player, EHestrelsBoardMode::TradeWithHestrel, nullptr);
     p->OnSelectionDone = std::move(done);
@@ -95,7 +104,8 @@ HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForTradeWithHest
     return p;
 }
 
-HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForBuildHestrel(int player, bool bypassLimit, OnHestrelsSelectionFinished done)
+HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForBuildHestrel(int player, bool bypassLimit,
+                                                                                OnHestrelsSelectionFinished done)
 {
     auto* p = CreateBase(player, EHestrelsBoardMode::BuildHestrel, nullptr);
     p->BoolValue = bypassLimit;
@@ -104,8 +114,8 @@ HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForBuildHestrel(
     return p;
 }
 
-HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForSelectNewHestrels(int player, const std::vector<EHestrelType>& tiles,
-                                                                                     int amount, bool isZozuzu, OnHestrelsSelectionFinished done)
+HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForSelectNewHestrels(
+    int player, const std::vector<EHestrelType>& tiles, int amount, bool isZozuzu, OnHestrelsSelectionFinished done)
 {
     auto* p = CreateBase(player, EHestrelsBoardMode::SelectNewHestrels, &tiles);
     p->AmountTilesToSelect = amount;
@@ -115,7 +125,8 @@ HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForSelectNewHest
     return p;
 }
 
-HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateToAddNewFleet(int player, int fleetIndex, std::function<void()> finished)
+HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateToAddNewFleet(int player, int fleetIndex,
+                                                                              std::function<void()> finished)
 {
     auto* p = CreateBase(player, EHestrelsBoardMode::AnimateAddNewFleet, nullptr);
     p->Value = fleetIndex;
@@ -124,7 +135,8 @@ HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateToAddNewFleet(in
     return p;
 }
 
-HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForSolarPhaseAnimations(int player, std::function<void()> finished)
+HestrelsBoardPageParameters* HestrelsBoardPageParameters::CreateForSolarPhaseAnimations(int player,
+                                                                                        std::function<void()> finished)
 {
     auto* p = CreateBase(player, EHestrelsBoardMode::AnimateSolarPhase, nullptr);
     p->OnAnimationsFinished = std::move(finished);

@@ -23,8 +23,8 @@ enum class EHestrelsBoardMode : std::int32_t {
     AnimateAddNewFleet = 7,
     AnimateSolarPhase = 8,
 };
-ORVO_ENUM(EHestrelsBoardMode, DisplayOnly, ModifyTradeLevel, TradeWithHestrel, BuildHestrel, SelectNewHestrels, AnimateBoard,
-          AnimateTrade, AnimateAddNewFleet, AnimateSolarPhase)
+ORVO_ENUM(EHestrelsBoardMode, DisplayOnly, ModifyTradeLevel, TradeWithHestrel, BuildHestrel, SelectNewHestrels,
+          AnimateBoard, AnimateTrade, AnimateAddNewFleet, AnimateSolarPhase)
 
 class HestrelsBoardPageParameters : public PageBase::PageParameters {
 public:
@@ -53,18 +53,23 @@ public:
 
     static HestrelsBoardPageParameters* CreateForDisplayOnly(int player, bool preventBack);
     static HestrelsBoardPageParameters* CreateForAnimateOnly(int player, std::function<void()> finished);
-    static HestrelsBoardPageParameters* CreateToAnimateTrade(int player, EHestrelType tile, std::function<void()> finished);
-    static HestrelsBoardPageParameters* CreateForModifyTradeLevel(int player, int value, EHestrelType excluded, OnHestrelsSelectionFinished done);
-    static HestrelsBoardPageParameters* CreateForTradeWithHestrel(int player, OnHestrelsSelectionFinished done, bool alreadyPaid,
-                                                                  int maxRaise, bool preventBack);
-    static HestrelsBoardPageParameters* CreateForBuildHestrel(int player, bool bypassLimit, OnHestrelsSelectionFinished done);
-    static HestrelsBoardPageParameters* CreateForSelectNewHestrels(int player, const std::vector<EHestrelType>& tiles, int amount,
-                                                                   bool isZozuzu, OnHestrelsSelectionFinished done);
+    static HestrelsBoardPageParameters* CreateToAnimateTrade(int player, EHestrelType tile,
+                                                             std::function<void()> finished);
+    static HestrelsBoardPageParameters* CreateForModifyTradeLevel(int player, int value, EHestrelType excluded,
+                                                                  OnHestrelsSelectionFinished done);
+    static HestrelsBoardPageParameters* CreateForTradeWithHestrel(int player, OnHestrelsSelectionFinished done,
+                                                                  bool alreadyPaid, int maxRaise, bool preventBack);
+    static HestrelsBoardPageParameters* CreateForBuildHestrel(int player, bool bypassLimit,
+                                                              OnHestrelsSelectionFinished done);
+    static HestrelsBoardPageParameters* CreateForSelectNewHestrels(int player, const std::vector<EHestrelType>& tiles,
+                                                                   int amount, bool isZozuzu,
+                                                                   OnHestrelsSelectionFinished done);
     static HestrelsBoardPageParameters* CreateToAddNewFleet(int player, int fleetIndex, std::function<void()> finished);
     static HestrelsBoardPageParameters* CreateForSolarPhaseAnimations(int player, std::function<void()> finished);
 
 private:
-    static HestrelsBoardPageParameters* CreateBase(int player, EHestrelsBoardMode mode, const std::vector<EHestrelType>* tiles);
+    static HestrelsBoardPageParameters* CreateBase(int player, EHestrelsBoardMode mode,
+                                                   const std::vector<EHestrelType>* tiles);
 };
 
 }  // namespace UI

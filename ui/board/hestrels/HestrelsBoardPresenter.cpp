@@ -65,14 +65,14 @@ void HestrelsBoardPresenter::FinishAfterShowing(std::function<void()> finished)
     auto done = m_FinishDone;
     const float timeOut = ApplicationManager::FeedbackDurationScaler(TimeOutSeconds);
     // The time-out: however the showing goes, the rules go on.
-    engine::TweenManager::To<float>([] { return 0.f; }, [](float) {}, 1.f, timeOut)
-        .OnComplete([this, finish, done] {
-            if (*done) return;
-            *done = true;
-            if (m_Finish == finish) m_Finish.reset();
-            if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::HestrelsBoard)) pages->Pop(EPage::HestrelsBoard);
-            if (*finish) (*finish)();
-        });
+    engine::TweenManager::To<float>([] { return 0.f; }, [](float) {}, 1.f, timeOut).OnComplete([this, finish, done] {
+        if (*done) return;
+        *done = true;
+        if (m_Finish == finish) m_Finish.reset();
+        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::HestrelsBoard))
+            pages->Pop(EPage::HestrelsBoard);
+        if (*finish) (*finish)();
+    });
     RestartShowing();
 }
 
@@ -102,14 +102,16 @@ void HestrelsBoardPresenter::RestartShowing()
     const int showing = ++m_Showing;
     auto finish = m_Finish;
     auto done = m_FinishDone;
-    engine::TweenManager::To<float>([] { return 0.f; }, [](float) {}, 1.f, ApplicationManager::FeedbackDurationScaler(ShowSeconds))
+    engine::TweenManager::To<float>([] { return 0.f; }, [](float) {}, 1.f,
+                                    ApplicationManager::FeedbackDurationScaler(ShowSeconds))
         .OnComplete([this, showing, finish, done] {
             if (*done || showing != m_Showing) return;
             *done = true;
             if (m_Finish == finish) m_Finish.reset();
             // In a tutorial the board stays on screen for the next step to talk about.
             const bool tutorial = UIManager::IsTutorialActive && UIManager::IsTutorialActive();
-            if (UIManager* pages = UIManager::Instance(); !tutorial && pages && pages->IsPageInStack(EPage::HestrelsBoard)) {
+            if (UIManager* pages = UIManager::Instance();
+                !tutorial && pages && pages->IsPageInStack(EPage::HestrelsBoard)) {
                 pages->Pop(EPage::HestrelsBoard);
                 AudioInterface::PlaySound("SFX_INGAME_CARDCLOSE");
             }
@@ -117,9 +119,11 @@ void HestrelsBoardPresenter::RestartShowing()
         });
 }
 
-void HestrelsBoardPresenter::ShowTradeSelection(int player, bool alreadyPaid, int maxExtraSteps, Selection onSelected, bool blockBack)
+void HestrelsBoardPresenter::ShowTradeSelection(int player, bool alreadyPaid, int maxExtraSteps, Selection onSelected,
+                                                bool blockBack)
 {
-    Show(HestrelsBoardPageParameters::CreateForTradeWithHestrel(player, std::move(onSelected), alreadyPaid, maxExtraSteps, blockBack));
+    Show(HestrelsBoardPageParameters::CreateForTradeWithHestrel(player, std::move(onSelected), alreadyPaid,
+                                                                maxExtraSteps, blockBack));
 }
 
 void HestrelsBoardPresenter::ShowTradePayment(const GameActionEventPtr& tradeEvent, std::function<void()> paid)
@@ -128,8 +132,9 @@ void HestrelsBoardPresenter::ShowTradePayment(const GameActionEventPtr& tradeEve
     HestrelsBoardPage* board = BoardPage();
     // A trade the board started (a fleet tap, an enlarged tile), not one an action asked the board for: once paid,
     // the seat's agent plays it.
-    const bool fromFleet = board && pages && pages->IsPageInStack(EPage::HestrelsBoard) &&
-                           !(board->Shown().BoardMode == EHestrelsBoardMode::TradeWithHestrel && board->Shown().OnSelectionDone);
+    const bool fromFleet =
+        board && pages && pages->IsPageInStack(EPage::HestrelsBoard) &&
+        !(board->Shown().BoardMode == EHestrelsBoardMode::TradeWithHestrel && board->Shown().OnSelectionDone);
     auto done = [paid = std::move(paid), fromFleet] {
         if (paid) paid();
         if (fromFleet)
@@ -144,7 +149,8 @@ void HestrelsBoardPresenter::ShowTradePayment(const GameActionEventPtr& tradeEve
     pages->Push(EPage::TradePaymentPage, true, parameters);
 }
 
-void HestrelsBoardPresenter::ShowNewHestrelsSelection(int player, const std::vector<EHestrelType>& types, int count, Selection onSelected)
+void HestrelsBoardPresenter::ShowNewHestrelsSelection(int player, const std::vector<EHestrelType>& types, int count,
+                                                      Selection onSelected)
 {
     Show(HestrelsBoardPageParameters::CreateForSelectNewHestrels(player, types, count, true, std::move(onSelected)));
 }
@@ -182,7 +188,8 @@ void HestrelsBoardPresenter::AddNewHestrel(EHestrelType tile)
 
 void HestrelsBoardPresenter::StartTradeLevelIncrease(EHestrelType tile, int value, int player)
 {
-    if (HestrelsBoardPage* page = BoardPage(); page && IsAnimating()) page->AnimateTradeLevel(tile, value, player, PieceMoving());
+    if (HestrelsBoardPage* page = BoardPage(); page && IsAnimating())
+        page->AnimateTradeLevel(tile, value, player, PieceMoving());
 }
 
 void HestrelsBoardPresenter::ShowNewTradeFleet(int player, int fleetIndex, std::function<void()> finished)
@@ -198,17 +205,20 @@ void HestrelsBoardPresenter::ShowNewTradeFleet(int player, int fleetIndex, std::
 
 void HestrelsBoardPresenter::PopZoomedHestrels()
 {
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ZoomedHestrelsPage)) pages->Pop(EPage::ZoomedHestrelsPage);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ZoomedHestrelsPage))
+        pages->Pop(EPage::ZoomedHestrelsPage);
 }
 
 void HestrelsBoardPresenter::PopHestrelsBoard()
 {
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::HestrelsBoard)) pages->Pop(EPage::HestrelsBoard);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::HestrelsBoard))
+        pages->Pop(EPage::HestrelsBoard);
 }
 
 bool HestrelsBoardPresenter::ShowBuildSelection(int player, bool bypassSingleHestrelLimit, Selection onSelected)
 {
-    return Show(HestrelsBoardPageParameters::CreateForBuildHestrel(player, bypassSingleHestrelLimit, std::move(onSelected))) != nullptr;
+    return Show(HestrelsBoardPageParameters::CreateForBuildHestrel(player, bypassSingleHestrelLimit,
+                                                                   std::move(onSelected))) != nullptr;
 }
 
 void HestrelsBoardPresenter::BuildHestrelOnTile(EHestrelType tile, int player, std::function<void()> finished)
@@ -249,7 +259,8 @@ void HestrelsBoardPresenter::AnimateHestrelsSolarPhase(int player, std::function
     }
 }
 
-bool HestrelsBoardPresenter::OpenHestrelsSetUpSelection(int player, const std::vector<EHestrelType>& offered, int amount,
+bool HestrelsBoardPresenter::OpenHestrelsSetUpSelection(int player, const std::vector<EHestrelType>& offered,
+                                                        int amount,
                                                         std::function<void(const std::vector<EHestrelType>&)> done)
 {
     if (offered.empty() || amount <= 0) return false;
@@ -258,15 +269,17 @@ bool HestrelsBoardPresenter::OpenHestrelsSetUpSelection(int player, const std::v
         const std::vector<EHestrelType> picked = tiles;
         if (done) done(picked);
     };
-    return Show(HestrelsBoardPageParameters::CreateForSelectNewHestrels(player, offered, std::min<int>(amount, static_cast<int>(offered.size())),
-                                                                        false, std::move(answer))) != nullptr;
+    return Show(HestrelsBoardPageParameters::CreateForSelectNewHestrels(
+               player, offered, std::min<int>(amount, static_cast<int>(offered.size())), false, std::move(answer))) !=
+           nullptr;
 }
 
 void HestrelsBoardPresenter::CloseHestrelsSetUpSelection()
 {
     HestrelsBoardPage* page = BoardPage();
     UIManager* pages = UIManager::Instance();
-    if (page && pages && pages->IsPageInStack(EPage::HestrelsBoard) && page->Shown().BoardMode == EHestrelsBoardMode::SelectNewHestrels)
+    if (page && pages && pages->IsPageInStack(EPage::HestrelsBoard) &&
+        page->Shown().BoardMode == EHestrelsBoardMode::SelectNewHestrels)
         pages->Pop(EPage::HestrelsBoard);
 }
 

@@ -14,7 +14,9 @@ namespace UI {
 
 class HestrelsBoardPage;
 
-class HestrelsBoardPresenter : public IHestrelsBoardPage, public IHestrelsSolarPhaseView, public IHestrelsSetUpSelectionView {
+class HestrelsBoardPresenter : public IHestrelsBoardPage,
+                               public IHestrelsSolarPhaseView,
+                               public IHestrelsSetUpSelectionView {
 public:
     static HestrelsBoardPresenter& Instance();
     static void Register();
@@ -24,9 +26,11 @@ public:
     float ShowSeconds = 1.f;
     float TimeOutSeconds = 4.f;
 
-    void ShowTradeSelection(int player, bool alreadyPaid, int maxExtraSteps, Selection onSelected, bool blockBack) override;
+    void ShowTradeSelection(int player, bool alreadyPaid, int maxExtraSteps, Selection onSelected,
+                            bool blockBack) override;
     void ShowTradePayment(const GameActionEventPtr& tradeEvent, std::function<void()> paid) override;
-    void ShowNewHestrelsSelection(int player, const std::vector<EHestrelType>& types, int count, Selection onSelected) override;
+    void ShowNewHestrelsSelection(int player, const std::vector<EHestrelType>& types, int count,
+                                  Selection onSelected) override;
     void ShowTradeLevelSelection(int player, int value, EHestrelType excluded, Selection onSelected) override;
     void ShowTradeAnimation(int player, EHestrelType tile, std::function<void()> finished) override;
     void ShowAnimationOnly(int player, std::function<void()> finished) override;

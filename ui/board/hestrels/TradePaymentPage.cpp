@@ -64,12 +64,15 @@ TradePaymentPage* TradePaymentPage::Build(engine::Transform* parent)
     engine::Image* window = Panel(page->GetTransform(), "Window", "Surface/Panel", 360.f, 140.f, 560.f, 440.f, 12.f);
     page->m_WindowTransform = window->GetRectTransform();
     engine::Transform* w = window->GetTransform();
-    Label(w, "Title", Text("Hestrels/PaymentTitle"), PageView::TitleSize, 20.f, 14.f, 520.f, 30.f)->fontStyle = engine::Text::FontStyle::Bold;
+    Label(w, "Title", Text("Hestrels/PaymentTitle"), PageView::TitleSize, 20.f, 14.f, 520.f, 30.f)->fontStyle =
+        engine::Text::FontStyle::Bold;
     page->m_IncomeText = Label(w, "Income", "", PageView::BodySize, 20.f, 54.f, 520.f, 26.f);
     Label(w, "LevelTitle", Text("Hestrels/TrackBeforeAfter"), PageView::BodySize, 20.f, 86.f, 260.f, 26.f);
-    page->m_OldTradeLevelText = Label(w, "OldTradeLevel", "", PageView::BodySize, 290.f, 86.f, 40.f, 26.f, engine::TextAnchor::MiddleCenter);
+    page->m_OldTradeLevelText =
+        Label(w, "OldTradeLevel", "", PageView::BodySize, 290.f, 86.f, 40.f, 26.f, engine::TextAnchor::MiddleCenter);
     Label(w, "Arrow", "\u2192", PageView::BodySize, 330.f, 86.f, 30.f, 26.f, engine::TextAnchor::MiddleCenter);
-    page->m_NewTradeLevelText = Label(w, "NewTradeLevel", "", PageView::BodySize, 360.f, 86.f, 40.f, 26.f, engine::TextAnchor::MiddleCenter);
+    page->m_NewTradeLevelText =
+        Label(w, "NewTradeLevel", "", PageView::BodySize, 360.f, 86.f, 40.f, 26.f, engine::TextAnchor::MiddleCenter);
     Label(w, "PayTitle", Text("Hestrels/PayWith"), PageView::BodySize, 20.f, 124.f, 520.f, 26.f);
     page->m_ChoicesArea = Place(w, "Choices", 20.f, 156.f, 520.f, 64.f);
     // The heat slider: how much of the money choice heat pays.
@@ -88,7 +91,9 @@ TradePaymentPage* TradePaymentPage::Build(engine::Transform* parent)
 bool TradePaymentPage::CanPayWith(const QV_ResourceConfig& cost) const
 {
     const QV_PlayerBoardData* board =
-        m_Game && m_Game->GetGameData() && m_Params && m_Params->ActionEvent ? m_Game->GetGameData()->GetPlayerBoardData(m_Params->ActionEvent->PlayerLocalID) : nullptr;
+        m_Game && m_Game->GetGameData() && m_Params && m_Params->ActionEvent
+            ? m_Game->GetGameData()->GetPlayerBoardData(m_Params->ActionEvent->PlayerLocalID)
+            : nullptr;
     return board && HestrelTradeCosts::CanAfford(*board, cost, m_CanPayWithHeat);
 }
 
@@ -103,9 +108,12 @@ int TradePaymentPage::GetSortingOrder(int stackPosition) const
 bool TradePaymentPage::FindFloaterAction(int player)
 {
     m_H44PlayerAction = nullptr;
-    QV_PlayerBoardData* board = m_Game && m_Game->GetGameData() ? m_Game->GetGameData()->GetPlayerBoardData(player) : nullptr;
+    QV_PlayerBoardData* board =
+        m_Game && m_Game->GetGameData() ? m_Game->GetGameData()->GetPlayerBoardData(player) : nullptr;
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
-    if (!bank || !bank->TryGetBlueCardPlayerAction(QV_PlayerBoardData::HARVEKFLOATINGLAUNCHPAD_CARDID, m_H44PlayerAction) || !m_H44PlayerAction)
+    if (!bank ||
+        !bank->TryGetBlueCardPlayerAction(QV_PlayerBoardData::HARVEKFLOATINGLAUNCHPAD_CARDID, m_H44PlayerAction) ||
+        !m_H44PlayerAction)
         return false;
     // The branch of the card's choice that spends a floater to trade.
     const auto& children = m_H44PlayerAction->ChildActions();
@@ -129,17 +137,23 @@ void TradePaymentPage::InitializePage()
     if (!m_Params || !m_Params->ActionEvent || !m_Game || !m_Game->GetGameData()) return;
     const GameActionEvent& event = *m_Params->ActionEvent;
     QV_PlayerBoardData* board = m_Game->GetGameData()->GetPlayerBoardData(event.PlayerLocalID);
-    const auto tileType = event.ChosenCards && !event.ChosenCards->empty() ? static_cast<EHestrelType>(event.ChosenCards->front()) : EHestrelType::Any;
+    const auto tileType = event.ChosenCards && !event.ChosenCards->empty()
+                              ? static_cast<EHestrelType>(event.ChosenCards->front())
+                              : EHestrelType::Any;
     const QV_HestrelsTile* tile = HestrelsUtils::GetTile(m_Game->ActionContext(), tileType);
     m_OldTradeLevelText->SetText(Orvo::Format("{0}", event.Quantity + 1));
-    m_NewTradeLevelText->SetText(Orvo::Format("{0}", (tile ? static_cast<int>(tile->PlayerIDsHestrels().size()) : 0) + 1));
+    m_NewTradeLevelText->SetText(
+        Orvo::Format("{0}", (tile ? static_cast<int>(tile->PlayerIDsHestrels().size()) : 0) + 1));
     std::string income;
-    if (QV_CardAction* action = tile ? HestrelsUtils::GetTradeActionOfHestrel(m_Game->ActionContext(), tileType, event.Quantity - tile->CurrentLevel()) : nullptr) {
+    if (QV_CardAction* action = tile ? HestrelsUtils::GetTradeActionOfHestrel(m_Game->ActionContext(), tileType,
+                                                                              event.Quantity - tile->CurrentLevel())
+                                     : nullptr) {
         if (auto* resource = dynamic_cast<ModifyResourceQuantityAction*>(action))
             income = Orvo::Format(Text("Hestrels/TradeIncome"), resource->Parameters.Value,
                                   " " + Text(Icons::MeaningKey(Icons::Name(resource->Parameters.ResourceType))));
         else if (auto* draw = dynamic_cast<DrawCardAction*>(action))
-            income = Orvo::Format(Text("Hestrels/TradeIncome"), draw->Value, " " + Text(Icons::MeaningKey(Icons::Name(EResourceType::CardDraw))));
+            income = Orvo::Format(Text("Hestrels/TradeIncome"), draw->Value,
+                                  " " + Text(Icons::MeaningKey(Icons::Name(EResourceType::CardDraw))));
     }
     m_IncomeText->SetText(income);
     m_CanPayWithHeat = board && board->PassiveValues && board->PassiveValues->CanPayWithHeat && !event.IsCardFree;
@@ -151,13 +165,15 @@ void TradePaymentPage::InitializePage()
     const int count = static_cast<int>(m_Costs.size()) + (floaterShown ? 1 : 0);
     for (int i = 0; i < count; ++i) {
         const bool floater = i == FloaterChoice();
-        engine::Button* choice = Button(m_ChoicesArea, floater ? "TradePaymentChoice_Floater" : "TradePaymentChoice_" + std::to_string(i),
-                                        "", kChoiceStep * static_cast<float>(i), 0.f, kChoiceWidth, 60.f);
+        engine::Button* choice =
+            Button(m_ChoicesArea, floater ? "TradePaymentChoice_Floater" : "TradePaymentChoice_" + std::to_string(i),
+                   "", kChoiceStep * static_cast<float>(i), 0.f, kChoiceWidth, 60.f);
         if (auto* label = choice->GetGameObject()->GetComponentInChildren<engine::Text>()) {
             label->SetText(std::to_string(floater ? 1 : m_Costs[static_cast<std::size_t>(i)].Quantity));
             label->fontSize = 20;
         }
-        Icon(choice->GetTransform(), "Icon", Icons::Name(floater ? EResourceType::Floater : m_Costs[static_cast<std::size_t>(i)].ResourceType), 10.f,
+        Icon(choice->GetTransform(), "Icon",
+             Icons::Name(floater ? EResourceType::Floater : m_Costs[static_cast<std::size_t>(i)].ResourceType), 10.f,
              14.f, 32.f);
         choice->OnClick().Subscribe([this, i] { OnChoiceButtonClicked(i); });
         m_Choices.push_back(choice);
@@ -166,7 +182,8 @@ void TradePaymentPage::InitializePage()
         // Heat covers what money cannot: at least the cost less the player's money, at most the heat held.
         const int cost = m_Costs.front().Quantity;
         m_DecreaseCostController->Enable(true);
-        m_DecreaseCostController->Initialize(cost, EResourceType::MegaCredit, {{EResourceType::Heat, Stock(board, EResourceType::Heat)}}, board, 0,
+        m_DecreaseCostController->Initialize(cost, EResourceType::MegaCredit,
+                                             {{EResourceType::Heat, Stock(board, EResourceType::Heat)}}, board, 0,
                                              [this](int reduction) { OnHeatReductionChanged(reduction); });
         for (ResourceConversionPanel* panel : m_DecreaseCostController->m_ResourceConversionPanels)
             panel->SetMinResourceAmount(panel->ResourceType() == EResourceType::Heat
@@ -203,7 +220,8 @@ void TradePaymentPage::OnHeatReductionChanged(int reduction)
 {
     m_HeatReduction = std::max(0, reduction);
     if (!m_Choices.empty())
-        if (auto* label = m_Choices.front()->GetGameObject()->GetComponentInChildren<engine::Text>()) label->SetText(std::to_string(ChoiceAmount(0)));
+        if (auto* label = m_Choices.front()->GetGameObject()->GetComponentInChildren<engine::Text>())
+            label->SetText(std::to_string(ChoiceAmount(0)));
     if (m_TradeButton) UpdateChoices();
 }
 
@@ -228,7 +246,9 @@ void TradePaymentPage::UpdateChoices()
         const bool payable = index == FloaterChoice() ? IsAffordable(index) : !free && CanPayWith(m_Costs[i]);
         m_Choices[i]->SetInteractable(payable && !(free && index != FloaterChoice()));
         auto* background = m_Choices[i]->GetGameObject()->GetComponent<engine::Image>();
-        background->color = UIDataSets::Color(index == m_Selected ? "Accent" : payable ? "Surface/PanelLight" : "Surface/Row");
+        background->color = UIDataSets::Color(index == m_Selected ? "Accent"
+                                              : payable           ? "Surface/PanelLight"
+                                                                  : "Surface/Row");
     }
     // The trade is confirmed only with a payment the player holds (or a trade already paid).
     m_TradeButton->SetInteractable(IsAffordable(m_Selected));
@@ -236,7 +256,9 @@ void TradePaymentPage::UpdateChoices()
 
 void TradePaymentPage::OnChoiceButtonClicked(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_Choices.size()) || !m_Choices[static_cast<std::size_t>(index)]->GetInteractable()) return;
+    if (index < 0 || index >= static_cast<int>(m_Choices.size()) ||
+        !m_Choices[static_cast<std::size_t>(index)]->GetInteractable())
+        return;
     AudioInterface::PlaySound("SFX_SELECT_CARD");
     m_Selected = index;
     // The slider belongs to the money choice; the floater choice leaves it as it was.
@@ -260,7 +282,8 @@ void TradePaymentPage::OnTradeButtonClick()
         if (m_CanPayWithHeat && m_Selected == 0 && cost.ResourceType == EResourceType::MegaCredit) {
             const int heat = m_DecreaseCostController->GetResourceAmount(EResourceType::Heat);
             amount = ChoiceAmount(0);
-            if (heat > 0) ResourcesHelperMethods::AddOrUpdate(*event.ResourcesToSpend, EResourceType::Heat, false, heat);
+            if (heat > 0)
+                ResourcesHelperMethods::AddOrUpdate(*event.ResourcesToSpend, EResourceType::Heat, false, heat);
         }
         ResourcesHelperMethods::AddOrUpdate(*event.ResourcesToSpend, cost.ResourceType, cost.IsProduction, amount);
     }
@@ -280,15 +303,20 @@ void TradePaymentPage::HandleH44CardAction()
     GameActionEventPtr choiceEvent = choice->GetActionEvent();
     choiceEvent->TargetChildActionID = spend->GetActionID();
     choiceEvent->SubActionEvents = std::vector<GameActionEventPtr>{spend->GetActionEvent()};
-    if (auto* removal = spend->ChildActions().empty() ? nullptr : dynamic_cast<BaseModifyResourceQuantityPlayerAction*>(spend->ChildActions()[0]))
+    if (auto* removal = spend->ChildActions().empty()
+                            ? nullptr
+                            : dynamic_cast<BaseModifyResourceQuantityPlayerAction*>(spend->ChildActions()[0]))
         removal->ConfigureActionEvent(card->CardID(), player);
     else
         Orvo::Log::Error("Child action (0, 1, 0) of H44 should be a AddResourceToCardPlayerAction!", Orvo::LogTags::UI);
     // The card's own trade takes the tile and the raise chosen here; its event keeps naming the card's trade (a
     // copy of the seat's trade event would name the seat's own trade action, which this payment cannot pay).
-    if (auto* cardTrade = spend->ChildActions().size() > 1 ? dynamic_cast<TradeWithHestrelPlayerAction*>(spend->ChildActions()[1]) : nullptr) {
-        const auto tileType = trade->ChosenCards && !trade->ChosenCards->empty() ? static_cast<EHestrelType>(trade->ChosenCards->front())
-                                                                                 : EHestrelType::Any;
+    if (auto* cardTrade = spend->ChildActions().size() > 1
+                              ? dynamic_cast<TradeWithHestrelPlayerAction*>(spend->ChildActions()[1])
+                              : nullptr) {
+        const auto tileType = trade->ChosenCards && !trade->ChosenCards->empty()
+                                  ? static_cast<EHestrelType>(trade->ChosenCards->front())
+                                  : EHestrelType::Any;
         const QV_HestrelsTile* tile = HestrelsUtils::GetTile(m_Game->ActionContext(), tileType);
         cardTrade->SetupSubActionEvent(tileType, tile ? std::max(0, trade->Quantity - tile->CurrentLevel()) : 0);
     } else {
@@ -298,9 +326,12 @@ void TradePaymentPage::HandleH44CardAction()
     UIManager* pages = UIManager::Instance();
     if (pages && pages->IsPageInStack(EPage::HestrelsBoard)) pages->Pop(EPage::HestrelsBoard);
     if (pages) pages->Pop(EPage::TradePaymentPage);
-    QV_Player* seat = m_Game && m_Game->GameInfo ? m_Game->GameInfo->GetPlayerWithLocalId(m_Game->GetCurrentPlayerLocalId()) : nullptr;
+    QV_Player* seat = m_Game && m_Game->GameInfo
+                          ? m_Game->GameInfo->GetPlayerWithLocalId(m_Game->GetCurrentPlayerLocalId())
+                          : nullptr;
     QV_HumanAgent* agent = nullptr;
-    if (seat && seat->TryGetAgentAsHuman(agent) && agent) agent->HandlePlayBlueCardAction(card, {}, card->CardID(), false);
+    if (seat && seat->TryGetAgentAsHuman(agent) && agent)
+        agent->HandlePlayBlueCardAction(card, {}, card->CardID(), false);
 }
 
 void TradePaymentPage::OnCancelButtonClick()

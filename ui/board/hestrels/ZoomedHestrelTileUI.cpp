@@ -66,15 +66,16 @@ ZoomedHestrelTileUI* ZoomedHestrelTileUI::Build(engine::Transform* parent, float
 
 int ZoomedHestrelTileUI::CurrentPlayer() const { return m_Game ? m_Game->GetCurrentPlayerLocalId() : 0; }
 
-void ZoomedHestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardPageParameters& parameters, QV_Game* game,
-                                     HestrelTileUI::Used used, HestrelTileUI::Selected selected)
+void ZoomedHestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardPageParameters& parameters,
+                                     QV_Game* game, HestrelTileUI::Used used, HestrelTileUI::Selected selected)
 {
     Bind(tile, parameters, game, std::move(used), std::move(selected));
     GetGameObject()->SetName("ZoomedHestrelTile_" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(m_Type)));
     const EHestrelsBoardMode mode = parameters.BoardMode;
     // The tiles already chosen before stepping back from a set-up pick show selected.
     if (mode == EHestrelsBoardMode::SelectNewHestrels) {
-        if (auto* board = dynamic_cast<HestrelsBoardPage*>(UIManager::Instance() ? UIManager::Instance()->GetPage(EPage::HestrelsBoard) : nullptr)) {
+        if (auto* board = dynamic_cast<HestrelsBoardPage*>(
+                UIManager::Instance() ? UIManager::Instance()->GetPage(EPage::HestrelsBoard) : nullptr)) {
             const auto& chosen = board->SelectedHestrelType();
             m_Selected = std::find(chosen.begin(), chosen.end(), m_Type) != chosen.end();
         } else {
@@ -109,13 +110,15 @@ void ZoomedHestrelTileUI::Refresh()
 {
     if (!m_Tile) return;
     View->Show(Definition(m_Game, m_Type), *m_Tile, [game = m_Game](int player) {
-        const QV_PlayerBoardData* board = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(player) : nullptr;
+        const QV_PlayerBoardData* board =
+            game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(player) : nullptr;
         return board ? board->PlayerColor : EPlayerColor::None;
     });
     View->ShowLevel(m_Tile->CurrentLevel() + PickedRaise());
     if (auto* panel = View->GetGameObject()->GetComponent<engine::Image>())
         panel->color = UIDataSets::Color(m_Selected ? "Accent/Dark" : "Surface/PanelLight");
-    if (UseButton->GetGameObject()->GetActiveSelf() && m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::SelectNewHestrels)
+    if (UseButton->GetGameObject()->GetActiveSelf() && m_Parameters &&
+        m_Parameters->BoardMode == EHestrelsBoardMode::SelectNewHestrels)
         SetLabel(UseButton, Text(m_Selected ? "Hestrels/Deselect" : "Hestrels/Select"));
 }
 
@@ -131,7 +134,8 @@ bool ZoomedHestrelTileUI::CanEnableDownButton() const
 {
     const IHudTrayControls* hud = PresenterBridge::View<IHudTrayControls>();
     const bool inspecting = hud && hud->HasHud() && hud->IsInspectingBoard();
-    return m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::DisplayOnly && !inspecting && m_Game && m_Game->AmIAllowedToPlay();
+    return m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::DisplayOnly && !inspecting && m_Game &&
+           m_Game->AmIAllowedToPlay();
 }
 
 bool ZoomedHestrelTileUI::CanBuildAHestrel(int index) const
@@ -140,12 +144,14 @@ bool ZoomedHestrelTileUI::CanBuildAHestrel(int index) const
     const EHestrelsBoardMode mode = m_Parameters->BoardMode;
     if (mode != EHestrelsBoardMode::DisplayOnly && mode != EHestrelsBoardMode::BuildHestrel) return false;
     return index == static_cast<int>(m_Tile->PlayerIDsHestrels().size()) &&
-           HestrelsUtils::CanPlayerBuildHestrel(m_Game->ActionContext(), *m_Tile, CurrentPlayer(), m_Parameters->BoolValue);
+           HestrelsUtils::CanPlayerBuildHestrel(m_Game->ActionContext(), *m_Tile, CurrentPlayer(),
+                                                m_Parameters->BoolValue);
 }
 
 int ZoomedHestrelTileUI::BuildCost() const
 {
-    QV_PlayerBoardData* board = m_Game && m_Game->GetGameData() ? m_Game->GetGameData()->GetPlayerBoardData(CurrentPlayer()) : nullptr;
+    QV_PlayerBoardData* board =
+        m_Game && m_Game->GetGameData() ? m_Game->GetGameData()->GetPlayerBoardData(CurrentPlayer()) : nullptr;
     if (!board) return 0;
     QV_GameModelContext context(*m_Game);
     return board->GetStandardProjectCost(context, EStandardProject::PlaceHestrel);
@@ -155,8 +161,10 @@ void ZoomedHestrelTileUI::UpdateTradeButtonDisplay()
 {
     const bool shown = CanEnableDownButton();
     m_TradeBtn->GetGameObject()->SetActive(shown);
-    m_TradeBtn->SetInteractable(shown && m_Tile && HestrelsUtils::CanPlayerTradeWithHestrel(m_Game->ActionContext(), *m_Tile, CurrentPlayer(), false) &&
-                                TutorialCardRules::AllowsHestrel(false));
+    m_TradeBtn->SetInteractable(
+        shown && m_Tile &&
+        HestrelsUtils::CanPlayerTradeWithHestrel(m_Game->ActionContext(), *m_Tile, CurrentPlayer(), false) &&
+        TutorialCardRules::AllowsHestrel(false));
 }
 
 void ZoomedHestrelTileUI::ToggleBuildHestrelButton()
@@ -165,7 +173,8 @@ void ZoomedHestrelTileUI::ToggleBuildHestrelButton()
     m_BuildHestrelObj->SetActive(shown);
     if (!shown) return;
     const bool canPay = HestrelsUtils::CanPlayerPayToBuildAHestrel(m_Game->ActionContext(), CurrentPlayer());
-    m_BuildHestrelBtn->SetInteractable(canPay && m_Tile && CanBuildAHestrel(static_cast<int>(m_Tile->PlayerIDsHestrels().size())) &&
+    m_BuildHestrelBtn->SetInteractable(canPay && m_Tile &&
+                                       CanBuildAHestrel(static_cast<int>(m_Tile->PlayerIDsHestrels().size())) &&
                                        TutorialCardRules::AllowsHestrel(true));
     m_McCostTxt->SetText(Orvo::Format(Text("Hestrels/BuildCost"), BuildCost()));
 }
@@ -174,25 +183,29 @@ void ZoomedHestrelTileUI::HandleBuildHestrel()
 {
     if (!m_BuildHestrelBtn->GetInteractable() || !m_Game || !m_Game->GetGameData()) return;
     const QV_PlayerBoardData* board = m_Game->GetGameData()->GetPlayerBoardData(CurrentPlayer());
-    const auto* heat = board && board->ResourceBank ? board->ResourceBank->GetResourceByType(EResourceType::Heat) : nullptr;
-    const bool heatPays = board && board->PassiveValues && board->PassiveValues->CanPayWithHeat && heat && heat->Quantity() >= 1;
+    const auto* heat =
+        board && board->ResourceBank ? board->ResourceBank->GetResourceByType(EResourceType::Heat) : nullptr;
+    const bool heatPays =
+        board && board->PassiveValues && board->PassiveValues->CanPayWithHeat && heat && heat->Quantity() >= 1;
     IResourceChoicePages* pages = PresenterBridge::View<IResourceChoicePages>();
     if (!heatPays || !pages) {
         StartBuildHestrelStandardProject(0);
         return;
     }
     engine::WeakRef<ZoomedHestrelTileUI> self(this);
-    pages->ShowResourcePayment(EResourceType::MegaCredit, EResourceType::Heat, BuildCost(), nullptr, static_cast<int>(EGridTileType::Invalid),
-                               m_KeyDescriptionZiduzuBuildPopup.c_str(), [self](int, int heatCost) {
-        if (self) self->StartBuildHestrelStandardProject(heatCost);
-    });
+    pages->ShowResourcePayment(EResourceType::MegaCredit, EResourceType::Heat, BuildCost(), nullptr,
+                               static_cast<int>(EGridTileType::Invalid), m_KeyDescriptionZiduzuBuildPopup.c_str(),
+                               [self](int, int heatCost) {
+                                   if (self) self->StartBuildHestrelStandardProject(heatCost);
+                               });
 }
 
 void ZoomedHestrelTileUI::StartBuildHestrelStandardProject(int heat)
 {
     const EHestrelType type = m_Type;
     QV_HumanAgent* agent = HumanAgentOf(m_Game, CurrentPlayer());
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ZoomedHestrelsPage)) pages->Pop(EPage::ZoomedHestrelsPage);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ZoomedHestrelsPage))
+        pages->Pop(EPage::ZoomedHestrelsPage);
     if (agent) agent->HandleSelectStandardProjectSelection(EStandardProject::PlaceHestrel, heat, type);
 }
 
@@ -208,17 +221,20 @@ void ZoomedHestrelTileUI::HandleTrade()
     // The track may be raised first: the board turns to trade mode and the enlarged tiles open on this one again.
     const EHestrelType type = m_Type;
     HestrelsUtils::StartTradeBoardFlow(m_Game->ActionContext(), player, false, nullptr, false);
-    if (UIManager* pages = UIManager::Instance()) pages->PushOrUpdateParameters(EPage::ZoomedHestrelsPage, ZoomedHestrelsPageParameters::CreateForTrade(type));
+    if (UIManager* pages = UIManager::Instance())
+        pages->PushOrUpdateParameters(EPage::ZoomedHestrelsPage, ZoomedHestrelsPageParameters::CreateForTrade(type));
 }
 
 void ZoomedHestrelTileUI::ExecuteTrade()
 {
-    QV_PlayerBoardData* board = m_Game && m_Game->GetGameData() ? m_Game->GetGameData()->GetPlayerBoardData(CurrentPlayer()) : nullptr;
+    QV_PlayerBoardData* board =
+        m_Game && m_Game->GetGameData() ? m_Game->GetGameData()->GetPlayerBoardData(CurrentPlayer()) : nullptr;
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     auto* trade = bank ? bank->GetSpecificPlayerAction<TradeWithHestrelPlayerAction>() : nullptr;
     if (!trade) return;
     // The action takes the target and asks for the payment; once paid the board hands the trade to the agent.
-    const int raise = m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::TradeWithHestrel ? m_Parameters->Value : 0;
+    const int raise =
+        m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::TradeWithHestrel ? m_Parameters->Value : 0;
     trade->OnHestrelSelected({m_Type}, raise);
 }
 

@@ -23,8 +23,8 @@ public:
     static constexpr float Height = HestrelTileView::Height + 64.f;
 
     static ZoomedHestrelTileUI* Build(engine::Transform* parent, float x, float y);
-    void Initialize(const QV_HestrelsTile& tile, HestrelsBoardPageParameters& parameters, QV_Game* game, HestrelTileUI::Used used,
-                    HestrelTileUI::Selected selected);
+    void Initialize(const QV_HestrelsTile& tile, HestrelsBoardPageParameters& parameters, QV_Game* game,
+                    HestrelTileUI::Used used, HestrelTileUI::Selected selected);
 
     EHestrelType Type() const { return m_Type; }
     bool IsUsable() const { return m_Usable; }

@@ -72,12 +72,15 @@ ZoomedHestrelsPage* ZoomedHestrelsPage::Build(engine::Transform* parent)
     page->m_TitleText->fontStyle = engine::Text::FontStyle::Bold;
     page->m_CloseButton = Button(w, "CloseButton", "\u2715", kWindowWidth - 52.f, 14.f, 36.f, 36.f);
     page->m_CloseButton->OnClick().Subscribe([page] { page->OnBackButtonClick(); });
-    page->m_PreviousButton = Button(w, "PreviousButton", Text("Hestrels/Previous"), 14.f, 60.f + kPageHeight / 2.f - 28.f, 30.f, 56.f);
+    page->m_PreviousButton =
+        Button(w, "PreviousButton", Text("Hestrels/Previous"), 14.f, 60.f + kPageHeight / 2.f - 28.f, 30.f, 56.f);
     page->m_PreviousButton->OnClick().Subscribe([page] { page->GoToTile(page->m_CurrentTileIndex - 1); });
-    page->m_NextButton = Button(w, "NextButton", Text("Hestrels/Next"), kWindowWidth - 44.f, 60.f + kPageHeight / 2.f - 28.f, 30.f, 56.f);
+    page->m_NextButton = Button(w, "NextButton", Text("Hestrels/Next"), kWindowWidth - 44.f,
+                                60.f + kPageHeight / 2.f - 28.f, 30.f, 56.f);
     page->m_NextButton->OnClick().Subscribe([page] { page->GoToTile(page->m_CurrentTileIndex + 1); });
     // One page per tile, side by side in a viewport that shows one.
-    engine::RectTransform* scrollRoot = Place(w, "Tiles", (kWindowWidth - kPageWidth) / 2.f, 60.f, kPageWidth, kPageHeight);
+    engine::RectTransform* scrollRoot =
+        Place(w, "Tiles", (kWindowWidth - kPageWidth) / 2.f, 60.f, kPageWidth, kPageHeight);
     engine::RectTransform* viewport = engine::UiFactory::CreateRect("Viewport", scrollRoot);
     viewport->Stretch();
     viewport->GetGameObject()->AddComponent<engine::RectMask2D>();
@@ -97,7 +100,10 @@ ZoomedHestrelsPage* ZoomedHestrelsPage::Build(engine::Transform* parent)
     return page;
 }
 
-int ZoomedHestrelsPage::GetSortingOrder(int stackPosition) const { return OrderAbove(EPage::ZoomedHestrelsPage, stackPosition); }
+int ZoomedHestrelsPage::GetSortingOrder(int stackPosition) const
+{
+    return OrderAbove(EPage::ZoomedHestrelsPage, stackPosition);
+}
 
 HestrelsBoardPageParameters* ZoomedHestrelsPage::BoardParameters() const
 {
@@ -108,8 +114,9 @@ HestrelsBoardPageParameters* ZoomedHestrelsPage::BoardParameters() const
 
 ZoomedHestrelTileUI* ZoomedHestrelsPage::CurrentTile() const
 {
-    return m_CurrentTileIndex >= 0 && m_CurrentTileIndex < static_cast<int>(m_Tiles.size()) ? m_Tiles[static_cast<std::size_t>(m_CurrentTileIndex)]
-                                                                                         : nullptr;
+    return m_CurrentTileIndex >= 0 && m_CurrentTileIndex < static_cast<int>(m_Tiles.size())
+               ? m_Tiles[static_cast<std::size_t>(m_CurrentTileIndex)]
+               : nullptr;
 }
 
 void ZoomedHestrelsPage::InitializePage()
@@ -134,21 +141,25 @@ void ZoomedHestrelsPage::InitializePage()
         const QV_HestrelsTile* record = boardTile->Record();
         if (!record) continue;
         const std::size_t i = m_Tiles.size();
-        engine::RectTransform* cell = Place(m_Content, "Page_" + std::to_string(i + 1), kPageWidth * static_cast<float>(i), 0.f, kPageWidth, kPageHeight);
-        ZoomedHestrelTileUI* tile = ZoomedHestrelTileUI::Build(cell, (kPageWidth - ZoomedHestrelTileUI::Width) / 2.f, 8.f);
+        engine::RectTransform* cell = Place(m_Content, "Page_" + std::to_string(i + 1),
+                                            kPageWidth * static_cast<float>(i), 0.f, kPageWidth, kPageHeight);
+        ZoomedHestrelTileUI* tile =
+            ZoomedHestrelTileUI::Build(cell, (kPageWidth - ZoomedHestrelTileUI::Width) / 2.f, 8.f);
         // A selection made here counts on the board; a use goes where the board's would.
-        tile->Initialize(*record, *shared, game, [this](EHestrelType type, int raise) { OnHestrelUsed(type, raise); },
-                         [this, selecting](EHestrelType type) {
-                             HestrelsBoardPage* page = BoardPage();
-                             if (!page || !selecting) return;
-                             page->OnHestrelTileClickedSelected(type);
-                             SyncSelection();
-                         });
+        tile->Initialize(
+            *record, *shared, game, [this](EHestrelType type, int raise) { OnHestrelUsed(type, raise); },
+            [this, selecting](EHestrelType type) {
+                HestrelsBoardPage* page = BoardPage();
+                if (!page || !selecting) return;
+                page->OnHestrelTileClickedSelected(type);
+                SyncSelection();
+            });
         if (parameters && record->HestrelTileType() == parameters->StartHestrel) start = static_cast<int>(i);
         m_Pages.push_back(cell->GetGameObject());
         m_Tiles.push_back(tile);
     }
-    engine::UiFactory::Place(m_Content, 0.f, 0.f, kPageWidth * static_cast<float>(std::max<std::size_t>(1, m_Tiles.size())), kPageHeight);
+    engine::UiFactory::Place(m_Content, 0.f, 0.f,
+                             kPageWidth * static_cast<float>(std::max<std::size_t>(1, m_Tiles.size())), kPageHeight);
     if (selecting) SyncSelection();
     if (start >= 0) m_CurrentTileIndex = start;
     m_CurrentTileIndex = std::clamp(m_CurrentTileIndex, 0, std::max(0, static_cast<int>(m_Tiles.size()) - 1));
@@ -232,7 +243,8 @@ void ZoomedHestrelsPage::BeforeExitStack()
         m_TradeOrigin = false;
         UIManager* pages = UIManager::Instance();
         if (pages && pages->IsPageInStack(EPage::HestrelsBoard))
-            pages->PushOrUpdateParameters(EPage::HestrelsBoard, HestrelsBoardPageParameters::CreateForDisplayOnly(m_BoardPlayer, false));
+            pages->PushOrUpdateParameters(EPage::HestrelsBoard,
+                                          HestrelsBoardPageParameters::CreateForDisplayOnly(m_BoardPlayer, false));
     }
 }
 
@@ -244,13 +256,16 @@ ZoomedHestrelsCompendiumPage* ZoomedHestrelsCompendiumPage::Build(engine::Transf
     page->PageEnumValue = EPage::ZoomedHestrelsCompendiumPage;
     PageView::Backdrop(page->GetTransform(), "Backdrop")->color = UIDataSets::Color("Surface/Overlay");
     const float width = HestrelTileView::Width + 48.f, height = HestrelTileView::Height + 110.f;
-    engine::Image* window = Panel(page->GetTransform(), "Window", "Surface/Panel", (1280.f - width) / 2.f, (720.f - height) / 2.f, width, height, 12.f);
+    engine::Image* window = Panel(page->GetTransform(), "Window", "Surface/Panel", (1280.f - width) / 2.f,
+                                  (720.f - height) / 2.f, width, height, 12.f);
     page->m_WindowTransform = window->GetRectTransform();
-    Label(window->GetTransform(), "Title", Text("Hestrels/CompendiumTitle"), PageView::TitleSize, 24.f, 14.f, width - 100.f, 34.f)->fontStyle =
-        engine::Text::FontStyle::Bold;
+    Label(window->GetTransform(), "Title", Text("Hestrels/CompendiumTitle"), PageView::TitleSize, 24.f, 14.f,
+          width - 100.f, 34.f)
+        ->fontStyle = engine::Text::FontStyle::Bold;
     engine::Button* close = Button(window->GetTransform(), "CloseButton", "\u2715", width - 52.f, 14.f, 36.f, 36.f);
     close->OnClick().Subscribe([page] { page->OnBackButtonClick(); });
-    page->m_HestrelContainer = Place(window->GetTransform(), "Tile", 24.f, 60.f, HestrelTileView::Width, HestrelTileView::Height);
+    page->m_HestrelContainer =
+        Place(window->GetTransform(), "Tile", 24.f, 60.f, HestrelTileView::Width, HestrelTileView::Height);
     return page;
 }
 
@@ -266,7 +281,8 @@ void ZoomedHestrelsCompendiumPage::InitializePage()
     const QV_GameDataSet* data = nullptr;
     if (GameManager* games = GameManager::Instance(); games && games->DataSet) data = games->DataSet.get();
     else if (Cards::CardPool* pool = Cards::CardPool::Instance(); pool && pool->DataSet) data = pool->DataSet.get();
-    const QV_HestrelsTileData* definition = data && data->HestrelsTiles ? data->HestrelsTiles->GetCardByType(parameters->Tile) : nullptr;
+    const QV_HestrelsTileData* definition =
+        data && data->HestrelsTiles ? data->HestrelsTiles->GetCardByType(parameters->Tile) : nullptr;
     if (!definition) Orvo::Log::Warning("No Hestrel tile definition for the compendium's zoom", Orvo::LogTags::UI);
     m_TileUI = HestrelTileView::Build(m_HestrelContainer, 0.f, 0.f);
     m_TileUI->GetGameObject()->SetName("Zoomed Hestrel Tile " + std::to_string(static_cast<int>(parameters->Tile)));

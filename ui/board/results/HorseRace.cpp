@@ -26,14 +26,22 @@ QV_Game* RunningGame() { return GameManager::Instance() ? GameManager::Instance(
 std::string ColourName(const PlayerScoreData* data)
 {
     QV_Game* game = RunningGame();
-    const QV_PlayerBoardData* player = game && game->GetGameData() && data ? game->GetGameData()->GetPlayerBoardData(data->PlayerLocalId()) : nullptr;
-    const PlayerColorDefinition* color = UIDataSets::Colors().GetPlayerColorDefinition(player ? player->PlayerColor : EPlayerColor::None);
+    const QV_PlayerBoardData* player =
+        game && game->GetGameData() && data ? game->GetGameData()->GetPlayerBoardData(data->PlayerLocalId()) : nullptr;
+    const PlayerColorDefinition* color =
+        UIDataSets::Colors().GetPlayerColorDefinition(player ? player->PlayerColor : EPlayerColor::None);
     return color ? color->GetLocalizedName(false) : std::string();
 }
 }  // namespace
 
-float HorseRace::AnimationDuration() const { return ApplicationManager::FeedbackDurationScaler(m_UnscaledAnimationDuration); }
-float HorseRace::AnimationInterval() const { return ApplicationManager::FeedbackDurationScaler(m_UnscaledAnimationInterval); }
+float HorseRace::AnimationDuration() const
+{
+    return ApplicationManager::FeedbackDurationScaler(m_UnscaledAnimationDuration);
+}
+float HorseRace::AnimationInterval() const
+{
+    return ApplicationManager::FeedbackDurationScaler(m_UnscaledAnimationInterval);
+}
 float HorseRace::AnimationDelay() const { return ApplicationManager::FeedbackDurationScaler(m_UnscaledAnimationDelay); }
 
 std::string HorseRace::GetCategoryTermId(EScoreType category)
@@ -61,8 +69,9 @@ EScoreType HorseRace::GetNextType()
     while (!m_CurrentAnimationOrder.empty()) {
         const EScoreType next = m_CurrentAnimationOrder.front();
         m_CurrentAnimationOrder.pop_front();
-        const bool scored = std::any_of(m_Players.begin(), m_Players.end(),
-                                        [next](const Row& row) { return row.second && GetScorePerType(*row.second, next) > 0; });
+        const bool scored = std::any_of(m_Players.begin(), m_Players.end(), [next](const Row& row) {
+            return row.second && GetScorePerType(*row.second, next) > 0;
+        });
         if (scored) return next;
     }
     return EScoreType::FinalScore;
@@ -106,8 +115,10 @@ engine::Task HorseRace::CategoryTask(EScoreType category)
     OnStartAnimationType.Raise(category);
     engine::Debug::Log("Horse Race Animate Type : " + std::string(Orvo::EnumInfo<EScoreType>::GetName(category)));
     co_await engine::WaitForSeconds(AnimationDelay());
-    while (RunningGame() && RunningGame()->GetGameFlow() && RunningGame()->GetGameFlow()->IsPaused) co_await engine::WaitForFrame();
-    for (std::size_t i = 0; i < m_Players.size(); ++i) StartCoroutine(RowTask(m_Players[i], category, static_cast<int>(i)));
+    while (RunningGame() && RunningGame()->GetGameFlow() && RunningGame()->GetGameFlow()->IsPaused)
+        co_await engine::WaitForFrame();
+    for (std::size_t i = 0; i < m_Players.size(); ++i)
+        StartCoroutine(RowTask(m_Players[i], category, static_cast<int>(i)));
     SetCategory(category);
     co_await engine::WaitForSeconds(AnimationDuration() + AnimationInterval() * static_cast<float>(m_Players.size()));
     if (m_CurrentAnimationOrder.empty()) {
@@ -147,18 +158,22 @@ void HorseRace::ShowWinner()
     if (!m_TxtWinnerTitle) return;
     QV_Game* game = RunningGame();
     if (game && game->GameInfo && game->GameInfo->IsSoloModeGame()) {
-        const bool won = game->GetGameData() && game->GetSettings() && game->GetGameData()->IsSoloWinner(*game->GetSettings());
-        m_TxtWinnerTitle->SetText(LocalizationInterface::GetLocalizedText(won ? "EndGame/SoloModeWinText" : "EndGame/SoloModeLoseText"));
+        const bool won =
+            game->GetGameData() && game->GetSettings() && game->GetGameData()->IsSoloWinner(*game->GetSettings());
+        m_TxtWinnerTitle->SetText(
+            LocalizationInterface::GetLocalizedText(won ? "EndGame/SoloModeWinText" : "EndGame/SoloModeLoseText"));
         if (won && !m_Players.empty()) m_Winners = {m_Players.front()};
         return;
     }
     if (m_Winners.size() == 1) {
-        m_TxtWinnerTitle->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("EndGame/WinnerTitle"), ColourName(m_Winners.front().second)));
+        m_TxtWinnerTitle->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("EndGame/WinnerTitle"),
+                                               ColourName(m_Winners.front().second)));
         return;
     }
     std::string names;
     for (const Row& row : m_Winners) names += (names.empty() ? "" : ", ") + ColourName(row.second);
-    m_TxtWinnerTitle->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("EndGame/WinnerTitle_Multiple"), names));
+    m_TxtWinnerTitle->SetText(
+        Orvo::Format(LocalizationInterface::GetLocalizedText("EndGame/WinnerTitle_Multiple"), names));
 }
 
 void HorseRace::Reorder(std::function<void()> callback)
@@ -177,7 +192,8 @@ void HorseRace::Reorder(std::function<void()> callback)
 
 engine::Task HorseRace::ReorderWait()
 {
-    co_await engine::WaitForSeconds(AnimationDuration() + AnimationInterval() * static_cast<float>(m_ReorderedList.size()));
+    co_await engine::WaitForSeconds(AnimationDuration() +
+                                    AnimationInterval() * static_cast<float>(m_ReorderedList.size()));
     PlayerResultHorseRace* top = m_ReorderedList.empty() ? nullptr : m_ReorderedList.front().first->HorseRace;
     if (top) top->FillWithColor(AnimationDuration(), m_RaceEasing);
     co_await engine::WaitForSeconds(AnimationDuration() + (top ? top->FadeDuration : 0.f));

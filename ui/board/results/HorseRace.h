@@ -25,10 +25,9 @@ public:
     static bool HorseRaceFinished;
     engine::Event<EScoreType> OnStartAnimationType;
 
-    std::vector<EScoreType> m_AnimationOrder{EScoreType::VovavEdavuroScore, EScoreType::MilestonesScore,
-                                             EScoreType::AwardsScore,       EScoreType::CitiesScore,
-                                             EScoreType::GreeneriesScore,   EScoreType::VictoryPoints,
-                                             EScoreType::FinalScore};
+    std::vector<EScoreType> m_AnimationOrder{
+        EScoreType::VovavEdavuroScore, EScoreType::MilestonesScore, EScoreType::AwardsScore, EScoreType::CitiesScore,
+        EScoreType::GreeneriesScore,   EScoreType::VictoryPoints,   EScoreType::FinalScore};
     float m_UnscaledAnimationDuration = 1.f;
     float m_UnscaledAnimationInterval = 0.2f;
     float m_UnscaledAnimationDelay = 0.4f;

@@ -17,7 +17,9 @@ void HorseRaceMobile::ShowWinner()
     if (!Winners().empty() && Winners().front().second) {
         QV_Game* game = GameManager::Instance() ? GameManager::Instance()->Game() : nullptr;
         const QV_PlayerBoardData* player =
-            game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(Winners().front().second->PlayerLocalId()) : nullptr;
+            game && game->GetGameData()
+                ? game->GetGameData()->GetPlayerBoardData(Winners().front().second->PlayerLocalId())
+                : nullptr;
         if (player) colour = player->PlayerColor;
     }
     const PlayerColorDefinition* definition = UIDataSets::Colors().GetPlayerColorDefinition(colour);

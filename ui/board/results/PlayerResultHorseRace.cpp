@@ -85,11 +85,12 @@ void PlayerResultHorseRace::Grow(EScoreType category, float duration, engine::Ea
     const int points = m_ScoreData ? GetScorePerType(*m_ScoreData, category) : 0;
     m_CurrentScore += points;
     const float ratio = Ratio();
-    engine::Debug::Log("Horse Race(" + std::to_string(m_ScoreData ? m_ScoreData->PlayerLocalId() : 0) + ") : " +
-                       Orvo::EnumInfo<EScoreType>::GetName(category) + " = " + std::to_string(ratio));
+    engine::Debug::Log("Horse Race(" + std::to_string(m_ScoreData ? m_ScoreData->PlayerLocalId() : 0) +
+                       ") : " + Orvo::EnumInfo<EScoreType>::GetName(category) + " = " + std::to_string(ratio));
     if (duration > 0.f) {
         m_ParticleSystem->SetActive(true);
-        if (!AudioInterface::IsPlaying("SFX_ENDGAME_TRINCREASE")) AudioInterface::PlaySound("SFX_ENDGAME_TRINCREASE", 1.f);
+        if (!AudioInterface::IsPlaying("SFX_ENDGAME_TRINCREASE"))
+            AudioInterface::PlaySound("SFX_ENDGAME_TRINCREASE", 1.f);
         engine::WeakRef<PlayerResultHorseRace> self(this);
         if (m_Grow) m_Grow->Kill(true);
         if (m_Count) m_Count->Kill(true);
@@ -127,7 +128,10 @@ void PlayerResultHorseRace::ShowReward(EScoreType category, int points)
     m_Icon->sprite = UIDataSets::PageResources().GetScoreCategoryIcon(category);
 }
 
-void PlayerResultHorseRace::HideReward() { engine::Tweens::Fade(m_Reward, 0.f, ApplicationManager::FeedbackDurationScaler(m_FadeSpeed)); }
+void PlayerResultHorseRace::HideReward()
+{
+    engine::Tweens::Fade(m_Reward, 0.f, ApplicationManager::FeedbackDurationScaler(m_FadeSpeed));
+}
 
 void PlayerResultHorseRace::FillWithColor(float duration, engine::Ease ease)
 {

@@ -16,8 +16,8 @@
 namespace UI {
 
 namespace {
-constexpr EScoreType kColumns[] = {EScoreType::AwardsScore,     EScoreType::MilestonesScore, EScoreType::VovavEdavuroScore,
-                                   EScoreType::CitiesScore,     EScoreType::GreeneriesScore, EScoreType::VictoryPoints,
+constexpr EScoreType kColumns[] = {EScoreType::AwardsScore, EScoreType::MilestonesScore, EScoreType::VovavEdavuroScore,
+                                   EScoreType::CitiesScore, EScoreType::GreeneriesScore, EScoreType::VictoryPoints,
                                    EScoreType::FinalScore};
 
 engine::RectTransform* Area(engine::Transform* parent, const std::string& name, float x0, float y0, float x1, float y1)
@@ -40,15 +40,17 @@ PlayerResultScore* PlayerResultScore::Build(engine::Transform* parent)
     for (std::size_t i = 0; i < std::size(kColumns); ++i) {
         const float x = static_cast<float>(i) * width;
         const EScoreType type = kColumns[i];
-        engine::Text* text = engine::UiFactory::CreateText(Area(root, Orvo::EnumInfo<EScoreType>::GetName(type), x, 0.f, x + width, 1.f), "0",
-                                                           type == EScoreType::FinalScore ? 22 : 17,
-                                                           UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleCenter);
+        engine::Text* text =
+            engine::UiFactory::CreateText(Area(root, Orvo::EnumInfo<EScoreType>::GetName(type), x, 0.f, x + width, 1.f),
+                                          "0", type == EScoreType::FinalScore ? 22 : 17,
+                                          UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleCenter);
         text->GetRectTransform()->Stretch();
         if (type == EScoreType::FinalScore) text->fontStyle = engine::Text::FontStyle::Bold;
         table->Categories[type] = text;
     }
-    table->WinnerLabel = engine::UiFactory::CreateText(Area(root, "WinnerLabel", 0.78f, 0.5f, 1.f, 1.f), "", 15,
-                                                       UIDataSets::Color("Highlight"), engine::TextAnchor::MiddleCenter);
+    table->WinnerLabel =
+        engine::UiFactory::CreateText(Area(root, "WinnerLabel", 0.78f, 0.5f, 1.f, 1.f), "", 15,
+                                      UIDataSets::Color("Highlight"), engine::TextAnchor::MiddleCenter);
     table->WinnerLabel->GetRectTransform()->Stretch();
     table->WinnerLabel->fontStyle = engine::Text::FontStyle::Bold;
     engine::RectTransform* tie = Area(root, "Equality", 0.78f, 0.f, 1.f, 0.5f);
@@ -57,8 +59,9 @@ PlayerResultScore* PlayerResultScore::Build(engine::Transform* parent)
     auto* coin = Area(tie, "Coin", 0.1f, 0.1f, 0.35f, 0.9f)->GetGameObject()->AddComponent<engine::Image>();
     coin->sprite = Icons::Sprite(Icons::Name(EResourceType::MegaCredit));
     coin->preserveAspect = true;
-    table->Txt_McValue = engine::UiFactory::CreateText(Area(tie, "Txt_McValue", 0.38f, 0.f, 1.f, 1.f), "", 15,
-                                                       UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
+    table->Txt_McValue =
+        engine::UiFactory::CreateText(Area(tie, "Txt_McValue", 0.38f, 0.f, 1.f, 1.f), "", 15,
+                                      UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
     table->Txt_McValue->GetRectTransform()->Stretch();
     return table;
 }
@@ -80,7 +83,8 @@ void PlayerResultScore::ShowWinner(bool winner)
 void PlayerResultScore::ShowEquality(const PlayerScoreData& data)
 {
     QV_Game* game = GameManager::Instance() ? GameManager::Instance()->Game() : nullptr;
-    const QV_PlayerBoardData* board = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(data.PlayerLocalId()) : nullptr;
+    const QV_PlayerBoardData* board =
+        game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(data.PlayerLocalId()) : nullptr;
     Orvo::Log::Info(std::string(board ? Orvo::EnumInfo<EPlayerColor>::GetName(board->PlayerColor) : "None") + " : " +
                         (data.HasEquality ? "True" : "False"),
                     Orvo::LogTags::UI);

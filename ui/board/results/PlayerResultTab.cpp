@@ -53,13 +53,15 @@ PlayerResultTab* PlayerResultTab::Build(engine::Transform* parent)
     tab->BackgroundOpponent = background("BackgroundOpponent");
     tab->BackgroundPlayer = background("BackgroundPlayer");
     tab->Detail = Area(root, "Detail", 0.f, 0.f, 0.03f, 1.f)->GetGameObject()->AddComponent<engine::Image>();
-    tab->Corporation = Area(root, "Corporation", 0.04f, 0.15f, 0.26f, 0.85f)->GetGameObject()->AddComponent<engine::Image>();
+    tab->Corporation =
+        Area(root, "Corporation", 0.04f, 0.15f, 0.26f, 0.85f)->GetGameObject()->AddComponent<engine::Image>();
     tab->Corporation->preserveAspect = true;
     tab->Marker = Area(root, "Marker", 0.86f, 0.55f, 0.98f, 0.9f)->GetGameObject()->AddComponent<engine::Image>();
     tab->Marker->preserveAspect = true;
     // Dark text reads on every seat colour.
-    tab->PlayerNameOrCorpo = engine::UiFactory::CreateText(Area(root, "PlayerNameOrCorpo", 0.28f, 0.f, 0.86f, 1.f), "", 15,
-                                                           UIDataSets::Color("Text/Dark"), engine::TextAnchor::MiddleLeft);
+    tab->PlayerNameOrCorpo =
+        engine::UiFactory::CreateText(Area(root, "PlayerNameOrCorpo", 0.28f, 0.f, 0.86f, 1.f), "", 15,
+                                      UIDataSets::Color("Text/Dark"), engine::TextAnchor::MiddleLeft);
     tab->PlayerNameOrCorpo->GetRectTransform()->Stretch();
     tab->PlayerNameOrCorpo->fontStyle = engine::Text::FontStyle::Bold;
     tab->PlayerNameOrCorpo->bestFit = true;
@@ -87,7 +89,8 @@ void PlayerResultTab::Initialize(const PlayerScoreData& data, const PlayerColorD
     SetColors();
     SetCorporationImage(player ? player->Corporation : ECorporationType::None);
     Marker->sprite = Icons::Sprite(Icons::Name(player ? player->PlayerColor : EPlayerColor::None));
-    YouLabel->SetText(player && IsYou(*game, player->PlayerLocalID) ? LocalizationInterface::GetLocalizedText("Board/tab_You") : "");
+    YouLabel->SetText(
+        player && IsYou(*game, player->PlayerLocalID) ? LocalizationInterface::GetLocalizedText("Board/tab_You") : "");
 }
 
 void PlayerResultTab::InitializeSolo(const PlayerScoreData& data, const PlayerColorDefinition* color)

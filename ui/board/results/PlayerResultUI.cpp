@@ -31,9 +31,10 @@ void PlayerResultUI::Initialize(const PlayerScoreData& data, bool race)
 {
     m_ScoreData = &data;
     QV_Game* game = RunningGame();
-    const QV_PlayerBoardData* player = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(data.PlayerLocalId()) : nullptr;
-    const PlayerColorDefinition* color =
-        UIDataSets::Colors().GetPlayerColorDefinition(game ? (player ? player->PlayerColor : EPlayerColor::None) : EPlayerColor::Green);
+    const QV_PlayerBoardData* player =
+        game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(data.PlayerLocalId()) : nullptr;
+    const PlayerColorDefinition* color = UIDataSets::Colors().GetPlayerColorDefinition(
+        game ? (player ? player->PlayerColor : EPlayerColor::None) : EPlayerColor::Green);
     PlayerTab->Initialize(data, color);
     PlayerScore->Initialize(data, color);
     HorseRace->Initialize(data, color);
@@ -49,8 +50,9 @@ void PlayerResultUI::SetState(EPlayerResultState state, EScoreType, bool instant
 std::string PlayerResultUI::ToString() const
 {
     QV_Game* game = RunningGame();
-    const QV_PlayerBoardData* player =
-        game && game->GetGameData() && m_ScoreData ? game->GetGameData()->GetPlayerBoardData(m_ScoreData->PlayerLocalId()) : nullptr;
+    const QV_PlayerBoardData* player = game && game->GetGameData() && m_ScoreData
+                                           ? game->GetGameData()->GetPlayerBoardData(m_ScoreData->PlayerLocalId())
+                                           : nullptr;
     if (!player) return "Empty Result";
     return "PlayerResultUI::" + std::string(Orvo::EnumInfo<EPlayerColor>::GetName(player->PlayerColor));
 }

@@ -31,8 +31,8 @@ engine::RectTransform* Place(engine::Transform* parent, const std::string& name,
 }
 QV_Game* RunningGame() { return GameManager::Instance() ? GameManager::Instance()->Game() : nullptr; }
 
-constexpr EScoreType kColumns[] = {EScoreType::AwardsScore,     EScoreType::MilestonesScore, EScoreType::VovavEdavuroScore,
-                                   EScoreType::CitiesScore,     EScoreType::GreeneriesScore, EScoreType::VictoryPoints,
+constexpr EScoreType kColumns[] = {EScoreType::AwardsScore, EScoreType::MilestonesScore, EScoreType::VovavEdavuroScore,
+                                   EScoreType::CitiesScore, EScoreType::GreeneriesScore, EScoreType::VictoryPoints,
                                    EScoreType::FinalScore};
 }  // namespace
 
@@ -41,7 +41,8 @@ ResultPage* ResultPage::Build(engine::Transform* parent)
     auto* page = PageView::CreatePage<ResultPage>(parent, "ResultPage");
     page->PageEnumValue = EPage::ResultPage;
     PageView::Backdrop(page->GetTransform(), "Backdrop");
-    engine::Image* window = engine::UiFactory::CreatePanel(page->GetTransform(), "Window", UIDataSets::Color("Surface/Panel"), 12.f);
+    engine::Image* window =
+        engine::UiFactory::CreatePanel(page->GetTransform(), "Window", UIDataSets::Color("Surface/Panel"), 12.f);
     engine::UiFactory::Place(window->GetRectTransform(), 140.f, 50.f, 1000.f, 620.f);
     page->m_WindowTransform = window->GetRectTransform();
 
@@ -51,13 +52,14 @@ ResultPage* ResultPage::Build(engine::Transform* parent)
     page->m_HorseRace = page->m_WideRace = race;
     page->m_SmallRace = small;
     page->m_Scoreboard = window->GetGameObject()->AddComponent<Scoreboard>();
-    small->m_ImgTitleBar = engine::UiFactory::CreatePanel(window->GetTransform(), "TitleBar", engine::Color::Clear(), 8.f);
+    small->m_ImgTitleBar =
+        engine::UiFactory::CreatePanel(window->GetTransform(), "TitleBar", engine::Color::Clear(), 8.f);
     engine::UiFactory::Place(small->m_ImgTitleBar->GetRectTransform(), 20.f, 12.f, 960.f, 44.f);
     small->m_ImgTitleBar->raycastTarget = false;
     small->m_ImgTitleBar->GetGameObject()->SetActive(false);
-    race->m_TxtWinnerTitle = engine::UiFactory::CreateText(Place(window->GetTransform(), "WinnerTitle", 20.f, 14.f, 960.f, 40.f), "",
-                                                           PageView::PageTitleSize, UIDataSets::Color("Text/Primary"),
-                                                           engine::TextAnchor::MiddleCenter);
+    race->m_TxtWinnerTitle = engine::UiFactory::CreateText(
+        Place(window->GetTransform(), "WinnerTitle", 20.f, 14.f, 960.f, 40.f), "", PageView::PageTitleSize,
+        UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleCenter);
     race->m_TxtWinnerTitle->GetRectTransform()->Stretch();
     race->m_TxtWinnerTitle->fontStyle = engine::Text::FontStyle::Bold;
     race->m_WinnerTitleGroup = race->m_TxtWinnerTitle->GetGameObject()->AddComponent<engine::CanvasGroup>();
@@ -65,8 +67,9 @@ ResultPage* ResultPage::Build(engine::Transform* parent)
     small->m_CategoryGroup = category->GetGameObject()->AddComponent<engine::CanvasGroup>();
     race->m_Icon = Place(category, "Icon", 380.f, 2.f, 32.f, 32.f)->GetGameObject()->AddComponent<engine::Image>();
     race->m_Icon->preserveAspect = true;
-    race->m_TxtCategory = engine::UiFactory::CreateText(Place(category, "Text", 420.f, 0.f, 400.f, 36.f), "", PageView::TitleSize,
-                                                        UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
+    race->m_TxtCategory =
+        engine::UiFactory::CreateText(Place(category, "Text", 420.f, 0.f, 400.f, 36.f), "", PageView::TitleSize,
+                                      UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
     race->m_TxtCategory->GetRectTransform()->Stretch();
     small->m_TxtWinnerTitle = race->m_TxtWinnerTitle;
     small->m_WinnerTitleGroup = race->m_WinnerTitleGroup;
@@ -77,27 +80,35 @@ ResultPage* ResultPage::Build(engine::Transform* parent)
     engine::RectTransform* heads = Place(window->GetTransform(), "ColumnHeads", 20.f, 104.f, 960.f, 30.f);
     const float tableX = 960.f * 0.22f, column = 960.f * 0.78f * 0.78f / 7.f;
     for (std::size_t i = 0; i < std::size(kColumns); ++i) {
-        auto* icon = Place(heads, "Head", tableX + column * static_cast<float>(i) + column / 2.f - 13.f, 2.f, 26.f, 26.f)
-                         ->GetGameObject()->AddComponent<engine::Image>();
+        auto* icon =
+            Place(heads, "Head", tableX + column * static_cast<float>(i) + column / 2.f - 13.f, 2.f, 26.f, 26.f)
+                ->GetGameObject()
+                ->AddComponent<engine::Image>();
         icon->sprite = UIDataSets::PageResources().GetScoreCategoryIcon(kColumns[i]);
         icon->preserveAspect = true;
     }
     page->m_PlayersContainer = Place(window->GetTransform(), "Players", 20.f, 140.f, 960.f, 400.f);
     race->RowHeight = small->RowHeight = 78.f;
-    page->DoneButton = PageView::LocButton(window->GetTransform(), "DoneButton", RunningGame() ? "EndGame/done" : "Menus/Back");
-    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(page->DoneButton->GetTransform()), 510.f, 560.f, 160.f, 40.f);
-    page->m_DoneButtonPosition = dynamic_cast<engine::RectTransform*>(page->DoneButton->GetTransform())->GetAnchoredPosition();
+    page->DoneButton =
+        PageView::LocButton(window->GetTransform(), "DoneButton", RunningGame() ? "EndGame/done" : "Menus/Back");
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(page->DoneButton->GetTransform()), 510.f, 560.f,
+                             160.f, 40.f);
+    page->m_DoneButtonPosition =
+        dynamic_cast<engine::RectTransform*>(page->DoneButton->GetTransform())->GetAnchoredPosition();
     page->ShowBoardButton = PageView::LocButton(window->GetTransform(), "ShowBoardButton", "EndGame/show_board");
-    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(page->ShowBoardButton->GetTransform()), 330.f, 560.f, 160.f, 40.f);
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(page->ShowBoardButton->GetTransform()), 330.f, 560.f,
+                             160.f, 40.f);
     page->ShowBoardButton->OnClick().Subscribe([page] { page->OnShowBoard(); });
     page->MiddleButtonAnchor = Place(window->GetTransform(), "MiddleButtonAnchor", 420.f, 560.f, 160.f, 40.f);
     // Done leaves the finished game (a solo score may be saved); from the solo leaderboard it closes the page.
-    page->DoneButton->OnClick().Subscribe([page] { ResultExit::OnDone(page->m_Scores, page->m_IsFromSoloLeaderBoard || RunningGame() == nullptr); });
+    page->DoneButton->OnClick().Subscribe(
+        [page] { ResultExit::OnDone(page->m_Scores, page->m_IsFromSoloLeaderBoard || RunningGame() == nullptr); });
     // Over a game the in-game page keeps only its option buttons.
     page->m_ManageHUDElements = RunningGame() != nullptr;
-    page->m_DisabledHUDElements = {EHudPageElements::Callouts,     EHudPageElements::PlayerTabs, EHudPageElements::GlobalParameters,
-                                   EHudPageElements::ActionButtons, EHudPageElements::PlayerTray, EHudPageElements::CheckGameStateToggle,
-                                   EHudPageElements::Deck};
+    page->m_DisabledHUDElements = {
+        EHudPageElements::Callouts,      EHudPageElements::PlayerTabs, EHudPageElements::GlobalParameters,
+        EHudPageElements::ActionButtons, EHudPageElements::PlayerTray, EHudPageElements::CheckGameStateToggle,
+        EHudPageElements::Deck};
     return page;
 }
 
@@ -108,8 +119,10 @@ std::vector<std::pair<int, int>> ResultPage::DenseRanks(std::vector<PlayerScoreD
     });
     std::vector<std::pair<int, int>> ranks;
     for (std::size_t i = 0; i < scores.size(); ++i) {
-        const bool same = i > 0 && scores[i].FinalScore == scores[i - 1].FinalScore && scores[i].Credits == scores[i - 1].Credits;
-        ranks.emplace_back(scores[i].PlayerLocalId(), i == 0 ? 1 : (same ? ranks.back().second : ranks.back().second + 1));
+        const bool same =
+            i > 0 && scores[i].FinalScore == scores[i - 1].FinalScore && scores[i].Credits == scores[i - 1].Credits;
+        ranks.emplace_back(scores[i].PlayerLocalId(),
+                           i == 0 ? 1 : (same ? ranks.back().second : ranks.back().second + 1));
     }
     return ranks;
 }
@@ -136,14 +149,16 @@ int ResultPage::GetMyPlayerRank() const
 
 void ResultPage::OnShowBoard()
 {
-    if (IHudTrayControls* hud = PresenterBridge::View<IHudTrayControls>(); hud && hud->HasHud()) hud->InspectBoardEndGame();
+    if (IHudTrayControls* hud = PresenterBridge::View<IHudTrayControls>(); hud && hud->HasHud())
+        hud->InspectBoardEndGame();
 }
 
 void ResultPage::MarkWinnersAndTies(std::vector<PlayerScoreData>& scores)
 {
     for (PlayerScoreData& a : scores) {
         a.IsWinner = false;
-        a.HasEquality = std::count_if(scores.begin(), scores.end(), [&](const PlayerScoreData& b) { return b.FinalScore == a.FinalScore; }) > 1;
+        a.HasEquality = std::count_if(scores.begin(), scores.end(),
+                                      [&](const PlayerScoreData& b) { return b.FinalScore == a.FinalScore; }) > 1;
     }
     if (scores.size() < 2) return;
     std::vector<PlayerScoreData*> ranked;
@@ -183,10 +198,12 @@ void ResultPage::InitializePage()
     ShowBoardButton->GetGameObject()->SetActive(overGame);
     auto* done = dynamic_cast<engine::RectTransform*>(DoneButton->GetTransform());
     done->SetAnchoredPosition(overGame ? m_DoneButtonPosition : MiddleButtonAnchor->GetAnchoredPosition());
-    HudWidgets::SetText(HudWidgets::ButtonLabel(DoneButton), LocalizationInterface::GetLocalizedText(overGame ? "EndGame/done" : "Menus/Back"));
+    HudWidgets::SetText(HudWidgets::ButtonLabel(DoneButton),
+                        LocalizationInterface::GetLocalizedText(overGame ? "EndGame/done" : "Menus/Back"));
     m_ManageHUDElements = overGame;
     if (overGame)
-        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage)) pages->Pop(EPage::ViewPlayerCardsPage);
+        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage))
+            pages->Pop(EPage::ViewPlayerCardsPage);
     if (scores.empty()) return;
     m_RankByPlayerLocalId = DenseRanks(scores);
     // The race runs once on this page: shown again (after the board inspection) it opens on the scoreboard.
@@ -208,7 +225,8 @@ void ResultPage::ShowScores(std::vector<PlayerScoreData> scores, bool race)
     m_Rows.clear();
     m_RecordedForAchievements = false;
     // The window's size at the showing picks the race's layout.
-    m_HorseRace = HorseRaceMobile::IsSmallWindow(engine::Screen::Width(), engine::Screen::Height()) ? m_SmallRace : m_WideRace;
+    m_HorseRace =
+        HorseRaceMobile::IsSmallWindow(engine::Screen::Width(), engine::Screen::Height()) ? m_SmallRace : m_WideRace;
     if (m_SmallRace->m_CategoryGroup) m_SmallRace->m_CategoryGroup->alpha = 1.f;
     if (m_SmallRace->m_ImgTitleBar) m_SmallRace->m_ImgTitleBar->GetGameObject()->SetActive(false);
     m_Scores = std::move(scores);
@@ -216,7 +234,8 @@ void ResultPage::ShowScores(std::vector<PlayerScoreData> scores, bool race)
     int highest = 0;
     for (const PlayerScoreData& s : m_Scores) highest = std::max(highest, s.FinalScore);
     for (std::size_t i = 0; i < m_Scores.size(); ++i) {
-        PlayerResultUI* row = PlayerResultUI::Build(m_PlayersContainer, "PlayerResult_" + std::to_string(m_Scores[i].PlayerLocalId()));
+        PlayerResultUI* row =
+            PlayerResultUI::Build(m_PlayersContainer, "PlayerResult_" + std::to_string(m_Scores[i].PlayerLocalId()));
         row->Initialize(m_Scores[i], race);
         m_Rows.push_back(row);
     }
@@ -252,7 +271,9 @@ void ResultPage::SetState(EPlayerResultState state)
         });
         m_HorseRace->SetOrderedList(RowsInOrder(true));
         break;
-    case EPlayerResultState::ReorderPlayers: m_HorseRace->Reorder([this] { SetState(EPlayerResultState::ScoreBoard); }); break;
+    case EPlayerResultState::ReorderPlayers:
+        m_HorseRace->Reorder([this] { SetState(EPlayerResultState::ScoreBoard); });
+        break;
     case EPlayerResultState::ScoreBoard:
         m_Scoreboard->Enter(RowsInOrder(true), nullptr);
         if (!m_IsFromSoloLeaderBoard) RecordEndGameForAchievement();

@@ -55,7 +55,8 @@ CardEffectController* MakeEffectController(BaseCardUI& owner, engine::Transform*
     return controller;
 }
 
-engine::GameObject* MakePicture(BaseCardUI& owner, engine::Transform* parent, const std::string& name, CardArt::SpritePtr sprite)
+engine::GameObject* MakePicture(BaseCardUI& owner, engine::Transform* parent, const std::string& name,
+                                CardArt::SpritePtr sprite)
 {
     engine::Image* image = Kit::Icon(parent, name, owner.Metrics.Icon);
     image->sprite = std::move(sprite);
@@ -73,13 +74,14 @@ engine::Text* MakeSign(BaseCardUI& owner, engine::Transform* parent, const std::
 
 void BaseCardActionUI::UpdateResourceAmount(int)
 {
-    Orvo::Log::Error(Orvo::Format("UpdateResourceAmount not implemented for type: {0}!", Orvo::DemangledTypeName(typeid(*this))));
+    Orvo::Log::Error(
+        Orvo::Format("UpdateResourceAmount not implemented for type: {0}!", Orvo::DemangledTypeName(typeid(*this))));
 }
 
 void BaseCardActionUI::LogCastError(const QV_CardAction* action, const char* expected)
 {
-    Orvo::Log::Error(std::string("Trying to cast aCardAction of type ") + (action ? action->ClassName() : "null") + " into " +
-                     expected);
+    Orvo::Log::Error(std::string("Trying to cast aCardAction of type ") + (action ? action->ClassName() : "null") +
+                     " into " + expected);
 }
 
 void BaseCardActionUI::WarnCast(const QV_CardAction* action)
@@ -115,8 +117,9 @@ void IncreaseResourceActionUI::ConfigureCardActionUI(const QV_CardAction* action
     if (!action) return;
     if (auto* modify = dynamic_cast<const ModifyResourceQuantityAction*>(action)) {
         if (!Sets || !Sets->ResourcePrefab) {
-            Orvo::Log::Error(Orvo::Format("{0} is not assigned on {1}", "m_ResourceUIPrefab", GetGameObject()->GetName()),
-                             Orvo::LogTags::UI, this);
+            Orvo::Log::Error(
+                Orvo::Format("{0} is not assigned on {1}", "m_ResourceUIPrefab", GetGameObject()->GetName()),
+                Orvo::LogTags::UI, this);
             return;
         }
         const auto& p = modify->Parameters;
@@ -126,12 +129,14 @@ void IncreaseResourceActionUI::ConfigureCardActionUI(const QV_CardAction* action
             ConfigureResourceUI(p.ResourceType, p.IsProduction, p.Value, ETagType::None, std::nullopt, m_ConditionBase);
             m_ConditionCount->SetText(std::to_string(condition.QuantityRequired));
             m_ConditionTag->sprite = CardArt::Tag(condition.TagRequired);
-            ConfigureResourceUI(p.ResourceType, p.IsProduction, condition.NewQuantity, ETagType::None, std::nullopt, m_ConditionNew);
+            ConfigureResourceUI(p.ResourceType, p.IsProduction, condition.NewQuantity, ETagType::None, std::nullopt,
+                                m_ConditionNew);
         } else if (modify->ConditionalQuantityChange.ConditionType == EConditionType::None) {
             ConfigureResourceUI(p.ResourceType, p.IsProduction, p.Value, p.CardWithSpecificTag, p.MultiplierParameter);
             if (ActionResourceUI)
                 ActionResourceUI->SetResourceRedBorderVisibility(modify->Target != ECardTarget::Self ||
-                                                                 p.CardResourceTarget == ECardResourceTarget::AnyOpponentCard ||
+                                                                 p.CardResourceTarget ==
+                                                                     ECardResourceTarget::AnyOpponentCard ||
                                                                  p.CardResourceTarget == ECardResourceTarget::AnyCard);
         }
         Kit::RebuildNow(this);
@@ -140,15 +145,17 @@ void IncreaseResourceActionUI::ConfigureCardActionUI(const QV_CardAction* action
     }
 }
 
-void IncreaseResourceActionUI::ConfigureResourceUI(EResourceType type, bool isProduction, int amount, ETagType targetTag,
+void IncreaseResourceActionUI::ConfigureResourceUI(EResourceType type, bool isProduction, int amount,
+                                                   ETagType targetTag,
                                                    const std::optional<MultiplierParameter>& multiplier,
                                                    engine::Transform* parent)
 {
     m_LastConfiguredResource = type;
     auto* pools = Orvo::ResourceManager::Instance();
-    engine::GameObject* instance = Sets && Sets->ResourcePrefab && pools
-                                       ? pools->AcquireInstance(Sets->ResourcePrefab, parent ? parent : GetTransform(), true, true)
-                                                                        : nullptr;
+    engine::GameObject* instance =
+        Sets && Sets->ResourcePrefab && pools
+            ? pools->AcquireInstance(Sets->ResourcePrefab, parent ? parent : GetTransform(), true, true)
+            : nullptr;
     ActionResourceUI = instance ? instance->GetComponent<ResourceUI>() : nullptr;
     if (!ActionResourceUI) {
         Orvo::Log::Error("Instance couldn't be aquired");
@@ -168,7 +175,8 @@ void IncreaseResourceActionUI::ResetInstance()
 {
     EnsureBuilt();
     if (auto* pools = Orvo::ResourceManager::Instance())
-        for (ResourceUI* icon : m_AllResourceUI) pools->ReleaseInstance(icon->GetGameObject(), Orvo::ReleaseOption::KEEP);
+        for (ResourceUI* icon : m_AllResourceUI)
+            pools->ReleaseInstance(icon->GetGameObject(), Orvo::ReleaseOption::KEEP);
     m_AllResourceUI.clear();
     ActionResourceUI = nullptr;
     SetCEOVisibility(false);
@@ -218,7 +226,8 @@ void SpendToGainActionUI::ConfigureCardActionUI(const QV_CardAction* action)
         auto* modify = dynamic_cast<const ModifyResourceQuantityAction*>(spending.get());
         if (view && modify) view->UpdateResourceAmount(std::abs(modify->Parameters.Value));
         if (modify) {
-            Kit::Show(m_OptionalResourceContainer, modify->Parameters.AlternativePaymentResource != EResourceType::None);
+            Kit::Show(m_OptionalResourceContainer,
+                      modify->Parameters.AlternativePaymentResource != EResourceType::None);
             m_OptionalResource->SetResource(modify->Parameters.AlternativePaymentResource);
             SpendingActionUI = dynamic_cast<IncreaseResourceActionUI*>(view);
         }
@@ -239,7 +248,8 @@ void SpendToGainActionUI::TryUpdateResourceUI(int discount)
     const ModifyResourceQuantityAction* spending = SpendingAction();
     if (!spending || !SpendingActionUI || !SpendingActionUI->ActionResourceUI) return;
     const int amount = std::max(0, -spending->Parameters.Value - discount);
-    SpendingActionUI->ActionResourceUI->SetResource(spending->Parameters.ResourceType, spending->Parameters.IsProduction, amount);
+    SpendingActionUI->ActionResourceUI->SetResource(spending->Parameters.ResourceType,
+                                                    spending->Parameters.IsProduction, amount);
 }
 
 void SpendToGainActionUI::ResetInstance()
@@ -277,7 +287,8 @@ void ActionChoiceActionUI::CreateNewActionUI(const QV_CardAction& action, bool v
     if (!instance) return;
     if (auto* view = instance->GetComponent<BaseCardActionUI>()) view->ConfigureCardActionUI(&action);
     if (vertical)
-        if (auto* row = instance->GetComponent<engine::HorizontalLayoutGroup>()) row->childAlignment = engine::TextAnchor::MiddleLeft;
+        if (auto* row = instance->GetComponent<engine::HorizontalLayoutGroup>())
+            row->childAlignment = engine::TextAnchor::MiddleLeft;
 }
 
 void ActionChoiceActionUI::ConfigureCardActionUI(const QV_CardAction* action)
@@ -355,7 +366,8 @@ void DrawCardActionUI::UpdateResourceAmount(int amount)
     const int keep = m_CardAction ? m_CardAction->AmountToKeep : 0;
     if (amount < 0 || keep > 0) {
         Kit::Show(m_TxtKeepCard, true);
-        m_TxtKeepCard->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Card/DrawCards"), amount, keep, amount - keep));
+        m_TxtKeepCard->SetText(
+            Orvo::Format(LocalizationInterface::GetLocalizedText("Card/DrawCards"), amount, keep, amount - keep));
         Kit::Show(m_TxtCardImage->GetTransform()->GetParent()->GetGameObject(), false);
         Kit::Show(m_TxtCardAmount, false);
         return;
@@ -432,7 +444,8 @@ void IconActionUI::ConfigureCardActionUI(const QV_CardAction* action)
         }
         break;
     case ECardAction::Vezezidevoruz:
-        if (auto* v = dynamic_cast<const VezezidevoruzAction*>(action)) m_Icon->sprite = CardArt::Resource(v->m_SpendResource);
+        if (auto* v = dynamic_cast<const VezezidevoruzAction*>(action))
+            m_Icon->sprite = CardArt::Resource(v->m_SpendResource);
         break;
     default: break;
     }
@@ -449,7 +462,8 @@ void AddTemporaryDiscountActionUI::Build()
     m_TxtCardDiscount = Kit::Label(card, "Discount", Metrics.Font);
     engine::RectTransform* parameters = SubRow(GetTransform(), "GlobalParameters", Metrics.Gap);
     m_GlobalParameterContainer = parameters->GetGameObject();
-    for (EGlobalParameter p : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::OceanLevel})
+    for (EGlobalParameter p :
+         {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::OceanLevel})
         Kit::Icon(parameters, "Parameter", Metrics.Icon * 0.8f)->sprite = CardArt::GlobalParameter(p);
     m_TxtGlobalParameter = Kit::Label(parameters, "Steps", Metrics.Font);
 }
@@ -513,7 +527,8 @@ void ConvertAnyResourceActionUI::ConfigureCardActionUI(const QV_CardAction* acti
     Kit::Show(m_ProductionBackground, convert->m_IsProduction);
     m_ResourceToConvert->SetResource(convert->m_ResourceToConvert);
     m_ConvertedResource->SetResource(convert->m_ResourceToReceive);
-    m_Amount->SetText(convert->m_Multiplier == 1 ? m_SuffixMultiplier : std::to_string(convert->m_Multiplier) + m_SuffixMultiplier);
+    m_Amount->SetText(convert->m_Multiplier == 1 ? m_SuffixMultiplier
+                                                 : std::to_string(convert->m_Multiplier) + m_SuffixMultiplier);
 }
 
 // ---- ConvertCardResourceActionUI
@@ -606,7 +621,7 @@ void DrawCardWithPropretiesActionUI::ConfigureCardActionUI(const QV_CardAction* 
     if (!draw) return LogCastError(action, "DrawCardWithPropretiesAction");
     m_TxtCardAmount->SetText(draw->Value > 1 ? "+" + std::to_string(draw->Value) : "+");
     m_Propreties->sprite = draw->m_CardDataToCheck == ECardDataToCheck::icon ? CardArt::Resource(draw->m_IconToSearch)
-                                                                               : CardArt::Tag(draw->m_TagToSearch);
+                                                                             : CardArt::Tag(draw->m_TagToSearch);
 }
 
 // ---- TextActionUI
@@ -634,7 +649,8 @@ void GainForTilesInPlayActionUI::Build()
 {
     Row();
     engine::RectTransform* gained = SubRow(GetTransform(), "Gained", 0.f);
-    m_ProductionContainer = Kit::Backdrop(gained, "Production", CardArt::SurfaceColor(Surface::ProductionBox), 4.f)->GetGameObject();
+    m_ProductionContainer =
+        Kit::Backdrop(gained, "Production", CardArt::SurfaceColor(Surface::ProductionBox), 4.f)->GetGameObject();
     m_GainedResource = AddPart<IncreaseResourceActionUI>(gained, "Resource");
     Sign(GetTransform(), "Per", "/");
     engine::RectTransform* tile = Kit::Rect(GetTransform(), "Tile");
@@ -682,11 +698,12 @@ void TagTriggerLayout::Build(BaseCardUI& owner, engine::Transform* root)
 void TagTriggerLayout::Configure(BaseCardUI& owner, ETagType requiredTags, int requiredCount, bool triggerOnCardPlayed,
                                  bool reverse, ECardTarget target, const CardActionList& gainedActions)
 {
-    for (engine::GameObject* o : {m_TagsContainer->GetGameObject(), m_CardActionController->GetGameObject(), m_ColonComponent,
-                                  m_TxtNumTags->GetGameObject()})
+    for (engine::GameObject* o : {m_TagsContainer->GetGameObject(), m_CardActionController->GetGameObject(),
+                                  m_ColonComponent, m_TxtNumTags->GetGameObject()})
         Kit::Show(o, !reverse);
-    for (engine::GameObject* o : {m_TagsContainerReverse->GetGameObject(), m_CardActionControllerReverse->GetGameObject(),
-                                  m_SlashComponent, m_TxtNumTagsReverse->GetGameObject()})
+    for (engine::GameObject* o :
+         {m_TagsContainerReverse->GetGameObject(), m_CardActionControllerReverse->GetGameObject(), m_SlashComponent,
+          m_TxtNumTagsReverse->GetGameObject()})
         Kit::Show(o, reverse);
     CardActionController* actions = reverse ? m_CardActionControllerReverse : m_CardActionController;
     engine::Transform* tags = reverse ? m_TagsContainerReverse : m_TagsContainer;
@@ -700,7 +717,8 @@ void TagTriggerLayout::Configure(BaseCardUI& owner, ETagType requiredTags, int r
     if (requiredTags == ETagType::Any) flags = {ETagType::Any};
     auto* pools = Orvo::ResourceManager::Instance();
     for (std::size_t i = 0; i < flags.size(); ++i) {
-        engine::GameObject* tag = owner.Sets && pools ? pools->AcquireInstance(owner.Sets->TagPrefab, tags, true, true) : nullptr;
+        engine::GameObject* tag =
+            owner.Sets && pools ? pools->AcquireInstance(owner.Sets->TagPrefab, tags, true, true) : nullptr;
         if (auto* view = tag ? tag->GetComponent<CardTagUI>() : nullptr) {
             view->SetTag(flags[i]);
             view->SetTagColor(flags[i]);
@@ -854,7 +872,8 @@ void SelectAndPlayCardFromHandActionUI::ConfigureCardActionUI(const QV_CardActio
     const auto ignoring = play->IgnoringGlobalParameterRequirements;
     Kit::Show(m_OceanLevel, (ignoring & ECardRequirementIgnoring::OceanLevel) != ECardRequirementIgnoring::None);
     Kit::Show(m_OxygenLevel, (ignoring & ECardRequirementIgnoring::OxygenLevel) != ECardRequirementIgnoring::None);
-    Kit::Show(m_TemperatureLevel, (ignoring & ECardRequirementIgnoring::TemperatureLevel) != ECardRequirementIgnoring::None);
+    Kit::Show(m_TemperatureLevel,
+              (ignoring & ECardRequirementIgnoring::TemperatureLevel) != ECardRequirementIgnoring::None);
 }
 
 // ---- StealResourceActionUI
@@ -873,11 +892,12 @@ void StealResourceActionUI::ConfigureCardActionUI(const QV_CardAction* action)
     if (!steal) return LogCastError(action, "StealResourceAction");
     Kit::Show(m_StealTextContainer, steal->KeepResource);
     const int amount = steal->Value < 0 && steal->KeepResource ? std::abs(steal->Value) : steal->Value;
-    engine::GameObject* icon = ConfigureResourceUI(Sets ? Sets->ResourcePrefab : nullptr, m_ContainerResource, steal->ResourceType,
-                                                   steal->IsResourceProduction, amount, ECardResourceTarget::AnyCard,
-                                                   steal->TagTypeRequirement);
+    engine::GameObject* icon = ConfigureResourceUI(Sets ? Sets->ResourcePrefab : nullptr, m_ContainerResource,
+                                                   steal->ResourceType, steal->IsResourceProduction, amount,
+                                                   ECardResourceTarget::AnyCard, steal->TagTypeRequirement);
     if (!icon) return;
-    if (auto* resource = icon->GetComponent<BaseResourceUI>()) resource->SetResourceRedBorderVisibility(steal->Target != ECardTarget::Self);
+    if (auto* resource = icon->GetComponent<BaseResourceUI>())
+        resource->SetResourceRedBorderVisibility(steal->Target != ECardTarget::Self);
     GameObjectInstances().Add(icon);
 }
 
@@ -886,7 +906,8 @@ void StealResourceActionUI::ConfigureCardActionUI(const QV_CardAction* action)
 void FixedActionUI::Build()
 {
     Row();
-    for (EResourceType icon : m_Icons) Kit::Icon(GetTransform(), "Icon", Metrics.Icon)->sprite = CardArt::Resource(icon);
+    for (EResourceType icon : m_Icons)
+        Kit::Icon(GetTransform(), "Icon", Metrics.Icon)->sprite = CardArt::Resource(icon);
     if (m_Picture) Kit::Icon(GetTransform(), "Picture", Metrics.Icon)->sprite = m_Picture();
     if (!m_Sign.empty()) Sign(GetTransform(), "Sign", m_Sign);
 }

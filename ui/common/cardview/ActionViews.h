@@ -20,7 +20,8 @@ CardEffectController* MakeEffectController(BaseCardUI& owner, engine::Transform*
 // A sign ("/", "or", an arrow, a colon) laid out in a row.
 engine::Text* MakeSign(BaseCardUI& owner, engine::Transform* parent, const std::string& name, const std::string& sign);
 // A mark drawn as a picture of the icon set (never a text sign), at the owner's icon size.
-engine::GameObject* MakePicture(BaseCardUI& owner, engine::Transform* parent, const std::string& name, CardArt::SpritePtr sprite);
+engine::GameObject* MakePicture(BaseCardUI& owner, engine::Transform* parent, const std::string& name,
+                                CardArt::SpritePtr sprite);
 
 class BaseCardActionUI : public BaseCardUI {
 public:
@@ -82,7 +83,8 @@ protected:
     void Build() override;
 
 private:
-    BaseCardActionUI* ConfigureAction(const QV_CardAction& action, engine::Transform* container, const char* missingEnd);
+    BaseCardActionUI* ConfigureAction(const QV_CardAction& action, engine::Transform* container,
+                                      const char* missingEnd);
     engine::Transform* m_SpendActionsContainer = nullptr;
     engine::Transform* m_GainActionsContainer = nullptr;
     engine::GameObject* m_OptionalResourceContainer = nullptr;

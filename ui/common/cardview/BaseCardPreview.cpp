@@ -62,7 +62,10 @@ BaseCardPreview::Parameters* BaseCardPreview::Parameters::Copy() const
 
 std::string BaseCardPreview::Use_LocalizedText() { return LocalizationInterface::GetLocalizedText("Menus/Use"); }
 std::string BaseCardPreview::Select_LocalizedText() { return LocalizationInterface::GetLocalizedText("Menus/Select"); }
-std::string BaseCardPreview::Deselect_LocalizedText() { return LocalizationInterface::GetLocalizedText("Menus/Selected"); }
+std::string BaseCardPreview::Deselect_LocalizedText()
+{
+    return LocalizationInterface::GetLocalizedText("Menus/Selected");
+}
 
 // ---- anatomy
 
@@ -99,17 +102,21 @@ void BaseCardPreview::Build()
     m_ImgCardLines = Kit::Frame(m_ImgNameContainer->GetTransform(), "Lines", engine::Color::White(), 1.f * k);
 
     // The cost coin at the top left.
-    engine::Image* coin = engine::UiFactory::CreatePanel(root, "CostCoin", CardArt::SurfaceColor(Surface::CostCoin), 0.f);
+    engine::Image* coin =
+        engine::UiFactory::CreatePanel(root, "CostCoin", CardArt::SurfaceColor(Surface::CostCoin), 0.f);
     coin->shape = engine::Image::Shape::Circle;
     coin->outlineColor = CardArt::SurfaceColor(Surface::CostText);
     coin->outlineWidth = 1.5f * k;
     engine::UiFactory::Place(coin->GetRectTransform(), 4.f * k, 2.f * k, 28.f * k, 28.f * k);
     m_BackgroundCardCost = coin->GetGameObject();
-    m_TxtCardCost = Kit::Label(coin->GetTransform(), "Cost", Metrics.IsSmallCard ? 16 : 30, CardArt::SurfaceColor(Surface::CostText));
+    m_TxtCardCost = Kit::Label(coin->GetTransform(), "Cost", Metrics.IsSmallCard ? 16 : 30,
+                               CardArt::SurfaceColor(Surface::CostText));
     Kit::Stretch(Kit::RectOf(m_TxtCardCost));
-    m_BackgroundDiscount = Kit::Frame(coin->GetTransform(), "Discount", CardArt::SurfaceColor(Surface::DiscountCoin), 2.5f * k,
-                                      engine::Image::Shape::Circle)->GetGameObject();
-    m_TxtCardCostWithoutDiscount = Kit::Label(root, "CostWithoutDiscount", Metrics.Font, CardArt::SurfaceColor(Surface::CardText));
+    m_BackgroundDiscount = Kit::Frame(coin->GetTransform(), "Discount", CardArt::SurfaceColor(Surface::DiscountCoin),
+                                      2.5f * k, engine::Image::Shape::Circle)
+                               ->GetGameObject();
+    m_TxtCardCostWithoutDiscount =
+        Kit::Label(root, "CostWithoutDiscount", Metrics.Font, CardArt::SurfaceColor(Surface::CardText));
     engine::UiFactory::Place(Kit::RectOf(m_TxtCardCostWithoutDiscount), 32.f * k, 2.f * k, 22.f * k, 14.f * k);
 
     // The tags at the top right.
@@ -122,7 +129,8 @@ void BaseCardPreview::Build()
     // A card whose rules have an exception: a picture at the band's top right corner.
     engine::Image* asterisk = Kit::Icon(m_ImgNameContainer->GetTransform(), "Asterisk", Metrics.Font * 1.2f);
     asterisk->sprite = CardArt::RulesExceptionIcon();
-    engine::UiFactory::Place(Kit::RectOf(asterisk), w - 14.f * k - Metrics.Font * 1.2f, 2.f * k, Metrics.Font * 1.2f, Metrics.Font * 1.2f);
+    engine::UiFactory::Place(Kit::RectOf(asterisk), w - 14.f * k - Metrics.Font * 1.2f, 2.f * k, Metrics.Font * 1.2f,
+                             Metrics.Font * 1.2f);
     m_AsteriskIcon = asterisk->GetGameObject();
 
     // The requirement strip under the band.
@@ -147,14 +155,17 @@ void BaseCardPreview::Build()
     auto* fitter = badge->GetGameObject()->AddComponent<engine::ContentSizeFitter>();
     fitter->horizontalFit = fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     auto* badgeRow = Kit::Row(badge->GetGameObject(), 2.f * k);
-    badgeRow->padding = {static_cast<int>(6 * k), static_cast<int>(6 * k), static_cast<int>(2 * k), static_cast<int>(2 * k)};
+    badgeRow->padding = {static_cast<int>(6 * k), static_cast<int>(6 * k), static_cast<int>(2 * k),
+                         static_cast<int>(2 * k)};
     Kit::Backdrop(badge, "Badge", CardArt::SurfaceColor(Surface::VictoryBadge), 10.f * k);
-    m_TxtVictoryPoints = Kit::Label(badge, "Value", Metrics.IsSmallCard ? 15 : 26, CardArt::SurfaceColor(Surface::VictoryText));
+    m_TxtVictoryPoints =
+        Kit::Label(badge, "Value", Metrics.IsSmallCard ? 15 : 26, CardArt::SurfaceColor(Surface::VictoryText));
     engine::RectTransform* holder = Kit::Rect(badge, "ByVp");
     Kit::FixSize(holder->GetGameObject(), Metrics.Icon, Metrics.Icon);
     m_ImgResource = Kit::FillIcon(holder, "Icon");
     m_RedBorder = Kit::Frame(holder, "RedBorder", CardArt::SurfaceColor(Surface::RedBorder), 2.f)->GetGameObject();
-    m_HestrelRedBorder = Kit::Frame(holder, "HestrelRedBorder", CardArt::SurfaceColor(Surface::RedBorder), 2.f)->GetGameObject();
+    m_HestrelRedBorder =
+        Kit::Frame(holder, "HestrelRedBorder", CardArt::SurfaceColor(Surface::RedBorder), 2.f)->GetGameObject();
     m_VictoryPointComponent = badge->GetGameObject();
 
     // The select and deselect buttons, over the bottom of the card.
@@ -205,7 +216,8 @@ void BaseCardPreview::LayoutBoxes()
     for (engine::RectTransform* content : m_BoxContents) {
         engine::GameObject* box = content->GetParent()->GetGameObject();
         bool any = false;
-        for (std::size_t i = 0; i < content->GetChildCount(); ++i) any |= content->GetChild(i)->GetGameObject()->GetActiveSelf();
+        for (std::size_t i = 0; i < content->GetChildCount(); ++i)
+            any |= content->GetChild(i)->GetGameObject()->GetActiveSelf();
         Kit::Show(box, any);
         if (!any) continue;
         auto* row = content->GetGameObject()->GetComponent<engine::HorizontalLayoutGroup>();
@@ -303,7 +315,8 @@ void BaseCardPreview::ResetInstance()
     Kit::Show(m_RequirementComponent, false);
     m_CardRequirementController->ResetInstance();
     if (auto* pools = Orvo::ResourceManager::Instance())
-        for (auto it = m_TagInstances.rbegin(); it != m_TagInstances.rend(); ++it) pools->ReleaseInstance(*it, Orvo::ReleaseOption::KEEP);
+        for (auto it = m_TagInstances.rbegin(); it != m_TagInstances.rend(); ++it)
+            pools->ReleaseInstance(*it, Orvo::ReleaseOption::KEEP);
     m_TagInstances.clear();
     m_CorporationCard.reset();
     m_Card = nullptr;
@@ -376,7 +389,9 @@ void BaseCardPreview::HideInteractives()
 void BaseCardPreview::SetDraftCardSelected(bool isSelected)
 {
     EnsureBuilt();
-    if (m_TxtBtnSelect) m_TxtBtnSelect->SetText(LocalizationInterface::GetLocalizedText(isSelected ? "Menus/Kept" : "Board/card_select"));
+    if (m_TxtBtnSelect)
+        m_TxtBtnSelect->SetText(
+            LocalizationInterface::GetLocalizedText(isSelected ? "Menus/Kept" : "Board/card_select"));
     HandleDraftCardSelected(isSelected);
 }
 
@@ -397,7 +412,8 @@ void BaseCardPreview::UpdateCardVisual(engine::Color color, bool isFromCompendiu
     // The name follows a change of language while the card is shown.
     if (!m_NameLanguageToken)
         m_NameLanguageToken = LocalizationInterface::OnLanguageChanged().Subscribe([this](const std::string&) {
-            if (m_Card) m_TxtCardName->SetText(LocalizationInterface::GetLocalizedText(m_Card->GetNameLocalizationID()));
+            if (m_Card)
+                m_TxtCardName->SetText(LocalizationInterface::GetLocalizedText(m_Card->GetNameLocalizationID()));
         });
     UpdateCost(isFromCompendium);
 }
@@ -472,7 +488,8 @@ void BaseCardPreview::FitButtonsBesideBadge()
         right = std::min(right, w - 6.f * k - badge->GetRect().width - 4.f * k);
     }
     for (engine::Button* b : {m_BtnSelect, m_BtnDeselect})
-        engine::UiFactory::Place(Kit::RectOf(b), 20.f * k, h - 30.f * k, std::max(40.f * k, right - 20.f * k), 24.f * k);
+        engine::UiFactory::Place(Kit::RectOf(b), 20.f * k, h - 30.f * k, std::max(40.f * k, right - 20.f * k),
+                                 24.f * k);
 }
 
 void BaseCardPreview::ConfigureVictoryPoints()
@@ -537,8 +554,8 @@ bool BaseCardPreview::IsCardPlayable()
     if (!game || !m_Parameters || !m_Parameters->PlayerAction) return false;
     if (m_Card && m_Card->IsOndrelCard()) return m_Parameters->PlayerAction->CanPlayAction(false);
     const QV_ProjectCardData* project = ProjectCard();
-    return project && project->ValidateAllRequirements(game->ActionContext(), PlayerID()) && m_Parameters->PlayerAction->CanPlayAction(false) &&
-           game->ActionContext().GetCurrentPlayerActionsLeft() > 0;
+    return project && project->ValidateAllRequirements(game->ActionContext(), PlayerID()) &&
+           m_Parameters->PlayerAction->CanPlayAction(false) && game->ActionContext().GetCurrentPlayerActionsLeft() > 0;
 }
 
 }  // namespace UI::Cards

@@ -23,7 +23,8 @@ void BaseCardUI::ResetInstance()
 {
     if (!m_GameObjectInstances) return;
     if (auto* pools = Orvo::ResourceManager::Instance())
-        for (engine::GameObject* instance : *m_GameObjectInstances) pools->ReleaseInstance(instance, Orvo::ReleaseOption::KEEP);
+        for (engine::GameObject* instance : *m_GameObjectInstances)
+            pools->ReleaseInstance(instance, Orvo::ReleaseOption::KEEP);
     Orvo::PoolManager::Release(m_GameObjectInstances);
     m_GameObjectInstances = nullptr;
 }
@@ -43,21 +44,21 @@ engine::GameObject* BaseCardUI::Keep(engine::GameObject* prefab, engine::Transfo
     return instance;
 }
 
-engine::GameObject* BaseCardUI::ConfigureResourceUI(engine::GameObject* resourcePrefab, engine::Transform* resourceContainer,
-                                                    EResourceType resourceType, bool isProduction, int amount,
-                                                    ECardResourceTarget target, ETagType cardTagFilter)
+engine::GameObject* BaseCardUI::ConfigureResourceUI(engine::GameObject* resourcePrefab,
+                                                    engine::Transform* resourceContainer, EResourceType resourceType,
+                                                    bool isProduction, int amount, ECardResourceTarget target,
+                                                    ETagType cardTagFilter)
 {
     auto* pools = Orvo::ResourceManager::Instance();
-    engine::GameObject* instance = resourcePrefab && pools ? pools->AcquireInstance(resourcePrefab, resourceContainer, true, true)
-                                                           : nullptr;
+    engine::GameObject* instance =
+        resourcePrefab && pools ? pools->AcquireInstance(resourcePrefab, resourceContainer, true, true) : nullptr;
     if (!instance) return nullptr;
     if (auto* resource = instance->GetComponent<BaseResourceUI>()) {
         resource->SetResource(resourceType, isProduction, amount);
         // Marked when the resource goes to or comes from another player's card.
-        resource->SetResourceRedBorderVisibility(target == ECardResourceTarget::AnyOpponentCard ||
-                                                 target == ECardResourceTarget::AnyCard ||
-                                                 target == ECardResourceTarget::AnyOpponentDroviaCard ||
-                                                 target == ECardResourceTarget::AnyDroviaCard);
+        resource->SetResourceRedBorderVisibility(
+            target == ECardResourceTarget::AnyOpponentCard || target == ECardResourceTarget::AnyCard ||
+            target == ECardResourceTarget::AnyOpponentDroviaCard || target == ECardResourceTarget::AnyDroviaCard);
         resource->SetTargetResourceByTag(cardTagFilter);
     }
     return instance;

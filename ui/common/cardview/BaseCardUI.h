@@ -29,9 +29,10 @@ public:
     void ResetInstance() override;
 
     // A resource icon from the template under the container, set up and marked for its target and tag.
-    static engine::GameObject* ConfigureResourceUI(engine::GameObject* resourcePrefab, engine::Transform* resourceContainer,
-                                                   EResourceType resourceType, bool isProduction, int amount,
-                                                   ECardResourceTarget target, ETagType cardTagFilter);
+    static engine::GameObject* ConfigureResourceUI(engine::GameObject* resourcePrefab,
+                                                   engine::Transform* resourceContainer, EResourceType resourceType,
+                                                   bool isProduction, int amount, ECardResourceTarget target,
+                                                   ETagType cardTagFilter);
 
 protected:
     // Builds the view's parts once; every configure and reset calls it first.

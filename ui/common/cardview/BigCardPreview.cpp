@@ -31,7 +31,8 @@ void BigCardPreview::Build()
 {
     CardPreview::Build();
     const float k = Metrics.Scale;
-    m_Body->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>()->childAlignment = engine::TextAnchor::UpperCenter;
+    m_Body->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>()->childAlignment =
+        engine::TextAnchor::UpperCenter;
     m_TxtActionDescription = Kit::Label(m_Body, "Description", 20, CardArt::SurfaceColor(Surface::CardText));
     m_TxtActionDescription->fontStyle = engine::Text::FontStyle::Normal;
     m_TxtActionDescription->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
@@ -65,7 +66,8 @@ void BigCardPreview::Build()
     Kit::Backdrop(panel, "Back", CardArt::SurfaceColor(Surface::CardBody), 4.f * k);
     Kit::Frame(panel, "Outline", CardArt::SurfaceColor(Surface::BoxOutline), 1.f * k);
     auto* column = Kit::Column(panel->GetGameObject(), 3.f * k);
-    column->padding = {static_cast<int>(6 * k), static_cast<int>(6 * k), static_cast<int>(4 * k), static_cast<int>(4 * k)};
+    column->padding = {static_cast<int>(6 * k), static_cast<int>(6 * k), static_cast<int>(4 * k),
+                       static_cast<int>(4 * k)};
     column->childAlignment = engine::TextAnchor::UpperLeft;
     column->childControlWidth = true;
     column->childForceExpandWidth = true;
@@ -138,7 +140,8 @@ void BigCardPreview::Build()
     choiceColumn->childControlWidth = false;
     choiceColumn->childForceExpandHeight = false;
     choiceColumn->childAlignment = engine::TextAnchor::MiddleCenter;
-    CardActionChoice* choiceTemplate = CardActionChoice::Build(GetTransform(), "ChoiceTemplate", w - 20.f * k, 26.f * k);
+    CardActionChoice* choiceTemplate =
+        CardActionChoice::Build(GetTransform(), "ChoiceTemplate", w - 20.f * k, 26.f * k);
     auto* choiceElement = choiceTemplate->GetGameObject()->AddComponent<engine::LayoutElement>();
     choiceElement->preferredWidth = w - 20.f * k;
     choiceElement->preferredHeight = 26.f * k;
@@ -164,7 +167,8 @@ void BigCardPreview::Build()
 void BlueCardContainerUI::ConfigureDescriptionText(const std::string& text, bool merge)
 {
     if (!m_TxtDescription) return;
-    const std::string current = m_TxtDescription->GetGameObject()->GetActiveSelf() ? m_TxtDescription->GetText() : std::string();
+    const std::string current =
+        m_TxtDescription->GetGameObject()->GetActiveSelf() ? m_TxtDescription->GetText() : std::string();
     Kit::Show(m_TxtDescription, !text.empty());
     if (!text.empty()) m_TxtDescription->SetText(merge && !current.empty() ? current + "\n" + text : text);
     else m_TxtDescription->SetText(std::string());
@@ -177,7 +181,8 @@ void BlueCardContainerUI::ConfigurePassiveEffects(const QV_CardData& card, const
     if (m_CardEffectController) m_CardEffectController->ConfigureEffects(effects, false);
 }
 
-void BlueCardContainerUI::ConfigureActions(const QV_CardData& card, const CardActionList& actions, bool hasPassiveEffect)
+void BlueCardContainerUI::ConfigureActions(const QV_CardData& card, const CardActionList& actions,
+                                           bool hasPassiveEffect)
 {
     const bool looks = std::any_of(actions.begin(), actions.end(),
                                    [](const auto& a) { return a && a->ActionType == ECardAction::LookAtCard; });
@@ -228,7 +233,10 @@ void BigCardPreview::SetActiveInfoPopup(bool show)
 
 void BigCardPreview::ToggleInfoPopup() { SetActiveInfoPopup(!IsInfoPopupShown()); }
 
-bool BigCardPreview::IsInfoPopupShown() const { return m_CardInfoController && m_CardInfoController->GetGameObject()->GetActiveSelf(); }
+bool BigCardPreview::IsInfoPopupShown() const
+{
+    return m_CardInfoController && m_CardInfoController->GetGameObject()->GetActiveSelf();
+}
 
 void BigCardPreview::BuildHighlights(bool playable, bool canAffordCard)
 {
@@ -238,7 +246,8 @@ void BigCardPreview::BuildHighlights(bool playable, bool canAffordCard)
     if (playable) m_CardHighlightController = std::make_shared<CardHighlightController>(PlayerID(), *card);
     else
         m_CardHighlightController = std::make_shared<MissingRequirementHighlightController>(
-            PlayerID(), *card, canAffordCard, m_Parameters ? static_cast<::PlayerAction*>(m_Parameters->PlayerAction) : nullptr);
+            PlayerID(), *card, canAffordCard,
+            m_Parameters ? static_cast<::PlayerAction*>(m_Parameters->PlayerAction) : nullptr);
 }
 
 void BigCardPreview::DropHighlights()
@@ -252,7 +261,8 @@ void BigCardPreview::DropHighlights()
 void BigCardPreview::DispatchHighlights(bool highlight)
 {
     if (!m_CardHighlightController) {
-        Orvo::Log::Warning(Orvo::Format("{0} is null on {1}.", "m_CardHighlightController", GetGameObject()->GetName()), Orvo::LogTags::UI);
+        Orvo::Log::Warning(Orvo::Format("{0} is null on {1}.", "m_CardHighlightController", GetGameObject()->GetName()),
+                           Orvo::LogTags::UI);
         return;
     }
     m_CardHighlightController->DispatchHighlights(highlight);
@@ -267,11 +277,17 @@ void BigCardPreview::OnInitialize()
     // The big card is the card opened in full: it has no expand control.
     Kit::Show(m_BtnExpand, false);
     // A blue card's effect and action texts are in its box; the description is the card's own, when it has one.
-    const bool hidden = std::find(m_CardIDWithoutDesc.begin(), m_CardIDWithoutDesc.end(), CardId()) != m_CardIDWithoutDesc.end();
+    const bool hidden =
+        std::find(m_CardIDWithoutDesc.begin(), m_CardIDWithoutDesc.end(), CardId()) != m_CardIDWithoutDesc.end();
     const std::string own = m_Card && !hidden ? m_Card->GetLocalizedDescriptionUnsafe() : std::string();
-    const std::string blue = blueCardContainerUI && m_TxtActionDescription->GetGameObject()->GetActiveSelf() ? m_TxtActionDescription->GetText() : std::string();
+    const std::string blue = blueCardContainerUI && m_TxtActionDescription->GetGameObject()->GetActiveSelf()
+                                 ? m_TxtActionDescription->GetText()
+                                 : std::string();
     // A card that never shows its description shows none of these texts.
-    m_TxtActionDescription->SetText(hidden ? std::string() : blue.empty() ? own : own.empty() ? blue : blue + "\n" + own);
+    m_TxtActionDescription->SetText(hidden         ? std::string()
+                                    : blue.empty() ? own
+                                    : own.empty()  ? blue
+                                                   : blue + "\n" + own);
     Kit::Show(m_TxtActionDescription, !m_TxtActionDescription->GetText().empty());
     // A card without a flavour of its own still shows the place of one.
     const std::string flavour = m_Card ? m_Card->GetLocalizedFlavourUnsafe() : std::string();
@@ -326,7 +342,8 @@ namespace UI::Cards {
 
 bool BigCardPreview::IsDescriptionCut() const
 {
-    if (!m_TxtActionDescription->GetGameObject()->GetActiveSelf() || m_TxtActionDescription->GetText().empty()) return false;
+    if (!m_TxtActionDescription->GetGameObject()->GetActiveSelf() || m_TxtActionDescription->GetText().empty())
+        return false;
     std::string laidOut;
     for (const auto& c : m_TxtActionDescription->GetLaidOutCharacters()) laidOut += c;
     const std::string mark = "\u2026";
@@ -359,7 +376,8 @@ void BigCardPreview::ConfigurePassiveEffectsAndActions()
     blueCardContainerUI = nullptr;
     if (!card) return;
     const bool corporation = card->Color == ECardColor::Corporation;
-    const bool hasBlue = std::any_of(card->Actions.begin(), card->Actions.end(), [](const auto& a) { return a && a->IsBluePlayerAction; });
+    const bool hasBlue = std::any_of(card->Actions.begin(), card->Actions.end(),
+                                     [](const auto& a) { return a && a->IsBluePlayerAction; });
     // A blue card: its effects and repeatable actions in the box, their texts under it.
     if (card->Color == ECardColor::Action && (!card->PassiveEffects.empty() || !card->Actions.empty())) {
         blueCardContainerUI = m_BlueCardContainer;
@@ -376,7 +394,8 @@ void BigCardPreview::ConfigurePassiveEffectsAndActions()
     std::vector<std::pair<CardActionList, std::size_t>> runs;
     for (const auto& action : card->Actions) {
         if (!action) continue;
-        if (length > 0 && (length == _maxActionDisplayedInContainer || action->ActionType == ECardAction::ActionChoice)) {
+        if (length > 0 &&
+            (length == _maxActionDisplayedInContainer || action->ActionType == ECardAction::ActionChoice)) {
             runs.push_back({run, length});
             run.clear();
             length = 0;
@@ -395,7 +414,8 @@ void BigCardPreview::ConfigurePassiveEffectsAndActions()
 engine::RectTransform* BigCardPreview::ImmediateContainer(std::size_t index)
 {
     while (m_ImmediateContainers.size() <= index) {
-        engine::RectTransform* content = AddBox("ImmediateBox" + std::to_string(m_ImmediateContainers.size()), Surface::ImmediateBox);
+        engine::RectTransform* content =
+            AddBox("ImmediateBox" + std::to_string(m_ImmediateContainers.size()), Surface::ImmediateBox);
         engine::Transform* box = content->GetParent();
         box->SetSiblingIndex(m_ImmediateContainers.back()->GetParent()->GetSiblingIndex() + 1);
         m_ImmediateContainers.push_back(content);
@@ -427,7 +447,8 @@ void BigCardPreview::ConfigureCardActionPanel()
         collect(action.get());
         if (auto* spend = dynamic_cast<const SpendToGainAction*>(action.get()))
             for (const auto& result : spend->ResultingActions)
-                if (dynamic_cast<const ActionChoiceAction*>(result.get()) || dynamic_cast<const IncreaseLowestProductionAction*>(result.get()))
+                if (dynamic_cast<const ActionChoiceAction*>(result.get()) ||
+                    dynamic_cast<const IncreaseLowestProductionAction*>(result.get()))
                     collect(result.get());
     }
     m_CardActionChoiceController->Initialize(choices, CardId(), true);
@@ -451,11 +472,13 @@ void BigCardPreview::ConfigureCardActionPanel()
             const int offer = ViralEnhancersPassiveEffect::GetActionChoiceID(HudGame::Board(seat), CardId());
             if (offer == 1 || offer == 2)
                 m_CardActionChoiceController->Initialize(
-                    CardActionList{resource(offer == 1 ? EResourceType::Animal : EResourceType::Microbe, 1), resource(EResourceType::Plant, 1)},
+                    CardActionList{resource(offer == 1 ? EResourceType::Animal : EResourceType::Microbe, 1),
+                                   resource(EResourceType::Plant, 1)},
                     CardId(), false);
         } else if (dynamic_cast<const ZarkunConferenceEffect*>(effect.get())) {
             m_CardActionChoiceController->Initialize(
-                CardActionList{resource(EResourceType::Science, 1), resource(EResourceType::Science, -1)}, CardId(), false);
+                CardActionList{resource(EResourceType::Science, 1), resource(EResourceType::Science, -1)}, CardId(),
+                false);
         }
     }
     ShowActionChoicePanel(false);
@@ -480,16 +503,23 @@ void BigCardPreview::ConfigureActionChoices(const std::vector<PlayerAction*>& pl
     m_CardActionChoiceController->SetCallback(std::move(callback));
 }
 
-bool BigCardPreview::IsActionChoicePanelShown() const { return m_ActionChoicePanel && m_ActionChoicePanel->GetActiveSelf(); }
+bool BigCardPreview::IsActionChoicePanelShown() const
+{
+    return m_ActionChoicePanel && m_ActionChoicePanel->GetActiveSelf();
+}
 
 void BigCardPreview::ConfigureResourceController(EResourceType resource, int total, std::function<void(int)> callback)
 {
-    if (!m_ResourceConversion) m_ResourceConversion = UI::ResourceConversionController::Build(m_ConversionPanel, resource, 5.f, 3.f);
+    if (!m_ResourceConversion)
+        m_ResourceConversion = UI::ResourceConversionController::Build(m_ConversionPanel, resource, 5.f, 3.f);
     Kit::Show(m_ConversionPanel, true);
     m_ResourceConversion->Initialize(resource, total, std::move(callback));
 }
 
-bool BigCardPreview::IsResourceConversionShown() const { return m_ConversionPanel && m_ConversionPanel->GetGameObject()->GetActiveSelf(); }
+bool BigCardPreview::IsResourceConversionShown() const
+{
+    return m_ConversionPanel && m_ConversionPanel->GetGameObject()->GetActiveSelf();
+}
 
 void BigCardPreview::ConfirmResourceConversion()
 {

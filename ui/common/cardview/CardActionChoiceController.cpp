@@ -89,7 +89,8 @@ void CardActionChoiceController::ConfigureButtonsWithPlayerActions(const std::ve
         if (playable && list && !list->IsMandatory && m_cancelButton) m_cancelButton->SetActive(true);
     }
     if (const int forced = TutorialCardRules::ForcedChoice(); forced != -1)
-        for (std::size_t i = 0; i < m_CardActionChoices.size(); ++i) m_CardActionChoices[i]->EnableButton(static_cast<int>(i) == forced);
+        for (std::size_t i = 0; i < m_CardActionChoices.size(); ++i)
+            m_CardActionChoices[i]->EnableButton(static_cast<int>(i) == forced);
     HighlightFirstElement();
 }
 
@@ -101,26 +102,32 @@ void CardActionChoiceController::ConfigureDecreaseCostPanel()
     QV_Game* game = RunningGame();
     if (!game || !game->GetGameData() || !m_decreaseCostController) return;
     if (SelectedAction < 0 || SelectedAction >= static_cast<int>(m_CardActions.size())) return;
-    const auto* spend = dynamic_cast<const SpendToGainAction*>(m_CardActions[static_cast<std::size_t>(SelectedAction)].get());
+    const auto* spend =
+        dynamic_cast<const SpendToGainAction*>(m_CardActions[static_cast<std::size_t>(SelectedAction)].get());
     if (!spend) return;
     m_PlayerBoardData = game->GetGameData()->GetPlayerBoardData(game->GetCurrentPlayerLocalId());
     m_SpendToGainAction = spend;
-    const auto* modify = !spend->SpendingActions.empty() ? dynamic_cast<const ModifyResourceQuantityAction*>(spend->SpendingActions.front().get()) : nullptr;
+    const auto* modify = !spend->SpendingActions.empty()
+                             ? dynamic_cast<const ModifyResourceQuantityAction*>(spend->SpendingActions.front().get())
+                             : nullptr;
     if (modify && m_PlayerBoardData) {
         const ResourceActionParameters& p = modify->Parameters;
         const QV_PassiveValues* passives = m_PlayerBoardData->PassiveValues.get();
         if (passives && passives->CanPayWithHeat && p.ResourceType == EResourceType::MegaCredit && !p.IsProduction)
-            CardCostDecreaseController::AddConvertibleResources(m_ConvertibleResources, *m_PlayerBoardData, EResourceType::Heat);
+            CardCostDecreaseController::AddConvertibleResources(m_ConvertibleResources, *m_PlayerBoardData,
+                                                                EResourceType::Heat);
         if (p.AlternativePaymentResource != EResourceType::None) {
-            const QV_PlayerProductionResourceData* held = (*m_PlayerBoardData->ResourceBank)[p.AlternativePaymentResource];
+            const QV_PlayerProductionResourceData* held =
+                (*m_PlayerBoardData->ResourceBank)[p.AlternativePaymentResource];
             if (held && held->Quantity() >= 1)
-                CardCostDecreaseController::AddConvertibleResources(m_ConvertibleResources, *m_PlayerBoardData, p.AlternativePaymentResource);
+                CardCostDecreaseController::AddConvertibleResources(m_ConvertibleResources, *m_PlayerBoardData,
+                                                                    p.AlternativePaymentResource);
         }
         if (!m_ConvertibleResources.empty()) {
             m_IsDecreaseCostEnable = true;
             m_decreaseCostController->Enable(true);
-            m_decreaseCostController->Initialize(-p.Value, p.ResourceType, m_ConvertibleResources, m_PlayerBoardData, m_CardID,
-                                                 [this](int discount) { OnDecreaseValue(discount); });
+            m_decreaseCostController->Initialize(-p.Value, p.ResourceType, m_ConvertibleResources, m_PlayerBoardData,
+                                                 m_CardID, [this](int discount) { OnDecreaseValue(discount); });
         }
     }
     if (!m_IsDecreaseCostEnable) {

@@ -26,7 +26,8 @@ class CardChoiceFactory;
 
 class CardActionChoiceController : public engine::MonoBehaviour {
 public:
-    using ConfirmChoiceCallback = std::function<void(int selectedIndex, const std::vector<ResourceInformation>& resources)>;
+    using ConfirmChoiceCallback =
+        std::function<void(int selectedIndex, const std::vector<ResourceInformation>& resources)>;
 
     CardChoiceFactory* m_CardChoiceFactory = nullptr;
     engine::Transform* m_CardChoiceContainer = nullptr;

@@ -23,8 +23,7 @@ void CardActionController::ConfigureActions(const CardActionList& actions, bool 
         if (!action->IsBluePlayerAction && action->ActionType == ECardAction::ModifyResourceQuantity && resource &&
             resource->Parameters.IsProduction)
             ConfigureProductionResourceAction(*action);
-        else
-            ConfigureBaseAction(*action, showNotCreatedPlayerAction);
+        else ConfigureBaseAction(*action, showNotCreatedPlayerAction);
     }
     TryRegisterToLanguageChange();
     UpdateTranslations();
@@ -35,7 +34,8 @@ void CardActionController::ConfigureProductionResourceAction(const QV_CardAction
 {
     if (!m_IncreaseResourceProductionUIContainer) {
         engine::GameObject* prefab =
-            m_CardActionUIDataSet ? m_CardActionUIDataSet->GetPrefabByActionType(ECardAction::ModifyResourceQuantity) : nullptr;
+            m_CardActionUIDataSet ? m_CardActionUIDataSet->GetPrefabByActionType(ECardAction::ModifyResourceQuantity)
+                                  : nullptr;
         auto* pools = Orvo::ResourceManager::Instance();
         if (!prefab || !pools) return;
         m_IncreaseResourceProductionUIContainer = pools->AcquireInstance(prefab, m_ActionContainer, true, true);
@@ -48,12 +48,14 @@ void CardActionController::ConfigureProductionResourceAction(const QV_CardAction
 
 void CardActionController::ConfigureBaseAction(const QV_CardAction& action, bool showNotCreatedPlayerAction)
 {
-    engine::GameObject* prefab = m_CardActionUIDataSet ? m_CardActionUIDataSet->GetPrefabByActionType(action.ActionType) : nullptr;
+    engine::GameObject* prefab =
+        m_CardActionUIDataSet ? m_CardActionUIDataSet->GetPrefabByActionType(action.ActionType) : nullptr;
     auto* pools = Orvo::ResourceManager::Instance();
     if (!prefab) {
         Orvo::Log::Error(Orvo::Format("No prefab found for the action {0}.", EnumName(action.ActionType)));
-    } else if (engine::GameObject* instance = pools ? pools->AcquireInstance(prefab, GetContainer(action.IsBluePlayerAction), true, true)
-                                                    : nullptr) {
+    } else if (engine::GameObject* instance =
+                   pools ? pools->AcquireInstance(prefab, GetContainer(action.IsBluePlayerAction), true, true)
+                         : nullptr) {
         if (auto* view = instance->GetComponent<BaseCardActionUI>()) {
             view->ShowNotCreatedPlayerAction = showNotCreatedPlayerAction;
             view->ConfigureCardActionUI(&action);
@@ -106,7 +108,8 @@ void CardActionController::TryRegisterToLanguageChange()
 {
     if (m_IsRegisteredToLanguageChanged) return;
     m_IsRegisteredToLanguageChanged = true;
-    m_LanguageToken = LocalizationInterface::OnLanguageChanged().Subscribe([this](const std::string&) { UpdateTranslations(); });
+    m_LanguageToken =
+        LocalizationInterface::OnLanguageChanged().Subscribe([this](const std::string&) { UpdateTranslations(); });
 }
 
 void CardActionController::ResetInstance()

@@ -54,23 +54,23 @@ engine::Color CardColor(ECardColor color);
 
 // Surfaces of the card anatomy.
 enum class Surface {
-    CardBody,      // the card's face
-    CardText,      // text on the face
-    CardTextOnBand,// text on the coloured title band
-    CostCoin,      // the coin of the cost
+    CardBody,        // the card's face
+    CardText,        // text on the face
+    CardTextOnBand,  // text on the coloured title band
+    CostCoin,        // the coin of the cost
     CostText,
-    DiscountCoin,  // the coin of a lowered cost
-    Requirement,   // the requirement strip
-    EffectBox,     // passive effects
-    ActionBox,     // repeatable actions
-    ImmediateBox,  // what the card does when played
-    ProductionBox, // the frame of production changes
+    DiscountCoin,   // the coin of a lowered cost
+    Requirement,    // the requirement strip
+    EffectBox,      // passive effects
+    ActionBox,      // repeatable actions
+    ImmediateBox,   // what the card does when played
+    ProductionBox,  // the frame of production changes
     VictoryBadge,
     VictoryText,
-    RedBorder,     // marks what targets other players
-    Separator,     // "/", "or", arrows
+    RedBorder,  // marks what targets other players
+    Separator,  // "/", "or", arrows
     Protected,
-    BoxOutline,    // the edge of the boxes and strips on the card's face
+    BoxOutline,  // the edge of the boxes and strips on the card's face
 };
 engine::Color SurfaceColor(Surface surface);
 

@@ -25,15 +25,18 @@ CardActionChoice* CardActionChoice::Build(engine::Transform* parent, const std::
     engine::Button* button = HudWidgets::Button(parent, name, "", 0.f, 0.f, width, height, 14);
     auto* choice = button->GetGameObject()->AddComponent<CardActionChoice>();
     choice->Button = button;
-    choice->m_ImgHighlight = HudWidgets::Panel(button->GetTransform(), "Highlight", HudLook::Accent(), 0.f, 0.f, width, height, 6.f);
+    choice->m_ImgHighlight =
+        HudWidgets::Panel(button->GetTransform(), "Highlight", HudLook::Accent(), 0.f, 0.f, width, height, 6.f);
     choice->m_ImgHighlight->color.a = 0.35f;
     choice->m_ImgHighlight->raycastTarget = false;
     choice->m_ImgHighlight->SetEnabled(false);
-    choice->m_CardChoiceContainer = HudWidgets::Rect(button->GetTransform(), "Choice", 6.f, 4.f, width - 12.f, height - 8.f);
+    choice->m_CardChoiceContainer =
+        HudWidgets::Rect(button->GetTransform(), "Choice", 6.f, 4.f, width - 12.f, height - 8.f);
     // The action's view stands in the middle of its button.
     auto* row = CardViewKit::Row(choice->m_CardChoiceContainer->GetGameObject(), 2.f);
     row->childAlignment = engine::TextAnchor::MiddleCenter;
-    engine::Image* veil = HudWidgets::Panel(button->GetTransform(), "Disabled", UIDataSets::Color("Surface/Dim"), 0.f, 0.f, width, height, 6.f);
+    engine::Image* veil = HudWidgets::Panel(button->GetTransform(), "Disabled", UIDataSets::Color("Surface/Dim"), 0.f,
+                                            0.f, width, height, 6.f);
     veil->raycastTarget = false;
     choice->m_DisableEffect = veil->GetGameObject();
     choice->m_DisableEffect->SetActive(false);
@@ -74,7 +77,8 @@ bool CardActionChoice::IsHighlighted() const { return m_ImgHighlight && m_ImgHig
 
 void CardActionChoice::Rebuild()
 {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(m_CardChoiceContainer)) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(m_CardChoiceContainer))
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 
 void CardActionChoice::OnClick()
@@ -97,10 +101,13 @@ std::vector<CardActionChoice*> CardChoiceFactory::CreateChoiceButtons(const Card
         CardActionChoice* button = AcquireButton();
         if (!button) continue;
         buttons.push_back(button);
-        engine::GameObject* prefab = effect && m_CardEffectUIDataSet ? m_CardEffectUIDataSet->GetPrefabForCardEffect(effect->EffectType) : nullptr;
+        engine::GameObject* prefab = effect && m_CardEffectUIDataSet
+                                         ? m_CardEffectUIDataSet->GetPrefabForCardEffect(effect->EffectType)
+                                         : nullptr;
         if (!prefab || !pools) continue;
         if (engine::GameObject* view = pools->AcquireInstance(prefab, button->m_CardChoiceContainer, true, true))
-            if (auto* effectView = view->GetComponent<BaseCardEffectUI>()) effectView->ConfigureCardEffectUI(effect.get());
+            if (auto* effectView = view->GetComponent<BaseCardEffectUI>())
+                effectView->ConfigureCardEffectUI(effect.get());
     }
     return buttons;
 }
@@ -121,7 +128,8 @@ std::vector<CardActionChoice*> CardChoiceFactory::CreateChoiceButtons(const Card
 
 void CardChoiceFactory::CreateActionUI(const QV_CardAction& action, engine::Transform* container)
 {
-    engine::GameObject* prefab = m_CardActionUIDataSet ? m_CardActionUIDataSet->GetPrefabByActionType(action.ActionType) : nullptr;
+    engine::GameObject* prefab =
+        m_CardActionUIDataSet ? m_CardActionUIDataSet->GetPrefabByActionType(action.ActionType) : nullptr;
     auto* pools = Orvo::ResourceManager::Instance();
     if (!prefab || !pools) return;
     engine::GameObject* instance = pools->AcquireInstance(prefab, container, true, true);
@@ -133,7 +141,8 @@ void CardChoiceFactory::CreateActionUI(const QV_CardAction& action, engine::Tran
 
 void CardChoiceFactory::UpdateChoiceButton(int index, int amountToDecrease)
 {
-    if (index >= 0 && index < static_cast<int>(m_SpendCardActionUIs.size()) && m_SpendCardActionUIs[static_cast<std::size_t>(index)]) {
+    if (index >= 0 && index < static_cast<int>(m_SpendCardActionUIs.size()) &&
+        m_SpendCardActionUIs[static_cast<std::size_t>(index)]) {
         m_SpendCardActionUIs[static_cast<std::size_t>(index)]->TryUpdateResourceUI(amountToDecrease);
         return;
     }

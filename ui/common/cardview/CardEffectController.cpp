@@ -23,11 +23,13 @@ void CardEffectController::ConfigureEffects(const CardEffectList& effects, bool)
 
 void CardEffectController::ConfigureBaseEffect(const QV_CardEffect& effect)
 {
-    engine::GameObject* prefab = m_CardEffectUIDataSet ? m_CardEffectUIDataSet->GetPrefabForCardEffect(effect.EffectType) : nullptr;
+    engine::GameObject* prefab =
+        m_CardEffectUIDataSet ? m_CardEffectUIDataSet->GetPrefabForCardEffect(effect.EffectType) : nullptr;
     auto* pools = Orvo::ResourceManager::Instance();
     if (!prefab) {
         Orvo::Log::Error("Missing Effect Prefab : " + EnumName(effect.EffectType));
-    } else if (engine::GameObject* instance = pools ? pools->AcquireInstance(prefab, m_EffectContainer, true, true) : nullptr) {
+    } else if (engine::GameObject* instance =
+                   pools ? pools->AcquireInstance(prefab, m_EffectContainer, true, true) : nullptr) {
         if (auto* view = instance->GetComponent<BaseCardEffectUI>()) {
             view->ConfigureCardEffectUI(&effect);
             m_EffectsUIInstances.push_back(view);
@@ -46,7 +48,8 @@ void CardEffectController::TryRegisterToLanguageChange()
 {
     if (m_IsRegisteredToLanguageChanged) return;
     m_IsRegisteredToLanguageChanged = true;
-    m_LanguageToken = LocalizationInterface::OnLanguageChanged().Subscribe([this](const std::string&) { UpdateTranslations(); });
+    m_LanguageToken =
+        LocalizationInterface::OnLanguageChanged().Subscribe([this](const std::string&) { UpdateTranslations(); });
 }
 
 void CardEffectController::ResetInstance()

@@ -22,7 +22,10 @@ QV_Game* RunningGame()
 }
 }  // namespace
 
-void BaseCardHighlightController::AddGlobalParamToDictionary(EGlobalParameter parameter, int amount) { m_GlobalParameters[parameter] += amount; }
+void BaseCardHighlightController::AddGlobalParamToDictionary(EGlobalParameter parameter, int amount)
+{
+    m_GlobalParameters[parameter] += amount;
+}
 
 void BaseCardHighlightController::AddResourceToDictionary(EResourceType type, bool production, int amount, int cardId)
 {
@@ -44,29 +47,34 @@ void BaseCardHighlightController::DispatchHighlights(bool highlight)
     if (m_NumVovavedavuroRating > 0) HighlightVovavedavuroRating(highlight);
 }
 
-void BaseCardHighlightController::ToTray(bool highlight, bool production, const std::map<EResourceType, int>& amounts, bool missing)
+void BaseCardHighlightController::ToTray(bool highlight, bool production, const std::map<EResourceType, int>& amounts,
+                                         bool missing)
 {
     auto* tray = PresenterBridge::View<ITrayHighlighter>();
     if (!tray) return;
-    for (const auto& [type, amount] : amounts) tray->HighlightResources(highlight, type, production, !missing && amount > 0);
+    for (const auto& [type, amount] : amounts)
+        tray->HighlightResources(highlight, type, production, !missing && amount > 0);
 }
 
 void BaseCardHighlightController::HighlightResources(bool highlight)
 {
-    if (auto* view = PresenterBridge::View<ICardHighlightView>()) view->HighlightResources(highlight, false, m_Resources);
+    if (auto* view = PresenterBridge::View<ICardHighlightView>())
+        view->HighlightResources(highlight, false, m_Resources);
     else ToTray(highlight, false, m_Resources, false);
 }
 
 void BaseCardHighlightController::HighlightProductionResources(bool highlight)
 {
-    if (auto* view = PresenterBridge::View<ICardHighlightView>()) view->HighlightResources(highlight, true, m_ProductionResources);
+    if (auto* view = PresenterBridge::View<ICardHighlightView>())
+        view->HighlightResources(highlight, true, m_ProductionResources);
     else ToTray(highlight, true, m_ProductionResources, false);
 }
 
 void BaseCardHighlightController::HighlightGlobalParameters(bool highlight)
 {
     if (auto* view = PresenterBridge::View<ICardHighlightView>())
-        for (const auto& [parameter, steps] : m_GlobalParameters) view->ShowAffectedGlobalParams(parameter, highlight, steps);
+        for (const auto& [parameter, steps] : m_GlobalParameters)
+            view->ShowAffectedGlobalParams(parameter, highlight, steps);
 }
 
 // Playing a card never asks for tags; only a missing requirement does.
@@ -110,7 +118,8 @@ CardHighlightController::CardHighlightController(int playerId, const QV_ProjectC
         if (auto* global = dynamic_cast<const IncreaseGlobalParameterAction*>(action.get())) {
             AddGlobalParamToDictionary(global->GlobalResourceType, global->Value);
         } else if (auto* modify = dynamic_cast<const ModifyResourceQuantityAction*>(action.get())) {
-            AddResourceToDictionary(modify->Parameters.ResourceType, modify->Parameters.IsProduction, modify->Parameters.Value, -1);
+            AddResourceToDictionary(modify->Parameters.ResourceType, modify->Parameters.IsProduction,
+                                    modify->Parameters.Value, -1);
         } else if (auto* tile = dynamic_cast<const AddTileAction*>(action.get())) {
             if (tile->TileType == EGridTileType::MiningArea) {
                 AddResourceToDictionary(EResourceType::Titanium, true, 1, -1);
@@ -119,23 +128,28 @@ CardHighlightController::CardHighlightController(int playerId, const QV_ProjectC
         } else if (auto* rating = dynamic_cast<const IncreaseVovavedavuroRatingAction*>(action.get())) {
             m_NumVovavedavuroRating += rating->Value;
         } else if (auto* tiles = dynamic_cast<const GainForTilesInPlayAction*>(action.get())) {
-            const int count = game ? PlayerActionQuantityCalculator::CalculateQuantityByTilesOnBoard(game->ActionContext(), tiles->Target, tiles->GridTileType,
-                                                                                                    m_PlayerID, tiles->IsKethraOnly)
-                                   : 0;
+            const int count =
+                game ? PlayerActionQuantityCalculator::CalculateQuantityByTilesOnBoard(
+                           game->ActionContext(), tiles->Target, tiles->GridTileType, m_PlayerID, tiles->IsKethraOnly)
+                     : 0;
             AddResourceToDictionary(tiles->ResourceTypeToGain, tiles->IsProductionResource, count, -1);
         }
     }
     m_NumPassiveEffects += static_cast<int>(card.PassiveEffects.size());
     if (const auto& rule = card.VictoryPointEffect) {
-        if (rule->VPEffect == ECardVPEffect::ByCardResource || rule->VPEffect == ECardVPEffect::MustHaveAtLeastXResourcesOnCard) {
+        if (rule->VPEffect == ECardVPEffect::ByCardResource ||
+            rule->VPEffect == ECardVPEffect::MustHaveAtLeastXResourcesOnCard) {
             m_NumVP += 1;
         } else if (game && game->GetGameData() && game->DataSet()) {
-            m_NumVP += VictoryPointCalculator::CalculateVictoryPoints(*game->GetGameData(), m_PlayerID, card.CardId, *rule, *game->DataSet());
+            m_NumVP += VictoryPointCalculator::CalculateVictoryPoints(*game->GetGameData(), m_PlayerID, card.CardId,
+                                                                      *rule, *game->DataSet());
         }
     }
 }
 
-MissingRequirementHighlightController::MissingRequirementHighlightController(int playerId, const QV_ProjectCardData& card, bool canAffordCard,
+MissingRequirementHighlightController::MissingRequirementHighlightController(int playerId,
+                                                                             const QV_ProjectCardData& card,
+                                                                             bool canAffordCard,
                                                                              PlayerAction* playAction)
     : m_PlayerID(playerId)
 {
@@ -165,8 +179,9 @@ void MissingRequirementHighlightController::CollectFailedParts(PlayerAction& par
             if (auto* modify = dynamic_cast<BaseModifyResourceQuantityPlayerAction*>(child)) {
                 AddResourceToDictionary(modify->ResourceType(), modify->IsProduction(), modify->Quantity(), -1);
             } else {
-                Orvo::Log::Info("[CardHighlightController-HandleFailedAction] Action not handled: " + child->PlayerActionName(),
-                                Orvo::LogTags::UI);
+                Orvo::Log::Info(
+                    "[CardHighlightController-HandleFailedAction] Action not handled: " + child->PlayerActionName(),
+                    Orvo::LogTags::UI);
             }
         }
         CollectFailedParts(*child);
@@ -175,13 +190,15 @@ void MissingRequirementHighlightController::CollectFailedParts(PlayerAction& par
 
 void MissingRequirementHighlightController::HighlightResources(bool highlight)
 {
-    if (auto* view = PresenterBridge::View<ICardHighlightView>()) view->HighlightMissingRequiredResources(highlight, false, m_Resources);
+    if (auto* view = PresenterBridge::View<ICardHighlightView>())
+        view->HighlightMissingRequiredResources(highlight, false, m_Resources);
     else ToTray(highlight, false, m_Resources, true);
 }
 
 void MissingRequirementHighlightController::HighlightProductionResources(bool highlight)
 {
-    if (auto* view = PresenterBridge::View<ICardHighlightView>()) view->HighlightMissingRequiredResources(highlight, true, m_ProductionResources);
+    if (auto* view = PresenterBridge::View<ICardHighlightView>())
+        view->HighlightMissingRequiredResources(highlight, true, m_ProductionResources);
     else ToTray(highlight, true, m_ProductionResources, true);
 }
 

@@ -19,7 +19,8 @@ class ICardHighlightView {
 public:
     virtual ~ICardHighlightView() = default;
     virtual void HighlightResources(bool on, bool production, const std::map<EResourceType, int>& amounts) = 0;
-    virtual void HighlightMissingRequiredResources(bool on, bool production, const std::map<EResourceType, int>& amounts) = 0;
+    virtual void HighlightMissingRequiredResources(bool on, bool production,
+                                                   const std::map<EResourceType, int>& amounts) = 0;
     virtual void ShowAffectedGlobalParams(EGlobalParameter parameter, bool on, int steps) = 0;
     // What a card action row's actions would change on the HUD (the parameters they raise).
     virtual void ShowAffectedHUDElements(const CardActionList& actions, bool on) = 0;
@@ -91,7 +92,8 @@ private:
 // money when it is too expensive.
 class MissingRequirementHighlightController : public BaseCardHighlightController {
 public:
-    MissingRequirementHighlightController(int playerId, const QV_ProjectCardData& card, bool canAffordCard, PlayerAction* playAction);
+    MissingRequirementHighlightController(int playerId, const QV_ProjectCardData& card, bool canAffordCard,
+                                          PlayerAction* playAction);
     // A requirement failed: the big card also shows its tab of missing requirements.
     bool CardTopTabComponent() const { return m_CardTopTabComponent; }
 

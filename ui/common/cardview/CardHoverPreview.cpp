@@ -20,7 +20,10 @@ namespace {
 
 engine::WeakRef<CardHoverPreview> s_Current;
 
-engine::RectTransform* RectOf(const engine::Component& c) { return dynamic_cast<engine::RectTransform*>(c.GetTransform()); }
+engine::RectTransform* RectOf(const engine::Component& c)
+{
+    return dynamic_cast<engine::RectTransform*>(c.GetTransform());
+}
 
 }  // namespace
 
@@ -29,7 +32,8 @@ CardHoverPreview* CardHoverPreview::Current() { return s_Current.Get(); }
 BigCardPreview* CardHoverPreview::Shown() const
 {
     engine::GameObject* big = m_Big.Get();
-    return big && big->IsActiveInHierarchy() ? dynamic_cast<BigCardPreview*>(big->GetComponent<BaseCardPreview>()) : nullptr;
+    return big && big->IsActiveInHierarchy() ? dynamic_cast<BigCardPreview*>(big->GetComponent<BaseCardPreview>())
+                                             : nullptr;
 }
 
 void CardHoverPreview::OnPointerEnter(engine::PointerEventData&)
@@ -52,7 +56,8 @@ bool CardHoverPreview::PointerInside() const
     const engine::Rect area = rect->GetScreenRect();
     for (int i = 0; i < engine::Input::TouchCount(); ++i) {
         const engine::Touch touch = engine::Input::GetTouch(i);
-        if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled && area.Contains(touch.position))
+        if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled &&
+            area.Contains(touch.position))
             return true;
     }
     return engine::Input::MousePresent() && area.Contains(engine::Input::MousePosition());
@@ -98,7 +103,8 @@ void CardHoverPreview::Hide()
     }
     if (engine::GameObject* big = m_Big.Get()) {
         m_Big.Reset();
-        if (auto* view = dynamic_cast<BigCardPreview*>(big->GetComponent<BaseCardPreview>()); view && CardPool::Instance())
+        if (auto* view = dynamic_cast<BigCardPreview*>(big->GetComponent<BaseCardPreview>());
+            view && CardPool::Instance())
             CardPool::Instance()->ResetCard(view);
     }
     if (engine::GameObject* holder = m_Holder.Get()) {
@@ -157,7 +163,8 @@ void CardHoverPreview::Place(BigCardPreview& big, const CardPreview& small) cons
     const engine::Rect target = RectOf(small)->GetScreenRect();
     const engine::Vector2 full = rect->GetScreenRect().size();
     if (full.x <= 0.f || full.y <= 0.f) return;
-    const float screenW = static_cast<float>(engine::Screen::Width()), screenH = static_cast<float>(engine::Screen::Height());
+    const float screenW = static_cast<float>(engine::Screen::Width()),
+                screenH = static_cast<float>(engine::Screen::Height());
     const float right = screenW - target.xMax() - 2.f * Gap, left = target.x - 2.f * Gap;
     const bool onRight = right >= full.x || right >= left;
     const float room = std::max(0.f, onRight ? right : left);

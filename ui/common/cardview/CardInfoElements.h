@@ -56,7 +56,8 @@ public:
     {
         return CardInfoTooltipPanel::ECardInfoTooltipMode::VictoryPoints;
     }
-    void Initialize(int cardId, int playerId, const IncreaseVictoryPointEffect* rule, CardInfoTooltipPanel* tooltipPanel);
+    void Initialize(int cardId, int playerId, const IncreaseVictoryPointEffect* rule,
+                    CardInfoTooltipPanel* tooltipPanel);
     void ResetInstance() override;
 };
 

@@ -94,7 +94,8 @@ void BaseResourceUI::Build()
     auto* row = Kit::Row(self, Metrics.Gap);
     int pad = static_cast<int>(Metrics.Gap);
     row->padding = {pad, pad, pad, pad};
-    m_ProductionContainer = Kit::Backdrop(GetTransform(), "Production", CardArt::SurfaceColor(Surface::ProductionBox), 4.f);
+    m_ProductionContainer =
+        Kit::Backdrop(GetTransform(), "Production", CardArt::SurfaceColor(Surface::ProductionBox), 4.f);
     m_TxtAmount = Kit::Label(GetTransform(), "Amount", Metrics.Font);
     m_AmountContainer = m_TxtAmount->GetGameObject();
     engine::RectTransform* holder = Holder(GetTransform(), "Icon", Metrics.Icon);
@@ -163,7 +164,11 @@ void BaseResourceUI::SetTextAmount(int amount, bool forceDisplayText)
     if (m_TxtAmount) m_TxtAmount->SetText(std::to_string(amount));
 }
 
-void BaseResourceUI::SetResourceRedBorderVisibility(bool visible) { EnsureBuilt(); Kit::Show(m_ImgRedBorder, visible); }
+void BaseResourceUI::SetResourceRedBorderVisibility(bool visible)
+{
+    EnsureBuilt();
+    Kit::Show(m_ImgRedBorder, visible);
+}
 void BaseResourceUI::SetProductionContainerVisibility(bool visible)
 {
     EnsureBuilt();
@@ -171,9 +176,21 @@ void BaseResourceUI::SetProductionContainerVisibility(bool visible)
     // The amount lies on the production box's dark brown when it is shown, on the card's light body otherwise.
     if (m_TxtAmount) m_TxtAmount->color = CardArt::SurfaceColor(visible ? Surface::CardTextOnBand : Surface::CardText);
 }
-void BaseResourceUI::SetProtectedResourceVisibility(bool visible) { EnsureBuilt(); Kit::Show(m_ProtectedResourceContainer, visible); }
-void BaseResourceUI::SetSpecificTagResourceVisibility(bool visible) { EnsureBuilt(); Kit::Show(m_ImgSpecificTarget, visible); }
-void BaseResourceUI::SetAmountTextVisibility(bool visible) { EnsureBuilt(); Kit::Show(m_AmountContainer, visible); }
+void BaseResourceUI::SetProtectedResourceVisibility(bool visible)
+{
+    EnsureBuilt();
+    Kit::Show(m_ProtectedResourceContainer, visible);
+}
+void BaseResourceUI::SetSpecificTagResourceVisibility(bool visible)
+{
+    EnsureBuilt();
+    Kit::Show(m_ImgSpecificTarget, visible);
+}
+void BaseResourceUI::SetAmountTextVisibility(bool visible)
+{
+    EnsureBuilt();
+    Kit::Show(m_AmountContainer, visible);
+}
 
 void BaseResourceUI::SetTargetResourceByTag(ETagType tag)
 {
@@ -187,7 +204,10 @@ void BaseResourceUI::SetTargetResourceByTag(ETagType tag)
     m_ImgSpecificTarget->sprite = CardArt::Tag(tag);
 }
 
-bool BaseResourceUI::IsRedBorderShown() const { return m_ImgRedBorder && m_ImgRedBorder->GetGameObject()->GetActiveSelf(); }
+bool BaseResourceUI::IsRedBorderShown() const
+{
+    return m_ImgRedBorder && m_ImgRedBorder->GetGameObject()->GetActiveSelf();
+}
 bool BaseResourceUI::IsProductionShown() const
 {
     return m_ProductionContainer && m_ProductionContainer->GetGameObject()->GetActiveSelf();
@@ -204,7 +224,8 @@ void ResourceUI::Build()
     m_TxtAmountMegaCredits->GetGameObject()->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
     m_TxtAmountMegaCredits->bestFit = true;
     m_TxtAmountMegaCredits->bestFitMinSize = Metrics.IsSmallCard ? 13 : 16;
-    m_MultiplySymbol = Kit::Label(GetTransform(), "Multiply", Metrics.Font, CardArt::SurfaceColor(Surface::Separator))->GetGameObject();
+    m_MultiplySymbol = Kit::Label(GetTransform(), "Multiply", Metrics.Font, CardArt::SurfaceColor(Surface::Separator))
+                           ->GetGameObject();
     m_MultiplySymbol->GetComponent<engine::Text>()->SetText("/");
     engine::RectTransform* right = Kit::Rect(GetTransform(), "Right");
     Kit::Row(right->GetGameObject(), Metrics.Gap);
@@ -271,8 +292,8 @@ void ResourceUI::SetResource(EResourceType type, ETagType tagMultiplier, bool en
     Kit::MarkForRebuild(this);
 }
 
-void ResourceUI::SetResource(EResourceType type, const std::optional<MultiplierParameter>& multiplier, bool isProduction,
-                             int amount)
+void ResourceUI::SetResource(EResourceType type, const std::optional<MultiplierParameter>& multiplier,
+                             bool isProduction, int amount)
 {
     BaseResourceUI::SetResource(type, isProduction, amount);
     SetMegaCreditResource(type == EResourceType::MegaCredit, amount);
@@ -316,8 +337,9 @@ void ResourceUI::SetMultiplierParameter(const MultiplierParameter& parameter)
         engine::GameObject* nested =
             prefab && pools ? pools->AcquireInstance(prefab, m_RightContainer->GetTransform(), true, true) : nullptr;
         if (!nested) {
-            Orvo::Log::Error(Orvo::Format("Instance of {0} couldn't be aquired", prefab ? prefab->GetName() : std::string("null")),
-                             this);
+            Orvo::Log::Error(
+                Orvo::Format("Instance of {0} couldn't be aquired", prefab ? prefab->GetName() : std::string("null")),
+                this);
             return;
         }
         if (auto* icon = nested->GetComponent<BaseResourceUI>()) {
@@ -355,7 +377,11 @@ void ResourceUI::SetTagMulitplierVisibility(bool visible, bool redBorderVisible)
     Kit::Show(m_TagRedBorder, redBorderVisible);
 }
 
-void ResourceUI::SetMegaCreditTextVisibility(bool visible) { EnsureBuilt(); Kit::Show(m_TxtAmountMegaCredits, visible); }
+void ResourceUI::SetMegaCreditTextVisibility(bool visible)
+{
+    EnsureBuilt();
+    Kit::Show(m_TxtAmountMegaCredits, visible);
+}
 
 void ResourceUI::SetMultiplierVisibility(bool visible)
 {
@@ -371,7 +397,11 @@ void ResourceUI::SetHestrelMultiplierVisibility(bool visible, bool redBorderVisi
     Kit::Show(m_HestrelRedBorder, redBorderVisible);
 }
 
-void ResourceUI::SetQuantityMultiplierVisibility(bool visible) { EnsureBuilt(); Kit::Show(m_MultiplierQuantity, visible); }
+void ResourceUI::SetQuantityMultiplierVisibility(bool visible)
+{
+    EnsureBuilt();
+    Kit::Show(m_MultiplierQuantity, visible);
+}
 
 bool ResourceUI::IsMultiplierShown() const { return m_RightContainer && m_RightContainer->GetActiveSelf(); }
 
@@ -453,7 +483,8 @@ void CardVictoryPoint::ConfigureVictoryPoints(const IncreaseVictoryPointEffect* 
     case ECardVPEffect::ByTileType:
     case ECardVPEffect::ByCapital:
     case ECardVPEffect::ByCommercialDistrict:
-        SetupVPByTile(rule->Target, rule->VPEffect, CardArt::CountedNextTo(rule->VPEffect, rule->TileType), rule->TileAmount);
+        SetupVPByTile(rule->Target, rule->VPEffect, CardArt::CountedNextTo(rule->VPEffect, rule->TileType),
+                      rule->TileAmount);
         break;
     case ECardVPEffect::ByCardResource: SetupVpByCardResource(rule->ResourceType, rule->CardResourceAmount); break;
     case ECardVPEffect::MustHaveAtLeastXResourcesOnCard: SetupVpByAtLeastCardResource(rule->ResourceType); break;

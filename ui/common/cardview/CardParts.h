@@ -84,7 +84,8 @@ public:
     void SetResource(EResourceType type) override { BaseResourceUI::SetResource(type); }
     void SetResource(EResourceType type, bool isProduction, int amount) override;
     void ConfigureAmountDisplay(int amount, EResourceType type) override;
-    void SetResource(EResourceType type, ETagType tagMultiplier, bool enableTagRedBorder, bool isProduction, int amount);
+    void SetResource(EResourceType type, ETagType tagMultiplier, bool enableTagRedBorder, bool isProduction,
+                     int amount);
     void SetResource(EResourceType type, const std::optional<MultiplierParameter>& multiplier, bool isProduction,
                      int amount);
     void SetResource(EAllResourceType type, bool isProduction, int amount, bool placementVictoryPoint) override;

@@ -36,10 +36,13 @@ public:
     T* GetCard(BaseCardPreview::Parameters* parameters)
     {
         engine::GameObject* prefab = nullptr;
-        if constexpr (std::is_base_of_v<T, CardPreview> && !std::is_same_v<T, BigCardPreview>) prefab = m_Templates->CardPrefab();
+        if constexpr (std::is_base_of_v<T, CardPreview> && !std::is_same_v<T, BigCardPreview>)
+            prefab = m_Templates->CardPrefab();
         else if constexpr (std::is_base_of_v<T, BigCardPreview>) prefab = m_Templates->BigCardPrefab();
         if (!prefab) {
-            Orvo::Log::Error(Orvo::Format("{0} is a wrong card prefab type for the pool.", Orvo::DemangledTypeName(typeid(T))), this);
+            Orvo::Log::Error(
+                Orvo::Format("{0} is a wrong card prefab type for the pool.", Orvo::DemangledTypeName(typeid(T))),
+                this);
             if (parameters) Orvo::PoolManager::Release(parameters);
             return nullptr;
         }

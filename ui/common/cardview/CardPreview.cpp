@@ -60,7 +60,8 @@ void CardPreview::Build()
     m_BtnExpand = engine::UiFactory::CreateButton(Kit::RectOf(this), "+");
     m_BtnExpand->GetGameObject()->SetName("ExpandButton");
     engine::UiFactory::Place(Kit::RectOf(m_BtnExpand), 1.f * k, h - 30.f * k, 18.f * k, 24.f * k);
-    if (auto* glyph = m_BtnExpand->GetGameObject()->GetComponentInChildren<engine::Text>(true)) glyph->fontSize = Metrics.IsSmallCard ? 15 : 26;
+    if (auto* glyph = m_BtnExpand->GetGameObject()->GetComponentInChildren<engine::Text>(true))
+        glyph->fontSize = Metrics.IsSmallCard ? 15 : 26;
     m_BtnExpand->OnClick().Subscribe([this] { ExpandCardToView(); });
 
     // The mark of an effect row cut at the box's right edge.
@@ -80,7 +81,8 @@ void CardPreview::Build()
     engine::RectTransform* counter = Kit::Rect(Kit::RectOf(this), "ResourceSRR");
     engine::UiFactory::Place(counter, w - 44.f * k, 74.f * k, 40.f * k, 24.f * k);
     Kit::Backdrop(counter, "Back", CardArt::SurfaceColor(Surface::VictoryBadge), 6.f * k);
-    m_ResourceSRRAmount = Kit::Label(counter, "Amount", Metrics.IsSmallCard ? 15 : 26, CardArt::SurfaceColor(Surface::VictoryText));
+    m_ResourceSRRAmount =
+        Kit::Label(counter, "Amount", Metrics.IsSmallCard ? 15 : 26, CardArt::SurfaceColor(Surface::VictoryText));
     Kit::Stretch(Kit::RectOf(m_ResourceSRRAmount));
     m_ResourceSRRContainer = counter->GetGameObject();
     Kit::Show(m_ResourceSRRContainer, false);
@@ -125,12 +127,16 @@ void CardPreview::ShowSRRResources(bool show)
     for (const auto& [playerId, board] : game->GetGameData()->PlayerBoardData) {
         if (!board) continue;
         const auto& used = board->UsedCards;
-        if (std::find(used.begin(), used.end(), QV_PlayerBoardData::SELFREPLICATINGROBOT_CARDID) == used.end()) continue;
+        if (std::find(used.begin(), used.end(), QV_PlayerBoardData::SELFREPLICATINGROBOT_CARDID) == used.end())
+            continue;
         m_ResourceSRRAmount->SetText(std::to_string(board->CountResourceOnCard(CardId(), EResourceType::SRR)));
     }
 }
 
-bool CardPreview::IsSRRCounterShown() const { return m_ResourceSRRContainer && m_ResourceSRRContainer->GetActiveSelf(); }
+bool CardPreview::IsSRRCounterShown() const
+{
+    return m_ResourceSRRContainer && m_ResourceSRRContainer->GetActiveSelf();
+}
 
 void CardPreview::CheckForOverflow()
 {
@@ -295,7 +301,8 @@ void CardPreview::OnInitialize()
     if (m_BodyText) {
         bool boxShown = false;
         for (engine::RectTransform* box : {m_EffectBox, m_ActionBox, m_ImmediateBox})
-            boxShown = boxShown || (box && box->GetParent()->GetGameObject()->GetActiveSelf() && box->GetChildCount() > 0);
+            boxShown =
+                boxShown || (box && box->GetParent()->GetGameObject()->GetActiveSelf() && box->GetChildCount() > 0);
         // The card's own description, or, for a card authored with none, the words of its victory points.
         std::string words;
         if (!boxShown && m_Card) {
@@ -316,12 +323,14 @@ void CardPreview::HandleState(ECardState state)
     }
     ShowSelectButton(show && !m_Selected);
     SetInteractable(show);
-    // A card offered for play that its player cannot play now is dimmed (not during the set-up, whose cards are bought).
+    // A card offered for play that its player cannot play now is dimmed (not during the set-up, whose cards are
+    // bought).
     auto* games = GameManager::Instance();
     QV_Game* game = games ? games->Game() : nullptr;
     const bool plays = state == ECardState::PlayCard || state == ECardState::SelectAndPlayCardFromHandAction ||
                        state == ECardState::OndrelCard || state == ECardState::SelectAndPlayOndrelCardAction;
-    const bool dimmed = game && game->GetGameFlow() && game->GetGameFlow()->CurrentPhase() != EPhase::PlayerSetup && plays && !IsCardPlayable();
+    const bool dimmed = game && game->GetGameFlow() && game->GetGameFlow()->CurrentPhase() != EPhase::PlayerSetup &&
+                        plays && !IsCardPlayable();
     ShowUnplayable(dimmed);
 }
 
@@ -357,7 +366,9 @@ void CardPreview::SetSelected(bool selected, bool displayButtons)
     m_Selected = selected;
     // Under a tutorial step that restricts the selection, its own cards and those it chose keep their buttons.
     if (const std::optional<TutorialCardSelection> step = TutorialCardRules::Restricting()) {
-        const auto has = [id = CardId()](const std::vector<int>& ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+        const auto has = [id = CardId()](const std::vector<int>& ids) {
+            return std::find(ids.begin(), ids.end(), id) != ids.end();
+        };
         const bool allowed = has(step->SelectableCardIds) || has(step->SelectedAvailableCardIds);
         Kit::Show(m_BtnDeselect, selected && allowed);
         ShowSelectButton(allowed && !selected);

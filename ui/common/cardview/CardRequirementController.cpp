@@ -16,7 +16,8 @@ void CardRequirementController::ConfigureRequirements(const CardRequirementList&
 void CardRequirementController::ConfigureBaseRequirement(const QV_CardRequirement& requirement)
 {
     engine::GameObject* prefab =
-        m_CardRequirementUIDataSet ? m_CardRequirementUIDataSet->GetPrefabByRequirementType(requirement.RequirementType) : nullptr;
+        m_CardRequirementUIDataSet ? m_CardRequirementUIDataSet->GetPrefabByRequirementType(requirement.RequirementType)
+                                   : nullptr;
     if (!prefab) {
         Orvo::Log::Fatal("No prefab found for the requirement " + EnumName(requirement.RequirementType));
         return;

@@ -11,8 +11,8 @@
 namespace UI::Cards {
 
 template <typename T>
-engine::GameObject* CardViewTemplates::Make(const std::string& name, const CardMetrics& metrics, const CardViewSets& sets,
-                                            const std::function<void(T&)>& setup)
+engine::GameObject* CardViewTemplates::Make(const std::string& name, const CardMetrics& metrics,
+                                            const CardViewSets& sets, const std::function<void(T&)>& setup)
 {
     auto made = engine::Template::Create(name, [&](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>();
@@ -118,13 +118,13 @@ void CardViewTemplates::Fill(CardViewSets& sets, const CardMetrics& m, const std
     Make<DrawCardWithPropretiesActionUI>("DrawCardWithPropretiesActionUI", m, sets);
     Name("CardAction/DrawCardWithPropreties", suffix);
     Make<FixedActionUI>("ChooseSelfReplicatingRobotCardActionUI", m, sets, [](FixedActionUI& v) {
-              v.m_Icons = {EResourceType::CardDraw, EResourceType::SRR};
-          });
+        v.m_Icons = {EResourceType::CardDraw, EResourceType::SRR};
+    });
     Name("CardAction/ChooseSelfReplicatingRobotCardAction", suffix);
     Make<FixedActionUI>("AddResourceSelfReplicatingRobotCardActionUI", m, sets, [](FixedActionUI& v) {
-              v.m_Sign = "+";
-              v.m_Icons = {EResourceType::SRR};
-          });
+        v.m_Sign = "+";
+        v.m_Icons = {EResourceType::SRR};
+    });
     Name("CardAction/AddResourceSelfReplicatingRobotCardAction", suffix);
     Make<DiscardCardFromHandActionUI>("DiscardCardFromHandActionUI", m, sets);
     Name("CardAction/DiscardCardFromHand", suffix);
@@ -138,27 +138,28 @@ void CardViewTemplates::Fill(CardViewSets& sets, const CardMetrics& m, const std
     Name("CardAction/CopyProduction", suffix);
     Make<ModifyHestrelTradeLevelActionUI>("ModifyHestrelTradeLevelActionUI", m, sets);
     Name("CardAction/ModifyHestrelTradeLevel", suffix);
-    Make<FixedActionUI>("GainAllHestrelsBonusesActionUI", m, sets, [](FixedActionUI& v) { v.m_Picture = &CardArt::HestrelBonusesIcon; });
+    Make<FixedActionUI>("GainAllHestrelsBonusesActionUI", m, sets,
+                        [](FixedActionUI& v) { v.m_Picture = &CardArt::HestrelBonusesIcon; });
     Name("CardAction/GainAllHestrelsBonuses", suffix);
     Make<SelectAndPlayCardFromHandActionUI>("SelectAndPlayCardFromHandActionUI", m, sets);
     Name("CardAction/SelectAndPlayCardFromHand", suffix);
     Make<ActionsListActionUI>("ActionsListActionUI", m, sets);
     Name("CardAction/ActionList", suffix);
     Make<FixedActionUI>("DovidoruZadirTurnCardFaceDownActionUI", m, sets, [](FixedActionUI& v) {
-              v.m_Icons = {EResourceType::CardDraw};
-              v.m_Picture = &CardArt::FaceDownIcon;
-          });
+        v.m_Icons = {EResourceType::CardDraw};
+        v.m_Picture = &CardArt::FaceDownIcon;
+    });
     Name("CardAction/DovidoruZadirTurnCardFaceDown", suffix);
     Make<FixedActionUI>("UvraSulphurResearchActionUI", m, sets, [](FixedActionUI& v) {
-              v.m_Sign = "+";
-              v.m_Icons = {EResourceType::CardDraw};
-          });
+        v.m_Sign = "+";
+        v.m_Icons = {EResourceType::CardDraw};
+    });
     Name("CardAction/UvraSulphurResearch", suffix);
     Make<FixedActionUI>("IncreaseLowestProductionActionUI", m, sets, [](FixedActionUI& v) {
-              v.m_Sign = "+1";
-              v.m_Icons = {EResourceType::Wild};
-              v.m_Picture = &CardArt::LowestProductionIcon;
-          });
+        v.m_Sign = "+1";
+        v.m_Icons = {EResourceType::Wild};
+        v.m_Picture = &CardArt::LowestProductionIcon;
+    });
     Name("CardAction/IncreaseLowestProduction", suffix);
 
     Make<ChangeCardRequirementEffectUI>("ChangeCardRequirementEffectUI", m, sets);
@@ -182,27 +183,27 @@ void CardViewTemplates::Fill(CardViewSets& sets, const CardMetrics& m, const std
     Make<GainOnSpendEffectUI>("GainOnSpendEffectUI", m, sets);
     Name("CardEffect/GainOnSpendEffect", suffix);
     Make<FixedEffectUI>("PayWithHeatEffectUI", m, sets, [](FixedEffectUI& v) {
-              v.m_Icons = {EResourceType::Heat};
-              v.m_Sign = "=";
-              v.m_ResultIcons = {EResourceType::MegaCredit};
-          });
+        v.m_Icons = {EResourceType::Heat};
+        v.m_Sign = "=";
+        v.m_ResultIcons = {EResourceType::MegaCredit};
+    });
     Name("CardEffect/PayWithHeatEffect", suffix);
     Make<FixedEffectUI>("ZarkunConferenceEffectUI", m, sets, [](FixedEffectUI& v) {
-              v.m_Icons = {EResourceType::Science};
-              v.m_Sign = ":";
-              v.m_ResultIcons = {EResourceType::CardDraw};
-          });
+        v.m_Icons = {EResourceType::Science};
+        v.m_Sign = ":";
+        v.m_ResultIcons = {EResourceType::CardDraw};
+    });
     Name("CardEffect/ZarkunConference", suffix);
     Make<FixedEffectUI>("ViralEnhancersEffectUI", m, sets, [](FixedEffectUI& v) {
-              v.m_Icons = {EResourceType::Plant, EResourceType::Microbe, EResourceType::Animal};
-              v.m_Sign = "+";
-          });
+        v.m_Icons = {EResourceType::Plant, EResourceType::Microbe, EResourceType::Animal};
+        v.m_Sign = "+";
+    });
     Name("CardEffect/ViralEnhancers", suffix);
     Make<FixedEffectUI>("RederePublicEffectUI", m, sets, [](FixedEffectUI& v) {
-              v.m_Icons = {EResourceType::Microbe};
-              v.m_Sign = "/";
-              v.m_ResultIcons = {EResourceType::MegaCredit};
-          });
+        v.m_Icons = {EResourceType::Microbe};
+        v.m_Sign = "/";
+        v.m_ResultIcons = {EResourceType::MegaCredit};
+    });
     Name("CardEffect/RederePublicEffect", suffix);
     Make<GainOnVictoryPointIconEffectUI>("GainOnVictoryPointIconEffectUI", m, sets);
     Name("CardEffect/GainOnVictoryPointIcon", suffix);

@@ -49,7 +49,8 @@ const CardViewSets* BigSets()
 }
 
 // A text of the card, wrapped and shrunk to fit its box.
-engine::Text* Paragraph(engine::Transform* parent, const std::string& name, int size, float x, float y, float w, float h)
+engine::Text* Paragraph(engine::Transform* parent, const std::string& name, int size, float x, float y, float w,
+                        float h)
 {
     engine::Text* text = Kit::Label(parent, name, size, CardArt::SurfaceColor(Surface::CardText));
     text->fontStyle = engine::Text::FontStyle::Normal;
@@ -92,7 +93,8 @@ void CorporationCard::Build()
     // The selected look: a lit background and outline, under everything else.
     m_ImgBGSelected = Kit::Backdrop(root, "SelectedBackground", band.WithAlpha(0.35f), 10.f * k);
     m_ImgBGSelected->SetEnabled(false);
-    engine::Image* face = engine::UiFactory::CreatePanel(root, "Face", CardArt::SurfaceColor(Surface::CardBody), 8.f * k);
+    engine::Image* face =
+        engine::UiFactory::CreatePanel(root, "Face", CardArt::SurfaceColor(Surface::CardBody), 8.f * k);
     Kit::Stretch(face->GetRectTransform(), 3.f * k);
     face->outlineColor = band;
     face->outlineWidth = 2.f * k;
@@ -110,7 +112,8 @@ void CorporationCard::Build()
     engine::UiFactory::Place(nameBand->GetRectTransform(), 8.f * k, 31.f * k, 152.f * k, 34.f * k);
     m_CorporateLogo = Kit::Icon(nameBand->GetTransform(), "Logo", 28.f * k);
     engine::UiFactory::Place(Kit::RectOf(m_CorporateLogo), 3.f * k, 3.f * k, 28.f * k, 28.f * k);
-    m_TxtCorporationName = Kit::Label(nameBand->GetTransform(), "Name", 24, CardArt::SurfaceColor(Surface::CardTextOnBand));
+    m_TxtCorporationName =
+        Kit::Label(nameBand->GetTransform(), "Name", 24, CardArt::SurfaceColor(Surface::CardTextOnBand));
     m_TxtCorporationName->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
     m_TxtCorporationName->bestFit = true;
     m_TxtCorporationName->bestFitMinSize = 15;
@@ -176,7 +179,8 @@ void CorporationCard::Build()
     engine::RectTransform* side = box(second, "EffectsAndActions", Surface::EffectBox, 167.f * k, 30.f * k);
     m_EffectControllerMode2 = effects(side);
     m_ActionControllerMode2 = actions(side);
-    m_TxtEffectOrActionDescriptionMode2 = Paragraph(second->GetTransform(), "Description", 14, 10.f * k, 199.f * k, 148.f * k, 28.f * k);
+    m_TxtEffectOrActionDescriptionMode2 =
+        Paragraph(second->GetTransform(), "Description", 14, 10.f * k, 199.f * k, 148.f * k, 28.f * k);
 
     // The choice panel of choice mode, in the starting area's place.
     engine::RectTransform* choice = Kit::Rect(root, "ActionChoice");
@@ -203,7 +207,8 @@ void CorporationCard::Build()
     m_CardActionChoiceController->m_CardChoiceContainer = m_ChoiceList;
 
     // The victory-point badge at the bottom right.
-    engine::Image* badge = engine::UiFactory::CreatePanel(root, "VictoryPoints", CardArt::SurfaceColor(Surface::VictoryBadge), 10.f * k);
+    engine::Image* badge =
+        engine::UiFactory::CreatePanel(root, "VictoryPoints", CardArt::SurfaceColor(Surface::VictoryBadge), 10.f * k);
     engine::UiFactory::Place(badge->GetRectTransform(), 122.f * k, 206.f * k, 38.f * k, 24.f * k);
     m_TxtVictoryPoint = Kit::Label(badge->GetTransform(), "Value", 22, CardArt::SurfaceColor(Surface::VictoryText));
     Kit::Stretch(Kit::RectOf(m_TxtVictoryPoint));
@@ -233,7 +238,8 @@ void CorporationCard::Initialize(ECorporationType type, const std::optional<Card
 {
     ResetInstance();
     const QV_GameDataSet* data = DataSet();
-    const QV_CorporationData* corporation = data && data->CorporationDataSet ? data->CorporationDataSet->GetCardByType(type) : nullptr;
+    const QV_CorporationData* corporation =
+        data && data->CorporationDataSet ? data->CorporationDataSet->GetCardByType(type) : nullptr;
     if (!corporation) return;
     m_CorporationType = type;
     m_OnCardSelected = std::move(onSelected);
@@ -250,7 +256,9 @@ void CorporationCard::Initialize(ECorporationType type, const std::optional<Card
     m_TxtEffectOrActionDescription->SetText(m_EffectOrActionText);
     m_TxtEffectOrActionDescriptionMode2->SetText(m_EffectOrActionText);
     m_TxtActionChoice->SetText(m_EffectOrActionText);
-    m_CorporateLogo->sprite = Icons::IsRegistered(corporation->CorporationCardLogo) ? Icons::Sprite(corporation->CorporationCardLogo) : nullptr;
+    m_CorporateLogo->sprite = Icons::IsRegistered(corporation->CorporationCardLogo)
+                                  ? Icons::Sprite(corporation->CorporationCardLogo)
+                                  : nullptr;
     Kit::Show(m_CorporateLogo, m_CorporateLogo->sprite != nullptr);
 
     const bool era = corporation->Era != ECardEra::None && corporation->Era != ECardEra::Basic;
@@ -284,7 +292,8 @@ void CorporationCard::Initialize(ECorporationType type, const std::optional<Card
 
     bool mine = false;
     if (QV_Game* game = RunningGame(); game && game->GetGameData() && game->GameInfo)
-        if (const QV_PlayerBoardData* board = game->GetGameData()->GetPlayerBoardData(game->GameInfo->GetMyPlayerLocalId()))
+        if (const QV_PlayerBoardData* board =
+                game->GetGameData()->GetPlayerBoardData(game->GameInfo->GetMyPlayerLocalId()))
             mine = board->Corporation == type;
     SetSelectionState(mine);
     Kit::Show(m_TutoArrowsContainer, UIManager::IsTutorialActive && UIManager::IsTutorialActive());
@@ -299,16 +308,31 @@ void CorporationCard::ConfigureVictoryPoints(const QV_CorporationData& corporati
     auto per = [&text](int amount) { text += "/" + (amount >= 2 ? std::to_string(amount) : std::string()); };
     CardArt::SpritePtr icon;
     switch (rule->VPEffect) {
-    case ECardVPEffect::ByTag: per(1); icon = CardArt::WhiteTag(rule->TagType); break;
-    case ECardVPEffect::ByTileType: per(rule->TileAmount); icon = CardArt::WhiteTile(rule->TileType); break;
-    case ECardVPEffect::ByCardResource: per(rule->CardResourceAmount); icon = CardArt::Resource(rule->ResourceType); break;
+    case ECardVPEffect::ByTag:
+        per(1);
+        icon = CardArt::WhiteTag(rule->TagType);
+        break;
+    case ECardVPEffect::ByTileType:
+        per(rule->TileAmount);
+        icon = CardArt::WhiteTile(rule->TileType);
+        break;
+    case ECardVPEffect::ByCardResource:
+        per(rule->CardResourceAmount);
+        icon = CardArt::Resource(rule->ResourceType);
+        break;
     case ECardVPEffect::ByCapital:
     case ECardVPEffect::ByCommercialDistrict:
         per(rule->TileAmount);
         icon = CardArt::Tile(CardArt::CountedNextTo(rule->VPEffect, rule->TileType));
         break;
-    case ECardVPEffect::MustHaveAtLeastXResourcesOnCard: text = ":" + text; icon = CardArt::Resource(corporation.HeldResource); break;
-    case ECardVPEffect::ByHestrel: per(rule->HestrelAmount); icon = CardArt::HestrelIcon(); break;
+    case ECardVPEffect::MustHaveAtLeastXResourcesOnCard:
+        text = ":" + text;
+        icon = CardArt::Resource(corporation.HeldResource);
+        break;
+    case ECardVPEffect::ByHestrel:
+        per(rule->HestrelAmount);
+        icon = CardArt::HestrelIcon();
+        break;
     case ECardVPEffect::Static: break;
     }
     m_VictoryPointIcon->sprite = icon;
@@ -323,7 +347,8 @@ void CorporationCard::ShowEffects(const CardEffectList& effects)
     m_EffectControllerMode2->ConfigureEffects(effects, true);
 }
 
-void CorporationCard::ConfigureActionsAndEffects(const QV_CorporationData& corporation, const std::optional<CardActionList>& cardActions)
+void CorporationCard::ConfigureActionsAndEffects(const QV_CorporationData& corporation,
+                                                 const std::optional<CardActionList>& cardActions)
 {
     CardActionList forced, starting, blue;
     if (corporation.ForcedAction) forced.push_back(corporation.ForcedAction);
@@ -352,7 +377,9 @@ void CorporationCard::ConfigureActionsAndEffects(const QV_CorporationData& corpo
         break;
     }
     case ECorporationType::OskarelRepublic: {
-        CardEffectList shown(corporation.Effects.begin(), corporation.Effects.begin() + std::min<std::ptrdiff_t>(2, static_cast<std::ptrdiff_t>(corporation.Effects.size())));
+        CardEffectList shown(corporation.Effects.begin(),
+                             corporation.Effects.begin() +
+                                 std::min<std::ptrdiff_t>(2, static_cast<std::ptrdiff_t>(corporation.Effects.size())));
         ShowEffects(shown);
         break;
     }
@@ -421,12 +448,14 @@ void CorporationCard::LayoutBox(engine::GameObject* box)
     // A box shows when it holds a view; its content is scaled down to the box's width when wider.
     engine::RectTransform* content = Kit::RectOf(box->GetTransform()->GetChild(1));
     bool any = false;
-    for (std::size_t i = 0; i < content->GetChildCount(); ++i) any |= content->GetChild(i)->GetGameObject()->GetActiveSelf();
+    for (std::size_t i = 0; i < content->GetChildCount(); ++i)
+        any |= content->GetChild(i)->GetGameObject()->GetActiveSelf();
     Kit::Show(box, any);
     if (!any) return;
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
     const engine::Vector2 size = Kit::RectOf(box->GetTransform())->GetSizeDelta();
-    const float width = engine::LayoutUtility::GetPreferredWidth(*content), height = engine::LayoutUtility::GetPreferredHeight(*content);
+    const float width = engine::LayoutUtility::GetPreferredWidth(*content),
+                height = engine::LayoutUtility::GetPreferredHeight(*content);
     float scale = 1.f;
     if (width > size.x - 8.f && width > 0.f) scale = (size.x - 8.f) / width;
     if (height * scale > size.y - 4.f && height > 0.f) scale = (size.y - 4.f) / height;
@@ -458,7 +487,9 @@ void CorporationCard::ArrangeTexts(bool choiceActionMode)
     for (std::size_t i = 0; i < m_Boxes.size(); ++i) {
         engine::GameObject* holder = m_Boxes[i]->GetParent()->GetGameObject();
         engine::Transform* area = holder->GetTransform()->GetParent();
-        if ((area != m_StartingEffectContainer->GetTransform() && area != layout->GetTransform()) || !holder->GetActiveSelf()) continue;
+        if ((area != m_StartingEffectContainer->GetTransform() && area != layout->GetTransform()) ||
+            !holder->GetActiveSelf())
+            continue;
         shown.push_back(i);
         boxes += m_BoxHeights[i];
     }
@@ -555,7 +586,8 @@ void CorporationCard::ResetInstance()
     m_ActionControllerMode2->ResetInstance();
     m_CardActionChoiceController->ResetInstance();
     if (auto* pools = Orvo::ResourceManager::Instance())
-        for (auto it = m_ToResetObjects.rbegin(); it != m_ToResetObjects.rend(); ++it) pools->ReleaseInstance(*it, Orvo::ReleaseOption::KEEP);
+        for (auto it = m_ToResetObjects.rbegin(); it != m_ToResetObjects.rend(); ++it)
+            pools->ReleaseInstance(*it, Orvo::ReleaseOption::KEEP);
     m_ToResetObjects.clear();
     m_CorporationType = ECorporationType::None;
     m_OnCardSelected = nullptr;

@@ -74,7 +74,8 @@ public:
     void Initialize(ECorporationType type, const std::optional<CardActionList>& cardActions,
                     std::function<void(ECorporationType)> onSelected, bool choiceActionMode);
     // The choice panel's buttons for the player actions (one per alternative) and where its answer goes.
-    void ConfigureActionChoices(const std::vector<PlayerAction*>& playerActions, CardActionChoiceController::ConfirmChoiceCallback callback);
+    void ConfigureActionChoices(const std::vector<PlayerAction*>& playerActions,
+                                CardActionChoiceController::ConfirmChoiceCallback callback);
     void SelectCorporation();
     void SetSelectionState(bool selected);
     void DeselectCorporation();
@@ -91,7 +92,8 @@ public:
 
 private:
     void Build();
-    void ConfigureActionsAndEffects(const QV_CorporationData& corporation, const std::optional<CardActionList>& cardActions);
+    void ConfigureActionsAndEffects(const QV_CorporationData& corporation,
+                                    const std::optional<CardActionList>& cardActions);
     void ConfigureCardActionPanel(const QV_CorporationData& corporation);
     void ConfigureChoiceActionVisual(bool choiceActionMode);
     // Flavour, starting money, the boxes that show and the effect and action text, one under the other.

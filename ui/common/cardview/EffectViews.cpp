@@ -22,12 +22,14 @@ engine::RectTransform* SubRow(engine::Transform* parent, const std::string& name
 }
 
 // An icon holder with a red frame over it, shown when the trigger counts other players' things.
-engine::GameObject* IconWithRedBorder(BaseCardUI& owner, engine::Transform* parent, const std::string& name, engine::Image** icon)
+engine::GameObject* IconWithRedBorder(BaseCardUI& owner, engine::Transform* parent, const std::string& name,
+                                      engine::Image** icon)
 {
     engine::RectTransform* holder = Kit::Rect(parent, name);
     Kit::FixSize(holder->GetGameObject(), owner.Metrics.Icon, owner.Metrics.Icon);
     if (icon) *icon = Kit::FillIcon(holder, "Icon");
-    engine::GameObject* red = Kit::Frame(holder, "RedBorder", CardArt::SurfaceColor(Surface::RedBorder), 2.f)->GetGameObject();
+    engine::GameObject* red =
+        Kit::Frame(holder, "RedBorder", CardArt::SurfaceColor(Surface::RedBorder), 2.f)->GetGameObject();
     Kit::Show(red, false);
     return red;
 }
@@ -36,8 +38,8 @@ engine::GameObject* IconWithRedBorder(BaseCardUI& owner, engine::Transform* pare
 
 void BaseCardEffectUI::LogCastError(const QV_CardEffect* effect, const char* expected)
 {
-    Orvo::Log::Error(std::string("Trying to cast aCardEffect of type ") + (effect ? effect->ClassName() : "null") + " into " +
-                     expected);
+    Orvo::Log::Error(std::string("Trying to cast aCardEffect of type ") + (effect ? effect->ClassName() : "null") +
+                     " into " + expected);
 }
 
 void BaseCardEffectUI::Row() { Kit::Row(GetGameObject(), Metrics.Gap); }
@@ -47,8 +49,8 @@ void BaseCardEffectUI::Row() { Kit::Row(GetGameObject(), Metrics.Gap); }
 void ChangeCardRequirementEffectUI::Build()
 {
     Row();
-    for (EGlobalParameter p : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::OceanLevel,
-                               EGlobalParameter::DroviaScale}) {
+    for (EGlobalParameter p : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel,
+                               EGlobalParameter::OceanLevel, EGlobalParameter::DroviaScale}) {
         engine::Image* icon = Kit::Icon(GetTransform(), "Parameter", Metrics.Icon);
         icon->sprite = CardArt::GlobalParameter(p);
         m_Parameters.push_back(icon->GetGameObject());
@@ -67,9 +69,10 @@ void ChangeCardRequirementEffectUI::ConfigureCardEffectUI(const QV_CardEffect* e
         return;
     }
     for (std::size_t i = 0; i < m_Parameters.size(); ++i)
-        Kit::Show(m_Parameters[i], change->IsAnyGlobalParameter ? i < 3
-                                                                : static_cast<int>(change->GlobalParameterRequirementToChange) ==
-                                                                      static_cast<int>(i));
+        Kit::Show(m_Parameters[i],
+                  change->IsAnyGlobalParameter
+                      ? i < 3
+                      : static_cast<int>(change->GlobalParameterRequirementToChange) == static_cast<int>(i));
     m_TxtAmount->SetText("\u00B1" + std::to_string(change->ValueModifier));
 }
 
@@ -149,8 +152,8 @@ void DiscountEffectUI::ConfigureCardEffectUI(const QV_CardEffect* effect)
     const bool buyout = discount->DiscountType == EDiscountType::ProjectBuyoutPrice;
     SetDiscountText(buyout ? discount->DiscountAmount : -discount->DiscountAmount);
     // A discount on every card names the card: a colon alone before the amount says nothing.
-    const bool everyCard = discount->DiscountType == EDiscountType::CardPrice && discount->TagDiscounted == ETagType::None &&
-                           !discount->DiscountIfRequirement;
+    const bool everyCard = discount->DiscountType == EDiscountType::CardPrice &&
+                           discount->TagDiscounted == ETagType::None && !discount->DiscountIfRequirement;
     SetDiscountOnCardVisibility(buyout || everyCard);
     SetDiscountOnRequirementVisibility(discount->DiscountIfRequirement);
     SetDiscountOnTag(discount->TagDiscounted != ETagType::None, discount->TagDiscounted);
@@ -194,9 +197,11 @@ void EffectsListEffectUI::ConfigureCardEffectUI(const QV_CardEffect* effect)
 void FixedEffectUI::Build()
 {
     Row();
-    for (EResourceType icon : m_Icons) Kit::Icon(GetTransform(), "Icon", Metrics.Icon)->sprite = CardArt::Resource(icon);
+    for (EResourceType icon : m_Icons)
+        Kit::Icon(GetTransform(), "Icon", Metrics.Icon)->sprite = CardArt::Resource(icon);
     if (!m_Sign.empty()) Sign(GetTransform(), "Sign", m_Sign);
-    for (EResourceType icon : m_ResultIcons) Kit::Icon(GetTransform(), "Result", Metrics.Icon)->sprite = CardArt::Resource(icon);
+    for (EResourceType icon : m_ResultIcons)
+        Kit::Icon(GetTransform(), "Result", Metrics.Icon)->sprite = CardArt::Resource(icon);
 }
 
 // ---- GainOnEffectUI and the triggered effects
@@ -268,8 +273,7 @@ void GainOnSpendEffectUI::ConfigureCardEffectUI(const QV_CardEffect* effect)
     Kit::Show(m_standardProjectsOnlyObject, spend->SpendOnStandardProject);
     if (!spend->SpendOnCard && !spend->SpendOnStandardProject)
         Orvo::Log::Error(Orvo::Format("Can't find correct object for {0}", spend->ClassName()));
-    else
-        m_TxtAmount->SetText(std::to_string(spend->SpendAmount));
+    else m_TxtAmount->SetText(std::to_string(spend->SpendAmount));
     DrawGainedActions(*spend);
 }
 
@@ -292,7 +296,8 @@ void GainOnStandardProjectEffectUI::ConfigureCardEffectUI(const QV_CardEffect* e
 
 void GainOnStandardProjectEffectUI::UpdateTranslations()
 {
-    if (m_TxtStandardProjects) m_TxtStandardProjects->SetText(LocalizationInterface::GetLocalizedText("Board/standardprojects_title"));
+    if (m_TxtStandardProjects)
+        m_TxtStandardProjects->SetText(LocalizationInterface::GetLocalizedText("Board/standardprojects_title"));
 }
 
 void GainOnVictoryPointIconEffectUI::BuildTrigger(engine::Transform* trigger)
@@ -357,15 +362,18 @@ void OnIncreaseResourceEffectUI::ConfigureCardEffectUI(const QV_CardEffect* effe
     EnsureBuilt();
     auto* increase = dynamic_cast<const OnIncreaseResourceEffect*>(effect);
     if (!increase) return;
-    const EResourceType shown = static_cast<int>(increase->ResourceToCheck) == -1 ? EResourceType::Wild : increase->ResourceToCheck;
+    const EResourceType shown =
+        static_cast<int>(increase->ResourceToCheck) == -1 ? EResourceType::Wild : increase->ResourceToCheck;
     engine::GameObject* prefab = Sets ? Sets->ResourcePrefab : nullptr;
     if (increase->ResourceToCheck != EResourceType::None)
-        if (engine::GameObject* icon = ConfigureResourceUI(prefab, m_TriggerContainer, shown, increase->IsProduction,
-                                                           increase->AmountToTrigger, increase->CardResourceTarget, ETagType::None))
+        if (engine::GameObject* icon =
+                ConfigureResourceUI(prefab, m_TriggerContainer, shown, increase->IsProduction,
+                                    increase->AmountToTrigger, increase->CardResourceTarget, ETagType::None))
             m_Instances.push_back(icon);
     if (increase->IncreaseResourceToCheck)
-        if (engine::GameObject* icon = ConfigureResourceUI(prefab, GainedActionsContainer, shown, false, increase->AmountToTrigger,
-                                                           increase->CardResourceTarget, ETagType::None))
+        if (engine::GameObject* icon =
+                ConfigureResourceUI(prefab, GainedActionsContainer, shown, false, increase->AmountToTrigger,
+                                    increase->CardResourceTarget, ETagType::None))
             m_Instances.push_back(icon);
     DrawGainedActions(*increase);
 }

@@ -43,7 +43,8 @@ void GlobalParameterValueReqUI::Build()
 
 // Both card sizes word a bound alike ("Min 5%", "Max -10°C"): a player reads the same card the same way wherever it
 // is shown, so the small card does not abbreviate.
-std::string GlobalParameterValueReqUI::GetGlobalParameterPrefix(const GlobalParameterRequirement& requirement, bool) const
+std::string GlobalParameterValueReqUI::GetGlobalParameterPrefix(const GlobalParameterRequirement& requirement,
+                                                                bool) const
 {
     return LocalizationInterface::GetLocalizedText(requirement.MustBeHigher ? "Menus/Min" : "Menus/Max");
 }
@@ -66,7 +67,8 @@ void GlobalParameterValueReqUI::ConfigureCardRequirementUI(const QV_CardRequirem
     case EGlobalParameter::DroviaScale: unit = "%"; break;
     default: break;
     }
-    SetGlobalParemeterUnit(GetGlobalParameterPrefix(*parameter, Metrics.IsSmallCard), std::to_string(parameter->Value), unit);
+    SetGlobalParemeterUnit(GetGlobalParameterPrefix(*parameter, Metrics.IsSmallCard), std::to_string(parameter->Value),
+                           unit);
     m_CardGlobalParamUI->SetGlobalParamImage(parameter->GlobalParameter);
 }
 
@@ -133,7 +135,8 @@ void ResourceRemovedEffectRequirementUI::ConfigureCardRequirementUI(const QV_Car
     m_ResourceRequired->SetResource(removed->m_ResourceToCheck, removed->m_IsProdResource, -1);
     if (m_ResourceRequired->AmountText()) m_ResourceRequired->AmountText()->SetText("-");
     if (m_ResourceRequired->MoneyText()) m_ResourceRequired->MoneyText()->SetText("-");
-    m_ResourceRequired->SetResourceRedBorderVisibility(removed->m_MustHaveRemovedFromEnemy || removed->m_AnyPlayerMustHaveRemove);
+    m_ResourceRequired->SetResourceRedBorderVisibility(removed->m_MustHaveRemovedFromEnemy ||
+                                                       removed->m_AnyPlayerMustHaveRemove);
 }
 
 void ResourceCountRequirementUI::Build()
@@ -184,7 +187,8 @@ void HaveCardReqUI::Build()
 void HaveCardReqUI::ConfigureCardRequirementUI(const QV_CardRequirement& requirement)
 {
     EnsureBuilt();
-    if (!dynamic_cast<const HaveCardRequirement*>(&requirement)) return LogCastError(requirement, " into HaveCardRequirement");
+    if (!dynamic_cast<const HaveCardRequirement*>(&requirement))
+        return LogCastError(requirement, " into HaveCardRequirement");
     m_ImgCard->sprite = CardArt::CardIcon();
 }
 

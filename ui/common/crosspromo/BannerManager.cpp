@@ -26,17 +26,20 @@ BannerManager* BannerManager::InstantiateBanner(engine::Transform* parent)
     if (!parent) {
         engine::Canvas* canvas = engine::UiFactory::CreateCanvas("CrossPromoBanner");
         canvas->sortingOrder = CrossPromoBasePopup::kSortingOrder - 100;
-        if (auto* scaler = canvas->GetGameObject()->GetComponent<engine::CanvasScaler>()) scaler->matchWidthOrHeight = 1.f;
+        if (auto* scaler = canvas->GetGameObject()->GetComponent<engine::CanvasScaler>())
+            scaler->matchWidthOrHeight = 1.f;
         engine::Object::DontDestroyOnLoad(canvas->GetGameObject());
         ownCanvas = canvas->GetGameObject();
         parent = canvas->GetTransform();
     }
-    engine::Image* frame = engine::UiFactory::CreatePanel(parent, "Banner", UI::UIDataSets::Color("Surface/Panel"), 8.f);
+    engine::Image* frame =
+        engine::UiFactory::CreatePanel(parent, "Banner", UI::UIDataSets::Color("Surface/Panel"), 8.f);
     frame->GetGameObject()->SetActive(false);
     auto* banner = frame->GetGameObject()->AddComponent<BannerManager>();
     banner->m_OwnCanvas = ownCanvas;
     banner->_bannerImageFitter = frame->GetGameObject()->AddComponent<BannerImageFitter>();
-    engine::Image* picture = engine::UiFactory::CreatePanel(frame->GetTransform(), "BannerImage", engine::Color::White(), 8.f);
+    engine::Image* picture =
+        engine::UiFactory::CreatePanel(frame->GetTransform(), "BannerImage", engine::Color::White(), 8.f);
     dynamic_cast<engine::RectTransform*>(picture->GetTransform())->Stretch();
     picture->GetGameObject()->SetActive(false);
     banner->_bannerImage = picture;
@@ -66,7 +69,10 @@ void BannerManager::OnDestroy()
 
 BannerImageFitter::BannerPosition BannerManager::Position() const { return _bannerImageFitter->Position(); }
 
-void BannerManager::SetPosition(BannerImageFitter::BannerPosition position) { _bannerImageFitter->SetPosition(position); }
+void BannerManager::SetPosition(BannerImageFitter::BannerPosition position)
+{
+    _bannerImageFitter->SetPosition(position);
+}
 
 void BannerManager::Start()
 {

@@ -23,10 +23,12 @@ std::vector<BaseGroupOfProductPopup::Cell> BaseGroupOfProductPopup::PlaceTiles(
             for (int x = 0; x < columns && cell.Row < 0; ++x) {
                 bool fits = w > 0 && h > 0 && x + w <= columns && y + h <= kRows;
                 for (int i = 0; fits && i < w; ++i)
-                    for (int j = 0; fits && j < h; ++j) fits = !taken[static_cast<std::size_t>(x + i)][static_cast<std::size_t>(y + j)];
+                    for (int j = 0; fits && j < h; ++j)
+                        fits = !taken[static_cast<std::size_t>(x + i)][static_cast<std::size_t>(y + j)];
                 if (!fits) continue;
                 for (int i = 0; i < w; ++i)
-                    for (int j = 0; j < h; ++j) taken[static_cast<std::size_t>(x + i)][static_cast<std::size_t>(y + j)] = true;
+                    for (int j = 0; j < h; ++j)
+                        taken[static_cast<std::size_t>(x + i)][static_cast<std::size_t>(y + j)] = true;
                 cell = {x, y};
             }
         cells.push_back(cell);
@@ -38,10 +40,12 @@ engine::Image* BaseGroupOfProductPopup::BuildWindow(const std::string& titleKey)
 {
     engine::Image* window = UI::PageView::CenteredPanel(m_Root, "Window", 1040.f, 640.f);
     window->color = UI::UIDataSets::Color("Surface/Panel");
-    m_Title = UI::PageView::Label(window->GetTransform(), titleKey, UI::PageView::PageTitleSize, engine::TextAnchor::MiddleCenter);
+    m_Title = UI::PageView::Label(window->GetTransform(), titleKey, UI::PageView::PageTitleSize,
+                                  engine::TextAnchor::MiddleCenter);
     m_Title->color = UI::UIDataSets::Color("Text/Primary");
     engine::UiFactory::Place(UI::PageView::RectOf(m_Title), 200.f, 14.f, 640.f, 44.f);
-    engine::Image* area = engine::UiFactory::CreatePanel(window->GetTransform(), "Grid", UI::UIDataSets::Color("Surface/Backdrop"), 6.f);
+    engine::Image* area =
+        engine::UiFactory::CreatePanel(window->GetTransform(), "Grid", UI::UIDataSets::Color("Surface/Backdrop"), 6.f);
     engine::UiFactory::Place(UI::PageView::RectOf(area), 20.f, 120.f, 1000.f, 500.f);
     engine::RectTransform* viewport = engine::UiFactory::CreateRect("Viewport", area->GetTransform());
     viewport->Stretch();
@@ -75,7 +79,8 @@ void BaseGroupOfProductPopup::_ShowGroupOfProducts(const std::vector<ShowcasePro
     _tilesUI.clear();
     const float width = content->GetRect().width;
     m_LastSize = {width, 0.f};
-    const float cellSize = std::floor((width - spacingX * static_cast<float>(nbColumns - 1)) / static_cast<float>(nbColumns));
+    const float cellSize =
+        std::floor((width - spacingX * static_cast<float>(nbColumns - 1)) / static_cast<float>(nbColumns));
     std::vector<std::pair<int, int>> sizes;
     for (const auto& product : products) sizes.emplace_back(product.Tile.Width, product.Tile.Height);
     const std::vector<Cell> cells = PlaceTiles(nbColumns, sizes);
@@ -85,9 +90,10 @@ void BaseGroupOfProductPopup::_ShowGroupOfProducts(const std::vector<ShowcasePro
         TileContainer* tile = TileContainer::Create(content);
         _tilesUI.push_back(tile);
         engine::WeakRef<BaseGroupOfProductPopup> self(this);
-        const auto placed = tile->Init(products[i], cells[i].Column, cells[i].Row, cellSize, spacingX, spacingY, [self] {
-            if (auto* s = self.Get()) s->Dismiss();
-        });
+        const auto placed =
+            tile->Init(products[i], cells[i].Column, cells[i].Row, cellSize, spacingX, spacingY, [self] {
+                if (auto* s = self.Get()) s->Dismiss();
+            });
         height = std::max(height, placed.Top + placed.Height);
     }
     content->SetSizeDelta({0.f, height});

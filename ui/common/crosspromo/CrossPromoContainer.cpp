@@ -17,7 +17,8 @@ CrossPromoContainer* CrossPromoContainer::Create(engine::Transform* parent, cons
     auto* holder = frame->GetGameObject()->AddComponent<CrossPromoContainer>();
     holder->uiContainer.RectTransform = dynamic_cast<engine::RectTransform*>(frame->GetTransform());
     holder->uiContainer.Layout = frame->GetGameObject()->AddComponent<engine::LayoutElement>();
-    engine::Image* picture = engine::UiFactory::CreatePanel(frame->GetTransform(), "Picture", engine::Color::White(), 0.f);
+    engine::Image* picture =
+        engine::UiFactory::CreatePanel(frame->GetTransform(), "Picture", engine::Color::White(), 0.f);
     picture->preserveAspect = true;
     picture->raycastTarget = false;
     dynamic_cast<engine::RectTransform*>(picture->GetTransform())->Stretch();

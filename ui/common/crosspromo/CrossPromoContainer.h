@@ -38,7 +38,10 @@ public:
     void HideLoading();
     int ImagesIndex() const { return _imagesIndex; }
     // The kind the last completed load of each filled, and whether it failed.
-    bool HasLoaded(Imagetype type) const { return _loaded[static_cast<int>(type)] && !_imageLoadFailed[static_cast<int>(type)]; }
+    bool HasLoaded(Imagetype type) const
+    {
+        return _loaded[static_cast<int>(type)] && !_imageLoadFailed[static_cast<int>(type)];
+    }
 
 protected:
     void OnDisable() override;

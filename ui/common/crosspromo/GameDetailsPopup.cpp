@@ -1,6 +1,5 @@
 #include "ui/common/crosspromo/GameDetailsPopup.h"
 
-
 #include "analytics/AnalyticsEvents.h"
 #include "app/LocalizationInterface.h"
 #include "engine/core/GameObject.h"
@@ -22,8 +21,8 @@ using engine::RectTransform;
 
 RectTransform* RectOf(engine::Component* c) { return dynamic_cast<RectTransform*>(c->GetTransform()); }
 
-engine::Button* SmallButton(engine::Transform* parent, const std::string& name, const std::string& key, float x, float y,
-                            float w, float h)
+engine::Button* SmallButton(engine::Transform* parent, const std::string& name, const std::string& key, float x,
+                            float y, float w, float h)
 {
     engine::Button* button = UI::PageView::LocButton(parent, name, key);
     engine::UiFactory::Place(RectOf(button), x, y, w, h);
@@ -66,7 +65,8 @@ void GameDetailsPopup::OnDestroy()
     if (s_Instance.Raw() == this) s_Instance.Reset();
 }
 
-void GameDetailsPopup::_Init(const ShowcaseProduct& product, Callback onClickCloseButton, Callback onClickPreviousButton)
+void GameDetailsPopup::_Init(const ShowcaseProduct& product, Callback onClickCloseButton,
+                             Callback onClickPreviousButton)
 {
     _product = product;
     _onClickCloseButton = std::move(onClickCloseButton);
@@ -95,7 +95,8 @@ void GameDetailsPopup::Build()
     ui.DescriptionIcon = CrossPromoContainer::Create(ui.DescriptionLeftColumn, "DescriptionIcon");
     engine::UiFactory::Place(ui.DescriptionIcon->uiContainer.RectTransform, 20.f, 0.f, 160.f, 160.f);
 
-    ui.Description = engine::UiFactory::CreateText(p, "", UI::PageView::BodySize, UI::UIDataSets::Color("Text/Primary"));
+    ui.Description =
+        engine::UiFactory::CreateText(p, "", UI::PageView::BodySize, UI::UIDataSets::Color("Text/Primary"));
     ui.Description->bestFit = true;
     ui.Description->bestFitMinSize = UI::PageView::SmallSize;
     ui.Description->ellipsis = true;
@@ -107,7 +108,8 @@ void GameDetailsPopup::Build()
     ui.BuyPhysicalButton->OnClick().Subscribe([this] { PhysicalShop(); });
 
     // The strip: a horizontal scroll view whose content lays its square holders out in a row.
-    engine::Image* strip = engine::UiFactory::CreatePanel(p, "ImagesScrollView", UI::UIDataSets::Color("Surface/Backdrop"), 6.f);
+    engine::Image* strip =
+        engine::UiFactory::CreatePanel(p, "ImagesScrollView", UI::UIDataSets::Color("Surface/Backdrop"), 6.f);
     engine::UiFactory::Place(RectOf(strip), 24.f, 340.f, kWidth - 48.f, kHeight - 364.f);
     RectTransform* viewport = engine::UiFactory::CreateRect("Viewport", strip->GetTransform());
     viewport->Stretch();
@@ -131,7 +133,8 @@ void GameDetailsPopup::Build()
     ui.ImagesScrollView->vertical = false;
 
     // Where a zoomed holder goes, over a darkening background.
-    ui.BackgroundZoomContainer = engine::UiFactory::CreatePanel(p, "BackgroundZoomContainer", engine::Color{0, 0, 0, 0}, 8.f);
+    ui.BackgroundZoomContainer =
+        engine::UiFactory::CreatePanel(p, "BackgroundZoomContainer", engine::Color{0, 0, 0, 0}, 8.f);
     RectOf(ui.BackgroundZoomContainer)->Stretch();
     ui.BackgroundZoomContainer->raycastTarget = false;
     ui.ZoomedImageContainer = engine::UiFactory::CreateRect("ZoomedImageContainer", p);
@@ -141,7 +144,8 @@ void GameDetailsPopup::Build()
 void GameDetailsPopup::Start()
 {
     if (!_product) {
-        Orvo::Log::Error("Cannot show a GameDetailsPopup which has not been initialized. Consider calling Init() before");
+        Orvo::Log::Error(
+            "Cannot show a GameDetailsPopup which has not been initialized. Consider calling Init() before");
         return;
     }
     Show();
@@ -159,7 +163,8 @@ void GameDetailsPopup::_CleanPopup()
     m_ContainerZoomed.Reset();
     ui.Content->SetAnchoredPosition({0.f, 0.f});
     ui.DescriptionIcon->uiContainer.Image->sprite.reset();
-    for (std::size_t i = ui.Content->GetChildCount(); i-- > 0;) engine::Object::Destroy(ui.Content->GetChild(i)->GetGameObject());
+    for (std::size_t i = ui.Content->GetChildCount(); i-- > 0;)
+        engine::Object::Destroy(ui.Content->GetChild(i)->GetGameObject());
     m_Holders.clear();
     for (engine::GameObject* award : _awardContainers) engine::Object::Destroy(award);
     _awardContainers.clear();
@@ -198,19 +203,22 @@ void GameDetailsPopup::Show()
     }
 
     for (std::size_t i = 0; i < product.Awards.size(); ++i) {
-        engine::RectTransform* badge = engine::UiFactory::CreateRect("Award" + std::to_string(i), ui.DescriptionLeftColumn);
-        engine::UiFactory::Place(badge, 20.f + 56.f * static_cast<float>(i % 3), 176.f + 56.f * static_cast<float>(i / 3),
-                                 48.f, 48.f);
+        engine::RectTransform* badge =
+            engine::UiFactory::CreateRect("Award" + std::to_string(i), ui.DescriptionLeftColumn);
+        engine::UiFactory::Place(badge, 20.f + 56.f * static_cast<float>(i % 3),
+                                 176.f + 56.f * static_cast<float>(i / 3), 48.f, 48.f);
         engine::Image* picture = engine::UiFactory::CreatePanel(badge, "Image", engine::Color::White(), 0.f);
         picture->preserveAspect = true;
         RectOf(picture)->Stretch();
         picture->GetGameObject()->SetActive(false);
         _awardContainers.push_back(badge->GetGameObject());
-        StartCoroutine(CrossPromoCacheManager::LoadProductAward(product, product.Awards[i].ImageUrl.value_or(""), picture, {}));
+        StartCoroutine(
+            CrossPromoCacheManager::LoadProductAward(product, product.Awards[i].ImageUrl.value_or(""), picture, {}));
     }
 }
 
-void GameDetailsPopup::Animate(float from, float to, float seconds, std::function<void(float)> set, std::function<void()> done)
+void GameDetailsPopup::Animate(float from, float to, float seconds, std::function<void(float)> set,
+                               std::function<void()> done)
 {
     using CorvaneNet::Utils::Ease;
     using CorvaneNet::Utils::EaseType;
@@ -251,14 +259,17 @@ void GameDetailsPopup::Zoom(CrossPromoContainer* holder)
         Animate(0.f, 0.75f, 0.25f, [self](float a) {
             if (auto* s = self.Get()) s->uiGameDetailsPopup.BackgroundZoomContainer->color = engine::Color{0, 0, 0, a};
         });
-        Animate(0.f, 1.f, 0.25f, [moving, fromMin, fromMax](float t) {
-            if (auto* r = moving.Get()) {
-                r->SetOffsetMin({fromMin.x * (1.f - t), fromMin.y * (1.f - t)});
-                r->SetOffsetMax({fromMax.x * (1.f - t), fromMax.y * (1.f - t)});
-            }
-        }, [self] {
-            if (auto* s = self.Get()) s->_zoomState = ZoomState::Zoomed;
-        });
+        Animate(
+            0.f, 1.f, 0.25f,
+            [moving, fromMin, fromMax](float t) {
+                if (auto* r = moving.Get()) {
+                    r->SetOffsetMin({fromMin.x * (1.f - t), fromMin.y * (1.f - t)});
+                    r->SetOffsetMax({fromMax.x * (1.f - t), fromMax.y * (1.f - t)});
+                }
+            },
+            [self] {
+                if (auto* s = self.Get()) s->_zoomState = ZoomState::Zoomed;
+            });
         return;
     }
     // Zoomed: back to the strip.
@@ -277,19 +288,21 @@ void GameDetailsPopup::Zoom(CrossPromoContainer* holder)
             r->SetOffsetMax({toMax.x * t, toMax.y * t});
         }
     });
-    Animate(0.f, 1.f, 0.4f, [](float) {}, [self] {
-        GameDetailsPopup* s = self.Get();
-        if (!s) return;
-        UIGameDetailsPopup& u = s->uiGameDetailsPopup;
-        u.ImagesScrollView->horizontal = true;
-        if (CrossPromoContainer* back = s->m_ContainerZoomed.Get()) {
-            back->GetTransform()->SetParent(u.Content, false);
-            back->GetTransform()->SetSiblingIndex(s->_indexSibling);
-        }
-        u.ImagesHorizontalLayoutGroup->SetEnabled(true);
-        s->m_ContainerZoomed.Reset();
-        s->_zoomState = ZoomState::NoZoom;
-    });
+    Animate(
+        0.f, 1.f, 0.4f, [](float) {},
+        [self] {
+            GameDetailsPopup* s = self.Get();
+            if (!s) return;
+            UIGameDetailsPopup& u = s->uiGameDetailsPopup;
+            u.ImagesScrollView->horizontal = true;
+            if (CrossPromoContainer* back = s->m_ContainerZoomed.Get()) {
+                back->GetTransform()->SetParent(u.Content, false);
+                back->GetTransform()->SetSiblingIndex(s->_indexSibling);
+            }
+            u.ImagesHorizontalLayoutGroup->SetEnabled(true);
+            s->m_ContainerZoomed.Reset();
+            s->_zoomState = ZoomState::NoZoom;
+        });
 }
 
 void GameDetailsPopup::OnBackClicked()

@@ -18,10 +18,10 @@ using namespace CorvaneNet::Analytics;
 const char* MoreGamesPopup::CategoryName(GameProductTag tag)
 {
     switch (tag) {
-        case GameProductTag::featured: return "featured";
-        case GameProductTag::gamer: return "advanced";
-        case GameProductTag::family: return "family";
-        case GameProductTag::board: return "tabletop";
+    case GameProductTag::featured: return "featured";
+    case GameProductTag::gamer: return "advanced";
+    case GameProductTag::family: return "family";
+    case GameProductTag::board: return "tabletop";
     }
     return "";
 }
@@ -36,9 +36,8 @@ MoreGamesPopup* MoreGamesPopup::InstantiateMoreGames()
     engine::Image* window = popup->BuildWindow("CrossPromo.title.moregames");
     engine::Transform* w = window->GetTransform();
     popup->m_Title->raycastTarget = true;
-    popup->m_Title->GetGameObject()->AddComponent<engine::Button>()->OnClick().Subscribe([popup] {
-        popup->OnTitleButtonClicked();
-    });
+    popup->m_Title->GetGameObject()->AddComponent<engine::Button>()->OnClick().Subscribe(
+        [popup] { popup->OnTitleButtonClicked(); });
     engine::Button* close = UI::PageView::LocButton(w, "CloseButton", "CrossPromo.close");
     engine::UiFactory::Place(UI::PageView::RectOf(close), 1040.f - 180.f, 18.f, 160.f, 40.f);
     close->OnClick().Subscribe([popup] { popup->Dismiss(); });
@@ -54,14 +53,16 @@ MoreGamesPopup* MoreGamesPopup::InstantiateMoreGames()
                                                              UI::UIDataSets::Color("Surface/Row"), 6.f);
         engine::UiFactory::Place(UI::PageView::RectOf(back), x, 70.f, 240.f, 40.f);
         x += 250.f;
-        engine::Image* underline = engine::UiFactory::CreatePanel(back->GetTransform(), "On", UI::UIDataSets::Color("Accent"), 2.f);
+        engine::Image* underline =
+            engine::UiFactory::CreatePanel(back->GetTransform(), "On", UI::UIDataSets::Color("Accent"), 2.f);
         auto* line = UI::PageView::RectOf(underline);
         line->SetAnchors({0.f, 0.f}, {1.f, 0.f});
         line->SetPivot({0.5f, 0.f});
         line->SetSizeDelta({-12.f, 4.f});
         line->SetAnchoredPosition({0.f, 2.f});
         underline->raycastTarget = false;
-        engine::Text* label = UI::PageView::Label(back->GetTransform(), key, UI::PageView::BodySize, engine::TextAnchor::MiddleCenter);
+        engine::Text* label =
+            UI::PageView::Label(back->GetTransform(), key, UI::PageView::BodySize, engine::TextAnchor::MiddleCenter);
         UI::PageView::RectOf(label)->Stretch();
         auto* toggle = back->GetGameObject()->AddComponent<engine::Toggle>();
         toggle->targetGraphic = back;
@@ -77,7 +78,8 @@ MoreGamesPopup* MoreGamesPopup::InstantiateMoreGames()
         toggle->onValueChanged.Subscribe([popup, which](bool on) { popup->ShowTab(on, which); });
         popup->m_Tabs[tag] = toggle;
     }
-    engine::Text* wait = UI::PageView::Label(w, "CrossPromo.loading", UI::PageView::TitleSize, engine::TextAnchor::MiddleCenter);
+    engine::Text* wait =
+        UI::PageView::Label(w, "CrossPromo.loading", UI::PageView::TitleSize, engine::TextAnchor::MiddleCenter);
     engine::UiFactory::Place(UI::PageView::RectOf(wait), 20.f, 340.f, 1000.f, 40.f);
     popup->spinner = wait->GetGameObject();
     return popup;
@@ -110,7 +112,8 @@ void MoreGamesPopup::SetCurrentFilter(GameProductTag tag)
 {
     _currentFilter = tag;
     m_HasFilter = true;
-    if (auto* toggle = m_Tabs.count(tag) ? m_Tabs[tag] : nullptr; toggle && !toggle->GetIsOn()) toggle->SetIsOnWithoutNotify(true);
+    if (auto* toggle = m_Tabs.count(tag) ? m_Tabs[tag] : nullptr; toggle && !toggle->GetIsOn())
+        toggle->SetIsOnWithoutNotify(true);
     if (_groupOfProducts[tag]) {
         spinner->SetActive(false);
         ReloadProducts(_groupOfProducts[tag]);
@@ -136,7 +139,8 @@ void MoreGamesPopup::SetCurrentFilter(GameProductTag tag)
             this);
     }
     if (auto* manager = AnalyticsManager::Instance(); manager && manager->HasContext<CrossPromoAnalyticsContext>())
-        if (auto* context = manager->GetContext<CrossPromoAnalyticsContext>()) context->MoreGameCategory = CategoryName(tag);
+        if (auto* context = manager->GetContext<CrossPromoAnalyticsContext>())
+            context->MoreGameCategory = CategoryName(tag);
 }
 
 void MoreGamesPopup::OnTitleButtonClicked()
@@ -155,8 +159,8 @@ void MoreGamesPopup::ShowAlert()
     engine::Text* title = UI::PageView::Label(panel->GetTransform(), "Standard.Error.Title", UI::PageView::TitleSize,
                                               engine::TextAnchor::MiddleCenter);
     engine::UiFactory::Place(UI::PageView::RectOf(title), 20.f, 16.f, 420.f, 32.f);
-    engine::Text* message = UI::PageView::Label(panel->GetTransform(), "SSO.Error.UnableToConnect", UI::PageView::BodySize,
-                                                engine::TextAnchor::MiddleCenter);
+    engine::Text* message = UI::PageView::Label(panel->GetTransform(), "SSO.Error.UnableToConnect",
+                                                UI::PageView::BodySize, engine::TextAnchor::MiddleCenter);
     engine::UiFactory::Place(UI::PageView::RectOf(message), 20.f, 56.f, 420.f, 70.f);
     engine::Button* ok = UI::PageView::LocButton(panel->GetTransform(), "OkButton", "Standard.Alert.Ok");
     engine::UiFactory::Place(UI::PageView::RectOf(ok), 160.f, 140.f, 140.f, 40.f);

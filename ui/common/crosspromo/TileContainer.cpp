@@ -42,7 +42,8 @@ TileContainer* TileContainer::Create(engine::Transform* parent)
     tile->PublishedColor = skin.TileButtonColor;
     tile->PublishedColor.a *= skin.TileButtonAlpha;
 
-    engine::Image* picture = engine::UiFactory::CreatePanel(frame->GetTransform(), "TileImage", engine::Color::White(), 6.f);
+    engine::Image* picture =
+        engine::UiFactory::CreatePanel(frame->GetTransform(), "TileImage", engine::Color::White(), 6.f);
     auto* pictureRect = dynamic_cast<engine::RectTransform*>(picture->GetTransform());
     pictureRect->Stretch();
     pictureRect->SetOffsetMin({skin.TileBorderSize, 48.f});
@@ -53,8 +54,8 @@ TileContainer* TileContainer::Create(engine::Transform* parent)
         if (auto* t = self.Get()) t->TileImage_Clicked();
     });
 
-    engine::Text* loading = ::UI::PageView::Label(frame->GetTransform(), "CrossPromo.loading", ::UI::PageView::SmallSize,
-                                                engine::TextAnchor::MiddleCenter);
+    engine::Text* loading = ::UI::PageView::Label(frame->GetTransform(), "CrossPromo.loading",
+                                                  ::UI::PageView::SmallSize, engine::TextAnchor::MiddleCenter);
     loading->color = skin.TileLoadingColor;
     dynamic_cast<engine::RectTransform*>(loading->GetTransform())->Stretch();
     tile->ui.Loading = loading->GetGameObject();
@@ -68,7 +69,8 @@ TileContainer* TileContainer::Create(engine::Transform* parent)
     actionRect->SetAnchoredPosition({0.f, 5.f});
     tile->ui.ImageButton = action->GetGameObject()->GetComponent<engine::Image>();
     tile->ui.TextButton = action->GetGameObject()->GetComponentInChildren<engine::Text>();
-    if (tile->ui.TextButton && skin.TileButtonText.FontSize > 0) tile->ui.TextButton->fontSize = skin.TileButtonText.FontSize;
+    if (tile->ui.TextButton && skin.TileButtonText.FontSize > 0)
+        tile->ui.TextButton->fontSize = skin.TileButtonText.FontSize;
     action->OnClick().Subscribe([self] {
         if (auto* t = self.Get()) t->TileButton_Clicked();
     });
@@ -87,7 +89,8 @@ TileContainer::Placement TileContainer::Init(const ShowcaseProduct& product, int
     ui.Image->GetGameObject()->SetActive(false);
 
     if (ui.ImageButton) ui.ImageButton->color = PublishedColor;
-    std::string key = product.ShopDigitalUrl.value_or("").empty() ? "CrossPromo.button.learnmore" : "CrossPromo.button.playnow";
+    std::string key =
+        product.ShopDigitalUrl.value_or("").empty() ? "CrossPromo.button.learnmore" : "CrossPromo.button.playnow";
     if (product.Status == Network::RestApi::ProductStatus::soon) {
         key = "CrossPromo.button.comingsoon";
         if (ui.ImageButton) ui.ImageButton->color = ComingSoonColor;

@@ -10,7 +10,8 @@ namespace CorvaneNet::CrossPromo {
 
 void UpdateScrollView::Awake() { rt = dynamic_cast<engine::RectTransform*>(GetTransform()); }
 
-void UpdateScrollView::Update() {
+void UpdateScrollView::Update()
+{
     engine::RectTransform* rect = rt.Get();
     if (!rect || std::fabs(rect->GetSizeDelta().y) <= std::numeric_limits<float>::epsilon()) return;
     rect->SetSizeDelta({0.f, 0.f});

@@ -18,7 +18,10 @@
 namespace UI {
 namespace {
 
-const QV_GameDataSet* DataSet() { return GameManager::IsInstanced() ? GameManager::Instance()->DataSet.get() : nullptr; }
+const QV_GameDataSet* DataSet()
+{
+    return GameManager::IsInstanced() ? GameManager::Instance()->DataSet.get() : nullptr;
+}
 
 // A picture of ours, or none (an art name without a drawing leaves the picture out).
 std::shared_ptr<engine::Sprite> Picture(const std::string& name)
@@ -69,7 +72,8 @@ void CardInfoTooltipPanel::Initialize(int cardId, int playerId, ECardInfoTooltip
         }
         const QV_CardData* card = CardData();
         if (m_CardImage) {
-            m_CardImage->sprite = Picture(m_CorporationData ? m_CorporationData->CorporationCardLogo : m_ProjectCardData->Image);
+            m_CardImage->sprite =
+                Picture(m_CorporationData ? m_CorporationData->CorporationCardLogo : m_ProjectCardData->Image);
             m_CardImage->GetGameObject()->SetActive(m_CardImage->sprite != nullptr);
         }
         if (m_TitleText) m_TitleText->SetText(card->GetLocalizedName(false));
@@ -95,20 +99,24 @@ void CardInfoTooltipPanel::Initialize(int cardId, int playerId, ECardInfoTooltip
         const bool show = card && mode != ECardInfoTooltipMode::Resource && card->CanHoldResource;
         if (show) {
             if (m_CardResourceIcon)
-                Icons::Show(m_CardResourceIcon, UIDataSets::CardResources().GetResourceSpriteByResourceType(card->HeldResource));
+                Icons::Show(m_CardResourceIcon,
+                            UIDataSets::CardResources().GetResourceSpriteByResourceType(card->HeldResource));
             const QV_PlayerBoardData* board = PlayerBoardData();
             if (m_CardResourceAmount)
-                m_CardResourceAmount->SetText(std::to_string(board ? board->CountResourceOnCard(card->CardId, card->HeldResource) : 0));
+                m_CardResourceAmount->SetText(
+                    std::to_string(board ? board->CountResourceOnCard(card->CardId, card->HeldResource) : 0));
         }
         m_CardResourceUI->SetActive(show);
     }
     if (m_IsTrade) {
         if (m_TitleText) m_TitleText->SetText(LocalizationInterface::GetLocalizedText(m_TradeTitleText));
-        if (m_DescriptionText) m_DescriptionText->SetText(LocalizationInterface::GetLocalizedText(m_TradeDescriptionText));
+        if (m_DescriptionText)
+            m_DescriptionText->SetText(LocalizationInterface::GetLocalizedText(m_TradeDescriptionText));
         if (m_CardImage) {
             m_CardImage->sprite = Picture(m_TradeSprite.empty() ? Icons::TradeActionIcon : m_TradeSprite);
             const PlayerColorDefinition* seat = nullptr;
-            if (const QV_PlayerBoardData* board = PlayerBoardData()) seat = bank.GetPlayerColorDefinition(board->PlayerColor);
+            if (const QV_PlayerBoardData* board = PlayerBoardData())
+                seat = bank.GetPlayerColorDefinition(board->PlayerColor);
             m_CardImage->color = seat ? seat->MainColor : engine::Color::White();
             m_CardImage->GetGameObject()->SetActive(m_CardImage->sprite != nullptr);
         }
@@ -127,7 +135,8 @@ std::string CardInfoTooltipPanel::Description() const
     case ECardInfoTooltipMode::Effect: return card->GetLocalizedEffect();
     case ECardInfoTooltipMode::VictoryPoints: return card->GetLocalizedVictoryPointDescription();
     case ECardInfoTooltipMode::Resource:
-        if (m_CorporationData) return m_CorporationData->Effects.empty() ? card->GetLocalizedAction() : card->GetLocalizedEffect();
+        if (m_CorporationData)
+            return m_CorporationData->Effects.empty() ? card->GetLocalizedAction() : card->GetLocalizedEffect();
         {
             // Passive effects that are more than a protection against stealing.
             bool telling = false;
@@ -159,8 +168,8 @@ CardInfoTooltipPanel* CardInfoTooltipPanel::Build(engine::Transform* parent)
 {
     using engine::UiFactory::Place;
     const float w = 300.f, h = 210.f;
-    engine::Image* back = engine::UiFactory::CreatePanel(parent, "CardInfoTooltipPanel",
-                                                         UIDataSets::Color("Tooltip/Background"), 8.f);
+    engine::Image* back =
+        engine::UiFactory::CreatePanel(parent, "CardInfoTooltipPanel", UIDataSets::Color("Tooltip/Background"), 8.f);
     back->raycastTarget = false;
     back->outlineWidth = 2.f;
     back->outlineColor = UIDataSets::Color("Tooltip/Border");
@@ -186,8 +195,8 @@ CardInfoTooltipPanel* CardInfoTooltipPanel::Build(engine::Transform* parent)
     // The corporation's mark (or the trade's picture) leads the title band.
     panel->m_CardImage = Icons::Create(panel->m_CardHeader->GetTransform(), "Picture", "", 28.f);
     Place(panel->m_CardImage->GetRectTransform(), 6.f, 3.f, 28.f, 28.f);
-    panel->m_DescriptionText = engine::UiFactory::CreateText(back->GetTransform(), "", PageView::BodySize,
-                                                             UIDataSets::Color("Tooltip/Text"));
+    panel->m_DescriptionText =
+        engine::UiFactory::CreateText(back->GetTransform(), "", PageView::BodySize, UIDataSets::Color("Tooltip/Text"));
     panel->m_DescriptionText->bestFit = true;
     panel->m_DescriptionText->bestFitMinSize = PageView::SmallSize;
     panel->m_DescriptionText->ellipsis = true;
@@ -202,8 +211,8 @@ CardInfoTooltipPanel* CardInfoTooltipPanel::Build(engine::Transform* parent)
     panel->m_CardResourceUI = resource->GetGameObject();
     panel->m_CardResourceIcon = Icons::Create(resource, "Icon", "", 24.f);
     Place(panel->m_CardResourceIcon->GetRectTransform(), 0.f, 2.f, 24.f, 24.f);
-    panel->m_CardResourceAmount = engine::UiFactory::CreateText(resource, "0", PageView::BodySize,
-                                                                UIDataSets::Color("Tooltip/Text"), engine::TextAnchor::MiddleLeft);
+    panel->m_CardResourceAmount = engine::UiFactory::CreateText(
+        resource, "0", PageView::BodySize, UIDataSets::Color("Tooltip/Text"), engine::TextAnchor::MiddleLeft);
     Place(panel->m_CardResourceAmount->GetRectTransform(), 30.f, 0.f, 40.f, 28.f);
     back->GetGameObject()->SetActive(false);
     return panel;

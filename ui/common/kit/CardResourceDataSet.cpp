@@ -47,8 +47,7 @@ bool CardResourceDataSet::FromJson(const nlohmann::json& data)
     auto list = [&](const char* field, auto&& read) {
         auto it = data.find(field);
         if (it == data.end()) return;
-        for (std::size_t i = 0; i < it->size(); ++i)
-            read((*it)[i], std::string(field) + "[" + std::to_string(i) + "]");
+        for (std::size_t i = 0; i < it->size(); ++i) read((*it)[i], std::string(field) + "[" + std::to_string(i) + "]");
     };
     m_ResourceDataSets.clear();
     m_TagDataSets.clear();
@@ -69,9 +68,8 @@ bool CardResourceDataSet::FromJson(const nlohmann::json& data)
                                       Icons::Sprite(r.Text(e, "GridTileSprite", where))});
     });
     list("m_GlobalParamDataSets", [&](const nlohmann::json& e, const std::string& where) {
-        m_GlobalParamDataSets.push_back(
-            {r.Enum<EGlobalParameter>(e.value("GlobalParameter", nlohmann::json()), where),
-             Icons::Sprite(r.Text(e, "GlobalParamSprite", where))});
+        m_GlobalParamDataSets.push_back({r.Enum<EGlobalParameter>(e.value("GlobalParameter", nlohmann::json()), where),
+                                         Icons::Sprite(r.Text(e, "GlobalParamSprite", where))});
     });
     // A requirement on how many kinds of resources a player holds names no single resource: its picture is the
     // entry keyed -1, every resource at once.

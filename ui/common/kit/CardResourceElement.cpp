@@ -45,14 +45,16 @@ void CardResourceElement::HighlightWithQuantity(bool highlight, int quantityAdde
     RefreshHighlight();
     if (m_TxtResourceAmount) m_TxtResourceAmount->SetText(std::to_string(m_DefaultAmount));
     if (m_TxtQuantityAdded && highlight)
-        m_TxtQuantityAdded->SetText(quantityAdded >= 1 ? "+" + std::to_string(quantityAdded) : std::to_string(quantityAdded));
+        m_TxtQuantityAdded->SetText(quantityAdded >= 1 ? "+" + std::to_string(quantityAdded)
+                                                       : std::to_string(quantityAdded));
     if (m_PanelQuantityAdded) m_PanelQuantityAdded->SetActive(highlight);
 }
 
 void CardResourceElement::UpdateSelection(bool selected)
 {
     if (m_TooltipPanel) {
-        if (selected) m_TooltipPanel->Initialize(m_CardID, PlayerID, CardInfoTooltipPanel::ECardInfoTooltipMode::Resource);
+        if (selected)
+            m_TooltipPanel->Initialize(m_CardID, PlayerID, CardInfoTooltipPanel::ECardInfoTooltipMode::Resource);
         m_TooltipPanel->ShowPanel(selected);
     }
     m_HighlightedOnSelection = selected;
@@ -108,7 +110,8 @@ void CardResourceElement::ResetInstance()
 
 void CardResourceElement::Awake()
 {
-    if (auto* button = GetGameObject()->GetComponent<engine::Button>()) button->OnClick().Subscribe([this] { OnClick(); });
+    if (auto* button = GetGameObject()->GetComponent<engine::Button>())
+        button->OnClick().Subscribe([this] { OnClick(); });
 }
 
 void CardResourceElement::OnCloned(const engine::Component& original, const engine::CloneMap& map)
@@ -139,14 +142,16 @@ engine::GameObject* CardResourceElement::Template()
         button->targetGraphic = back;
         auto* element = root.AddComponent<CardResourceElement>();
         element->m_CardResourceDataSet = &UIDataSets::CardResources();
-        engine::Image* highlight = engine::UiFactory::CreatePanel(root.GetTransform(), "Highlight", engine::Color::Clear(), 8.f);
+        engine::Image* highlight =
+            engine::UiFactory::CreatePanel(root.GetTransform(), "Highlight", engine::Color::Clear(), 8.f);
         highlight->outlineColor = UIDataSets::Color("Highlight");
         highlight->outlineWidth = 3.f;
         highlight->raycastTarget = false;
         highlight->GetRectTransform()->Stretch();
         element->m_Highlight = highlight->GetGameObject();
-        element->m_TxtCardID = engine::UiFactory::CreateText(root.GetTransform(), "", PageView::SmallSize,
-                                                             UIDataSets::Color("Text/Primary"), engine::TextAnchor::UpperCenter);
+        element->m_TxtCardID =
+            engine::UiFactory::CreateText(root.GetTransform(), "", PageView::SmallSize,
+                                          UIDataSets::Color("Text/Primary"), engine::TextAnchor::UpperCenter);
         element->m_TxtCardID->bestFit = true;
         element->m_TxtCardID->bestFitMinSize = 10;
         element->m_TxtCardID->ellipsis = true;
@@ -154,22 +159,26 @@ engine::GameObject* CardResourceElement::Template()
         Place(element->m_TxtCardID->GetRectTransform(), 4.f, 4.f, 112.f, 34.f);
         element->m_ImgResource = Icons::Create(root.GetTransform(), "Resource", "", 32.f);
         Place(element->m_ImgResource->GetRectTransform(), 24.f, 44.f, 32.f, 32.f);
-        element->m_TxtResourceAmount = engine::UiFactory::CreateText(root.GetTransform(), "0", PageView::TitleSize,
-                                                                     UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
+        element->m_TxtResourceAmount =
+            engine::UiFactory::CreateText(root.GetTransform(), "0", PageView::TitleSize,
+                                          UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
         element->m_TxtResourceAmount->GetGameObject()->SetName("Amount");
         Place(element->m_TxtResourceAmount->GetRectTransform(), 62.f, 44.f, 50.f, 32.f);
-        engine::Image* protectedMark = Icons::Create(root.GetTransform(), "Protected", Icons::Name(EResourceType::Wild), 18.f);
+        engine::Image* protectedMark =
+            Icons::Create(root.GetTransform(), "Protected", Icons::Name(EResourceType::Wild), 18.f);
         protectedMark->sprite = nullptr;
         protectedMark->shape = engine::Image::Shape::Hexagon;
         protectedMark->color = UIDataSets::Color("Warning");
         Place(protectedMark->GetRectTransform(), 96.f, 76.f, 18.f, 18.f);
         element->m_iconProtected = protectedMark->GetGameObject();
-        engine::Image* added = engine::UiFactory::CreatePanel(root.GetTransform(), "QuantityAdded", UIDataSets::Color("Accent"), 8.f);
+        engine::Image* added =
+            engine::UiFactory::CreatePanel(root.GetTransform(), "QuantityAdded", UIDataSets::Color("Accent"), 8.f);
         added->raycastTarget = false;
         Place(added->GetRectTransform(), 84.f, -10.f, 40.f, 22.f);
         element->m_PanelQuantityAdded = added->GetGameObject();
-        element->m_TxtQuantityAdded = engine::UiFactory::CreateText(added->GetTransform(), "", PageView::SmallSize,
-                                                                    UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleCenter);
+        element->m_TxtQuantityAdded =
+            engine::UiFactory::CreateText(added->GetTransform(), "", PageView::SmallSize,
+                                          UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleCenter);
         element->m_TxtQuantityAdded->GetRectTransform()->Stretch();
         highlight->GetGameObject()->SetActive(false);
         added->GetGameObject()->SetActive(false);

@@ -36,8 +36,8 @@ CardTagElement* CardTagElement::Build(engine::Transform* parent)
     e->m_TagNameText = engine::UiFactory::CreateText(root, "", PageView::BodySize, UIDataSets::Color("Text/Primary"),
                                                      engine::TextAnchor::MiddleLeft);
     Place(e->m_TagNameText->GetRectTransform(), 36.f, 0.f, 120.f, 32.f);
-    e->m_TagQuantityText = engine::UiFactory::CreateText(root, "0", PageView::BodySize, UIDataSets::Color("Text/Primary"),
-                                                         engine::TextAnchor::MiddleRight);
+    e->m_TagQuantityText = engine::UiFactory::CreateText(
+        root, "0", PageView::BodySize, UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleRight);
     Place(e->m_TagQuantityText->GetRectTransform(), 156.f, 0.f, 40.f, 32.f);
     return e;
 }

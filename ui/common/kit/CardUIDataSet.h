@@ -65,8 +65,8 @@ public:
     }
     bool FromJson(const nlohmann::json& data) override
     {
-        return detail::ReadTemplateList(*this, data, "m_ActionUIData", "CardAction", "CardActionPrefab",
-                                        m_ActionUIData, &UIData<T>::CardAction, &UIData<T>::CardActionPrefab);
+        return detail::ReadTemplateList(*this, data, "m_ActionUIData", "CardAction", "CardActionPrefab", m_ActionUIData,
+                                        &UIData<T>::CardAction, &UIData<T>::CardActionPrefab);
     }
 };
 
@@ -83,8 +83,8 @@ public:
     }
     bool FromJson(const nlohmann::json& data) override
     {
-        return detail::ReadTemplateList(*this, data, "m_ActionUIData", "CardAction", "CardActionPrefab",
-                                        m_ActionUIData, &ActionUIData::CardAction, &ActionUIData::CardActionPrefab);
+        return detail::ReadTemplateList(*this, data, "m_ActionUIData", "CardAction", "CardActionPrefab", m_ActionUIData,
+                                        &ActionUIData::CardAction, &ActionUIData::CardActionPrefab);
     }
 };
 
@@ -102,9 +102,8 @@ public:
     }
     bool FromJson(const nlohmann::json& data) override
     {
-        return detail::ReadTemplateList(*this, data, "m_EffectUIData", "CardEffect", "CardEffectPrefab",
-                                        m_EffectUIData, &EffectUIDataSet::CardEffect,
-                                        &EffectUIDataSet::CardEffectPrefab);
+        return detail::ReadTemplateList(*this, data, "m_EffectUIData", "CardEffect", "CardEffectPrefab", m_EffectUIData,
+                                        &EffectUIDataSet::CardEffect, &EffectUIDataSet::CardEffectPrefab);
     }
 };
 
@@ -122,9 +121,9 @@ public:
     }
     bool FromJson(const nlohmann::json& data) override
     {
-        return detail::ReadTemplateList(*this, data, "m_RequirementUIData", "CardRequirement",
-                                        "CardRequirementPrefab", m_RequirementUIData,
-                                        &RequirementUIData::CardRequirement, &RequirementUIData::CardRequirementPrefab);
+        return detail::ReadTemplateList(*this, data, "m_RequirementUIData", "CardRequirement", "CardRequirementPrefab",
+                                        m_RequirementUIData, &RequirementUIData::CardRequirement,
+                                        &RequirementUIData::CardRequirementPrefab);
     }
 };
 

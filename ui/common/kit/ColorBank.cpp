@@ -123,10 +123,8 @@ bool ColorBank::FromJson(const nlohmann::json& data)
             NamedColors.push_back({key, r.Colour(value, "NamedColors." + key)});
         }
         for (const auto& [key, target] : references) {
-            if (auto same = FindColor(target))
-                NamedColors.push_back({key, *same});
-            else
-                r.Fail("NamedColors." + key, "refers to " + target + ", itself a reference");
+            if (auto same = FindColor(target)) NamedColors.push_back({key, *same});
+            else r.Fail("NamedColors." + key, "refers to " + target + ", itself a reference");
         }
     }
     if (!r.Ok()) Orvo::Log::Error(r.Fault, Orvo::LogTags::UI);

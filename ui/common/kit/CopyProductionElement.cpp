@@ -96,8 +96,9 @@ engine::GameObject* CopyProductionElement::Template()
         auto* e = root.AddComponent<CopyProductionElement>();
         e->m_SelectionButton = root.AddComponent<engine::Button>();
         e->m_SelectionButton->targetGraphic = back;
-        e->m_TxtCardName = engine::UiFactory::CreateText(root.GetTransform(), "", PageView::BodySize,
-                                                         UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
+        e->m_TxtCardName =
+            engine::UiFactory::CreateText(root.GetTransform(), "", PageView::BodySize,
+                                          UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
         e->m_TxtCardName->bestFit = true;
         e->m_TxtCardName->bestFitMinSize = PageView::SmallSize;
         e->m_TxtCardName->ellipsis = true;
@@ -118,13 +119,15 @@ engine::GameObject* CopyProductionElement::Template()
         engine::RectTransform* actions = row("Actions", 62.f);
         e->m_CardActionController = actions->GetGameObject()->AddComponent<Cards::CardActionController>();
         e->m_CardActionController->m_ActionContainer = actions;
-        engine::Image* highlight = engine::UiFactory::CreatePanel(root.GetTransform(), "Highlight", engine::Color::Clear(), 8.f);
+        engine::Image* highlight =
+            engine::UiFactory::CreatePanel(root.GetTransform(), "Highlight", engine::Color::Clear(), 8.f);
         highlight->outlineColor = UIDataSets::Color("Highlight");
         highlight->outlineWidth = 3.f;
         highlight->raycastTarget = false;
         highlight->GetRectTransform()->Stretch();
         e->m_Highlight = highlight->GetGameObject();
-        engine::Image* disabled = engine::UiFactory::CreatePanel(root.GetTransform(), "Disabled", UIDataSets::Color("Surface/Dim"), 8.f);
+        engine::Image* disabled =
+            engine::UiFactory::CreatePanel(root.GetTransform(), "Disabled", UIDataSets::Color("Surface/Dim"), 8.f);
         disabled->raycastTarget = false;
         disabled->GetRectTransform()->Stretch();
         e->m_DisabledIndicator = disabled->GetGameObject();

@@ -14,7 +14,8 @@ namespace UI {
 
 void GlobalParameterValueEffectReqUI::ConfigureEffectRequirementUI(const ChangeCardRequirementEffect& effect)
 {
-    ConfigureUI(effect.ValueModifier, GetUIType(effect.IsAnyGlobalParameter), effect.GlobalParameterRequirementToChange);
+    ConfigureUI(effect.ValueModifier, GetUIType(effect.IsAnyGlobalParameter),
+                effect.GlobalParameterRequirementToChange);
 }
 
 GlobalParameterValueEffectReqUI::EUIType GlobalParameterValueEffectReqUI::GetUIType(bool includeAllParameters) const
@@ -40,8 +41,8 @@ void GlobalParameterValueEffectReqUI::ConfigureUI(int value, EUIType type, EGlob
 
 void GlobalParameterValueEffectReqUI::ResetUI()
 {
-    for (engine::GameObject* o : {m_Slash1, m_Slash2, m_MiddleSlash, m_TemperatureImg, m_WaterTileImg, m_OxygenImg,
-                                  m_DroviaScaleImg})
+    for (engine::GameObject* o :
+         {m_Slash1, m_Slash2, m_MiddleSlash, m_TemperatureImg, m_WaterTileImg, m_OxygenImg, m_DroviaScaleImg})
         if (o) o->SetActive(false);
 }
 
@@ -67,7 +68,8 @@ void GlobalParameterValueEffectReqUI::SetSpecificValue(EUIType type, EGlobalPara
         break;
     case EUIType::AllPameter:
         if (m_GridGlobalParameter) m_GridGlobalParameter->constraintCount = 3;
-        for (engine::GameObject* o : {m_Slash1, m_Slash2, m_TemperatureImg, m_WaterTileImg, m_OxygenImg, m_DroviaScaleImg})
+        for (engine::GameObject* o :
+             {m_Slash1, m_Slash2, m_TemperatureImg, m_WaterTileImg, m_OxygenImg, m_DroviaScaleImg})
             show(o);
         m_RectSize.x = 50.f;
         m_Position.x = 0.f;
@@ -116,8 +118,8 @@ GlobalParameterValueEffectReqUI* GlobalParameterValueEffectReqUI::Build(engine::
     view->m_GridGlobalParameter->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     view->m_GridGlobalParameter->constraintCount = 3;
     auto slash = [&](const char* name) {
-        engine::Text* t = engine::UiFactory::CreateText(anchor, "/", PageView::SmallSize, UIDataSets::Color("Card/Text"),
-                                                        engine::TextAnchor::MiddleCenter);
+        engine::Text* t = engine::UiFactory::CreateText(
+            anchor, "/", PageView::SmallSize, UIDataSets::Color("Card/Text"), engine::TextAnchor::MiddleCenter);
         t->GetGameObject()->SetName(name);
         return t->GetGameObject();
     };

@@ -46,8 +46,10 @@ float Build(engine::Transform* parent, float width)
         const std::string key = Icons::MeaningKey(entry.Name);
         std::string label = key.empty() ? std::string() : LocalizationInterface::GetLocalizedText(key);
         if (label.empty() || label == key)
-            label = entry.Meaning.substr(entry.Meaning.find('.') == std::string::npos ? 0 : entry.Meaning.find('.') + 1);
-        engine::Text* text = CreateText(cell, label, 13, UIDataSets::Color("Text/Muted"), engine::TextAnchor::UpperCenter);
+            label =
+                entry.Meaning.substr(entry.Meaning.find('.') == std::string::npos ? 0 : entry.Meaning.find('.') + 1);
+        engine::Text* text =
+            CreateText(cell, label, 13, UIDataSets::Color("Text/Muted"), engine::TextAnchor::UpperCenter);
         text->bestFit = true;
         text->bestFitMinSize = 9;
         text->ellipsis = true;

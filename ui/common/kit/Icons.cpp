@@ -61,8 +61,8 @@ struct TagArt {
     const char* Glyph;
 };
 const TagArt s_Tags[] = {
-    {ETagType::Building, "blocks"}, {ETagType::Space, "sparkle"}, {ETagType::Power, "bolt"},
-    {ETagType::Science, "atom"},    {ETagType::Jovian, "jovian"}, {ETagType::Earth, "globe"},
+    {ETagType::Building, "blocks"}, {ETagType::Space, "sparkle"},   {ETagType::Power, "bolt"},
+    {ETagType::Science, "atom"},    {ETagType::Jovian, "jovian"},   {ETagType::Earth, "globe"},
     {ETagType::Plant, "leaf"},      {ETagType::Microbe, "microbe"}, {ETagType::Animal, "paw"},
     {ETagType::City, "skyline"},    {ETagType::Event, "arrowdown"}, {ETagType::Wild, "anytag"},
     {ETagType::Drovia, "crescent"}, {ETagType::Any, "dots"},
@@ -111,26 +111,32 @@ const NamedArt s_Projects[] = {
     {static_cast<int>(EStandardProject::PlaceHestrel), "outpost"},
 };
 const NamedArt s_Milestones[] = {
-    {static_cast<int>(EMilestoneType::Terraformer), "chevron"}, {static_cast<int>(EMilestoneType::Mayor), "skyline"},
-    {static_cast<int>(EMilestoneType::Gardener), "tree"},       {static_cast<int>(EMilestoneType::Builder), "blocks"},
-    {static_cast<int>(EMilestoneType::Planner), "card"},        {static_cast<int>(EMilestoneType::Diversifier), "tags"},
+    {static_cast<int>(EMilestoneType::Terraformer), "chevron"},
+    {static_cast<int>(EMilestoneType::Mayor), "skyline"},
+    {static_cast<int>(EMilestoneType::Gardener), "tree"},
+    {static_cast<int>(EMilestoneType::Builder), "blocks"},
+    {static_cast<int>(EMilestoneType::Planner), "card"},
+    {static_cast<int>(EMilestoneType::Diversifier), "tags"},
     {static_cast<int>(EMilestoneType::Tactician), "check"},
     {static_cast<int>(EMilestoneType::PolarExplorer), "snowflake"},
-    {static_cast<int>(EMilestoneType::Energizer), "bolt"},      {static_cast<int>(EMilestoneType::RimSettler), "jovian"},
+    {static_cast<int>(EMilestoneType::Energizer), "bolt"},
+    {static_cast<int>(EMilestoneType::RimSettler), "jovian"},
     {static_cast<int>(EMilestoneType::Generalist), "prodgrid"},
     {static_cast<int>(EMilestoneType::Specialist), "prodbox"},
-    {static_cast<int>(EMilestoneType::Ecologist), "leaf"},      {static_cast<int>(EMilestoneType::Tycoon), "cards"},
-    {static_cast<int>(EMilestoneType::Legend), "arrowdown"},    {static_cast<int>(EMilestoneType::Duvarudav), "crescent"},
+    {static_cast<int>(EMilestoneType::Ecologist), "leaf"},
+    {static_cast<int>(EMilestoneType::Tycoon), "cards"},
+    {static_cast<int>(EMilestoneType::Legend), "arrowdown"},
+    {static_cast<int>(EMilestoneType::Duvarudav), "crescent"},
 };
 const NamedArt s_Awards[] = {
-    {static_cast<int>(EAwardType::Landlord), "hexes"},      {static_cast<int>(EAwardType::Banker), "coin"},
-    {static_cast<int>(EAwardType::Scientist), "atom"},      {static_cast<int>(EAwardType::Thermalist), "flame"},
-    {static_cast<int>(EAwardType::Miner), "pickaxe"},       {static_cast<int>(EAwardType::Cultivator), "tree"},
-    {static_cast<int>(EAwardType::Magnate), "cards"},       {static_cast<int>(EAwardType::SpaceBaron), "sparkle"},
-    {static_cast<int>(EAwardType::Excentric), "microbe"},   {static_cast<int>(EAwardType::Contractor), "blocks"},
-    {static_cast<int>(EAwardType::Celebrity), "star"},      {static_cast<int>(EAwardType::Industrialist), "ibeam"},
-    {static_cast<int>(EAwardType::DesertSettler), "sun"},   {static_cast<int>(EAwardType::EstateDealer), "drop"},
-    {static_cast<int>(EAwardType::Benefactor), "chevron"},  {static_cast<int>(EAwardType::Droviaphile), "crescent"},
+    {static_cast<int>(EAwardType::Landlord), "hexes"},     {static_cast<int>(EAwardType::Banker), "coin"},
+    {static_cast<int>(EAwardType::Scientist), "atom"},     {static_cast<int>(EAwardType::Thermalist), "flame"},
+    {static_cast<int>(EAwardType::Miner), "pickaxe"},      {static_cast<int>(EAwardType::Cultivator), "tree"},
+    {static_cast<int>(EAwardType::Magnate), "cards"},      {static_cast<int>(EAwardType::SpaceBaron), "sparkle"},
+    {static_cast<int>(EAwardType::Excentric), "microbe"},  {static_cast<int>(EAwardType::Contractor), "blocks"},
+    {static_cast<int>(EAwardType::Celebrity), "star"},     {static_cast<int>(EAwardType::Industrialist), "ibeam"},
+    {static_cast<int>(EAwardType::DesertSettler), "sun"},  {static_cast<int>(EAwardType::EstateDealer), "drop"},
+    {static_cast<int>(EAwardType::Benefactor), "chevron"}, {static_cast<int>(EAwardType::Droviaphile), "crescent"},
 };
 const NamedArt s_Hestrels[] = {
     {static_cast<int>(EHestrelType::Velmorin), "ibeam"}, {static_cast<int>(EHestrelType::Draskel), "bolt"},
@@ -141,24 +147,24 @@ const NamedArt s_Hestrels[] = {
     {static_cast<int>(EHestrelType::Zevrin), "crystal"},
 };
 const NamedArt s_Eras[] = {
-    {static_cast<int>(ECardEra::Basic), "globe"},    {static_cast<int>(ECardEra::Corporate), "blocks"},
+    {static_cast<int>(ECardEra::Basic), "globe"},     {static_cast<int>(ECardEra::Corporate), "blocks"},
     {static_cast<int>(ECardEra::Drovia), "crescent"}, {static_cast<int>(ECardEra::Ondrel), "flag"},
-    {static_cast<int>(ECardEra::Brennic), "hexes"},  {static_cast<int>(ECardEra::TrevanPromoPack), "star"},
+    {static_cast<int>(ECardEra::Brennic), "hexes"},   {static_cast<int>(ECardEra::TrevanPromoPack), "star"},
     {static_cast<int>(ECardEra::Hestrels), "ringed"},
 };
 
 const ECorporationType s_Corporations[] = {
-    ECorporationType::Beginner,       ECorporationType::Deduzazud,      ECorporationType::Ferazil,
-    ECorporationType::Ziduzu,         ECorporationType::Diriroru,       ECorporationType::ZuvavaVazizad,
-    ECorporationType::VOTRA,          ECorporationType::Zavedrin,       ECorporationType::Dovedodo,
-    ECorporationType::Ridaroru,       ECorporationType::Dorivane,       ECorporationType::Verdalis,
-    ECorporationType::OskarelRepublic, ECorporationType::Tesovarin,     ECorporationType::Calvedor,
-    ECorporationType::Merovane,       ECorporationType::Salvaroth,      ECorporationType::Vudiv,
-    ECorporationType::Duvizariv,      ECorporationType::Zivizoza,       ECorporationType::Ruzoz,
-    ECorporationType::VivurovUzerEri, ECorporationType::Devevude,       ECorporationType::Redere,
-    ECorporationType::Vozivodu,       ECorporationType::Ordalune,       ECorporationType::DovidoruZadir_Event,
-    ECorporationType::DovidoruZadir,  ECorporationType::Vorastil,       ECorporationType::Pellurin,
-    ECorporationType::Zozuzu,         ECorporationType::Razurirove,     ECorporationType::Quarvenel,
+    ECorporationType::Beginner,        ECorporationType::Deduzazud,  ECorporationType::Ferazil,
+    ECorporationType::Ziduzu,          ECorporationType::Diriroru,   ECorporationType::ZuvavaVazizad,
+    ECorporationType::VOTRA,           ECorporationType::Zavedrin,   ECorporationType::Dovedodo,
+    ECorporationType::Ridaroru,        ECorporationType::Dorivane,   ECorporationType::Verdalis,
+    ECorporationType::OskarelRepublic, ECorporationType::Tesovarin,  ECorporationType::Calvedor,
+    ECorporationType::Merovane,        ECorporationType::Salvaroth,  ECorporationType::Vudiv,
+    ECorporationType::Duvizariv,       ECorporationType::Zivizoza,   ECorporationType::Ruzoz,
+    ECorporationType::VivurovUzerEri,  ECorporationType::Devevude,   ECorporationType::Redere,
+    ECorporationType::Vozivodu,        ECorporationType::Ordalune,   ECorporationType::DovidoruZadir_Event,
+    ECorporationType::DovidoruZadir,   ECorporationType::Vorastil,   ECorporationType::Pellurin,
+    ECorporationType::Zozuzu,          ECorporationType::Razurirove, ECorporationType::Quarvenel,
     ECorporationType::VivovIdidaInc,
 };
 
@@ -180,17 +186,28 @@ std::vector<Design> Designs()
     d.push_back({"Plates", CostPlateIcon, "the cost of a cell", Silhouette::Disc, "Bonus/Cost", ""});
     d.push_back({"Plates", MoneyPlateIcon, "an amount of credits", Silhouette::Disc, "Resource/MegaCredit", ""});
     d.push_back({"Resources", LookIcon, "a look at cards", Silhouette::RoundSquare, "Resource/CardDraw", "eye", true});
-    d.push_back({"Card marks", ReUseIcon, "using a played card's action again", Silhouette::RoundSquare, "Project/Standard", "again", true});
-    d.push_back({"Card marks", FaceDownIcon, "turning a card face down", Silhouette::RoundSquare, "Resource/CardDraw", "facedown", true});
-    d.push_back({"Card marks", TakeIcon, "taking from another player", Silhouette::RoundSquare, "Card/RedBorder", "take", true});
-    d.push_back({"Card marks", LowestProductionIcon, "the lowest production", Silhouette::RoundSquare, "Resource/Wild", "lowest", true});
-    d.push_back({"Card marks", FavoriteProjectIcon, "the favourite project", Silhouette::RoundSquare, "Award", "rosette", true});
-    d.push_back({"Card marks", RequirementIcon, "a card with a requirement", Silhouette::RoundSquare, "Card/Text", "requirement", true});
-    d.push_back({"Card marks", StandardProjectsIcon, "any standard project", Silhouette::RoundSquare, "Project/Standard", "tools", true});
-    d.push_back({"Card marks", OreBonusIcon, "placed on a steel or titanium bonus", Silhouette::RoundSquare, "Tile/MiningArea", "ore", true});
-    d.push_back({"Card marks", FloodLossIcon, "neighbours may lose credits", Silhouette::RoundSquare, "Tile/Flooding", "floodloss", true});
-    d.push_back({"Card marks", RulesExceptionIcon, "a rule with an exception", Silhouette::RoundSquare, "Card/Separator", "asterisk", true});
-    d.push_back({"Resources", ResourceKindsIcon, "kinds of resources", Silhouette::RoundSquare, "Resource/Wild", "kinds", true});
+    d.push_back({"Card marks", ReUseIcon, "using a played card's action again", Silhouette::RoundSquare,
+                 "Project/Standard", "again", true});
+    d.push_back({"Card marks", FaceDownIcon, "turning a card face down", Silhouette::RoundSquare, "Resource/CardDraw",
+                 "facedown", true});
+    d.push_back({"Card marks", TakeIcon, "taking from another player", Silhouette::RoundSquare, "Card/RedBorder",
+                 "take", true});
+    d.push_back({"Card marks", LowestProductionIcon, "the lowest production", Silhouette::RoundSquare, "Resource/Wild",
+                 "lowest", true});
+    d.push_back({"Card marks", FavoriteProjectIcon, "the favourite project", Silhouette::RoundSquare, "Award",
+                 "rosette", true});
+    d.push_back({"Card marks", RequirementIcon, "a card with a requirement", Silhouette::RoundSquare, "Card/Text",
+                 "requirement", true});
+    d.push_back({"Card marks", StandardProjectsIcon, "any standard project", Silhouette::RoundSquare,
+                 "Project/Standard", "tools", true});
+    d.push_back({"Card marks", OreBonusIcon, "placed on a steel or titanium bonus", Silhouette::RoundSquare,
+                 "Tile/MiningArea", "ore", true});
+    d.push_back({"Card marks", FloodLossIcon, "neighbours may lose credits", Silhouette::RoundSquare, "Tile/Flooding",
+                 "floodloss", true});
+    d.push_back({"Card marks", RulesExceptionIcon, "a rule with an exception", Silhouette::RoundSquare,
+                 "Card/Separator", "asterisk", true});
+    d.push_back({"Resources", ResourceKindsIcon, "kinds of resources", Silhouette::RoundSquare, "Resource/Wild",
+                 "kinds", true});
     d.push_back({"Resources", "vp/Placement", "victory points of a placement", Silhouette::Starburst,
                  "Resource/VictoryPoint", "hex", false});
     d.push_back({"Bonuses", "bonus/Cost", "EBonusType.Cost", Silhouette::Disc, "Bonus/Cost", "coinminus", true});
@@ -200,9 +217,9 @@ std::vector<Design> Designs()
     for (const auto& t : s_Tiles)
         d.push_back({"Tiles", Name(t.Type), "EGridTileType." + EnumName(t.Type), Silhouette::Hexagon,
                      "Tile/" + EnumName(t.Type), t.Glyph, true});
-    for (auto [p, glyph] : {std::pair{EGlobalParameter::TemperatureLevel, "thermometer"},
-                            std::pair{EGlobalParameter::OxygenLevel, "oxygen"},
-                            std::pair{EGlobalParameter::DroviaScale, "scale"}})
+    for (auto [p, glyph] :
+         {std::pair{EGlobalParameter::TemperatureLevel, "thermometer"},
+          std::pair{EGlobalParameter::OxygenLevel, "oxygen"}, std::pair{EGlobalParameter::DroviaScale, "scale"}})
         d.push_back({"Parameters", Name(p), "EGlobalParameter." + EnumName(p), Silhouette::Octagon,
                      "Param/" + EnumName(p), glyph, true});
     for (const auto& p : s_Projects) {
@@ -212,8 +229,8 @@ std::vector<Design> Designs()
     }
     for (const auto& m : s_Milestones) {
         auto type = static_cast<EMilestoneType>(m.Value);
-        d.push_back({"Milestones", Name(type), "EMilestoneType." + EnumName(type), Silhouette::Pennant, "Milestone",
-                     m.Glyph});
+        d.push_back(
+            {"Milestones", Name(type), "EMilestoneType." + EnumName(type), Silhouette::Pennant, "Milestone", m.Glyph});
     }
     for (const auto& a : s_Awards) {
         auto type = static_cast<EAwardType>(a.Value);
@@ -227,12 +244,13 @@ std::vector<Design> Designs()
     d.push_back({"Hestrel tiles", HestrelIcon, "a Hestrel", Silhouette::Disc, "Hestrel/Token", "outpost", true});
     d.push_back({"Hestrel tiles", HestrelTileIcon, "a Hestrel tile", Silhouette::Planet, "Hestrel/Tile", ""});
     d.push_back({"Hestrel tiles", TradeActionIcon, "a trade", Silhouette::Disc, "Hestrel/Trade", "exchange", true});
-    d.push_back({"Hestrel tiles", HestrelBonusesIcon, "every Hestrel bonus", Silhouette::Disc, "Hestrel/Token", "bonuses", true});
+    d.push_back({"Hestrel tiles", HestrelBonusesIcon, "every Hestrel bonus", Silhouette::Disc, "Hestrel/Token",
+                 "bonuses", true});
     d.push_back({"Scores", Name(EScoreType::AwardsScore), "EScoreType.AwardsScore", Silhouette::Cup, "Award", "sum"});
     d.push_back({"Scores", Name(EScoreType::MilestonesScore), "EScoreType.MilestonesScore", Silhouette::Pennant,
                  "Milestone", "sum"});
-    d.push_back({"Scores", Name(EScoreType::FinalScore), "EScoreType.FinalScore", Silhouette::Starburst,
-                 "Score/Final", "sum"});
+    d.push_back(
+        {"Scores", Name(EScoreType::FinalScore), "EScoreType.FinalScore", Silhouette::Starburst, "Score/Final", "sum"});
     for (const auto& e : s_Eras) {
         auto era = static_cast<ECardEra>(e.Value);
         d.push_back({"Card sets", Name(era), "ECardEra." + EnumName(era), Silhouette::RoundSquare,
@@ -287,12 +305,16 @@ const std::map<std::string, std::string>& MeaningKeys()
         k[Name(EGlobalParameter::TemperatureLevel)] = "Tooltip/Temperature_title";
         k[Name(EGlobalParameter::OxygenLevel)] = "Tooltip/Oxygen_title";
         k[Name(EGlobalParameter::DroviaScale)] = "Tooltip/Drovia_scale_title";
-        for (const auto& p : s_Projects) k[Name(static_cast<EStandardProject>(p.Value))] = ProjectKey(static_cast<EStandardProject>(p.Value));
+        for (const auto& p : s_Projects)
+            k[Name(static_cast<EStandardProject>(p.Value))] = ProjectKey(static_cast<EStandardProject>(p.Value));
         for (const auto& m : s_Milestones)
-            k[Name(static_cast<EMilestoneType>(m.Value))] = "Board/ms_" + Lower(EnumName(static_cast<EMilestoneType>(m.Value))) + "_title";
+            k[Name(static_cast<EMilestoneType>(m.Value))] =
+                "Board/ms_" + Lower(EnumName(static_cast<EMilestoneType>(m.Value))) + "_title";
         for (const auto& a : s_Awards)
-            k[Name(static_cast<EAwardType>(a.Value))] = "Board/award_" + Lower(EnumName(static_cast<EAwardType>(a.Value))) + "_title";
-        for (const auto& h : s_Hestrels) k[Name(static_cast<EHestrelType>(h.Value))] = "Hestrels/cardname_" + std::to_string(h.Value);
+            k[Name(static_cast<EAwardType>(a.Value))] =
+                "Board/award_" + Lower(EnumName(static_cast<EAwardType>(a.Value))) + "_title";
+        for (const auto& h : s_Hestrels)
+            k[Name(static_cast<EHestrelType>(h.Value))] = "Hestrels/cardname_" + std::to_string(h.Value);
         k[HestrelIcon] = "Icon/hestrel_Hestrel";
         k[HestrelTileIcon] = "Icon/hestrel_Tile";
         k[TradeActionIcon] = "Tooltip/Trade_title";
@@ -300,7 +322,8 @@ const std::map<std::string, std::string>& MeaningKeys()
         k[Name(EScoreType::AwardsScore)] = "Icon/score_AwardsScore";
         k[Name(EScoreType::MilestonesScore)] = "Icon/score_MilestonesScore";
         k[Name(EScoreType::FinalScore)] = "Icon/score_FinalScore";
-        for (const auto& e : s_Eras) k[Name(static_cast<ECardEra>(e.Value))] = "Icon/era_" + EnumName(static_cast<ECardEra>(e.Value));
+        for (const auto& e : s_Eras)
+            k[Name(static_cast<ECardEra>(e.Value))] = "Icon/era_" + EnumName(static_cast<ECardEra>(e.Value));
         for (ECorporationType c : s_Corporations) {
             k[Name(c)] = "Corporation/cardname_" + TwoDigits(static_cast<int>(c));
             k[CorporationTab(c)] = k[Name(c)];

@@ -89,7 +89,7 @@ std::string MeaningKey(const std::string& name);
 struct Entry {
     std::string Category;  // "Resources", "Tags", "Tiles", ...
     std::string Name;
-    std::string Meaning;   // what it stands for, e.g. "EResourceType.Steel"
+    std::string Meaning;  // what it stands for, e.g. "EResourceType.Steel"
 };
 // Every icon of the set (not the white figures, not the second names of a corporation's mark), grouped by
 // category, in the order of the enumerations.

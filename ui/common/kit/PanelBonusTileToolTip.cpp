@@ -61,12 +61,13 @@ std::string PanelBonusTileToolTip::GetCardFlavourOnTileType(EGridTileType type)
     const QV_GameDataSet* data = GameManager::IsInstanced() ? GameManager::Instance()->DataSet.get() : nullptr;
     if (!data || !IsSpecialTile(type)) return {};
     std::vector<QV_ProjectCardData*> cards = data->Cards.Cards();
-    std::sort(cards.begin(), cards.end(), [](const QV_ProjectCardData* a, const QV_ProjectCardData* b) { return a->CardId < b->CardId; });
+    std::sort(cards.begin(), cards.end(),
+              [](const QV_ProjectCardData* a, const QV_ProjectCardData* b) { return a->CardId < b->CardId; });
     for (const QV_ProjectCardData* card : cards) {
         const bool places = card && std::any_of(card->Actions.begin(), card->Actions.end(), [type](const auto& action) {
-            const auto* tile = dynamic_cast<const AddTileAction*>(action.get());
-            return tile && tile->TileType == type;
-        });
+                                const auto* tile = dynamic_cast<const AddTileAction*>(action.get());
+                                return tile && tile->TileType == type;
+                            });
         if (places) return card->GetFlavourLocalizationID();
     }
     return {};
@@ -75,7 +76,8 @@ std::string PanelBonusTileToolTip::GetCardFlavourOnTileType(EGridTileType type)
 bool PanelBonusTileToolTip::IsSpecialTile(EGridTileType type)
 {
     const int value = static_cast<int>(type);
-    return value >= static_cast<int>(EGridTileType::Capital) && value <= static_cast<int>(EGridTileType::RestrictedArea);
+    return value >= static_cast<int>(EGridTileType::Capital) &&
+           value <= static_cast<int>(EGridTileType::RestrictedArea);
 }
 
 void PanelBonusTileToolTip::ResetTitleText()
@@ -162,13 +164,15 @@ void PanelBonusTileToolTip::DisplayRessources(EAllResourceType resource, bool pr
     engine::RectTransform* cell = engine::UiFactory::CreateRect("Gain", row);
     cell->SetSizeDelta({52.f, 24.f});
     if (production) {
-        engine::Image* box = engine::UiFactory::CreatePanel(cell, "Production", UIDataSets::Color("Card/Production"), 3.f);
+        engine::Image* box =
+            engine::UiFactory::CreatePanel(cell, "Production", UIDataSets::Color("Card/Production"), 3.f);
         engine::UiFactory::Place(box->GetRectTransform(), 0.f, 0.f, 24.f, 24.f);
     }
     engine::Image* icon = Icons::Create(cell, "Icon", Icons::Name(resource, placementVictoryPoint), 20.f);
     engine::UiFactory::Place(icon->GetRectTransform(), 2.f, 2.f, 20.f, 20.f);
-    engine::Text* value = engine::UiFactory::CreateText(cell, std::to_string(amount), PageView::SmallSize,
-                                                        UIDataSets::Color("Tooltip/Text"), engine::TextAnchor::MiddleLeft);
+    engine::Text* value =
+        engine::UiFactory::CreateText(cell, std::to_string(amount), PageView::SmallSize,
+                                      UIDataSets::Color("Tooltip/Text"), engine::TextAnchor::MiddleLeft);
     engine::UiFactory::Place(value->GetRectTransform(), 26.f, 0.f, 26.f, 24.f);
     increaseResourcesEffectUI.push_back(cell->GetGameObject());
     if (playerId == CurrentPlayer()) Highlight({resource, amount, production, playerId, placementVictoryPoint}, true);
@@ -180,7 +184,8 @@ void PanelBonusTileToolTip::Highlight(const BonusElement& e, bool on)
     if (!tray) return;
     const EResourceType r = BoardResource(e.bonusType);
     if (r != EResourceType::None) tray->HighlightResources(on, r, e.m_production, e.m_value > 0);
-    else if (e.bonusType == EAllResourceType::VictoryPoint && !e.m_placementVictoryPoint) tray->HighlightVictoryPoints(on);
+    else if (e.bonusType == EAllResourceType::VictoryPoint && !e.m_placementVictoryPoint)
+        tray->HighlightVictoryPoints(on);
 }
 
 void PanelBonusTileToolTip::RecycleResources()
@@ -203,8 +208,8 @@ void PanelBonusTileToolTip::OnDisable() { RecycleResources(); }
 
 PanelBonusTileToolTip* PanelBonusTileToolTip::Build(engine::Transform* parent, std::size_t lines)
 {
-    engine::Image* back = engine::UiFactory::CreatePanel(parent, "PanelBonusTileToolTip",
-                                                         UIDataSets::Color("Tooltip/Background"), 8.f);
+    engine::Image* back =
+        engine::UiFactory::CreatePanel(parent, "PanelBonusTileToolTip", UIDataSets::Color("Tooltip/Background"), 8.f);
     back->outlineColor = UIDataSets::Color("Tooltip/Border");
     back->outlineWidth = 1.5f;
     back->raycastTarget = false;
@@ -217,7 +222,8 @@ PanelBonusTileToolTip* PanelBonusTileToolTip::Build(engine::Transform* parent, s
     back->GetGameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
         engine::ContentSizeFitter::FitMode::PreferredSize;
     auto label = [&](const char* name, int size) {
-        engine::Text* t = engine::UiFactory::CreateText(back->GetTransform(), "", size, UIDataSets::Color("Tooltip/Title"));
+        engine::Text* t =
+            engine::UiFactory::CreateText(back->GetTransform(), "", size, UIDataSets::Color("Tooltip/Title"));
         t->GetGameObject()->SetName(name);
         return t;
     };

@@ -40,9 +40,10 @@ int CurrentPlayer()
 CardResourceElement* PlayerCardResourceElement::AcquireEntry()
 {
     if (!Orvo::ResourceManager::IsInstanced()) return nullptr;
-    engine::GameObject* prefab = m_CardResourceElementPrefab ? m_CardResourceElementPrefab : CardResourceElement::Template();
-    engine::GameObject* instance =
-        Orvo::ResourceManager::Instance()->AcquireInstance(prefab, m_CardResourceContainer ? m_CardResourceContainer : GetTransform());
+    engine::GameObject* prefab =
+        m_CardResourceElementPrefab ? m_CardResourceElementPrefab : CardResourceElement::Template();
+    engine::GameObject* instance = Orvo::ResourceManager::Instance()->AcquireInstance(
+        prefab, m_CardResourceContainer ? m_CardResourceContainer : GetTransform());
     CardResourceElement* entry = instance ? instance->GetComponent<CardResourceElement>() : nullptr;
     if (entry) m_CardResourceElements.push_back(entry);
     return entry;
@@ -65,7 +66,8 @@ void PlayerCardResourceElement::Initialize(int playerId, const CardResourceChoic
             entry->Initialize(-1, -1, {parameters.ResourceToAdd, m_AmountToAdd}, onClick, tooltipPanel, true, false);
         }
         if (m_CorporationName)
-            m_CorporationName->SetText(solo ? std::string() : LocalizationInterface::GetLocalizedText("Board/selectNoOne"));
+            m_CorporationName->SetText(solo ? std::string()
+                                            : LocalizationInterface::GetLocalizedText("Board/selectNoOne"));
         if (!solo && m_CorporationIcon) m_CorporationIcon->GetGameObject()->SetActive(false);
     } else if (const QV_PlayerBoardData* board = Board(playerId)) {
         const QV_GameDataSet* data = GameManager::Instance()->DataSet.get();
@@ -155,13 +157,15 @@ engine::GameObject* PlayerCardResourceElement::Template()
         auto* rect = root.AddComponent<engine::RectTransform>();
         rect->SetSizeDelta({760.f, 140.f});
         auto* row = root.AddComponent<PlayerCardResourceElement>();
-        engine::Image* stripe = engine::UiFactory::CreatePanel(root.GetTransform(), "ColorStripe", engine::Color::White(), 3.f);
+        engine::Image* stripe =
+            engine::UiFactory::CreatePanel(root.GetTransform(), "ColorStripe", engine::Color::White(), 3.f);
         Place(stripe->GetRectTransform(), 0.f, 0.f, 6.f, 140.f);
         row->m_PlayerColorIndicators.push_back(stripe);
         row->m_CorporationIcon = Icons::Create(root.GetTransform(), "CorporationIcon", "", 36.f);
         Place(row->m_CorporationIcon->GetRectTransform(), 14.f, 6.f, 36.f, 36.f);
-        row->m_CorporationName = engine::UiFactory::CreateText(root.GetTransform(), "", PageView::BodySize,
-                                                               UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
+        row->m_CorporationName =
+            engine::UiFactory::CreateText(root.GetTransform(), "", PageView::BodySize,
+                                          UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
         row->m_CorporationName->GetGameObject()->SetName("CorporationName");
         Place(row->m_CorporationName->GetRectTransform(), 58.f, 6.f, 690.f, 36.f);
         engine::RectTransform* cards = engine::UiFactory::CreateRect("Cards", root.GetTransform());

@@ -39,11 +39,13 @@ void PlayerResourceElement::Initialize(int playerId, EResourceType resource, int
         const QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(playerId) : nullptr;
         if (board && m_CorporationIcon) {
             const QV_GameDataSet* set = GameManager::Instance()->DataSet.get();
-            const auto* corp = set ? dynamic_cast<const QV_CorporationData*>(set->GetCardById(-static_cast<int>(board->Corporation)))
-                                   : nullptr;
+            const auto* corp =
+                set ? dynamic_cast<const QV_CorporationData*>(set->GetCardById(-static_cast<int>(board->Corporation)))
+                    : nullptr;
             Icons::Show(m_CorporationIcon, corp ? Icons::Sprite(corp->PlayerTabIcon) : nullptr);
         }
-        if (m_TxtPlayerCorporationName) m_TxtPlayerCorporationName->SetText(PlayerNames::GetPlayerNameOrCorporation(board, 50));
+        if (m_TxtPlayerCorporationName)
+            m_TxtPlayerCorporationName->SetText(PlayerNames::GetPlayerNameOrCorporation(board, 50));
         const PlayerColorDefinition* colour =
             board ? UIDataSets::Colors().GetPlayerColorDefinition(board->PlayerColor) : nullptr;
         for (engine::Image* indicator : m_PlayerColorIndicators)
@@ -92,7 +94,8 @@ void PlayerResourceElement::OnClick()
 
 void PlayerResourceElement::Awake()
 {
-    if (auto* button = GetGameObject()->GetComponent<engine::Button>()) button->OnClick().Subscribe([this] { OnClick(); });
+    if (auto* button = GetGameObject()->GetComponent<engine::Button>())
+        button->OnClick().Subscribe([this] { OnClick(); });
 }
 
 void PlayerResourceElement::OnCloned(const engine::Component& original, const engine::CloneMap& map)
@@ -125,13 +128,15 @@ engine::GameObject* PlayerResourceElement::Template()
         root.AddComponent<engine::Button>()->targetGraphic = back;
         auto* e = root.AddComponent<PlayerResourceElement>();
         e->m_CardResourceData = &UIDataSets::CardResources();
-        engine::Image* stripe = engine::UiFactory::CreatePanel(root.GetTransform(), "ColorStripe", engine::Color::White(), 3.f);
+        engine::Image* stripe =
+            engine::UiFactory::CreatePanel(root.GetTransform(), "ColorStripe", engine::Color::White(), 3.f);
         Place(stripe->GetRectTransform(), 0.f, 0.f, 6.f, 56.f);
         e->m_PlayerColorIndicators.push_back(stripe);
         e->m_CorporationIcon = Icons::Create(root.GetTransform(), "CorporationIcon", "", 36.f);
         Place(e->m_CorporationIcon->GetRectTransform(), 12.f, 10.f, 36.f, 36.f);
-        e->m_TxtPlayerCorporationName = engine::UiFactory::CreateText(root.GetTransform(), "", PageView::BodySize,
-                                                                      UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
+        e->m_TxtPlayerCorporationName =
+            engine::UiFactory::CreateText(root.GetTransform(), "", PageView::BodySize,
+                                          UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
         e->m_TxtPlayerCorporationName->bestFit = true;
         e->m_TxtPlayerCorporationName->bestFitMinSize = PageView::SmallSize;
         e->m_TxtPlayerCorporationName->ellipsis = true;
@@ -144,22 +149,27 @@ engine::GameObject* PlayerResourceElement::Template()
         Place(e->m_ImgProductionResource->GetRectTransform(), 4.f, 4.f, 28.f, 28.f);
         e->m_ImgResource = Icons::Create(root.GetTransform(), "Resource", "", 32.f);
         Place(e->m_ImgResource->GetRectTransform(), 230.f, 12.f, 32.f, 32.f);
-        e->m_TxtResourceAmount = engine::UiFactory::CreateText(root.GetTransform(), "0", PageView::TitleSize,
-                                                               UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
+        e->m_TxtResourceAmount =
+            engine::UiFactory::CreateText(root.GetTransform(), "0", PageView::TitleSize,
+                                          UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
         Place(e->m_TxtResourceAmount->GetRectTransform(), 270.f, 8.f, 46.f, 40.f);
-        engine::Image* steal = engine::UiFactory::CreatePanel(root.GetTransform(), "AmountToSteal", UIDataSets::Color("Error"), 8.f);
+        engine::Image* steal =
+            engine::UiFactory::CreatePanel(root.GetTransform(), "AmountToSteal", UIDataSets::Color("Error"), 8.f);
         Place(steal->GetRectTransform(), 280.f, -10.f, 40.f, 22.f);
         e->m_PanelAmountToSteal = steal->GetGameObject();
-        e->m_TxtAmountToSteal = engine::UiFactory::CreateText(steal->GetTransform(), "", PageView::SmallSize,
-                                                              UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleCenter);
+        e->m_TxtAmountToSteal =
+            engine::UiFactory::CreateText(steal->GetTransform(), "", PageView::SmallSize,
+                                          UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleCenter);
         e->m_TxtAmountToSteal->GetRectTransform()->Stretch();
-        engine::Image* highlight = engine::UiFactory::CreatePanel(root.GetTransform(), "Highlight", engine::Color::Clear(), 8.f);
+        engine::Image* highlight =
+            engine::UiFactory::CreatePanel(root.GetTransform(), "Highlight", engine::Color::Clear(), 8.f);
         highlight->outlineColor = UIDataSets::Color("Highlight");
         highlight->outlineWidth = 3.f;
         highlight->raycastTarget = false;
         highlight->GetRectTransform()->Stretch();
         e->m_Highlight = highlight->GetGameObject();
-        engine::Image* protectedMark = engine::UiFactory::CreatePanel(root.GetTransform(), "Protected", UIDataSets::Color("Warning"), 0.f);
+        engine::Image* protectedMark =
+            engine::UiFactory::CreatePanel(root.GetTransform(), "Protected", UIDataSets::Color("Warning"), 0.f);
         protectedMark->shape = engine::Image::Shape::Hexagon;
         Place(protectedMark->GetRectTransform(), 296.f, 34.f, 18.f, 18.f);
         e->m_IconProtected = protectedMark->GetGameObject();

@@ -23,7 +23,8 @@ TooltipTrigger* TooltipContent::Attach(engine::GameObject* widget, TooltipPanelV
     return trigger;
 }
 
-TooltipTrigger* TooltipContent::AttachToIcon(engine::GameObject* icon, TooltipPanelView* panel, const std::string& iconName)
+TooltipTrigger* TooltipContent::AttachToIcon(engine::GameObject* icon, TooltipPanelView* panel,
+                                             const std::string& iconName)
 {
     if (auto* image = icon->GetComponent<engine::Image>()) image->raycastTarget = true;
     return Attach(icon, panel, Icons::MeaningKey(iconName), "");

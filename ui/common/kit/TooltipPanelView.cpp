@@ -30,12 +30,12 @@ TooltipPanelView* TooltipPanelView::Build(engine::Transform* parent)
     layout->childForceExpandHeight = false;
     auto* fitter = back->GetGameObject()->AddComponent<engine::ContentSizeFitter>();
     fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    view->m_Title = engine::UiFactory::CreateText(back->GetTransform(), "", PageView::BodySize,
-                                                  UIDataSets::Color("Tooltip/Title"));
+    view->m_Title =
+        engine::UiFactory::CreateText(back->GetTransform(), "", PageView::BodySize, UIDataSets::Color("Tooltip/Title"));
     view->m_Title->fontStyle = engine::Text::FontStyle::Bold;
     view->m_Title->GetGameObject()->SetName("Title");
-    view->m_Body = engine::UiFactory::CreateText(back->GetTransform(), "", PageView::BodySize,
-                                                 UIDataSets::Color("Tooltip/Text"));
+    view->m_Body =
+        engine::UiFactory::CreateText(back->GetTransform(), "", PageView::BodySize, UIDataSets::Color("Tooltip/Text"));
     view->m_Body->GetGameObject()->SetName("Body");
     view->m_Body->bestFit = true;
     view->m_Body->bestFitMinSize = PageView::SmallSize;

@@ -29,7 +29,8 @@ engine::Vector2 Choose(const engine::Rect& target, engine::Vector2 panelSize, co
     const Side* best = &sides[0];
     for (const Side& side : sides)
         if (side.Room - side.Need > best->Room - best->Need) best = &side;
-    return {slide(best->At.x, panelSize.x, screen.x, screen.xMax()), slide(best->At.y, panelSize.y, screen.y, screen.yMax())};
+    return {slide(best->At.x, panelSize.x, screen.x, screen.xMax()),
+            slide(best->At.y, panelSize.y, screen.y, screen.yMax())};
 }
 
 }  // namespace UI::TooltipPlacement

@@ -9,6 +9,7 @@ namespace UI::TooltipPlacement {
 // above, else to the right, else to the left (a target taller than wide: right, left, below, above), slid along
 // that side to stay on the screen. When no side has room the side with the most room is taken (the panel then
 // overlaps the target as little as it can).
-engine::Vector2 Choose(const engine::Rect& target, engine::Vector2 panelSize, const engine::Rect& screen, float gap = 8.f);
+engine::Vector2 Choose(const engine::Rect& target, engine::Vector2 panelSize, const engine::Rect& screen,
+                       float gap = 8.f);
 
 }  // namespace UI::TooltipPlacement

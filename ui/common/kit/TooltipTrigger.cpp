@@ -78,8 +78,10 @@ void TooltipTrigger::Start()
 {
     m_ButtonUnderTooltip = GetGameObject()->GetComponent<engine::Button>();
     if (auto* input = Fennick::InputModule::InputManager::Instance(); input && !m_Subscribed) {
-        m_TouchDownToken = input->OnTouchDownTrigger.Subscribe([this](Fennick::InputModule::InputData& d) { OnTouchDownTrigger(d); });
-        m_TouchUpToken = input->OnTouchUpTrigger.Subscribe([this](Fennick::InputModule::InputData& d) { OnTouchUpTrigger(d); });
+        m_TouchDownToken =
+            input->OnTouchDownTrigger.Subscribe([this](Fennick::InputModule::InputData& d) { OnTouchDownTrigger(d); });
+        m_TouchUpToken =
+            input->OnTouchUpTrigger.Subscribe([this](Fennick::InputModule::InputData& d) { OnTouchUpTrigger(d); });
         m_Subscribed = true;
     }
     if (centerTooltip && Panel())
@@ -174,7 +176,8 @@ engine::Task TooltipTrigger::DelayThenShow()
     co_await engine::WaitForSeconds(m_TooltipDelay);
     m_DelayRunning = false;
     TooltipPanel = enableTileTooltip ? panelBonus : normalPanel;
-    if (auto* holder = GetGameObject()->GetComponentInParent<ITooltipIndicatorHolder>()) holder->TooltipUiIndicator(true);
+    if (auto* holder = GetGameObject()->GetComponentInParent<ITooltipIndicatorHolder>())
+        holder->TooltipUiIndicator(true);
     if (engine::Button* button = m_ButtonUnderTooltip.Get()) {
         m_ButtonWasInteractable = button->GetInteractable();
         button->SetInteractable(false);
@@ -213,7 +216,8 @@ void TooltipTrigger::PlacePanel()
 void TooltipTrigger::DisableTooltip()
 {
     if (CurrentlyEnabledTooltip() != this || hasToClick || TutorialActive()) return;
-    if (auto* holder = GetGameObject()->GetComponentInParent<ITooltipIndicatorHolder>()) holder->TooltipUiIndicator(false);
+    if (auto* holder = GetGameObject()->GetComponentInParent<ITooltipIndicatorHolder>())
+        holder->TooltipUiIndicator(false);
     ITooltipHost* host = Host();
     if (HasTooltipEnabled() && RunningGame() && host) host->ShowBlackOverlay(false);
     if (engine::GameObject* indicator = TooltipIndicator.Get()) indicator->SetActive(false);

@@ -88,15 +88,26 @@ const ColorBank* UIDataSets::LoadedColors()
 
 engine::Color UIDataSets::Color(std::string_view key) { return Colors().GetColor(key); }
 
-
-const CardResourceDataSet& UIDataSets::CardResources() { Icons::RegisterAll(); return s_CardResources.Get(CardResourcesPath); }
+const CardResourceDataSet& UIDataSets::CardResources()
+{
+    Icons::RegisterAll();
+    return s_CardResources.Get(CardResourcesPath);
+}
 const CardResourceDataSet& UIDataSets::CardResourcesWhite()
 {
     Icons::RegisterAll();
     return s_CardResourcesWhite.Get(CardResourcesWhitePath);
 }
-const ResourceIconDataSet& UIDataSets::ResourceIcons() { Icons::RegisterAll(); return s_ResourceIcons.Get(ResourceIconsPath); }
-const PageResourceDataSet& UIDataSets::PageResources() { Icons::RegisterAll(); return s_PageResources.Get(PageResourcesPath); }
+const ResourceIconDataSet& UIDataSets::ResourceIcons()
+{
+    Icons::RegisterAll();
+    return s_ResourceIcons.Get(ResourceIconsPath);
+}
+const PageResourceDataSet& UIDataSets::PageResources()
+{
+    Icons::RegisterAll();
+    return s_PageResources.Get(PageResourcesPath);
+}
 const CardActionUIDataSet& UIDataSets::CardActions() { return s_CardActions.Get(CardActionsPath); }
 const CardEffectUIDataSet& UIDataSets::CardEffects() { return s_CardEffects.Get(CardEffectsPath); }
 const CardRequirementUIDataSet& UIDataSets::CardRequirements() { return s_CardRequirements.Get(CardRequirementsPath); }
@@ -105,7 +116,11 @@ const CardRequirementEffectUIDataSet& UIDataSets::CardRequirementEffects()
     return s_CardRequirementEffects.Get(CardRequirementEffectsPath);
 }
 const VPEffectUIDataSet& UIDataSets::VPEffects() { return s_VPEffects.Get(VPEffectsPath); }
-const CardTagElementDataSet& UIDataSets::TagElements() { Icons::RegisterAll(); return s_TagElements.Get(TagElementsPath); }
+const CardTagElementDataSet& UIDataSets::TagElements()
+{
+    Icons::RegisterAll();
+    return s_TagElements.Get(TagElementsPath);
+}
 
 int UIDataSets::Generation() { return g_Generation; }
 

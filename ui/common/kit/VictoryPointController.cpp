@@ -29,7 +29,8 @@ void VictoryPointController::ConfigureVPEffects(const std::vector<const Increase
 
 void VictoryPointController::ConfigureBaseVPEffect(const IncreaseVictoryPointEffect& effect)
 {
-    engine::GameObject* view = m_VPEffectUIDataSet ? m_VPEffectUIDataSet->GetPrefabByVPEffect(effect.VPEffect) : nullptr;
+    engine::GameObject* view =
+        m_VPEffectUIDataSet ? m_VPEffectUIDataSet->GetPrefabByVPEffect(effect.VPEffect) : nullptr;
     if (!view) {
         engine::Debug::LogError("No prefab found for the VP effect " + EnumName(effect.VPEffect) + ".");
         return;

@@ -31,27 +31,30 @@ void Build(engine::GameObject& root, bool counting, bool withCount)
     fitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     rect->SetSizeDelta({h, h});
     auto* view = root.AddComponent<View>();
-    engine::Image* badge = engine::UiFactory::CreatePanel(root.GetTransform(), "Badge",
-                                                          UIDataSets::Color("Resource/VictoryPoint"), 0.f);
+    engine::Image* badge =
+        engine::UiFactory::CreatePanel(root.GetTransform(), "Badge", UIDataSets::Color("Resource/VictoryPoint"), 0.f);
     badge->shape = engine::Image::Shape::Circle;
     badge->outlineColor = UIDataSets::Color("Card/Outline");
     badge->outlineWidth = 1.5f;
     badge->raycastTarget = false;
     engine::UiFactory::Place(badge->GetRectTransform(), 0.f, 0.f, h, h);
-    view->m_TxtVPAmount = engine::UiFactory::CreateText(badge->GetTransform(), "", PageView::BodySize,
-                                                        UIDataSets::Color("Icon/Glyph"), engine::TextAnchor::MiddleCenter);
+    view->m_TxtVPAmount =
+        engine::UiFactory::CreateText(badge->GetTransform(), "", PageView::BodySize, UIDataSets::Color("Icon/Glyph"),
+                                      engine::TextAnchor::MiddleCenter);
     view->m_TxtVPAmount->fontStyle = engine::Text::FontStyle::Bold;
     view->m_TxtVPAmount->GetGameObject()->SetName("Points");
     dynamic_cast<engine::RectTransform*>(view->m_TxtVPAmount->GetTransform())->Stretch();
     if constexpr (std::is_base_of_v<CountingVictoryPointEffectUI, View>) {
         if (!counting) return;
-        engine::Text* slash = engine::UiFactory::CreateText(root.GetTransform(), "/", PageView::BodySize,
-                                                            UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleCenter);
+        engine::Text* slash =
+            engine::UiFactory::CreateText(root.GetTransform(), "/", PageView::BodySize,
+                                          UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleCenter);
         slash->GetGameObject()->SetName("Per");
         engine::UiFactory::Place(slash->GetRectTransform(), 0.f, 0.f, 8.f, h);
         slash->GetGameObject()->SetActive(withCount);
-        view->m_TxtCount = engine::UiFactory::CreateText(root.GetTransform(), "", PageView::BodySize,
-                                                         UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleRight);
+        view->m_TxtCount =
+            engine::UiFactory::CreateText(root.GetTransform(), "", PageView::BodySize,
+                                          UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleRight);
         view->m_TxtCount->GetGameObject()->SetName("Count");
         engine::UiFactory::Place(view->m_TxtCount->GetRectTransform(), 0.f, 0.f, 16.f, h);
         view->m_TxtCount->GetGameObject()->SetActive(withCount);
@@ -131,8 +134,9 @@ void ByCommercialDistrictVictoryPointEffectUI::ConfigureVPEffectUI(const Increas
 void MustHaveAtLeastXResourcesOnCardVictoryPointEffectUI::ConfigureVPEffectUI(const IncreaseVictoryPointEffect& effect)
 {
     if (m_TxtVPAmount) m_TxtVPAmount->SetText(std::to_string(effect.Value));
-    SetSprite(m_Image, m_CardResourceDataSet ? m_CardResourceDataSet->GetResourceSpriteByResourceType(effect.ResourceType)
-                                             : nullptr);
+    SetSprite(m_Image, m_CardResourceDataSet
+                           ? m_CardResourceDataSet->GetResourceSpriteByResourceType(effect.ResourceType)
+                           : nullptr);
 }
 
 void ByHestrelVictoryPointEffectUI::ConfigureVPEffectUI(const IncreaseVictoryPointEffect& effect)

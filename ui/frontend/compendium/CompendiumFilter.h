@@ -69,7 +69,16 @@ struct RequirementHelper {
 
 class CompendiumFilter {
 public:
-    enum class EFiltrer { tags = 0, resources = 1, globaleffect = 2, requirement = 3, cardtype = 4, content = 5, reset = 6, searchtext = 7 };
+    enum class EFiltrer {
+        tags = 0,
+        resources = 1,
+        globaleffect = 2,
+        requirement = 3,
+        cardtype = 4,
+        content = 5,
+        reset = 6,
+        searchtext = 7
+    };
 
     bool tagNoneCheck = false;
     ETagType currentFilterTagsFlags = ETagType::None;

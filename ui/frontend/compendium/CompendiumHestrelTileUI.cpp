@@ -42,12 +42,16 @@ void SetIcon(engine::Image* image, const std::string& icon)
     image->sprite = icon.empty() ? nullptr : Icons::Sprite(icon);
     image->GetGameObject()->SetActive(image->sprite != nullptr);
 }
-std::string Amount(const HestrelTileView::Gain& gain) { return (gain.IsProduction ? "+" : "") + std::to_string(gain.Amount); }
+std::string Amount(const HestrelTileView::Gain& gain)
+{
+    return (gain.IsProduction ? "+" : "") + std::to_string(gain.Amount);
+}
 }  // namespace
 
 CompendiumHestrelTileUI* CompendiumHestrelTileUI::Build(engine::RectTransform* parent)
 {
-    engine::Image* panel = engine::UiFactory::CreatePanel(parent, "HestrelTile", UIDataSets::Color("Hestrel/Tile"), 10.f);
+    engine::Image* panel =
+        engine::UiFactory::CreatePanel(parent, "HestrelTile", UIDataSets::Color("Hestrel/Tile"), 10.f);
     panel->GetRectTransform()->Stretch();
     panel->outlineWidth = 2.f;
     auto* view = panel->GetGameObject()->AddComponent<CompendiumHestrelTileUI>();
@@ -56,7 +60,8 @@ CompendiumHestrelTileUI* CompendiumHestrelTileUI::Build(engine::RectTransform* p
     view->m_Button->OnClick().Subscribe([view] { view->OnClick(); });
     engine::Transform* t = panel->GetTransform();
     view->m_HestrelImage = Icon(t, "Picture", 52.f, 10.f, 64.f);
-    view->m_HestrelName = Label(t, "Name", PageView::BodySize, 6.f, 78.f, 156.f, 24.f, engine::TextAnchor::MiddleCenter);
+    view->m_HestrelName =
+        Label(t, "Name", PageView::BodySize, 6.f, 78.f, 156.f, 24.f, engine::TextAnchor::MiddleCenter);
     view->m_HestrelName->fontStyle = engine::Text::FontStyle::Bold;
     // The trade track: the level reached and what a trade there brings.
     engine::Image* track = engine::UiFactory::CreatePanel(t, "TradeSlot", UIDataSets::Color("Surface/Row"), 6.f);
@@ -72,30 +77,35 @@ CompendiumHestrelTileUI* CompendiumHestrelTileUI::Build(engine::RectTransform* p
     // The build places' rewards.
     for (int i = 0; i < 3; ++i) {
         const float x = 10.f + static_cast<float>(i) * 50.f;
-        engine::Image* slot = engine::UiFactory::CreatePanel(t, "BuildSlot" + std::to_string(i), UIDataSets::Color("Surface/Row"), 6.f);
+        engine::Image* slot =
+            engine::UiFactory::CreatePanel(t, "BuildSlot" + std::to_string(i), UIDataSets::Color("Surface/Row"), 6.f);
         engine::UiFactory::Place(slot->GetRectTransform(), x, 188.f, 46.f, 36.f);
         slot->raycastTarget = false;
         view->m_BuildIcons.push_back(Icon(slot->GetTransform(), "Icon", 3.f, 6.f, 22.f));
-        view->m_BuildAmounts.push_back(Label(slot->GetTransform(), "Amount", PageView::SmallSize, 26.f, 0.f, 20.f, 36.f));
+        view->m_BuildAmounts.push_back(
+            Label(slot->GetTransform(), "Amount", PageView::SmallSize, 26.f, 0.f, 20.f, 36.f));
     }
     return view;
 }
 
-void CompendiumHestrelTileUI::Setup(const QV_HestrelsTileData* definition, EHestrelType type, engine::RectTransform* viewport)
+void CompendiumHestrelTileUI::Setup(const QV_HestrelsTileData* definition, EHestrelType type,
+                                    engine::RectTransform* viewport)
 {
     m_Definition = definition;
     m_Type = type;
     m_Viewport = viewport;
     m_IsQuelith = type == EHestrelType::Quelith;
     GetGameObject()->SetName("Hestrel Tile " + std::string(Orvo::EnumInfo<EHestrelType>::GetName(type)));
-    m_HestrelName->SetText(definition ? definition->GetLocalizedName(false) : std::string(Orvo::EnumInfo<EHestrelType>::GetName(type)));
+    m_HestrelName->SetText(definition ? definition->GetLocalizedName(false)
+                                      : std::string(Orvo::EnumInfo<EHestrelType>::GetName(type)));
     SetIcon(m_HestrelImage, Icons::Name(type));
     if (auto* panel = GetGameObject()->GetComponent<engine::Image>())
         panel->outlineColor = UIDataSets::Color("Hestrel/" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(type)));
     HestrelTileView::Gain bonus;
     const bool hasBonus = definition && !definition->HestrelBonusActions().empty() &&
                           HestrelTileView::Describe(definition->HestrelBonusActions().front().get(), bonus);
-    SetIcon(m_BonusIcon, hasBonus ? (bonus.Icon.empty() ? Icons::Name(EResourceType::Wild) : bonus.Icon) : std::string());
+    SetIcon(m_BonusIcon,
+            hasBonus ? (bonus.Icon.empty() ? Icons::Name(EResourceType::Wild) : bonus.Icon) : std::string());
     m_BonusAmount->SetText(hasBonus ? Amount(bonus) : std::string());
     for (std::size_t i = 0; i < m_BuildIcons.size(); ++i) {
         HestrelTileView::Gain reward;
@@ -115,8 +125,9 @@ void CompendiumHestrelTileUI::ShowTradeLevel(int level)
 {
     m_ShownLevel = level;
     HestrelTileView::Gain gain;
-    const bool known = m_Definition && level < static_cast<int>(m_Definition->TradeIncomesActions().size()) &&
-                       HestrelTileView::Describe(m_Definition->TradeIncomesActions()[static_cast<std::size_t>(level)].get(), gain);
+    const bool known =
+        m_Definition && level < static_cast<int>(m_Definition->TradeIncomesActions().size()) &&
+        HestrelTileView::Describe(m_Definition->TradeIncomesActions()[static_cast<std::size_t>(level)].get(), gain);
     // An income of any card resource shows the wild resource.
     SetIcon(m_TradeIcon, known ? (gain.Icon.empty() ? Icons::Name(EResourceType::Wild) : gain.Icon) : std::string());
     m_TradeAmount->SetText(known ? Amount(gain) : std::string());

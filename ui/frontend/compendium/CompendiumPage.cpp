@@ -45,7 +45,8 @@ const QV_GameDataSet* DataSet()
 
 std::string Lower(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -72,7 +73,8 @@ public:
     }
     void Show(const CompendiumEntry& entry)
     {
-        if (ShownId == entry.Id && ShowsTile == entry.IsTile && (View || entry.IsTile || !Cards::CardPool::Instance())) return;
+        if (ShownId == entry.Id && ShowsTile == entry.IsTile && (View || entry.IsTile || !Cards::CardPool::Instance()))
+            return;
         Clear();
         ShownId = entry.Id;
         ShowsTile = entry.IsTile;
@@ -80,7 +82,8 @@ public:
             // The tile's view carries its own name.
             const QV_GameDataSet* data = DataSet();
             Tile->GetGameObject()->SetActive(true);
-            Tile->Setup(data && data->HestrelsTiles ? data->HestrelsTiles->GetCardByType(entry.TileType) : nullptr, entry.TileType, Viewport);
+            Tile->Setup(data && data->HestrelsTiles ? data->HestrelsTiles->GetCardByType(entry.TileType) : nullptr,
+                        entry.TileType, Viewport);
             Tile->SetShouldUpdate(true);
             return;
         }
@@ -95,7 +98,8 @@ public:
         View = pool->GetCard<Cards::CardPreview>(p);
         if (!View) return;
         View->GetTransform()->SetParent(GetTransform(), false);
-        engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(View->GetTransform()), 0.f, 0.f, kCellWidth, kCellHeight);
+        engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(View->GetTransform()), 0.f, 0.f, kCellWidth,
+                                 kCellHeight);
         View->GetGameObject()->SetName("Card " + std::to_string(entry.Id));
     }
 };
@@ -103,18 +107,18 @@ public:
 std::string RequirementIcon(ERequirement kind)
 {
     switch (kind) {
-        case ERequirement::Temperature: return Icons::Name(EGlobalParameter::TemperatureLevel);
-        case ERequirement::Oxygen: return Icons::Name(EGlobalParameter::OxygenLevel);
-        case ERequirement::Ocean: return Icons::Name(EGlobalParameter::OceanLevel);
-        case ERequirement::Drovia: return Icons::Name(EGlobalParameter::DroviaScale);
-        case ERequirement::Science: return Icons::Name(ETagType::Science);
-        case ERequirement::Jovian: return Icons::Name(ETagType::Jovian);
-        case ERequirement::Earth: return Icons::Name(ETagType::Earth);
-        case ERequirement::PlantsRemoved: return Icons::Name(EResourceType::Plant);
-        case ERequirement::ResourcesCount: return Icons::Name(EResourceType::Wild);
-        case ERequirement::Hestrels: return Icons::HestrelIcon;
-        case ERequirement::Cities: return Icons::Name(EGridTileType::City);
-        case ERequirement::Floaters: return Icons::Name(EResourceType::Floater);
+    case ERequirement::Temperature: return Icons::Name(EGlobalParameter::TemperatureLevel);
+    case ERequirement::Oxygen: return Icons::Name(EGlobalParameter::OxygenLevel);
+    case ERequirement::Ocean: return Icons::Name(EGlobalParameter::OceanLevel);
+    case ERequirement::Drovia: return Icons::Name(EGlobalParameter::DroviaScale);
+    case ERequirement::Science: return Icons::Name(ETagType::Science);
+    case ERequirement::Jovian: return Icons::Name(ETagType::Jovian);
+    case ERequirement::Earth: return Icons::Name(ETagType::Earth);
+    case ERequirement::PlantsRemoved: return Icons::Name(EResourceType::Plant);
+    case ERequirement::ResourcesCount: return Icons::Name(EResourceType::Wild);
+    case ERequirement::Hestrels: return Icons::HestrelIcon;
+    case ERequirement::Cities: return Icons::Name(EGridTileType::City);
+    case ERequirement::Floaters: return Icons::Name(EResourceType::Floater);
     }
     return Icons::HestrelIcon;
 }
@@ -128,11 +132,13 @@ CompendiumPage* CompendiumPage::Build(engine::Transform* parent)
     page->m_NeedBackground = true;
     Transform* w = PageView::PageWindow(page, kWidth, kHeight)->GetTransform();
     PageView::PageHeading(w, "Compendium/Title", 24.f, 10.f, 300.f);
-    page->nbCardText = UiFactory::CreateText(w, "", PageView::TitleSize, UIDataSets::Color("Accent"), TextAnchor::MiddleRight);
+    page->nbCardText =
+        UiFactory::CreateText(w, "", PageView::TitleSize, UIDataSets::Color("Accent"), TextAnchor::MiddleRight);
     page->nbCardText->GetGameObject()->SetName("nbCardText");
     UiFactory::Place(page->nbCardText->GetRectTransform(), kWidth - 224.f, 10.f, 200.f, 40.f);
     // The tiles are counted apart: the counter above counts the cards and corporations that exist.
-    page->nbTileText = UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Accent"), TextAnchor::MiddleRight);
+    page->nbTileText =
+        UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Accent"), TextAnchor::MiddleRight);
     page->nbTileText->GetGameObject()->SetName("nbTileText");
     UiFactory::Place(page->nbTileText->GetRectTransform(), kWidth - 464.f, 10.f, 232.f, 40.f);
 
@@ -155,7 +161,8 @@ CompendiumPage* CompendiumPage::Build(engine::Transform* parent)
         page->m_TabMarkers.push_back(marker->GetGameObject());
         x += 146.f;
     }
-    page->searchTextInputField = UiFactory::CreateInputField(w, LocalizationInterface::GetLocalizedText("Compendium/Search"));
+    page->searchTextInputField =
+        UiFactory::CreateInputField(w, LocalizationInterface::GetLocalizedText("Compendium/Search"));
     page->searchTextInputField->GetGameObject()->SetName("SearchField");
     UiFactory::Place(PageView::RectOf(page->searchTextInputField), x + 10.f, 56.f, kWidth - x - 34.f, 36.f);
     page->searchTextInputField->onValueChanged.Subscribe([page](const std::string&) { page->OnFilterInputField(); });
@@ -183,8 +190,8 @@ CompendiumPage* CompendiumPage::Build(engine::Transform* parent)
         entry.Minus = UiFactory::CreateButton(entry.Button->GetTransform(), "-");
         entry.Minus->GetGameObject()->SetName("Minus");
         UiFactory::Place(PageView::RectOf(entry.Minus), 30.f, 11.f, 16.f, 22.f);
-        entry.Value = UiFactory::CreateText(entry.Button->GetTransform(), "0", PageView::SmallSize, UIDataSets::Color("Text/Primary"),
-                                            TextAnchor::MiddleCenter);
+        entry.Value = UiFactory::CreateText(entry.Button->GetTransform(), "0", PageView::SmallSize,
+                                            UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
         entry.Value->GetGameObject()->SetName("Value");
         UiFactory::Place(entry.Value->GetRectTransform(), 46.f, 8.f, 30.f, 28.f);
         entry.Plus = UiFactory::CreateButton(entry.Button->GetTransform(), "+");
@@ -197,7 +204,9 @@ CompendiumPage* CompendiumPage::Build(engine::Transform* parent)
         page->m_RequirementEntries.push_back(entry);
     }
 
-    const std::pair<ESort, const char*> sorts[] = {{ESort::alphabetical, "Compendium/SortName"}, {ESort::cost, "Compendium/SortCost"}, {ESort::id, "Compendium/SortNumber"}};
+    const std::pair<ESort, const char*> sorts[] = {{ESort::alphabetical, "Compendium/SortName"},
+                                                   {ESort::cost, "Compendium/SortCost"},
+                                                   {ESort::id, "Compendium/SortNumber"}};
     float sx = 24.f;
     for (const auto& [sort, key] : sorts) {
         Button* b = PageView::LocButton(w, std::string("Sort_") + key, key);
@@ -210,8 +219,8 @@ CompendiumPage* CompendiumPage::Build(engine::Transform* parent)
     // The sort keys tell what a press does next; the cost key shows which way the costs run.
     page->m_SortTooltip = TooltipPanelView::Build(page->GetTransform());
     for (Button* b : page->m_SortButtons) TooltipContent::Attach(b->GetGameObject(), page->m_SortTooltip, "", "");
-    page->m_CostArrow = UiFactory::CreateText(page->m_SortButtons[1]->GetTransform(), "", PageView::BodySize, UIDataSets::Color("Text/Primary"),
-                                              TextAnchor::MiddleRight);
+    page->m_CostArrow = UiFactory::CreateText(page->m_SortButtons[1]->GetTransform(), "", PageView::BodySize,
+                                              UIDataSets::Color("Text/Primary"), TextAnchor::MiddleRight);
     page->m_CostArrow->GetGameObject()->SetName("CostArrow");
     UiFactory::Place(page->m_CostArrow->GetRectTransform(), 100.f, 0.f, 32.f, 40.f);
     page->m_CostArrow->raycastTarget = false;
@@ -240,11 +249,13 @@ CompendiumPage* CompendiumPage::Build(engine::Transform* parent)
         RectTransform* row = UiFactory::CreateRect("Row", parent);
         for (int c = 0; c < CardsPerRow; ++c) {
             RectTransform* cell = UiFactory::CreateRect("Cell" + std::to_string(c), row);
-            UiFactory::Place(cell, static_cast<float>(c) * (kCellWidth + kCellGap) + 40.f, 0.f, kCellWidth, kCellHeight);
+            UiFactory::Place(cell, static_cast<float>(c) * (kCellWidth + kCellGap) + 40.f, 0.f, kCellWidth,
+                             kCellHeight);
             auto* holder = cell->GetGameObject()->AddComponent<CompendiumCell>();
             holder->Tile = CompendiumHestrelTileUI::Build(cell);
             holder->Viewport = viewport;
-            holder->Label = UiFactory::CreateText(cell, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::LowerCenter);
+            holder->Label = UiFactory::CreateText(cell, "", PageView::BodySize, UIDataSets::Color("Text/Primary"),
+                                                  TextAnchor::LowerCenter);
             holder->Label->GetGameObject()->SetName("Name");
             UiFactory::Place(holder->Label->GetRectTransform(), 4.f, kCellHeight - 60.f, kCellWidth - 8.f, 52.f);
             holder->Tile->GetGameObject()->SetActive(false);
@@ -278,7 +289,8 @@ void CompendiumPage::BuildEntries()
             if (converted) entry.Name = converted->GetLocalizedName(false);
         } else {
             entry.Info = data->GetCardInfoById(id);
-            if (entry.Info && !entry.Info->IsTextComputed()) entry.Info->SetTextSource([card] { return card->ComputeSearchText(); });
+            if (entry.Info && !entry.Info->IsTextComputed())
+                entry.Info->SetTextSource([card] { return card->ComputeSearchText(); });
         }
         m_Entries.push_back(std::move(entry));
     }
@@ -329,7 +341,8 @@ void CompendiumPage::OnFilterInputField()
 void CompendiumPage::OnFilterTrigger(EFiltrer tab)
 {
     m_CurrentTab = tab;
-    const EFiltrer order[] = {EFiltrer::tags, EFiltrer::resources, EFiltrer::globaleffect, EFiltrer::requirement, EFiltrer::cardtype, EFiltrer::content};
+    const EFiltrer order[] = {EFiltrer::tags,        EFiltrer::resources, EFiltrer::globaleffect,
+                              EFiltrer::requirement, EFiltrer::cardtype,  EFiltrer::content};
     for (std::size_t i = 0; i < m_TabButtons.size(); ++i) {
         if (auto* label = m_TabButtons[i]->GetGameObject()->GetComponentInChildren<engine::Text>())
             label->color = UIDataSets::Color(order[i] == tab ? "Compendium/ButtonActive" : "Compendium/ButtonInactive");
@@ -341,46 +354,53 @@ void CompendiumPage::ShowValues()
 {
     std::vector<std::string> icons;
     switch (m_CurrentTab) {
-        case EFiltrer::tags:
-            for (ETagType t : CompendiumFilter::TagsOrder()) icons.push_back(t == ETagType::None ? std::string("notag") : Icons::Name(t));
-            break;
-        case EFiltrer::resources:
-            for (EResourceType r : CompendiumFilter::ResourcesOrder()) icons.push_back(Icons::Name(r));
-            break;
-        case EFiltrer::globaleffect:
-            for (EGlobalEffect e : CompendiumFilter::GlobalEffectsOrder()) {
-                switch (e) {
-                    case EGlobalEffect::Temperature: icons.push_back(Icons::Name(EGlobalParameter::TemperatureLevel)); break;
-                    case EGlobalEffect::Oxygen: icons.push_back(Icons::Name(EGlobalParameter::OxygenLevel)); break;
-                    case EGlobalEffect::Ocean: icons.push_back(Icons::Name(EGlobalParameter::OceanLevel)); break;
-                    case EGlobalEffect::Drovia: icons.push_back(Icons::Name(ECardEra::Drovia)); break;
-                    case EGlobalEffect::City: icons.push_back(Icons::Name(EGridTileType::City)); break;
-                    case EGlobalEffect::Greenary: icons.push_back(Icons::Name(EGridTileType::Greenery)); break;
-                    case EGlobalEffect::BuildHestrel: icons.push_back(Icons::HestrelIcon); break;
-                    case EGlobalEffect::TradeEffects: icons.push_back(Icons::TradeActionIcon); break;
-                    default: icons.push_back(Icons::HestrelTileIcon); break;
-                }
+    case EFiltrer::tags:
+        for (ETagType t : CompendiumFilter::TagsOrder())
+            icons.push_back(t == ETagType::None ? std::string("notag") : Icons::Name(t));
+        break;
+    case EFiltrer::resources:
+        for (EResourceType r : CompendiumFilter::ResourcesOrder()) icons.push_back(Icons::Name(r));
+        break;
+    case EFiltrer::globaleffect:
+        for (EGlobalEffect e : CompendiumFilter::GlobalEffectsOrder()) {
+            switch (e) {
+            case EGlobalEffect::Temperature: icons.push_back(Icons::Name(EGlobalParameter::TemperatureLevel)); break;
+            case EGlobalEffect::Oxygen: icons.push_back(Icons::Name(EGlobalParameter::OxygenLevel)); break;
+            case EGlobalEffect::Ocean: icons.push_back(Icons::Name(EGlobalParameter::OceanLevel)); break;
+            case EGlobalEffect::Drovia: icons.push_back(Icons::Name(ECardEra::Drovia)); break;
+            case EGlobalEffect::City: icons.push_back(Icons::Name(EGridTileType::City)); break;
+            case EGlobalEffect::Greenary: icons.push_back(Icons::Name(EGridTileType::Greenery)); break;
+            case EGlobalEffect::BuildHestrel: icons.push_back(Icons::HestrelIcon); break;
+            case EGlobalEffect::TradeEffects: icons.push_back(Icons::TradeActionIcon); break;
+            default: icons.push_back(Icons::HestrelTileIcon); break;
             }
-            break;
-        case EFiltrer::cardtype:
-            for (ECardColor c : CompendiumFilter::CardTypeOrder()) icons.push_back("color:" + std::to_string(static_cast<int>(c)));
-            break;
-        case EFiltrer::content:
-            for (ECardEra e : CompendiumFilter::ContentOrder()) icons.push_back(Icons::Name(e));
-            break;
-        default: break;
+        }
+        break;
+    case EFiltrer::cardtype:
+        for (ECardColor c : CompendiumFilter::CardTypeOrder())
+            icons.push_back("color:" + std::to_string(static_cast<int>(c)));
+        break;
+    case EFiltrer::content:
+        for (ECardEra e : CompendiumFilter::ContentOrder()) icons.push_back(Icons::Name(e));
+        break;
+    default: break;
     }
     for (std::size_t i = 0; i < m_ValueButtons.size(); ++i) {
         engine::Button* b = m_ValueButtons[i];
         const bool used = i < icons.size();
         b->GetGameObject()->SetActive(used);
         if (!used) continue;
-        auto* icon = b->GetTransform()->GetChild(b->GetTransform()->GetChildCount() - 1)->GetGameObject()->GetComponent<engine::Image>();
+        auto* icon = b->GetTransform()
+                         ->GetChild(b->GetTransform()->GetChildCount() - 1)
+                         ->GetGameObject()
+                         ->GetComponent<engine::Image>();
         const std::string& name = icons[i];
         if (icon) {
             if (name.rfind("color:", 0) == 0) {
                 icon->sprite = nullptr;
-                icon->color = UIDataSets::Colors().GetCardColorDefinition(static_cast<ECardColor>(std::stoi(name.substr(6)))).MainColor;
+                icon->color = UIDataSets::Colors()
+                                  .GetCardColorDefinition(static_cast<ECardColor>(std::stoi(name.substr(6))))
+                                  .MainColor;
             } else if (name == "notag") {
                 icon->sprite = nullptr;
                 icon->color = UIDataSets::Color("Text/Muted");
@@ -390,7 +410,9 @@ void CompendiumPage::ShowValues()
             }
         }
         if (auto* back = b->GetGameObject()->GetComponent<engine::Image>())
-            back->color = UIDataSets::Color(m_Filter.IsChosen(m_CurrentTab, static_cast<int>(i)) ? "Compendium/ButtonActive" : "Surface/PanelLight");
+            back->color =
+                UIDataSets::Color(m_Filter.IsChosen(m_CurrentTab, static_cast<int>(i)) ? "Compendium/ButtonActive"
+                                                                                       : "Surface/PanelLight");
     }
     for (std::size_t i = 0; i < m_RequirementEntries.size(); ++i) {
         const RequirementEntry& entry = m_RequirementEntries[i];
@@ -407,7 +429,8 @@ void CompendiumPage::ShowValues()
         if (auto* back = entry.Button->GetGameObject()->GetComponent<engine::Image>())
             back->color = UIDataSets::Color(chosen ? "Compendium/ButtonActive" : "Surface/PanelLight");
     }
-    const EFiltrer order[] = {EFiltrer::tags, EFiltrer::resources, EFiltrer::globaleffect, EFiltrer::requirement, EFiltrer::cardtype, EFiltrer::content};
+    const EFiltrer order[] = {EFiltrer::tags,        EFiltrer::resources, EFiltrer::globaleffect,
+                              EFiltrer::requirement, EFiltrer::cardtype,  EFiltrer::content};
     for (std::size_t i = 0; i < m_TabMarkers.size(); ++i) m_TabMarkers[i]->SetActive(m_Filter.HasChoice(order[i]));
 }
 
@@ -490,9 +513,9 @@ void CompendiumPage::BindRow(engine::RectTransform* row, int index)
 ESortingMethod CompendiumPage::MethodOf(ESort sort)
 {
     switch (sort) {
-        case ESort::alphabetical: return ESortingMethod::Name;
-        case ESort::cost: return ESortingMethod::Cost;
-        case ESort::id: return ESortingMethod::ID;
+    case ESort::alphabetical: return ESortingMethod::Name;
+    case ESort::cost: return ESortingMethod::Cost;
+    case ESort::id: return ESortingMethod::ID;
     }
     return ESortingMethod::None;
 }
@@ -502,10 +525,11 @@ bool CompendiumPage::SortEntries(ESortingMethod method, bool changeModifier)
     // The comparers are the ones every card list shares: a direction chosen here holds there too.
     if (!CardComparerFactory::GetCardComparer(method)) return false;
     // Cards first, tiles after; the tiles follow the cards' direction and keep their order under the cost key.
-    auto tiles = std::stable_partition(m_Entries.begin(), m_Entries.end(), [](const CompendiumEntry& e) { return !e.IsTile; });
-    m_Sorter.SortCardsAndHestrelsTiles(m_Entries.begin(), tiles, tiles, m_Entries.end(), method, changeModifier,
-                                       [](const CompendiumEntry& e) { return e.Card; },
-                                       [](const CompendiumEntry& e) { return e.Tile; });
+    auto tiles =
+        std::stable_partition(m_Entries.begin(), m_Entries.end(), [](const CompendiumEntry& e) { return !e.IsTile; });
+    m_Sorter.SortCardsAndHestrelsTiles(
+        m_Entries.begin(), tiles, tiles, m_Entries.end(), method, changeModifier,
+        [](const CompendiumEntry& e) { return e.Card; }, [](const CompendiumEntry& e) { return e.Tile; });
     return true;
 }
 
@@ -531,15 +555,17 @@ void CompendiumPage::MarkSortButtons()
 {
     for (std::size_t i = 0; i < m_SortButtons.size(); ++i)
         if (auto* label = m_SortButtons[i]->GetGameObject()->GetComponentInChildren<engine::Text>())
-            label->color = UIDataSets::Color(m_Sorted && static_cast<ESort>(i) == m_Sort ? "Compendium/ButtonActive" : "Compendium/ButtonInactive");
+            label->color = UIDataSets::Color(m_Sorted && static_cast<ESort>(i) == m_Sort ? "Compendium/ButtonActive"
+                                                                                         : "Compendium/ButtonInactive");
 }
 
 std::string CompendiumPage::SortTooltipKey(ESort sort) const
 {
     switch (sort) {
-        case ESort::alphabetical: return sortAlphabeticalUp ? "Compendium/TooltipSortAlphabetical" : "Compendium/TooltipSortInvertAlphabetical";
-        case ESort::cost: return sortCostUp ? "Compendium/TooltipSortCost" : "Compendium/TooltipSortInvertCost";
-        case ESort::id: return sortIDUp ? "Compendium/TooltipSortID" : "Compendium/TooltipSortInvertID";
+    case ESort::alphabetical:
+        return sortAlphabeticalUp ? "Compendium/TooltipSortAlphabetical" : "Compendium/TooltipSortInvertAlphabetical";
+    case ESort::cost: return sortCostUp ? "Compendium/TooltipSortCost" : "Compendium/TooltipSortInvertCost";
+    case ESort::id: return sortIDUp ? "Compendium/TooltipSortID" : "Compendium/TooltipSortInvertID";
     }
     return "";
 }

@@ -27,8 +27,8 @@ public:
     static CompendiumPage* Build(engine::Transform* parent);
 
     CompendiumFilter m_Filter;
-    std::vector<CompendiumEntry> m_Entries;   // every card and tile, in sort order
-    std::vector<int> m_Shown;                  // positions in m_Entries of the shown ones
+    std::vector<CompendiumEntry> m_Entries;  // every card and tile, in sort order
+    std::vector<int> m_Shown;                // positions in m_Entries of the shown ones
     CompendiumFilter::EFiltrer m_CurrentTab = CompendiumFilter::EFiltrer::tags;
     ESort m_Sort = ESort::id;
     bool m_Sorted = false;

@@ -9,22 +9,29 @@ namespace UI {
 
 namespace {
 
-bool IsAsciiAlnum(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9'); }
+bool IsAsciiAlnum(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+}
 
 // The letter a symbol is read as, or none.
 std::optional<char32_t> ReadAsLetter(char32_t c)
 {
     switch (c) {
-        case U'$': case U'5': return U's';
-        case U'0': return U'o';
-        case U'1': return U'i';
-        case U'3': case U'\u20AC': return U'e';
-        case U'4': case U'@': return U'a';
-        case U'\u00A5': return U'y';
-        case U'\u00A9': return U'c';
-        case U'8': case U'\u00DF': return U'b';
-        case U'\u042F': return U'r';
-        default: return std::nullopt;
+    case U'$':
+    case U'5': return U's';
+    case U'0': return U'o';
+    case U'1': return U'i';
+    case U'3':
+    case U'\u20AC': return U'e';
+    case U'4':
+    case U'@': return U'a';
+    case U'\u00A5': return U'y';
+    case U'\u00A9': return U'c';
+    case U'8':
+    case U'\u00DF': return U'b';
+    case U'\u042F': return U'r';
+    default: return std::nullopt;
     }
 }
 
@@ -123,7 +130,9 @@ std::u32string BannedWordFilter::RemoveAccents(const std::u32string& text)
 {
     // The base letter of each precomposed letter of Latin-1 and Latin Extended-A, from U+00C0.
     static const char* latin1 = "AAAAAAACEEEEIIIIDNOOOOO*OUUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
-    static const char* extendedA = "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiJjJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+    static const char* extendedA =
+        "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiJjJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUu"
+        "UuUuUuWwYyYZzZzZzs";
     std::u32string out;
     for (char32_t c : text) {
         if (c >= 0x300 && c <= 0x36F) continue;

@@ -37,9 +37,10 @@ void GameCreationMapsSettings::UpdateUI()
     m_CurrentMap = std::clamp(m_CurrentMap, 0, static_cast<int>(maps.size()) - 1);
     const EBoardType map = maps[std::size_t(m_CurrentMap)];
     if (TxtElement)
-        TxtElement->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/Map"),
-                                         LocalizationInterface::GetLocalizedText(
-                                             "Menus/" + std::string(Orvo::EnumInfo<EBoardType>::GetName(map)) + "Map")));
+        TxtElement->SetText(Orvo::Format(
+            LocalizationInterface::GetLocalizedText("Menus/Map"),
+            LocalizationInterface::GetLocalizedText("Menus/" + std::string(Orvo::EnumInfo<EBoardType>::GetName(map)) +
+                                                    "Map")));
     SetIconShown(false);
     InfoKey = "Tooltip/Map";
 }
@@ -71,11 +72,15 @@ void GameCreationRuleSettings::UpdateUI()
     m_CurrentRules = std::clamp(stored, 0, static_cast<int>(variants.size()) - 1);
     const EGameVariant variant = variants[std::size_t(m_CurrentRules)];
     if (variant != EGameVariant::BaseGame && variant != EGameVariant::CorporateEra) {
-        Orvo::Log::Error(std::string(Orvo::EnumInfo<EGameVariant>::GetName(variant)) + " Is Not Implemented in GameSettingsPannel", Orvo::LogTags::UI);
+        Orvo::Log::Error(
+            std::string(Orvo::EnumInfo<EGameVariant>::GetName(variant)) + " Is Not Implemented in GameSettingsPannel",
+            Orvo::LogTags::UI);
         return;
     }
     const bool corporate = variant == EGameVariant::CorporateEra;
-    if (TxtElement) TxtElement->SetText(LocalizationInterface::GetLocalizedText(corporate ? "Menus/CorporateRules" : "Menus/NormalRules"));
+    if (TxtElement)
+        TxtElement->SetText(
+            LocalizationInterface::GetLocalizedText(corporate ? "Menus/CorporateRules" : "Menus/NormalRules"));
     InfoKey = corporate ? "Tooltip/RuleType_corporate" : "Tooltip/RuleType_standard";
     if (IconExtension) IconExtension->sprite = Icons::Sprite(Icons::Name(ECardEra::Corporate));
     SetIconShown(corporate);
@@ -102,7 +107,8 @@ void GameCreationRuleSettings::Move(int step)
 void GameCreationTimeSettings::Normalise()
 {
     m_CurrentTime = Record ? Record->GameTime : -1;
-    if (m_CurrentTime < 0 || m_CurrentTime >= static_cast<int>(OnlineGameParameters::AllowedTimes().size())) m_CurrentTime = m_DefaultTime;
+    if (m_CurrentTime < 0 || m_CurrentTime >= static_cast<int>(OnlineGameParameters::AllowedTimes().size()))
+        m_CurrentTime = m_DefaultTime;
 }
 
 void GameCreationTimeSettings::Start()
@@ -122,12 +128,16 @@ void GameCreationTimeSettings::UpdateUI()
     GameCreationSetting::UpdateUI();
     Normalise();
     const int seconds = OnlineGameParameters::GetTimeInt(m_CurrentTime);
-    const char* unit = seconds >= 86400 ? "Menus/DaysAbbreviation" : seconds > 3599 ? "Menus/HoursAbbreviation" : "Menus/MinutesAbbreviation";
+    const char* unit = seconds >= 86400 ? "Menus/DaysAbbreviation"
+                       : seconds > 3599 ? "Menus/HoursAbbreviation"
+                                        : "Menus/MinutesAbbreviation";
     if (TxtElement)
-        TxtElement->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/TurnTime"),
-                                         OnlineGameParameters::GetTimeString(m_CurrentTime) + LocalizationInterface::GetLocalizedText(unit)));
+        TxtElement->SetText(Orvo::Format(
+            LocalizationInterface::GetLocalizedText("Menus/TurnTime"),
+            OnlineGameParameters::GetTimeString(m_CurrentTime) + LocalizationInterface::GetLocalizedText(unit)));
     if (BtnPrev) BtnPrev->SetInteractable(m_CurrentTime > 0);
-    if (BtnNext) BtnNext->SetInteractable(m_CurrentTime < static_cast<int>(OnlineGameParameters::AllowedTimes().size()) - 1);
+    if (BtnNext)
+        BtnNext->SetInteractable(m_CurrentTime < static_cast<int>(OnlineGameParameters::AllowedTimes().size()) - 1);
     SetIconShown(false);
 }
 

@@ -15,7 +15,13 @@ class LocalGameSave;
 namespace UI {
 
 enum class ECreationPanel : int {
-    None = 0, GameSettings = 1, InvitePlayers = 2, SelectAI = 3, GameInfoLocal = 4, GameInfoOnline = 5, ChatLobby = 6,
+    None = 0,
+    GameSettings = 1,
+    InvitePlayers = 2,
+    SelectAI = 3,
+    GameInfoLocal = 4,
+    GameInfoOnline = 5,
+    ChatLobby = 6,
 };
 
 // A listed game of the server's lobby, as the creation page shows it.
@@ -46,7 +52,8 @@ public:
     // A game-info panel shows an existing game.
     static bool IsGameInfoPanel(ECreationPanel panel)
     {
-        return panel == ECreationPanel::GameInfoLocal || panel == ECreationPanel::GameInfoOnline || panel == ECreationPanel::ChatLobby;
+        return panel == ECreationPanel::GameInfoLocal || panel == ECreationPanel::GameInfoOnline ||
+               panel == ECreationPanel::ChatLobby;
     }
 };
 

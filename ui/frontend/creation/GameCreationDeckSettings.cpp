@@ -9,10 +9,9 @@
 
 namespace UI {
 
-GameCreationExtensionCardsSettings* GameCreationExtensionCardsSettings::Build(engine::Transform* parent, const std::string& name, float x,
-                                                                              float y, float width, ToggleTarget target,
-                                                                              ECardDeckId cardDeck, ECorporationDeckId corpoDeck,
-                                                                              EGameExtension extension, const std::string& labelKey)
+GameCreationExtensionCardsSettings* GameCreationExtensionCardsSettings::Build(
+    engine::Transform* parent, const std::string& name, float x, float y, float width, ToggleTarget target,
+    ECardDeckId cardDeck, ECorporationDeckId corpoDeck, EGameExtension extension, const std::string& labelKey)
 {
     using namespace engine;
     Button* button = PageView::LocButton(parent, name, labelKey);
@@ -38,14 +37,15 @@ int GameCreationExtensionCardsSettings::GetValue() const
 {
     if (!Record) return -1;
     switch (target) {
-        case ToggleTarget::Action: return Record->IsActionCardsSpecified(m_CardDeck) ? Record->UseActionCards(m_CardDeck) : -1;
-        case ToggleTarget::Corporation:
-            return Record->IsCorporationCardsSpecified(m_CorpoDeck) ? Record->UseCorporationCards(m_CorpoDeck) : -1;
-        case ToggleTarget::CorporationDrawHighlight: {
-            const auto& map = Record->SelectedCorporationHighlightDraw;
-            const auto found = map.find(m_CorpoDeck);
-            return found == map.end() ? -1 : found->second;
-        }
+    case ToggleTarget::Action:
+        return Record->IsActionCardsSpecified(m_CardDeck) ? Record->UseActionCards(m_CardDeck) : -1;
+    case ToggleTarget::Corporation:
+        return Record->IsCorporationCardsSpecified(m_CorpoDeck) ? Record->UseCorporationCards(m_CorpoDeck) : -1;
+    case ToggleTarget::CorporationDrawHighlight: {
+        const auto& map = Record->SelectedCorporationHighlightDraw;
+        const auto found = map.find(m_CorpoDeck);
+        return found == map.end() ? -1 : found->second;
+    }
     }
     return -1;
 }
@@ -72,21 +72,22 @@ bool GameCreationExtensionCardsSettings::ApplyExpansionCoupling()
 {
     const bool on = m_Value == 1;
     switch (Extension) {
-        case EGameExtension::Ondrel:
-        case EGameExtension::Tolvane:
-        case EGameExtension::Brennic:
-        case EGameExtension::TrevanPromoPack: return true;
-        case EGameExtension::Drovia:
-            if (Record->UseDrovia == 1 && on) Record->UseDroviaSolarPhase = Record->UseDrovia = 0;
-            else if (Record->UseDrovia != 1 && !on) Record->UseDroviaSolarPhase = Record->UseDrovia = 1;
-            return true;
-        case EGameExtension::Hestrels:
-            if (Record->UseHestrels == 1 && on) Record->UseHestrels = 0;
-            else if (Record->UseHestrels != 1 && !on) Record->UseHestrels = 1;
-            return true;
-        default:
-            Orvo::Log::Error(Orvo::Format("EGameExtension value '{0}' is not implemented.", static_cast<int>(Extension)), Orvo::LogTags::UI);
-            return false;
+    case EGameExtension::Ondrel:
+    case EGameExtension::Tolvane:
+    case EGameExtension::Brennic:
+    case EGameExtension::TrevanPromoPack: return true;
+    case EGameExtension::Drovia:
+        if (Record->UseDrovia == 1 && on) Record->UseDroviaSolarPhase = Record->UseDrovia = 0;
+        else if (Record->UseDrovia != 1 && !on) Record->UseDroviaSolarPhase = Record->UseDrovia = 1;
+        return true;
+    case EGameExtension::Hestrels:
+        if (Record->UseHestrels == 1 && on) Record->UseHestrels = 0;
+        else if (Record->UseHestrels != 1 && !on) Record->UseHestrels = 1;
+        return true;
+    default:
+        Orvo::Log::Error(Orvo::Format("EGameExtension value '{0}' is not implemented.", static_cast<int>(Extension)),
+                         Orvo::LogTags::UI);
+        return false;
     }
 }
 
@@ -95,15 +96,15 @@ void GameCreationExtensionCardsSettings::Toggle()
     if (!EditMode || !Record) return;
     PlaySelectSound();
     switch (target) {
-        case ToggleTarget::CorporationDrawHighlight: Record->ToggleCoorporationDrawHighlightInUse(m_CorpoDeck); break;
-        case ToggleTarget::Corporation:
-            if (!ApplyExpansionCoupling()) return;
-            Record->ToggleCorporationCardsInUse(m_CorpoDeck);
-            break;
-        case ToggleTarget::Action:
-            if (!ApplyExpansionCoupling()) return;
-            Record->ToggleActionCardsInUse(m_CardDeck);
-            break;
+    case ToggleTarget::CorporationDrawHighlight: Record->ToggleCoorporationDrawHighlightInUse(m_CorpoDeck); break;
+    case ToggleTarget::Corporation:
+        if (!ApplyExpansionCoupling()) return;
+        Record->ToggleCorporationCardsInUse(m_CorpoDeck);
+        break;
+    case ToggleTarget::Action:
+        if (!ApplyExpansionCoupling()) return;
+        Record->ToggleActionCardsInUse(m_CardDeck);
+        break;
     }
     Changed();
 }
@@ -126,7 +127,8 @@ void GameCreationUseCorporationHighlightDrawSettings::UpdateUI()
     if (!(usable && m_Value == 1 && anyDeck)) m_Value = 0;
     InfoKey = m_Value == 1 ? "Menus/CorporationHighlightDrawInfo" : "Menus/StandardDrawInfo";
     if (TxtElement)
-        TxtElement->SetText(LocalizationInterface::GetLocalizedText(m_Value == 1 ? "Menus/CorporationHighlightDraw" : "Menus/StandardDraw"));
+        TxtElement->SetText(LocalizationInterface::GetLocalizedText(m_Value == 1 ? "Menus/CorporationHighlightDraw"
+                                                                                 : "Menus/StandardDraw"));
     if (HighlightButtonPanel) HighlightButtonPanel->SetActive(m_Value == 1 && decks.size() > 1);
     if (m_Value == 1 && decks.size() <= 1) {
         // One set in use: that set alone is drawn from for the highlight.

@@ -18,9 +18,10 @@ public:
     int m_Value = 0;
 
     // A small button with the deck's name, at (x, y) of the parent.
-    static GameCreationExtensionCardsSettings* Build(engine::Transform* parent, const std::string& name, float x, float y, float width,
-                                                     ToggleTarget target, ECardDeckId cardDeck, ECorporationDeckId corpoDeck,
-                                                     EGameExtension extension, const std::string& labelKey);
+    static GameCreationExtensionCardsSettings* Build(engine::Transform* parent, const std::string& name, float x,
+                                                     float y, float width, ToggleTarget target, ECardDeckId cardDeck,
+                                                     ECorporationDeckId corpoDeck, EGameExtension extension,
+                                                     const std::string& labelKey);
     // The entry as the record holds it; -1 when absent.
     int GetValue() const;
     void UpdateUI() override;

@@ -71,7 +71,8 @@ std::string GameCreationPage::GetLocalizedDraftVariantText(bool draft)
 GameCreationPage* GameCreationPage::Build(engine::Transform* parent, bool online)
 {
     using namespace engine;
-    auto* page = PageView::CreatePage<GameCreationPage>(parent, online ? "GameCreationPageOnline" : "GameCreationPageLocal");
+    auto* page =
+        PageView::CreatePage<GameCreationPage>(parent, online ? "GameCreationPageOnline" : "GameCreationPageLocal");
     page->m_NeedBackground = true;
     page->m_IsOnlinePage = online;
     Transform* w = PageView::PageWindow(page, kWindowWidth, kWindowHeight)->GetTransform();
@@ -85,7 +86,8 @@ GameCreationPage* GameCreationPage::Build(engine::Transform* parent, bool online
     page->AddPlayerObj = PageView::LocButton(page->m_RowContainer, "AddPlayerObj", "Menus/AddPlayer");
     page->AddPlayerObj->OnClick().Subscribe([page] { page->AddPlayerClick(); });
 
-    page->m_SettingsPanel = GameSettingsPanel::Build(w, online ? GameSettingsPanel::EKind::Online : GameSettingsPanel::EKind::Local, 610.f, 64.f, 560.f);
+    page->m_SettingsPanel = GameSettingsPanel::Build(
+        w, online ? GameSettingsPanel::EKind::Online : GameSettingsPanel::EKind::Local, 610.f, 64.f, 560.f);
     page->m_selectAIPanel = SelectAIPanel::Build(w, 610.f, 64.f, 560.f);
     page->m_selectAIPanel->GetGameObject()->SetActive(false);
     if (online) {
@@ -93,15 +95,18 @@ GameCreationPage* GameCreationPage::Build(engine::Transform* parent, bool online
         page->m_invitePlayer->GetGameObject()->SetActive(false);
     }
 
-    page->TxtError = UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Error"), TextAnchor::MiddleLeft);
+    page->TxtError =
+        UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Error"), TextAnchor::MiddleLeft);
     page->TxtError->GetGameObject()->SetName("TxtError");
     page->TxtError->bestFit = true;
     page->TxtError->bestFitMinSize = PageView::SmallSize;
     UiFactory::Place(page->TxtError->GetRectTransform(), 30.f, kWindowHeight - 112.f, 560.f, 30.f);
-    page->TxtCreationDateLocal = UiFactory::CreateText(w, "", PageView::SmallSize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleLeft);
+    page->TxtCreationDateLocal =
+        UiFactory::CreateText(w, "", PageView::SmallSize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleLeft);
     page->TxtCreationDateLocal->GetGameObject()->SetName("TxtCreationDateLocal");
     UiFactory::Place(page->TxtCreationDateLocal->GetRectTransform(), 220.f, kWindowHeight - 62.f, 260.f, 22.f);
-    page->TxtCreationVersionLocal = UiFactory::CreateText(w, "", PageView::SmallSize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleLeft);
+    page->TxtCreationVersionLocal =
+        UiFactory::CreateText(w, "", PageView::SmallSize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleLeft);
     page->TxtCreationVersionLocal->GetGameObject()->SetName("TxtCreationVersionLocal");
     UiFactory::Place(page->TxtCreationVersionLocal->GetRectTransform(), 220.f, kWindowHeight - 40.f, 260.f, 22.f);
 
@@ -122,8 +127,11 @@ GameCreationPage* GameCreationPage::Build(engine::Transform* parent, bool online
 
 void GameCreationPage::SetCreationStamp(std::optional<std::string> date, const std::string& gameVersion)
 {
-    if (date) TxtCreationDateLocal->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/GameCreatedOn"), *date));
-    TxtCreationVersionLocal->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/GameCreatedWithVersion"), gameVersion));
+    if (date)
+        TxtCreationDateLocal->SetText(
+            Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/GameCreatedOn"), *date));
+    TxtCreationVersionLocal->SetText(
+        Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/GameCreatedWithVersion"), gameVersion));
 }
 
 OnlineGameParameters& GameCreationPage::Settings()
@@ -137,11 +145,13 @@ void GameCreationPage::InitializePage()
 {
     PageBase::InitializePage();
     if (GameCreationData* p = Parameters()) {
-        m_GameCreationData = {p->DefaultPanel, p->IsOnline, p->IsPrivate, p->GameDetails, p->StatusReport, p->LocalGameSave};
+        m_GameCreationData = {p->DefaultPanel, p->IsOnline,     p->IsPrivate,
+                              p->GameDetails,  p->StatusReport, p->LocalGameSave};
     } else if (LastUsedGameCreationData) {
         m_GameCreationData = *LastUsedGameCreationData;
     } else {
-        m_GameCreationData = {ECreationPanel::GameSettings, m_IsOnlinePage, !m_IsOnlinePage, std::nullopt, std::nullopt, nullptr};
+        m_GameCreationData = {
+            ECreationPanel::GameSettings, m_IsOnlinePage, !m_IsOnlinePage, std::nullopt, std::nullopt, nullptr};
     }
     if (!GameRunning()) {
         if (QV_GameInfo* info = GameCreationSetting::SharedGameInfo()) {
@@ -231,7 +241,8 @@ Fennick::SaveModule::OnlineGameParameters GameCreationPage::ParametersOf(const Q
     p.UseHestrels = s.UseHestrels;
     p.UseExtendedStart = s.UseExtandedStart;
     p.IsDraftUsed = s.IsDraftUsed;
-    for (std::int32_t deck : s.ExtensionActionCards.value_or(std::vector<std::int32_t>{})) p.SetActionCardsInUse(static_cast<ECardDeckId>(deck), 1);
+    for (std::int32_t deck : s.ExtensionActionCards.value_or(std::vector<std::int32_t>{}))
+        p.SetActionCardsInUse(static_cast<ECardDeckId>(deck), 1);
     for (std::int32_t deck : s.ExtensionCorporationCards.value_or(std::vector<std::int32_t>{}))
         p.SetCorporationCardsInUse(static_cast<ECorporationDeckId>(deck), 1);
     p.UseCorporationHighlightDraw = s.CorporationCardsDrawType;
@@ -244,10 +255,12 @@ void GameCreationPage::ShowOnlineDetails(const CommonGameDetails& details)
     // A listed game: its seats (the players already in its lobby, the others waiting) and its settings.
     SetGameCreated();
     while (!m_Players.empty()) RemovePlayer(m_Players.back());
-    const int seats = std::min(details.MaxPlayers > 0 ? details.MaxPlayers : static_cast<int>(details.Players.size()), MaxPlayers);
+    const int seats =
+        std::min(details.MaxPlayers > 0 ? details.MaxPlayers : static_cast<int>(details.Players.size()), MaxPlayers);
     for (int i = 0; i < seats; ++i) {
         if (static_cast<std::size_t>(i) < details.Players.size()) {
-            if (GamePlayerUI* row = AddOnlinePlayer(details.Players[std::size_t(i)])) row->UpdateUiPlayerInfo(details.Players[std::size_t(i)]);
+            if (GamePlayerUI* row = AddOnlinePlayer(details.Players[std::size_t(i)]))
+                row->UpdateUiPlayerInfo(details.Players[std::size_t(i)]);
         } else {
             AddOnlinePlayer(std::nullopt);
         }
@@ -255,7 +268,8 @@ void GameCreationPage::ShowOnlineDetails(const CommonGameDetails& details)
     for (GamePlayerUI* row : m_Players) row->RemoveButton->GetGameObject()->SetActive(false);
     gameTitleManager->SetGameName(details.Name);
     gameTitleManager->SetActiveEditButton(false);
-    const auto data = CorvaneNet::Network::ScalableServer::ServerConnectionHandler::DecodeConfigurationRecord(details.Configuration.data);
+    const auto data = CorvaneNet::Network::ScalableServer::ServerConnectionHandler::DecodeConfigurationRecord(
+        details.Configuration.data);
     const auto settings = data ? QV_GameInfo::GetGameInfoData(*data) : std::nullopt;
     if (settings) {
         m_DisplayRecord = ParametersOf(*settings);
@@ -275,26 +289,33 @@ void GameCreationPage::ShowStatusReport(const Fennick::CorvaneModule::StatusRepo
     gameInfoData.reset();
     // The configuration bytes come from other players: only the strict decoder reads them.
     const auto data = report.configuration
-                          ? CorvaneNet::Network::ScalableServer::ServerConnectionHandler::DecodeConfigurationRecord(report.configuration->data)
+                          ? CorvaneNet::Network::ScalableServer::ServerConnectionHandler::DecodeConfigurationRecord(
+                                report.configuration->data)
                           : std::nullopt;
     if (data) gameInfoData = QV_GameInfo::GetGameInfoData(*data);
-    if (!gameInfoData) Orvo::Log::Warning(Orvo::Format("Game creation page: the configuration of game {0} does not decode", report.gameId), Orvo::LogTags::UI);
-    SetCreationStamp(report.gameCreatedAt > 0 ? FormatDate(std::chrono::system_clock::time_point(std::chrono::milliseconds(report.gameCreatedAt)))
-                                              : std::string("??"),
-                     gameInfoData && gameInfoData->GameVersionCreated && !gameInfoData->GameVersionCreated->empty()
-                         ? *gameInfoData->GameVersionCreated
-                         : std::string("??"));
+    if (!gameInfoData)
+        Orvo::Log::Warning(
+            Orvo::Format("Game creation page: the configuration of game {0} does not decode", report.gameId),
+            Orvo::LogTags::UI);
+    SetCreationStamp(
+        report.gameCreatedAt > 0
+            ? FormatDate(std::chrono::system_clock::time_point(std::chrono::milliseconds(report.gameCreatedAt)))
+            : std::string("??"),
+        gameInfoData && gameInfoData->GameVersionCreated && !gameInfoData->GameVersionCreated->empty()
+            ? *gameInfoData->GameVersionCreated
+            : std::string("??"));
     TxtCreationVersionLocal->GetGameObject()->SetActive(true);
     TxtCreationDateLocal->GetGameObject()->SetActive(true);
     const auto summary = GameSummary::Of(report);
     const quillory::Player* me = GameLauncher::ConnectedPlayer();
     const auto inLobby = [&](const quillory::Player& player) {
         if (me && me->w_w_w_id != 0 && player.w_w_w_id == me->w_w_w_id) return true;
-        return report.invitation && std::find(report.invitation->accepted.begin(), report.invitation->accepted.end(), player.id) !=
-                                        report.invitation->accepted.end();
+        return report.invitation && std::find(report.invitation->accepted.begin(), report.invitation->accepted.end(),
+                                              player.id) != report.invitation->accepted.end();
     };
     const int listed = static_cast<int>(report.players.size());
-    const int maxPlayers = report.configuration && report.configuration->maxPlayers > 0 ? report.configuration->maxPlayers : listed;
+    const int maxPlayers =
+        report.configuration && report.configuration->maxPlayers > 0 ? report.configuration->maxPlayers : listed;
     for (int i = 0; i < std::min(maxPlayers, MaxPlayers); ++i) {
         if (i >= listed) {
             AddOnlinePlayer(std::nullopt);
@@ -304,7 +325,8 @@ void GameCreationPage::ShowStatusReport(const Fennick::CorvaneModule::StatusRepo
         GamePlayerUI* row = AddOnlinePlayer(player);
         if (!row) continue;
         if (inLobby(player) || report.status == kInProgress) row->UpdateUiPlayerInfo(player);
-        row->ShowGameProgress(GetPlayerClock(player.id), GameSummary::CorporationOf(summary ? &*summary : nullptr, player.id));
+        row->ShowGameProgress(GetPlayerClock(player.id),
+                              GameSummary::CorporationOf(summary ? &*summary : nullptr, player.id));
     }
     for (GamePlayerUI* row : m_Players) row->RemoveButton->GetGameObject()->SetActive(false);
     std::string name = gameInfoData && gameInfoData->GameName ? *gameInfoData->GameName : std::string();
@@ -320,7 +342,8 @@ void GameCreationPage::CountDownCurrentPlayerClock()
     auto& report = m_GameCreationData.StatusReport;
     if (!report || report->status != kInProgress) return;
     const std::int64_t now =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     for (auto& entry : report->clocks) {
         // Only the player to move spends time; a clock the server sent without its time stands still.
         if (entry.playerId != report->activePlayer || entry.clock.timestamp <= 0) continue;
@@ -342,18 +365,21 @@ const Fennick::CorvaneModule::GameClock* GameCreationPage::GetPlayerClock(std::i
 std::string GameCreationPage::DefaultTitle()
 {
     const auto& save = m_GameCreationData.LocalGameSave;
-    if (save && save->GameVariant() == EGameVariant::SoloMode) return LocalizationInterface::GetLocalizedText("Menus/Solo");
+    if (save && save->GameVariant() == EGameVariant::SoloMode)
+        return LocalizationInterface::GetLocalizedText("Menus/Solo");
     if (save && !save->GameName.empty()) return save->GameName;
     if (m_GameCreationData.IsOnline) {
         const quillory::Player* me = GameLauncher::ConnectedPlayer();
         if (me && me->name && (!m_GameCreationData.GameDetails || Settings().GameName.empty())) {
-            Settings().GameName = Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/DefaultGameName"), *me->name);
+            Settings().GameName =
+                Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/DefaultGameName"), *me->name);
             return Settings().GameName;
         }
     }
     if (m_GameCreationData.DefaultPanel == ECreationPanel::GameSettings) {
         if (!m_GameCreationData.IsOnline) return LocalizationInterface::GetLocalizedText("Menus/LocalTitle");
-        return LocalizationInterface::GetLocalizedText(m_GameCreationData.IsPrivate ? "Menus/CreateGamePrivate" : "Menus/CreateGamePublic");
+        return LocalizationInterface::GetLocalizedText(m_GameCreationData.IsPrivate ? "Menus/CreateGamePrivate"
+                                                                                    : "Menus/CreateGamePublic");
     }
     return std::string();
 }
@@ -388,18 +414,19 @@ void GameCreationPage::ChangeState(ECreationPanel panel)
 {
     engine::GameObject* shown = nullptr;
     switch (panel) {
-        case ECreationPanel::GameSettings:
-        case ECreationPanel::GameInfoLocal:
-        case ECreationPanel::GameInfoOnline:
-        case ECreationPanel::ChatLobby: shown = m_SettingsPanel->GetGameObject(); break;
-        case ECreationPanel::SelectAI: shown = m_selectAIPanel->GetGameObject(); break;
-        case ECreationPanel::InvitePlayers:
-            shown = m_invitePlayer ? m_invitePlayer->GetGameObject() : m_SettingsPanel->GetGameObject();
-            break;
-        case ECreationPanel::None: return;
-        default:
-            Orvo::Log::Error(Orvo::Format("Game creation page: no panel for {0}", static_cast<int>(panel)), Orvo::LogTags::UI);
-            return;
+    case ECreationPanel::GameSettings:
+    case ECreationPanel::GameInfoLocal:
+    case ECreationPanel::GameInfoOnline:
+    case ECreationPanel::ChatLobby: shown = m_SettingsPanel->GetGameObject(); break;
+    case ECreationPanel::SelectAI: shown = m_selectAIPanel->GetGameObject(); break;
+    case ECreationPanel::InvitePlayers:
+        shown = m_invitePlayer ? m_invitePlayer->GetGameObject() : m_SettingsPanel->GetGameObject();
+        break;
+    case ECreationPanel::None: return;
+    default:
+        Orvo::Log::Error(Orvo::Format("Game creation page: no panel for {0}", static_cast<int>(panel)),
+                         Orvo::LogTags::UI);
+        return;
     }
     m_SettingsPanel->GetGameObject()->SetActive(shown == m_SettingsPanel->GetGameObject());
     m_selectAIPanel->GetGameObject()->SetActive(shown == m_selectAIPanel->GetGameObject());
@@ -463,7 +490,8 @@ void GameCreationPage::RemovePlayer(GamePlayerUI* row)
     m_Pool.push_back(row);
     m_Players.erase(it);
     // A friend's seat removed from a private game: the friend can be invited again.
-    if (m_invitePlayer && m_GameCreationData.IsOnline && m_GameCreationData.IsPrivate && row->m_OnlinePlayer && row->CurrentState != EGamePlayerState::InLobby)
+    if (m_invitePlayer && m_GameCreationData.IsOnline && m_GameCreationData.IsPrivate && row->m_OnlinePlayer &&
+        row->CurrentState != EGamePlayerState::InLobby)
         m_invitePlayer->AddFriend(this, *row->m_OnlinePlayer);
     UpdateCurrentPlayers();
 }
@@ -474,7 +502,8 @@ void GameCreationPage::UpdateCurrentPlayers()
         m_Players[i]->ChangeData(static_cast<int>(i));
         engine::UiFactory::Place(PageView::RectOf(m_Players[i]), 0.f, kRowPitch * static_cast<float>(i), 540.f, 64.f);
     }
-    engine::UiFactory::Place(PageView::RectOf(AddPlayerObj), 0.f, kRowPitch * static_cast<float>(m_Players.size()), 540.f, 44.f);
+    engine::UiFactory::Place(PageView::RectOf(AddPlayerObj), 0.f, kRowPitch * static_cast<float>(m_Players.size()),
+                             540.f, 44.f);
 }
 
 void GameCreationPage::AddPlayerClick()
@@ -500,8 +529,9 @@ GameSetup GameCreationPage::MakeSetup()
             else setup.HumanSeats.push_back(seat);
         }
         setup.Levels.push_back(row->IsHumanAgent() ? EAILevel::Medium : row->m_AILevel);
-        setup.SeatNames.push_back(row->m_OnlinePlayer && row->m_OnlinePlayer->name ? *row->m_OnlinePlayer->name
-                                                                                    : GamePlayerUI::MakeSeatName(seat, false, EAILevel::None));
+        setup.SeatNames.push_back(row->m_OnlinePlayer && row->m_OnlinePlayer->name
+                                      ? *row->m_OnlinePlayer->name
+                                      : GamePlayerUI::MakeSeatName(seat, false, EAILevel::None));
     }
     const EGameVariant variant = s.GameVariant == EGameVariant::Any ? EGameVariant::BaseGame : s.GameVariant;
     setup.Variant = variant;
@@ -562,7 +592,8 @@ void GameCreationPage::OnCreated(const GameCreationResult& result, IGameCreation
         // A refused creation leaves the page as it was: editable, with the reason shown.
         Orvo::Log::Warning("Game creation refused: " + result.Error, Orvo::LogTags::UI);
         m_LastError = result.Error;
-        TxtError->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/CreateGameFailed"), result.Error));
+        TxtError->SetText(
+            Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/CreateGameFailed"), result.Error));
         gameTitleManager->SetBlocked(false);
         m_UpdateBtn = true;
         return;
@@ -627,7 +658,9 @@ void GameCreationPage::AttachOnlineListeners()
             });
         const auto friends = handler->Social().FriendListReceived.Subscribe([this] { UpdateFriendList(); });
         const auto started = handler->GameStartEvent.Subscribe(
-            [this](std::int64_t id, const Fennick::CorvaneModule::GameConfigurationData& record) { OnGameStarted(id, record); });
+            [this](std::int64_t id, const Fennick::CorvaneModule::GameConfigurationData& record) {
+                OnGameStarted(id, record);
+            });
         const auto privateGame = handler->PrivateGameCreated.Subscribe(
             [this](const com::quillory::async::GameDetails& details) { OnPrivateGameCreated(details); });
         m_OnlineListeners.push_back([handler, answer, friends, started, privateGame] {
@@ -674,7 +707,8 @@ bool GameCreationPage::OpenPrivateLobby(const Fennick::CorvaneModule::StatusRepo
 {
     UIManager* pages = UIManager::Instance();
     if (!pages || !pages->IsLoaded(EPage::GameCreationPageOnline)) {
-        Orvo::Log::Warning(Orvo::Format("No online creation page for the private lobby of game {0}", game.gameId), Orvo::LogTags::UI);
+        Orvo::Log::Warning(Orvo::Format("No online creation page for the private lobby of game {0}", game.gameId),
+                           Orvo::LogTags::UI);
         return false;
     }
     CommonGameDetails details;
@@ -682,7 +716,8 @@ bool GameCreationPage::OpenPrivateLobby(const Fennick::CorvaneModule::StatusRepo
     details.Players = game.players;
     details.MaxPlayers = static_cast<int>(game.players.size());
     if (game.configuration) details.Configuration = *game.configuration;
-    pages->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::ChatLobby, true, true, details, game));
+    pages->Push(EPage::GameCreationPageOnline, false,
+                GameCreationData::Create(ECreationPanel::ChatLobby, true, true, details, game));
     return true;
 }
 
@@ -696,8 +731,9 @@ bool GameCreationPage::OnlinePageWaitsInChatLobby()
 
 int GameCreationPage::WaitingRows() const
 {
-    return static_cast<int>(std::count_if(m_Players.begin(), m_Players.end(),
-                                          [](const GamePlayerUI* row) { return row->CurrentState == EGamePlayerState::Waiting; }));
+    return static_cast<int>(std::count_if(m_Players.begin(), m_Players.end(), [](const GamePlayerUI* row) {
+        return row->CurrentState == EGamePlayerState::Waiting;
+    }));
 }
 
 void GameCreationPage::OnPlayerJoined(const quillory::Player& player)
@@ -741,9 +777,11 @@ void GameCreationPage::OnJoinGameDenied(int joinError)
     GenericPopupInfo info;
     info.MessageIsText = true;
     GenericPopup::Show(EGenericPopupPreset::YesOnly, "",
-                       LocalizationInterface::GetLocalizedText(Orvo::Format("ErrorMsg/JoinDenied_{0}", joinError)), info);
+                       LocalizationInterface::GetLocalizedText(Orvo::Format("ErrorMsg/JoinDenied_{0}", joinError)),
+                       info);
     if (auto* handler = GameLauncher::OnlineHandler) handler->LeaveGame(true);
-    if (UIManager* pages = UIManager::Instance()) pages->Pop(m_IsOnlinePage ? EPage::GameCreationPageOnline : EPage::GameCreationPageLocal);
+    if (UIManager* pages = UIManager::Instance())
+        pages->Pop(m_IsOnlinePage ? EPage::GameCreationPageOnline : EPage::GameCreationPageLocal);
 }
 
 void GameCreationPage::OnGameCreated(const GameCreationResult& result)
@@ -752,7 +790,8 @@ void GameCreationPage::OnGameCreated(const GameCreationResult& result)
     TxtCreationDateLocal->SetText(FormatDate(std::chrono::system_clock::now()));
     TxtCreationVersionLocal->SetText(ShortVersion());
     if (result.Configuration) {
-        if (const auto settings = QV_GameInfo::GetGameInfoData(*result.Configuration)) m_DisplayRecord = ParametersOf(*settings);
+        if (const auto settings = QV_GameInfo::GetGameInfoData(*result.Configuration))
+            m_DisplayRecord = ParametersOf(*settings);
         else m_DisplayRecord = Settings();
     } else {
         m_DisplayRecord = Settings();
@@ -773,7 +812,8 @@ void GameCreationPage::OnInviteAnswerReceived(std::int64_t gameId, const quillor
         };
         info.YesButtonCallback = back;
         info.CloseButtonCallback = back;
-        GenericPopup::Show(EGenericPopupPreset::YesOnly, "", LocalizationInterface::GetLocalizedText("Menu/Invitation_GameCancelled"), info);
+        GenericPopup::Show(EGenericPopupPreset::YesOnly, "",
+                           LocalizationInterface::GetLocalizedText("Menu/Invitation_GameCancelled"), info);
         return;
     }
     for (GamePlayerUI* row : m_Players) {
@@ -783,7 +823,9 @@ void GameCreationPage::OnInviteAnswerReceived(std::int64_t gameId, const quillor
     }
     // Every invitee of this page's private game accepted: the server has started it.
     auto* handler = GameLauncher::OnlineHandler;
-    if (!handler || !m_PrivateGameId || *m_PrivateGameId != gameId || WaitingRows() != 0 || m_StopWaitingForStartedGames) return;
+    if (!handler || !m_PrivateGameId || *m_PrivateGameId != gameId || WaitingRows() != 0 ||
+        m_StopWaitingForStartedGames)
+        return;
     const auto token = handler->StartedGameListReceived.Subscribe([this] { OnStartedGameListReceived(); });
     m_StopWaitingForStartedGames = [handler, token] {
         if (GameLauncher::OnlineHandler == handler) handler->StartedGameListReceived.Unsubscribe(token);
@@ -796,8 +838,9 @@ void GameCreationPage::OnStartedGameListReceived()
     auto* handler = GameLauncher::OnlineHandler;
     if (!handler || !m_PrivateGameId) return;
     const auto& reports = handler->StartedReports();
-    const auto it = std::find_if(reports.begin(), reports.end(),
-                                 [id = *m_PrivateGameId](const com::quillory::async::StatusReport& r) { return r.game_id() == id; });
+    const auto it = std::find_if(
+        reports.begin(), reports.end(),
+        [id = *m_PrivateGameId](const com::quillory::async::StatusReport& r) { return r.game_id() == id; });
     // A list asked before the last answer still shows the game waiting: the next one will show it started.
     if (it != reports.end() && it->status() == com::quillory::async::WAITING_INVITATION) return;
     if (m_StopWaitingForStartedGames) m_StopWaitingForStartedGames();
@@ -815,7 +858,8 @@ void GameCreationPage::OnGameStarted(std::int64_t gameId, const Fennick::Corvane
     Orvo::Log::Info(Orvo::Format("Game creation page: game {0} started", gameId), Orvo::LogTags::UI);
     m_IsLaunchingGame = true;
     if (!GameLauncher::PlayOnlineGame || !GameLauncher::PlayOnlineGame(gameId, record)) {
-        Orvo::Log::Error(Orvo::Format("Game creation page: online game {0} could not be loaded", gameId), Orvo::LogTags::UI);
+        Orvo::Log::Error(Orvo::Format("Game creation page: online game {0} could not be loaded", gameId),
+                         Orvo::LogTags::UI);
         m_IsLaunchingGame = false;
     }
 }
@@ -843,7 +887,8 @@ void GameCreationPage::OnPrivateGameCreated(const com::quillory::async::GameDeta
     const std::int32_t me = handler->ConnectedPlayer() ? handler->ConnectedPlayer()->w_w_w_id : 0;
     const int friends = static_cast<int>(handler->Social().FriendList().size());
     for (const auto& player : details.players())
-        if (player.w_w_w_id() != me) CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("invite", player.w_w_w_id(), friends);
+        if (player.w_w_w_id() != me)
+            CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("invite", player.w_w_w_id(), friends);
 }
 
 void GameCreationPage::OnDisconnectedFromServer()
@@ -860,8 +905,9 @@ void GameCreationPage::SetGameCreated()
     CreateButton->GetGameObject()->SetActive(false);
     const bool finished = IsSaveFinished();
     if (IsGameInfo()) {
-        const bool resumable = (m_GameCreationData.LocalGameSave && !finished) ||
-                               (m_GameCreationData.StatusReport && m_GameCreationData.StatusReport->status != kWaitingInvitation);
+        const bool resumable =
+            (m_GameCreationData.LocalGameSave && !finished) ||
+            (m_GameCreationData.StatusReport && m_GameCreationData.StatusReport->status != kWaitingInvitation);
         ResumeButton->GetGameObject()->SetActive(resumable);
         ForfeitButton->GetGameObject()->SetActive(resumable);
         // A local save is deleted; an online game is forfeited on the server.
@@ -897,7 +943,8 @@ void GameCreationPage::ShowLocalInfo(const std::shared_ptr<Fennick::SaveModule::
     for (const auto& player : save->Players) {
         GamePlayerUI* row = nullptr;
         if (player.AgentType() == Fennick::SaveModule::EAgentType::AI) row = AddOfflinePlayer(true, player.AILevel());
-        else if (player.AgentType() == Fennick::SaveModule::EAgentType::Human) row = AddOfflinePlayer(false, EAILevel::None);
+        else if (player.AgentType() == Fennick::SaveModule::EAgentType::Human)
+            row = AddOfflinePlayer(false, EAILevel::None);
         if (row) row->ShowGameProgress(nullptr, GameSummary::CorporationOf(summary, player.PlayerLocalID));
     }
     for (GamePlayerUI* row : m_Players) row->RemoveButton->GetGameObject()->SetActive(false);
@@ -917,7 +964,8 @@ void GameCreationPage::ResumeGame()
         GenericPopupInfo info;
         info.MessageIsText = true;
         GenericPopup::Show(EGenericPopupPreset::YesOnly, "",
-                           Fennick::VersionModule::VersionManager::DisplayPopupVersionMismatch(created, LocalizationInterface::GetLocalizedText),
+                           Fennick::VersionModule::VersionManager::DisplayPopupVersionMismatch(
+                               created, LocalizationInterface::GetLocalizedText),
                            info);
         return;
     }

@@ -20,12 +20,12 @@ namespace {
 ECardEra EraOf(EGameExtension extension)
 {
     switch (extension) {
-        case EGameExtension::Ondrel: return ECardEra::Ondrel;
-        case EGameExtension::Drovia: return ECardEra::Drovia;
-        case EGameExtension::Brennic: return ECardEra::Brennic;
-        case EGameExtension::TrevanPromoPack: return ECardEra::TrevanPromoPack;
-        case EGameExtension::Hestrels: return ECardEra::Hestrels;
-        default: return ECardEra::None;
+    case EGameExtension::Ondrel: return ECardEra::Ondrel;
+    case EGameExtension::Drovia: return ECardEra::Drovia;
+    case EGameExtension::Brennic: return ECardEra::Brennic;
+    case EGameExtension::TrevanPromoPack: return ECardEra::TrevanPromoPack;
+    case EGameExtension::Hestrels: return ECardEra::Hestrels;
+    default: return ECardEra::None;
     }
 }
 
@@ -42,7 +42,8 @@ std::string GameCreationSetting::OnOff(bool on)
     return LocalizationInterface::GetLocalizedText(on ? "Menus/On" : "Menus/Off");
 }
 
-engine::GameObject* GameCreationSetting::MakeRow(engine::Transform* parent, const std::string& name, float x, float y, float width)
+engine::GameObject* GameCreationSetting::MakeRow(engine::Transform* parent, const std::string& name, float x, float y,
+                                                 float width)
 {
     using namespace engine;
     Image* row = UiFactory::CreatePanel(parent, name, UIDataSets::Color("Surface/Row"), 6.f);
@@ -61,7 +62,8 @@ void GameCreationSetting::Wire(engine::GameObject* row)
     BtnNext = UiFactory::CreateButton(t, ">");
     BtnNext->GetGameObject()->SetName("Next");
     UiFactory::Place(PageView::RectOf(BtnNext), width - 36.f, 4.f, 32.f, 32.f);
-    TxtElement = UiFactory::CreateText(t, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
+    TxtElement =
+        UiFactory::CreateText(t, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
     TxtElement->GetGameObject()->SetName("Value");
     TxtElement->bestFit = true;
     TxtElement->bestFitMinSize = PageView::SmallSize;
@@ -117,27 +119,29 @@ void GameCreationToggleSetting::Configure(EKind kind, const std::string& key, EG
     localisationKey = key;
     Extension = extension;
     if (kind == EKind::SolarPhase && extension != EGameExtension::Hestrels && extension != EGameExtension::Drovia)
-        Orvo::Log::Error(Orvo::Format("SolarPhase setting for {0} is not implemented.", static_cast<int>(extension)), Orvo::LogTags::UI);
+        Orvo::Log::Error(Orvo::Format("SolarPhase setting for {0} is not implemented.", static_cast<int>(extension)),
+                         Orvo::LogTags::UI);
 }
 
 int* GameCreationToggleSetting::Field() const
 {
     if (!Record) return nullptr;
     switch (Kind) {
-        case EKind::BotSwap: return &Record->UseBotSwap;
-        case EKind::Draft: return &Record->IsDraftUsed;
-        case EKind::ExtendedStart: return &Record->UseExtendedStart;
-        case EKind::OndrelPhase: return &Record->UseOndrelPhase;
-        case EKind::Ranked: return &Record->IsRankedGame;
-        case EKind::UseTR63: return &Record->UseTR63;
-        case EKind::Hestrels: return &Record->UseHestrels;
-        case EKind::Drovia:
-        case EKind::SoloChallengeDrovia: return &Record->UseDrovia;
-        case EKind::SolarPhase:
-            if (Extension == EGameExtension::Hestrels) return &Record->UseHestrels;
-            if (Extension == EGameExtension::Drovia) return &Record->UseDroviaSolarPhase;
-            Orvo::Log::Error(Orvo::Format("SolarPhase setting for {0} is not implemented.", static_cast<int>(Extension)), Orvo::LogTags::UI);
-            return nullptr;
+    case EKind::BotSwap: return &Record->UseBotSwap;
+    case EKind::Draft: return &Record->IsDraftUsed;
+    case EKind::ExtendedStart: return &Record->UseExtendedStart;
+    case EKind::OndrelPhase: return &Record->UseOndrelPhase;
+    case EKind::Ranked: return &Record->IsRankedGame;
+    case EKind::UseTR63: return &Record->UseTR63;
+    case EKind::Hestrels: return &Record->UseHestrels;
+    case EKind::Drovia:
+    case EKind::SoloChallengeDrovia: return &Record->UseDrovia;
+    case EKind::SolarPhase:
+        if (Extension == EGameExtension::Hestrels) return &Record->UseHestrels;
+        if (Extension == EGameExtension::Drovia) return &Record->UseDroviaSolarPhase;
+        Orvo::Log::Error(Orvo::Format("SolarPhase setting for {0} is not implemented.", static_cast<int>(Extension)),
+                         Orvo::LogTags::UI);
+        return nullptr;
     }
     return nullptr;
 }
@@ -178,7 +182,9 @@ void GameCreationToggleSetting::UpdateUI()
     }
     m_Value = GetSavedValue();
     GameCreationSetting::UpdateUI();
-    if (TxtElement) TxtElement->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText(localisationKey), OnOff(m_Value == 1)));
+    if (TxtElement)
+        TxtElement->SetText(
+            Orvo::Format(LocalizationInterface::GetLocalizedText(localisationKey), OnOff(m_Value == 1)));
     SetIconShown(Extension != EGameExtension::None && m_Value == 1);
     if (!Record) return;
     // The expansions' decks follow their switch.

@@ -57,7 +57,8 @@ protected:
     void SetIconShown(bool shown);
 
 private:
-    static engine::GameObject* MakeRow(engine::Transform* parent, const std::string& name, float x, float y, float width);
+    static engine::GameObject* MakeRow(engine::Transform* parent, const std::string& name, float x, float y,
+                                       float width);
     void Wire(engine::GameObject* row);
 };
 
@@ -65,7 +66,16 @@ private:
 class GameCreationToggleSetting : public GameCreationSetting {
 public:
     enum class EKind {
-        BotSwap, Draft, ExtendedStart, OndrelPhase, Ranked, UseTR63, Hestrels, Drovia, SoloChallengeDrovia, SolarPhase,
+        BotSwap,
+        Draft,
+        ExtendedStart,
+        OndrelPhase,
+        Ranked,
+        UseTR63,
+        Hestrels,
+        Drovia,
+        SoloChallengeDrovia,
+        SolarPhase,
     };
     EKind Kind = EKind::Draft;
     std::string localisationKey;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-
 #include "app/AudioInterface.h"
 #include "app/LocalizationInterface.h"
 #include "engine/ui/UiFactory.h"
@@ -28,7 +27,8 @@ namespace {
 // the AI plays it, and how well, the name says in words.
 engine::Color SeatTint(int index)
 {
-    const PlayerColorDefinition* seat = UIDataSets::Colors().GetPlayerColorDefinition(UIDataSets::Colors().GetPlayerColorTypeAt(index));
+    const PlayerColorDefinition* seat =
+        UIDataSets::Colors().GetPlayerColorDefinition(UIDataSets::Colors().GetPlayerColorTypeAt(index));
     return seat ? seat->HighlightColor : UIDataSets::Color("Text/Primary");
 }
 
@@ -44,7 +44,10 @@ std::string GamePlayerUI::MakeSeatName(int seat, bool isAI, EAILevel level)
 {
     std::string name = Orvo::Format(LocalizationInterface::GetLocalizedText("GameMessage/PlayerTurnBar"), seat);
     if (!isAI) return name;
-    const char* key = level == EAILevel::Easy ? "Menus/AIEasy" : level == EAILevel::Medium ? "Menus/AIMedium" : level == EAILevel::Hard ? "Menus/AIHard" : nullptr;
+    const char* key = level == EAILevel::Easy     ? "Menus/AIEasy"
+                      : level == EAILevel::Medium ? "Menus/AIMedium"
+                      : level == EAILevel::Hard   ? "Menus/AIHard"
+                                                  : nullptr;
     return name + "\n" + (key ? LocalizationInterface::GetLocalizedText(key) : std::string());
 }
 
@@ -57,12 +60,14 @@ GamePlayerUI* GamePlayerUI::Build(engine::Transform* parent)
     Transform* t = back->GetTransform();
     row->Avatar = Icons::Create(t, "Avatar", Icons::Name(EPlayerColor::Green), 44.f);
     UiFactory::Place(row->Avatar->GetRectTransform(), 12.f, 10.f, 44.f, 44.f);
-    row->PlayerName = UiFactory::CreateText(t, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleLeft);
+    row->PlayerName =
+        UiFactory::CreateText(t, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleLeft);
     row->PlayerName->GetGameObject()->SetName("PlayerName");
     UiFactory::Place(row->PlayerName->GetRectTransform(), 70.f, 4.f, 300.f, 56.f);
     row->PlayerTurnIcon = UiFactory::CreatePanel(t, "PlayerTurnIcon", UIDataSets::Color("Highlight"), 4.f);
     UiFactory::Place(row->PlayerTurnIcon->GetRectTransform(), 0.f, 8.f, 5.f, 48.f);
-    row->ClockText = UiFactory::CreateText(t, "", PageView::SmallSize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleRight);
+    row->ClockText =
+        UiFactory::CreateText(t, "", PageView::SmallSize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleRight);
     row->ClockText->GetGameObject()->SetName("ClockText");
     UiFactory::Place(row->ClockText->GetRectTransform(), 330.f, 4.f, 90.f, 56.f);
     // Where the remove button stands on a new game: a shown game has none.
@@ -108,7 +113,8 @@ void GamePlayerUI::ShowClock(const Fennick::CorvaneModule::GameClock* clock)
 void GamePlayerUI::ShowClockText()
 {
     if (!ClockText) return;
-    ClockText->SetText(m_Clock ? Fennick::CorvaneModule::Player::GetClockString(*m_Clock, Fennick::CorvaneModule::EClockStringType::DayHourMinSecThreeHighest)
+    ClockText->SetText(m_Clock ? Fennick::CorvaneModule::Player::GetClockString(
+                                     *m_Clock, Fennick::CorvaneModule::EClockStringType::DayHourMinSecThreeHighest)
                                : std::string());
 }
 
@@ -116,9 +122,12 @@ void GamePlayerUI::Update()
 {
     if (!m_Clock || !m_IsCurrentPlayer) return;
     // The server's clocks are told in Unix milliseconds: the active seat's runs down with the wall clock.
-    const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     // A clock without a time of its own starts counting from now; a clock never runs below zero.
-    if (m_Clock->timestamp > 0 && now > m_Clock->timestamp) m_Clock->remaining = std::max<std::int64_t>(0, m_Clock->remaining - (now - m_Clock->timestamp));
+    if (m_Clock->timestamp > 0 && now > m_Clock->timestamp)
+        m_Clock->remaining = std::max<std::int64_t>(0, m_Clock->remaining - (now - m_Clock->timestamp));
     m_Clock->timestamp = now;
     ShowClockText();
 }
@@ -173,32 +182,34 @@ void GamePlayerUI::ChangeState(EGamePlayerState state, std::int32_t userId, cons
     // Names from the server are escaped before they reach rich text.
     std::string shown = RichText::Escape(name);
     switch (state) {
-        case EGamePlayerState::Waiting:
-            RemoveButton->SetInteractable(true);
-            RemoveButton->GetGameObject()->SetActive(false);
-            tint = UIDataSets::Color("Seat/Waiting");
-            shown = LocalizationInterface::GetLocalizedText("Menus/Waiting");
-            break;
-        case EGamePlayerState::WithAI:
-            RemoveButton->SetInteractable(true);
-            tint = SeatTint(m_Index);
-            break;
-        case EGamePlayerState::WithHuman:
-            RemoveButton->SetInteractable(true);
-            tint = SeatTint(m_Index);
-            break;
-        case EGamePlayerState::InLobby:
-            RemoveButton->GetGameObject()->SetActive(false);
-            tint = SeatTint(m_Index);
-            break;
-        case EGamePlayerState::None: break;
+    case EGamePlayerState::Waiting:
+        RemoveButton->SetInteractable(true);
+        RemoveButton->GetGameObject()->SetActive(false);
+        tint = UIDataSets::Color("Seat/Waiting");
+        shown = LocalizationInterface::GetLocalizedText("Menus/Waiting");
+        break;
+    case EGamePlayerState::WithAI:
+        RemoveButton->SetInteractable(true);
+        tint = SeatTint(m_Index);
+        break;
+    case EGamePlayerState::WithHuman:
+        RemoveButton->SetInteractable(true);
+        tint = SeatTint(m_Index);
+        break;
+    case EGamePlayerState::InLobby:
+        RemoveButton->GetGameObject()->SetActive(false);
+        tint = SeatTint(m_Index);
+        break;
+    case EGamePlayerState::None: break;
     }
     if (state == EGamePlayerState::WithHuman || state == EGamePlayerState::InLobby) {
         QV_GameInfo* info = GameCreationSetting::SharedGameInfo();
         if (info && info->IsOnline && isUser) shown += " " + LocalizationInterface::GetLocalizedText("Menus/You");
     }
     // The avatar keeps its seat's colour and shape; a waiting seat is dimmed.
-    if (Avatar) Avatar->color = state == EGamePlayerState::Waiting ? UIDataSets::Color("Seat/Waiting") : engine::Color{1.f, 1.f, 1.f, 1.f};
+    if (Avatar)
+        Avatar->color =
+            state == EGamePlayerState::Waiting ? UIDataSets::Color("Seat/Waiting") : engine::Color{1.f, 1.f, 1.f, 1.f};
     PlayerName->color = tint;
     PlayerName->SetText(shown);
     if (state != EGamePlayerState::Waiting && state != EGamePlayerState::InLobby) ClockText->color = tint;
@@ -219,7 +230,8 @@ int GamePlayerUI::ChangeData(int index)
             ChangeState(CurrentState, WwwId, m_Name, false);
         }
         if (m_Index == 0 && m_IsHuman && !m_OnlinePlayer) RemoveButton->GetGameObject()->SetActive(false);
-        else if (m_Parent && !m_Parent->IsGameInfo() && CurrentState != EGamePlayerState::InLobby) RemoveButton->GetGameObject()->SetActive(true);
+        else if (m_Parent && !m_Parent->IsGameInfo() && CurrentState != EGamePlayerState::InLobby)
+            RemoveButton->GetGameObject()->SetActive(true);
     }
     return m_IsHuman ? -1 : static_cast<int>(m_AILevel);
 }
@@ -279,7 +291,8 @@ AddFriendItem* AddFriendItem::Build(engine::Transform* parent)
     auto* item = back->GetGameObject()->AddComponent<AddFriendItem>();
     item->Avatar = UiFactory::CreatePanel(back->GetTransform(), "Avatar", UIDataSets::Color("Accent"), 14.f);
     UiFactory::Place(item->Avatar->GetRectTransform(), 8.f, 6.f, 28.f, 28.f);
-    item->m_NameText = UiFactory::CreateText(back->GetTransform(), "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleLeft);
+    item->m_NameText = UiFactory::CreateText(back->GetTransform(), "", PageView::BodySize,
+                                             UIDataSets::Color("Text/Primary"), TextAnchor::MiddleLeft);
     item->m_NameText->GetGameObject()->SetName("Name");
     UiFactory::Place(item->m_NameText->GetRectTransform(), 46.f, 4.f, 300.f, 32.f);
     item->m_Button = PageView::LocButton(back->GetTransform(), "InviteButton", "Menus/Invite");

@@ -48,7 +48,8 @@ GameSettingsPanel* GameSettingsPanel::Build(engine::Transform* parent, EKind kin
         add(GameCreationSetting::Build<GameCreationMapsSettings>(rect, "GameCreationMapsSettings", 16.f, row, w));
         toggle("GameCreationUseTR63Settings", Toggle::UseTR63, "Menus/TR63Goal", EGameExtension::Ondrel);
         toggle("GameCreationOndrelPhaseSettings", Toggle::OndrelPhase, "Menus/OndrelPhase", EGameExtension::Ondrel);
-        toggle("GameCreationSoloChallengeDroviaSettings", Toggle::SoloChallengeDrovia, "Menus/DroviaExpansion", EGameExtension::Drovia);
+        toggle("GameCreationSoloChallengeDroviaSettings", Toggle::SoloChallengeDrovia, "Menus/DroviaExpansion",
+               EGameExtension::Drovia);
         toggle("GameCreationHestrelsSettings", Toggle::Hestrels, "Menus/HestrelsExpansion", EGameExtension::Hestrels);
         toggle("GameCreationExtendedStartSettings", Toggle::ExtendedStart, "Menus/ExtendedStart");
     } else {
@@ -87,25 +88,32 @@ GameSettingsPanel* GameSettingsPanel::Build(engine::Transform* parent, EKind kin
             ECorporationDeckId Corporation;
             EGameExtension Extension;
         };
-        const Deck projects[] = {{"Ondrel", "Menus/DeckOndrel", ECardDeckId::Ondrel, ECorporationDeckId::None, EGameExtension::Ondrel},
-                                 {"Drovia", "Menus/DeckDrovia", ECardDeckId::Drovia, ECorporationDeckId::None, EGameExtension::Drovia},
-                                 {"Brennic", "Menus/DeckBrennic", ECardDeckId::Brennic, ECorporationDeckId::None, EGameExtension::Brennic},
-                                 {"Trevan", "Menus/DeckTrevan", ECardDeckId::TrevanPromoPack, ECorporationDeckId::None, EGameExtension::TrevanPromoPack},
-                                 {"TrevanReplacement", "Menus/DeckTrevanReplacement", ECardDeckId::TrevanPromoPack_ReplacementCards,
-                                  ECorporationDeckId::None, EGameExtension::TrevanPromoPack},
-                                 {"Hestrels", "Menus/DeckHestrels", ECardDeckId::Hestrels, ECorporationDeckId::None, EGameExtension::Hestrels}};
-        const Deck corporations[] = {{"Ondrel", "Menus/DeckOndrel", ECardDeckId::Base, ECorporationDeckId::Ondrel, EGameExtension::Ondrel},
-                                     {"Drovia", "Menus/DeckDrovia", ECardDeckId::Base, ECorporationDeckId::Drovia, EGameExtension::Drovia},
-                                     {"Brennic", "Menus/DeckBrennic", ECardDeckId::Base, ECorporationDeckId::Brennic, EGameExtension::Brennic},
-                                     {"Trevan", "Menus/DeckTrevan", ECardDeckId::Base, ECorporationDeckId::TrevanPromoPack,
-                                      EGameExtension::TrevanPromoPack},
-                                     {"Hestrels", "Menus/DeckHestrels", ECardDeckId::Base, ECorporationDeckId::Hestrels, EGameExtension::Hestrels}};
-        auto buttons = [&](const char* prefix, const Deck* list, std::size_t count, Target target, float y, Transform* parentOf) {
+        const Deck projects[] = {
+            {"Ondrel", "Menus/DeckOndrel", ECardDeckId::Ondrel, ECorporationDeckId::None, EGameExtension::Ondrel},
+            {"Drovia", "Menus/DeckDrovia", ECardDeckId::Drovia, ECorporationDeckId::None, EGameExtension::Drovia},
+            {"Brennic", "Menus/DeckBrennic", ECardDeckId::Brennic, ECorporationDeckId::None, EGameExtension::Brennic},
+            {"Trevan", "Menus/DeckTrevan", ECardDeckId::TrevanPromoPack, ECorporationDeckId::None,
+             EGameExtension::TrevanPromoPack},
+            {"TrevanReplacement", "Menus/DeckTrevanReplacement", ECardDeckId::TrevanPromoPack_ReplacementCards,
+             ECorporationDeckId::None, EGameExtension::TrevanPromoPack},
+            {"Hestrels", "Menus/DeckHestrels", ECardDeckId::Hestrels, ECorporationDeckId::None,
+             EGameExtension::Hestrels}};
+        const Deck corporations[] = {
+            {"Ondrel", "Menus/DeckOndrel", ECardDeckId::Base, ECorporationDeckId::Ondrel, EGameExtension::Ondrel},
+            {"Drovia", "Menus/DeckDrovia", ECardDeckId::Base, ECorporationDeckId::Drovia, EGameExtension::Drovia},
+            {"Brennic", "Menus/DeckBrennic", ECardDeckId::Base, ECorporationDeckId::Brennic, EGameExtension::Brennic},
+            {"Trevan", "Menus/DeckTrevan", ECardDeckId::Base, ECorporationDeckId::TrevanPromoPack,
+             EGameExtension::TrevanPromoPack},
+            {"Hestrels", "Menus/DeckHestrels", ECardDeckId::Base, ECorporationDeckId::Hestrels,
+             EGameExtension::Hestrels}};
+        auto buttons = [&](const char* prefix, const Deck* list, std::size_t count, Target target, float y,
+                           Transform* parentOf) {
             const float each = (buttonsWidth - 4.f * static_cast<float>(count - 1)) / static_cast<float>(count);
             for (std::size_t i = 0; i < count; ++i) {
                 const Deck& deck = list[i];
-                listen(GameCreationExtensionCardsSettings::Build(parentOf, std::string(prefix) + deck.Name, labelWidth + static_cast<float>(i) * (each + 4.f),
-                                                                 y, each, target, deck.Card, deck.Corporation, deck.Extension, deck.Key));
+                listen(GameCreationExtensionCardsSettings::Build(
+                    parentOf, std::string(prefix) + deck.Name, labelWidth + static_cast<float>(i) * (each + 4.f), y,
+                    each, target, deck.Card, deck.Corporation, deck.Extension, deck.Key));
             }
         };
         label("Menus/AdditionalActionCards", 8.f);
@@ -120,7 +128,8 @@ GameSettingsPanel* GameSettingsPanel::Build(engine::Transform* parent, EKind kin
         draw->HighlightButtonPanel = highlight->GetGameObject();
         Text* each = PageView::Label(highlight, "Menus/HighlightDrawFrom", PageView::SmallSize, TextAnchor::MiddleLeft);
         UiFactory::Place(PageView::RectOf(each), 8.f, 2.f, labelWidth - 8.f, 32.f);
-        buttons("HighlightDraw_", corporations, std::size(corporations), Target::CorporationDrawHighlight, 2.f, highlight);
+        buttons("HighlightDraw_", corporations, std::size(corporations), Target::CorporationDrawHighlight, 2.f,
+                highlight);
         Button* done = PageView::LocButton(d, "AdditionalCardsDone", "Menus/Done");
         UiFactory::Place(PageView::RectOf(done), width - 16.f - 130.f, foldHeight - 40.f, 122.f, 32.f);
         done->OnClick().Subscribe([panel] { panel->ToggleAdditionalCards(); });

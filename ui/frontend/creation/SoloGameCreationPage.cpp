@@ -32,7 +32,8 @@ SoloGameCreationPage* SoloGameCreationPage::Build(engine::Transform* parent)
     PageView::PageHeading(w, "Menus/SoloGameTitle", 30.f, 14.f, 500.f);
     page->gameTitleManager = GameTitleManager::Build(w, 30.f, 64.f, width - 60.f);
     page->settingsPanel = GameSettingsPanel::Build(w, GameSettingsPanel::EKind::Solo, 30.f, 120.f, width - 60.f);
-    page->TxtError = UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Error"), TextAnchor::MiddleRight);
+    page->TxtError =
+        UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Error"), TextAnchor::MiddleRight);
     page->TxtError->GetGameObject()->SetName("TxtError");
     UiFactory::Place(page->TxtError->GetRectTransform(), 30.f, height - 100.f, width - 60.f, 30.f);
     Button* back = PageView::LocButton(w, "BackButton", "Menus/Back");
@@ -74,10 +75,14 @@ void SoloGameCreationPage::InitializePage()
     settingsPanel->Refresh(&s, true);
     TxtError->SetText("");
     ChangeCreateButtonState();
-    historyButton->SetInteractable(UIManager::Instance() && UIManager::Instance()->IsLoaded(EPage::LeaderboardSoloPage));
+    historyButton->SetInteractable(UIManager::Instance() &&
+                                   UIManager::Instance()->IsLoaded(EPage::LeaderboardSoloPage));
 }
 
-void SoloGameCreationPage::ChangeCreateButtonState() { createButton->SetInteractable(!gameTitleManager->ModifyingName); }
+void SoloGameCreationPage::ChangeCreateButtonState()
+{
+    createButton->SetInteractable(!gameTitleManager->ModifyingName);
+}
 
 void SoloGameCreationPage::OnGameHistoyClick()
 {
@@ -114,7 +119,8 @@ void SoloGameCreationPage::CreateGame()
     bool started = false;
     local.CreateGame(MakeSetup(), [&](const GameCreationResult& result) {
         if (!result.Ok) {
-            TxtError->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/CreateGameFailed"), result.Error));
+            TxtError->SetText(
+                Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/CreateGameFailed"), result.Error));
             return;
         }
         std::unique_ptr<QV_GameInfo> table = local.TakeTable();

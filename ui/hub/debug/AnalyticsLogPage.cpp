@@ -18,7 +18,8 @@ using namespace DiagnosticKit;
 
 // The analytics page.
 
-AnalyticsLogContentController* AnalyticsLogContentController::Build(engine::Transform* parent) {
+AnalyticsLogContentController* AnalyticsLogContentController::Build(engine::Transform* parent)
+{
     engine::Image* panel = F::CreatePanel(parent, "AnalyticsLogContent", UIDataSets::Color("Surface/Panel"), 0.f);
     panel->GetRectTransform()->Stretch();
     panel->GetGameObject()->SetActive(false);
@@ -47,12 +48,14 @@ AnalyticsLogContentController* AnalyticsLogContentController::Build(engine::Tran
     return c;
 }
 
-void AnalyticsLogContentController::OnDestroy() {
+void AnalyticsLogContentController::OnDestroy()
+{
     SetAnalyticsLog(nullptr);
     LogContentController::OnDestroy();
 }
 
-void AnalyticsLogContentController::SetAnalyticsLog(Analytics::AnalyticsLog* log) {
+void AnalyticsLogContentController::SetAnalyticsLog(Analytics::AnalyticsLog* log)
+{
     if (_analyticsLog) _analyticsLog->UnBind();
     _analyticsLog = log;
     if (!_analyticsLog) return;
@@ -75,20 +78,24 @@ void AnalyticsLogContentController::SetAnalyticsLog(Analytics::AnalyticsLog* log
     if (GetGameObject()->IsActiveInHierarchy()) Reload();
 }
 
-void AnalyticsLogContentController::UpdateSummary() {
+void AnalyticsLogContentController::UpdateSummary()
+{
     if (_messageLabel) _messageLabel->SetText(_analyticsLog ? Orvo::Format("{0} events", _analyticsLog->Size()) : "");
 }
 
-void AnalyticsLogContentController::Reload() {
+void AnalyticsLogContentController::Reload()
+{
     UpdateSummary();
     if (_tableView) _tableView->ReloadData();
 }
 
-void AnalyticsLogContentController::OnClearButtonClicked() {
+void AnalyticsLogContentController::OnClearButtonClicked()
+{
     if (_analyticsLog) _analyticsLog->Clear();
 }
 
-std::string AnalyticsLogContentController::DetailsOf(const Analytics::AnalyticsLog::Item& item) const {
+std::string AnalyticsLogContentController::DetailsOf(const Analytics::AnalyticsLog::Item& item) const
+{
     using Type = Analytics::AnalyticsLog::Item::PropertyType;
     std::string text = "<b>" + W::Escape(item.EventType) + "</b>\n";
     if (item.Properties)
@@ -103,14 +110,15 @@ std::string AnalyticsLogContentController::DetailsOf(const Analytics::AnalyticsL
             std::string id;
             for (char ch : raw)
                 if (ch != '<' && ch != '>') id += ch;
-            text += Orvo::Format("\n[ <color=#{0}>{1}</color> = <link={2}><u>{3}</u></link> ]", RGB(colour), W::Escape(name),
-                                 id, W::Escape(raw));
+            text += Orvo::Format("\n[ <color=#{0}>{1}</color> = <link={2}><u>{3}</u></link> ]", RGB(colour),
+                                 W::Escape(name), id, W::Escape(raw));
         }
     if (item.Details && !item.Details->empty()) text += "\n" + W::Escape(*item.Details);
     return text;
 }
 
-void AnalyticsLogContentController::OnCellSelected(int index) {
+void AnalyticsLogContentController::OnCellSelected(int index)
+{
     if (!_analyticsLog || index < 0 || index >= _analyticsLog->Size()) return;
     ShowDetails(DetailsOf(*_analyticsLog->ItemAtIndex(index)));
 }
@@ -119,7 +127,8 @@ void AnalyticsLogContentController::OnHyperlinkClicked(const std::string& linkId
 
 void AnalyticsLogContentController::OnSendFindMeButtonClicked() { Analytics::AnalyticsEvents::LogFindMeEvent(); }
 
-std::optional<std::string> AnalyticsLogContentController::OnExportToFileButtonClicked() {
+std::optional<std::string> AnalyticsLogContentController::OnExportToFileButtonClicked()
+{
     std::string body;
     if (_analyticsLog)
         for (int i = _analyticsLog->Size() - 1; i >= 0; --i)
@@ -127,15 +136,18 @@ std::optional<std::string> AnalyticsLogContentController::OnExportToFileButtonCl
     return WriteExport("AnalyticsLog.txt", body);
 }
 
-int AnalyticsLogContentController::GetNumberOfCellsInTableView(TableView&) {
+int AnalyticsLogContentController::GetNumberOfCellsInTableView(TableView&)
+{
     return _analyticsLog ? _analyticsLog->Size() : 0;
 }
 
-float AnalyticsLogContentController::GetHeightForCellIndexInTableView(TableView&, int) {
+float AnalyticsLogContentController::GetHeightForCellIndexInTableView(TableView&, int)
+{
     return LogTableViewCell::HeightFor(32.f, 40.f, 52.f);
 }
 
-TableViewCell* AnalyticsLogContentController::GetCellForIndexInTableView(TableView& table, int index) {
+TableViewCell* AnalyticsLogContentController::GetCellForIndexInTableView(TableView& table, int index)
+{
     auto* cell = dynamic_cast<AnalyticsLogTableViewCell*>(table.GetReusableCell("AnalyticsLogTableViewCell"));
     if (!cell) cell = AnalyticsLogTableViewCell::Build();
     if (_analyticsLog && index >= 0 && index < _analyticsLog->Size()) cell->SetItem(_analyticsLog->ItemAtIndex(index));

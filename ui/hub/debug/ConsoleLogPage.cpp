@@ -23,7 +23,8 @@ using namespace DiagnosticKit;
 
 // The console page.
 
-ConsoleContentController* ConsoleContentController::Build(engine::Transform* parent) {
+ConsoleContentController* ConsoleContentController::Build(engine::Transform* parent)
+{
     engine::Image* panel = F::CreatePanel(parent, "ConsoleContent", UIDataSets::Color("Surface/Panel"), 0.f);
     panel->GetRectTransform()->Stretch();
     panel->GetGameObject()->SetActive(false);
@@ -54,7 +55,8 @@ ConsoleContentController* ConsoleContentController::Build(engine::Transform* par
     return c;
 }
 
-void ConsoleContentController::Start() {
+void ConsoleContentController::Start()
+{
     LogContentController::Start();
     const bool tracking = Foundation::KeyValueStore::TrackKeyValueStoreUsage();
     if (_keyValueStoreButton) _keyValueStoreButton->GetGameObject()->SetActive(tracking);
@@ -64,12 +66,14 @@ void ConsoleContentController::Start() {
     if (_severityLabel) _severityLabel->SetText(Orvo::Format("Verbose: {0}", VerbosityName(_verbosity)));
 }
 
-void ConsoleContentController::OnDestroy() {
+void ConsoleContentController::OnDestroy()
+{
     SetConsole(nullptr);
     LogContentController::OnDestroy();
 }
 
-void ConsoleContentController::SetConsole(Foundation::Console* console) {
+void ConsoleContentController::SetConsole(Foundation::Console* console)
+{
     if (_console) _console->UnBind();
     _console = console;
     if (!_console) return;
@@ -106,7 +110,8 @@ void ConsoleContentController::SetConsole(Foundation::Console* console) {
     }
 }
 
-void ConsoleContentController::Count(const Item& item, int by) {
+void ConsoleContentController::Count(const Item& item, int by)
+{
     switch (item.Verbosity) {
     case Verbosity::DEBUG:
     case Verbosity::INFO: _infosCount += by; break;
@@ -116,55 +121,65 @@ void ConsoleContentController::Count(const Item& item, int by) {
     }
 }
 
-void ConsoleContentController::Recount() {
+void ConsoleContentController::Recount()
+{
     _infosCount = _warningsCount = _errorsCount = 0;
     if (!_console) return;
     for (std::size_t i = 0; i < _console->Size(); ++i) Count(_console->ItemAtIndex(i), 1);
 }
 
-void ConsoleContentController::Refilter() {
+void ConsoleContentController::Refilter()
+{
     _items.clear();
     if (!_console) return;
     for (std::size_t i = 0; i < _console->Size(); ++i)
         if (_console->ItemAtIndex(i).Verbosity >= _verbosity) _items.push_back(i);
 }
 
-int ConsoleContentController::FilteredIndexOf(std::size_t logIndex) const {
+int ConsoleContentController::FilteredIndexOf(std::size_t logIndex) const
+{
     for (std::size_t k = 0; k < _items.size(); ++k)
         if (_items[k] == logIndex) return static_cast<int>(k);
     return -1;
 }
 
-void ConsoleContentController::UpdateSummary() {
+void ConsoleContentController::UpdateSummary()
+{
     if (!_messageLabel) return;
-    _messageLabel->SetText(_console ? Orvo::Format("Info: {0}  <color=#EA9D00>Warning: {1}</color>  <color=#FF2E00>Error: {2}</color>",
-                                                   _infosCount, _warningsCount, _errorsCount)
-                                    : std::string());
+    _messageLabel->SetText(
+        _console ? Orvo::Format("Info: {0}  <color=#EA9D00>Warning: {1}</color>  <color=#FF2E00>Error: {2}</color>",
+                                _infosCount, _warningsCount, _errorsCount)
+                 : std::string());
 }
 
-void ConsoleContentController::Reload() {
+void ConsoleContentController::Reload()
+{
     Refilter();
     UpdateSummary();
     if (_tableView) _tableView->ReloadData();
 }
 
-void ConsoleContentController::OnClearButtonClicked() {
+void ConsoleContentController::OnClearButtonClicked()
+{
     if (_console) _console->Clear();
 }
 
-void ConsoleContentController::OnServeritySliderValueChanged(float value) {
+void ConsoleContentController::OnServeritySliderValueChanged(float value)
+{
     _verbosity = VerbosityOf(value);
     if (_severityLabel) _severityLabel->SetText(Orvo::Format("Verbose: {0}", VerbosityName(_verbosity)));
     Reload();
 }
 
-void ConsoleContentController::OnCellSelected(int index) {
+void ConsoleContentController::OnCellSelected(int index)
+{
     if (!_console || index < 0 || index >= static_cast<int>(_items.size())) return;
     const Item& item = _console->ItemAtIndex(_items[static_cast<std::size_t>(index)]);
     ShowDetails(W::Escape("\n\n" + item.CompleteLogString + "\n\n" + item.CompleteStackTrace));
 }
 
-std::string ConsoleContentController::KeyValueStoreText() {
+std::string ConsoleContentController::KeyValueStoreText()
+{
     using KVS = Foundation::KeyValueStore;
     std::string text = "\n<b>Key Value Store</b>\n";
     for (const auto& [key, type] : KVS::Keys()) {
@@ -189,22 +204,27 @@ void ConsoleContentController::OnKeyValueStoreButtonClicked() { ShowDetails(KeyV
 
 void ConsoleContentController::OnDeleteAllButtonClicked() { Foundation::KeyValueStore::DeleteAll(); }
 
-void ConsoleContentController::RevealLogFileInFinderButtonClicked() {
+void ConsoleContentController::RevealLogFileInFinderButtonClicked()
+{
     if (DiagnosticPages::RevealInFinder)
-        DiagnosticPages::RevealInFinder((fs::path(engine::Application::GetPersistentDataPath()) / "Player.log").string());
+        DiagnosticPages::RevealInFinder(
+            (fs::path(engine::Application::GetPersistentDataPath()) / "Player.log").string());
 }
 
-void ConsoleContentController::RevealLocalFilesInFinderButtonClicked() {
+void ConsoleContentController::RevealLocalFilesInFinderButtonClicked()
+{
     if (DiagnosticPages::RevealInFinder) DiagnosticPages::RevealInFinder(engine::Application::GetPersistentDataPath());
 }
 
 int ConsoleContentController::GetNumberOfCellsInTableView(TableView&) { return static_cast<int>(_items.size()); }
 
-float ConsoleContentController::GetHeightForCellIndexInTableView(TableView&, int) {
+float ConsoleContentController::GetHeightForCellIndexInTableView(TableView&, int)
+{
     return LogTableViewCell::HeightFor(52.f, 60.f, 72.f);
 }
 
-TableViewCell* ConsoleContentController::GetCellForIndexInTableView(TableView& table, int index) {
+TableViewCell* ConsoleContentController::GetCellForIndexInTableView(TableView& table, int index)
+{
     auto* cell = dynamic_cast<ConsoleTableViewCell*>(table.GetReusableCell("ConsoleTableViewCell"));
     if (!cell) cell = ConsoleTableViewCell::Build();
     if (_console && index >= 0 && index < static_cast<int>(_items.size()))

@@ -21,7 +21,8 @@ namespace SS = Network::ScalableServer;
 
 // Cells.
 
-void LogTableViewCell::Paint(Verbosity verbosity, bool bubbleOnly) {
+void LogTableViewCell::Paint(Verbosity verbosity, bool bubbleOnly)
+{
     engine::Color bubble = _defaultBubbleColor, text = _defaultTextColor;
     for (const auto& s : _bubbleColorSettings)
         if (s.severity == verbosity) {
@@ -34,7 +35,8 @@ void LogTableViewCell::Paint(Verbosity verbosity, bool bubbleOnly) {
     if (_stackLabel) _stackLabel->color = text;
 }
 
-float LogTableViewCell::HeightFor(float small, float regular, float big) {
+float LogTableViewCell::HeightFor(float small, float regular, float big)
+{
     switch (DisplayPreferences::Current().GetInterfaceDisplayMode()) {
     case DisplayPreferences::DisplayMode::Small: return small;
     case DisplayPreferences::DisplayMode::Big: return big;
@@ -45,7 +47,8 @@ float LogTableViewCell::HeightFor(float small, float regular, float big) {
 namespace {
 
 template <typename Cell>
-Cell* BuildCell(const std::string& name, bool withStack) {
+Cell* BuildCell(const std::string& name, bool withStack)
+{
     engine::RectTransform* r = F::CreateRect(name, nullptr);
     auto* cell = r->GetGameObject()->AddComponent<Cell>();
     cell->_reuseIdentifier = name;
@@ -86,9 +89,13 @@ Cell* BuildCell(const std::string& name, bool withStack) {
 
 }  // namespace
 
-ConsoleTableViewCell* ConsoleTableViewCell::Build() { return BuildCell<ConsoleTableViewCell>("ConsoleTableViewCell", true); }
+ConsoleTableViewCell* ConsoleTableViewCell::Build()
+{
+    return BuildCell<ConsoleTableViewCell>("ConsoleTableViewCell", true);
+}
 
-std::string ConsoleTableViewCell::RowText(const Foundation::Console::Item& item) {
+std::string ConsoleTableViewCell::RowText(const Foundation::Console::Item& item)
+{
     const std::string message = item.CorvLoggerMessage.value_or(std::string());
     if (message.empty()) return W::Escape(item.CompleteLogString);
     std::string shortForm = message.substr(0, message.find('\n'));
@@ -96,18 +103,21 @@ std::string ConsoleTableViewCell::RowText(const Foundation::Console::Item& item)
     return "<b>[" + W::Escape(item.CorvLoggerModule.value_or(std::string())) + "]</b> " + W::Escape(shortForm);
 }
 
-void ConsoleTableViewCell::SetItem(const Foundation::Console::Item& item) {
+void ConsoleTableViewCell::SetItem(const Foundation::Console::Item& item)
+{
     Item = item;
     if (_messageLabel) _messageLabel->SetText(RowText(item));
     if (_stackLabel) _stackLabel->SetText(item.TopOfStackTrace.value_or(std::string()));
     Paint(item.Verbosity, false);
 }
 
-AnalyticsLogTableViewCell* AnalyticsLogTableViewCell::Build() {
+AnalyticsLogTableViewCell* AnalyticsLogTableViewCell::Build()
+{
     return BuildCell<AnalyticsLogTableViewCell>("AnalyticsLogTableViewCell", false);
 }
 
-void AnalyticsLogTableViewCell::SetItem(const Analytics::AnalyticsLog::ItemPtr& item) {
+void AnalyticsLogTableViewCell::SetItem(const Analytics::AnalyticsLog::ItemPtr& item)
+{
     Item = item;
     if (!item) return;
     std::string text = "<b>" + W::Escape(item->EventType) + "</b>";
@@ -116,13 +126,15 @@ void AnalyticsLogTableViewCell::SetItem(const Analytics::AnalyticsLog::ItemPtr& 
     Paint(item->Severity, false);
 }
 
-std::string ScalableServerLogTableViewCell::ReuseIdentifierFor(ItemType type) {
+std::string ScalableServerLogTableViewCell::ReuseIdentifierFor(ItemType type)
+{
     return type == ItemType::RequestReceived ? "ScalableServerLogTableViewCellReceived"
            : type == ItemType::Message       ? "ScalableServerLogTableViewCellMessage"
                                              : "ScalableServerLogTableViewCellSent";
 }
 
-ScalableServerLogTableViewCell* ScalableServerLogTableViewCell::Build(ItemType type) {
+ScalableServerLogTableViewCell* ScalableServerLogTableViewCell::Build(ItemType type)
+{
     const std::string name = ReuseIdentifierFor(type);
     engine::RectTransform* r = F::CreateRect(name, nullptr);
     auto* cell = r->GetGameObject()->AddComponent<ScalableServerLogTableViewCell>();
@@ -139,7 +151,8 @@ ScalableServerLogTableViewCell* ScalableServerLogTableViewCell::Build(ItemType t
     header->SetOffsetMin({10.f, -24.f});
     header->SetOffsetMax({-10.f, -2.f});
     cell->_header = header;
-    engine::Text* name_ = F::CreateText(header, "", 13, UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
+    engine::Text* name_ =
+        F::CreateText(header, "", 13, UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
     name_->GetGameObject()->SetName("RequestNameLabel");
     name_->fontStyle = engine::Text::FontStyle::Bold;
     name_->supportRichText = false;
@@ -147,7 +160,8 @@ ScalableServerLogTableViewCell* ScalableServerLogTableViewCell::Build(ItemType t
     name_->GetRectTransform()->SetOffsetMin({0.f, 0.f});
     name_->GetRectTransform()->SetOffsetMax({0.f, 0.f});
     cell->_requestNameLabel = name_;
-    engine::Text* packet = F::CreateText(header, "", 12, UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleRight);
+    engine::Text* packet =
+        F::CreateText(header, "", 12, UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleRight);
     packet->GetGameObject()->SetName("PacketIdLabel");
     packet->GetRectTransform()->SetAnchors({0.7f, 0.f}, {1.f, 1.f});
     packet->GetRectTransform()->SetOffsetMin({0.f, 0.f});
@@ -175,7 +189,8 @@ ScalableServerLogTableViewCell* ScalableServerLogTableViewCell::Build(ItemType t
     return cell;
 }
 
-std::string ScalableServerLogTableViewCell::PacketIdText(const SS::ScalableServerLog::Item& item) {
+std::string ScalableServerLogTableViewCell::PacketIdText(const SS::ScalableServerLog::Item& item)
+{
     const std::string id = item.PacketId ? std::to_string(*item.PacketId) : std::string();
     switch (item.Type) {
     case ItemType::RequestToBeSent: return "(->) #" + id;
@@ -184,7 +199,8 @@ std::string ScalableServerLogTableViewCell::PacketIdText(const SS::ScalableServe
     }
 }
 
-float ScalableServerLogTableViewCell::MeasureHeight(const SS::ScalableServerLog::Item& item, float width) {
+float ScalableServerLogTableViewCell::MeasureHeight(const SS::ScalableServerLog::Item& item, float width)
+{
     constexpr float header = 26.f, footer = 6.f;
     if (item.Summary.empty()) return header + footer;
     const float textWidth = std::max(40.f, width * 0.8f - 20.f);
@@ -201,17 +217,20 @@ float ScalableServerLogTableViewCell::MeasureHeight(const SS::ScalableServerLog:
     return header + footer + lines * metrics.LineHeight(13.f);
 }
 
-void ScalableServerLogTableViewCell::SetItem(const SS::ScalableServerLog::Item& item) {
+void ScalableServerLogTableViewCell::SetItem(const SS::ScalableServerLog::Item& item)
+{
     Item = item;
     if (_requestNameLabel)
-        _requestNameLabel->SetText(Orvo::Format("{0} ({1})", item.RequestName.value_or(std::string()),
-                                                item.RequestNumber ? std::to_string(*item.RequestNumber) : std::string()));
+        _requestNameLabel->SetText(
+            Orvo::Format("{0} ({1})", item.RequestName.value_or(std::string()),
+                         item.RequestNumber ? std::to_string(*item.RequestNumber) : std::string()));
     if (_summaryLabel) _summaryLabel->SetText(item.Summary);
     if (_packetIdLabel) _packetIdLabel->SetText(PacketIdText(item));
     Paint(item.Verbosity, true);
 }
 
-void ScalableServerLogTableViewCell::Update() {
+void ScalableServerLogTableViewCell::Update()
+{
     if (!Item || !_packetIdLabel) return;
     // The row follows its request's progress without a reload: the log's current state of the same packet.
     if (Log && Item->PacketId) {

@@ -30,7 +30,8 @@ namespace fs = std::filesystem;
 
 namespace DiagnosticKit {
 
-const char* VerbosityName(Verbosity v) {
+const char* VerbosityName(Verbosity v)
+{
     switch (v) {
     case Verbosity::DEBUG: return "DEBUG";
     case Verbosity::INFO: return "INFO";
@@ -41,7 +42,8 @@ const char* VerbosityName(Verbosity v) {
     return "";
 }
 
-Verbosity VerbosityOf(float value) {
+Verbosity VerbosityOf(float value)
+{
     const int v = std::clamp(static_cast<int>(value), 0, 4);
     return static_cast<Verbosity>(v);
 }
@@ -56,7 +58,8 @@ public:
     std::vector<engine::WeakRef<engine::RectTransform>> below;
 
 protected:
-    void LateUpdate() override {
+    void LateUpdate() override
+    {
         auto* own = dynamic_cast<engine::RectTransform*>(GetTransform());
         if (!own) return;
         const float width = own->GetSize().x;
@@ -86,7 +89,8 @@ private:
 };
 
 Frame BuildFrame(engine::Transform* parent, const std::string& name, LogContentController* controller,
-                 engine::RectTransform* root) {
+                 engine::RectTransform* root)
+{
     (void)parent;
     Frame f;
     f.root = root;
@@ -118,9 +122,11 @@ Frame BuildFrame(engine::Transform* parent, const std::string& name, LogContentC
     sr->SetAnchors({0.f, 0.f}, {1.f, 1.f});
     sr->SetOffsetMin({8.f, 8.f});
     sr->SetOffsetMax({-8.f, -52.f});
-    engine::Text* text = F::CreateText(content, "", 13, UIDataSets::Color("Text/Primary"), engine::TextAnchor::UpperLeft);
+    engine::Text* text =
+        F::CreateText(content, "", 13, UIDataSets::Color("Text/Primary"), engine::TextAnchor::UpperLeft);
     text->GetGameObject()->SetName("DetailsLabel");
-    text->GetGameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    text->GetGameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
     controller->_detailsLabel = text;
     engine::Button* close = W::Button(dr, "CloseDetailsButton", "Hub.Debug.CloseDetails", 8.f, 8.f, 120.f, 36.f);
     controller->_detailsContent = details->GetGameObject();
@@ -132,15 +138,17 @@ Frame BuildFrame(engine::Transform* parent, const std::string& name, LogContentC
     return f;
 }
 
-engine::Button* ControlButton(engine::RectTransform* controls, const std::string& name, const std::string& key, float& x,
-                              float width) {
+engine::Button* ControlButton(engine::RectTransform* controls, const std::string& name, const std::string& key,
+                              float& x, float width)
+{
     engine::Button* b = W::Button(controls, name, key, x, 0.f, width, 36.f);
     x += width + 8.f;
     return b;
 }
 
 engine::Slider* SeveritySlider(engine::RectTransform* controls, float& x, engine::WeakRef<engine::Text>& label,
-                               float value) {
+                               float value)
+{
     label = W::Label(controls, "SeverityLabel", "", 14, x, 0.f, 150.f, 36.f, engine::TextAnchor::MiddleLeft);
     x += 156.f;
     engine::Slider* slider = F::CreateSlider(controls, 0.f, 4.f, value);
@@ -151,7 +159,8 @@ engine::Slider* SeveritySlider(engine::RectTransform* controls, float& x, engine
 }
 
 // The export's header lines: product, version, engine, online layer, date, and an empty line.
-std::string ExportHeader() {
+std::string ExportHeader()
+{
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -166,7 +175,8 @@ std::string ExportHeader() {
 }
 
 // Writes an export; the path, or none (logged) when the file cannot be made.
-std::optional<std::string> WriteExport(const std::string& fileName, const std::string& body) {
+std::optional<std::string> WriteExport(const std::string& fileName, const std::string& body)
+{
     std::error_code ec;
     const fs::path folder = DiagnosticPages::ExportFolder();
     fs::create_directories(folder, ec);
@@ -179,7 +189,8 @@ std::optional<std::string> WriteExport(const std::string& fileName, const std::s
     return path.string();
 }
 
-void DefaultReveal(const std::string& path) {
+void DefaultReveal(const std::string& path)
+{
     // The path is the application's own file or folder; it is passed as one argument, never through a shell.
     std::string target = fs::is_directory(path) ? path : fs::path(path).parent_path().string();
     std::vector<char*> argv = {const_cast<char*>("xdg-open"), target.data(), nullptr};

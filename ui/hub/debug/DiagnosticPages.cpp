@@ -25,9 +25,11 @@ std::function<void(const std::string&)> RevealInFinder = &DefaultReveal;
 
 std::string ExportFolder() { return (fs::path(engine::Application::GetPersistentDataPath()) / "Debug").string(); }
 
-bool IsSecretKey(const std::string& key) {
+bool IsSecretKey(const std::string& key)
+{
     std::string lower = key;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (key == Network::OAuthGate::kRefreshTokensKey) return true;
     for (const char* part : {"token", "secret", "password", "keymaterial", "key_material", "installationkey", "cipher"})
         if (lower.find(part) != std::string::npos) return true;
@@ -38,7 +40,8 @@ bool IsSecretKey(const std::string& key) {
 
 // The shared controller.
 
-void LogContentController::Awake() {
+void LogContentController::Awake()
+{
     if (_tableView) {
         _tableView->SetDataSource(this);
         engine::WeakRef<LogContentController> self(this);
@@ -48,31 +51,36 @@ void LogContentController::Awake() {
     }
 }
 
-void LogContentController::Start() {
+void LogContentController::Start()
+{
     SetDisplayedContent(ContentType::Log);
     if (_tableView) _tableView->SetScrollingStartingOrder(TableView::ScrollAnchor::Bottom);
     Reload();
 }
 
-void LogContentController::OnDestroy() {
+void LogContentController::OnDestroy()
+{
     if (_tableView) {
         _tableView->OnCellSelected.Unsubscribe(m_Selected);
         _tableView->SetDataSource(nullptr);
     }
 }
 
-void LogContentController::SetDisplayedContent(std::optional<ContentType> content) {
+void LogContentController::SetDisplayedContent(std::optional<ContentType> content)
+{
     _displayedContent = content;
     if (_logContent) _logContent->SetActive(content == ContentType::Log);
     if (_detailsContent) _detailsContent->SetActive(content == ContentType::Details);
 }
 
-void LogContentController::OnCloseDetailsButtonClicked() {
+void LogContentController::OnCloseDetailsButtonClicked()
+{
     if (_detailsLabel) _detailsLabel->SetText("");
     SetDisplayedContent(ContentType::Log);
 }
 
-void LogContentController::ShowDetails(const std::string& text) {
+void LogContentController::ShowDetails(const std::string& text)
+{
     if (_detailsLabel) _detailsLabel->SetText(text);
     SetDisplayedContent(ContentType::Details);
 }
@@ -80,49 +88,55 @@ void LogContentController::ShowDetails(const std::string& text) {
 // The hub tabs.
 
 template <typename Controller>
-void LogContent<Controller>::DisposeDisplayedContent() {
+void LogContent<Controller>::DisposeDisplayedContent()
+{
     if (_root) engine::Object::Destroy(_root.Get());
     _root.Reset();
     _controller.Reset();
 }
 
-void ConsoleContent::LoadDisplayedContent(DisplayMode mode) {
+void ConsoleContent::LoadDisplayedContent(DisplayMode mode)
+{
     if (_root || _controller) return;
     auto* c = LoadFromSkin<ConsoleContentController>(&CommunityHubSkin::consoleContentPrefabs,
-                                                    &CommunityHubSkin::consoleContentIcons, mode,
-                                                    "Incomplete ConsoleContentContent Prefab");
+                                                     &CommunityHubSkin::consoleContentIcons, mode,
+                                                     "Incomplete ConsoleContentContent Prefab");
     if (!c) return DisposeDisplayedContent();
     _controller = c;
     c->SetConsole(m_Console);
 }
 
-void ConsoleContent::OnTabSelected() {
+void ConsoleContent::OnTabSelected()
+{
     if (_controller) _controller->Reload();
 }
 
-void AnalyticsLogContent::LoadDisplayedContent(DisplayMode mode) {
+void AnalyticsLogContent::LoadDisplayedContent(DisplayMode mode)
+{
     if (_root || _controller) return;
     auto* c = LoadFromSkin<AnalyticsLogContentController>(&CommunityHubSkin::analyticsLogContentPrefabs,
-                                                         &CommunityHubSkin::analyticsLogContentIcons, mode,
-                                                         "Incomplete AnalyticsLogContent Prefab");
+                                                          &CommunityHubSkin::analyticsLogContentIcons, mode,
+                                                          "Incomplete AnalyticsLogContent Prefab");
     if (!c) return DisposeDisplayedContent();
     _controller = c;
     Analytics::AnalyticsManager* manager = Analytics::AnalyticsManager::Instance();
     c->SetAnalyticsLog(manager ? manager->GetAnalyticsLog() : nullptr);
 }
 
-void ScalableServerLogContent::LoadDisplayedContent(DisplayMode mode) {
+void ScalableServerLogContent::LoadDisplayedContent(DisplayMode mode)
+{
     if (_root || _controller) return;
     auto* c = LoadFromSkin<ScalableServerLogContentController>(&CommunityHubSkin::scalableServerLogContentPrefabs,
-                                                              &CommunityHubSkin::scalableServerLogContentIcons, mode,
-                                                              "Incomplete ScalableServerLogContent Prefab");
+                                                               &CommunityHubSkin::scalableServerLogContentIcons, mode,
+                                                               "Incomplete ScalableServerLogContent Prefab");
     if (!c) return DisposeDisplayedContent();
     _controller = c;
     HubOnlineServices* services = HubOnlineServices::Current();
     c->SetScalableServerLog(services ? services->Server().GetScalableServerLog() : nullptr, services);
 }
 
-void ScalableServerLogContent::OnTabSelected() {
+void ScalableServerLogContent::OnTabSelected()
+{
     if (_controller) _controller->Reload();
 }
 
@@ -130,7 +144,8 @@ template class LogContent<ConsoleContentController>;
 template class LogContent<AnalyticsLogContentController>;
 template class LogContent<ScalableServerLogContentController>;
 
-void DiagnosticPages::FillSkin(CommunityHubSkin& skin) {
+void DiagnosticPages::FillSkin(CommunityHubSkin& skin)
+{
     skin.consoleContentPrefabs.generic = [](engine::Transform* parent) {
         return ConsoleContentController::Build(parent)->GetGameObject();
     };
@@ -147,7 +162,8 @@ void DiagnosticPages::FillSkin(CommunityHubSkin& skin) {
 
 // The set of pages.
 
-HubDebugPages::HubDebugPages(const Fennick::RuntimeConfig::DebugToolsParameters& parameters) {
+HubDebugPages::HubDebugPages(const Fennick::RuntimeConfig::DebugToolsParameters& parameters)
+{
     if (parameters.enableConsole) {
         m_Console = std::make_unique<Foundation::Console>(parameters.consoleSize);
         m_Console->StartListening();
@@ -158,12 +174,14 @@ HubDebugPages::HubDebugPages(const Fennick::RuntimeConfig::DebugToolsParameters&
     if (parameters.enableAnalytics) m_AnalyticsLog = std::make_unique<AnalyticsLogContent>();
 }
 
-HubDebugPages::~HubDebugPages() {
+HubDebugPages::~HubDebugPages()
+{
     for (CommunityHubContent* page : Pages()) page->DisposeDisplayedContent();
     if (m_Console) m_Console->StopListening();
 }
 
-std::vector<CommunityHubContent*> HubDebugPages::Pages() const {
+std::vector<CommunityHubContent*> HubDebugPages::Pages() const
+{
     std::vector<CommunityHubContent*> pages;
     if (m_ConsolePage) pages.push_back(m_ConsolePage.get());
     if (m_CommandRoom) pages.push_back(m_CommandRoom.get());
@@ -172,15 +190,18 @@ std::vector<CommunityHubContent*> HubDebugPages::Pages() const {
     return pages;
 }
 
-void HubDebugPages::AddTo(CommunityHub& hub) {
+void HubDebugPages::AddTo(CommunityHub& hub)
+{
     for (CommunityHubContent* page : Pages()) hub.AddContent(page);
 }
 
-void HubDebugPages::RemoveFrom(CommunityHub& hub) {
+void HubDebugPages::RemoveFrom(CommunityHub& hub)
+{
     for (CommunityHubContent* page : Pages()) hub.RemoveContent(page);
 }
 
-void HubDebugPages::Update() {
+void HubDebugPages::Update()
+{
     if (m_Console) m_Console->HandleThreadedLogMessages();
 }
 

@@ -129,7 +129,8 @@ public:
     using Item = Foundation::Console::Item;
     engine::WeakRef<engine::Text> _severityLabel;
     engine::WeakRef<engine::Slider> _severitySlider;
-    engine::WeakRef<engine::Button> _keyValueStoreButton, _deleteAllButton, _revealLogFileButton, _revealLocalFilesButton;
+    engine::WeakRef<engine::Button> _keyValueStoreButton, _deleteAllButton, _revealLogFileButton,
+        _revealLocalFilesButton;
 
     static ConsoleContentController* Build(engine::Transform* parent);
     Foundation::Console* GetConsole() const { return _console; }

@@ -27,13 +27,15 @@ namespace SS = Network::ScalableServer;
 
 namespace {
 
-std::string TwoDecimals(double seconds) {
+std::string TwoDecimals(double seconds)
+{
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.1f", seconds);
     return buffer;
 }
 
-std::string Clock(std::chrono::seconds left) {
+std::string Clock(std::chrono::seconds left)
+{
     const long long s = std::max<long long>(0, left.count());
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", (s / 3600) % 24, (s / 60) % 60, s % 60);
@@ -42,7 +44,8 @@ std::string Clock(std::chrono::seconds left) {
 
 }  // namespace
 
-OnlineCommandRoomContentController* OnlineCommandRoomContentController::Build(engine::Transform* parent) {
+OnlineCommandRoomContentController* OnlineCommandRoomContentController::Build(engine::Transform* parent)
+{
     engine::Image* panel = F::CreatePanel(parent, "OnlineCommandRoomContent", UIDataSets::Color("Surface/Panel"), 0.f);
     engine::RectTransform* r = panel->GetRectTransform();
     r->Stretch();
@@ -64,7 +67,8 @@ OnlineCommandRoomContentController* OnlineCommandRoomContentController::Build(en
     };
     auto row = [&](const char* key, engine::WeakRef<engine::Image>* a, engine::WeakRef<engine::Image>* b,
                    engine::WeakRef<engine::Text>& label, float height = 20.f) {
-        W::LocLabel(r, std::string(key).substr(std::string(key).rfind('.') + 1) + "Title", key, 14, 16.f, y, 150.f, 24.f);
+        W::LocLabel(r, std::string(key).substr(std::string(key).rfind('.') + 1) + "Title", key, 14, 16.f, y, 150.f,
+                    24.f);
         float x = 170.f;
         for (auto* indicator : {a, b}) {
             if (!indicator) continue;
@@ -80,9 +84,11 @@ OnlineCommandRoomContentController* OnlineCommandRoomContentController::Build(en
         y += 24.f + height + 8.f;
     };
     row("Hub.CommandRoom.Network", &c->_networkIndicator, nullptr, c->_networkStatusLabel);
-    row("Hub.CommandRoom.Tokens", &c->_publicScopeTokenIndicator, &c->_privateScopeTokenIndicator, c->_oauthStatusLabel, 36.f);
+    row("Hub.CommandRoom.Tokens", &c->_publicScopeTokenIndicator, &c->_privateScopeTokenIndicator, c->_oauthStatusLabel,
+        36.f);
     row("Hub.CommandRoom.Connection", &c->_serverConnectionIndicator, nullptr, c->_serverConnectionStatusLabel);
-    row("Hub.CommandRoom.Authentication", &c->_serverAuthenticationIndicator, nullptr, c->_serverAuthenticationStatusLabel);
+    row("Hub.CommandRoom.Authentication", &c->_serverAuthenticationIndicator, nullptr,
+        c->_serverAuthenticationStatusLabel);
     row("Hub.CommandRoom.Heartbeat", &c->_serverHeartbeatIndicator, nullptr, c->_serverHeartbeatStatusLabel, 36.f);
     row("Hub.CommandRoom.Lobby", &c->_serverLobbyIndicator, nullptr, c->_serverLobbyStatusLabel);
     c->_serverConnectionStatusLabel->supportRichText = true;
@@ -105,13 +111,14 @@ OnlineCommandRoomContentController* OnlineCommandRoomContentController::Build(en
     across(standard, y, 36.f);
     engine::Button* host = W::Button(standard, "HostButton", "", 0.f, 0.f, 300.f, 36.f);
     UI::PageView::RectOf(host)->Stretch();
-    c->_scalableServerEnvironmentStandardHostLabel =
-        W::Label(UI::PageView::RectOf(host), "HostLabel", "", 14, 8.f, 0.f, 284.f, 36.f, engine::TextAnchor::MiddleCenter);
+    c->_scalableServerEnvironmentStandardHostLabel = W::Label(UI::PageView::RectOf(host), "HostLabel", "", 14, 8.f, 0.f,
+                                                              284.f, 36.f, engine::TextAnchor::MiddleCenter);
     UI::PageView::RectOf(c->_scalableServerEnvironmentStandardHostLabel.Get())->Stretch();
     c->_scalableServerEnvironmentStandardContainer = standard->GetGameObject();
     engine::RectTransform* custom = F::CreateRect("CustomContainer", r);
     across(custom, y, 36.f);
-    c->_scalableServerEnvironmentCustomHostInputField = W::Field(custom, "HostInputField", "Hub.CommandRoom.HostPlaceholder", 0.f, 0.f, 300.f, 36.f);
+    c->_scalableServerEnvironmentCustomHostInputField =
+        W::Field(custom, "HostInputField", "Hub.CommandRoom.HostPlaceholder", 0.f, 0.f, 300.f, 36.f);
     UI::PageView::RectOf(c->_scalableServerEnvironmentCustomHostInputField.Get())->Stretch();
     c->_scalableServerEnvironmentCustomContainer = custom->GetGameObject();
     y += 52.f;
@@ -161,10 +168,11 @@ OnlineCommandRoomContentController* OnlineCommandRoomContentController::Build(en
     return c;
 }
 
-void OnlineCommandRoomContentController::Start() {
-    for (auto* dot : {&_networkIndicator, &_publicScopeTokenIndicator, &_privateScopeTokenIndicator,
-                      &_serverConnectionIndicator, &_serverAuthenticationIndicator, &_serverHeartbeatIndicator,
-                      &_serverLobbyIndicator})
+void OnlineCommandRoomContentController::Start()
+{
+    for (auto* dot :
+         {&_networkIndicator, &_publicScopeTokenIndicator, &_privateScopeTokenIndicator, &_serverConnectionIndicator,
+          &_serverAuthenticationIndicator, &_serverHeartbeatIndicator, &_serverLobbyIndicator})
         if (*dot) (*dot)->color = _unavailableColor;
     _scalableServerEnvironments.clear();
     std::vector<std::string> names;
@@ -187,7 +195,8 @@ void OnlineCommandRoomContentController::Start() {
     if (_onApplicationPauseToggleButton) _onApplicationPauseToggleButton->SetIsOn(_onApplicationPause);
 }
 
-void OnlineCommandRoomContentController::ShowCurrentHost() {
+void OnlineCommandRoomContentController::ShowCurrentHost()
+{
     HubOnlineServices* services = HubOnlineServices::Current();
     if (services && _scalableServerEnvironmentStandardHostLabel)
         _scalableServerEnvironmentStandardHostLabel->SetText(
@@ -196,12 +205,14 @@ void OnlineCommandRoomContentController::ShowCurrentHost() {
     if (_scalableServerEnvironmentCustomContainer) _scalableServerEnvironmentCustomContainer->SetActive(false);
 }
 
-void OnlineCommandRoomContentController::Update() {
+void OnlineCommandRoomContentController::Update()
+{
     CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
     if (launcher && launcher->IsCommunityHubLaunched()) Refresh();
 }
 
-void OnlineCommandRoomContentController::Refresh() {
+void OnlineCommandRoomContentController::Refresh()
+{
     HubOnlineServices* services = HubOnlineServices::Current();
     CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
     CommunityHub* hub = launcher ? launcher->GetCommunityHub() : nullptr;
@@ -216,32 +227,37 @@ void OnlineCommandRoomContentController::Refresh() {
     paint(_networkIndicator, reachable ? _availableColor : _unavailableColor);
     using Reach = Utils::WebChecker::NetworkReachability;
     switch (Utils::WebChecker::Reachability()) {
-    case Reach::ReachableViaLocalAreaNetwork: say(_networkStatusLabel, "Internet reachable via local area network"); break;
-    case Reach::ReachableViaCarrierDataNetwork: say(_networkStatusLabel, "Internet reachable via carrier data network"); break;
+    case Reach::ReachableViaLocalAreaNetwork:
+        say(_networkStatusLabel, "Internet reachable via local area network");
+        break;
+    case Reach::ReachableViaCarrierDataNetwork:
+        say(_networkStatusLabel, "Internet reachable via carrier data network");
+        break;
     default: say(_networkStatusLabel, "Internet not reachable"); break;
     }
 
     Network::OAuthGate& gate = services->Gate();
-    paint(_publicScopeTokenIndicator, gate.HasPublicToken()             ? _availableColor
+    paint(_publicScopeTokenIndicator, gate.HasPublicToken()            ? _availableColor
                                       : gate.IsRetrievingPublicToken() ? _inProgressColor
                                                                        : _unavailableColor);
-    paint(_privateScopeTokenIndicator, gate.HasPrivateToken()             ? _availableColor
+    paint(_privateScopeTokenIndicator, gate.HasPrivateToken()            ? _availableColor
                                        : gate.IsRetrievingPrivateToken() ? _inProgressColor
                                                                          : _unavailableColor);
     if (gate.HasPublicToken() || gate.HasPrivateToken()) {
         const auto left = std::chrono::duration_cast<std::chrono::seconds>(gate.TokenExpirationDate() -
                                                                            Network::AuthenticationTokens::Clock::now());
-        say(_oauthStatusLabel, Orvo::Format("{0}\nexpiration: {1}", gate.TokenScope().value_or(std::string()), Clock(left)));
+        say(_oauthStatusLabel,
+            Orvo::Format("{0}\nexpiration: {1}", gate.TokenScope().value_or(std::string()), Clock(left)));
     } else {
         say(_oauthStatusLabel, "");
     }
 
     SS::ServerConnection& link = *services->Server().GetServerConnection();
     const SS::ConnectionState state = link.GetConnectionState();
-    paint(_serverConnectionIndicator, state == SS::ConnectionState::Connected ? _availableColor
-                                      : state == SS::ConnectionState::Connecting || state == SS::ConnectionState::Securing
-                                          ? _inProgressColor
-                                          : _unavailableColor);
+    paint(_serverConnectionIndicator,
+          state == SS::ConnectionState::Connected                                              ? _availableColor
+          : state == SS::ConnectionState::Connecting || state == SS::ConnectionState::Securing ? _inProgressColor
+                                                                                               : _unavailableColor);
     switch (state) {
     case SS::ConnectionState::Connecting: say(_serverConnectionStatusLabel, "Connecting"); break;
     case SS::ConnectionState::Securing: say(_serverConnectionStatusLabel, "Securing"); break;
@@ -280,8 +296,9 @@ void OnlineCommandRoomContentController::Refresh() {
     switch (heartbeat.GetHeartbeatState()) {
     case SS::HeartbeatState::Stable:
         paint(_serverHeartbeatIndicator, _availableColor);
-        say(_serverHeartbeatStatusLabel, "Stable - Request round trip time: " + TwoDecimals(heartbeat.RequestRoundTripTime()) +
-                                             "s / Last Ping : " + TwoDecimals(heartbeat.LastPingRoundTripTime()) + "s");
+        say(_serverHeartbeatStatusLabel,
+            "Stable - Request round trip time: " + TwoDecimals(heartbeat.RequestRoundTripTime()) +
+                "s / Last Ping : " + TwoDecimals(heartbeat.LastPingRoundTripTime()) + "s");
         break;
     case SS::HeartbeatState::Unstable:
         paint(_serverHeartbeatIndicator, _inProgressColor);
@@ -312,8 +329,8 @@ void OnlineCommandRoomContentController::Refresh() {
         break;
     case SS::LobbyState::InLobby:
         paint(_serverLobbyIndicator, _availableColor);
-        say(_serverLobbyStatusLabel, Orvo::Format("In Lobby - Players:{0} - Games:{1}", lobby.LobbyPlayers().size(),
-                                                  lobby.Games().size()));
+        say(_serverLobbyStatusLabel,
+            Orvo::Format("In Lobby - Players:{0} - Games:{1}", lobby.LobbyPlayers().size(), lobby.Games().size()));
         break;
     default:
         paint(_serverLobbyIndicator, _unavailableColor);
@@ -325,7 +342,8 @@ void OnlineCommandRoomContentController::Refresh() {
         if (button) button->SetInteractable(state == SS::ConnectionState::Connected);
 }
 
-void OnlineCommandRoomContentController::OnScalableServerEnvironmentHostClicked() {
+void OnlineCommandRoomContentController::OnScalableServerEnvironmentHostClicked()
+{
     HubOnlineServices* services = HubOnlineServices::Current();
     if (_scalableServerEnvironmentStandardContainer) _scalableServerEnvironmentStandardContainer->SetActive(false);
     if (_scalableServerEnvironmentCustomContainer) _scalableServerEnvironmentCustomContainer->SetActive(true);
@@ -334,14 +352,16 @@ void OnlineCommandRoomContentController::OnScalableServerEnvironmentHostClicked(
             Orvo::Format("{0}:{1}", services->Parameters().HostName(), services->Parameters().HostPort()));
 }
 
-void OnlineCommandRoomContentController::DisconnectConnectedServer() {
+void OnlineCommandRoomContentController::DisconnectConnectedServer()
+{
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!services) return;
     SS::ServerConnection& link = *services->Server().GetServerConnection();
     if (link.GetConnectionState() == SS::ConnectionState::Connected) link.Disconnect(false);
 }
 
-void OnlineCommandRoomContentController::OnScalableServerEnvironmentChanged() {
+void OnlineCommandRoomContentController::OnScalableServerEnvironmentChanged()
+{
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!services || !_scalableServerEnvironmentDropDown) return;
     const int index = _scalableServerEnvironmentDropDown->GetValue();
@@ -355,7 +375,8 @@ void OnlineCommandRoomContentController::OnScalableServerEnvironmentChanged() {
     ShowCurrentHost();
 }
 
-void OnlineCommandRoomContentController::OnScalableServerCustomHostChanged() {
+void OnlineCommandRoomContentController::OnScalableServerCustomHostChanged()
+{
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!services || !_scalableServerEnvironmentCustomHostInputField) return;
     const std::string text = _scalableServerEnvironmentCustomHostInputField->GetText();
@@ -379,21 +400,27 @@ void OnlineCommandRoomContentController::OnScalableServerCustomHostChanged() {
     ShowCurrentHost();
 }
 
-void OnlineCommandRoomContentController::OnSendWhatsNewPussycatRequestClicked() {
+void OnlineCommandRoomContentController::OnSendWhatsNewPussycatRequestClicked()
+{
     if (HubOnlineServices* services = HubOnlineServices::Current())
         services->Server().GetServerConnection()->Requests().SendWhatsNewPussycatRequest(std::nullopt, false);
 }
 
-void OnlineCommandRoomContentController::OnApplicationPauseToggled() {
+void OnlineCommandRoomContentController::OnApplicationPauseToggled()
+{
     _onApplicationPause = !_onApplicationPause;
     if (HubOnlineServices* services = HubOnlineServices::Current())
         services->Server().GetServerConnection()->OnApplicationPause(_onApplicationPause);
     if (_onApplicationPauseToggleButton) _onApplicationPauseToggleButton->SetIsOn(_onApplicationPause);
 }
 
-void OnlineCommandRoomContentController::OnHyperlinkClicked(const std::string& linkId) { engine::Clipboard::Set(linkId); }
+void OnlineCommandRoomContentController::OnHyperlinkClicked(const std::string& linkId)
+{
+    engine::Clipboard::Set(linkId);
+}
 
-void OnlineCommandRoomContent::LoadDisplayedContent(DisplayMode mode) {
+void OnlineCommandRoomContent::LoadDisplayedContent(DisplayMode mode)
+{
     if (_root || _controller) return;
     auto* controller = LoadFromSkin<OnlineCommandRoomContentController>(
         &CommunityHubSkin::onlineCommandRoomContentPrefabs, &CommunityHubSkin::onlineCommandRoomContentIcons, mode,
@@ -402,7 +429,8 @@ void OnlineCommandRoomContent::LoadDisplayedContent(DisplayMode mode) {
     _controller = controller;
 }
 
-void OnlineCommandRoomContent::DisposeDisplayedContent() {
+void OnlineCommandRoomContent::DisposeDisplayedContent()
+{
     if (_root) engine::Object::Destroy(_root.Get());
     _root.Reset();
     _controller.Reset();

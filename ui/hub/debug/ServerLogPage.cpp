@@ -22,7 +22,8 @@ using namespace DiagnosticKit;
 
 // The server-log page.
 
-ScalableServerLogContentController* ScalableServerLogContentController::Build(engine::Transform* parent) {
+ScalableServerLogContentController* ScalableServerLogContentController::Build(engine::Transform* parent)
+{
     engine::Image* panel = F::CreatePanel(parent, "ScalableServerLogContent", UIDataSets::Color("Surface/Panel"), 0.f);
     panel->GetRectTransform()->Stretch();
     panel->GetGameObject()->SetActive(false);
@@ -48,12 +49,14 @@ ScalableServerLogContentController* ScalableServerLogContentController::Build(en
     return c;
 }
 
-void ScalableServerLogContentController::OnDestroy() {
+void ScalableServerLogContentController::OnDestroy()
+{
     SetScalableServerLog(nullptr);
     LogContentController::OnDestroy();
 }
 
-void ScalableServerLogContentController::SetScalableServerLog(Log* log, HubOnlineServices* owner) {
+void ScalableServerLogContentController::SetScalableServerLog(Log* log, HubOnlineServices* owner)
+{
     if (m_OwnerToken) HubOnlineServices::Destroying().Unsubscribe(m_OwnerToken);
     m_OwnerToken = 0;
     if (_scalableServerLog) _scalableServerLog->UnBind();
@@ -85,7 +88,8 @@ void ScalableServerLogContentController::SetScalableServerLog(Log* log, HubOnlin
             const std::size_t before = self->_items.size();
             self->Refilter();
             self->UpdateSummary();
-            if (self->_items.size() > before && self->_tableView) self->_tableView->InsertCellAtIndex(self->FilteredIndexOf(at));
+            if (self->_items.size() > before && self->_tableView)
+                self->_tableView->InsertCellAtIndex(self->FilteredIndexOf(at));
         },
         [self, active](int index, const Log::Item&) {
             if (!self) return;
@@ -101,7 +105,8 @@ void ScalableServerLogContentController::SetScalableServerLog(Log* log, HubOnlin
     Reload();
 }
 
-void ScalableServerLogContentController::Refilter() {
+void ScalableServerLogContentController::Refilter()
+{
     _items.clear();
     _itemsIndex.clear();
     for (std::size_t i = 0; i < _all.size(); ++i)
@@ -111,19 +116,22 @@ void ScalableServerLogContentController::Refilter() {
         }
 }
 
-int ScalableServerLogContentController::FilteredIndexOf(std::size_t logIndex) const {
+int ScalableServerLogContentController::FilteredIndexOf(std::size_t logIndex) const
+{
     for (std::size_t k = 0; k < _itemsIndex.size(); ++k)
         if (_itemsIndex[k] == logIndex) return static_cast<int>(k);
     return -1;
 }
 
-void ScalableServerLogContentController::UpdateSummary() {
+void ScalableServerLogContentController::UpdateSummary()
+{
     if (!_messageLabel) return;
     _messageLabel->SetText(_scalableServerLog ? Orvo::Format("{0} / {1} messages", _items.size(), _all.size())
                                               : std::string());
 }
 
-void ScalableServerLogContentController::Reload() {
+void ScalableServerLogContentController::Reload()
+{
     std::lock_guard<std::recursive_mutex> lock(mutex);
     _all.clear();
     if (_scalableServerLog)
@@ -133,17 +141,20 @@ void ScalableServerLogContentController::Reload() {
     if (_tableView) _tableView->ReloadData();
 }
 
-void ScalableServerLogContentController::OnClearButtonClicked() {
+void ScalableServerLogContentController::OnClearButtonClicked()
+{
     if (_scalableServerLog) _scalableServerLog->Clear();
 }
 
-void ScalableServerLogContentController::OnServeritySliderValueChanged(float value) {
+void ScalableServerLogContentController::OnServeritySliderValueChanged(float value)
+{
     _severity = VerbosityOf(value);
     if (_severityLabel) _severityLabel->SetText(Orvo::Format("Verbose: {0}", VerbosityName(_severity)));
     Reload();
 }
 
-void ScalableServerLogContentController::OnCellSelected(int index) {
+void ScalableServerLogContentController::OnCellSelected(int index)
+{
     if (index < 0 || index >= static_cast<int>(_items.size())) return;
     const Log::Item& item = _items[static_cast<std::size_t>(index)];
     std::string text = Orvo::Format("{0} ({1})\n", item.RequestName.value_or(std::string()),
@@ -152,7 +163,8 @@ void ScalableServerLogContentController::OnCellSelected(int index) {
     ShowDetails(W::Escape(text));
 }
 
-std::optional<std::string> ScalableServerLogContentController::OnExportToFileButtonClicked() {
+std::optional<std::string> ScalableServerLogContentController::OnExportToFileButtonClicked()
+{
     std::string body;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex);
@@ -163,14 +175,19 @@ std::optional<std::string> ScalableServerLogContentController::OnExportToFileBut
     return path;
 }
 
-int ScalableServerLogContentController::GetNumberOfCellsInTableView(TableView&) { return static_cast<int>(_items.size()); }
+int ScalableServerLogContentController::GetNumberOfCellsInTableView(TableView&)
+{
+    return static_cast<int>(_items.size());
+}
 
-float ScalableServerLogContentController::GetHeightForCellIndexInTableView(TableView& table, int index) {
+float ScalableServerLogContentController::GetHeightForCellIndexInTableView(TableView& table, int index)
+{
     if (index < 0 || index >= static_cast<int>(_items.size())) return 0.f;
     return ScalableServerLogTableViewCell::MeasureHeight(_items[static_cast<std::size_t>(index)], table.ContentWidth());
 }
 
-TableViewCell* ScalableServerLogContentController::GetCellForIndexInTableView(TableView& table, int index) {
+TableViewCell* ScalableServerLogContentController::GetCellForIndexInTableView(TableView& table, int index)
+{
     if (index < 0 || index >= static_cast<int>(_items.size())) return nullptr;
     const Log::Item& item = _items[static_cast<std::size_t>(index)];
     if (static_cast<int>(item.Type) < 0 || static_cast<int>(item.Type) > 4) return nullptr;

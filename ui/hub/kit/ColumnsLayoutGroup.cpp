@@ -6,11 +6,13 @@
 namespace CorvaneNet::UserInterface {
 namespace {
 
-void SetActive(const engine::WeakRef<engine::Transform>& t, bool on) {
+void SetActive(const engine::WeakRef<engine::Transform>& t, bool on)
+{
     if (t) t->GetGameObject()->SetActive(on);
 }
 
-void MoveUnder(const std::vector<engine::WeakRef<engine::Transform>>& slots, engine::Transform* container) {
+void MoveUnder(const std::vector<engine::WeakRef<engine::Transform>>& slots, engine::Transform* container)
+{
     if (!container) return;
     for (const auto& slot : slots)
         if (slot) slot->SetParent(container, true);
@@ -18,7 +20,8 @@ void MoveUnder(const std::vector<engine::WeakRef<engine::Transform>>& slots, eng
 
 }  // namespace
 
-void ColumnsLayoutGroup::Update() {
+void ColumnsLayoutGroup::Update()
+{
     engine::RectTransform* reference = _aspectReference.Get();
     if (!reference) return;
     engine::Vector2 size = reference->GetSize();

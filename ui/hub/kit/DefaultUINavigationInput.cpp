@@ -14,7 +14,8 @@ using engine::Input;
 using engine::KeyCode;
 using Direction = UINavigationManager::Direction;
 
-bool DefaultUINavigationInput::DirectionPressed(int& direction) {
+bool DefaultUINavigationInput::DirectionPressed(int& direction)
+{
     static constexpr KeyCode keys[] = {KeyCode::LeftArrow, KeyCode::UpArrow, KeyCode::RightArrow, KeyCode::DownArrow};
     for (int d = 0; d < 4; ++d)
         if (Input::GetKeyDown(keys[d]) || Input::GetKeyRepeat(keys[d])) {
@@ -46,12 +47,14 @@ bool DefaultUINavigationInput::DirectionPressed(int& direction) {
     return false;
 }
 
-void DefaultUINavigationInput::ProcessInput(UINavigationManager& manager) {
+void DefaultUINavigationInput::ProcessInput(UINavigationManager& manager)
+{
     bool handled = false;
     if (Input::GetMouseButtonDown(0)) {
         // The click drops the keys' focus, not the text field it has just given the focus to, nor the field it
         // lands in while that field is being edited.
-        if (!manager.FocusFollowedTheSelectionThisFrame() && !manager.PointerIsOverTheEditedField()) manager.LoseFocus();
+        if (!manager.FocusFollowedTheSelectionThisFrame() && !manager.PointerIsOverTheEditedField())
+            manager.LoseFocus();
         handled = true;
     }
     int direction = -1;

@@ -9,7 +9,8 @@
 namespace CorvaneNet::UserInterface {
 
 template <typename Entry>
-const Entry* FindForDisplayMode(const std::vector<Entry>& entries, DisplayPreferences::DisplayMode mode) {
+const Entry* FindForDisplayMode(const std::vector<Entry>& entries, DisplayPreferences::DisplayMode mode)
+{
     const Entry* any = nullptr;
     for (const Entry& e : entries) {
         if (e.displayMode == DisplayPreferences::DisplayMode::Unknown) any = &e;
@@ -20,7 +21,8 @@ const Entry* FindForDisplayMode(const std::vector<Entry>& entries, DisplayPrefer
 
 // The entry of the current mode; the list's generic (Unknown) entry when the mode has none.
 template <typename Entry>
-const Entry* FindForCurrentModeOrGeneric(const std::vector<Entry>& list) {
+const Entry* FindForCurrentModeOrGeneric(const std::vector<Entry>& list)
+{
     using Preferences = DisplayPreferences;
     Preferences::DisplayMode mode = Preferences::Current().GetInterfaceDisplayMode();
     bool found = false;

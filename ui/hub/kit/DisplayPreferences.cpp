@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kDisplayModeKey = "DisplayMode";
 
-bool ReadStored(DisplayPreferences::DisplayMode& mode) {
+bool ReadStored(DisplayPreferences::DisplayMode& mode)
+{
     if (!engine::PlayerPrefs::HasKey(kDisplayModeKey)) return false;
     std::string name = engine::PlayerPrefs::GetString(kDisplayModeKey);
     for (auto m : {DisplayPreferences::DisplayMode::Unknown, DisplayPreferences::DisplayMode::Small,
@@ -27,12 +28,14 @@ bool ReadStored(DisplayPreferences::DisplayMode& mode) {
 
 }  // namespace
 
-DisplayPreferences& DisplayPreferences::Current() {
+DisplayPreferences& DisplayPreferences::Current()
+{
     static DisplayPreferences preferences;
     return preferences;
 }
 
-void DisplayPreferences::Install() {
+void DisplayPreferences::Install()
+{
     DisplayPreferences& p = Current();
     p.m_DisplayMode = DisplayMode::Unknown;
     p.m_Orientation = Orientation::Unknown;
@@ -43,7 +46,8 @@ void DisplayPreferences::Install() {
 
 bool DisplayPreferences::IsQuitting() { return engine::Application::IsQuitRequested(); }
 
-const char* DisplayPreferences::Name(DisplayMode mode) {
+const char* DisplayPreferences::Name(DisplayMode mode)
+{
     switch (mode) {
     case DisplayMode::Small: return "Small";
     case DisplayMode::Regular: return "Regular";
@@ -53,13 +57,15 @@ const char* DisplayPreferences::Name(DisplayMode mode) {
     return "Unknown";
 }
 
-DisplayPreferences::DisplayMode DisplayPreferences::DisplayModeForWindow(int width, int height) {
+DisplayPreferences::DisplayMode DisplayPreferences::DisplayModeForWindow(int width, int height)
+{
     if (width >= 1920 && height >= 1080) return DisplayMode::Big;
     if (width >= 1280 && height >= 720) return DisplayMode::Regular;
     return DisplayMode::Small;
 }
 
-DisplayPreferences::DisplayMode DisplayPreferences::GetInterfaceDisplayMode() {
+DisplayPreferences::DisplayMode DisplayPreferences::GetInterfaceDisplayMode()
+{
     DisplayMode mode;
     if (!ReadStored(mode)) mode = DisplayModeForWindow(engine::Screen::Width(), engine::Screen::Height());
     if (mode != m_DisplayMode) {
@@ -70,18 +76,21 @@ DisplayPreferences::DisplayMode DisplayPreferences::GetInterfaceDisplayMode() {
     return mode;
 }
 
-void DisplayPreferences::SetInterfaceDisplayMode(DisplayMode mode) {
+void DisplayPreferences::SetInterfaceDisplayMode(DisplayMode mode)
+{
     engine::PlayerPrefs::SetString(kDisplayModeKey, Name(mode));
     m_DisplayMode = mode;
     InterfaceDisplayModeDidChange.Raise();
 }
 
-void DisplayPreferences::ClearStoredDisplayMode() {
+void DisplayPreferences::ClearStoredDisplayMode()
+{
     engine::PlayerPrefs::DeleteKey(kDisplayModeKey);
     GetInterfaceDisplayMode();
 }
 
-float DisplayPreferences::GetAspect() {
+float DisplayPreferences::GetAspect()
+{
     float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
     if (aspect != m_Aspect) {
         bool first = m_Aspect == 0.f;
@@ -91,7 +100,8 @@ float DisplayPreferences::GetAspect() {
     return aspect;
 }
 
-DisplayPreferences::Orientation DisplayPreferences::GetInterfaceOrientation() {
+DisplayPreferences::Orientation DisplayPreferences::GetInterfaceOrientation()
+{
     Orientation o = GetAspect() < 1.f ? Orientation::Vertical : Orientation::Horizontal;
     if (o != m_Orientation) {
         bool first = m_Orientation == Orientation::Unknown;
@@ -101,7 +111,8 @@ DisplayPreferences::Orientation DisplayPreferences::GetInterfaceOrientation() {
     return o;
 }
 
-void DisplayPreferences::Refresh() {
+void DisplayPreferences::Refresh()
+{
     GetInterfaceOrientation();
     GetInterfaceDisplayMode();
 }

@@ -11,7 +11,8 @@ namespace CorvaneNet::UserInterface {
 
 using Preferences = DisplayPreferences;
 
-void ExpandCollapseButton::Start() {
+void ExpandCollapseButton::Start()
+{
     engine::WeakRef<ExpandCollapseButton> self(this);
     if (engine::Button* b = button.Get())
         b->OnClick().Subscribe([self] {
@@ -19,13 +20,15 @@ void ExpandCollapseButton::Start() {
         });
 }
 
-void ExpandCollapseButton::SetIsCollapsed(bool collapsed) {
+void ExpandCollapseButton::SetIsCollapsed(bool collapsed)
+{
     if (collapsed == _collapsed) return;
     _collapsed = collapsed;
     _needsUpdate = true;
 }
 
-void ExpandCollapseButton::OnEnable() {
+void ExpandCollapseButton::OnEnable()
+{
     _needsUpdate = true;
     engine::WeakRef<ExpandCollapseButton> self(this);
     m_Token = Preferences::Current().InterfaceOrientationDidChange.Subscribe([self] {
@@ -33,11 +36,13 @@ void ExpandCollapseButton::OnEnable() {
     });
 }
 
-void ExpandCollapseButton::OnDisable() {
+void ExpandCollapseButton::OnDisable()
+{
     if (!Preferences::IsQuitting()) Preferences::Current().InterfaceOrientationDidChange.Unsubscribe(m_Token);
 }
 
-void ExpandCollapseButton::LateUpdate() {
+void ExpandCollapseButton::LateUpdate()
+{
     if (!_needsUpdate) return;
     _needsUpdate = false;
     ++m_Refreshes;
@@ -51,7 +56,8 @@ void ExpandCollapseButton::LateUpdate() {
     show(collpaseVertical, !h && !_collapsed);
 }
 
-void ExpandCollapseButton::OnCloned(const engine::Component& original, const engine::CloneMap& map) {
+void ExpandCollapseButton::OnCloned(const engine::Component& original, const engine::CloneMap& map)
+{
     engine::MonoBehaviour::OnCloned(original, map);
     button = map.Remap(button.Raw());
     expandHorizontal = map.Remap(expandHorizontal.Raw());
@@ -60,7 +66,8 @@ void ExpandCollapseButton::OnCloned(const engine::Component& original, const eng
     collpaseVertical = map.Remap(collpaseVertical.Raw());
 }
 
-void ExpandCollapseButton::BuildTemplate(engine::GameObject& root) {
+void ExpandCollapseButton::BuildTemplate(engine::GameObject& root)
+{
     using UI::UIDataSets;
     namespace F = engine::UiFactory;
     auto* rect = root.AddComponent<engine::RectTransform>();
@@ -75,8 +82,8 @@ void ExpandCollapseButton::BuildTemplate(engine::GameObject& root) {
     component->button = b;
     // A chevron ">" turned to point where the hub goes: expanding a horizontal hub opens it to the left.
     auto arrow = [&](const char* name, float degrees) {
-        engine::Text* t = F::CreateText(rect, "\u276F", 22, UIDataSets::Color("Text/Primary"),
-                                        engine::TextAnchor::MiddleCenter);
+        engine::Text* t =
+            F::CreateText(rect, "\u276F", 22, UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleCenter);
         t->font = engine::FontRole::Symbols;
         t->GetGameObject()->SetName(name);
         engine::RectTransform* r = t->GetRectTransform();

@@ -11,14 +11,16 @@ namespace CorvaneNet::UserInterface {
 
 void Focusable::Awake() { TakeParts(); }
 
-void Focusable::TakeParts() {
+void Focusable::TakeParts()
+{
     m_Selectable = GetComponent<engine::Selectable>();
     m_InputField = GetComponent<engine::InputField>();
     engine::Canvas* canvas = GetComponentInParent<engine::Canvas>(true);
     m_Canvas = canvas;
 }
 
-void Focusable::Start() {
+void Focusable::Start()
+{
     TakeParts();
     if (Focusable* n = next.Get()) n->previous = this;
     if (!m_Selectable) Orvo::Log::Error("Missing Selectable component", Orvo::LogTags::Navigation, this);
@@ -26,7 +28,8 @@ void Focusable::Start() {
 
 void Focusable::OnEnable() { RegisterWithItsLayer(); }
 
-void Focusable::RegisterWithItsLayer() {
+void Focusable::RegisterWithItsLayer()
+{
     FocusableLayer* layer = GetFocusableLayer();
     if (!layer || layer == m_RegisteredLayer.Get()) return;
     if (FocusableLayer* old = m_RegisteredLayer.Get()) old->UnRegisterFocusable(this);
@@ -34,20 +37,23 @@ void Focusable::RegisterWithItsLayer() {
     m_RegisteredLayer = layer;
 }
 
-void Focusable::OnDisable() {
+void Focusable::OnDisable()
+{
     if (DisplayPreferences::IsQuitting()) return;
     if (FocusableLayer* layer = m_RegisteredLayer.Get()) layer->UnRegisterFocusable(this);
     m_RegisteredLayer.Reset();
 }
 
-FocusableLayer* Focusable::GetFocusableLayer() const {
+FocusableLayer* Focusable::GetFocusableLayer() const
+{
     if (engine::GameObject* parent = GetGameObject()->GetParent())
         if (auto* layer = parent->GetComponentInParent<FocusableLayer>(true)) return layer;
     UINavigationManager* manager = UINavigationManager::Current();
     return manager ? manager->RootFocusableLayer() : nullptr;
 }
 
-engine::Vector2 Focusable::ViewportPosition() const {
+engine::Vector2 Focusable::ViewportPosition() const
+{
     auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
     if (!rect) return {};
     engine::Vector2 centre = rect->GetScreenRect().center();
@@ -55,12 +61,14 @@ engine::Vector2 Focusable::ViewportPosition() const {
             1.f - centre.y / static_cast<float>(engine::Screen::Height())};
 }
 
-bool Focusable::IsReachable() const {
+bool Focusable::IsReachable() const
+{
     engine::Selectable* s = m_Selectable.Get();
     return IsActiveAndEnabled() && s && s->IsActiveAndEnabled() && s->IsInteractable();
 }
 
-bool Focusable::TryActivateInputField() {
+bool Focusable::TryActivateInputField()
+{
     engine::InputField* field = m_InputField.Get();
     if (!field || field->IsFocused()) return false;
     field->ActivateInputField();
@@ -69,7 +77,8 @@ bool Focusable::TryActivateInputField() {
     return true;
 }
 
-bool Focusable::TryDeactivateInputField() {
+bool Focusable::TryDeactivateInputField()
+{
     engine::InputField* field = m_InputField.Get();
     if (!field || !field->IsFocused()) return false;
     field->DeactivateInputField();
@@ -78,7 +87,8 @@ bool Focusable::TryDeactivateInputField() {
     return true;
 }
 
-void Focusable::OnCloned(const engine::Component& original, const engine::CloneMap& map) {
+void Focusable::OnCloned(const engine::Component& original, const engine::CloneMap& map)
+{
     engine::MonoBehaviour::OnCloned(original, map);
     next = map.Remap(next.Raw());
     previous = map.Remap(previous.Raw());

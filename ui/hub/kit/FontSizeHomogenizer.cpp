@@ -13,7 +13,8 @@ namespace CorvaneNet::UserInterface {
 
 using Preferences = DisplayPreferences;
 
-void FontSizeHomogenizer::OnEnable() {
+void FontSizeHomogenizer::OnEnable()
+{
     _updateCount = 2;
     engine::WeakRef<FontSizeHomogenizer> self(this);
     auto request = [self] {
@@ -26,7 +27,8 @@ void FontSizeHomogenizer::OnEnable() {
     });
 }
 
-void FontSizeHomogenizer::OnDisable() {
+void FontSizeHomogenizer::OnDisable()
+{
     if (Preferences::IsQuitting()) return;
     Preferences::Current().InterfaceDisplayModeDidChange.Unsubscribe(m_ModeToken);
     Preferences::Current().AspectDidChange.Unsubscribe(m_AspectToken);
@@ -34,7 +36,8 @@ void FontSizeHomogenizer::OnDisable() {
     m_Task.reset();
 }
 
-void FontSizeHomogenizer::LateUpdate() {
+void FontSizeHomogenizer::LateUpdate()
+{
     if (auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform())) {
         engine::Vector2 size = rect->GetSize();
         if (size.x != m_LastSize.x || size.y != m_LastSize.y) {
@@ -47,7 +50,8 @@ void FontSizeHomogenizer::LateUpdate() {
     m_Task = StartCoroutine(Passes());
 }
 
-engine::Task FontSizeHomogenizer::Passes() {
+engine::Task FontSizeHomogenizer::Passes()
+{
     Pass();
     while (_updateCount > 0) {
         co_await engine::WaitForFrame{};
@@ -56,7 +60,8 @@ engine::Task FontSizeHomogenizer::Passes() {
     m_Task.reset();
 }
 
-void FontSizeHomogenizer::Pass() {
+void FontSizeHomogenizer::Pass()
+{
     if (m_LargestSizes.size() != labels.size()) {
         m_LargestSizes.clear();
         for (const auto& l : labels) m_LargestSizes.push_back(l ? l->fontSize : 0);

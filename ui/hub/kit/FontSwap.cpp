@@ -4,7 +4,8 @@
 
 namespace {
 
-bool RoleOf(const std::string& name, engine::FontRole& role) {
+bool RoleOf(const std::string& name, engine::FontRole& role)
+{
     if (name == "UI") role = engine::FontRole::UI;
     else if (name == "Symbols") role = engine::FontRole::Symbols;
     else if (name == "Mono") role = engine::FontRole::Mono;
@@ -14,7 +15,8 @@ bool RoleOf(const std::string& name, engine::FontRole& role) {
 
 }  // namespace
 
-void FontSwap::Awake() {
+void FontSwap::Awake()
+{
     m_Text = GetComponent<engine::Text>();
     if (!m_Text) return;
     engine::WeakRef<FontSwap> self(this);
@@ -24,11 +26,13 @@ void FontSwap::Awake() {
     OnLanguageChangedHandler(LocalizationInterface::Language());
 }
 
-void FontSwap::OnDestroy() {
+void FontSwap::OnDestroy()
+{
     if (m_Token) LocalizationInterface::OnLanguageChanged().Unsubscribe(m_Token);
 }
 
-void FontSwap::OnLanguageChangedHandler(const std::string& aNewLanguage) {
+void FontSwap::OnLanguageChangedHandler(const std::string& aNewLanguage)
+{
     engine::Text* text = m_Text.Get();
     if (!text) return;
     std::string font = DefaultFont;

@@ -11,16 +11,19 @@ namespace CorvaneNet::UserInterface {
 
 using Preferences = DisplayPreferences;
 
-bool KitApproximately(float a, float b) {
+bool KitApproximately(float a, float b)
+{
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), FLT_MIN * 8.f);
 }
 
-void GameObjectModifier::Start() {
+void GameObjectModifier::Start()
+{
     std::stable_sort(aspectSettings.begin(), aspectSettings.end(),
                      [](const AspectSetting& a, const AspectSetting& b) { return a.aspect < b.aspect; });
 }
 
-void GameObjectModifier::OnEnable() {
+void GameObjectModifier::OnEnable()
+{
     engine::WeakRef<GameObjectModifier> self(this);
     auto mark = [self] {
         if (self) self->_needsUpdate = true;
@@ -30,13 +33,15 @@ void GameObjectModifier::OnEnable() {
     _needsUpdate = true;
 }
 
-void GameObjectModifier::OnDisable() {
+void GameObjectModifier::OnDisable()
+{
     if (Preferences::IsQuitting()) return;
     Preferences::Current().AspectDidChange.Unsubscribe(m_AspectToken);
     Preferences::Current().InterfaceDisplayModeDidChange.Unsubscribe(m_ModeToken);
 }
 
-void GameObjectModifier::Update() {
+void GameObjectModifier::Update()
+{
     if (strategy == Strategy::PerAspect && reference) {
         engine::Vector2 size = reference->GetSize();
         if (!KitApproximately(size.y, 0.f)) {
@@ -52,14 +57,16 @@ void GameObjectModifier::Update() {
     Apply();
 }
 
-void GameObjectModifier::ApplyList(const std::vector<DisplayModeSetting>& list) {
+void GameObjectModifier::ApplyList(const std::vector<DisplayModeSetting>& list)
+{
     const DisplayModeSetting* entry = FindForDisplayMode(list, Preferences::Current().GetInterfaceDisplayMode());
     if (!entry) return;
     for (std::size_t i = 0; i < _gameObjects.size() && i < entry->settings.size(); ++i)
         if (engine::GameObject* o = _gameObjects[i].Get()) o->SetActive(entry->settings[i].active);
 }
 
-void GameObjectModifier::Apply() {
+void GameObjectModifier::Apply()
+{
     if (strategy == Strategy::PerDisplayMode) {
         ApplyList(displayModeSettings);
         return;

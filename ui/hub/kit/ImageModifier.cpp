@@ -8,7 +8,8 @@ using Preferences = DisplayPreferences;
 
 void ImageModifier::Awake() { _image = GetComponent<engine::Image>(); }
 
-void ImageModifier::OnEnable() {
+void ImageModifier::OnEnable()
+{
     engine::WeakRef<ImageModifier> self(this);
     m_Token = Preferences::Current().InterfaceDisplayModeDidChange.Subscribe([self] {
         if (self) self->_Display();
@@ -16,11 +17,13 @@ void ImageModifier::OnEnable() {
     _Display();
 }
 
-void ImageModifier::OnDisable() {
+void ImageModifier::OnDisable()
+{
     if (!Preferences::IsQuitting()) Preferences::Current().InterfaceDisplayModeDidChange.Unsubscribe(m_Token);
 }
 
-void ImageModifier::_Display() {
+void ImageModifier::_Display()
+{
     const DisplayModeToSprite* entry = FindForCurrentModeOrGeneric(displayModeToSprite);
     if (entry && _image) _image->sprite = entry->sprite;
 }

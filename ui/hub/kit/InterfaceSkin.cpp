@@ -4,7 +4,8 @@
 
 namespace CorvaneNet::UserInterface {
 
-InterfaceSkin& InterfaceSkin::Current() {
+InterfaceSkin& InterfaceSkin::Current()
+{
     static InterfaceSkin skin = [] {
         InterfaceSkin s;
         s.toasterPrefab = engine::Template::Create("Toaster", &Toaster::BuildTemplate);

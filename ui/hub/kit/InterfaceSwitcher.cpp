@@ -12,7 +12,8 @@ using engine::Input;
 using engine::KeyCode;
 using Preferences = DisplayPreferences;
 
-void InterfaceSwitcher::SetXliffFiles(const std::vector<Foundation::Localization::TextAsset>& xliffFiles) {
+void InterfaceSwitcher::SetXliffFiles(const std::vector<Foundation::Localization::TextAsset>& xliffFiles)
+{
     _languages.clear();
     for (const auto& file : xliffFiles) {
         Language l = Foundation::Localization::XliffUtility::GetXliffTargetLangFromXml(file.text);
@@ -20,12 +21,15 @@ void InterfaceSwitcher::SetXliffFiles(const std::vector<Foundation::Localization
     }
 }
 
-void InterfaceSwitcher::Update() {
+void InterfaceSwitcher::Update()
+{
     if (!KeyCombinationChecker::IsDebugKeyCombination()) return;
-    if (Input::GetKeyDown(KeyCode::S)) return Preferences::Current().SetInterfaceDisplayMode(Preferences::DisplayMode::Small);
+    if (Input::GetKeyDown(KeyCode::S))
+        return Preferences::Current().SetInterfaceDisplayMode(Preferences::DisplayMode::Small);
     if (Input::GetKeyDown(KeyCode::R))
         return Preferences::Current().SetInterfaceDisplayMode(Preferences::DisplayMode::Regular);
-    if (Input::GetKeyDown(KeyCode::B)) return Preferences::Current().SetInterfaceDisplayMode(Preferences::DisplayMode::Big);
+    if (Input::GetKeyDown(KeyCode::B))
+        return Preferences::Current().SetInterfaceDisplayMode(Preferences::DisplayMode::Big);
     if (_languages.empty() || !localizationManager) return;
     for (int i = 0; i < 9; ++i)
         if (Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i)))

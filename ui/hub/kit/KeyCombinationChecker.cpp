@@ -4,7 +4,8 @@
 
 namespace CorvaneNet::UserInterface {
 
-bool KeyCombinationChecker::IsDebugKeyCombination() {
+bool KeyCombinationChecker::IsDebugKeyCombination()
+{
     using engine::Input;
     using engine::KeyCode;
     return (Input::GetKey(KeyCode::LeftAlt) || Input::GetKey(KeyCode::RightAlt)) &&

@@ -3,7 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 
-void KeyboardNavigator::Update() {
+void KeyboardNavigator::Update()
+{
     using engine::Input;
     using engine::KeyCode;
     engine::EventSystem* es = engine::EventSystem::GetCurrent();

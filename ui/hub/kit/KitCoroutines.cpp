@@ -9,7 +9,8 @@ namespace {
 
 class CoroutineHost : public engine::MonoBehaviour {};
 
-CoroutineHost* Host() {
+CoroutineHost* Host()
+{
     static engine::WeakRef<CoroutineHost> host;
     if (!host) {
         engine::GameObject* o = engine::GameObject::Create("KitCoroutines");
@@ -23,7 +24,8 @@ CoroutineHost* Host() {
 
 engine::Coroutine KitCoroutines::Start(engine::Task task) { return Host()->StartCoroutine(std::move(task)); }
 
-void KitCoroutines::Stop(const engine::Coroutine& coroutine) {
+void KitCoroutines::Stop(const engine::Coroutine& coroutine)
+{
     if (coroutine.IsValid()) Host()->StopCoroutine(coroutine);
 }
 

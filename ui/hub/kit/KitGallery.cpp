@@ -29,7 +29,8 @@ public:
     engine::WeakRef<engine::Image> background;
 };
 
-engine::Button* KitButton(engine::Transform* parent, const std::string& label, float x, float y, float w) {
+engine::Button* KitButton(engine::Transform* parent, const std::string& label, float x, float y, float w)
+{
     engine::Button* b = F::CreateButton(parent, label);
     b->GetGameObject()->SetName(label);
     F::Place(dynamic_cast<engine::RectTransform*>(b->GetTransform()), x, y, w, 40.f);
@@ -38,13 +39,15 @@ engine::Button* KitButton(engine::Transform* parent, const std::string& label, f
 }
 
 engine::Text* Label(engine::Transform* parent, const std::string& text, float x, float y, float w, float h,
-                    const char* colour = "Text/Primary") {
+                    const char* colour = "Text/Primary")
+{
     engine::Text* t = F::CreateText(parent, text, 15, UIDataSets::Color(colour));
     F::Place(t->GetRectTransform(), x, y, w, h);
     return t;
 }
 
-engine::Text* Heading(engine::Transform* parent, const std::string& text, float x, float y) {
+engine::Text* Heading(engine::Transform* parent, const std::string& text, float x, float y)
+{
     engine::Text* t = F::CreateText(parent, text, 20, UIDataSets::Color("Text/Primary"));
     t->fontStyle = engine::Text::FontStyle::Bold;
     F::Place(t->GetRectTransform(), x, y, 480.f, 28.f);
@@ -53,8 +56,10 @@ engine::Text* Heading(engine::Transform* parent, const std::string& text, float 
 
 }  // namespace
 
-KitGallery* KitGallery::Build(engine::Canvas& canvas) {
-    engine::Image* page = F::CreatePanel(canvas.GetTransform(), "HubKitGallery", UIDataSets::Color("Surface/Background"), 0.f);
+KitGallery* KitGallery::Build(engine::Canvas& canvas)
+{
+    engine::Image* page =
+        F::CreatePanel(canvas.GetTransform(), "HubKitGallery", UIDataSets::Color("Surface/Background"), 0.f);
     page->GetRectTransform()->Stretch();
     auto* gallery = page->GetGameObject()->AddComponent<KitGallery>();
     for (int i = 0; i < 1000; ++i) gallery->players.push_back(Orvo::Format("Player {0}", i + 1));
@@ -79,7 +84,8 @@ KitGallery* KitGallery::Build(engine::Canvas& canvas) {
     return gallery;
 }
 
-void KitGallery::BuildWidgets(KitGallery& gallery, engine::Transform* root) {
+void KitGallery::BuildWidgets(KitGallery& gallery, engine::Transform* root)
+{
     const float x = 420.f;
     Heading(root, "Widgets: Tab, arrows or a d-pad move the focus", x, 20.f);
 
@@ -106,8 +112,8 @@ void KitGallery::BuildWidgets(KitGallery& gallery, engine::Transform* root) {
     auto* toggler = sounds->GetGameObject()->AddComponent<OnOffToggler>();
     engine::Text* soundLabel = sounds->GetComponentInChildren<engine::Text>();
     soundLabel->SetText("Chat sounds: on");
-    engine::Text* offLabel = F::CreateText(sounds->GetTransform(), "Chat sounds: off", 17, UIDataSets::Color("Text/Muted"),
-                                           engine::TextAnchor::MiddleCenter);
+    engine::Text* offLabel = F::CreateText(sounds->GetTransform(), "Chat sounds: off", 17,
+                                           UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleCenter);
     offLabel->GetRectTransform()->Stretch();
     toggler->_ui = {soundLabel->GetGameObject(), offLabel->GetGameObject()};
     toggler->SetIsOn(true);
@@ -128,10 +134,11 @@ void KitGallery::BuildWidgets(KitGallery& gallery, engine::Transform* root) {
     Label(root, "Fold the hub", x + 236.f, 126.f, 200.f, 24.f, "Text/Muted");
 
     // A text with links: web links open in the browser (https only).
-    engine::Text* links = Label(root,
-                                "Read the <link=https://solwend.example/rules><color=#8AB4FF><u>rules</u></color></link> "
-                                "or ask in the <link=hub:chat><color=#8AB4FF><u>hub chat</u></color></link>.",
-                                x, 172.f, 440.f, 24.f);
+    engine::Text* links =
+        Label(root,
+              "Read the <link=https://solwend.example/rules><color=#8AB4FF><u>rules</u></color></link> "
+              "or ask in the <link=hub:chat><color=#8AB4FF><u>hub chat</u></color></link>.",
+              x, 172.f, 440.f, 24.f);
     links->raycastTarget = true;
     auto* hyperlink = links->GetGameObject()->AddComponent<TextHyperlink>();
     hyperlink->OnHyperlinkClicked.Subscribe([](const std::string& id) {
@@ -167,8 +174,8 @@ void KitGallery::BuildWidgets(KitGallery& gallery, engine::Transform* root) {
     auto* modifier = responsive->GetGameObject()->AddComponent<GameObjectModifier>();
     using Mode = DisplayPreferences::DisplayMode;
     int i = 0;
-    for (const char* text : {"Small layout\n(below 1280x720)", "Regular layout\n(1280x720 and up)",
-                             "Big layout\n(1920x1080 and up)"}) {
+    for (const char* text :
+         {"Small layout\n(below 1280x720)", "Regular layout\n(1280x720 and up)", "Big layout\n(1920x1080 and up)"}) {
         engine::Text* t = Label(responsive->GetTransform(), text, 12.f, 12.f, 176.f, 60.f);
         auto* font = t->GetGameObject()->AddComponent<ResponsiveFont>();
         font->smallFontSize = 16.f;
@@ -178,29 +185,32 @@ void KitGallery::BuildWidgets(KitGallery& gallery, engine::Transform* root) {
         ++i;
     }
     modifier->displayModeSettings = {{Mode::Small, {{true}, {false}, {false}}},
-                                           {Mode::Regular, {{false}, {true}, {false}}},
-                                           {Mode::Big, {{false}, {false}, {true}}}};
+                                     {Mode::Regular, {{false}, {true}, {false}}},
+                                     {Mode::Big, {{false}, {false}, {true}}}};
     (void)i;
 }
 
-void KitGallery::FocusFirstButton() {
+void KitGallery::FocusFirstButton()
+{
     if (UINavigationManager* navigation = UINavigationManager::Current())
         if (firstButton) navigation->UpdateFocus(firstButton->GetComponent<Focusable>());
 }
 
-void KitGallery::ShowToasts() {
+void KitGallery::ShowToasts()
+{
     ToasterController::InstantiateToaster("Friend request", "Ada of the Reach wants to be your friend.", true, true,
                                           ToasterController::Anchor::BottomRight);
     ToasterController::InstantiateToaster("", "Game saved", false, true, ToasterController::Anchor::BottomCenter);
-    ToasterController::InstantiateToaster("Maintenance", "The servers restart at 14:00 for ten minutes.", true,
-                                          true, ToasterController::Anchor::BottomCenter);
+    ToasterController::InstantiateToaster("Maintenance", "The servers restart at 14:00 for ten minutes.", true, true,
+                                          ToasterController::Anchor::BottomCenter);
 }
 
 int KitGallery::GetNumberOfCellsInTableView(TableView&) { return static_cast<int>(players.size()); }
 
 float KitGallery::GetHeightForCellIndexInTableView(TableView&, int) { return 36.f; }
 
-TableViewCell* KitGallery::GetCellForIndexInTableView(TableView& tableView, int index) {
+TableViewCell* KitGallery::GetCellForIndexInTableView(TableView& tableView, int index)
+{
     auto* cell = static_cast<PlayerCell*>(tableView.GetReusableCell("Player"));
     if (!cell) {
         engine::RectTransform* r = F::CreateRect("Player", GetTransform());

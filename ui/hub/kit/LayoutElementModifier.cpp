@@ -8,7 +8,8 @@ using Preferences = DisplayPreferences;
 
 void LayoutElementModifier::Awake() { _layoutElement = GetComponent<engine::LayoutElement>(); }
 
-void LayoutElementModifier::OnEnable() {
+void LayoutElementModifier::OnEnable()
+{
     engine::WeakRef<LayoutElementModifier> self(this);
     m_Token = Preferences::Current().InterfaceDisplayModeDidChange.Subscribe([self] {
         if (self) self->_Display();
@@ -16,11 +17,13 @@ void LayoutElementModifier::OnEnable() {
     _Display();
 }
 
-void LayoutElementModifier::OnDisable() {
+void LayoutElementModifier::OnDisable()
+{
     if (!Preferences::IsQuitting()) Preferences::Current().InterfaceDisplayModeDidChange.Unsubscribe(m_Token);
 }
 
-void LayoutElementModifier::_Display() {
+void LayoutElementModifier::_Display()
+{
     const DisplayModeToLayoutElement* e = FindForCurrentModeOrGeneric(displayModeToLayoutElementParameters);
     engine::LayoutElement* element = _layoutElement.Get();
     if (!e || !element) return;

@@ -4,18 +4,21 @@
 
 namespace CorvaneNet::UserInterface {
 
-void OnOffToggler::SetIsOn(bool on) {
+void OnOffToggler::SetIsOn(bool on)
+{
     _isOn = on;
     _UpdateUI();
 }
 
-void OnOffToggler::OnButtonClicked() {
+void OnOffToggler::OnButtonClicked()
+{
     _isOn = !_isOn;
     _UpdateUI();
     OnToggled.Raise(_isOn);
 }
 
-void OnOffToggler::_UpdateUI() {
+void OnOffToggler::_UpdateUI()
+{
     if (!m_useOnOffLayers) {
         GetGameObject()->SetActive(_isOn);
         return;
@@ -24,7 +27,8 @@ void OnOffToggler::_UpdateUI() {
     if (engine::GameObject* off = _ui.offLayer.Get()) off->SetActive(!_isOn);
 }
 
-void OnOffToggler::OnCloned(const engine::Component& original, const engine::CloneMap& map) {
+void OnOffToggler::OnCloned(const engine::Component& original, const engine::CloneMap& map)
+{
     engine::MonoBehaviour::OnCloned(original, map);
     _ui.onLayer = map.Remap(_ui.onLayer.Raw());
     _ui.offLayer = map.Remap(_ui.offLayer.Raw());

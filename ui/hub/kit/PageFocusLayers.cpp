@@ -16,14 +16,16 @@
 namespace CorvaneNet::UserInterface {
 namespace {
 
-int SortingOrder(engine::GameObject& o) {
+int SortingOrder(engine::GameObject& o)
+{
     auto* canvas = o.GetComponent<engine::Canvas>();
     return canvas ? canvas->sortingOrder : 0;
 }
 
 }  // namespace
 
-void PageFocusLayers::Adopt(engine::GameObject& page) {
+void PageFocusLayers::Adopt(engine::GameObject& page)
+{
     // The layer first, so that the controls made focusable below register with it.
     if (!page.GetComponent<FocusableLayer>()) page.AddComponent<FocusableLayer>()->modal = true;
     std::vector<engine::Selectable*> controls;
@@ -52,7 +54,8 @@ void PageFocusLayers::Adopt(engine::GameObject& page) {
     }
 }
 
-void PageFocusLayers::Update() {
+void PageFocusLayers::Update()
+{
     if (m_FramesToWait > 0) {
         --m_FramesToWait;
         return;

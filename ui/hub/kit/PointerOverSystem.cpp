@@ -10,7 +10,8 @@
 
 namespace CorvaneNet::UserInterface {
 
-void PointerOverSystem::Show() {
+void PointerOverSystem::Show()
+{
     if (_coroutineFadeIn) return;
     for (const auto& other : _pointerSystemsForExclusiveUse)
         if (other && other.Get() != this && other->IsActiveAndEnabled()) other->Hide();
@@ -22,7 +23,8 @@ void PointerOverSystem::Show() {
     _coroutineFadeIn = KitCoroutines::Start(FadeIn());
 }
 
-void PointerOverSystem::Hide() {
+void PointerOverSystem::Hide()
+{
     if (_coroutineFadeOut) return;
     if (_coroutineFadeIn) {
         KitCoroutines::Stop(*_coroutineFadeIn);
@@ -31,21 +33,25 @@ void PointerOverSystem::Hide() {
     _coroutineFadeOut = KitCoroutines::Start(FadeOut());
 }
 
-void PointerOverSystem::Switch() {
+void PointerOverSystem::Switch()
+{
     if (IsActiveAndEnabled()) Hide();
     else GetGameObject()->SetActive(true);
 }
 
-void PointerOverSystem::AddItem(PointerOverItem* item) {
+void PointerOverSystem::AddItem(PointerOverItem* item)
+{
     if (item) _pointerItems.push_back(item);
 }
 
-void PointerOverSystem::RemoveItem(PointerOverItem* item) {
+void PointerOverSystem::RemoveItem(PointerOverItem* item)
+{
     auto it = std::find_if(_pointerItems.begin(), _pointerItems.end(), [&](const auto& i) { return i.Get() == item; });
     if (it != _pointerItems.end()) _pointerItems.erase(it);
 }
 
-engine::Task PointerOverSystem::FadeIn() {
+engine::Task PointerOverSystem::FadeIn()
+{
     engine::WeakRef<PointerOverSystem> self(this);
     for (;;) {
         if (!self) co_return;
@@ -57,7 +63,8 @@ engine::Task PointerOverSystem::FadeIn() {
     if (self) self->_coroutineFadeIn.reset();
 }
 
-engine::Task PointerOverSystem::FadeOut() {
+engine::Task PointerOverSystem::FadeOut()
+{
     engine::WeakRef<PointerOverSystem> self(this);
     for (;;) {
         if (!self) co_return;
@@ -71,7 +78,8 @@ engine::Task PointerOverSystem::FadeOut() {
     self->GetGameObject()->SetActive(false);
 }
 
-void PointerOverSystem::LateUpdate() {
+void PointerOverSystem::LateUpdate()
+{
     for (const auto& item : _pointerItems)
         if (item && item->IsPointerOver) {
             _enterDetected = true;
@@ -80,12 +88,14 @@ void PointerOverSystem::LateUpdate() {
     if (_enterDetected) Hide();
 }
 
-void PointerOverSystem::OnDestroy() {
+void PointerOverSystem::OnDestroy()
+{
     if (_coroutineFadeIn) KitCoroutines::Stop(*_coroutineFadeIn);
     if (_coroutineFadeOut) KitCoroutines::Stop(*_coroutineFadeOut);
 }
 
-void PointerOverSystem::OnCloned(const engine::Component& original, const engine::CloneMap& map) {
+void PointerOverSystem::OnCloned(const engine::Component& original, const engine::CloneMap& map)
+{
     engine::MonoBehaviour::OnCloned(original, map);
     _target = map.Remap(_target.Raw());
     for (auto& s : _pointerSystemsForExclusiveUse) s = map.Remap(s.Raw());

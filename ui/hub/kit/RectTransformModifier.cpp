@@ -12,18 +12,21 @@ namespace {
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 engine::Vector2 Lerp(engine::Vector2 a, engine::Vector2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
-engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) {
+engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t)
+{
     return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
 }
 
 }  // namespace
 
-void RectTransformModifier::Start() {
+void RectTransformModifier::Start()
+{
     std::stable_sort(aspectSettings.begin(), aspectSettings.end(),
                      [](const AspectSetting& a, const AspectSetting& b) { return a.aspect < b.aspect; });
 }
 
-void RectTransformModifier::OnEnable() {
+void RectTransformModifier::OnEnable()
+{
     engine::WeakRef<RectTransformModifier> self(this);
     auto mark = [self] {
         if (self) self->_SetNeedsUpdate();
@@ -33,13 +36,15 @@ void RectTransformModifier::OnEnable() {
     _needsUpdate = true;
 }
 
-void RectTransformModifier::OnDisable() {
+void RectTransformModifier::OnDisable()
+{
     if (Preferences::IsQuitting()) return;
     Preferences::Current().AspectDidChange.Unsubscribe(m_AspectToken);
     Preferences::Current().InterfaceDisplayModeDidChange.Unsubscribe(m_ModeToken);
 }
 
-void RectTransformModifier::Update() {
+void RectTransformModifier::Update()
+{
     if (strategy == Strategy::PerAspect && reference) {
         // The lower-left corner relative to the pivot: width / height for a centred pivot.
         engine::Rect r = reference->GetRect();
@@ -57,20 +62,22 @@ void RectTransformModifier::Update() {
     else _ApplyPerDisplayModeStrategy();
 }
 
-const RectTransformModifier::RectTransformSetting*
-RectTransformModifier::_FindRectTransformSettingForDisplayMode(
-    const std::vector<DisplayModeSetting>& list, Preferences::DisplayMode displayMode) {
+const RectTransformModifier::RectTransformSetting* RectTransformModifier::_FindRectTransformSettingForDisplayMode(
+    const std::vector<DisplayModeSetting>& list, Preferences::DisplayMode displayMode)
+{
     const DisplayModeSetting* entry = FindForDisplayMode(list, displayMode);
     return entry ? &entry->setting : nullptr;
 }
 
-void RectTransformModifier::_ApplyPerDisplayModeStrategy() {
+void RectTransformModifier::_ApplyPerDisplayModeStrategy()
+{
     if (const RectTransformSetting* s = _FindRectTransformSettingForDisplayMode(
             displayModeSettings, Preferences::Current().GetInterfaceDisplayMode()))
         Write(*s);
 }
 
-void RectTransformModifier::_ApplyPerAspectStrategy() {
+void RectTransformModifier::_ApplyPerAspectStrategy()
+{
     if (aspectSettings.empty()) return;
     float aspect = reference ? _referenceAspect : Preferences::Current().GetAspect();
     Preferences::DisplayMode mode = Preferences::Current().GetInterfaceDisplayMode();
@@ -112,7 +119,8 @@ void RectTransformModifier::_ApplyPerAspectStrategy() {
     Write(m);
 }
 
-void RectTransformModifier::Write(const RectTransformSetting& s) {
+void RectTransformModifier::Write(const RectTransformSetting& s)
+{
     auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
     if (!rect) return;
     if (HasFrameAndAnchors()) {

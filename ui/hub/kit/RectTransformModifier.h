@@ -49,8 +49,7 @@ public:
     void _ApplyPerAspectStrategy();
     void _ApplyPerDisplayModeStrategy();
     static const RectTransformSetting* _FindRectTransformSettingForDisplayMode(
-        const std::vector<DisplayModeSetting>& displayModeSettings,
-        DisplayPreferences::DisplayMode displayMode);
+        const std::vector<DisplayModeSetting>& displayModeSettings, DisplayPreferences::DisplayMode displayMode);
 
 protected:
     void Start() override;

@@ -10,7 +10,8 @@ using Preferences = DisplayPreferences;
 
 void ResponsiveFont::Awake() { _text = GetComponent<engine::Text>(); }
 
-float ResponsiveFont::FontSizeForDisplayMode(DisplayMode) const {
+float ResponsiveFont::FontSizeForDisplayMode(DisplayMode) const
+{
     switch (Preferences::Current().GetInterfaceDisplayMode()) {
     case DisplayMode::Big: return bigFontSize;
     case DisplayMode::Small: return smallFontSize;
@@ -18,7 +19,8 @@ float ResponsiveFont::FontSizeForDisplayMode(DisplayMode) const {
     }
 }
 
-void ResponsiveFont::OnEnable() {
+void ResponsiveFont::OnEnable()
+{
     engine::WeakRef<ResponsiveFont> self(this);
     m_Subscription = Preferences::Current().InterfaceDisplayModeDidChange.Subscribe([self] {
         if (self) self->_ModifyFontSize();
@@ -26,13 +28,15 @@ void ResponsiveFont::OnEnable() {
     _ModifyFontSize();
 }
 
-void ResponsiveFont::OnDisable() {
+void ResponsiveFont::OnDisable()
+{
     if (Preferences::IsQuitting()) return;
     Preferences::Current().InterfaceDisplayModeDidChange.Unsubscribe(m_Subscription);
     m_Subscription = 0;
 }
 
-void ResponsiveFont::_ModifyFontSize() {
+void ResponsiveFont::_ModifyFontSize()
+{
     if (engine::Text* text = _text.Get()) {
         text->fontSize = static_cast<int>(std::lround(FontSizeForDisplayMode(DisplayMode::Unknown)));
         text->SetAllDirty();

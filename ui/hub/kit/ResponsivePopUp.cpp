@@ -12,13 +12,15 @@ namespace CorvaneNet::UserInterface {
 
 using Preferences = DisplayPreferences;
 
-void ResponsivePopUp::Awake() {
+void ResponsivePopUp::Awake()
+{
     auto* canvas = GetComponent<engine::Canvas>();
     auto* scaler = GetComponent<engine::CanvasScaler>();
     if (!canvas || !scaler) {
-        Orvo::Log::Error("ResponsivePopUp belongs on the root object of the pop-up, the one that holds the canvas and "
-                         "its canvas scaler",
-                         this);
+        Orvo::Log::Error(
+            "ResponsivePopUp belongs on the root object of the pop-up, the one that holds the canvas and "
+            "its canvas scaler",
+            this);
         GetGameObject()->SetActive(false);
         return;
     }
@@ -35,7 +37,8 @@ void ResponsivePopUp::Awake() {
     if (fadeDisplay) _canvasGroup = GetComponent<engine::CanvasGroup>();
 }
 
-void ResponsivePopUp::OnEnable() {
+void ResponsivePopUp::OnEnable()
+{
     if (!m_Ready) return;
     engine::WeakRef<ResponsivePopUp> self(this);
     auto mark = [self] {
@@ -48,7 +51,8 @@ void ResponsivePopUp::OnEnable() {
     if (autoFadeOnEnable) FadeIn(nullptr);
 }
 
-void ResponsivePopUp::OnDisable() {
+void ResponsivePopUp::OnDisable()
+{
     if (!m_Ready || Preferences::IsQuitting()) return;
     Preferences::Current().InterfaceDisplayModeDidChange.Unsubscribe(m_ModeToken);
     Preferences::Current().AspectDidChange.Unsubscribe(m_AspectToken);
@@ -57,7 +61,8 @@ void ResponsivePopUp::OnDisable() {
 
 void ResponsivePopUp::Update() { RunUpdate(); }
 
-float ResponsivePopUp::Ratio() const {
+float ResponsivePopUp::Ratio() const
+{
     switch (Preferences::Current().GetInterfaceDisplayMode()) {
     case Preferences::DisplayMode::Big: return bigRatio;
     case Preferences::DisplayMode::Small: return smallRatio;
@@ -65,7 +70,8 @@ float ResponsivePopUp::Ratio() const {
     }
 }
 
-void ResponsivePopUp::RunUpdate() {
+void ResponsivePopUp::RunUpdate()
+{
     if (!_needsUpdate || !m_Ready) return;
     _needsUpdate = false;
     Preferences::DisplayMode mode = Preferences::Current().GetInterfaceDisplayMode();
@@ -99,7 +105,8 @@ void ResponsivePopUp::RunUpdate() {
 void ResponsivePopUp::FadeIn(std::function<void()> completion) { Fade(FadeType::In, std::move(completion)); }
 void ResponsivePopUp::FadeOut(std::function<void()> completion) { Fade(FadeType::Out, std::move(completion)); }
 
-void ResponsivePopUp::Fade(FadeType type, std::function<void()> completion) {
+void ResponsivePopUp::Fade(FadeType type, std::function<void()> completion)
+{
     if (!fadeDisplay) {
         if (completion) completion();
         return;
@@ -116,7 +123,8 @@ void ResponsivePopUp::Fade(FadeType type, std::function<void()> completion) {
     else if (completion) completion();
 }
 
-engine::Task ResponsivePopUp::FadeTask(FadeType type, std::function<void()> completion) {
+engine::Task ResponsivePopUp::FadeTask(FadeType type, std::function<void()> completion)
+{
     engine::CanvasGroup* group = _canvasGroup.Get();
     if (type == FadeType::In) {
         group->alpha = 0.f;
@@ -135,7 +143,8 @@ engine::Task ResponsivePopUp::FadeTask(FadeType type, std::function<void()> comp
     if (completion) completion();
 }
 
-void ResponsivePopUp::OnCloned(const engine::Component& original, const engine::CloneMap& map) {
+void ResponsivePopUp::OnCloned(const engine::Component& original, const engine::CloneMap& map)
+{
     engine::MonoBehaviour::OnCloned(original, map);
     background = map.Remap(background.Raw());
     container = map.Remap(container.Raw());

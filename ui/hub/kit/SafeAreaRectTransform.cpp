@@ -6,13 +6,15 @@
 
 namespace CorvaneNet::UserInterface {
 
-engine::Rect SafeAreaRectTransform::SafeArea() {
+engine::Rect SafeAreaRectTransform::SafeArea()
+{
     return {0.f, 0.f, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
 }
 
 void SafeAreaRectTransform::Awake() { _rectTransform = dynamic_cast<engine::RectTransform*>(GetTransform()); }
 
-void SafeAreaRectTransform::Update() {
+void SafeAreaRectTransform::Update()
+{
     engine::RectTransform* rect = _rectTransform.Get();
     if (!rect) return;
     engine::Rect area = SafeArea();

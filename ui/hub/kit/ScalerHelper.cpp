@@ -4,7 +4,8 @@
 
 namespace CorvaneNet::UserInterface {
 
-void ScalerHelper::LateUpdate() {
+void ScalerHelper::LateUpdate()
+{
     auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
     if (!rect) return;
     engine::Vector2 size = rect->GetSize();
@@ -13,7 +14,8 @@ void ScalerHelper::LateUpdate() {
     OnRectTransformDimensionsChange();
 }
 
-void ScalerHelper::OnRectTransformDimensionsChange() {
+void ScalerHelper::OnRectTransformDimensionsChange()
+{
     auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
     if (!rect || _referenceSize.x <= 0.f || _referenceSize.y <= 0.f) return;
     engine::Vector2 size = rect->GetSize();

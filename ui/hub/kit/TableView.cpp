@@ -17,11 +17,13 @@ namespace CorvaneNet::UserInterface {
 namespace {
 
 // The engine's float comparison: relative 1e-6 of the larger magnitude, at least 8 times the smallest float.
-bool Approximately(float a, float b) {
+bool Approximately(float a, float b)
+{
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), FLT_MIN * 8.f);
 }
 
-engine::RectTransform* RectOf(engine::Component* c) {
+engine::RectTransform* RectOf(engine::Component* c)
+{
     return c ? dynamic_cast<engine::RectTransform*>(c->GetTransform()) : nullptr;
 }
 
@@ -29,7 +31,8 @@ engine::RectTransform* RectOf(engine::Component* c) {
 
 void TableView::Awake() { Init(); }
 
-void TableView::Init() {
+void TableView::Init()
+{
     if (_isInit) return;
     _isInit = true;
     _scrollRect = GetComponent<engine::ScrollRect>();
@@ -45,11 +48,10 @@ void TableView::Init() {
     _reusableCells.clear();
 }
 
-engine::RectTransform* TableView::Content() const {
-    return _scrollRect ? _scrollRect->content.Get() : nullptr;
-}
+engine::RectTransform* TableView::Content() const { return _scrollRect ? _scrollRect->content.Get() : nullptr; }
 
-engine::LayoutElement* TableView::_CreateEmptyContentPlaceHolderElement(const std::string& name) {
+engine::LayoutElement* TableView::_CreateEmptyContentPlaceHolderElement(const std::string& name)
+{
     engine::GameObject* o = engine::GameObject::Create(name, Content());
     o->AddComponent<engine::RectTransform>();
     auto* element = o->AddComponent<engine::LayoutElement>();
@@ -58,7 +60,8 @@ engine::LayoutElement* TableView::_CreateEmptyContentPlaceHolderElement(const st
     return element;
 }
 
-void TableView::_UpdateScrollAnchor() {
+void TableView::_UpdateScrollAnchor()
+{
     engine::RectTransform* content = Content();
     if (!content || !_verticalLayoutGroup) return;
     engine::Vector2 size = content->GetSizeDelta();
@@ -76,7 +79,8 @@ void TableView::_UpdateScrollAnchor() {
     _verticalLayoutGroup->SetDirty();
 }
 
-void TableView::OnEnable() {
+void TableView::OnEnable()
+{
     if (!_scrollRect) return;
     engine::WeakRef<TableView> self(this);
     _valueChangedToken = _scrollRect->onValueChanged.Subscribe([self](engine::Vector2 v) {
@@ -84,75 +88,87 @@ void TableView::OnEnable() {
     });
 }
 
-void TableView::OnDisable() {
+void TableView::OnDisable()
+{
     if (_scrollRect && _valueChangedToken) _scrollRect->onValueChanged.Unsubscribe(_valueChangedToken);
     _valueChangedToken = 0;
 }
 
-void TableView::SetDataSource(ITableViewDataSource* dataSource) {
+void TableView::SetDataSource(ITableViewDataSource* dataSource)
+{
     _dataSource = dataSource;
     _requiresReloadData = true;
 }
 
-void TableView::SetScrollingStartingOrder(ScrollAnchor anchor) {
+void TableView::SetScrollingStartingOrder(ScrollAnchor anchor)
+{
     _scrollingStartingOrder = anchor;
     _UpdateScrollAnchor();
     _requiresReloadData = true;
 }
 
-int TableView::_CellCount() const {
+int TableView::_CellCount() const
+{
     return _dataSource ? std::max(0, _dataSource->GetNumberOfCellsInTableView(const_cast<TableView&>(*this))) : 0;
 }
 
 bool TableView::IsEmpty() const { return !_dataSource || _CellCount() == 0; }
 
-int TableView::_CellIndexFromRow(int row, std::optional<int> rowCount) const {
+int TableView::_CellIndexFromRow(int row, std::optional<int> rowCount) const
+{
     if (_scrollingStartingOrder == ScrollAnchor::Top) return row;
     return rowCount.value_or(_CellCount()) - 1 - row;
 }
 
-int TableView::_RowFromCellIndex(int index, std::optional<int> rowCount) const {
+int TableView::_RowFromCellIndex(int index, std::optional<int> rowCount) const
+{
     if (_scrollingStartingOrder == ScrollAnchor::Top) return index;
     return rowCount.value_or(_CellCount()) - 1 - index;
 }
 
-int TableView::GetSelectedCellIndex() const {
-    return _selectedRow ? _CellIndexFromRow(*_selectedRow) : -1;
-}
+int TableView::GetSelectedCellIndex() const { return _selectedRow ? _CellIndexFromRow(*_selectedRow) : -1; }
 
 void TableView::SetSelectedCellIndex(int index) { _selectedRow = _RowFromCellIndex(index); }
 
-float TableView::ContentWidth() const {
+float TableView::ContentWidth() const
+{
     engine::RectTransform* content = Content();
     return content ? content->GetRect().width : 0.f;
 }
 
 float TableView::_Spacing() const { return _verticalLayoutGroup ? _verticalLayoutGroup->spacing : 0.f; }
-float TableView::_TopPadding() const {
+float TableView::_TopPadding() const
+{
     return _verticalLayoutGroup ? static_cast<float>(_verticalLayoutGroup->padding.top) : 0.f;
 }
-float TableView::_BottomPadding() const {
+float TableView::_BottomPadding() const
+{
     return _verticalLayoutGroup ? static_cast<float>(_verticalLayoutGroup->padding.bottom) : 0.f;
 }
-float TableView::_WindowHeight() const {
+float TableView::_WindowHeight() const
+{
     engine::RectTransform* r = RectOf(const_cast<TableView*>(this));
     return r ? r->GetRect().height : 0.f;
 }
-float TableView::_ContentHeight() const {
+float TableView::_ContentHeight() const
+{
     engine::RectTransform* content = Content();
     return content ? content->GetSizeDelta().y : 0.f;
 }
 float TableView::_ScrollableHeight() const { return _ContentHeight() - _WindowHeight(); }
 
-float TableView::_GetCumulativeRowHeight(int row) const {
+float TableView::_GetCumulativeRowHeight(int row) const
+{
     float sum = 0.f;
-    for (int r = 0; r <= row && r < static_cast<int>(_rows.size()); ++r) sum += _rows[static_cast<std::size_t>(r)].height;
+    for (int r = 0; r <= row && r < static_cast<int>(_rows.size()); ++r)
+        sum += _rows[static_cast<std::size_t>(r)].height;
     return sum;
 }
 
 float TableView::_RowTop(int row) const { return _TopPadding() + _GetCumulativeRowHeight(row - 1); }
 
-void TableView::_UpdateContentSize() {
+void TableView::_UpdateContentSize()
+{
     engine::RectTransform* content = Content();
     if (!content) return;
     engine::Vector2 size = content->GetSizeDelta();
@@ -161,7 +177,8 @@ void TableView::_UpdateContentSize() {
     _FollowScrollView();
 }
 
-void TableView::_FollowScrollView() {
+void TableView::_FollowScrollView()
+{
     // The scroll view keeps the content's anchored edge (its bottom under the bottom anchor) where it was when the
     // content or the window changes size: the distance from the top is read back from what the view shows.
     if (!_scrollRect) return;
@@ -172,7 +189,8 @@ void TableView::_FollowScrollView() {
     _requiresRefreshVisibleRows = true;
 }
 
-void TableView::_SetScrollY(float value) {
+void TableView::_SetScrollY(float value)
+{
     if (IsEmpty() || _rows.empty()) return;
     value = std::clamp(value, 0.f, std::max(0.f, _RowTop(MaxIndex())));
     if (value == _scrollY) return;
@@ -183,7 +201,8 @@ void TableView::_SetScrollY(float value) {
     if (_scrollRect) _scrollRect->SetVerticalNormalizedPosition(std::clamp(normalized, 0.f, 1.f));
 }
 
-void TableView::_ScrollViewValueChanged(engine::Vector2 newScrollValue) {
+void TableView::_ScrollViewValueChanged(engine::Vector2 newScrollValue)
+{
     float y = (1.f - newScrollValue.y) * _ScrollableHeight();
     if (!Approximately(y, _scrollY)) {
         _SetScrollY(y);
@@ -191,7 +210,8 @@ void TableView::_ScrollViewValueChanged(engine::Vector2 newScrollValue) {
     }
 }
 
-void TableView::Update() {
+void TableView::Update()
+{
     if (!_scrollRect || !_verticalLayoutGroup) return;
     if (_requiresReloadData) ReloadData();
     engine::Vector2 pos = _scrollRect->GetNormalizedPosition();
@@ -201,13 +221,15 @@ void TableView::Update() {
     _stabilizationRoutine = StartCoroutine(_Stabilization());
 }
 
-engine::Task TableView::_Stabilization() {
+engine::Task TableView::_Stabilization()
+{
     co_await engine::WaitForSeconds(_stabilizationDelay);
     _stabilizationRoutine.reset();
     OnScrollOver.Raise();
 }
 
-void TableView::LateUpdate() {
+void TableView::LateUpdate()
+{
     // A window that changed height shows another run of rows.
     float window = _WindowHeight();
     if (window != m_LastWindowHeight) {
@@ -219,7 +241,8 @@ void TableView::LateUpdate() {
     if (_requiresRefreshVisibleRows) _RefreshVisibleRows();
 }
 
-void TableView::KeepFocusedCellInView() {
+void TableView::KeepFocusedCellInView()
+{
     UINavigationManager* navigation = UINavigationManager::Current();
     Focusable* focused = navigation ? navigation->CurrentFocusable() : nullptr;
     TableViewCell* cell = focused ? focused->GetComponent<TableViewCell>() : nullptr;
@@ -231,11 +254,13 @@ void TableView::KeepFocusedCellInView() {
     int rows = static_cast<int>(_rows.size());
     int below = std::min(row + 1, MaxIndex()), above = std::max(row - 1, 0);
     float belowBottom = _RowTop(below) + _rows[static_cast<std::size_t>(below)].height;
-    if (belowBottom > _scrollY + _WindowHeight()) FocusOnCellAtIndex(_CellIndexFromRow(below, rows), CellAnchor::Bottom, false);
+    if (belowBottom > _scrollY + _WindowHeight())
+        FocusOnCellAtIndex(_CellIndexFromRow(below, rows), CellAnchor::Bottom, false);
     else if (_RowTop(above) < _scrollY) FocusOnCellAtIndex(_CellIndexFromRow(above, rows), CellAnchor::Top, false);
 }
 
-void TableView::ReloadData() {
+void TableView::ReloadData()
+{
     if (!_scrollRect || !_verticalLayoutGroup) return;
     _requiresReloadData = false;
     if (_selectedRow) {
@@ -257,12 +282,14 @@ void TableView::ReloadData() {
     _RecreateVisibleRows();
 }
 
-void TableView::_RecreateVisibleRows() {
+void TableView::_RecreateVisibleRows()
+{
     _ClearAllRows();
     _SetInitialVisibleRows();
 }
 
-void TableView::_SetInitialVisibleRows() {
+void TableView::_SetInitialVisibleRows()
+{
     int count = std::min(_CalculateCurrentVisibleRowRange().count, static_cast<int>(_rows.size()));
     int rows = static_cast<int>(_rows.size());
     for (int index = 0; index < count; ++index) _ShowRow(_RowFromCellIndex(index, rows));
@@ -271,7 +298,8 @@ void TableView::_SetInitialVisibleRows() {
     FocusOnCellAtIndex(0, CellAnchor::Middle, false);
 }
 
-void TableView::_AddRow(int row) {
+void TableView::_AddRow(int row)
+{
     RowData data;
     data.height = _dataSource->GetHeightForCellIndexInTableView(*this, _CellIndexFromRow(row)) + _Spacing();
     _rows.insert(_rows.begin() + row, data);
@@ -279,13 +307,15 @@ void TableView::_AddRow(int row) {
     _requiresRefreshVisibleRows = true;
 }
 
-void TableView::_RemoveRow(int row) {
+void TableView::_RemoveRow(int row)
+{
     _HideRow(row);
     _rows.erase(_rows.begin() + row);
     _UpdateContentSize();
 }
 
-TableViewCell* TableView::GetReusableCell(const std::string& reuseIdentifier) {
+TableViewCell* TableView::GetReusableCell(const std::string& reuseIdentifier)
+{
     auto it = _reusableCells.find(reuseIdentifier);
     if (it == _reusableCells.end()) return nullptr;
     while (!it->second.empty()) {
@@ -296,7 +326,8 @@ TableViewCell* TableView::GetReusableCell(const std::string& reuseIdentifier) {
     return nullptr;
 }
 
-bool TableView::InsertCellAtIndex(int index) {
+bool TableView::InsertCellAtIndex(int index)
+{
     if (!_dataSource) return false;
     int count = _CellCount();
     if (index < 0 || index > count - 1) return false;
@@ -323,7 +354,8 @@ bool TableView::InsertCellAtIndex(int index) {
     return true;
 }
 
-bool TableView::RemoveCellAtIndex(int index) {
+bool TableView::RemoveCellAtIndex(int index)
+{
     if (index < 0 || index > MaxIndex()) return false;
     int rowCount = static_cast<int>(_rows.size());
     int row = _RowFromCellIndex(index, rowCount);
@@ -348,12 +380,14 @@ bool TableView::RemoveCellAtIndex(int index) {
     return true;
 }
 
-void TableView::InsertCellAtIndexAndFocusOnIt(int index, CellAnchor cellAnchor, bool animated) {
+void TableView::InsertCellAtIndexAndFocusOnIt(int index, CellAnchor cellAnchor, bool animated)
+{
     InsertCellAtIndex(index);
     FocusOnCellAtIndex(index, cellAnchor, animated);
 }
 
-void TableView::FocusOnCellAtIndex(int index, CellAnchor cellAnchor, bool animated) {
+void TableView::FocusOnCellAtIndex(int index, CellAnchor cellAnchor, bool animated)
+{
     if (index < 0 || index > MaxIndex()) return;
     int row = _RowFromCellIndex(index, static_cast<int>(_rows.size()));
     float target = _RowTop(row) + _Spacing();
@@ -372,13 +406,15 @@ void TableView::FocusOnCellAtIndex(int index, CellAnchor cellAnchor, bool animat
     else _focusRoutine = StartCoroutine(_FocusOnRowAnimation(target));
 }
 
-void TableView::RunScrollPositionSetter() {
+void TableView::RunScrollPositionSetter()
+{
     std::function<void()> setter = std::move(_scrollPositionSetter);
     _scrollPositionSetter = nullptr;
     if (setter) setter();
 }
 
-engine::Task TableView::_FocusOnRowAnimation(float targetY) {
+engine::Task TableView::_FocusOnRowAnimation(float targetY)
+{
     double start = engine::Time::GetTime();
     double end = start + _scrollTimeToFocus;
     float startY = _scrollY;
@@ -397,17 +433,20 @@ engine::Task TableView::_FocusOnRowAnimation(float targetY) {
     }
 }
 
-TableViewCell* TableView::GetCellAtIndex(int index) const {
+TableViewCell* TableView::GetCellAtIndex(int index) const
+{
     if (index < 0 || index > MaxIndex()) return nullptr;
     return _rows[static_cast<std::size_t>(_RowFromCellIndex(index, static_cast<int>(_rows.size())))].cell.Get();
 }
 
-int TableView::GetIndexOfCell(const TableViewCell* cell) const {
+int TableView::GetIndexOfCell(const TableViewCell* cell) const
+{
     int row = _GetRowOfCell(cell);
     return row < 0 ? -1 : _CellIndexFromRow(row, static_cast<int>(_rows.size()));
 }
 
-int TableView::_GetRowOfCell(const TableViewCell* cell) const {
+int TableView::_GetRowOfCell(const TableViewCell* cell) const
+{
     if (!cell) return -1;
     for (std::size_t r = 0; r < _rows.size(); ++r)
         if (_rows[r].cell.Get() == cell) return static_cast<int>(r);
@@ -416,7 +455,8 @@ int TableView::_GetRowOfCell(const TableViewCell* cell) const {
 
 bool TableView::IsCellVisibleAtIndex(int index) const { return GetCellAtIndex(index) != nullptr; }
 
-void TableView::NotifyCellDimensionsChangedAtIndex(int index) {
+void TableView::NotifyCellDimensionsChangedAtIndex(int index)
+{
     if (index < 0 || index >= _CellCount() || index > MaxIndex()) return;
     RowData& row = _rows[static_cast<std::size_t>(_RowFromCellIndex(index))];
     float h = _dataSource->GetHeightForCellIndexInTableView(*this, index);
@@ -427,7 +467,8 @@ void TableView::NotifyCellDimensionsChangedAtIndex(int index) {
     _requiresRefreshVisibleRows = true;
 }
 
-RowRange TableView::ComputeVisibleRowRange(int startingRow) const {
+RowRange TableView::ComputeVisibleRowRange(int startingRow) const
+{
     int n = static_cast<int>(_rows.size());
     int from = std::max(0, startingRow);
     while (from < n && !_rows[static_cast<std::size_t>(from)].IsVisible()) ++from;
@@ -437,7 +478,8 @@ RowRange TableView::ComputeVisibleRowRange(int startingRow) const {
     return {from, end - from};
 }
 
-RowRange TableView::_CalculateCurrentVisibleRowRange() const {
+RowRange TableView::_CalculateCurrentVisibleRowRange() const
+{
     if (_rows.empty()) return {0, 0};
     float top = _TopPadding();
     float window = _WindowHeight();
@@ -450,7 +492,8 @@ RowRange TableView::_CalculateCurrentVisibleRowRange() const {
 
 int TableView::_FindIndexOfRowAtY(float y) const { return _FindIndexOfRowAtY(y, 0, MaxIndex()); }
 
-int TableView::_FindIndexOfRowAtY(float y, int startIndex, int endIndex) const {
+int TableView::_FindIndexOfRowAtY(float y, int startIndex, int endIndex) const
+{
     int lo = startIndex, hi = endIndex;
     while (lo < hi) {
         int mid = (lo + hi) / 2;
@@ -460,7 +503,8 @@ int TableView::_FindIndexOfRowAtY(float y, int startIndex, int endIndex) const {
     return lo;
 }
 
-void TableView::_RefreshVisibleRows() {
+void TableView::_RefreshVisibleRows()
+{
     _requiresRefreshVisibleRows = false;
     if (IsEmpty() || _rows.empty()) return;
     RowRange old = ComputeVisibleRowRange(0);
@@ -481,7 +525,8 @@ void TableView::_RefreshVisibleRows() {
     _UpdateCellsSiblingIndices();
 }
 
-void TableView::_ShowRow(int row) {
+void TableView::_ShowRow(int row)
+{
     if (row < 0 || row > MaxIndex() || !_dataSource) return;
     RowData& data = _rows[static_cast<std::size_t>(row)];
     if (data.cell) return;
@@ -506,7 +551,8 @@ void TableView::_ShowRow(int row) {
     OnCellVisibilityChanged.Raise(index, true);
 }
 
-void TableView::_HideRow(int row) {
+void TableView::_HideRow(int row)
+{
     if (row < 0 || row > MaxIndex()) return;
     RowData& data = _rows[static_cast<std::size_t>(row)];
     TableViewCell* cell = data.cell.Get();
@@ -519,11 +565,13 @@ void TableView::_HideRow(int row) {
     OnCellVisibilityChanged.Raise(_CellIndexFromRow(row, static_cast<int>(_rows.size())), false);
 }
 
-void TableView::_ClearAllRows() {
+void TableView::_ClearAllRows()
+{
     for (int row = 0; row <= MaxIndex(); ++row) _HideRow(row);
 }
 
-void TableView::_StoreCellForReuse(TableViewCell* cell) {
+void TableView::_StoreCellForReuse(TableViewCell* cell)
+{
     std::string id = cell->ReuseIdentifier();
     if (id.empty()) {
         engine::Object::Destroy(cell->GetGameObject());
@@ -534,7 +582,8 @@ void TableView::_StoreCellForReuse(TableViewCell* cell) {
     cell->GetTransform()->SetParent(_reusableCellContainer.Get(), false);
 }
 
-void TableView::_UpdatePaddingElements() {
+void TableView::_UpdatePaddingElements()
+{
     RowRange shown = ComputeVisibleRowRange(0);
     if (engine::LayoutElement* top = _topContentPlaceholder.Get()) {
         float h = _GetCumulativeRowHeight(shown.from - 1);
@@ -549,7 +598,8 @@ void TableView::_UpdatePaddingElements() {
     }
 }
 
-void TableView::_UpdateCellsSiblingIndices() {
+void TableView::_UpdateCellsSiblingIndices()
+{
     RowRange shown = ComputeVisibleRowRange(0);
     if (_topContentPlaceholder) _topContentPlaceholder->GetTransform()->SetAsFirstSibling();
     int sibling = 1;
@@ -561,7 +611,8 @@ void TableView::_UpdateCellsSiblingIndices() {
     if (_bottomContentPlaceholder) _bottomContentPlaceholder->GetTransform()->SetSiblingIndex(sibling);
 }
 
-void TableView::_OnCellSelected(TableViewCell* cell) {
+void TableView::_OnCellSelected(TableViewCell* cell)
+{
     int row = _GetRowOfCell(cell);
     if (row < 0) return;
     if (_selectedRow) OnCellDeselected.Raise(GetSelectedCellIndex());
@@ -569,12 +620,14 @@ void TableView::_OnCellSelected(TableViewCell* cell) {
     OnCellSelected.Raise(GetSelectedCellIndex());
 }
 
-void TableView::_OnCellRequiresDimensionUpdate(TableViewCell* cell) {
+void TableView::_OnCellRequiresDimensionUpdate(TableViewCell* cell)
+{
     int index = GetIndexOfCell(cell);
     if (IsCellVisibleAtIndex(index)) NotifyCellDimensionsChangedAtIndex(index);
 }
 
-std::string TableView::ToString() const {
+std::string TableView::ToString() const
+{
     RowRange shown = ComputeVisibleRowRange(0);
     std::string out = Orvo::Format("{0} / {1}", shown.count, _rows.size());
     if (!_rows.empty()) out += "\n";
@@ -588,7 +641,8 @@ std::string TableView::ToString() const {
     return out;
 }
 
-engine::RectTransform* TableView::Build(engine::Transform* parent, const std::string& name) {
+engine::RectTransform* TableView::Build(engine::Transform* parent, const std::string& name)
+{
     engine::RectTransform* rect = engine::UiFactory::CreateRect(name, parent);
     engine::GameObject* o = rect->GetGameObject();
     auto* background = o->AddComponent<engine::Image>();

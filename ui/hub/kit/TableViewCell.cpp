@@ -8,15 +8,18 @@
 
 namespace CorvaneNet::UserInterface {
 
-void TableViewCell::OnPointerClick(engine::PointerEventData&) {
+void TableViewCell::OnPointerClick(engine::PointerEventData&)
+{
     if (OnSelection) OnSelection(this);
 }
 
-void TableViewCell::OnSubmit(engine::BaseEventData&) {
+void TableViewCell::OnSubmit(engine::BaseEventData&)
+{
     if (OnSelection) OnSelection(this);
 }
 
-std::string TableViewCell::ReuseIdentifier() const {
+std::string TableViewCell::ReuseIdentifier() const
+{
     if (!_reuseIdentifier.empty()) return _reuseIdentifier;
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status),

@@ -14,9 +14,7 @@ namespace CorvaneNet::UserInterface {
 
 class TableView;
 
-class TableViewCell : public engine::MonoBehaviour,
-                      public engine::IPointerClickHandler,
-                      public engine::ISubmitHandler {
+class TableViewCell : public engine::MonoBehaviour, public engine::IPointerClickHandler, public engine::ISubmitHandler {
 public:
     std::string _reuseIdentifier;
     // Set by the table when it shows the cell.

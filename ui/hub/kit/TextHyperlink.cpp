@@ -6,7 +6,8 @@ namespace CorvaneNet::UserInterface {
 
 void TextHyperlink::Awake() { _text = GetComponent<engine::Text>(); }
 
-void TextHyperlink::OnPointerClick(engine::PointerEventData& data) {
+void TextHyperlink::OnPointerClick(engine::PointerEventData& data)
+{
     engine::Text* text = _text.Get();
     if (!text) return;
     std::string link = text->FindLinkAt(data.position);

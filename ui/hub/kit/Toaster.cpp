@@ -16,7 +16,8 @@ namespace CorvaneNet::UserInterface {
 
 using Preferences = DisplayPreferences;
 
-void Toaster::Awake() {
+void Toaster::Awake()
+{
     if (_messageLabel) m_MessageTop = _messageLabel->GetRectTransform()->GetOffsetMax().y;
     engine::WeakRef<Toaster> self(this);
     if (auto* body = GetComponent<engine::Button>())
@@ -32,7 +33,8 @@ void Toaster::Awake() {
     _displayModeDefaultSizes.clear();
 }
 
-void Toaster::Start() {
+void Toaster::Start()
+{
     if (ResponsiveFont* font = GetResponsiveFont()) {
         engine::WeakRef<Toaster> self(this);
         font->OnFontIsResized.Subscribe([self] {
@@ -41,13 +43,14 @@ void Toaster::Start() {
     }
 }
 
-ResponsiveFont* Toaster::GetResponsiveFont() {
+ResponsiveFont* Toaster::GetResponsiveFont()
+{
     if (!_responsiveFont && _messageLabel) _responsiveFont = _messageLabel->GetComponent<ResponsiveFont>();
     return _responsiveFont.Get();
 }
 
-void Toaster::Init(const std::string& title, const std::string& message, bool showCloseButton,
-                   bool adaptSizeToContent) {
+void Toaster::Init(const std::string& title, const std::string& message, bool showCloseButton, bool adaptSizeToContent)
+{
     _contentType = ContentType::Message;
     _adaptSizeToContent = adaptSizeToContent;
     _message = message;
@@ -69,7 +72,8 @@ void Toaster::Init(const std::string& title, const std::string& message, bool sh
     if (engine::RectTransform* c = _customContentContainer.Get()) c->GetGameObject()->SetActive(false);
 }
 
-void Toaster::Init(engine::RectTransform* customContent, bool showCloseButton) {
+void Toaster::Init(engine::RectTransform* customContent, bool showCloseButton)
+{
     _contentType = ContentType::Custom;
     _adaptSizeToContent = true;
     _customContent = customContent;
@@ -83,7 +87,8 @@ void Toaster::Init(engine::RectTransform* customContent, bool showCloseButton) {
     }
 }
 
-void Toaster::Update() {
+void Toaster::Update()
+{
     if (_contentType != ContentType::Custom || !_customContent) return;
     engine::Vector2 size = _customContent->GetSize();
     if (size.x != _customContentReferenceSize.x || size.y != _customContentReferenceSize.y) {
@@ -92,7 +97,8 @@ void Toaster::Update() {
     }
 }
 
-engine::Vector2 Toaster::ComputePreferredSize() {
+engine::Vector2 Toaster::ComputePreferredSize()
+{
     DisplayMode mode = Preferences::Current().GetInterfaceDisplayMode();
     auto it = _displayModeToDefaultSize.find(mode);
     engine::Vector2 size = it != _displayModeToDefaultSize.end() ? it->second : _defaultSize;
@@ -118,17 +124,20 @@ void Toaster::Dismiss() { ToasterController::DismissToaster(this); }
 
 void Toaster::DismissAfter(float seconds) { StartCoroutine(DismissLater(seconds)); }
 
-engine::Task Toaster::DismissLater(float seconds) {
+engine::Task Toaster::DismissLater(float seconds)
+{
     co_await engine::WaitForSeconds(seconds);
     Dismiss();
 }
 
-void Toaster::FadeOut(std::function<void()> completion) {
+void Toaster::FadeOut(std::function<void()> completion)
+{
     m_Fading = true;
     if (!StartCoroutine(FadeOutTask(completion)).IsValid() && completion) completion();
 }
 
-engine::Task Toaster::FadeOutTask(std::function<void()> completion) {
+engine::Task Toaster::FadeOutTask(std::function<void()> completion)
+{
     engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>();
     if (!group) {
         Orvo::Log::Warning("FadeOut requires a CanvasGroup", this);
@@ -146,7 +155,8 @@ engine::Task Toaster::FadeOutTask(std::function<void()> completion) {
 
 void Toaster::OnDestroy() { OnToasterWillBeRemoved.Raise(this); }
 
-void Toaster::OnCloned(const engine::Component& original, const engine::CloneMap& map) {
+void Toaster::OnCloned(const engine::Component& original, const engine::CloneMap& map)
+{
     engine::MonoBehaviour::OnCloned(original, map);
     _titleLabel = map.Remap(_titleLabel.Raw());
     _messageLabel = map.Remap(_messageLabel.Raw());
@@ -156,7 +166,8 @@ void Toaster::OnCloned(const engine::Component& original, const engine::CloneMap
     _customContent.Reset();
 }
 
-void Toaster::BuildTemplate(engine::GameObject& root) {
+void Toaster::BuildTemplate(engine::GameObject& root)
+{
     using UI::UIDataSets;
     namespace F = engine::UiFactory;
     auto* rect = root.AddComponent<engine::RectTransform>();
@@ -216,9 +227,8 @@ void Toaster::BuildTemplate(engine::GameObject& root) {
     toaster->_closeButton = close;
     toaster->_customContentContainer = container;
     toaster->_defaultSize = {400.f, 96.f};
-    toaster->_displayModeDefaultSizes = {{DisplayMode::Small, {360.f, 90.f}},
-                                         {DisplayMode::Regular, {400.f, 96.f}},
-                                         {DisplayMode::Big, {420.f, 100.f}}};
+    toaster->_displayModeDefaultSizes = {
+        {DisplayMode::Small, {360.f, 90.f}}, {DisplayMode::Regular, {400.f, 96.f}}, {DisplayMode::Big, {420.f, 100.f}}};
 }
 
 }  // namespace CorvaneNet::UserInterface

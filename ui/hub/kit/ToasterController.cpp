@@ -17,25 +17,28 @@ namespace {
 
 engine::WeakRef<ToasterController> s_Instance;
 
-bool IsTop(ToasterController::Anchor a) {
+bool IsTop(ToasterController::Anchor a)
+{
     return a == ToasterController::Anchor::TopLeft || a == ToasterController::Anchor::TopCenter ||
            a == ToasterController::Anchor::TopRight;
 }
-bool IsBottom(ToasterController::Anchor a) {
+bool IsBottom(ToasterController::Anchor a)
+{
     return a == ToasterController::Anchor::BottomLeft || a == ToasterController::Anchor::BottomCenter ||
            a == ToasterController::Anchor::BottomRight;
 }
 engine::RectTransform* RectOf(engine::Component* c) { return dynamic_cast<engine::RectTransform*>(c->GetTransform()); }
 
 constexpr ToasterController::Anchor kAnchors[] = {
-    ToasterController::Anchor::TopLeft,    ToasterController::Anchor::TopCenter,
-    ToasterController::Anchor::TopRight,   ToasterController::Anchor::MiddleLeft,
-    ToasterController::Anchor::MiddleRight, ToasterController::Anchor::BottomLeft,
+    ToasterController::Anchor::TopLeft,      ToasterController::Anchor::TopCenter,
+    ToasterController::Anchor::TopRight,     ToasterController::Anchor::MiddleLeft,
+    ToasterController::Anchor::MiddleRight,  ToasterController::Anchor::BottomLeft,
     ToasterController::Anchor::BottomCenter, ToasterController::Anchor::BottomRight};
 
 }  // namespace
 
-engine::Vector2 ToasterController::AnchorPoint(Anchor anchor) {
+engine::Vector2 ToasterController::AnchorPoint(Anchor anchor)
+{
     switch (anchor) {
     case Anchor::TopLeft: return {0.f, 1.f};
     case Anchor::TopCenter: return {0.5f, 1.f};
@@ -49,7 +52,8 @@ engine::Vector2 ToasterController::AnchorPoint(Anchor anchor) {
     return {0.5f, 1.f};
 }
 
-ToasterController* ToasterController::_Instance() {
+ToasterController* ToasterController::_Instance()
+{
     if (s_Instance) return s_Instance.Get();
     if (DisplayPreferences::IsQuitting()) return nullptr;
     static std::shared_ptr<engine::Template> controllerTemplate =
@@ -64,13 +68,15 @@ ToasterController* ToasterController::_Instance() {
 
 bool ToasterController::HasInstance() { return static_cast<bool>(s_Instance); }
 
-void ToasterController::DestroyInstance() {
+void ToasterController::DestroyInstance()
+{
     if (ToasterController* c = s_Instance.Get()) engine::Object::Destroy(c->GetGameObject());
     s_Instance.Reset();
 }
 
 Toaster* ToasterController::InstantiateToaster(const std::string& title, const std::string& message,
-                                               bool showCloseButton, bool adaptSizeToContent, Anchor anchor) {
+                                               bool showCloseButton, bool adaptSizeToContent, Anchor anchor)
+{
     ToasterController* controller = _Instance();
     const auto& prefab = InterfaceSkin::Current().toasterPrefab;
     if (!controller || !prefab) return nullptr;
@@ -83,7 +89,8 @@ Toaster* ToasterController::InstantiateToaster(const std::string& title, const s
 }
 
 Toaster* ToasterController::InstantiateToaster(engine::RectTransform* customContent, bool showCloseButton,
-                                               Anchor anchor) {
+                                               Anchor anchor)
+{
     ToasterController* controller = _Instance();
     const auto& prefab = InterfaceSkin::Current().toasterPrefab;
     if (!controller || !prefab) return nullptr;
@@ -95,11 +102,13 @@ Toaster* ToasterController::InstantiateToaster(engine::RectTransform* customCont
     return toaster;
 }
 
-void ToasterController::DismissToaster(Toaster* toaster) {
+void ToasterController::DismissToaster(Toaster* toaster)
+{
     if (ToasterController* controller = _Instance()) controller->_DismissToaster(toaster);
 }
 
-void ToasterController::DismissAllToasters() {
+void ToasterController::DismissAllToasters()
+{
     ToasterController* controller = _Instance();
     if (!controller) return;
     for (Toaster* t : controller->AllToasters()) controller->_DismissToaster(t);
@@ -107,7 +116,8 @@ void ToasterController::DismissAllToasters() {
     if (controller->_held.empty() && controller->_toastersToBeDestroyed.empty()) DestroyInstance();
 }
 
-void ToasterController::Awake() {
+void ToasterController::Awake()
+{
     for (const AnchorContainer& c : _containers) _anchorToContainer[c.anchor] = c.container;
     _containers.clear();
     for (Anchor a : kAnchors) {
@@ -116,38 +126,46 @@ void ToasterController::Awake() {
     }
 }
 
-void ToasterController::OnCloned(const engine::Component& original, const engine::CloneMap& map) {
+void ToasterController::OnCloned(const engine::Component& original, const engine::CloneMap& map)
+{
     engine::MonoBehaviour::OnCloned(original, map);
     for (AnchorContainer& c : _containers) c.container = map.Remap(c.container.Raw());
 }
 
-void ToasterController::OnDestroy() {
+void ToasterController::OnDestroy()
+{
     if (s_Instance.Get() == this) s_Instance.Reset();
 }
 
-engine::RectTransform* ToasterController::ContainerOf(Anchor anchor) const {
+engine::RectTransform* ToasterController::ContainerOf(Anchor anchor) const
+{
     auto it = _anchorToContainer.find(anchor);
-    return it != _anchorToContainer.end() && it->second ? it->second.Get() : RectOf(const_cast<ToasterController*>(this));
+    return it != _anchorToContainer.end() && it->second ? it->second.Get()
+                                                        : RectOf(const_cast<ToasterController*>(this));
 }
 
-ToasterController::Held* ToasterController::Find(const Toaster* toaster) {
+ToasterController::Held* ToasterController::Find(const Toaster* toaster)
+{
     for (Held& h : _held)
         if (h.toaster.Get() == toaster) return &h;
     return nullptr;
 }
 
-const ToasterController::Held* ToasterController::Find(const Toaster* toaster) const {
+const ToasterController::Held* ToasterController::Find(const Toaster* toaster) const
+{
     return const_cast<ToasterController*>(this)->Find(toaster);
 }
 
-std::vector<Toaster*> ToasterController::AllToasters() const {
+std::vector<Toaster*> ToasterController::AllToasters() const
+{
     std::vector<Toaster*> out;
     for (const Held& h : _held)
         if (h.toaster) out.push_back(h.toaster.Get());
     return out;
 }
 
-std::vector<Toaster*> ToasterController::ToastersAt(Anchor anchor) const {
+std::vector<Toaster*> ToasterController::ToastersAt(Anchor anchor) const
+{
     std::vector<Toaster*> out;
     auto it = _toastersOfAnchor.find(anchor);
     if (it == _toastersOfAnchor.end()) return out;
@@ -156,12 +174,14 @@ std::vector<Toaster*> ToasterController::ToastersAt(Anchor anchor) const {
     return out;
 }
 
-engine::Vector2 ToasterController::TargetPositionOf(Toaster* toaster) const {
+engine::Vector2 ToasterController::TargetPositionOf(Toaster* toaster) const
+{
     const Held* h = Find(toaster);
     return h ? h->target : engine::Vector2{};
 }
 
-void ToasterController::_PushToasterToAnchor(Toaster* toaster, Anchor anchor) {
+void ToasterController::_PushToasterToAnchor(Toaster* toaster, Anchor anchor)
+{
     _toastersOfAnchor[anchor].push_back(toaster);
     Held held{toaster, anchor, {}, 0};
     engine::WeakRef<ToasterController> self(this);
@@ -187,7 +207,8 @@ void ToasterController::_PushToasterToAnchor(Toaster* toaster, Anchor anchor) {
     _anchorNeedsLayout[anchor] = true;
 }
 
-void ToasterController::_DismissToaster(Toaster* toaster) {
+void ToasterController::_DismissToaster(Toaster* toaster)
+{
     if (!toaster) return;
     Held* held = Find(toaster);
     if (!held) return;
@@ -195,8 +216,7 @@ void ToasterController::_DismissToaster(Toaster* toaster) {
     _toastersToBeDestroyed.push_back(toaster);
     toaster->OnToasterRequiresDimensionUpdate.Unsubscribe(held->dimensionToken);
     auto& list = _toastersOfAnchor[anchor];
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& t) { return t.Get() == toaster; }),
-               list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& t) { return t.Get() == toaster; }), list.end());
     _held.erase(_held.begin() + (held - _held.data()));
     _anchorNeedsLayout[anchor] = true;
     engine::WeakRef<ToasterController> self(this);
@@ -204,24 +224,27 @@ void ToasterController::_DismissToaster(Toaster* toaster) {
     toaster->FadeOut([self, weak] {
         if (!self) return;
         auto& waiting = self->_toastersToBeDestroyed;
-        waiting.erase(std::remove_if(waiting.begin(), waiting.end(),
-                                     [&](const auto& t) { return !t || t.Get() == weak.Get(); }),
-                      waiting.end());
+        waiting.erase(
+            std::remove_if(waiting.begin(), waiting.end(), [&](const auto& t) { return !t || t.Get() == weak.Get(); }),
+            waiting.end());
         if (weak) engine::Object::Destroy(weak->GetGameObject());
         if (self->_held.empty() && waiting.empty()) DestroyInstance();
     });
 }
 
-void ToasterController::_OnToasterRequiresDimensionUpdate(Toaster* toaster) {
+void ToasterController::_OnToasterRequiresDimensionUpdate(Toaster* toaster)
+{
     if (Held* h = Find(toaster)) _anchorNeedsLayout[h->anchor] = true;
 }
 
-void ToasterController::Update() {
+void ToasterController::Update()
+{
     Layout();
     Slide(engine::Time::GetDeltaTime());
 }
 
-void ToasterController::Layout() {
+void ToasterController::Layout()
+{
     for (Anchor anchor : kAnchors) {
         if (!_anchorNeedsLayout[anchor]) continue;
         _anchorNeedsLayout[anchor] = false;
@@ -241,7 +264,8 @@ void ToasterController::Layout() {
     }
 }
 
-void ToasterController::Slide(float deltaTime) {
+void ToasterController::Slide(float deltaTime)
+{
     float t = std::min(1.f, std::fabs(animationSpeed) * deltaTime);
     for (Held& h : _held) {
         Toaster* toaster = h.toaster.Get();
@@ -252,7 +276,8 @@ void ToasterController::Slide(float deltaTime) {
     }
 }
 
-void ToasterController::BuildTemplate(engine::GameObject& root) {
+void ToasterController::BuildTemplate(engine::GameObject& root)
+{
     root.AddComponent<engine::RectTransform>();
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->sortingOrder = 5000;
@@ -262,7 +287,7 @@ void ToasterController::BuildTemplate(engine::GameObject& root) {
     root.AddComponent<engine::GraphicRaycaster>();
     auto* controller = root.AddComponent<ToasterController>();
     controller->animationSpeed = 12.f;
-    static const char* names[] = {"TopLeft",    "TopCenter",  "TopRight",     "MiddleLeft",
+    static const char* names[] = {"TopLeft",     "TopCenter",  "TopRight",     "MiddleLeft",
                                   "MiddleRight", "BottomLeft", "BottomCenter", "BottomRight"};
     for (Anchor a : kAnchors) {
         engine::RectTransform* c = engine::UiFactory::CreateRect(names[static_cast<int>(a)], root.GetTransform());

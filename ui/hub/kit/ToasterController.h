@@ -17,8 +17,14 @@ namespace CorvaneNet::UserInterface {
 class ToasterController : public engine::MonoBehaviour {
 public:
     enum class Anchor {
-        TopLeft = 0, TopCenter = 1, TopRight = 2, MiddleLeft = 3, MiddleRight = 4,
-        BottomLeft = 5, BottomCenter = 6, BottomRight = 7
+        TopLeft = 0,
+        TopCenter = 1,
+        TopRight = 2,
+        MiddleLeft = 3,
+        MiddleRight = 4,
+        BottomLeft = 5,
+        BottomCenter = 6,
+        BottomRight = 7
     };
     struct AnchorContainer {
         Anchor anchor = Anchor::TopCenter;

@@ -26,20 +26,24 @@ const Orvo::LogTag& Tag() { return Orvo::LogTags::Navigation; }
 
 UINavigationManager* UINavigationManager::Current() { return s_Current.Get(); }
 
-UINavigationManager* UINavigationManager::Install(engine::GameObject& root) {
+UINavigationManager* UINavigationManager::Install(engine::GameObject& root)
+{
     auto* manager = root.GetComponent<UINavigationManager>();
     if (!manager) manager = root.AddComponent<UINavigationManager>();
     if (!root.GetComponent<FocusableLayer>()) root.AddComponent<FocusableLayer>();
     return manager;
 }
 
-std::string UINavigationManager::HierarchyPath(const engine::GameObject* object) {
+std::string UINavigationManager::HierarchyPath(const engine::GameObject* object)
+{
     std::string path;
-    for (const engine::GameObject* o = object; o; o = o->GetParent()) path = path.empty() ? o->GetName() : o->GetName() + "/" + path;
+    for (const engine::GameObject* o = object; o; o = o->GetParent())
+        path = path.empty() ? o->GetName() : o->GetName() + "/" + path;
     return path;
 }
 
-void UINavigationManager::Awake() {
+void UINavigationManager::Awake()
+{
     s_Current = this;
     m_NavigationInput = std::make_unique<DefaultUINavigationInput>();
     engine::WeakRef<UINavigationManager> self(this);
@@ -48,13 +52,15 @@ void UINavigationManager::Awake() {
     });
 }
 
-void UINavigationManager::Start() {
+void UINavigationManager::Start()
+{
     if (m_SceneTransitions || !Foundation::CoreApplication::HasInstance()) return;
     if (auto* root = Foundation::CoreApplication::Instance())
         FollowSceneTransitions(root->Service<Foundation::SceneTransitionManager>());
 }
 
-void UINavigationManager::FollowSceneTransitions(Foundation::SceneTransitionManager* transitions) {
+void UINavigationManager::FollowSceneTransitions(Foundation::SceneTransitionManager* transitions)
+{
     StopFollowingSceneTransitions();
     if (!transitions) return;
     m_SceneTransitions = transitions;
@@ -65,7 +71,8 @@ void UINavigationManager::FollowSceneTransitions(Foundation::SceneTransitionMana
     if (transitions->IsTransitioning()) OnSceneTransitioningChanged(true);
 }
 
-void UINavigationManager::StopFollowingSceneTransitions() {
+void UINavigationManager::StopFollowingSceneTransitions()
+{
     if (Foundation::SceneTransitionManager* transitions = m_SceneTransitions.Get())
         transitions->TransitioningChanged.Unsubscribe(m_SceneTransitionToken);
     m_SceneTransitions.Reset();
@@ -74,46 +81,53 @@ void UINavigationManager::StopFollowingSceneTransitions() {
     if (m_IgnoringForSceneTransition) OnSceneTransitioningChanged(false);
 }
 
-void UINavigationManager::OnSceneTransitioningChanged(bool transitioning) {
+void UINavigationManager::OnSceneTransitioningChanged(bool transitioning)
+{
     if (transitioning == m_IgnoringForSceneTransition) return;
     m_IgnoringForSceneTransition = transitioning;
     if (transitioning) BeginIgnoringInteractionEvents("SceneTransitionManager");
     else EndIgnoringInteractionEvents("SceneTransitionManager");
 }
 
-void UINavigationManager::OnDestroy() {
+void UINavigationManager::OnDestroy()
+{
     if (Foundation::CoreApplication::IsQuitting()) m_IgnoringForSceneTransition = false;
     StopFollowingSceneTransitions();
     if (s_Current.Get() == this) s_Current.Reset();
     if (m_FocusFrame) engine::Object::Destroy(m_FocusFrame->GetRectTransform()->GetRoot()->GetGameObject());
 }
 
-void UINavigationManager::RegisterFocusableLayer(FocusableLayer* aFocusableLayer) {
+void UINavigationManager::RegisterFocusableLayer(FocusableLayer* aFocusableLayer)
+{
     if (!aFocusableLayer) return;
     m_FocusableLayers.push_back(aFocusableLayer);
     Orvo::Log::Info("RegisterFocusableLayer " + aFocusableLayer->GetGameObject()->GetName(), Tag(), this);
 }
 
-void UINavigationManager::UnRegisterFocusableLayer(FocusableLayer* aFocusableLayer) {
+void UINavigationManager::UnRegisterFocusableLayer(FocusableLayer* aFocusableLayer)
+{
     std::erase_if(m_FocusableLayers, [&](const auto& l) { return !l || l.Get() == aFocusableLayer; });
     if (aFocusableLayer)
         Orvo::Log::Info("UnRegisterFocusableLayer " + aFocusableLayer->GetGameObject()->GetName(), Tag(), this);
 }
 
-int UINavigationManager::FocusableLayerIndex(const FocusableLayer* aFocusableLayer) const {
+int UINavigationManager::FocusableLayerIndex(const FocusableLayer* aFocusableLayer) const
+{
     for (std::size_t i = 0; i < m_FocusableLayers.size(); ++i)
         if (m_FocusableLayers[i].Get() == aFocusableLayer) return static_cast<int>(i);
     return -1;
 }
 
-std::vector<FocusableLayer*> UINavigationManager::FocusableLayers() const {
+std::vector<FocusableLayer*> UINavigationManager::FocusableLayers() const
+{
     std::vector<FocusableLayer*> out;
     for (const auto& l : m_FocusableLayers)
         if (l) out.push_back(l.Get());
     return out;
 }
 
-void UINavigationManager::RaiseFocusableLayer(FocusableLayer* aFocusableLayer) {
+void UINavigationManager::RaiseFocusableLayer(FocusableLayer* aFocusableLayer)
+{
     const int index = FocusableLayerIndex(aFocusableLayer);
     if (index < 0 || index + 1 == static_cast<int>(m_FocusableLayers.size())) return;
     m_FocusableLayers.erase(m_FocusableLayers.begin() + index);
@@ -121,7 +135,8 @@ void UINavigationManager::RaiseFocusableLayer(FocusableLayer* aFocusableLayer) {
     Orvo::Log::Info("RaiseFocusableLayer " + aFocusableLayer->GetGameObject()->GetName(), Tag(), this);
 }
 
-bool UINavigationManager::PointerIsOverTheEditedField() const {
+bool UINavigationManager::PointerIsOverTheEditedField() const
+{
     Focusable* focused = m_CurrentFocusable.Get();
     if (!focused || !focused->IsInputField()) return false;
     std::vector<engine::RaycastResult> hits;
@@ -131,7 +146,8 @@ bool UINavigationManager::PointerIsOverTheEditedField() const {
     return false;
 }
 
-FocusableLayer* UINavigationManager::RootFocusableLayer() {
+FocusableLayer* UINavigationManager::RootFocusableLayer()
+{
     if (!m_RootFocusableLayer) {
         std::erase_if(m_FocusableLayers, [](const auto& l) { return !l; });
         if (m_FocusableLayers.empty()) {
@@ -144,14 +160,15 @@ FocusableLayer* UINavigationManager::RootFocusableLayer() {
     return m_RootFocusableLayer.Get();
 }
 
-void UINavigationManager::Update() {
+void UINavigationManager::Update()
+{
     engine::EventSystem* eventSystem = engine::EventSystem::GetCurrent();
     if (!eventSystem) return;
     eventSystem->sendNavigationEvents = false;
     UpdateCachedFocusables();
     if (Focusable* focused = m_CurrentFocusable.Get()) {
-        bool reachable = std::any_of(m_Focusables.begin(), m_Focusables.end(),
-                                     [&](const auto& f) { return f.Get() == focused; });
+        bool reachable =
+            std::any_of(m_Focusables.begin(), m_Focusables.end(), [&](const auto& f) { return f.Get() == focused; });
         // A text field the pointer chose keeps the focus while it holds the selection, on a layer out of the keys'
         // reach too (an overlay beside the pages).
         const bool chosenByThePointer =
@@ -174,7 +191,8 @@ void UINavigationManager::Update() {
 
 void UINavigationManager::LateUpdate() { UpdateFocusFrame(); }
 
-void UINavigationManager::UpdateCachedFocusables() {
+void UINavigationManager::UpdateCachedFocusables()
+{
     m_Focusables.clear();
     std::erase_if(m_FocusableLayers, [](const auto& l) { return !l; });
     for (auto it = m_FocusableLayers.rbegin(); it != m_FocusableLayers.rend(); ++it) {
@@ -184,14 +202,16 @@ void UINavigationManager::UpdateCachedFocusables() {
     }
 }
 
-std::vector<Focusable*> UINavigationManager::ReachableFocusables() const {
+std::vector<Focusable*> UINavigationManager::ReachableFocusables() const
+{
     std::vector<Focusable*> out;
     for (const auto& f : m_Focusables)
         if (f) out.push_back(f.Get());
     return out;
 }
 
-void UINavigationManager::UpdateFocus(Focusable* aFocusable) {
+void UINavigationManager::UpdateFocus(Focusable* aFocusable)
+{
     if (aFocusable == m_CurrentFocusable.Get()) return;
     if (IsEditingInputField()) {
         DeactivateInputField();
@@ -201,7 +221,8 @@ void UINavigationManager::UpdateFocus(Focusable* aFocusable) {
     if (IsInputField(aFocusable)) ActivateInputField();
 }
 
-void UINavigationManager::LoseFocus() {
+void UINavigationManager::LoseFocus()
+{
     Focusable* focused = m_CurrentFocusable.Get();
     if (focused) Orvo::Log::Info("LoseFocus", Tag(), this);
     engine::EventSystem* es = engine::EventSystem::GetCurrent();
@@ -211,7 +232,8 @@ void UINavigationManager::LoseFocus() {
     if (es && selectionIsTheFocus) es->SetSelectedGameObject(nullptr);
 }
 
-void UINavigationManager::MoveFocus(Direction aDirection) {
+void UINavigationManager::MoveFocus(Direction aDirection)
+{
     if (m_Focusables.empty()) return;
     Focusable* focused = m_CurrentFocusable.Get();
     Focusable* target = nullptr;
@@ -235,25 +257,29 @@ void UINavigationManager::MoveFocus(Direction aDirection) {
     else m_OnHighlightFocusable.Raise(target);
 }
 
-Focusable* UINavigationManager::FindNextFocusableOf(Focusable* aCurrentFocusable) const {
+Focusable* UINavigationManager::FindNextFocusableOf(Focusable* aCurrentFocusable) const
+{
     Focusable* f = aCurrentFocusable ? aCurrentFocusable->next.Get() : nullptr;
     while (f && f != aCurrentFocusable && !f->IsReachable()) f = f->next.Get();
     return f;
 }
 
-Focusable* UINavigationManager::FindPreviousFocusableOf(Focusable* aCurrentFocusable) const {
+Focusable* UINavigationManager::FindPreviousFocusableOf(Focusable* aCurrentFocusable) const
+{
     Focusable* f = aCurrentFocusable ? aCurrentFocusable->previous.Get() : nullptr;
     while (f && f != aCurrentFocusable && !f->IsReachable()) f = f->previous.Get();
     return f;
 }
 
-Focusable* UINavigationManager::_FindClosestFocusable(Focusable* origin, Direction direction) const {
+Focusable* UINavigationManager::_FindClosestFocusable(Focusable* origin, Direction direction) const
+{
     std::vector<FocusablePosition> sorted = _TrimAndSortPositions(_ComputeFocusablePositions(origin), direction);
     return sorted.empty() ? nullptr : sorted.front().focusable;
 }
 
 std::vector<UINavigationManager::FocusablePosition> UINavigationManager::_ComputeFocusablePositions(
-    Focusable* origin) const {
+    Focusable* origin) const
+{
     std::vector<FocusablePosition> out;
     if (!origin) return out;
     engine::Vector2 p0 = origin->ViewportPosition();
@@ -270,7 +296,8 @@ std::vector<UINavigationManager::FocusablePosition> UINavigationManager::_Comput
 }
 
 std::vector<UINavigationManager::FocusablePosition> UINavigationManager::_TrimAndSortPositions(
-    std::vector<FocusablePosition> positions, Direction direction) const {
+    std::vector<FocusablePosition> positions, Direction direction) const
+{
     auto onSide = [direction](const FocusablePosition& p) {
         switch (direction) {
         case Direction::Left: return p.deltaPosition.x < -0.001f;
@@ -294,7 +321,8 @@ std::vector<UINavigationManager::FocusablePosition> UINavigationManager::_TrimAn
     return positions;
 }
 
-void UINavigationManager::FindFocusableInputFieldAndEnterEditMode() {
+void UINavigationManager::FindFocusableInputFieldAndEnterEditMode()
+{
     if (IsEditingInputField()) {
         ActivateInputField();
         return;
@@ -306,7 +334,8 @@ void UINavigationManager::FindFocusableInputFieldAndEnterEditMode() {
         }
 }
 
-void UINavigationManager::ValidateFocusable() {
+void UINavigationManager::ValidateFocusable()
+{
     Focusable* focused = m_CurrentFocusable.Get();
     if (!focused) {
         FindFocusableInputFieldAndEnterEditMode();
@@ -322,7 +351,8 @@ void UINavigationManager::ValidateFocusable() {
                                                            &engine::ISubmitHandler::OnSubmit);
 }
 
-void UINavigationManager::CancelCurrentContext() {
+void UINavigationManager::CancelCurrentContext()
+{
     if (Focusable* focused = m_CurrentFocusable.Get()) {
         if (focused->IsInputField()) DeactivateInputField();
         else LoseFocus();
@@ -340,26 +370,31 @@ void UINavigationManager::CancelCurrentContext() {
     if (!m_OnBackAction.Empty()) m_OnBackAction.Raise();
 }
 
-void UINavigationManager::HandleInputString(const std::string&) {
+void UINavigationManager::HandleInputString(const std::string&)
+{
     if (IsEditingInputField()) ActivateInputField();
 }
 
-void UINavigationManager::ActivateInputField() {
+void UINavigationManager::ActivateInputField()
+{
     if (Focusable* f = m_CurrentFocusable.Get())
         if (f->TryActivateInputField()) Orvo::Log::Info("ActivateInputField", Tag(), this);
 }
 
-void UINavigationManager::DeactivateInputField() {
+void UINavigationManager::DeactivateInputField()
+{
     if (Focusable* f = m_CurrentFocusable.Get())
         if (f->TryDeactivateInputField()) Orvo::Log::Info("DeactivateInputField", Tag(), this);
 }
 
-void UINavigationManager::OnHighlightFocusable(Focusable* aFocusable) {
+void UINavigationManager::OnHighlightFocusable(Focusable* aFocusable)
+{
     if (!aFocusable) return;
     StartCoroutine(Utils::Extensions::TransformExtension::Bounce(aFocusable->GetTransform(), 1.1f, 0.3f));
 }
 
-void UINavigationManager::BeginIgnoringInteractionEvents(const std::string& requester) {
+void UINavigationManager::BeginIgnoringInteractionEvents(const std::string& requester)
+{
     ++m_IgnoringInteractionEventsRequestCount;
     Orvo::Log::Info(Orvo::Format("Request to IGNORE interaction events {{\"requester\":\"{0}\",\"request count\":{1}}}",
                                  requester, m_IgnoringInteractionEventsRequestCount),
@@ -367,7 +402,8 @@ void UINavigationManager::BeginIgnoringInteractionEvents(const std::string& requ
     _AllowOrIgnoreInteractionEvents();
 }
 
-void UINavigationManager::EndIgnoringInteractionEvents(const std::string& requester) {
+void UINavigationManager::EndIgnoringInteractionEvents(const std::string& requester)
+{
     --m_IgnoringInteractionEventsRequestCount;
     Orvo::Log::Info(Orvo::Format("Request to ALLOW interaction events {{\"requester\":\"{0}\",\"request count\":{1}}}",
                                  requester, m_IgnoringInteractionEventsRequestCount),
@@ -375,7 +411,8 @@ void UINavigationManager::EndIgnoringInteractionEvents(const std::string& reques
     _AllowOrIgnoreInteractionEvents();
 }
 
-void UINavigationManager::_AllowOrIgnoreInteractionEvents() {
+void UINavigationManager::_AllowOrIgnoreInteractionEvents()
+{
     std::vector<engine::EventSystem*> systems;
     engine::FindObjectsOfType(systems, true);
     std::erase_if(systems, [](engine::EventSystem* s) { return !s->GetGameObject()->IsActiveInHierarchy(); });
@@ -383,12 +420,12 @@ void UINavigationManager::_AllowOrIgnoreInteractionEvents() {
         Orvo::Log::Debug(Orvo::Format("Ignore Interaction Events, request count:{0} ({1} eventSystems)",
                                       m_IgnoringInteractionEventsRequestCount, systems.size()),
                          this);
-    else
-        Orvo::Log::Debug(Orvo::Format("Allow Interaction Events ({0} eventSystems)", systems.size()), this);
+    else Orvo::Log::Debug(Orvo::Format("Allow Interaction Events ({0} eventSystems)", systems.size()), this);
     for (engine::EventSystem* s : systems) s->SetEnabled(m_IgnoringInteractionEventsRequestCount == 0);
 }
 
-std::string UINavigationManager::PrettyPrint() const {
+std::string UINavigationManager::PrettyPrint() const
+{
     Focusable* focused = m_CurrentFocusable.Get();
     std::string out = Orvo::Format("UINavigationManager  {0} layers  _currentFocusable:{1}", m_FocusableLayers.size(),
                                    focused ? focused->GetGameObject()->GetName() : std::string());
@@ -400,8 +437,8 @@ std::string UINavigationManager::PrettyPrint() const {
         if (layer->modal) out += "  modal";
         if (layer->HasBackAction()) out += "  OnBackAction";
         for (Focusable* f : layer->Focusables()) {
-            bool reachable = std::any_of(m_Focusables.begin(), m_Focusables.end(),
-                                         [&](const auto& r) { return r.Get() == f; });
+            bool reachable =
+                std::any_of(m_Focusables.begin(), m_Focusables.end(), [&](const auto& r) { return r.Get() == f; });
             out += "\n    '-- ";
             if (reachable) out += "# ";
             out += f->GetGameObject()->GetName();
@@ -412,7 +449,8 @@ std::string UINavigationManager::PrettyPrint() const {
     return out;
 }
 
-void UINavigationManager::UpdateFocusFrame() {
+void UINavigationManager::UpdateFocusFrame()
+{
     Focusable* focused = m_CurrentFocusable.Get();
     auto* target = focused ? dynamic_cast<engine::RectTransform*>(focused->GetTransform()) : nullptr;
     if (!target || !focused->IsActiveAndEnabled()) {
@@ -429,7 +467,8 @@ void UINavigationManager::UpdateFocusFrame() {
         auto* scaler = o->AddComponent<engine::CanvasScaler>();
         scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ConstantPixelSize;
         scaler->scaleFactor = 1.f;
-        engine::Image* frame = engine::UiFactory::CreatePanel(o->GetTransform(), "Outline", engine::Color::Clear(), 8.f);
+        engine::Image* frame =
+            engine::UiFactory::CreatePanel(o->GetTransform(), "Outline", engine::Color::Clear(), 8.f);
         frame->outlineColor = UI::UIDataSets::Color("Highlight");
         frame->outlineWidth = 2.f;
         frame->raycastTarget = false;
