@@ -781,6 +781,42 @@ TEST_F(HudGameTest, TheProductionShowsTheEnergyFlowingIntoHeatOnTheTray)
 // The production of a seat the tray shows plays on its rows: the rating is paid into money first, then every row
 // with a production opens together, reaches what the model holds and closes; the whole lasts about a second.
 // Skipped, no row opens and the rows show the model at once.
+TEST_F(HudGameTest, ARowShowsTheAmountWonUntilItsChangeSequencePutsItAwayAndAProductionChangeWithItsGlow)
+{
+    StartGame(2, 9);
+    UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    UI::HUD_PlayerTabResource* plants = tray->GetPlayerTabResource(EResourceType::Plant);
+    const int stock = plants->Value();
+    plants->ShowResourceWon(3);
+    EXPECT_TRUE(plants->IsShowingResourceWon());
+    EXPECT_EQ(plants->m_ResourceWonQuantity->GetText(), "+3");
+    EXPECT_TRUE(plants->IsBracketHighlighted()) << "the row opens with its brackets lit";
+    EXPECT_GT(plants->GetTransform()->GetLocalScale().x, 1.f);
+
+    // The full change sequence writes the new stock, keeps the amount for its shown time, then puts it away.
+    bool done = false;
+    auto sequence = plants->GetResourceQuantityChangeSequenceFull(false, stock + 3, 3);
+    sequence->AppendCallback([&done] { done = true; });
+    engine::TweenManager::Add(sequence);
+    ASSERT_TRUE(ui->WaitUntil([&] { return plants->Value() == stock + 3; }, 600));
+    EXPECT_TRUE(plants->IsShowingResourceWon()) << "put away before its shown time";
+    ASSERT_TRUE(ui->WaitUntil([&] { return done; }, 1200));
+    EXPECT_FALSE(plants->IsShowingResourceWon());
+    EXPECT_FALSE(plants->IsBracketHighlighted());
+    EXPECT_FLOAT_EQ(plants->GetTransform()->GetLocalScale().x, 1.f) << "the row closes";
+    plants->HideResourceWon();  // nothing shown: nothing changes
+    EXPECT_FALSE(plants->IsBracketHighlighted());
+
+    plants->ShowProductionChange(2);
+    EXPECT_TRUE(plants->IsShowingProductionChange());
+    EXPECT_EQ(plants->m_ProductionChangequantity->GetText(), "+2");
+    EXPECT_TRUE(plants->IsProductionGlowShown());
+    plants->HideProductionChange();
+    EXPECT_FALSE(plants->IsShowingProductionChange());
+    EXPECT_FALSE(plants->IsProductionGlowShown());
+}
+
 TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMoney)
 {
     StartGame(2, 9);

@@ -73,6 +73,24 @@ HUD_PlayerTabResource* HUD_PlayerTabResource::Build(engine::Transform* parent, E
     row->m_CurrentVovavedavuroRating->raycastTarget = false;
     row->m_IncreaseByVovavedavuroRatingContainer = ratingPlate->GetGameObject();
     row->m_IncreaseByVovavedavuroRatingContainer->SetActive(false);
+    engine::Image* wonPlate = Panel(root, "ResourceWon", HudLook::Surface(), w - 58.f, 4.f, 52.f, 28.f, 4.f);
+    wonPlate->raycastTarget = false;
+    wonPlate->outlineWidth = 1.5f;
+    wonPlate->outlineColor = row->m_HighlightedBracketColor;
+    row->m_ResourceWonQuantity =
+        Label(wonPlate->GetTransform(), "Quantity", "", 16, 0.f, 0.f, 52.f, 28.f, engine::TextAnchor::MiddleCenter);
+    row->m_ResourceWonQuantity->fontStyle = engine::Text::FontStyle::Bold;
+    row->m_ResourceWonQuantity->raycastTarget = false;
+    row->m_ResourceWonContainer = wonPlate->GetGameObject();
+    row->m_ResourceWonContainer->SetActive(false);
+    engine::Image* changePlate = Panel(root, "ProductionChange", HudLook::Surface(), 6.f, 38.f, w - 12.f, 22.f, 4.f);
+    changePlate->raycastTarget = false;
+    row->m_ProductionChangequantity = Label(changePlate->GetTransform(), "Quantity", "", 15, 0.f, 0.f, w - 12.f, 22.f,
+                                            engine::TextAnchor::MiddleCenter);
+    row->m_ProductionChangequantity->fontStyle = engine::Text::FontStyle::Bold;
+    row->m_ProductionChangequantity->raycastTarget = false;
+    row->m_ProductionChangeContainer = changePlate->GetGameObject();
+    row->m_ProductionChangeContainer->SetActive(false);
     row->m_FeedbackQuantity =
         Label(root, "Feedback", "", 16, w - 46.f, 4.f, 42.f, 20.f, engine::TextAnchor::MiddleRight);
     row->m_FeedbackQuantity->fontStyle = engine::Text::FontStyle::Bold;
@@ -184,6 +202,9 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceQuantityChan
         if (HUD_PlayerTabResource* row = self.Get())
             production ? row->SetProduction(endValue) : row->SetValue(endValue);
     });
+    sequence->AppendCallback([self] {
+        if (HUD_PlayerTabResource* row = self.Get()) row->HideResourceWon();
+    });
     sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(ResourceQuantityChangePostDelay));
     return sequence;
 }
@@ -207,6 +228,9 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceQuantityChan
             production ? row->SetProduction(endValue) : row->SetValue(endValue);
     });
     sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(TimeResourceWonShown));
+    sequence->AppendCallback([self] {
+        if (HUD_PlayerTabResource* row = self.Get()) row->HideResourceWon();
+    });
     sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(ResourceQuantityChangePostDelay));
     return sequence;
 }
@@ -266,6 +290,40 @@ void HUD_PlayerTabResource::HideResourceProduction()
     if (m_ProductionHighlightGain) m_ProductionHighlightGain->SetEnabled(false);
     SetProductionGlow(false, true);
     HighlightBracket(false);
+}
+
+void HUD_PlayerTabResource::ShowResourceWon(int quantity)
+{
+    m_ResourceWonContainer->SetActive(true);
+    m_ResourceWonContainer->GetTransform()->SetAsLastSibling();
+    HudWidgets::SetText(m_ResourceWonQuantity, "+" + std::to_string(quantity));
+    GetTransform()->SetLocalScale({1.08f, 1.08f, 1.f});
+    HighlightBracket(true);
+}
+
+void HUD_PlayerTabResource::HideResourceWon()
+{
+    if (!m_ResourceWonContainer->GetActiveSelf()) return;
+    m_ResourceWonContainer->SetActive(false);
+    if (!m_ShowingProduction) GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
+    HighlightBracket(false);
+}
+
+bool HUD_PlayerTabResource::IsShowingResourceWon() const { return m_ResourceWonContainer->GetActiveSelf(); }
+bool HUD_PlayerTabResource::IsShowingProductionChange() const { return m_ProductionChangeContainer->GetActiveSelf(); }
+
+void HUD_PlayerTabResource::ShowProductionChange(int value)
+{
+    m_ProductionChangeContainer->SetActive(true);
+    m_ProductionChangeContainer->GetTransform()->SetAsLastSibling();
+    HudWidgets::SetText(m_ProductionChangequantity, "+" + std::to_string(value));
+    SetProductionGlow(true, true);
+}
+
+void HUD_PlayerTabResource::HideProductionChange()
+{
+    m_ProductionChangeContainer->SetActive(false);
+    SetProductionGlow(false, true);
 }
 
 void HUD_PlayerTabResource::SetProductionGlow(bool visible, bool positive)

@@ -37,6 +37,12 @@ public:
     // The plate that says the terraform rating is being paid into the row, with the rating.
     engine::GameObject* m_IncreaseByVovavedavuroRatingContainer = nullptr;
     engine::Text* m_CurrentVovavedavuroRating = nullptr;
+    // The amount just won, on a plate by the stock while the row is open; the change sequences put it away.
+    engine::GameObject* m_ResourceWonContainer = nullptr;
+    engine::Text* m_ResourceWonQuantity = nullptr;
+    // A change of production, on the production plate with the gain glow.
+    engine::GameObject* m_ProductionChangeContainer = nullptr;
+    engine::Text* m_ProductionChangequantity = nullptr;
     // Seconds the floating amount stays (the shown-resource time of the HUD durations).
     float TimeResourceWonShown = 1.5f;
     // Plays a sound by id.
@@ -93,6 +99,14 @@ public:
     // Does nothing when the rating plate is not shown.
     void HideAddVovavedavuroRatingToResource();
     bool IsShowingRatingPaidIn() const;
+    // The won amount shown ("+N"), the row open and its brackets lit; hidden again (the row closed, the brackets
+    // back to their colour) only while it shows.
+    void ShowResourceWon(int quantity);
+    void HideResourceWon();
+    bool IsShowingResourceWon() const;
+    void ShowProductionChange(int value);
+    void HideProductionChange();
+    bool IsShowingProductionChange() const;
     bool IsShowingProduction() const { return m_ShowingProduction; }
     // The production phase's timings (seconds, before the speed factor): kept short, as every seat's production
     // plays one after the other.
