@@ -126,15 +126,19 @@ void GeneralWorkflow::GetBuddyList(std::function<void(Error, const std::vector<B
 }
 
 template <class Answer>
-void GeneralWorkflow::ExpectListChange(std::int64_t packetId, int answerNumber, const char* what, std::int32_t asked,
-                                       std::int64_t (*named)(const Answer&),
-                                       std::function<void(Error, const Answer*)> done)
+void GeneralWorkflow::ChangeList(const char* call, int answerNumber, const char* what, std::int32_t playerId,
+                                 std::function<std::int64_t(std::int32_t)> send, std::int64_t (*named)(const Answer&),
+                                 std::function<void(Error, const Answer*)> done)
 {
+    if (!SignedIn(call)) {
+        if (done) done(ErrorCode::WRONG_STATE, nullptr);
+        return;
+    }
     Expect<Answer>(
-        packetId, answerNumber,
-        [done, what, asked, named](const Answer& answer) {
-            if (named(answer) != asked)
-                Orvo::Log::Error(Orvo::Format("{0} {1} mismatch with request {2}", what, named(answer), asked));
+        send(playerId), answerNumber,
+        [done, what, playerId, named](const Answer& answer) {
+            if (named(answer) != playerId)
+                Orvo::Log::Error(Orvo::Format("{0} {1} mismatch with request {2}", what, named(answer), playerId));
             if (done) done(std::nullopt, &answer);
         },
         [done](ErrorCode code) {
@@ -142,17 +146,27 @@ void GeneralWorkflow::ExpectListChange(std::int64_t packetId, int answerNumber, 
         });
 }
 
-void GeneralWorkflow::AddBuddy(std::function<void(Error, const Player*)> done, std::int32_t playerId)
+std::int64_t GeneralWorkflow::SendBuddyChange(async::AsyncBuddyManagementRequest::Operation operation,
+                                              std::int32_t playerId)
 {
-    if (!SignedIn("AddBuddy")) {
-        if (done) done(ErrorCode::WRONG_STATE, nullptr);
-        return;
-    }
     async::AsyncBuddy buddy;
     buddy.set_player_id(playerId);
-    ExpectListChange<async::AsyncBuddyAddedRequest>(
-        _serverConnection.Requests().SendAsyncBuddyManagementRequest(async::AsyncBuddyManagementRequest::ADD, buddy),
-        519, "Added buddy", playerId,
+    return _serverConnection.Requests().SendAsyncBuddyManagementRequest(operation, buddy);
+}
+
+std::int64_t GeneralWorkflow::SendIgnoreChange(async::AsyncIgnoreManagementRequest::Operation operation,
+                                               std::int32_t playerId)
+{
+    async::AsyncIgnore ignore;
+    ignore.set_player_id(playerId);
+    return _serverConnection.Requests().SendAsyncIgnoreManagementRequest(operation, ignore);
+}
+
+void GeneralWorkflow::AddBuddy(std::function<void(Error, const Player*)> done, std::int32_t playerId)
+{
+    ChangeList<async::AsyncBuddyAddedRequest>(
+        "AddBuddy", 519, "Added buddy", playerId,
+        [this](std::int32_t id) { return SendBuddyChange(async::AsyncBuddyManagementRequest::ADD, id); },
         [](const async::AsyncBuddyAddedRequest& a) -> std::int64_t { return a.added_buddy().w_w_w_id(); },
         [done](Error error, const async::AsyncBuddyAddedRequest* answer) {
             if (done) done(error, answer ? &answer->added_buddy() : nullptr);
@@ -161,15 +175,9 @@ void GeneralWorkflow::AddBuddy(std::function<void(Error, const Player*)> done, s
 
 void GeneralWorkflow::RemoveBuddy(std::function<void(Error)> done, std::int32_t playerId)
 {
-    if (!SignedIn("RemoveBuddy")) {
-        if (done) done(ErrorCode::WRONG_STATE);
-        return;
-    }
-    async::AsyncBuddy buddy;
-    buddy.set_player_id(playerId);
-    ExpectListChange<async::AsyncBuddyRemovedRequest>(
-        _serverConnection.Requests().SendAsyncBuddyManagementRequest(async::AsyncBuddyManagementRequest::REMOVE, buddy),
-        520, "Removed buddy", playerId,
+    ChangeList<async::AsyncBuddyRemovedRequest>(
+        "RemoveBuddy", 520, "Removed buddy", playerId,
+        [this](std::int32_t id) { return SendBuddyChange(async::AsyncBuddyManagementRequest::REMOVE, id); },
         [](const async::AsyncBuddyRemovedRequest& a) -> std::int64_t { return a.removed_buddy().player_id(); },
         [done](Error error, const async::AsyncBuddyRemovedRequest*) {
             if (done) done(error);
@@ -195,15 +203,9 @@ void GeneralWorkflow::GetIgnoreList(std::function<void(Error, const std::vector<
 
 void GeneralWorkflow::AddIgnore(std::function<void(Error, const Player*)> done, std::int32_t playerId)
 {
-    if (!SignedIn("AddIgnore")) {
-        if (done) done(ErrorCode::WRONG_STATE, nullptr);
-        return;
-    }
-    async::AsyncIgnore ignore;
-    ignore.set_player_id(playerId);
-    ExpectListChange<async::AsyncIgnoreAddedRequest>(
-        _serverConnection.Requests().SendAsyncIgnoreManagementRequest(async::AsyncIgnoreManagementRequest::ADD, ignore),
-        563, "Added ignore", playerId,
+    ChangeList<async::AsyncIgnoreAddedRequest>(
+        "AddIgnore", 563, "Added ignore", playerId,
+        [this](std::int32_t id) { return SendIgnoreChange(async::AsyncIgnoreManagementRequest::ADD, id); },
         [](const async::AsyncIgnoreAddedRequest& a) -> std::int64_t { return a.added_ignore().w_w_w_id(); },
         [done](Error error, const async::AsyncIgnoreAddedRequest* answer) {
             if (done) done(error, answer ? &answer->added_ignore() : nullptr);
@@ -212,16 +214,9 @@ void GeneralWorkflow::AddIgnore(std::function<void(Error, const Player*)> done, 
 
 void GeneralWorkflow::RemoveIgnore(std::function<void(Error)> done, std::int32_t playerId)
 {
-    if (!SignedIn("RemoveIgnore")) {
-        if (done) done(ErrorCode::WRONG_STATE);
-        return;
-    }
-    async::AsyncIgnore ignore;
-    ignore.set_player_id(playerId);
-    ExpectListChange<async::AsyncIgnoreRemovedRequest>(
-        _serverConnection.Requests().SendAsyncIgnoreManagementRequest(async::AsyncIgnoreManagementRequest::REMOVE,
-                                                                      ignore),
-        564, "Removed ignore", playerId,
+    ChangeList<async::AsyncIgnoreRemovedRequest>(
+        "RemoveIgnore", 564, "Removed ignore", playerId,
+        [this](std::int32_t id) { return SendIgnoreChange(async::AsyncIgnoreManagementRequest::REMOVE, id); },
         [](const async::AsyncIgnoreRemovedRequest& a) -> std::int64_t { return a.removed_ignore().player_id(); },
         [done](Error error, const async::AsyncIgnoreRemovedRequest*) {
             if (done) done(error);

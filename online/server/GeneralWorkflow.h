@@ -86,11 +86,17 @@ private:
     template <class Answer>
     void Expect(std::int64_t packetId, int answerNumber, std::function<void(const Answer&)> onAnswer,
                 std::function<void(ErrorCode)> onError);
-    // Expects the answer to a change of the buddies or the ignored: the player it names is checked against the one
-    // asked for (a mismatch is logged; the answer still goes through), then `done` gets the answer or the failure.
+    // A change of the buddies or the ignored, when signed in (else `done` gets WRONG_STATE): `send` sends the request
+    // for the player; its answer's player is checked against the one asked for (a mismatch is logged, the answer
+    // still goes through), then `done` gets the answer or the failure.
     template <class Answer>
-    void ExpectListChange(std::int64_t packetId, int answerNumber, const char* what, std::int32_t asked,
-                          std::int64_t (*named)(const Answer&), std::function<void(Error, const Answer*)> done);
+    void ChangeList(const char* call, int answerNumber, const char* what, std::int32_t playerId,
+                    std::function<std::int64_t(std::int32_t)> send, std::int64_t (*named)(const Answer&),
+                    std::function<void(Error, const Answer*)> done);
+    std::int64_t SendBuddyChange(com::quillory::async::AsyncBuddyManagementRequest::Operation operation,
+                                 std::int32_t playerId);
+    std::int64_t SendIgnoreChange(com::quillory::async::AsyncIgnoreManagementRequest::Operation operation,
+                                  std::int32_t playerId);
     void AnnouncePresences(const std::map<std::int32_t, Presence>& announced);
     void OnAuthenticated();
     void OnDeAuthenticated();
