@@ -2,24 +2,16 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/WeakRef.h"
-#include "engine/ui/Graphics.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
-#include "online/services/InterfaceWidgets.h"
-#include "online/services/OAuthGate.h"
-#include "online/services/UserCatalogue.h"
 #include "ui/hub/kit/OnOffToggler.h"
 
 namespace CorvaneNet::Network::RestApi {
-class UserPasswordResetPasswordEndpoint;
 class UserEmailNewsletterUpdateEndpoint;
-class UserEmailNewsletterUpdateEmailEndpoint;
 }  // namespace CorvaneNet::Network::RestApi
 
 namespace CorvaneNet::UserInterface::SSO {

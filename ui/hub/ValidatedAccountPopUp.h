@@ -2,23 +2,21 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/WeakRef.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "online/services/InterfaceWidgets.h"
-#include "online/services/OAuthGate.h"
-#include "online/services/UserCatalogue.h"
-#include "ui/hub/kit/OnOffToggler.h"
+
+namespace CorvaneNet::Network {
+class OAuthGate;
+}  // namespace CorvaneNet::Network
 
 namespace CorvaneNet::Network::RestApi {
-class UserPasswordResetPasswordEndpoint;
-class UserEmailNewsletterUpdateEndpoint;
 class UserEmailNewsletterUpdateEmailEndpoint;
 }  // namespace CorvaneNet::Network::RestApi
 

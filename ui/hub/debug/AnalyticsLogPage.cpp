@@ -11,9 +11,6 @@
 
 namespace CorvaneNet::UserInterface {
 
-using UI::UIDataSets;
-namespace F = engine::UiFactory;
-namespace W = HubWidgets;
 using namespace DiagnosticKit;
 
 // The analytics page.

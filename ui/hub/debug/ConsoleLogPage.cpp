@@ -14,10 +14,6 @@
 
 namespace CorvaneNet::UserInterface {
 
-using UI::UIDataSets;
-using Verbosity = Orvo::Log::Verbosity;
-namespace F = engine::UiFactory;
-namespace W = HubWidgets;
 namespace fs = std::filesystem;
 using namespace DiagnosticKit;
 

@@ -12,11 +12,7 @@
 
 namespace CorvaneNet::UserInterface {
 
-using Orvo::Log;
-using UI::UIDataSets;
-using Verbosity = Orvo::Log::Verbosity;
-namespace F = engine::UiFactory;
-namespace W = HubWidgets;
+using namespace DiagnosticKit;
 namespace SS = Network::ScalableServer;
 
 // Cells.

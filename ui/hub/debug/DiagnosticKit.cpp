@@ -21,11 +21,6 @@ extern char** environ;
 
 namespace CorvaneNet::UserInterface {
 
-using Orvo::Log;
-using UI::UIDataSets;
-using Verbosity = Orvo::Log::Verbosity;
-namespace F = engine::UiFactory;
-namespace W = HubWidgets;
 namespace fs = std::filesystem;
 
 namespace DiagnosticKit {

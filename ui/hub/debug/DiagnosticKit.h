@@ -9,13 +9,23 @@
 #include "engine/ui/Graphics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiFactory.h"
 #include "foundation/Log.h"
+#include "ui/common/kit/UIDataSets.h"
+#include "ui/hub/HubWidgets.h"
 
 namespace CorvaneNet::UserInterface {
 
 class LogContentController;
 
 namespace DiagnosticKit {
+
+// The short names every developer page is written with (a page takes them with `using namespace DiagnosticKit`).
+using Orvo::Log;
+using UI::UIDataSets;
+using Verbosity = Orvo::Log::Verbosity;
+namespace F = engine::UiFactory;
+namespace W = HubWidgets;
 
 const char* VerbosityName(Orvo::Log::Verbosity v);
 // The severity a slider value stands for (0 to 4).

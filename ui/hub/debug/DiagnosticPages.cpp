@@ -15,7 +15,6 @@
 
 namespace CorvaneNet::UserInterface {
 
-using Orvo::Log;
 namespace fs = std::filesystem;
 using namespace DiagnosticKit;
 

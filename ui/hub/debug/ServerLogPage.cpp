@@ -13,11 +13,6 @@
 
 namespace CorvaneNet::UserInterface {
 
-using Orvo::Log;
-using UI::UIDataSets;
-using Verbosity = Orvo::Log::Verbosity;
-namespace F = engine::UiFactory;
-namespace W = HubWidgets;
 using namespace DiagnosticKit;
 
 // The server-log page.
