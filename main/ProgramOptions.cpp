@@ -24,6 +24,17 @@ std::string ParseSize(const std::string& text, int& width, int& height)
     return {};
 }
 
+// Reads a count (as --quit-after-frames takes it) into an int of the options.
+Orvo::ArgumentParser::Handler CountInto(int& field)
+{
+    return [&field](const std::vector<std::string>& values) {
+        long count = 0;
+        if (auto problem = program::FrameCount(values[0], count); !problem.empty()) return problem;
+        field = static_cast<int>(count);
+        return std::string();
+    };
+}
+
 }  // namespace
 
 void DeclareOptions(Orvo::ArgumentParser& args, Options& options)
@@ -143,21 +154,11 @@ void DeclareOptions(Orvo::ArgumentParser& args, Options& options)
         .Option("--stall-after", {"N"},
                 "with --online, decide nothing more after N decisions, so that this seat's clock runs out; once the "
                 "server gives the seat to the robot, observe the game to its end",
-                [&](const auto& values) {
-                    long count = 0;
-                    if (auto problem = program::FrameCount(values[0], count); !problem.empty()) return problem;
-                    options.Table.StallAfter = static_cast<int>(count);
-                    return std::string();
-                })
+                CountInto(options.Table.StallAfter))
         .Option("--forfeit-after", {"N"},
                 "with --online, give the game up through the in-game menu after N decisions; the others play on with "
                 "the robot in this seat, or the server aborts a game left with one player",
-                [&](const auto& values) {
-                    long count = 0;
-                    if (auto problem = program::FrameCount(values[0], count); !problem.empty()) return problem;
-                    options.Table.ForfeitAfter = static_cast<int>(count);
-                    return std::string();
-                })
+                CountInto(options.Table.ForfeitAfter))
         .Flag("--ranked", options.Table.Ranked, "with --online create, make the game ranked on the creation page")
         .Flag("--again", options.Table.Again,
               "with --online, once the first game is given up or aborted, play the role again from the same session "
