@@ -118,18 +118,46 @@ void SocialLists::GetIgnoreList()
     });
 }
 
+SocialLists::KeptList SocialLists::Friends()
+{
+    return {m_FriendList, FriendListReceived, FriendAdded, FriendRemoved, "friend", true};
+}
+
+SocialLists::KeptList SocialLists::Ignores()
+{
+    return {m_IgnoreList, IgnoreListReceived, IgnoreAdded, IgnoreRemoved, "ignored user", false};
+}
+
+void SocialLists::OnAdded(const KeptList& list, std::int32_t wwwId, const com::quillory::Player* added)
+{
+    if (!added || GetPlayerInList(wwwId, list.players)) return;
+    SeatPlayer player = GetLobbyPlayer(wwwId);
+    if (!player) player = MakePlayer(*added, EPresence::absent);
+    list.players.push_back(player);
+    if (list.watchesPresence) m_General->RegisterPresence({wwwId});
+    if (!list.received.Empty()) list.received.Raise();
+    if (!list.added.Empty()) list.added.Raise(player);
+}
+
+void SocialLists::OnRemoved(const KeptList& list, std::int32_t wwwId, GeneralWorkflow::Error error)
+{
+    if (error) {
+        Orvo::Log::Warning(Orvo::Format("Removing {0} {1} failed: {2}", list.name, wwwId, ErrorName(*error)), kTag);
+        return;
+    }
+    SeatPlayer player = GetPlayerInList(wwwId, list.players);
+    if (!player) return;
+    std::erase(list.players, player);
+    if (!list.received.Empty()) list.received.Raise();
+    if (!list.removed.Empty()) list.removed.Raise(player);
+}
+
 void SocialLists::AddFriend(std::int32_t wwwId)
 {
     if (!m_General || IsFriend(wwwId)) return;
     m_General->AddBuddy(
         [this, wwwId](GeneralWorkflow::Error error, const com::quillory::Player* added) {
-            if (error || !added || IsFriend(wwwId)) return;
-            SeatPlayer player = GetLobbyPlayer(wwwId);
-            if (!player) player = MakePlayer(*added, EPresence::absent);
-            m_FriendList.push_back(player);
-            m_General->RegisterPresence({wwwId});
-            if (!FriendListReceived.Empty()) FriendListReceived.Raise();
-            if (!FriendAdded.Empty()) FriendAdded.Raise(player);
+            if (!error) OnAdded(Friends(), wwwId, added);
         },
         wwwId);
 }
@@ -137,19 +165,7 @@ void SocialLists::AddFriend(std::int32_t wwwId)
 void SocialLists::RemoveFriend(std::int32_t wwwId)
 {
     if (!m_General || !IsFriend(wwwId)) return;
-    m_General->RemoveBuddy(
-        [this, wwwId](GeneralWorkflow::Error error) {
-            if (error) {
-                Orvo::Log::Warning(Orvo::Format("Removing friend {0} failed: {1}", wwwId, ErrorName(*error)), kTag);
-                return;
-            }
-            SeatPlayer player = GetFriend(wwwId);
-            if (!player) return;
-            std::erase(m_FriendList, player);
-            if (!FriendListReceived.Empty()) FriendListReceived.Raise();
-            if (!FriendRemoved.Empty()) FriendRemoved.Raise(player);
-        },
-        wwwId);
+    m_General->RemoveBuddy([this, wwwId](GeneralWorkflow::Error error) { OnRemoved(Friends(), wwwId, error); }, wwwId);
 }
 
 void SocialLists::AddIgnore(std::int32_t wwwId)
@@ -157,12 +173,7 @@ void SocialLists::AddIgnore(std::int32_t wwwId)
     if (!m_General || IsIgnore(wwwId)) return;
     m_General->AddIgnore(
         [this, wwwId](GeneralWorkflow::Error error, const com::quillory::Player* added) {
-            if (error || !added || IsIgnore(wwwId)) return;
-            SeatPlayer player = GetLobbyPlayer(wwwId);
-            if (!player) player = MakePlayer(*added, EPresence::absent);
-            m_IgnoreList.push_back(player);
-            if (!IgnoreListReceived.Empty()) IgnoreListReceived.Raise();
-            if (!IgnoreAdded.Empty()) IgnoreAdded.Raise(player);
+            if (!error) OnAdded(Ignores(), wwwId, added);
         },
         wwwId);
 }
@@ -170,20 +181,7 @@ void SocialLists::AddIgnore(std::int32_t wwwId)
 void SocialLists::RemoveIgnore(std::int32_t wwwId)
 {
     if (!m_General || !IsIgnore(wwwId)) return;
-    m_General->RemoveIgnore(
-        [this, wwwId](GeneralWorkflow::Error error) {
-            if (error) {
-                Orvo::Log::Warning(Orvo::Format("Removing ignored user {0} failed: {1}", wwwId, ErrorName(*error)),
-                                   kTag);
-                return;
-            }
-            SeatPlayer player = GetIgnore(wwwId);
-            if (!player) return;
-            std::erase(m_IgnoreList, player);
-            if (!IgnoreListReceived.Empty()) IgnoreListReceived.Raise();
-            if (!IgnoreRemoved.Empty()) IgnoreRemoved.Raise(player);
-        },
-        wwwId);
+    m_General->RemoveIgnore([this, wwwId](GeneralWorkflow::Error error) { OnRemoved(Ignores(), wwwId, error); }, wwwId);
 }
 
 void SocialLists::OnLobbyPlayersUpdated(const std::vector<com::quillory::Player>& players)

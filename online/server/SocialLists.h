@@ -64,6 +64,20 @@ public:
     void UpdatePresence(const std::vector<std::int32_t>& wwwIds, Fennick::CorvaneModule::EPresence presence);
 
 private:
+    // One of the two lists the user keeps on the server, with its notices.
+    struct KeptList {
+        PlayerList& players;
+        engine::Event<>& received;
+        engine::Event<const SeatPlayer&>& added;
+        engine::Event<const SeatPlayer&>& removed;
+        const char* name;      // as the log names its members
+        bool watchesPresence;  // the server tells when a member comes and goes
+    };
+    KeptList Friends();
+    KeptList Ignores();
+    // The server's answer to an addition or a removal asked of one list: the list and its notices follow it.
+    void OnAdded(const KeptList& list, std::int32_t wwwId, const com::quillory::Player* added);
+    void OnRemoved(const KeptList& list, std::int32_t wwwId, GeneralWorkflow::Error error);
     void OnBuddyPresences(const std::map<std::int32_t, GeneralWorkflow::Presence>& presences);
     void OnLobbyPlayersUpdated(const std::vector<com::quillory::Player>& players);
     std::int32_t AuthenticatedWwwId() const;
