@@ -164,7 +164,10 @@ TEST_F(AnalyticsPeerTest, TheHeartbeatIsRaisedOnTheMainThreadFromItsTimer)
     auto threads = std::make_shared<ThreadSink>();
     ASSERT_TRUE(root->Service()->Flush(20));
     manager->SetAnalyticsService(threads);
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    // The timer fires a few times on its own thread; each firing only queues the heartbeat for the main thread.
+    auto* queue = CorvaneNet::Foundation::EventManager::Instance();
+    const std::size_t before = queue->PendingCount();
+    ASSERT_TRUE(PumpUntil([&] { return queue->PendingCount() >= before + 2; }, [] {}, std::chrono::seconds(10)));
     EXPECT_TRUE(threads->Events.empty());  // queued, not run on the timer thread
     driver.Step();
     ASSERT_GE(threads->Events.size(), 1u);
