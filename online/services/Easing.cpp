@@ -1,6 +1,5 @@
 #include "online/services/Easing.h"
 
-#include <array>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -11,50 +10,6 @@
 namespace CorvaneNet::Utils {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
-
-float Out(const Easer& in, float t) { return 1.f - in(1.f - t); }
-Easer InOut(Easer in, Easer out, bool strictHalf)
-{
-    return [in, out, strictHalf](float t) {
-        bool first = strictHalf ? t < 0.5f : t <= 0.5f;
-        return first ? in(2.f * t) / 2.f : out(2.f * t - 1.f) / 2.f + 0.5f;
-    };
-}
-
-std::array<Easer, 19> MakeTable()
-{
-    std::array<Easer, 19> e;
-    Easer quadIn = [](float t) { return t * t; };
-    Easer cubeIn = [](float t) { return t * t * t; };
-    Easer backIn = [](float t) { return t * t * (2.70158f * t - 1.70158f); };
-    Easer expoIn = [](float t) { return std::pow(2.f, 10.f * (t - 1.f)); };
-    Easer elasticOut = [](float t) {
-        return std::pow(2.f, -10.f * t) * std::sin((t - 0.075f) * (2.f * kPi) / 0.3f) + 1.f;
-    };
-    auto outOf = [](Easer in) { return Easer([in](float t) { return Out(in, t); }); };
-    e[0] = [](float t) { return t; };
-    e[1] = quadIn;
-    e[2] = outOf(quadIn);
-    e[3] = InOut(e[1], e[2], false);
-    e[4] = cubeIn;
-    e[5] = outOf(cubeIn);
-    e[6] = InOut(e[4], e[5], false);
-    e[7] = backIn;
-    e[8] = outOf(backIn);
-    e[9] = InOut(e[7], e[8], false);
-    e[10] = expoIn;
-    e[11] = outOf(expoIn);
-    e[12] = InOut(e[10], e[11], true);
-    e[13] = [](float t) { return 1.f - std::cos(t * kPi / 2.f); };
-    e[14] = [](float t) { return std::sin(t * kPi / 2.f); };
-    e[15] = [](float t) { return 0.5f - std::cos(t * kPi) / 2.f; };
-    e[17] = elasticOut;
-    e[16] = outOf(elasticOut);
-    e[18] = InOut(e[16], e[17], false);
-    return e;
-}
 
 // Reads the start on the first step, then writes start + range * curve each frame and the exact target at the end.
 template <typename T, typename Write>
@@ -195,13 +150,6 @@ float Clamp01(float k) { return k < 0.f ? 0.f : (k > 1.f ? 1.f : k); }
 Vector3 Lerp(Vector3 a, Vector3 b, float k) { return a + (b - a) * k; }
 
 }  // namespace
-
-const Easer& Ease::FromType(EaseType type)
-{
-    static const std::array<Easer, 19> table = MakeTable();
-    int i = static_cast<int>(type);
-    return table[i < 0 || i > 18 ? 0 : i];
-}
 
 std::unique_ptr<FrameTask> Easing::EaseFromTo(float from, float to, float duration, Easer easer,
                                               std::function<void(float)> easeMethod,

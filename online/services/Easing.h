@@ -10,6 +10,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Transform.h"
 #include "engine/core/WeakRef.h"
+#include "foundation/Ease.h"
 
 namespace engine {
 class LayoutElement;
@@ -18,29 +19,9 @@ class RectTransform;
 
 namespace CorvaneNet::Utils {
 
-enum class EaseType {
-    Linear = 0,
-    QuadIn = 1,
-    QuadOut = 2,
-    QuadInOut = 3,
-    CubeIn = 4,
-    CubeOut = 5,
-    CubeInOut = 6,
-    BackIn = 7,
-    BackOut = 8,
-    BackInOut = 9,
-    ExpoIn = 10,
-    ExpoOut = 11,
-    ExpoInOut = 12,
-    SineIn = 13,
-    SineOut = 14,
-    SineInOut = 15,
-    ElasticIn = 16,
-    ElasticOut = 17,
-    ElasticInOut = 18,
-};
-
-using Easer = std::function<float(float)>;
+// The curves are the foundation's; the online layer names them as its own.
+using EaseType = Orvo::EaseType;
+using Easer = Orvo::Easer;
 // A rotation about the view axis in degrees, for the periodic values that blend rotations along the shorter arc.
 struct Rotation {
     float Degrees = 0.f;
@@ -49,8 +30,8 @@ using Predicate = std::function<bool()>;
 
 struct Ease {
     // Any value outside the enumeration gives Linear.
-    static const Easer& FromType(EaseType type);
-    static const Easer& Linear() { return FromType(EaseType::Linear); }
+    static const Easer& FromType(EaseType type) { return Orvo::Ease::FromType(type); }
+    static const Easer& Linear() { return Orvo::Ease::Linear; }
 };
 
 using engine::Vector2;
