@@ -127,6 +127,34 @@ protected:
         Click("YesButton");
         ASSERT_TRUE(WaitForMyAction());
     }
+    // The seat has played the card and may use its action.
+    static void GiveCardAction(int cardId)
+    {
+        QV_GameModelContext context(*Game());
+        Me()->AddCardToUsedCards(cardId, context);
+        auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get());
+        auto* blue = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
+        blue->Init(PlayerActionCreationArgs{1, cardId, ActionContextOf(Game())});
+        ASSERT_TRUE(bank->AddAction(blue, PlayerActionBank::EPlayerActionCategory::AvailableActions));
+    }
+    // Uses the card's action of two alternatives from the tray's actions, up to its choice page with both shown.
+    void OpenCardActionChoice(int cardId, UI::ChooseCardActionCardPage*& page)
+    {
+        ui->Wait(5);
+        Click("HUDPage/PlayerTray/CardActions");
+        ASSERT_TRUE(WaitForPage(EPage::CardActionsPopup));
+        Click("Action_" + std::to_string(cardId) + "/UseButton");
+        ASSERT_TRUE(ui->WaitUntil(
+            [this] {
+                if (IsOpen(EPage::ChooseCardActionCardPage)) return true;
+                if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
+                return false;
+            },
+            600))
+            << "no choice page";
+        page = Page<UI::ChooseCardActionCardPage>(EPage::ChooseCardActionCardPage);
+        ASSERT_TRUE(ui->WaitUntil([page] { return page->ChoiceController()->Choices().size() == 2u; }, 60));
+    }
     static int Stock(EResourceType type) { return (*Me()->ResourceBank)[type]->Quantity(); }
     static bool Played(int cardId)
     {
@@ -393,32 +421,14 @@ TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatCho
     ASSERT_TRUE(cost && gain);
     cost->Parameters = ResourceActionParameters(EResourceType::MegaCredit, -5, false);
     gain->Parameters = ResourceActionParameters(EResourceType::Steel, 2, false);
-    QV_GameModelContext context(*Game());
-    Me()->AddCardToUsedCards(ChoiceCard, context);
-    auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get());
-    auto* blue = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
-    blue->Init(PlayerActionCreationArgs{1, ChoiceCard, ActionContextOf(Game())});
-    ASSERT_TRUE(bank->AddAction(blue, PlayerActionBank::EPlayerActionCategory::AvailableActions));
+    ASSERT_NO_FATAL_FAILURE(GiveCardAction(ChoiceCard));
     Me()->PassiveValues->CanPayWithHeat = true;
     Give(EResourceType::MegaCredit, 10);
     Give(EResourceType::Heat, 4);
     Give(EResourceType::Titanium, 0);
     Give(EResourceType::Steel, 0);
-    ui->Wait(5);
-
-    Click("HUDPage/PlayerTray/CardActions");
-    ASSERT_TRUE(WaitForPage(EPage::CardActionsPopup));
-    Click("Action_" + std::to_string(ChoiceCard) + "/UseButton");
-    ASSERT_TRUE(ui->WaitUntil(
-        [this] {
-            if (IsOpen(EPage::ChooseCardActionCardPage)) return true;
-            if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
-            return false;
-        },
-        600))
-        << "no choice page";
-    auto* page = Page<UI::ChooseCardActionCardPage>(EPage::ChooseCardActionCardPage);
-    ASSERT_TRUE(ui->WaitUntil([page] { return page->ChoiceController()->Choices().size() == 2u; }, 60));
+    UI::ChooseCardActionCardPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenCardActionChoice(ChoiceCard, page));
     UI::Cards::CardActionChoiceController* controller = page->ChoiceController();
     const auto& choices = controller->Choices();
     EXPECT_FALSE(choices[0]->IsInteractable()) << "the titanium the seat lacks";
@@ -501,30 +511,12 @@ TEST_F(CardPagesGameTest, AChoiceThatMayBeDeclinedIsCancelledForNothing)
     optional->Actions = {steel};
     optional->IsMandatory = false;
     choice->ChoiceActions[0] = optional;
-    QV_GameModelContext context(*Game());
-    Me()->AddCardToUsedCards(ChoiceCard, context);
-    auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get());
-    auto* blue = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
-    blue->Init(PlayerActionCreationArgs{1, ChoiceCard, ActionContextOf(Game())});
-    ASSERT_TRUE(bank->AddAction(blue, PlayerActionBank::EPlayerActionCategory::AvailableActions));
+    ASSERT_NO_FATAL_FAILURE(GiveCardAction(ChoiceCard));
     Give(EResourceType::MegaCredit, 10);
     Give(EResourceType::Steel, 0);
     Give(EResourceType::Titanium, 0);
-    ui->Wait(5);
-
-    Click("HUDPage/PlayerTray/CardActions");
-    ASSERT_TRUE(WaitForPage(EPage::CardActionsPopup));
-    Click("Action_" + std::to_string(ChoiceCard) + "/UseButton");
-    ASSERT_TRUE(ui->WaitUntil(
-        [this] {
-            if (IsOpen(EPage::ChooseCardActionCardPage)) return true;
-            if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
-            return false;
-        },
-        600))
-        << "no choice page";
-    auto* page = Page<UI::ChooseCardActionCardPage>(EPage::ChooseCardActionCardPage);
-    ASSERT_TRUE(ui->WaitUntil([page] { return page->ChoiceController()->Choices().size() == 2u; }, 60));
+    UI::ChooseCardActionCardPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenCardActionChoice(ChoiceCard, page));
     EXPECT_TRUE(page->CancelButton()->GetGameObject()->GetActiveSelf()) << "the steel may be declined";
     Click("ChooseCardActionCardPage/Window/CancelButton");
     ASSERT_TRUE(ui->WaitUntil(
