@@ -53,6 +53,7 @@
 #include "saves/LocalGameSave.h"
 #include "saves/LocalSoloGameSave.h"
 #include "ui/frontend/SplashPage.h"
+#include "tests/main/ProgramBoot.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -87,17 +88,7 @@ protected:
     }
     bool StartToMainMenu()
     {
-        engine::Input::Reset();
-        Orvo::ThreadManager::Initialize();
-        driver = std::make_unique<engine::HeadlessDriver>();
-        engine::InputSystem::Install();
-        engine::UiSystem::Install();
-        engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
-        Orvo::RegisterFoundationTypes();
-        UI::GenericPopup::ClearQueue();
-        AppStartup::RegisterAll();
-        engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
-        engine::SceneManager::LoadScene("Boot");
+        driver = BootProgramHeadless();
         return Pump([] { return InStack(EPage::MainMenuPage); }, 900);
     }
     void Stop()
@@ -397,17 +388,7 @@ TEST_F(FrontMenusTest, TheSplashIsSkippedByAKeyOrAClickOnlyOnceItsLastPartHasBeg
          {std::pair{"key", std::function<void()>(key)}, std::pair{"click", std::function<void()>(click)}}) {
         SCOPED_TRACE(way);
         Stop();
-        engine::Input::Reset();
-        Orvo::ThreadManager::Initialize();
-        driver = std::make_unique<engine::HeadlessDriver>();
-        engine::InputSystem::Install();
-        engine::UiSystem::Install();
-        engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
-        Orvo::RegisterFoundationTypes();
-        UI::GenericPopup::ClearQueue();
-        AppStartup::RegisterAll();
-        engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
-        engine::SceneManager::LoadScene("Boot");
+        driver = BootProgramHeadless();
         ASSERT_TRUE(Pump(
             [] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageVisible(EPage::SplashPage); },
             900));

@@ -86,6 +86,7 @@
 #include "online/server/SolwendApplicationDelegate.h"
 #include "online/services/LocalizedText.h"
 #include "support/PumpUntil.h"
+#include "tests/main/ProgramBoot.h"
 
 namespace {
 
@@ -147,17 +148,7 @@ protected:
         ::setenv("SOLWEND_GAME_SERVER", ("127.0.0.1:" + std::to_string(peer.Port())).c_str(), 1);
         ::setenv("SOLWEND_GAME_SERVER_KEY", peer.PublicKeyHex().c_str(), 1);
         Fennick::SaveModule::SaveManager::ForgetHeldFiles();
-        engine::Input::Reset();
-        Orvo::ThreadManager::Initialize();
-        driver = std::make_unique<engine::HeadlessDriver>();
-        engine::InputSystem::Install();
-        engine::UiSystem::Install();
-        engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
-        Orvo::RegisterFoundationTypes();
-        UI::GenericPopup::ClearQueue();
-        AppStartup::RegisterAll();
-        engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
-        engine::SceneManager::LoadScene("Boot");
+        driver = BootProgramHeadless();
         for (int frame = 0; frame < 900 && !InStack(EPage::MainMenuPage); ++frame) driver->Step();
     }
     void TearDown() override

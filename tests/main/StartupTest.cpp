@@ -61,6 +61,7 @@
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 #include "ui/frontend/OptionPage.h"
+#include "tests/main/ProgramBoot.h"
 #include "tests/support/ScopedHook.h"
 
 namespace {
@@ -91,17 +92,7 @@ protected:
     // Starts the program's boot scene and steps until the main menu is on the page stack.
     bool StartToMainMenu()
     {
-        engine::Input::Reset();
-        Orvo::ThreadManager::Initialize();
-        driver = std::make_unique<engine::HeadlessDriver>();
-        engine::InputSystem::Install();
-        engine::UiSystem::Install();
-        engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
-        Orvo::RegisterFoundationTypes();
-        UI::GenericPopup::ClearQueue();
-        AppStartup::RegisterAll();
-        engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
-        engine::SceneManager::LoadScene("Boot");
+        driver = BootProgramHeadless();
         for (int frame = 0; frame < 900; ++frame) {
             driver->Step();
             UI::UIManager* pages = UI::UIManager::Instance();
