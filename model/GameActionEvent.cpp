@@ -112,7 +112,9 @@ void PrintAny(std::string& builder, const std::string& name, const List& contain
         builder += ":null\n";
         return;
     }
-    builder += "(" + std::to_string(container->size()) + "):";
+    builder += '(';
+    builder += std::to_string(container->size());
+    builder += "):";
     if (container->empty()) {
         builder += "EMPTY\n";
         return;

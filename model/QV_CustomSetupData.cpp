@@ -89,12 +89,20 @@ std::string QV_CustomPlayer::ToString() const
     field("OndrelPhaseCardsPlayedIDs", Join(OndrelPhaseCardsPlayedIDs));
     section("[Tags]");
     std::string tags;
-    for (std::size_t i = 0; i < TagQuantities.size(); ++i) tags += (i ? "," : "") + std::string("QV_CustomTagQuantity");
+    for (std::size_t i = 0; i < TagQuantities.size(); ++i) {
+        if (i) tags += ',';
+        tags += "QV_CustomTagQuantity";
+    }
     field("TagQuantities", tags);
     section("[Tiles]");
     std::string tiles;
-    for (std::size_t i = 0; i < OwnedTiles.size(); ++i) tiles += (i ? "," : "") + std::string("QV_CustomTile");
-    text += "\tOwnedTiles:" + tiles + "\t\n\t";
+    for (std::size_t i = 0; i < OwnedTiles.size(); ++i) {
+        if (i) tiles += ',';
+        tiles += "QV_CustomTile";
+    }
+    text += "\tOwnedTiles:";
+    text += tiles;
+    text += "\t\n\t";
     return text;
 }
 
@@ -176,7 +184,10 @@ std::string QV_CustomSetupData::ToString() const
     section("[Players Specifics]");
     field("ShufflePlayers", Bool(ShufflePlayers));
     std::string players;
-    for (std::size_t i = 0; i < CustomPlayers.size(); ++i) players += (i ? "\n" : "") + CustomPlayers[i].ToString();
+    for (std::size_t i = 0; i < CustomPlayers.size(); ++i) {
+        if (i) players += '\n';
+        players += CustomPlayers[i].ToString();
+    }
     field("CustomPlayers", players);
     section("[Game Parameters]");
     field("GameSeed", std::to_string(GameSeed));
@@ -190,7 +201,10 @@ std::string QV_CustomSetupData::ToString() const
     section("[Tiles Specifics]");
     field("PlacedOceansIDs", Join(PlacedOceansIDs));
     std::string tiles;
-    for (std::size_t i = 0; i < UnavailableTiles.size(); ++i) tiles += (i ? "," : "") + std::string("QV_CustomTile");
+    for (std::size_t i = 0; i < UnavailableTiles.size(); ++i) {
+        if (i) tiles += ',';
+        tiles += "QV_CustomTile";
+    }
     field("UnavailableTiles", tiles);
     text += "\t";
     return text;
