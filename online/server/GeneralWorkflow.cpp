@@ -125,63 +125,91 @@ void GeneralWorkflow::GetBuddyList(std::function<void(Error, const std::vector<B
         });
 }
 
+namespace {
+
+// What the log and the sign-in check call each list change, and the number of its answer, in ListChange's order.
+struct ListChangeNames {
+    const char* call;
+    int answerNumber;
+    const char* what;
+};
+constexpr ListChangeNames kListChanges[] = {
+    {"AddBuddy", 519, "Added buddy"},
+    {"RemoveBuddy", 520, "Removed buddy"},
+    {"AddIgnore", 563, "Added ignore"},
+    {"RemoveIgnore", 564, "Removed ignore"},
+};
+
+// The player an answer names, and the player an addition hands over.
+std::int64_t NamedIn(const async::AsyncBuddyAddedRequest& a) { return a.added_buddy().w_w_w_id(); }
+std::int64_t NamedIn(const async::AsyncBuddyRemovedRequest& a) { return a.removed_buddy().player_id(); }
+std::int64_t NamedIn(const async::AsyncIgnoreAddedRequest& a) { return a.added_ignore().w_w_w_id(); }
+std::int64_t NamedIn(const async::AsyncIgnoreRemovedRequest& a) { return a.removed_ignore().player_id(); }
+const GeneralWorkflow::Player* AddedIn(const async::AsyncBuddyAddedRequest& a) { return &a.added_buddy(); }
+const GeneralWorkflow::Player* AddedIn(const async::AsyncIgnoreAddedRequest& a) { return &a.added_ignore(); }
 template <class Answer>
-void GeneralWorkflow::ChangeList(const char* call, int answerNumber, const char* what, std::int32_t playerId,
-                                 std::function<std::int64_t(std::int32_t)> send, std::int64_t (*named)(const Answer&),
-                                 std::function<void(Error, const Answer*)> done)
+const GeneralWorkflow::Player* AddedIn(const Answer&)
 {
-    if (!SignedIn(call)) {
+    return nullptr;
+}
+
+std::function<void(GeneralWorkflow::Error, const GeneralWorkflow::Player*)> WithoutPlayer(
+    std::function<void(GeneralWorkflow::Error)> done)
+{
+    return [done](GeneralWorkflow::Error error, const GeneralWorkflow::Player*) {
+        if (done) done(error);
+    };
+}
+
+}  // namespace
+
+template <class Answer>
+void GeneralWorkflow::ChangeList(ListChange change, std::int32_t playerId,
+                                 std::function<void(Error, const Player*)> done)
+{
+    const ListChangeNames& names = kListChanges[static_cast<int>(change)];
+    if (!SignedIn(names.call)) {
         if (done) done(ErrorCode::WRONG_STATE, nullptr);
         return;
     }
     Expect<Answer>(
-        send(playerId), answerNumber,
-        [done, what, playerId, named](const Answer& answer) {
-            if (named(answer) != playerId)
-                Orvo::Log::Error(Orvo::Format("{0} {1} mismatch with request {2}", what, named(answer), playerId));
-            if (done) done(std::nullopt, &answer);
+        SendListChange(change, playerId), names.answerNumber,
+        [done, what = names.what, playerId](const Answer& answer) {
+            if (NamedIn(answer) != playerId)
+                Orvo::Log::Error(Orvo::Format("{0} {1} mismatch with request {2}", what, NamedIn(answer), playerId));
+            if (done) done(std::nullopt, AddedIn(answer));
         },
         [done](ErrorCode code) {
             if (done) done(code, nullptr);
         });
 }
 
-std::int64_t GeneralWorkflow::SendBuddyChange(async::AsyncBuddyManagementRequest::Operation operation,
-                                              std::int32_t playerId)
+std::int64_t GeneralWorkflow::SendListChange(ListChange change, std::int32_t playerId)
 {
-    async::AsyncBuddy buddy;
-    buddy.set_player_id(playerId);
-    return _serverConnection.Requests().SendAsyncBuddyManagementRequest(operation, buddy);
-}
-
-std::int64_t GeneralWorkflow::SendIgnoreChange(async::AsyncIgnoreManagementRequest::Operation operation,
-                                               std::int32_t playerId)
-{
+    if (change == ListChange::AddBuddy || change == ListChange::RemoveBuddy) {
+        async::AsyncBuddy buddy;
+        buddy.set_player_id(playerId);
+        return _serverConnection.Requests().SendAsyncBuddyManagementRequest(
+            change == ListChange::AddBuddy ? async::AsyncBuddyManagementRequest::ADD
+                                           : async::AsyncBuddyManagementRequest::REMOVE,
+            buddy);
+    }
     async::AsyncIgnore ignore;
     ignore.set_player_id(playerId);
-    return _serverConnection.Requests().SendAsyncIgnoreManagementRequest(operation, ignore);
+    return _serverConnection.Requests().SendAsyncIgnoreManagementRequest(
+        change == ListChange::AddIgnore ? async::AsyncIgnoreManagementRequest::ADD
+                                        : async::AsyncIgnoreManagementRequest::REMOVE,
+        ignore);
 }
 
 void GeneralWorkflow::AddBuddy(std::function<void(Error, const Player*)> done, std::int32_t playerId)
 {
-    ChangeList<async::AsyncBuddyAddedRequest>(
-        "AddBuddy", 519, "Added buddy", playerId,
-        [this](std::int32_t id) { return SendBuddyChange(async::AsyncBuddyManagementRequest::ADD, id); },
-        [](const async::AsyncBuddyAddedRequest& a) -> std::int64_t { return a.added_buddy().w_w_w_id(); },
-        [done](Error error, const async::AsyncBuddyAddedRequest* answer) {
-            if (done) done(error, answer ? &answer->added_buddy() : nullptr);
-        });
+    ChangeList<async::AsyncBuddyAddedRequest>(ListChange::AddBuddy, playerId, std::move(done));
 }
 
 void GeneralWorkflow::RemoveBuddy(std::function<void(Error)> done, std::int32_t playerId)
 {
-    ChangeList<async::AsyncBuddyRemovedRequest>(
-        "RemoveBuddy", 520, "Removed buddy", playerId,
-        [this](std::int32_t id) { return SendBuddyChange(async::AsyncBuddyManagementRequest::REMOVE, id); },
-        [](const async::AsyncBuddyRemovedRequest& a) -> std::int64_t { return a.removed_buddy().player_id(); },
-        [done](Error error, const async::AsyncBuddyRemovedRequest*) {
-            if (done) done(error);
-        });
+    ChangeList<async::AsyncBuddyRemovedRequest>(ListChange::RemoveBuddy, playerId, WithoutPlayer(std::move(done)));
 }
 
 void GeneralWorkflow::GetIgnoreList(std::function<void(Error, const std::vector<Player>*)> done)
@@ -203,24 +231,12 @@ void GeneralWorkflow::GetIgnoreList(std::function<void(Error, const std::vector<
 
 void GeneralWorkflow::AddIgnore(std::function<void(Error, const Player*)> done, std::int32_t playerId)
 {
-    ChangeList<async::AsyncIgnoreAddedRequest>(
-        "AddIgnore", 563, "Added ignore", playerId,
-        [this](std::int32_t id) { return SendIgnoreChange(async::AsyncIgnoreManagementRequest::ADD, id); },
-        [](const async::AsyncIgnoreAddedRequest& a) -> std::int64_t { return a.added_ignore().w_w_w_id(); },
-        [done](Error error, const async::AsyncIgnoreAddedRequest* answer) {
-            if (done) done(error, answer ? &answer->added_ignore() : nullptr);
-        });
+    ChangeList<async::AsyncIgnoreAddedRequest>(ListChange::AddIgnore, playerId, std::move(done));
 }
 
 void GeneralWorkflow::RemoveIgnore(std::function<void(Error)> done, std::int32_t playerId)
 {
-    ChangeList<async::AsyncIgnoreRemovedRequest>(
-        "RemoveIgnore", 564, "Removed ignore", playerId,
-        [this](std::int32_t id) { return SendIgnoreChange(async::AsyncIgnoreManagementRequest::REMOVE, id); },
-        [](const async::AsyncIgnoreRemovedRequest& a) -> std::int64_t { return a.removed_ignore().player_id(); },
-        [done](Error error, const async::AsyncIgnoreRemovedRequest*) {
-            if (done) done(error);
-        });
+    ChangeList<async::AsyncIgnoreRemovedRequest>(ListChange::RemoveIgnore, playerId, WithoutPlayer(std::move(done)));
 }
 
 void GeneralWorkflow::GetGameInformation(std::function<void(Error, const async::StatusReport*)> done,

@@ -86,17 +86,14 @@ private:
     template <class Answer>
     void Expect(std::int64_t packetId, int answerNumber, std::function<void(const Answer&)> onAnswer,
                 std::function<void(ErrorCode)> onError);
-    // A change of the buddies or the ignored, when signed in (else `done` gets WRONG_STATE): `send` sends the request
-    // for the player; its answer's player is checked against the one asked for (a mismatch is logged, the answer
-    // still goes through), then `done` gets the answer or the failure.
+    // The four changes of the buddies and the ignored.
+    enum class ListChange { AddBuddy, RemoveBuddy, AddIgnore, RemoveIgnore };
+    // A change of the buddies or the ignored, when signed in (else `done` gets WRONG_STATE): sends the request for
+    // the player; the answer's player is checked against the one asked for (a mismatch is logged, the answer still
+    // goes through), then `done` gets the failure, or the player added (none for a removal).
     template <class Answer>
-    void ChangeList(const char* call, int answerNumber, const char* what, std::int32_t playerId,
-                    std::function<std::int64_t(std::int32_t)> send, std::int64_t (*named)(const Answer&),
-                    std::function<void(Error, const Answer*)> done);
-    std::int64_t SendBuddyChange(com::quillory::async::AsyncBuddyManagementRequest::Operation operation,
-                                 std::int32_t playerId);
-    std::int64_t SendIgnoreChange(com::quillory::async::AsyncIgnoreManagementRequest::Operation operation,
-                                  std::int32_t playerId);
+    void ChangeList(ListChange change, std::int32_t playerId, std::function<void(Error, const Player*)> done);
+    std::int64_t SendListChange(ListChange change, std::int32_t playerId);
     void AnnouncePresences(const std::map<std::int32_t, Presence>& announced);
     void OnAuthenticated();
     void OnDeAuthenticated();
