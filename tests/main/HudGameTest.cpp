@@ -46,6 +46,7 @@
 #include "model/QV_GameBoardData.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerResourceDataBank.h"
+#include "app/ApplicationManager.h"
 #include "app/LocalizationInterface.h"
 #include "ui/hud/HudSeatNames.h"
 #include "ui/hud/HUD_Callout.h"
@@ -778,9 +779,85 @@ TEST_F(HudGameTest, TheProductionShowsTheEnergyFlowingIntoHeatOnTheTray)
     EXPECT_EQ(tray->GetPlayerTabResource(EResourceType::Energy)->Value(), Me()->ResourceBank->Energy()->Quantity());
 }
 
-// The production of a seat the tray shows plays on its rows: the rating is paid into money first, then every row
-// with a production opens together, reaches what the model holds and closes; the whole lasts about a second.
-// Skipped, no row opens and the rows show the model at once.
+// A row opens by its height over the show length, with the library's default ease, and stands on its lower edge:
+// in the tray at the screen's bottom edge it grows upwards and stays on screen. A closing started while the row
+// is still opening takes the height from where it is; the brackets stay lit until the row has closed.
+TEST_F(HudGameTest, ARowOpensAndClosesByItsHeightUpwardsOnScreen)
+{
+    StartGame(2, 9);
+    UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    ui->Wait(5);
+    const float seconds = ApplicationManager::FeedbackDurationScaler(
+        tray->GetPlayerTabResource(EResourceType::MegaCredit)->ShowResourceAnimationLength);
+    const int frames = static_cast<int>(std::lround(seconds * 60.f));
+    ASSERT_GT(frames, 10);
+    const auto rect = [](UI::HUD_PlayerTabResource* row) {
+        return static_cast<engine::RectTransform*>(row->GetTransform())->GetScreenRect();
+    };
+    // The default ease (out-quad) at half time has gone three quarters of the way.
+    const auto between = [](float from, float to, float part) { return from + (to - from) * part; };
+    for (EResourceType type : {EResourceType::MegaCredit, EResourceType::Plant}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        UI::HUD_PlayerTabResource* row = tray->GetPlayerTabResource(type);
+        const float closed = row->m_TargetContractYPos, open = row->m_TargetExpandYPos;
+        ASSERT_GT(open, closed);
+        EXPECT_FLOAT_EQ(row->Height(), closed);
+        const engine::Rect before = rect(row);
+        row->ShowResourceWon(3);
+        EXPECT_TRUE(row->IsBracketHighlighted());
+        ui->Wait(frames / 2);
+        EXPECT_NEAR(row->Height(), between(closed, open, 0.75f), 1.5f);
+        ui->Wait(frames - frames / 2 + 2);
+        EXPECT_FLOAT_EQ(row->Height(), open);
+        const engine::Rect opened = rect(row);
+        EXPECT_FLOAT_EQ(opened.yMax(), before.yMax()) << "the row's foot moved";
+        EXPECT_LT(opened.yMin(), before.yMin()) << "the row did not grow upwards";
+        EXPECT_GE(opened.yMin(), 0.f);
+        EXPECT_LE(opened.yMax(), static_cast<float>(engine::Screen::Height())) << "the open row runs off the screen";
+        EXPECT_GT(opened.height, before.height);
+        EXPECT_EQ(row->GetTransform()->GetLocalScale().x, 1.f) << "the row opens by its height, not its scale";
+
+        row->HideResourceWon();
+        ui->Wait(frames / 2);
+        EXPECT_NEAR(row->Height(), between(open, closed, 0.75f), 1.5f);
+        EXPECT_TRUE(row->IsBracketHighlighted()) << "the brackets went dark before the row closed";
+        ui->Wait(frames - frames / 2 + 2);
+        EXPECT_FLOAT_EQ(row->Height(), closed);
+        EXPECT_FALSE(row->IsBracketHighlighted());
+        EXPECT_FLOAT_EQ(rect(row).yMin(), before.yMin());
+    }
+
+    // The production phase's opening, cut short: the closing owns the height from there, the opening's tween no
+    // longer writes, and the indicator fades out with it.
+    UI::HUD_PlayerTabResource* steel = tray->GetPlayerTabResource(EResourceType::Steel);
+    const float closed = steel->m_TargetContractYPos;
+    steel->ShowResourceProduction();
+    ui->Wait(frames / 4);
+    const float partly = steel->Height();
+    EXPECT_GT(partly, closed);
+    EXPECT_GT(steel->m_ProductionPhaseIndicator->alpha, 0.f);
+    steel->HideResourceProduction();
+    ui->Wait(1);  // the closing starts with the next frame
+    float last = steel->Height();
+    EXPECT_LT(last, partly + 1.f);
+    bool shrinking = true;
+    for (int frame = 0; frame < frames + 2; ++frame) {
+        ui->Wait(1);
+        shrinking = shrinking && steel->Height() <= last + 1e-3f;
+        last = steel->Height();
+    }
+    EXPECT_TRUE(shrinking) << "the opening fought the closing";
+    EXPECT_FLOAT_EQ(steel->Height(), closed);
+    EXPECT_FLOAT_EQ(steel->m_ProductionPhaseIndicator->alpha, 0.f);
+    EXPECT_FALSE(steel->IsBracketHighlighted());
+    steel->HideResourceProduction();  // not shown: nothing changes
+    ui->Wait(frames / 2);
+    EXPECT_FLOAT_EQ(steel->Height(), closed);
+}
+
+// A won amount shows on a plate while the row is open, until the row's short or full change sequence puts it
+// away; a production change shows on the production plate with its glow.
 TEST_F(HudGameTest, ARowShowsTheAmountWonUntilItsChangeSequencePutsItAwayAndAProductionChangeWithItsGlow)
 {
     StartGame(2, 9);
@@ -792,31 +869,53 @@ TEST_F(HudGameTest, ARowShowsTheAmountWonUntilItsChangeSequencePutsItAwayAndAPro
     EXPECT_TRUE(plants->IsShowingResourceWon());
     EXPECT_EQ(plants->m_ResourceWonQuantity->GetText(), "+3");
     EXPECT_TRUE(plants->IsBracketHighlighted()) << "the row opens with its brackets lit";
-    EXPECT_GT(plants->GetTransform()->GetLocalScale().x, 1.f);
 
-    // The full change sequence writes the new stock, keeps the amount for its shown time, then puts it away.
+    // The full change sequence writes the new stock, keeps the amount for its shown time, then puts it away and
+    // the row closes.
     bool done = false;
     auto sequence = plants->GetResourceQuantityChangeSequenceFull(false, stock + 3, 3);
     sequence->AppendCallback([&done] { done = true; });
     engine::TweenManager::Add(sequence);
     ASSERT_TRUE(ui->WaitUntil([&] { return plants->Value() == stock + 3; }, 600));
     EXPECT_TRUE(plants->IsShowingResourceWon()) << "put away before its shown time";
+    EXPECT_GT(plants->Height(), plants->m_TargetContractYPos) << "the row is not opening";
     ASSERT_TRUE(ui->WaitUntil([&] { return done; }, 1200));
     EXPECT_FALSE(plants->IsShowingResourceWon());
+    ASSERT_TRUE(ui->WaitUntil([&] { return plants->Height() == plants->m_TargetContractYPos; }, 600))
+        << "the row stays open";
+    ui->Wait(2);
     EXPECT_FALSE(plants->IsBracketHighlighted());
-    EXPECT_FLOAT_EQ(plants->GetTransform()->GetLocalScale().x, 1.f) << "the row closes";
     plants->HideResourceWon();  // nothing shown: nothing changes
     EXPECT_FALSE(plants->IsBracketHighlighted());
 
+    // Put away while the row shows its production, the plate leaves the row open and lit.
+    plants->ShowResourceProduction();
+    plants->ShowResourceWon(2);
+    plants->TriggerResourceQuantityChangeAnimation(false, stock + 5, 2, nullptr);
+    ui->Wait(90);
+    EXPECT_FALSE(plants->IsShowingResourceWon());
+    EXPECT_TRUE(plants->IsBracketHighlighted() && plants->IsProductionGlowShown());
+    EXPECT_FLOAT_EQ(plants->Height(), plants->m_TargetExpandYPos);
+
+    // A production change, gain or loss, and put away while the production shows, the production's glow stays.
+    for (const auto& [value, text] : std::vector<std::pair<int, std::string>>{{2, "+2"}, {-1, "-1"}}) {
+        plants->ShowProductionChange(value);
+        EXPECT_TRUE(plants->IsShowingProductionChange());
+        EXPECT_EQ(plants->m_ProductionChangequantity->GetText(), text);
+        EXPECT_TRUE(plants->IsProductionGlowShown());
+        plants->HideProductionChange();
+        EXPECT_FALSE(plants->IsShowingProductionChange());
+        EXPECT_TRUE(plants->IsProductionGlowShown()) << "the production's glow went out with the change";
+    }
+    plants->HideResourceProduction();
     plants->ShowProductionChange(2);
-    EXPECT_TRUE(plants->IsShowingProductionChange());
-    EXPECT_EQ(plants->m_ProductionChangequantity->GetText(), "+2");
-    EXPECT_TRUE(plants->IsProductionGlowShown());
     plants->HideProductionChange();
-    EXPECT_FALSE(plants->IsShowingProductionChange());
     EXPECT_FALSE(plants->IsProductionGlowShown());
 }
 
+// The production of a seat the tray shows plays on its rows: the rating is paid into money first, then every row
+// with a production opens together, reaches what the model holds and closes; the whole lasts about a second.
+// Skipped, no row opens and the rows show the model at once.
 TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMoney)
 {
     StartGame(2, 9);
@@ -879,10 +978,12 @@ TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMo
     EXPECT_EQ(moneyRow->Value(), money + rating) << "the rating is paid in before production shows";
     EXPECT_FALSE(titanium->IsShowingProduction()) << "a row without production opened";
     int frames = 0;
+    float tallest = 0.f;
     ASSERT_TRUE(ui->WaitUntil(
         [&] {
             ++frames;
             banner();
+            tallest = std::max(tallest, steel->Height());
             return !steel->IsShowingProduction() &&
                    !tray->GetPlayerTabResource(EResourceType::Plant)->IsShowingProduction();
         },
@@ -892,7 +993,10 @@ TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMo
     if (const auto at = numbered.find("{0}"); at != std::string::npos) numbered.replace(at, 3, "1");
     EXPECT_FALSE(banners.count(numbered)) << "the banner names the seat by its number";
     EXPECT_LE(frames, 60) << "a seat's production drags on";
-    EXPECT_FALSE(steel->IsBracketHighlighted() || steel->IsProductionGlowShown()) << "a closed row stays lit";
+    EXPECT_GT(tallest, steel->m_TargetContractYPos) << "the producing row did not open";
+    // Its brackets stay lit until it has closed (ARowOpensAndClosesByItsHeightUpwardsOnScreen); by then the next
+    // seat's production may have the tray.
+    EXPECT_FALSE(steel->IsProductionGlowShown()) << "a closing row keeps its production glow";
     for (EResourceType type :
          {EResourceType::MegaCredit, EResourceType::Steel, EResourceType::Plant, EResourceType::Titanium})
         EXPECT_EQ(tray->GetPlayerTabResource(type)->Value(), Stock(type)) << static_cast<int>(type);

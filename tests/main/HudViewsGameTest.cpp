@@ -35,6 +35,7 @@
 #include "ui/board/HexagonalBoardTile.h"
 #include "ui/common/kit/TooltipContent.h"
 #include "engine/render/Display.h"
+#include "app/ApplicationManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/SvgLibrary.h"
 #include "engine/ui/RectTransform.h"
@@ -53,6 +54,7 @@
 #include "ui/hud/HudPresenter.h"
 #include "ui/hud/HudSeatNames.h"
 #include "ui/hud/HUD_PlayerTray.h"
+#include "ui/hud/HUD_PlayerTabResource.h"
 #include "ui/hud/HUD_PlayerTabResourceController.h"
 #include "ui/hud/HUD_TopActionButtons.h"
 #include "ui/hud/ActionPopupPage.h"
@@ -824,6 +826,60 @@ TEST_F(HudTrayCardViewsTest, TheHudFitsNarrowAndWideScreensWithEveryElementOnScr
     ui->Wait(5);
     for (const std::string& element : elements) EXPECT_TRUE(inside(element, 640.f, 360.f)) << "640x360";
     EXPECT_TRUE(boardFills(640, 360));
+    engine::Display::ResizeOffscreen(1280, 720);
+}
+
+// The tray's rows open upwards at every window size: an open row (its won plate, or the production phase with its
+// indicator) keeps its foot and stays on screen in a 5-seat game, from the smallest window to 1920x1080.
+TEST_F(HudTrayCardViewsTest, AnOpenRowStaysOnScreenAtEveryWindowSize)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(5, 4));
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    ui->Wait(30);
+    UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
+    UI::HUD_PlayerTabResource* money = tray->GetPlayerTabResource(EResourceType::MegaCredit);
+    UI::HUD_PlayerTabResource* heat = tray->GetPlayerTabResource(EResourceType::Heat);
+    const int frames = static_cast<int>(
+        std::lround(ApplicationManager::FeedbackDurationScaler(money->ShowResourceAnimationLength) * 60.f));
+    const auto screen = [](UI::HUD_PlayerTabResource* row) {
+        return static_cast<engine::RectTransform*>(row->GetTransform())->GetScreenRect();
+    };
+    const char* shots = std::getenv("SOLWEND_TEST_SHOTS");
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1280, 720}, {1920, 1080}, {1024, 600}, {640, 360}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Display::ResizeOffscreen(w, h);
+        ui->Wait(5);
+        const engine::Rect closedMoney = screen(money), closedHeat = screen(heat);
+        const engine::Rect trayRect = static_cast<engine::RectTransform*>(tray->GetTransform())->GetScreenRect();
+        money->ShowResourceWon(12);
+        heat->ShowResourceProduction();
+        ui->Wait(frames / 2);
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        if (shots && w >= 1280) ui->Screenshot(std::string(shots) + "/row-opening-" + size + ".png");
+        ui->Wait(frames - frames / 2 + 2);
+        if (shots && w >= 1280) ui->Screenshot(std::string(shots) + "/row-open-" + size + ".png");
+        for (const auto& [row, closed] : std::vector<std::pair<UI::HUD_PlayerTabResource*, engine::Rect>>{
+                 {money, closedMoney}, {heat, closedHeat}}) {
+            const engine::Rect open = screen(row);
+            EXPECT_FLOAT_EQ(row->Height(), row->m_TargetExpandYPos);
+            EXPECT_NEAR(open.y + open.height, closed.y + closed.height, 0.5f) << "the row's foot moved";
+            EXPECT_LT(open.y, closed.y - 1.f) << "the row did not open upwards";
+            EXPECT_GE(open.y, 0.f);
+            EXPECT_LE(open.y + open.height, float(h) + 0.5f) << "the open row runs off the screen";
+            EXPECT_LE(open.y + open.height, trayRect.y + trayRect.height) << "the open row hangs below the tray";
+        }
+        // The heat row's phase indicator shows in the space it opened, under the row's production.
+        EXPECT_FLOAT_EQ(heat->m_ProductionPhaseIndicator->alpha, 1.f);
+        const engine::Rect indicator =
+            static_cast<engine::RectTransform*>(heat->m_ProductionPhaseIndicator->GetTransform())->GetScreenRect();
+        const engine::Rect production = heat->m_ProductionBackground->GetRectTransform()->GetScreenRect();
+        EXPECT_GE(indicator.y + 0.5f, production.y + production.height) << "the indicator covers the production";
+        money->HideResourceWon();
+        heat->HideResourceProduction();
+        ui->Wait(frames + 2);
+        EXPECT_FLOAT_EQ(money->Height(), money->m_TargetContractYPos);
+        EXPECT_FLOAT_EQ(heat->Height(), heat->m_TargetContractYPos);
+    }
     engine::Display::ResizeOffscreen(1280, 720);
 }
 

@@ -15,6 +15,33 @@
 
 namespace UI {
 
+namespace {
+
+// The height a row gains when it opens (canvas units): the phase indicator's line.
+constexpr float kOpenedSpace = 22.f;
+
+// Spans the parent's height less the insets at its top and bottom, keeping its left edge and width.
+void StretchDown(engine::RectTransform* rect, float top, float bottom)
+{
+    const engine::Vector2 at = rect->GetAnchoredPosition();
+    const float width = rect->GetSizeDelta().x;
+    rect->SetAnchors({0.f, 0.f}, {0.f, 1.f});
+    rect->SetPivot({0.f, 1.f});
+    rect->SetAnchoredPosition({at.x, -top});
+    rect->SetSizeDelta({width, -(top + bottom)});
+}
+
+// Stands on the row's foot, 2 units up, keeping its left edge and size.
+void AtFoot(engine::RectTransform* rect)
+{
+    const float x = rect->GetAnchoredPosition().x;
+    rect->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    rect->SetPivot({0.f, 0.f});
+    rect->SetAnchoredPosition({x, 2.f});
+}
+
+}  // namespace
+
 HUD_PlayerTabResource* HUD_PlayerTabResource::Build(engine::Transform* parent, EResourceType type, float x, float y,
                                                     float w, float h)
 {
@@ -23,11 +50,19 @@ HUD_PlayerTabResource* HUD_PlayerTabResource::Build(engine::Transform* parent, E
                                 HudLook::SurfaceLight(), x, y, w, h, 8.f);
     auto* row = back->GetGameObject()->AddComponent<HUD_PlayerTabResource>();
     row->m_ResourceType = type;
+    // Placed by its lower edge: a height tween moves the top only. The content hangs from the top; the space the
+    // row opens is at its foot.
+    back->GetRectTransform()->SetPivot({0.f, 0.f});
+    back->GetRectTransform()->SetAnchoredPosition({x, -(y + h)});
+    row->m_TargetContractYPos = h;
+    row->m_TargetExpandYPos = h + kOpenedSpace;
     engine::Transform* root = back->GetTransform();
     row->m_HighlightGain = Panel(root, "HighlightGain", engine::Color{0.55f, 0.9f, 0.45f, 0.35f}, 0.f, 0.f, w, h, 8.f);
     row->m_HighlightLoss = Panel(root, "HighlightLoss", engine::Color{0.95f, 0.35f, 0.3f, 0.35f}, 0.f, 0.f, w, h, 8.f);
-    row->m_HighlightGain->SetEnabled(false);
-    row->m_HighlightLoss->SetEnabled(false);
+    for (engine::Image* highlight : {row->m_HighlightGain, row->m_HighlightLoss}) {
+        highlight->GetRectTransform()->Stretch();
+        highlight->SetEnabled(false);
+    }
     row->m_ResourceIcon = ResourceDisc(root, "Icon", type, 6.f, 6.f, 26.f);
     row->m_CurrentValue = Label(root, "Value", "0", 24, 36.f, 2.f, w - 40.f, 34.f, engine::TextAnchor::MiddleLeft);
     row->m_CurrentValue->fontStyle = engine::Text::FontStyle::Bold;
@@ -60,7 +95,22 @@ HUD_PlayerTabResource* HUD_PlayerTabResource::Build(engine::Transform* parent, E
     const engine::Color bracket{0.36f, 0.4f, 0.48f, 1.f};
     row->m_LeftBracket = Panel(root, "LeftBracket", bracket, 0.f, 8.f, 3.f, h - 16.f, 1.5f);
     row->m_RightBracket = Panel(root, "RightBracket", bracket, w - 3.f, 8.f, 3.f, h - 16.f, 1.5f);
-    for (engine::Image* side : {row->m_LeftBracket, row->m_RightBracket}) side->raycastTarget = false;
+    for (engine::Image* side : {row->m_LeftBracket, row->m_RightBracket}) {
+        side->raycastTarget = false;
+        StretchDown(side->GetRectTransform(), 8.f, 8.f);
+    }
+    // The phase indicator stands at the row's foot, in the space the row opens.
+    engine::Image* indicator = Panel(root, "ProductionPhaseIndicator", engine::Color::Clear(), 6.f, h - kOpenedSpace,
+                                     w - 12.f, kOpenedSpace - 2.f, 4.f);
+    indicator->raycastTarget = false;
+    AtFoot(indicator->GetRectTransform());
+    engine::Text* phase = Label(indicator->GetTransform(), "Phase", HudGame::Localized("Board/tab_productionphase"), 13,
+                                0.f, 0.f, w - 12.f, kOpenedSpace - 2.f, engine::TextAnchor::MiddleCenter);
+    phase->color = row->m_HighlightedBracketColor;
+    phase->raycastTarget = false;
+    row->m_ProductionPhaseIndicator = GroupOf(indicator->GetGameObject());
+    row->m_ProductionPhaseIndicator->alpha = 0.f;
+    row->m_ProductionPhaseIndicator->blocksRaycasts = false;
     row->m_BaseBracketColor = bracket;
     engine::Image* ratingPlate = Panel(root, "RatingPaidIn", HudLook::Surface(), 6.f, 38.f, w - 12.f, 22.f, 4.f);
     ratingPlate->raycastTarget = false;
@@ -73,12 +123,15 @@ HUD_PlayerTabResource* HUD_PlayerTabResource::Build(engine::Transform* parent, E
     row->m_CurrentVovavedavuroRating->raycastTarget = false;
     row->m_IncreaseByVovavedavuroRatingContainer = ratingPlate->GetGameObject();
     row->m_IncreaseByVovavedavuroRatingContainer->SetActive(false);
-    engine::Image* wonPlate = Panel(root, "ResourceWon", HudLook::Surface(), w - 58.f, 4.f, 52.f, 28.f, 4.f);
+    // The amount won shows in the space the row opens, clear of the stock it adds to.
+    engine::Image* wonPlate =
+        Panel(root, "ResourceWon", HudLook::Surface(), 6.f, 0.f, w - 12.f, kOpenedSpace - 2.f, 4.f);
+    AtFoot(wonPlate->GetRectTransform());
     wonPlate->raycastTarget = false;
     wonPlate->outlineWidth = 1.5f;
     wonPlate->outlineColor = row->m_HighlightedBracketColor;
-    row->m_ResourceWonQuantity =
-        Label(wonPlate->GetTransform(), "Quantity", "", 16, 0.f, 0.f, 52.f, 28.f, engine::TextAnchor::MiddleCenter);
+    row->m_ResourceWonQuantity = Label(wonPlate->GetTransform(), "Quantity", "", 15, 0.f, 0.f, w - 12.f,
+                                       kOpenedSpace - 2.f, engine::TextAnchor::MiddleCenter);
     row->m_ResourceWonQuantity->fontStyle = engine::Text::FontStyle::Bold;
     row->m_ResourceWonQuantity->raycastTarget = false;
     row->m_ResourceWonContainer = wonPlate->GetGameObject();
@@ -273,23 +326,95 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetChangeResourceQuanti
     return sequence;
 }
 
+float HUD_PlayerTabResource::Height() const
+{
+    return static_cast<const engine::RectTransform*>(GetTransform())->GetSizeDelta().y;
+}
+
+void HUD_PlayerTabResource::SetHeight(float height)
+{
+    auto* rect = static_cast<engine::RectTransform*>(GetTransform());
+    rect->SetSizeDelta({rect->GetSizeDelta().x, height});
+}
+
+std::shared_ptr<engine::Tween> HUD_PlayerTabResource::OwnedTween(int Looks::*owner,
+                                                                 std::function<float(HUD_PlayerTabResource&)> get,
+                                                                 std::function<void(HUD_PlayerTabResource&, float)> set,
+                                                                 float end)
+{
+    engine::WeakRef<HUD_PlayerTabResource> self(this);
+    const int number = ++m_LastTween;
+    auto tween = std::make_shared<engine::Tweener<float>>(
+        [self, get] {
+            HUD_PlayerTabResource* row = self.Get();
+            return row ? get(*row) : 0.f;
+        },
+        // A sequence keeps writing a finished tween's end value until the sequence ends: only the owner writes.
+        [self, owner, number, set](float value) {
+            if (HUD_PlayerTabResource* row = self.Get(); row && row->m_Owners.*owner == number) set(*row, value);
+        },
+        end, ApplicationManager::FeedbackDurationScaler(ShowResourceAnimationLength));
+    tween->OnStart([self, owner, number] {
+        if (HUD_PlayerTabResource* row = self.Get()) row->m_Owners.*owner = number;
+    });
+    return tween;
+}
+
+std::shared_ptr<engine::Tween> HUD_PlayerTabResource::Expand()
+{
+    return OwnedTween(
+        &Looks::Height, [](HUD_PlayerTabResource& row) { return row.Height(); },
+        [](HUD_PlayerTabResource& row, float height) { row.SetHeight(height); }, m_TargetExpandYPos);
+}
+
+std::shared_ptr<engine::Tween> HUD_PlayerTabResource::Contract()
+{
+    return OwnedTween(
+        &Looks::Height, [](HUD_PlayerTabResource& row) { return row.Height(); },
+        [](HUD_PlayerTabResource& row, float height) { row.SetHeight(height); }, m_TargetContractYPos);
+}
+
+std::shared_ptr<engine::Tween> HUD_PlayerTabResource::FadeIndicator(float alpha)
+{
+    return OwnedTween(
+        &Looks::Indicator, [](HUD_PlayerTabResource& row) { return row.m_ProductionPhaseIndicator->alpha; },
+        [](HUD_PlayerTabResource& row, float value) { row.m_ProductionPhaseIndicator->alpha = value; }, alpha);
+}
+
+bool HUD_PlayerTabResource::KeepsOpen() const { return m_ShowingProduction || IsShowingResourceWon(); }
+
+void HUD_PlayerTabResource::UnhighlightBracketWhenDone()
+{
+    if (!KeepsOpen() && !IsShowingRatingPaidIn()) HighlightBracket(false);
+}
+
 void HUD_PlayerTabResource::ShowResourceProduction()
 {
     m_ShowingProduction = true;
-    GetTransform()->SetLocalScale({1.08f, 1.08f, 1.f});
     if (m_ProductionHighlightGain) m_ProductionHighlightGain->SetEnabled(true);
     SetProductionGlow(true, m_ProductionQuantity >= 0);
     HighlightBracket(true);
+    auto sequence = std::make_shared<engine::Sequence>();
+    sequence->Append(Expand());
+    sequence->Join(FadeIndicator(1.f));
+    engine::TweenManager::Add(sequence);
 }
 
 void HUD_PlayerTabResource::HideResourceProduction()
 {
     if (!m_ShowingProduction) return;
     m_ShowingProduction = false;
-    GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
     if (m_ProductionHighlightGain) m_ProductionHighlightGain->SetEnabled(false);
     SetProductionGlow(false, true);
-    HighlightBracket(false);
+    auto sequence = std::make_shared<engine::Sequence>();
+    // The won plate, still shown, keeps the row open; the indicator goes either way.
+    if (!KeepsOpen()) sequence->Append(Contract());
+    sequence->Join(FadeIndicator(0.f));
+    engine::WeakRef<HUD_PlayerTabResource> self(this);
+    sequence->AppendCallback([self] {
+        if (HUD_PlayerTabResource* row = self.Get()) row->UnhighlightBracketWhenDone();
+    });
+    engine::TweenManager::Add(sequence);
 }
 
 void HUD_PlayerTabResource::ShowResourceWon(int quantity)
@@ -297,16 +422,22 @@ void HUD_PlayerTabResource::ShowResourceWon(int quantity)
     m_ResourceWonContainer->SetActive(true);
     m_ResourceWonContainer->GetTransform()->SetAsLastSibling();
     HudWidgets::SetText(m_ResourceWonQuantity, "+" + std::to_string(quantity));
-    GetTransform()->SetLocalScale({1.08f, 1.08f, 1.f});
     HighlightBracket(true);
+    engine::TweenManager::Add(Expand());
 }
 
 void HUD_PlayerTabResource::HideResourceWon()
 {
     if (!m_ResourceWonContainer->GetActiveSelf()) return;
     m_ResourceWonContainer->SetActive(false);
-    if (!m_ShowingProduction) GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
-    HighlightBracket(false);
+    auto sequence = std::make_shared<engine::Sequence>();
+    // An open production keeps the row open and lit.
+    if (!KeepsOpen()) sequence->Append(Contract());
+    engine::WeakRef<HUD_PlayerTabResource> self(this);
+    sequence->AppendCallback([self] {
+        if (HUD_PlayerTabResource* row = self.Get()) row->UnhighlightBracketWhenDone();
+    });
+    engine::TweenManager::Add(sequence);
 }
 
 bool HUD_PlayerTabResource::IsShowingResourceWon() const { return m_ResourceWonContainer->GetActiveSelf(); }
@@ -316,14 +447,17 @@ void HUD_PlayerTabResource::ShowProductionChange(int value)
 {
     m_ProductionChangeContainer->SetActive(true);
     m_ProductionChangeContainer->GetTransform()->SetAsLastSibling();
-    HudWidgets::SetText(m_ProductionChangequantity, "+" + std::to_string(value));
-    SetProductionGlow(true, true);
+    // A loss reads with its own sign and the loss glow.
+    HudWidgets::SetText(m_ProductionChangequantity, (value < 0 ? "" : "+") + std::to_string(value));
+    SetProductionGlow(true, value >= 0);
 }
 
 void HUD_PlayerTabResource::HideProductionChange()
 {
     m_ProductionChangeContainer->SetActive(false);
-    SetProductionGlow(false, true);
+    // The production phase lights the same glow; it keeps it while its row is open.
+    if (m_ShowingProduction) SetProductionGlow(true, m_ProductionQuantity >= 0);
+    else SetProductionGlow(false, true);
 }
 
 void HUD_PlayerTabResource::SetProductionGlow(bool visible, bool positive)

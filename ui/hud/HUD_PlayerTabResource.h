@@ -37,7 +37,7 @@ public:
     // The plate that says the terraform rating is being paid into the row, with the rating.
     engine::GameObject* m_IncreaseByVovavedavuroRatingContainer = nullptr;
     engine::Text* m_CurrentVovavedavuroRating = nullptr;
-    // The amount just won, on a plate by the stock while the row is open; the change sequences put it away.
+    // The amount just won, on a plate in the space the row opens; the change sequences put it away.
     engine::GameObject* m_ResourceWonContainer = nullptr;
     engine::Text* m_ResourceWonQuantity = nullptr;
     // A change of production, on the production plate with the gain glow.
@@ -45,6 +45,14 @@ public:
     engine::Text* m_ProductionChangequantity = nullptr;
     // Seconds the floating amount stays (the shown-resource time of the HUD durations).
     float TimeResourceWonShown = 1.5f;
+    // Seconds the row takes to open or close.
+    float ShowResourceAnimationLength = 1.f;
+    // The row's height closed and open. The row stands on its lower edge: it opens upwards, so a row in the tray
+    // at the screen's bottom edge stays on screen, and the space it opens at its foot shows the phase indicator.
+    float m_TargetContractYPos = 96.f;
+    float m_TargetExpandYPos = 118.f;
+    // "Production", in the space the row opens while it shows the production phase; faded in and out with it.
+    engine::CanvasGroup* m_ProductionPhaseIndicator = nullptr;
     // Plays a sound by id.
     static inline std::function<void(const std::string&)> PlaySound;
 
@@ -89,6 +97,15 @@ public:
     // The terraform rating paid into the money row before production: the rating floats by the row, then the
     // shown stock grows by it.
     std::shared_ptr<engine::Sequence> GetAddVovavedavuroRatingToResourceSequence(int rating);
+    // The row's height tweened to its open (Expand) or closed (Contract) height over the show length, with the
+    // library's default ease; returned unstarted for a sequence. The height tween that started last owns the
+    // height: an opening cut short by a closing does not fight it.
+    std::shared_ptr<engine::Tween> Expand();
+    std::shared_ptr<engine::Tween> Contract();
+    float Height() const;
+    // Opens the row with its phase indicator fading in and its brackets lit; the hide closes it again (unless the
+    // won plate still holds it open) and restores the brackets once it has closed. Hide does nothing when the
+    // production is not shown.
     void ShowResourceProduction();
     void HideResourceProduction();
     void SetProductionGlow(bool visible, bool positive);
@@ -120,6 +137,22 @@ protected:
 private:
     struct Hold;
     std::shared_ptr<Hold> TakeHold();
+    // The number of the tween that owns each tweened look (0: none).
+    struct Looks {
+        int Height = 0;
+        int Indicator = 0;
+    };
+    // A tween of one of the row's looks (its height, the indicator's alpha) that writes only while it is the last
+    // one started on that look.
+    std::shared_ptr<engine::Tween> OwnedTween(int Looks::*owner, std::function<float(HUD_PlayerTabResource&)> get,
+                                              std::function<void(HUD_PlayerTabResource&, float)> set, float end);
+    std::shared_ptr<engine::Tween> FadeIndicator(float alpha);
+    void SetHeight(float height);
+    // The brackets go back to their colour once nothing the row shows keeps them lit.
+    void UnhighlightBracketWhenDone();
+    bool KeepsOpen() const;
+    Looks m_Owners;
+    int m_LastTween = 0;
     int m_Holds = 0;
     bool m_ShowingProduction = false;
     bool m_BracketHighlighted = false;
