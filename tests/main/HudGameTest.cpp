@@ -992,8 +992,11 @@ TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMo
     std::string numbered = LocalizationInterface::GetLocalizedText("GameMessage/PlayerTurnBar");
     if (const auto at = numbered.find("{0}"); at != std::string::npos) numbered.replace(at, 3, "1");
     EXPECT_FALSE(banners.count(numbered)) << "the banner names the seat by its number";
-    EXPECT_LE(frames, 60) << "a seat's production drags on";
-    EXPECT_GT(tallest, steel->m_TargetContractYPos) << "the producing row did not open";
+    // Open for the opening's length, the rows' random delays apart.
+    const float open =
+        ApplicationManager::FeedbackDurationScaler(steel->ShowResourceAnimationLength + steel->ProductionPostDelay);
+    EXPECT_LE(frames, std::lround(open * 60.f) + 2) << "a seat's production drags on";
+    EXPECT_FLOAT_EQ(tallest, steel->m_TargetExpandYPos) << "the producing row closed before it had opened";
     // Its brackets stay lit until it has closed (ARowOpensAndClosesByItsHeightUpwardsOnScreen); by then the next
     // seat's production may have the tray.
     EXPECT_FALSE(steel->IsProductionGlowShown()) << "a closing row keeps its production glow";

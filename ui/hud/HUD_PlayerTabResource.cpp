@@ -1,5 +1,6 @@
 #include "ui/hud/HUD_PlayerTabResource.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -522,7 +523,9 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceProductionSe
         hold->Release();
         if (HUD_PlayerTabResource* row = self.Get()) row->SetValue(endValue);
     });
-    sequence->AppendInterval(ApplicationManager::FeedbackDurationScaler(ProductionShownSeconds));
+    // The row closes once it has opened: its phase indicator only reads clear of the production in the open row.
+    sequence->AppendInterval(ApplicationManager::FeedbackDurationScaler(
+        std::max(ProductionShownSeconds, ShowResourceAnimationLength - ProductionParticleDelay)));
     sequence->AppendCallback([self] {
         if (HUD_PlayerTabResource* row = self.Get()) row->HideResourceProduction();
     });

@@ -90,9 +90,9 @@ public:
     std::shared_ptr<engine::Sequence> GetChangeResourceQuantityTickerSequence(int endValue);
     bool IsHeld() const { return m_Holds > 0; }
 
-    // The production phase on the row: it opens (grows, its production lit, the produced amount floating by it),
-    // the stock reaches endValue, then it closes. With a random delay (at most the post delay) the rows of one
-    // seat do not move in lockstep. Built only when animations play.
+    // The production phase on the row: it opens (grows upwards, its production lit, the produced amount floating
+    // by it), the stock reaches endValue, then once fully open it closes. With a random delay (at most the post delay)
+    // the rows of one seat do not move in lockstep. Built only when animations play.
     std::shared_ptr<engine::Sequence> GetResourceProductionSequence(int endValue, bool withRandomDelay);
     // The terraform rating paid into the money row before production: the rating floats by the row, then the
     // shown stock grows by it.
@@ -126,7 +126,7 @@ public:
     bool IsShowingProductionChange() const;
     bool IsShowingProduction() const { return m_ShowingProduction; }
     // The production phase's timings (seconds, before the speed factor): kept short, as every seat's production
-    // plays one after the other.
+    // plays one after the other; the row stays open at least until it has opened.
     float ProductionParticleDelay = 0.15f;
     float ProductionShownSeconds = 0.35f;
     float ProductionPostDelay = 0.1f;
