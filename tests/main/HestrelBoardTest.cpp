@@ -212,6 +212,49 @@ TEST_F(HestrelSetUpTest, TheSeatPicksItsTilesOnTheBoardAndBackReturnsToTheCorpor
         << "the set-up went on to the research";
 }
 
+// Stepping back from the research to the tile choice (which takes the tiles out of the game) shows the pick made
+// before selected; confirmed again, the game holds the same tiles.
+TEST_F(HestrelSetUpTest, SteppingBackFromTheResearchShowsTheTilesPickedBeforeSelected)
+{
+    StartSoloHestrelGame(4);
+    PickCorporation();
+    ASSERT_TRUE(WaitForTileChoice());
+    const int amount = Board()->Shown().AmountTilesToSelect;
+    const std::vector<EHestrelType> offered = Board()->Shown().HestrelsToDisplay;
+    std::vector<EHestrelType> picked;
+    for (int i = 0; i < amount; ++i) {
+        UI::HestrelTileUI* tile = Board()->Tiles()[Board()->Tiles().size() - 1 - static_cast<std::size_t>(i)];
+        picked.push_back(tile->Type());
+        Click(tile->GetGameObject()->GetName() + "/UseButton");
+    }
+    Click("HestrelsBoard/Window/ConfirmButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::CardSelectionPage) && !BoardShown(); }, 900))
+        << "the set-up did not go on to the research";
+    std::sort(picked.begin(), picked.end());
+    ASSERT_EQ(InGame(), picked);
+
+    ui->Wait(5);
+    Click("CardSelectionPage/Window/Bottom/BackToSelectionButton");
+    ASSERT_TRUE(WaitForTileChoice()) << "back from the research did not return to the tiles";
+    ui->Wait(3);
+    EXPECT_TRUE(InGame().empty()) << "the step back takes the tiles out of the game";
+    ASSERT_EQ(Board()->Shown().HestrelsToDisplay, offered) << "the same choice is offered again";
+    std::vector<EHestrelType> selected = Board()->SelectedHestrelType();
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(selected, picked) << "the pick made before shows selected";
+    for (const UI::HestrelTileUI* tile : Board()->Tiles()) {
+        const bool was = std::find(picked.begin(), picked.end(), tile->Type()) != picked.end();
+        EXPECT_EQ(tile->IsSelected(), was) << tile->GetGameObject()->GetName();
+        if (!was) {
+            EXPECT_FALSE(tile->UseButton->GetInteractable()) << "the pick is full";
+        }
+    }
+    ASSERT_TRUE(Board()->m_ConfirmButton->GetInteractable());
+    Click("HestrelsBoard/Window/ConfirmButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return !InGame().empty(); }, 900));
+    EXPECT_EQ(InGame(), picked);
+}
+
 // While the board shows, the tray's hand and page buttons are off and the inspection toggle hides on a board that
 // only shows; both come back as they were when it closes.
 TEST_F(HestrelBoardTest, TheBoardTurnsTheTrayAndTheInspectionToggleOffWhileItShows)

@@ -157,15 +157,14 @@ void HestrelsBoardPage::InitializePage()
     m_PanelBackSelectionPage->SetActive(m_IsPlayerSetupPhase && mode == EHestrelsBoardMode::SelectNewHestrels);
     m_TitleText->SetText(title);
     m_DescriptionText->SetText(description);
-    // Back at the set-up choice, the tiles chosen before show selected.
-    if (m_IsPlayerSetupPhase && mode == EHestrelsBoardMode::SelectNewHestrels && m_Game && m_Game->GetGameData() &&
-        m_Game->GetGameData()->HestrelsTiles)
-        for (const auto& tile : *m_Game->GetGameData()->HestrelsTiles)
-            if (TileOf(tile->HestrelTileType()) &&
-                static_cast<int>(m_SelectedHestrelType.size()) < m_Shown->AmountTilesToSelect &&
-                std::find(m_SelectedHestrelType.begin(), m_SelectedHestrelType.end(), tile->HestrelTileType()) ==
+    // Back at the set-up choice, the tiles chosen before show selected (without the selection's sound).
+    if (!m_IsPlayerSetupPhase) m_SetUpPick = {};
+    if (m_IsPlayerSetupPhase && mode == EHestrelsBoardMode::SelectNewHestrels)
+        for (EHestrelType tile : ChosenBefore())
+            if (TileOf(tile) && static_cast<int>(m_SelectedHestrelType.size()) < m_Shown->AmountTilesToSelect &&
+                std::find(m_SelectedHestrelType.begin(), m_SelectedHestrelType.end(), tile) ==
                     m_SelectedHestrelType.end())
-                ToggleSelection(tile->HestrelTileType());
+                ToggleSelection(tile);
     m_Initialized = true;
     std::vector<std::function<void()>> waiting;
     waiting.swap(m_WaitingAnimations);
@@ -534,12 +533,27 @@ void HestrelsBoardPage::OnConfirmButtonClicked()
         }
     };
     if (m_Game && m_Game->FlowContext().GetCurrentPhase() == EPhase::PlayerSetup) {
+        m_SetUpPick = {m_Game, m_Game->GetGameData(), m_Shown->PlayerID, m_Shown->HestrelsToDisplay,
+                       m_SelectedHestrelType};
         confirm();
         return;
     }
     GenericPopupInfo info;
     info.YesButtonCallback = confirm;
     GenericPopup::Show(EGenericPopupPreset::YesNo, "Hestrels/ConfirmSelectTitle", "Hestrels/ConfirmSelectText", info);
+}
+
+std::vector<EHestrelType> HestrelsBoardPage::ChosenBefore() const
+{
+    std::vector<EHestrelType> chosen;
+    if (m_Game && m_Game->GetGameData() && m_Game->GetGameData()->HestrelsTiles)
+        for (const auto& tile : *m_Game->GetGameData()->HestrelsTiles) chosen.push_back(tile->HestrelTileType());
+    // The step back has taken them out of the game: the pick made at this same choice of this game.
+    if (chosen.empty() && m_Shown && m_SetUpPick.Game == m_Game && m_Game &&
+        m_SetUpPick.Data == m_Game->GetGameData() && m_SetUpPick.Player == m_Shown->PlayerID &&
+        m_SetUpPick.Offered == m_Shown->HestrelsToDisplay)
+        chosen = m_SetUpPick.Picked;
+    return chosen;
 }
 
 void HestrelsBoardPage::OnCloseButtonClick()

@@ -99,6 +99,17 @@ private:
     std::vector<HestrelTileUI*> m_Tiles;
     std::vector<std::shared_ptr<QV_HestrelsTile>> m_PreviewTiles;
     std::vector<EHestrelType> m_SelectedHestrelType;
+    // The set-up pick the seat confirmed last, with the choice it answered: stepping back to that choice (which
+    // takes the tiles out of the game again) shows it selected as it was.
+    struct SetUpPick {
+        const void* Game = nullptr;
+        const void* Data = nullptr;
+        int Player = 0;
+        std::vector<EHestrelType> Offered, Picked;
+    };
+    SetUpPick m_SetUpPick;
+    // The tiles to show selected at a set-up choice: those the game holds, else the pick made there before.
+    std::vector<EHestrelType> ChosenBefore() const;
     QV_Game* m_Game = nullptr;
     TradeWithHestrelPlayerAction* m_FleetTrade = nullptr;
     engine::Image* m_FlyingFleet = nullptr;
