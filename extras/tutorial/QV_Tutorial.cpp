@@ -323,6 +323,7 @@ void QV_TutorialManager::OnDestroy()
     UI::TutorialCardRules::ForcedActionMultipleChoiceIndex = nullptr;
     UI::TutorialCardRules::CorporationOffer = nullptr;
     UI::TutorialCardRules::AllowsHestrelButton = nullptr;
+    UI::TutorialCardRules::BoardStep = nullptr;
     TutorialManager::OnDestroy();
 }
 
@@ -374,6 +375,22 @@ void QV_TutorialManager::InstallHooks()
         if (!step || !step->BlockUIButtons) return true;
         return step->AllowedButton ==
                (build ? ETutorialButtonType::BuildOnHestrelTile : ETutorialButtonType::TradeResource);
+    };
+    UI::TutorialCardRules::BoardStep = []() -> std::optional<UI::TutorialBoardStep> {
+        QV_TutorialManager* manager = QV_TutorialManager::Instance();
+        QV_TutorialStep* step = manager && manager->IsTutorialActive() ? manager->CurrentQVStep() : nullptr;
+        if (!step) return std::nullopt;
+        UI::TutorialBoardStep board;
+        board.BlocksButtons = step->BlockUIButtons;
+        switch (step->AllowedButton) {
+        case ETutorialButtonType::TradeFleet: board.Allowed = UI::ETutorialBoardControl::TradeFleet; break;
+        case ETutorialButtonType::UseHestrelTile: board.Allowed = UI::ETutorialBoardControl::UseHestrelTile; break;
+        case ETutorialButtonType::OpenHestrelTile: board.Allowed = UI::ETutorialBoardControl::OpenHestrelTile; break;
+        default: break;
+        }
+        board.OnlySelectedTiles = step->AllowClickOnlyOnSelectedCard;
+        board.SelectedTiles = step->SelectedHestrelsTiles;
+        return board;
     };
     UI::TutorialCardRules::ForcedBluePlayerActionID = [] {
         QV_TutorialManager* manager = QV_TutorialManager::Instance();

@@ -26,6 +26,8 @@
 #include "engine/render/Startup.h"
 #include "engine/render/UiDriver.h"
 #include "engine/ui/Tween.h"
+#include "extras/tutorial/QV_Tutorial.h"
+#include "extras/tutorial/TutorialContent.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
@@ -376,6 +378,150 @@ TEST_F(HestrelBoardTest, WhileTheBoardIsInspectedNoCardActionTradeOrBuildCanBeSt
     ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::CardActionsPopup); }, 120));
     ui->Wait(3);
     EXPECT_NE(ui->Find(action), nullptr);
+}
+
+// A tutorial read from its authored text and run on this game, whose steps each leave one control of the board
+// usable: a tile's use (on the step's own tile only), the opening of a tile, a fleet's trade.
+class HestrelTutorialTest : public HestrelBoardTest {
+protected:
+    using Manager = Fennick::TutorialModule::QV_TutorialManager;
+    void StartTutorial(EHestrelType selected)
+    {
+        const std::string tile(Orvo::EnumInfo<EHestrelType>::GetName(selected));
+        auto step = [](const std::string& name, const std::string& allowed, const std::string& more) {
+            return R"({"Name":")" + name + R"(","BlockUIButtons":true,"AllowedButton":")" + allowed + R"(")" + more +
+                   R"(,"PopupType":"None","ShowMessage":false,)" +
+                   R"("Dependencies":[{"$type":"PageShownDependency","m_PageType":"ResultPage"}]})";
+        };
+        const std::string text =
+            R"({"Tutorials":[{"ID":"HestrelBoard","Steps":[)" +
+            step("UseTile", "UseHestrelTile",
+                 R"(,"AllowClickOnlyOnSelectedCard":true,"SelectedHestrelsTiles":[")" + tile + R"("])") +
+            "," + step("OpenTile", "OpenHestrelTile", "") + "," + step("Fleet", "TradeFleet", "") + "]}]}";
+        std::string problem;
+        auto list = Fennick::TutorialModule::TutorialContent::ReadText(text, problem);
+        ASSERT_TRUE(list) << problem;
+        Manager* manager = Manager::Instance();
+        ASSERT_NE(manager, nullptr);
+        manager->AvailableTutorialList = std::make_shared<Fennick::TutorialModule::TutorialList>(std::move(*list));
+        manager->SelectTutorial(0);
+        manager->StartTutorial(*Game());
+        ASSERT_TRUE(manager->IsTutorialActive());
+        ASSERT_EQ(manager->CurrentQVStep()->Name, "UseTile");
+    }
+    static void GoToStep(int index) { Manager::Instance()->m_TutorialBehaviour->MoveToStep(index); }
+    static bool ZoomShown() { return UI::UIManager::Instance()->IsPageInStack(EPage::ZoomedHestrelsPage); }
+    static const UI::FleetsTileUI::Fleet* ReadyFleet()
+    {
+        for (const auto& fleet : Board()->Fleets()->Fleets())
+            if (fleet.State == UI::FleetsTileUI::EState::Ready) return &fleet;
+        return nullptr;
+    }
+    static float Outline(const UI::HestrelTileUI* tile)
+    {
+        return tile->GetGameObject()->GetComponent<engine::Image>()->outlineWidth;
+    }
+};
+
+TEST_F(HestrelTutorialTest, EachStepLeavesOnlyTheBoardControlItAllowsUsable)
+{
+    StartHestrelGame(3, 11);
+    Give(EResourceType::MegaCredit, 60);
+    ui->Wait(5);
+    auto* boards = UI::PresenterBridge::View<IHestrelsBoardPage>();
+    ASSERT_NE(boards, nullptr);
+    Click("HexagonalBoard/HestrelsButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return BoardShown(); }, 120));
+    ASSERT_GE(Board()->Tiles().size(), 3u);
+    // The step's tile: one the seat can trade with, not the first tile.
+    std::size_t own = 0;
+    for (std::size_t i = 1; i < Board()->Tiles().size() && own == 0; ++i)
+        if (HestrelsUtils::CanPlayerTradeWithHestrel(Game()->ActionContext(), *Board()->Tiles()[i]->Record(), 1, false))
+            own = i;
+    ASSERT_NE(own, 0u) << "no tile to trade with";
+    const std::string first = Board()->Tiles()[0]->GetGameObject()->GetName();
+    const std::string second = Board()->Tiles()[own]->GetGameObject()->GetName();
+    // Outside a tutorial the tile under the pointer lights its frame, and settles back when the pointer leaves.
+    ASSERT_TRUE(ui->Hover(first));
+    ui->Wait(20);
+    EXPECT_TRUE(Board()->Tiles()[0]->IsHovered());
+    EXPECT_GT(Outline(Board()->Tiles()[0]), UI::HestrelTileUI::RestOutline);
+    ASSERT_TRUE(ui->Hover(second));
+    ui->Wait(20);
+    EXPECT_FALSE(Board()->Tiles()[0]->IsHovered());
+    EXPECT_FLOAT_EQ(Outline(Board()->Tiles()[0]), UI::HestrelTileUI::RestOutline);
+    EXPECT_TRUE(Board()->Tiles()[own]->IsHovered());
+    ASSERT_TRUE(ui->Hover("HUDPage"));
+
+    // The step allows the use of that tile only: on the trade pick the others' buttons and taps are off.
+    const EHestrelType allowed = Board()->Tiles()[own]->Type();
+    StartTutorial(allowed);
+    if (HasFatalFailure()) return;
+    boards->ShowTradeSelection(1, false, 0, nullptr, false);
+    ASSERT_TRUE(
+        ui->WaitUntil([] { return Board()->Shown().BoardMode == UI::EHestrelsBoardMode::TradeWithHestrel; }, 120));
+    ui->Wait(3);
+    for (UI::HestrelTileUI* tile : Board()->Tiles()) {
+        SCOPED_TRACE(tile->GetGameObject()->GetName());
+        const bool own = tile->Type() == allowed;
+        EXPECT_EQ(tile->IsInteractable(), own);
+        EXPECT_EQ(tile->UseButton->GetInteractable(), own && tile->IsUsable());
+    }
+    ASSERT_TRUE(Board()->Tiles()[own]->IsUsable()) << "the seat can trade with the step's tile";
+    Click(first + "/Name");
+    ui->Wait(5);
+    EXPECT_FALSE(ZoomShown()) << "a tap on a tile the step does not allow opens nothing";
+    ASSERT_TRUE(ui->Hover(first));
+    ui->Wait(20);
+    EXPECT_FALSE(Board()->Tiles()[0]->IsHovered()) << "a blocked tile does not light";
+    EXPECT_FLOAT_EQ(Outline(Board()->Tiles()[0]), UI::HestrelTileUI::RestOutline);
+    ASSERT_TRUE(ui->Hover(second));
+    ui->Wait(20);
+    EXPECT_TRUE(Board()->Tiles()[own]->IsHovered());
+
+    // The next step allows the opening of any tile, not its use; the board is asked again without showing anew.
+    GoToStep(1);
+    ui->Wait(3);
+    for (UI::HestrelTileUI* tile : Board()->Tiles()) {
+        EXPECT_TRUE(tile->IsInteractable()) << tile->GetGameObject()->GetName();
+        EXPECT_FALSE(tile->UseButton->GetInteractable()) << tile->GetGameObject()->GetName();
+    }
+    Click(first + "/Name");
+    ASSERT_TRUE(ui->WaitUntil(ZoomShown, 120)) << "the step lets a tile be opened";
+    UI::UIManager::Instance()->Pop(EPage::ZoomedHestrelsPage);
+    ui->Wait(5);
+
+    // A fleet: the plain board shown during a step that allows something else takes no tap on it.
+    boards->ShowDisplayOnly(1, false);
+    ASSERT_TRUE(ui->WaitUntil([] { return Board()->Shown().BoardMode == UI::EHestrelsBoardMode::DisplayOnly; }, 120));
+    ui->Wait(3);
+    ASSERT_NE(ReadyFleet(), nullptr);
+    const std::string fleet = ReadyFleet()->Button->GetGameObject()->GetName();
+    EXPECT_FALSE(ReadyFleet()->Button->GetInteractable());
+    Click(fleet);
+    ui->Wait(10);
+    EXPECT_EQ(Board()->Shown().BoardMode, UI::EHestrelsBoardMode::DisplayOnly) << "the fleet started a trade";
+
+    // The fleet's step: its tap starts the trade, and no tile can be used or opened.
+    GoToStep(2);
+    ui->Wait(3);
+    ASSERT_TRUE(ReadyFleet()->Button->GetInteractable());
+    Click(fleet);
+    ASSERT_TRUE(
+        ui->WaitUntil([] { return Board()->Shown().BoardMode == UI::EHestrelsBoardMode::TradeWithHestrel; }, 120))
+        << "the step's fleet did not start the trade";
+    ui->Wait(3);
+    for (UI::HestrelTileUI* tile : Board()->Tiles()) {
+        EXPECT_FALSE(tile->IsInteractable()) << tile->GetGameObject()->GetName();
+        EXPECT_FALSE(tile->UseButton->GetInteractable()) << "a tile can be used at the fleet's step";
+    }
+
+    // The tutorial over, the tiles take their uses again.
+    Manager::Instance()->StopTutorial();
+    ui->Wait(3);
+    ASSERT_NE(FirstUsable(), nullptr);
+    EXPECT_TRUE(FirstUsable()->UseButton->GetInteractable());
+    EXPECT_TRUE(FirstUsable()->IsInteractable());
 }
 
 TEST_F(HestrelBoardTest, ATradeFromTheReadyFleetAndABuildOnTheTrackEachCompleteOnce)

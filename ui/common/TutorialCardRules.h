@@ -25,6 +25,18 @@ struct TutorialCardSelection {
     std::vector<int> SelectedAvailableCardIds;
 };
 
+// The board's controls a tutorial step may leave usable while it blocks the rest of the interface.
+enum class ETutorialBoardControl { Other, TradeFleet, UseHestrelTile, OpenHestrelTile };
+
+// The running tutorial step as the board reads it: whether it blocks the interface buttons, the one control it
+// allows, and the Hestrel tiles it limits the taps to (when it allows taps on its selected tiles only).
+struct TutorialBoardStep {
+    bool BlocksButtons = false;
+    ETutorialBoardControl Allowed = ETutorialBoardControl::Other;
+    bool OnlySelectedTiles = false;
+    std::vector<EHestrelType> SelectedTiles;
+};
+
 struct TutorialCardRules {
     static inline std::function<bool(int cardId)> CanSelectCard;
     // The running step's card selection when it restricts which cards may be selected (none: no restriction).
@@ -42,6 +54,8 @@ struct TutorialCardRules {
     // (unset: no tutorial, always); the tutorial raises OnStepChanged when it moves to another step.
     static inline std::function<bool(bool build)> AllowsHestrelButton;
     static inline engine::Event<> OnStepChanged;
+    // The running tutorial's current step (none: no tutorial runs).
+    static inline std::function<std::optional<TutorialBoardStep>()> BoardStep;
 
     static bool Allows(int cardId) { return !CanSelectCard || CanSelectCard(cardId); }
     static std::optional<TutorialCardSelection> Restricting()
@@ -50,6 +64,21 @@ struct TutorialCardRules {
     }
     static bool AllowsExpand(int cardId) { return !CanExpandCard || CanExpandCard(cardId); }
     static bool AllowsHestrel(bool build) { return !AllowsHestrelButton || AllowsHestrelButton(build); }
+    static std::optional<TutorialBoardStep> RunningBoardStep() { return BoardStep ? BoardStep() : std::nullopt; }
+    // A tap on a fleet starts a trade unless the running step blocks the interface for another control.
+    static bool AllowsFleetTap()
+    {
+        const std::optional<TutorialBoardStep> step = RunningBoardStep();
+        return !step || !step->BlocksButtons || step->Allowed == ETutorialBoardControl::TradeFleet;
+    }
+    // During a tutorial a tile's control is usable only at a step that blocks the interface and allows exactly
+    // that control, and, when the step limits the taps to its selected tiles, only on those.
+    static bool AllowsTileControl(const TutorialBoardStep& step, ETutorialBoardControl control, EHestrelType tile)
+    {
+        if (!step.BlocksButtons || step.Allowed != control) return false;
+        if (!step.OnlySelectedTiles || step.SelectedTiles.empty()) return true;
+        return std::find(step.SelectedTiles.begin(), step.SelectedTiles.end(), tile) != step.SelectedTiles.end();
+    }
     static int ForcedBlueAction() { return ForcedBluePlayerActionID ? ForcedBluePlayerActionID() : -1; }
     static int ForcedChoice() { return ForcedActionMultipleChoiceIndex ? ForcedActionMultipleChoiceIndex() : -1; }
     // A card's action may be used unless the step forces another card's.

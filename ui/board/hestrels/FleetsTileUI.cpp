@@ -14,6 +14,7 @@
 #include "ui/board/hestrels/HestrelWidgets.h"
 #include "ui/common/HestrelsHudViews.h"
 #include "ui/common/PresenterBridge.h"
+#include "ui/common/TutorialCardRules.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
 
@@ -91,7 +92,7 @@ void FleetsTileUI::Init(bool clickableFleets, const HestrelsBoardPageParameters&
             if (fleet.State == EState::Disabled) ship->color = engine::Color::White().WithAlpha(0.25f);
             else if (colour) ship->color = colour->MainColor;
             Icon(button->GetTransform(), "Marker", Icons::Name(board->PlayerColor), 24.f, 24.f, 14.f);
-            button->SetInteractable(fleet.Clickable && id == me && fleet.State != EState::Disabled);
+            fleet.Tappable = fleet.Clickable && id == me && fleet.State != EState::Disabled;
             const std::size_t index = m_Fleets.size();
             button->OnClick().Subscribe([this, index] { OnFleetClicked(index); });
             fleet.Button = button;
@@ -100,6 +101,11 @@ void FleetsTileUI::Init(bool clickableFleets, const HestrelsBoardPageParameters&
         }
         row += 46.f;
     }
+    if (!m_ListensToTutorial) {
+        m_TutorialToken = TutorialCardRules::OnStepChanged.Subscribe([this] { ApplyTutorialStep(); });
+        m_ListensToTutorial = true;
+    }
+    ApplyTutorialStep();
     // The one cost rule of the rules' check: each base cost minus the discounts, never below 0.
     const QV_GameDataSet* dataSet = game->GetGameDataSet();
     if (!dataSet) return;
@@ -175,9 +181,25 @@ void FleetsTileUI::AnimateAppear(int player, int index, std::function<void()> do
         });
 }
 
+void FleetsTileUI::ApplyTutorialStep()
+{
+    // A step entered while the board shows has turned every button off but those it allows.
+    const bool allowed = TutorialCardRules::AllowsFleetTap();
+    for (const Fleet& fleet : m_Fleets)
+        if (fleet.Button) fleet.Button->SetInteractable(fleet.Tappable && allowed);
+}
+
+void FleetsTileUI::OnDestroy()
+{
+    if (m_ListensToTutorial) TutorialCardRules::OnStepChanged.Unsubscribe(m_TutorialToken);
+    m_ListensToTutorial = false;
+    engine::MonoBehaviour::OnDestroy();
+}
+
 void FleetsTileUI::OnFleetClicked(std::size_t index)
 {
     if (index >= m_Fleets.size() || !m_Game || !m_Game->GameInfo) return;
+    if (!TutorialCardRules::AllowsFleetTap()) return;
     Fleet& fleet = m_Fleets[index];
     if (fleet.PlayerId != m_Game->GetCurrentPlayerLocalId() || fleet.State == EState::Disabled || !fleet.Clickable)
         return;

@@ -1,6 +1,7 @@
 // The fleet tile of the Hestrel board: every player's trade fleets in the player's colour and shape marker (a used
 // fleet shows empty), the fleet the local player may trade with now marked ready, and the trade's cost (each base
-// cost after the trading player's discounts, one of which is paid). A tap on one's own ready fleet starts a trade.
+// cost after the trading player's discounts, one of which is paid). A tap on one's own ready fleet starts a trade,
+// unless a tutorial step blocks the interface for another control.
 #pragma once
 
 #include <functional>
@@ -23,6 +24,8 @@ public:
         int IndexForCurrentPlayer = 0;
         EState State = EState::Normal;
         bool Clickable = false;
+        // Whether its owner may tap it now, a tutorial step aside.
+        bool Tappable = false;
         engine::Button* Button = nullptr;
     };
 
@@ -43,8 +46,13 @@ public:
     engine::Button* TakeReturningFleet(int player);
     void Landed(int player, engine::Button* slot);
 
+protected:
+    void OnDestroy() override;
+
 private:
     void OnFleetClicked(std::size_t index);
+    // The fleets take taps as the running tutorial step allows; asked again at every step.
+    void ApplyTutorialStep();
 
     engine::RectTransform* m_FleetsArea = nullptr;
     engine::RectTransform* m_CostsArea = nullptr;
@@ -52,6 +60,8 @@ private:
     std::vector<engine::GameObject*> m_Created;
     std::vector<int> m_ShownCosts;
     QV_Game* m_Game = nullptr;
+    engine::EventToken m_TutorialToken = 0;
+    bool m_ListensToTutorial = false;
 };
 
 }  // namespace UI

@@ -23,6 +23,7 @@
 #include "ui/board/hestrels/HestrelWidgets.h"
 #include "ui/common/HestrelTileView.h"
 #include "ui/common/IntAnimatedText.h"
+#include "ui/common/TutorialCardRules.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
 
@@ -121,12 +122,95 @@ void HestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardPagePar
     const QV_HestrelsTileData* definition = Definition(game, m_Type);
     m_Name->SetText(definition ? definition->GetLocalizedName(false) : Orvo::EnumInfo<EHestrelType>::GetName(m_Type));
     m_IconImage->sprite = Icons::Sprite(Icons::Name(m_Type));
-    if (auto* panel = GetGameObject()->GetComponent<engine::Image>()) {
-        panel->outlineColor =
-            UIDataSets::Color("Hestrel/" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(m_Type)));
-        panel->outlineWidth = 2.f;
+    m_Selectable = true;
+    SetHovered(false);
+    if (!m_ListensToTutorial) {
+        m_TutorialToken = TutorialCardRules::OnStepChanged.Subscribe([this] { UpdateTutorial(); });
+        m_ListensToTutorial = true;
     }
+    UpdateTutorial();
     Refresh();
+}
+
+void HestrelTileUI::OnDestroy()
+{
+    if (m_ListensToTutorial) TutorialCardRules::OnStepChanged.Unsubscribe(m_TutorialToken);
+    m_ListensToTutorial = false;
+    if (auto tween = m_HoverTween.lock()) tween->Kill();
+    engine::MonoBehaviour::OnDestroy();
+}
+
+bool HestrelTileUI::TutorialAllows(bool use) const
+{
+    const std::optional<TutorialBoardStep> step = TutorialCardRules::RunningBoardStep();
+    if (!step) return true;
+    const bool useAllowed = TutorialCardRules::AllowsTileControl(*step, ETutorialBoardControl::UseHestrelTile, m_Type);
+    return use ? useAllowed
+               : useAllowed ||
+                     TutorialCardRules::AllowsTileControl(*step, ETutorialBoardControl::OpenHestrelTile, m_Type);
+}
+
+bool HestrelTileUI::IsInteractable() const
+{
+    if (!m_Parameters) return false;
+    if (TutorialCardRules::RunningBoardStep()) return TutorialAllows(false);
+    switch (m_Parameters->BoardMode) {
+    case EHestrelsBoardMode::TradeWithHestrel:
+    case EHestrelsBoardMode::BuildHestrel:
+    case EHestrelsBoardMode::ModifyTradeLevel: return m_Usable;
+    default: return true;
+    }
+}
+
+void HestrelTileUI::UpdateTutorial()
+{
+    if (!m_Tile) return;
+    ApplyButtons();
+    if (!IsInteractable()) SetHovered(false);
+}
+
+void HestrelTileUI::ApplyButtons()
+{
+    // A step entered while the board shows has turned every button off but those it allows.
+    const bool use = TutorialAllows(true);
+    UseButton->SetInteractable(m_Usable && m_Selectable && use);
+    RaiseButton->SetInteractable(use);
+    LowerButton->SetInteractable(use);
+}
+
+void HestrelTileUI::OnPointerEnter(engine::PointerEventData&)
+{
+    if (IsInteractable() && m_Animations == 0) SetHovered(true);
+}
+
+void HestrelTileUI::OnPointerExit(engine::PointerEventData&) { SetHovered(false); }
+
+void HestrelTileUI::SetHovered(bool hovered)
+{
+    auto* panel = GetGameObject()->GetComponent<engine::Image>();
+    if (!panel) return;
+    const engine::Color own =
+        UIDataSets::Color("Hestrel/" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(m_Type)));
+    if (auto tween = m_HoverTween.lock()) tween->Kill();
+    if (hovered == m_Hovered) {
+        // Set up again: the frame at rest.
+        if (!hovered) {
+            panel->outlineColor = own;
+            panel->outlineWidth = RestOutline;
+        }
+        return;
+    }
+    m_Hovered = hovered;
+    // The frame lights and thickens under the pointer, and settles back when it leaves.
+    panel->outlineColor = hovered ? UIDataSets::Color("Highlight") : own;
+    engine::WeakRef<engine::Image> frame(panel);
+    m_HoverTween = engine::Tweens::Float(panel->outlineWidth, hovered ? HoverOutline : RestOutline,
+                                         ApplicationManager::FeedbackDurationScaler(0.15f),
+                                         [frame](float width) {
+                                             if (frame) frame->outlineWidth = width;
+                                         })
+                       .SetEase(engine::Ease::OutQuad)
+                       .shared_from_this();
 }
 
 bool HestrelTileUI::IsUsableIn(const QV_HestrelsTile& tile, const HestrelsBoardPageParameters& parameters,
@@ -158,10 +242,13 @@ bool HestrelTileUI::CanZoomIn(EHestrelsBoardMode mode)
 
 void HestrelTileUI::OnPointerClick(engine::PointerEventData&)
 {
-    if (!m_Parameters || !m_Zoom || !CanZoomIn(m_Parameters->BoardMode)) {
+    // During a tutorial a tile the step does not allow gives the unavailable sound only.
+    const bool blocked = TutorialCardRules::RunningBoardStep() && !TutorialAllows(false);
+    if (blocked || !m_Parameters || !m_Zoom || !CanZoomIn(m_Parameters->BoardMode)) {
         AudioInterface::PlaySound("SFX_INGAME_UNAVAILABLE", 0.5f);
         return;
     }
+    SetHovered(false);
     AudioInterface::PlaySound("SFX_CARD_INSPECT");
     m_Zoom(m_Type);
 }
@@ -321,6 +408,10 @@ void HestrelTileUI::SetButtonSelection(bool selected)
     Refresh();
 }
 
-void HestrelTileUI::SetSelectable(bool interactable) { UseButton->SetInteractable(interactable && m_Usable); }
+void HestrelTileUI::SetSelectable(bool interactable)
+{
+    m_Selectable = interactable;
+    ApplyButtons();
+}
 
 }  // namespace UI

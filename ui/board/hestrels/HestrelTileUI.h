@@ -1,9 +1,13 @@
 // The view of one Hestrel tile on the Hestrel board: its picture and name, its trade track with the current level
 // and the markers built on its first places, the income of a trade at the level shown, the fleet trading with it,
 // and the button of the board's mode (trade, build, move the track, select) with the track raise of a trade.
+// Under the pointer a tile that takes taps lights its frame. During a tutorial a tile reacts only to what the
+// running step allows: its button only when the step allows the tile's use, a tap only when it allows its use or
+// its opening (a blocked tap gives the unavailable sound).
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
@@ -14,15 +18,25 @@
 #include "ui/board/hestrels/HestrelsBoardPageParameters.h"
 
 class QV_Game;
+namespace engine {
+class Tween;
+}
 
 namespace UI {
 
 class IntAnimatedText;
 
-class HestrelTileUI : public engine::MonoBehaviour, public engine::IPointerClickHandler, public HestrelTileControls {
+class HestrelTileUI : public engine::MonoBehaviour,
+                      public engine::IPointerClickHandler,
+                      public engine::IPointerEnterHandler,
+                      public engine::IPointerExitHandler,
+                      public HestrelTileControls {
 public:
     static constexpr float Width = 228.f;
     static constexpr float Height = 150.f;
+    // The frame's width at rest and under the pointer.
+    static constexpr float RestOutline = 2.f;
+    static constexpr float HoverOutline = 4.f;
     using Zoom = std::function<void(EHestrelType tile)>;
     // Whether the board's mode lets the player use the tile (trade with it, build on it, move its track, select it).
     static bool IsUsableIn(const QV_HestrelsTile& tile, const HestrelsBoardPageParameters& parameters, QV_Game* game);
@@ -40,6 +54,14 @@ public:
     // A tap on the tile (not on its buttons) opens the enlarged tiles where the mode allows it.
     void SetZoom(Zoom zoom) { m_Zoom = std::move(zoom); }
     void OnPointerClick(engine::PointerEventData& data) override;
+    void OnPointerEnter(engine::PointerEventData& data) override;
+    void OnPointerExit(engine::PointerEventData& data) override;
+    bool IsHovered() const { return m_Hovered; }
+    // Whether the tile takes taps: by the board's mode (in a pick, when it can be used), and during a tutorial
+    // as the running step allows.
+    bool IsInteractable() const;
+    // The running tutorial step allows the tile's button and its taps (asked again at every step).
+    void UpdateTutorial();
     void SetSelectable(bool interactable);
     bool IsSelected() const { return m_Selected; }
     EHestrelType Type() const { return m_Type; }
@@ -71,7 +93,14 @@ public:
     // The track's level in figures (from 1), which bumps as the track moves.
     IntAnimatedText* m_LevelCounter = nullptr;
 
+protected:
+    void OnDestroy() override;
+
 private:
+    bool TutorialAllows(bool use) const;
+    void SetHovered(bool hovered);
+    void ApplyButtons();
+
     Zoom m_Zoom;
     // The level a track animation shows, -1 when none runs; the marker place a build animation fills.
     int m_AnimatedLevel = -1;
@@ -79,6 +108,12 @@ private:
     int m_Animations = 0;
     int m_CounterShown = 0;
     bool m_FleetHidden = false;
+    // Whether a pick still has room for this tile (a full pick takes no further one).
+    bool m_Selectable = true;
+    bool m_Hovered = false;
+    std::weak_ptr<engine::Tween> m_HoverTween;
+    engine::EventToken m_TutorialToken = 0;
+    bool m_ListensToTutorial = false;
 };
 
 }  // namespace UI
