@@ -434,6 +434,8 @@ void ProgramOnline::EndPlay(bool backToLobby)
         } else if (backToLobby && current) creation.LeaveGame({});
         else if (backToLobby && handler.GameInfo() == m_Table.get()) handler.LeaveGame(true);
         else if (handler.GameInfo() == m_Table.get()) handler.SetCurrentGame(nullptr, std::nullopt);
+        // The table goes with the scene: a forfeit still waiting for its answer keeps the game's id, not the table.
+        if (handler.GameInfo() == m_Table.get()) handler.SetCurrentGame(nullptr, handler.CurrentGameId());
     }
     m_MergedToken = m_TakenToken = m_ReplacedToken = m_AbortedToken = m_LeavingToken = 0;
     m_Observing = false;

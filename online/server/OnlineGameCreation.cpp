@@ -9,6 +9,7 @@
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "online/server/CorvaneManager.h"
+#include "online/server/ScalableServerHelper.h"
 
 namespace CorvaneNet::Network::ScalableServer {
 
@@ -182,9 +183,21 @@ void OnlineGameCreation::CreateGame(const GameSetup& setup, GameCreationDone don
 
 void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& password, GameCreationDone done)
 {
-    // A game under way that the user can still enter is taken up as the server reports it; any other goes
-    // through the lobby, which says why it cannot be joined.
-    if (const async::StatusReport* started = m_Handler.GetStartedGameStatusReport(gameId)) {
+    // A game under way that the user can still enter is taken up as the server reports it, and so is a finished
+    // game whose outcome the user's seat has not seen yet (the outcome is then confirmed); any other goes through
+    // the lobby, which says why it cannot be joined.
+    const async::StatusReport* started = m_Handler.GetStartedGameStatusReport(gameId);
+    std::int32_t outcomeSeat = -1;
+    if (!started && m_Handler.ConnectedPlayer()) {
+        const std::int32_t me = m_Handler.ConnectedPlayer()->w_w_w_id;
+        for (const auto& report : m_Handler.StartedReports())
+            if (report.game_id() == gameId && report.status() == async::OUTCOME && me &&
+                ScalableServerHelper::CanBeResumed(report, me)) {
+                started = &report;
+                outcomeSeat = ScalableServerHelper::PlayerLocalId(report, me);
+            }
+    }
+    if (started) {
         const async::StatusReport& report = *started;
         GameCreationResult result;
         result.GameId = gameId;
@@ -199,6 +212,10 @@ void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& passwo
             result.Error = "unreadable game";
         }
         if (done) done(result);
+        if (result.Ok && outcomeSeat > 0) {
+            m_Games.GameOutcomeConfirmation(gameId, outcomeSeat);
+            m_Handler.GetStartedGameList();
+        }
         return;
     }
     if (m_Lobby.GetLobbyState() != LobbyState::InLobby) {
@@ -265,19 +282,19 @@ void OnlineGameCreation::ForfeitGame(std::int64_t gameId, GameCreationDone done)
 {
     if (gameId == -1 && m_Persistence.CurrentGameDetails) gameId = m_Persistence.CurrentGameDetails->GameId;
     m_Games.GameForfeit(gameId, [this, done, gameId](GameWorkflow::Error error) {
+        // Whatever the answer, the user is out of the game and back in the lobby; the caller hears the answer.
+        m_Persistence.SetCurrentGameDetails(nullptr);
+        m_Persistence.SetCurrentStatusReport(nullptr);
+        m_InLobbyGame = false;
+        m_Handler.Seating().SetJoinedLobby(false);
+        m_Handler.Seating().DropLobbyGame();
+        if (QV_GameInfo* table = m_Handler.GameInfo()) table->Reset();
+        m_Handler.LeaveGame(true);
+        EnterLobbyAgain();
         if (error) {
             if (done) done(Failure(Orvo::Format("Forfeit of game {0} failed: {1}", gameId, ErrorName(*error))));
             return;
         }
-        if (m_Persistence.IsCurrentGame(gameId)) {
-            m_Persistence.SetCurrentGameDetails(nullptr);
-            m_InLobbyGame = false;
-            m_Handler.Seating().SetJoinedLobby(false);
-            m_Handler.Seating().DropLobbyGame();
-            m_Handler.LeaveGame(true);
-            EnterLobbyAgain();
-        }
-        m_Handler.GetStartedGameList();
         GameCreationResult result;
         result.Ok = true;
         result.GameId = gameId;

@@ -16,6 +16,7 @@
 #include "model/GameActionEvent.h"
 #include "model/GameState.h"
 #include "online/server/OnlinePages.h"
+#include "online/server/ScalableServerHelper.h"
 
 namespace CorvaneNet::Network::ScalableServer {
 
@@ -406,13 +407,12 @@ void ServerConnectionHandler::OnPlayerForfeit(const async::GameForfeitedRequest&
 void ServerConnectionHandler::OnGameAborted(const async::GameAbortedRequest& aborted)
 {
     Orvo::Log::Info(Orvo::Format("Aborting game: {0}", aborted.game_id()), kTag);
-    // The abort is confirmed for the user's seat in a game the user could still enter, and in the current one,
-    // which nothing else confirms.
-    const bool current = m_CurrentGame && *m_CurrentGame == aborted.game_id();
-    const FlowReport* report =
-        IsStartedGame(aborted.game_id()) || current ? FindStartedGame(aborted.game_id()) : nullptr;
-    const std::int32_t seat = report ? report->LocalIdOf(AuthenticatedWwwId()) : -1;
-    if (seat > 0) m_Games.GameAbortedConfirmation(aborted.game_id(), seat);
+    // The abort is confirmed for the user's seat only in a game of the list the user can join.
+    if (const async::StatusReport* report = GetStartedGameStatusReport(aborted.game_id())) {
+        const std::int32_t me = AuthenticatedWwwId();
+        const std::int32_t seat = me ? ScalableServerHelper::PlayerLocalId(*report, me) : -1;
+        if (seat > 0) m_Games.GameAbortedConfirmation(aborted.game_id(), seat);
+    }
     if (!m_CurrentGame || *m_CurrentGame != aborted.game_id()) return;
     if (m_Table) m_Table->Reset();
     m_Games.LeaveGame(aborted.game_id());
@@ -439,12 +439,13 @@ void ServerConnectionHandler::ForfeitGame(std::int64_t gameId)
 {
     if (gameId == -1 && m_CurrentGame) gameId = *m_CurrentGame;
     m_Games.GameForfeit(gameId, [this, gameId](GameWorkflow::Error error) {
-        if (error) {
-            // A forfeit the server did not take keeps the game.
-            Orvo::Log::Error(Orvo::Format("Forfeit of game {0} failed: {1}", gameId, ErrorName(*error)), kTag);
-            return;
-        }
-        if (m_CurrentGame && *m_CurrentGame == gameId) SetCurrentGame(nullptr, std::nullopt);
+        // Whatever the server answered, the user is done with the game: it is left, the table's settings are
+        // reset and the lobby is entered again; the list then says what the server holds.
+        if (error) Orvo::Log::Warning(Orvo::Format("Forfeit of game {0} failed: {1}", gameId, ErrorName(*error)), kTag);
+        if (m_Table) m_Table->Reset();
+        if (m_CurrentGame) m_Games.LeaveGame(*m_CurrentGame);
+        SetCurrentGame(nullptr, std::nullopt);
+        m_Seating.EnterLobby();
         GetStartedGameList();
     });
 }

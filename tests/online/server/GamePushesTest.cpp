@@ -278,34 +278,125 @@ TEST(GamePushesTest, TheOutcomeOfAGameOfAnotherVersionIsConfirmedForTheUsersOwnS
     Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(nullptr);
 }
 
-TEST(GamePushesTest, AForfeitInAGameOfTwoAbortsItTheOtherSeatConfirmsAndIsBackInTheLobby)
+// A finished game whose outcome bob's seat has not seen is taken up from his list, and its outcome confirmed for
+// his seat.
+TEST(GamePushesTest, ResumingAGameInItsOutcomeConfirmsTheOutcomeForTheUsersSeat)
 {
     GameServerPeer peer;
     peer.ServeGames();
-    std::vector<std::pair<std::int32_t, bool>> forfeits;
-    int ownForfeitNotices = 0;
-    std::optional<std::int64_t> aborted;
     Member ada(peer, "ada"), bob(peer, "bob");
     const std::int64_t id = StartedGame(peer, ada, bob);
-    ada.Handler->PlayerForfeited.Subscribe([&](std::int64_t game, std::int32_t seat, bool aborted) {
-        if (game == id) forfeits.push_back({seat, aborted});
-    });
-    bob.Handler->PlayerForfeited.Subscribe([&](std::int64_t, std::int32_t, bool) { ++ownForfeitNotices; });
-    ada.Handler->GameAborted.Subscribe([&](std::int64_t game) { aborted = game; });
+    bool over = false;
+    com::quillory::FinalScore first;
+    first.set_player_id(1);
+    first.set_game_rank(1);
+    ada.Games->GameOver(id, {first}, [&](GameWorkflow::Error) { over = true; });
+    ASSERT_TRUE(ada.Until([&] { return over; }, {&bob}));
+    bob.Handler->SetCurrentGame(nullptr, std::nullopt);
+    bob.Handler->RequestGameNews(id);
+    ASSERT_TRUE(bob.Until(
+        [&] {
+            const auto* r = bob.Handler->FindStartedGame(id);
+            return r && r->status == async::OUTCOME;
+        },
+        {&ada}));
+    std::optional<GameCreationResult> joined;
+    bob.Creation->JoinGame(id, "", [&](const GameCreationResult& r) { joined = r; });
+    ASSERT_TRUE(bob.Until([&] { return joined.has_value(); }, {&ada}));
+    ASSERT_TRUE(joined->Ok) << joined->Error;
+    EXPECT_TRUE(joined->Configuration.has_value());
+    ASSERT_TRUE(peer.WaitFor([](const auto& received) { return CountOf(received, 522) == 1; }));
+    for (const auto& r : peer.ReceivedPackets())
+        if (r.packet.payload().request_number() == 522) {
+            EXPECT_EQ(r.Connection, 2);
+            EXPECT_EQ(r.packet.payload().game_outcome_confirmation_request().player_id(), 2);
+        }
+    // The list the join asked for no longer names bob's seat among those that have not seen the outcome.
+    ASSERT_TRUE(bob.Until(
+        [&] {
+            for (const auto& r : bob.Handler->StartedReports())
+                if (r.game_id() == id && r.outcome_not_seen_size() == 1 && r.outcome_not_seen(0) == 1) return true;
+            return false;
+        },
+        {&ada}));
+}
 
-    bool forfeited = false;
-    bob.Creation->ForfeitGame(id, [&](const GameCreationResult& r) { forfeited = r.Ok; });
-    ASSERT_TRUE(bob.Until([&] { return forfeited && aborted.has_value(); }, {&ada}));
-    EXPECT_EQ(forfeits, (std::vector<std::pair<std::int32_t, bool>>{{2, true}}));
-    EXPECT_EQ(ownForfeitNotices, 0) << "the user's own forfeit is no news to the user";
-    EXPECT_EQ(*aborted, id);
-    EXPECT_FALSE(ada.Handler->CurrentGameId());
-    ASSERT_TRUE(ada.Until([&] { return ada.Lobby->GetLobbyState() == LobbyState::InLobby; }, {&bob}));
-    EXPECT_FALSE(ada.Creation->GetPersistence().CurrentGameDetails);
-    ASSERT_TRUE(peer.WaitFor([](const auto& received) { return CountOf(received, 531) == 1; }));
-    async::GameStatus status = async::IN_PROGRESS;
-    peer.WithServer([&](PeerGameServer& server) { status = server.Games().at(id).Status; });
-    EXPECT_EQ(status, async::ABORTED) << "aborted once the other seat confirmed";
+// Bob gives up a game of two, which aborts it. Ada confirms the abort only when the game is one of her list she
+// could join (not the one she looks at); looking at it, she is taken back to the lobby instead.
+TEST(GamePushesTest, AForfeitInAGameOfTwoAbortsItAndOnlyAJoinableGamesAbortIsConfirmed)
+{
+    for (const bool adaLooks : {true, false}) {
+        SCOPED_TRACE(adaLooks ? "ada looks at the game" : "the game is in ada's list");
+        GameServerPeer peer;
+        peer.ServeGames();
+        std::vector<std::pair<std::int32_t, bool>> forfeits;
+        int ownForfeitNotices = 0;
+        std::optional<std::int64_t> aborted;
+        Member ada(peer, "ada"), bob(peer, "bob");
+        const std::int64_t id = StartedGame(peer, ada, bob);
+        if (!adaLooks) {
+            ada.Handler->SetCurrentGame(nullptr, std::nullopt);
+            ada.Handler->RequestGameNews(id);
+            ASSERT_TRUE(ada.Until([&] { return ada.Handler->IsStartedGame(id); }, {&bob}));
+        }
+        ada.Handler->PlayerForfeited.Subscribe([&](std::int64_t game, std::int32_t seat, bool aborted) {
+            if (game == id) forfeits.push_back({seat, aborted});
+        });
+        bob.Handler->PlayerForfeited.Subscribe([&](std::int64_t, std::int32_t, bool) { ++ownForfeitNotices; });
+        ada.Handler->GameAborted.Subscribe([&](std::int64_t game) { aborted = game; });
+
+        bool forfeited = false;
+        bob.Creation->ForfeitGame(id, [&](const GameCreationResult& r) { forfeited = r.Ok; });
+        ASSERT_TRUE(bob.Until([&] { return forfeited; }, {&ada}));
+        ASSERT_TRUE(ada.Until([&] { return !forfeits.empty(); }, {&bob}));
+        EXPECT_EQ(forfeits, (std::vector<std::pair<std::int32_t, bool>>{{2, true}}));
+        EXPECT_EQ(ownForfeitNotices, 0) << "the user's own forfeit is no news to the user";
+        if (adaLooks) {
+            ASSERT_TRUE(ada.Until([&] { return aborted.has_value(); }, {&bob}));
+            EXPECT_EQ(*aborted, id);
+            EXPECT_FALSE(ada.Handler->CurrentGameId());
+            ASSERT_TRUE(ada.Until([&] { return ada.Lobby->GetLobbyState() == LobbyState::InLobby; }, {&bob}));
+            EXPECT_FALSE(ada.Creation->GetPersistence().CurrentGameDetails);
+        } else {
+            ASSERT_TRUE(peer.WaitFor([](const auto& received) { return CountOf(received, 531) == 1; }));
+            EXPECT_FALSE(aborted) << "no current game was aborted";
+        }
+        // What ada's client sent is on the peer before the answer to her next poll.
+        const int polls = OnLink(peer.ReceivedPackets(), 1, 511);
+        ada.Handler->RequestGameNews(id);
+        ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return OnLink(received, 1, 511) > polls; }));
+        std::vector<std::int32_t> confirmed;
+        for (const auto& r : peer.ReceivedPackets())
+            if (r.packet.payload().request_number() == 531)
+                confirmed.push_back(r.packet.payload().game_aborted_confirmation_request().player_id());
+        EXPECT_EQ(confirmed, adaLooks ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{1});
+        async::GameStatus status = async::IN_PROGRESS;
+        peer.WithServer([&](PeerGameServer& server) { status = server.Games().at(id).Status; });
+        EXPECT_EQ(status, adaLooks ? async::ABORTING : async::ABORTED) << "aborted once the other seat confirmed";
+    }
+}
+
+// The bridge's forfeit, refused by the server (a game it does not know) or taken: either way the user looks at no
+// game any more, the table's settings are reset and the list is asked again.
+TEST(GamePushesTest, TheBridgesForfeitLeavesTheGameWhateverTheServerAnswers)
+{
+    GameServerPeer peer;
+    peer.ServeGames();
+    Member ada(peer, "ada"), bob(peer, "bob");
+    const std::int64_t id = StartedGame(peer, ada, bob);
+    for (const std::int64_t forfeited : {std::int64_t{987654}, std::int64_t{-1}}) {
+        SCOPED_TRACE(forfeited == -1 ? "the current game" : "a game the server does not know");
+        ada.Play(id, 1);
+        ASSERT_TRUE(ada.Until([&] { return ada.Handler->FindStartedGame(id) != nullptr; }, {&bob}));
+        ada.Table.IsOnline = true;
+        const int polls = OnLink(peer.ReceivedPackets(), 1, 511);
+        ada.Handler->ForfeitGame(forfeited);
+        ASSERT_TRUE(ada.Until([&] { return !ada.Handler->CurrentGameId(); }, {&bob}));
+        EXPECT_FALSE(ada.Table.IsOnline) << "the table's settings are reset";
+        EXPECT_TRUE(ada.Table.Players().empty());
+        ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return OnLink(received, 1, 511) > polls; }));
+    }
+    peer.WithServer([&](PeerGameServer& server) { EXPECT_EQ(server.Games().at(id).Forfeiters.size(), 1u); });
 }
 
 TEST(GamePushesTest, TheSeatsPresenceFollowsWhoLooksAtTheGame)

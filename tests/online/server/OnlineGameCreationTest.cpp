@@ -1,8 +1,8 @@
 // The online branch of game creation through the peer's game server: a private game with a secret of its own,
 // joins refused and accepted, leaving the lobby game, a started game taken up from the user's list, a forfeit
-// the server refuses, the lobby entered again after a game, the settings a game is created with, the places a
-// game ends with, one game's news, a commit settled by its new state, and a sign-in that finds itself in the
-// lobby already.
+// the server refuses (the game is left all the same), the lobby entered again after a game, the settings a game is
+// created with, the places a game ends with, one game's news, a commit settled by its new state, and a sign-in that
+// finds itself in the lobby already.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,7 +106,7 @@ TEST(OnlineGameCreationTest, APrivateGameIsJoinedWithItsOwnSecretOnlyAndLeftThro
     EXPECT_FALSE(bob.Wait().Ok);
 }
 
-TEST(OnlineGameCreationTest, AStartedGameIsTakenUpFromTheListAndARefusedForfeitKeepsIt)
+TEST(OnlineGameCreationTest, AStartedGameIsTakenUpFromTheListAndARefusedForfeitStillLeavesIt)
 {
     GameServerPeer peer;
     peer.ServeGames();
@@ -132,9 +132,16 @@ TEST(OnlineGameCreationTest, AStartedGameIsTakenUpFromTheListAndARefusedForfeitK
     EXPECT_EQ(resumed.Configuration->PlayerOrder, (std::vector<std::int32_t>{1, 2}));
     EXPECT_TRUE(again.Creation->GetPersistence().IsCurrentGame(id));
 
+    // A forfeit the server refuses still takes the user out of the game, back to the lobby, and asks the list
+    // again; the game goes on on the server, so the user can take it up once more and give it up for real.
+    const int polls = CountOf(peer.ReceivedPackets(), 511);
     again.Creation->ForfeitGame(987654, again.Keep());
     EXPECT_NE(again.Wait().Error.find("UNKNOWN_GAME"), std::string::npos);
-    EXPECT_TRUE(again.Creation->GetPersistence().IsCurrentGame(id)) << "the game is kept";
+    EXPECT_FALSE(again.Creation->GetPersistence().CurrentGameDetails) << "the game is left all the same";
+    ASSERT_TRUE(again.Until([&] { return again.InLobby() && CountOf(peer.ReceivedPackets(), 511) > polls; }));
+    ASSERT_TRUE(again.Link.PumpUntil([&] { return again.Handler->IsStartedGame(id); }));
+    again.Creation->JoinGame(id, "", again.Keep());
+    ASSERT_TRUE(again.Wait().Ok);
     again.Creation->ForfeitGame(-1, again.Keep());
     EXPECT_TRUE(again.Wait().Ok);
     EXPECT_FALSE(again.Creation->GetPersistence().CurrentGameDetails);
