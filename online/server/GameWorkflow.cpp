@@ -88,7 +88,6 @@ void GameWorkflow::RunWaitingCalls()
 
 void GameWorkflow::Update(std::chrono::steady_clock::time_point now)
 {
-    m_Calls.Update(now);
     std::vector<WaitingCall> expired;
     for (auto it = m_WaitingForSignIn.begin(); it != m_WaitingForSignIn.end();) {
         if (now < it->Deadline) {

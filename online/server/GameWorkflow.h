@@ -1,7 +1,8 @@
 // The game requests of the game-server client and the server's pushes about games. Calls that wait for an answer
-// complete once, with an error code when they failed (also when the user is not signed in, or when no answer
-// comes in time). A call made while the link is rebuilt or its sign-in is under way waits for the sign-in and then
-// goes out; it fails once when no sign-in comes within SignInWait. Main thread only.
+// complete once, with an error code when they failed (also when the user is not signed in, or when the link they
+// went out on is lost); a call whose answer never comes on a living link waits for it. A call made while the link is
+// rebuilt or its sign-in is under way waits for the sign-in and then goes out; it fails once when no sign-in comes
+// within SignInWait. Main thread only.
 #pragma once
 
 #include <chrono>
@@ -89,7 +90,7 @@ public:
     // How long a call made while signed out waits for the sign-in.
     static constexpr std::chrono::seconds SignInWait{60};
 
-    // Ends the calls whose time is up (waiting for an answer or for the sign-in); the owner calls it every frame.
+    // Ends the calls whose sign-in did not come in time; the owner calls it every frame.
     void Update(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
     // The calls waiting for the sign-in.
     std::size_t WaitingForSignIn() const { return m_WaitingForSignIn.size(); }

@@ -79,8 +79,6 @@ public:
     const std::optional<ServerStatistics>& LatestServerStatistics() const { return _latestServerStatistics; }
     bool SubscribedToPresenceService() const { return _subscribedToPresenceService; }
 
-    void Update() { m_Calls.Update(); }
-
 private:
     bool SignedIn(const std::string& call) const;
     template <class Answer>

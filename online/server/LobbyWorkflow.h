@@ -87,8 +87,6 @@ public:
         std::int64_t gameId, bool observe = true);
     void StopObserveGame(std::function<void(Error, std::optional<ObserveStatus>)> done, std::int64_t gameId);
 
-    void Update() { m_Calls.Update(); }
-
 private:
     bool CanCall(const char* call) const;
     // Signed in and in the lobby; otherwise the operation's refusal is logged.

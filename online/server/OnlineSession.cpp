@@ -47,8 +47,6 @@ void OnlineSession::Update()
 {
     m_Server.GetAuthenticationWorkflow()->Update();
     m_Games->Update();
-    m_Lobby->Update();
-    m_General->Update();
     m_Manager->Update();
 }
 

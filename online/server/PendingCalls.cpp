@@ -26,7 +26,10 @@ PendingCalls::PendingCalls(ServerConnection& connection) : m_Connection(connecti
         Packet sent;
         *sent.mutable_payload() = message;
         if (ServerConnection::IsPacketSignificant(sent)) return;
-        if (auto it = m_Calls.find(id); it != m_Calls.end()) it->second.Sent = true;
+        if (auto it = m_Calls.find(id); it != m_Calls.end()) {
+            it->second.Sent = true;
+            it->second.SentAfterLosses = m_Losses.load();
+        }
     });
     m_LostToken = m_Connection.DisconnectedFromServer.Subscribe([this] { LinkLost(); });
 }
@@ -41,11 +44,20 @@ PendingCalls::~PendingCalls()
 
 void PendingCalls::LinkLost()
 {
-    // While the application is paused the link's events run on its own thread; the time-outs settle those calls.
-    if (!engine::Debug::IsMainThread()) return;
+    ++m_Losses;
+    // While the application is paused the link's events run on its own thread: its calls are settled by the next
+    // call or message on the main thread.
+    if (engine::Debug::IsMainThread()) SettleLostLinks();
+}
+
+void PendingCalls::SettleLostLinks()
+{
+    const unsigned losses = m_Losses.load();
+    if (m_SettledLosses == losses) return;
+    m_SettledLosses = losses;
     std::vector<std::int64_t> sent;
     for (const auto& [id, call] : m_Calls)
-        if (call.Sent) sent.push_back(id);
+        if (call.Sent && call.SentAfterLosses < losses) sent.push_back(id);
     for (std::int64_t id : sent) {
         Orvo::Log::Warning(Orvo::Format("Request #{0} was sent on a lost link: no answer will come", id),
                            Orvo::GameLogTags::ScalableServer);
@@ -53,18 +65,19 @@ void PendingCalls::LinkLost()
     }
 }
 
-void PendingCalls::Expect(std::int64_t packetId, Answer answer, Failure failure,
-                          std::chrono::steady_clock::duration timeout)
+void PendingCalls::Expect(std::int64_t packetId, Answer answer, Failure failure)
 {
+    SettleLostLinks();
     if (packetId < 0) {
         if (failure) failure(ErrorCode::WRONG_STATE);
         return;
     }
-    m_Calls[packetId] = Call{std::move(answer), std::move(failure), std::chrono::steady_clock::now() + timeout};
+    m_Calls[packetId] = Call{std::move(answer), std::move(failure)};
 }
 
 void PendingCalls::Received(const Message& message, std::int64_t packetId)
 {
+    SettleLostLinks();
     if (packetId == 0) return;
     auto it = m_Calls.find(packetId);
     if (it == m_Calls.end()) return;
@@ -83,17 +96,6 @@ void PendingCalls::Fail(std::int64_t packetId, ErrorCode code)
     Failure failure = std::move(it->second.OnFailure);
     m_Calls.erase(it);
     if (failure) failure(code);
-}
-
-void PendingCalls::Update(std::chrono::steady_clock::time_point now)
-{
-    std::vector<std::int64_t> expired;
-    for (const auto& [id, call] : m_Calls)
-        if (call.Deadline <= now) expired.push_back(id);
-    for (std::int64_t id : expired) {
-        Orvo::Log::Warning(Orvo::Format("Request #{0} got no answer in time", id), Orvo::GameLogTags::ScalableServer);
-        Fail(id, kRequestTimedOut);
-    }
 }
 
 }  // namespace CorvaneNet::Network::ScalableServer

@@ -1,9 +1,10 @@
 // The workflows' calls that wait for an answer: each is keyed by the packet id it went out with, settles once with
-// its answer, the server's error for that packet, the drop of the packet from the send queue, the loss of the link
-// it was sent on (its answer cannot come on another), or a time-out when no answer ever comes. Main thread only.
+// its answer, the server's error for that packet, the drop of the packet from the send queue, or the loss of the
+// link it was sent on (its answer cannot come on another). There is no time-out: a call whose answer never comes
+// on a living link waits for it. Main thread only.
 #pragma once
 
-#include <chrono>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -13,7 +14,7 @@
 
 namespace CorvaneNet::Network::ScalableServer {
 
-// The error a call ends with when its answer never comes (no server code has this value).
+// The error a call ends with when the link it was sent on is lost (no server code has this value).
 constexpr ErrorCode kRequestTimedOut = static_cast<ErrorCode>(-1);
 const char* ErrorName(ErrorCode code);
 
@@ -22,7 +23,6 @@ public:
     // The answer handler tells whether the message is this call's answer; it runs for every message with the id.
     using Answer = std::function<bool(const Message&)>;
     using Failure = std::function<void(ErrorCode)>;
-    static constexpr std::chrono::seconds kDefaultTimeout{30};
 
     explicit PendingCalls(ServerConnection& connection);
     ~PendingCalls();
@@ -30,25 +30,28 @@ public:
     PendingCalls& operator=(const PendingCalls&) = delete;
 
     // Registers a call for a packet id; a negative id (nothing was queued) fails at once with WRONG_STATE.
-    void Expect(std::int64_t packetId, Answer answer, Failure failure,
-                std::chrono::steady_clock::duration timeout = kDefaultTimeout);
-    // Ends the calls whose time is up; the owner calls it every frame.
-    void Update(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+    void Expect(std::int64_t packetId, Answer answer, Failure failure);
     std::size_t Count() const { return m_Calls.size(); }
 
 private:
     struct Call {
         Answer OnAnswer;
         Failure OnFailure;
-        std::chrono::steady_clock::time_point Deadline;
         bool Sent = false;
+        // The number of links lost before this call went out.
+        unsigned SentAfterLosses = 0;
     };
     void LinkLost();
+    // Fails the calls sent on a link lost since (main thread).
+    void SettleLostLinks();
     void Received(const Message& message, std::int64_t packetId);
     void Fail(std::int64_t packetId, ErrorCode code);
 
     ServerConnection& m_Connection;
     std::map<std::int64_t, Call> m_Calls;
+    // Links lost so far (counted on any thread: while paused the link reports on its own), and those settled.
+    std::atomic<unsigned> m_Losses{0};
+    unsigned m_SettledLosses = 0;
     engine::EventToken m_ReceivedToken = 0, m_DroppedToken = 0, m_SentToken = 0, m_LostToken = 0;
 };
 

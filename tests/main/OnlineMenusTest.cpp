@@ -206,7 +206,6 @@ protected:
             }
             if (inviter) {
                 inviter->Link.Events.Update();
-                inviter->General->Update();
             }
             driver->Step();
         };

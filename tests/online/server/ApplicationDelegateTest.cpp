@@ -117,7 +117,6 @@ TEST(ApplicationDelegateTest, AYourTurnNotificationForTheUserSignsInAndJoinsTheG
     auto pump = [&](const std::function<bool()>& done) {
         return bob.Link.PumpUntil([&] {
             ada.Events.Update();
-            adaGeneral.Update();
             bob.Session->Update();
             delegate.Update();
             return done();

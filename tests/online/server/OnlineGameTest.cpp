@@ -2,7 +2,10 @@
 // calls that never get an answer, and the peer's game server refusing what a server must refuse.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "async.pb.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "flow/GameCreation.h"
 #include "flow/QV_GameInfo.h"
@@ -205,20 +208,28 @@ TEST(OnlineGame, TheConfigurationRecordIsReadStrictly)
     }
 }
 
-TEST(OnlineGame, ACallWithoutAnAnswerEndsWithATimeOutAndOneSignedOutForGoodAtOnce)
+// A call whose answer does not come waits for it however long that takes; it ends, once, when the link it went out
+// on is lost, since its answer cannot come on another.
+TEST(OnlineGame, ACallWithoutAnAnswerWaitsUntilItsLinkIsLostAndOneSignedOutForGoodFailsAtOnce)
 {
     Bridge bridge;
-    PendingCalls calls(bridge.Link.Connection());
-    std::vector<ErrorCode> failures;
-    calls.Expect(
-        5, [](const Message&) { return true; }, [&](ErrorCode code) { failures.push_back(code); },
-        std::chrono::seconds(30));
-    calls.Update(std::chrono::steady_clock::now() + std::chrono::seconds(10));
-    EXPECT_TRUE(failures.empty());
-    calls.Update(std::chrono::steady_clock::now() + std::chrono::seconds(31));
-    calls.Update(std::chrono::steady_clock::now() + std::chrono::seconds(62));
-    EXPECT_EQ(failures, std::vector<ErrorCode>{kRequestTimedOut});
-    EXPECT_EQ(calls.Count(), 0u);
+    bridge.Peer.ConfirmLogins(4242, "ada", 7);
+    bridge.Link.Connection().Connect();
+    ASSERT_TRUE(bridge.Link.PumpUntil([&] { return bridge.Link.Authenticated(); }));
+    bridge.Peer.SetSilent(true);
+    std::vector<GameWorkflow::Error> clocks;
+    bridge.Games->PlayerClocksStatus(
+        77, [&](GameWorkflow::Error error, const async::ClocksStatusRequest*) { clocks.push_back(error); });
+    ASSERT_TRUE(bridge.Peer.WaitFor([](const auto& received) { return CountOf(received, 546) == 1; }));
+    for (const std::chrono::seconds later : {std::chrono::seconds(31), std::chrono::seconds(7200)}) {
+        bridge.Link.Events.Update();
+        bridge.Games->Update(std::chrono::steady_clock::now() + later);
+    }
+    EXPECT_TRUE(clocks.empty()) << "no time-out ends a call";
+    bridge.Peer.DropLink();
+    ASSERT_TRUE(bridge.Link.PumpUntil([&] { return !clocks.empty(); }));
+    bridge.Link.PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(clocks, std::vector<GameWorkflow::Error>{kRequestTimedOut});
 
     // Signed out, with no token to sign in again: the call fails at once, and once.
     bridge.Link.Host.Token = false;
@@ -227,6 +238,32 @@ TEST(OnlineGame, ACallWithoutAnAnswerEndsWithATimeOutAndOneSignedOutForGoodAtOnc
     bridge.Games->Update(std::chrono::steady_clock::now() + GameWorkflow::SignInWait * 2);
     EXPECT_EQ(forfeits, std::vector<GameWorkflow::Error>{ErrorCode::WRONG_STATE});
     EXPECT_EQ(bridge.Games->WaitingForSignIn(), 0u);
+}
+
+// While the application is paused the link reports its loss on its own thread: the calls sent on it end with the
+// next step on the main thread, and a call not yet sent then keeps waiting.
+TEST(OnlineGame, ACallSentOnALinkLostWhilePausedEndsOnTheNextMainThreadStep)
+{
+    Bridge bridge;
+    engine::Debug::SetMainThread();
+    PendingCalls calls(bridge.Link.Connection());
+    std::vector<std::pair<int, ErrorCode>> failures;
+    for (int id : {5, 6})
+        calls.Expect(
+            id, [](const Message&) { return true; },
+            [&failures, id](ErrorCode code) {
+                failures.push_back({id, code});
+            });
+    bridge.Link.Connection().DidSendRequest.Raise(Message{}, 5);
+    std::thread([&] { bridge.Link.Connection().DisconnectedFromServer.Raise(); }).join();
+    EXPECT_TRUE(failures.empty()) << "nothing is settled off the main thread";
+    calls.Expect(
+        7, [](const Message&) { return true; },
+        [&failures](ErrorCode code) {
+            failures.push_back({7, code});
+        });
+    EXPECT_EQ(failures, (std::vector<std::pair<int, ErrorCode>>{{5, kRequestTimedOut}}));
+    EXPECT_EQ(calls.Count(), 2u);
 }
 
 // Calls made while a sign-in is to come (the link being rebuilt) wait for it and then go out; a call whose sign-in

@@ -61,7 +61,6 @@ struct Social {
     {
         return Link.PumpUntil([&] {
             Games->Update();
-            General->Update();
             for (Social* other : others) other->Link.Events.Update();
             return condition();
         });

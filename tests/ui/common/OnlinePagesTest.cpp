@@ -186,11 +186,7 @@ struct Bare {
     }
     ~Bare() { General.reset(); }
     std::int32_t Id() const { return Link.Manager.GetAuthenticationWorkflow()->AuthenticatedPlayer()->w_w_w_id(); }
-    void Pump()
-    {
-        Link.Events.Update();
-        General->Update();
-    }
+    void Pump() { Link.Events.Update(); }
 };
 
 std::string Record(std::int32_t version)

@@ -84,7 +84,6 @@ protected:
         const auto step = [this] {
             for (Side* side : {ada.get(), bob.get()}) {
                 side->Link.Events.Update();
-                side->General->Update();
             }
             driver->Step();
         };
