@@ -158,6 +158,14 @@ bool ProgramOnline::Build()
     // Each sign-in brings the account's details: its game data is read from the local save, else from the web API.
     m_RestApi = std::make_unique<Fennick::SaveModule::RestAPIHandler>();
     m_RestApi->TaskHost = this;
+    // The signed-in user's avatar is fetched as soon as the account's details come, for the pages that show it.
+    m_RestApi->LoadPlayerAvatar = [this](const std::string& avatarUrl, const std::string& userId) {
+        if (!m_Services) return;
+        char* end = nullptr;
+        const long id = userId.empty() ? 0 : std::strtol(userId.c_str(), &end, 10);
+        const bool number = end && *end == '\0' && id > 0 && id <= std::numeric_limits<int>::max();
+        m_Services->Avatars().LoadPlayerAvatar(avatarUrl, number ? static_cast<int>(id) : 0, nullptr);
+    };
     m_RestApi->FetchUserGameData = [gate = s_Gate.get()](const std::string& game, const std::string& userId,
                                                          auto done) {
         // The signed-in user's own entry, asked by the account's id ("me" only when the id is not a number).

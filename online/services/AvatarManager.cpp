@@ -3,13 +3,9 @@
 #include <openssl/sha.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <iterator>
+#include <stdexcept>
 
-#include "engine/core/Application.h"
-#include "engine/core/FileRead.h"
-#include "engine/core/FileWrite.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "foundation/Log.h"
@@ -20,7 +16,6 @@
 namespace CorvaneNet::Utils {
 
 using Orvo::Log;
-namespace fs = std::filesystem;
 
 Orvo::ConsoleVariable<std::string> AvatarManager::Preferences::AvatarHostUrl(
     "https://avatars.solwend.example",
@@ -56,11 +51,7 @@ std::string SpriteId(const std::string& url) { return "avatar:" + Sha256Hex(url)
 
 }  // namespace
 
-AvatarManager::AvatarManager(Network::OAuthGate* gate)
-    : AvatarHost(Preferences::AvatarHostUrl.Value()),
-      CacheFolder((fs::path(engine::Application::GetPersistentDataPath()) / "AvatarCache").string()),
-      m_Gate(gate)
-{}
+AvatarManager::AvatarManager(Network::OAuthGate* gate) : AvatarHost(Preferences::AvatarHostUrl.Value()), m_Gate(gate) {}
 
 AvatarManager::~AvatarManager() { *m_Alive = false; }
 
@@ -86,11 +77,6 @@ bool AvatarManager::IsAllowedUrl(const std::string& url) const
 {
     std::string origin = Network::WebRequest::Origin(url);
     return origin.rfind("https://", 0) == 0 && origin == Network::WebRequest::Origin(AvatarHost);
-}
-
-std::string AvatarManager::CacheFilePath(const std::string& url) const
-{
-    return (fs::path(CacheFolder) / (Sha256Hex(url) + ".img")).string();
 }
 
 bool AvatarManager::IsCached(const std::string& url) const
@@ -146,7 +132,7 @@ void AvatarManager::LoadPlayerAvatar(const std::optional<std::string>& avatarUrl
     if (it != _avatarUrlToSprite.end()) return;  // a download of this address is under way
     Use(url);
     _avatarUrlToSprite[url] = nullptr;
-    StartDownload(url, userId);
+    StartDownload(url);
 }
 
 std::shared_ptr<engine::Sprite> AvatarManager::Decode(const std::string& url, const std::string& bytes) const
@@ -163,11 +149,8 @@ std::shared_ptr<engine::Sprite> AvatarManager::Decode(const std::string& url, co
     return engine::Sprite::Make(id, renderer->SpriteSize(id));
 }
 
-void AvatarManager::StartDownload(const std::string& url, int /*userId*/)
+void AvatarManager::StartDownload(const std::string& url)
 {
-    // The host is always asked first, so that a picture uploaded again under the same address shows; the copy
-    // kept in the data folder serves only while the host cannot be reached.
-    const std::string path = CacheFilePath(url);
     Network::WebRequest request;
     request.Url = url;
     request.TimeoutSeconds = 20;
@@ -175,31 +158,21 @@ void AvatarManager::StartDownload(const std::string& url, int /*userId*/)
         request.Verifier = std::make_shared<Network::CertificateVerifier>(AvatarHostPinnedKeys);
     ++m_Downloads;
     std::weak_ptr<bool> alive = m_Alive;
-    request.Send([this, alive, url, path](const Network::WebRequestResult& result) {
+    request.Send([this, alive, url](const Network::WebRequestResult& result) {
         if (alive.expired()) return;
-        std::error_code ec;
         if (result.ConnectionError || result.ProtocolError) {
             Log::Warning("Can't request Avatar at url " + url + " receive " +
                          (result.ConnectionError ? "ConnectionError" : "ProtocolError"));
-            // The host cannot be reached: the picture an earlier download kept, if any.
-            std::shared_ptr<engine::Sprite> kept;
-            std::string bytes, error;
-            if (result.ConnectionError && engine::ReadRegularFile(path, bytes, error, kMaximumPictureBytes))
-                kept = Decode(url, bytes);
-            Finish(url, kept);
+            Finish(url, nullptr);
             return;
         }
         const std::string body = result.Body.value_or("");
         auto sprite = !body.empty() && body.size() <= kMaximumPictureBytes ? Decode(url, body) : nullptr;
         if (!sprite) {
             if (!body.empty()) Log::Warning("Avatar at " + url + " is not supported");
-            fs::remove(path, ec);
             Finish(url, nullptr);
             return;
         }
-        fs::create_directories(CacheFolder, ec);
-        std::string error;
-        engine::ReplaceFile(path, body, error);
         Finish(url, sprite);
     });
 }
@@ -247,13 +220,11 @@ void AvatarManager::Forget(const std::string& url)
         if (engine::Renderer* renderer = engine::Display::GetRenderer()) renderer->UnloadSprite(it->second->id);
         _avatarUrlToSprite.erase(it);
     }
-    std::error_code ec;
-    fs::remove(CacheFilePath(url), ec);
 }
 
 void AvatarManager::ClearCache()
 {
-    // Everything held goes, the pictures kept in the data folder too: each avatar is asked of the host again.
+    // Everything held goes: each avatar is asked of the host again.
     engine::Renderer* renderer = engine::Display::GetRenderer();
     for (const auto& [url, sprite] : _avatarUrlToSprite)
         if (sprite && renderer) renderer->UnloadSprite(sprite->id);
@@ -261,44 +232,29 @@ void AvatarManager::ClearCache()
     _avatarUrlToSprite.clear();
     _queueAvatarUrlToSprite.clear();
     m_UserUrl.clear();
-    std::error_code ec;
-    for (fs::directory_iterator it(CacheFolder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code removed;
-        if (it->path().extension() == ".img" && it->is_regular_file(removed)) fs::remove(it->path(), removed);
-    }
 }
 
-bool AvatarManager::UpdateCacheURLForLeaderboardPlayers(int userId, const std::string& url)
+void AvatarManager::UpdateCacheURLForLeaderboardPlayers(int userId, const std::string& url)
 {
-    if (userId < 1) {
-        Log::Error("UpdateCacheURLForUserId called with invalid userId");
-        return false;
-    }
-    if (url.empty()) {
-        Log::Error("UpdateCacheURLForUserId called with empty url");
-        return false;
-    }
+    if (userId < 1) throw std::invalid_argument("UpdateCacheURLForUserId called with invalid userId");
+    if (url.empty()) throw std::invalid_argument("UpdateCacheURLForUserId called with empty url");
     _leaderboardPlayerToUrl[userId] = url;
-    return true;
 }
 
-bool AvatarManager::CacheURLForLeaderboardPlayer(const std::vector<int>& userIds, Completion onCompletion)
+void AvatarManager::CacheURLForLeaderboardPlayer(const std::vector<int>& userIds, Completion onCompletion)
 {
-    if (userIds.empty()) {
-        Log::Error("CacheURLForUserIds called without userIds");
-        return false;
-    }
+    if (userIds.empty()) throw std::invalid_argument("CacheURLForUserIds called without userIds");
     _unknownUserIds.clear();
     for (int id : userIds)
         if (!_leaderboardPlayerToUrl.count(id)) _unknownUserIds.push_back(id);
     if (_unknownUserIds.empty()) {
         if (onCompletion) onCompletion(true);
-        return true;
+        return;
     }
     if (!m_Gate) {
         Log::Error("CacheURLForUserIds: no OAuth gate for the user search");
         if (onCompletion) onCompletion(false);
-        return true;
+        return;
     }
     using namespace Network::RestApi;
     auto search = std::make_shared<UserSearchByIdEndpoint>(_unknownUserIds, Extras::None, 0, 100, m_Gate);
@@ -315,6 +271,7 @@ bool AvatarManager::CacheURLForLeaderboardPlayer(const std::vector<int>& userIds
         };
         if (alive.expired()) return;
         if (error || !page) return finish(handler, onCompletion, false);
+        // A found user the map cannot take (an id below 1) is left out; the others are stored all the same.
         for (const auto& user : page->Elements) {
             if (user.UserId < 1 || _leaderboardPlayerToUrl.count(user.UserId)) continue;
             UpdateCacheURLForLeaderboardPlayers(user.UserId, ResolveUrl(user.Avatar, user.UserId));
@@ -323,18 +280,17 @@ bool AvatarManager::CacheURLForLeaderboardPlayer(const std::vector<int>& userIds
         else finish(handler, onCompletion, true);
     };
     search->Execute(*handler);
-    return true;
 }
 
 void AvatarManager::LoadLeaderboardPlayerAvatar(int userId, engine::Image* image, Completion onCompletion)
 {
-    if (userId < 1) Log::Error("LoadPlayerAvatar called with invalid userId");
-    auto it = userId < 1 ? _leaderboardPlayerToUrl.end() : _leaderboardPlayerToUrl.find(userId);
-    if (it == _leaderboardPlayerToUrl.end()) {
+    if (userId < 1) {
+        Log::Error("LoadPlayerAvatar called with invalid userId");
         Show(image, defaultAvatar);
-        if (onCompletion) onCompletion(false);
         return;
     }
+    auto it = _leaderboardPlayerToUrl.find(userId);
+    if (it == _leaderboardPlayerToUrl.end()) return;
     LoadPlayerAvatar(it->second, userId, image, std::move(onCompletion));
 }
 

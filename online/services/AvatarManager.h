@@ -1,6 +1,7 @@
 // Turns avatar references into sprites: resolves a reference to an https address on the avatar host, downloads
 // the picture once (later requests for an address being downloaded wait for it), keeps the sprites of recently
-// used addresses in a bounded cache and their pictures in the data folder, and falls back to the neutral picture.
+// used addresses in a bounded cache (in memory only: no picture is written to disk), and falls back to the neutral
+// picture.
 // It also maps leaderboard users to avatar addresses, found by one user search per batch of unknown ids.
 #pragma once
 
@@ -41,11 +42,9 @@ public:
     AvatarManager(const AvatarManager&) = delete;
     AvatarManager& operator=(const AvatarManager&) = delete;
 
-    // The avatar host ("https://host[:port]"), the keys it is pinned to (none: the system's certificate check)
-    // and the folder of the picture cache.
+    // The avatar host ("https://host[:port]") and the keys it is pinned to (none: the system's certificate check).
     std::string AvatarHost;
     std::vector<std::string> AvatarHostPinnedKeys;
-    std::string CacheFolder;
     std::shared_ptr<engine::Sprite> defaultAvatar;
 
     std::string PersonalizedAvatarLocation() const { return AvatarHost + "/avatars/"; }
@@ -62,20 +61,20 @@ public:
     void LoadPlayerAvatar(const com::quillory::Avatar* avatar, int userId, engine::Image* image,
                           Completion onCompletion = {});
 
-    // Looks up the avatar addresses of the ids the map lacks, then calls back; false (nothing done) for no ids.
-    bool CacheURLForLeaderboardPlayer(const std::vector<int>& userIds, Completion onCompletion);
-    // False (and nothing stored) for an id below 1 or an empty address.
-    bool UpdateCacheURLForLeaderboardPlayers(int userId, const std::string& url);
-    // An id without a known address puts the neutral picture on the image and calls back with false.
+    // Looks up the avatar addresses of the ids the map lacks, then calls back. No ids is the caller's fault:
+    // std::invalid_argument, and nothing is done.
+    void CacheURLForLeaderboardPlayer(const std::vector<int>& userIds, Completion onCompletion);
+    // Sets the user's address; an id below 1 or an empty address is the caller's fault: std::invalid_argument.
+    void UpdateCacheURLForLeaderboardPlayers(int userId, const std::string& url);
+    // An id below 1 puts the neutral picture on the image and never calls back; an id without a known address
+    // changes nothing and never calls back.
     void LoadLeaderboardPlayerAvatar(int userId, engine::Image* image, Completion onCompletion = {});
-    // Forgets every sprite, the leaderboard addresses and the pictures kept in the data folder.
+    // Forgets every sprite and the leaderboard addresses.
     void ClearCache();
 
     std::size_t CachedSprites() const { return _avatarUrlToSprite.size(); }
     bool IsCached(const std::string& url) const;
     int Downloads() const { return m_Downloads; }
-    // The cache file of an address: a hash of the whole address, never a part of it.
-    std::string CacheFilePath(const std::string& url) const;
     // True when the address is https on the avatar host.
     bool IsAllowedUrl(const std::string& url) const;
 
@@ -84,7 +83,7 @@ private:
         engine::WeakRef<engine::Image> Image;
         Completion OnCompletion;
     };
-    void StartDownload(const std::string& url, int userId);
+    void StartDownload(const std::string& url);
     void Finish(const std::string& url, std::shared_ptr<engine::Sprite> sprite);
     std::shared_ptr<engine::Sprite> Decode(const std::string& url, const std::string& bytes) const;
     void Use(const std::string& url);

@@ -552,6 +552,32 @@ TEST_F(OnlineMenusTest, TheUsersGameDataIsReadByTheAccountsIdWhenNoneIsKeptLocal
               0u);
 }
 
+// The account's details, once signed in, start the download of the user's own avatar before any page shows it.
+TEST_F(OnlineMenusTest, TheSignedInUsersAvatarIsFetchedWhenTheAccountsDetailsCome)
+{
+    ASSERT_TRUE(engine::Display::OpenOffscreen(320, 240));
+    struct CloseDisplay {
+        ~CloseDisplay() { engine::Display::Close(); }
+    } closeDisplay;
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump(
+        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    services->Avatars().AvatarHost = web.BaseUrl();
+    services->Avatars().AvatarHostPinnedKeys = {web.PublicKeyHex()};
+    const std::string path = "/builtin/ada-at-the-lake.png";
+    accounts.With([&](SolwendTest::WebServicePeer::State& s) {
+        s.Accounts[s.Me].Avatar = "ada-at-the-lake.png";
+        s.Files[path] = SolwendTest::SamplePng(6, 6, 200, 40, 40);
+    });
+    menu->m_OnlineButton->Press();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Pump([&] { return services->Avatars().IsCached(web.BaseUrl() + path); }))
+        << "the user's avatar was not fetched";
+    EXPECT_EQ(web.CountRequests(path), 1u);
+}
+
 TEST_F(OnlineMenusTest, TheProfileAsksForAPasswordResetOnceAndShowsTheOutcomeInPlaceOfItsButton)
 {
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);

@@ -183,7 +183,8 @@ void CommunityHubLeaderboard::OnEnable()
         std::vector<int> ids;
         for (const auto& entry : *entries) ids.push_back(entry.Id);
         HubOnlineServices* now = HubOnlineServices::Current();
-        if (ids.empty() || !now || !now->Avatars().CacheURLForLeaderboardPlayer(ids, show)) show(false);
+        if (ids.empty() || !now) show(false);
+        else now->Avatars().CacheURLForLeaderboardPlayer(ids, show);
     });
     if (const auto& me = services->Handler().ConnectedPlayer(); me && m_CurrentPlayerInfo)
         m_CurrentPlayerInfo->SetPlayer(*me);

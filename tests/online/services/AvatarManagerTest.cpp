@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <functional>
+#include <stdexcept>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Display.h"
@@ -51,7 +52,6 @@ protected:
         auto m = std::make_unique<AvatarManager>(gate.get());
         m->AvatarHost = peer.BaseUrl();
         m->AvatarHostPinnedKeys = {peer.PublicKeyHex()};
-        m->CacheFolder = (folder / "AvatarCache").string();
         m->defaultAvatar = engine::Sprite::Make("avatar-neutral", {64.f, 64.f});
         return m;
     }
@@ -108,11 +108,6 @@ TEST_F(AvatarManagerTest, AFetchedAvatarIsCachedServedFromTheCacheAndRefetchedWh
     EXPECT_EQ(image->sprite->size.x, 8.f);
     EXPECT_EQ(peer.CountRequests("/avatars/42"), 1u);
     const std::string url = peer.BaseUrl() + "/avatars/42";
-    const fs::path file = avatars->CacheFilePath(url);
-    EXPECT_TRUE(fs::exists(file));
-    EXPECT_EQ(file.parent_path(), folder / "AvatarCache");
-    // The name is a hash of the whole address (64 hex digits), never a part of it.
-    EXPECT_TRUE(std::regex_match(file.filename().string(), std::regex("[0-9a-f]{64}\\.img"))) << file;
 
     engine::Image* again = NewImage();
     ASSERT_TRUE(Load(std::nullopt, 42, again));  // from the sprite cache, at once
@@ -133,7 +128,6 @@ TEST_F(AvatarManagerTest, AFetchedAvatarIsCachedServedFromTheCacheAndRefetchedWh
     ASSERT_TRUE(Load(std::string("custom/ada2.png"), 42, changed));
     EXPECT_EQ(peer.CountRequests("/builtin/custom/ada2.png"), 1u);
     EXPECT_EQ(changed->sprite->size.x, 4.f);
-    EXPECT_FALSE(fs::exists(file));
     EXPECT_FALSE(avatars->IsCached(url));
 
     // A built-in picture that others use stays when one user moves off it.
@@ -173,7 +167,6 @@ TEST_F(AvatarManagerTest, FailuresShowTheNeutralPictureAndTheNextRequestTriesAga
         EXPECT_EQ(image->sprite, avatars->defaultAvatar);
         EXPECT_FALSE(Load(c.reference, 5, NewImage()));
         EXPECT_EQ(peer.CountRequests(c.path), 2u) << c.reference;
-        EXPECT_FALSE(fs::exists(avatars->CacheFilePath(peer.BaseUrl() + c.path)));
     }
     EXPECT_TRUE(LogsContain("is not supported"));
 
@@ -193,32 +186,38 @@ TEST_F(AvatarManagerTest, FailuresShowTheNeutralPictureAndTheNextRequestTriesAga
     EXPECT_EQ(avatars->CachedSprites(), 0u);
 }
 
-TEST_F(AvatarManagerTest, TheLastPictureKeptInTheDataFolderShowsWhileTheHostCannotBeReached)
-{
-    ASSERT_TRUE(Load(std::nullopt, 42, NewImage()));
-    avatars = MakeManager();
-    peer.Stop();
-    engine::Image* offline = NewImage();
-    ASSERT_TRUE(Load(std::nullopt, 42, offline));
-    ASSERT_NE(offline->sprite, nullptr);
-    EXPECT_EQ(offline->sprite->size.x, 8.f);
-    EXPECT_FALSE(Load(std::string("robot.png"), 7, NewImage())) << "never downloaded: nothing kept";
-}
-
-// Back from a pause the cache is cleared: the sprites and the copies in the data folder go, so an unreachable host
-// shows the neutral picture and a reachable one is asked again.
-TEST_F(AvatarManagerTest, ClearingTheCacheDropsTheSpritesAndTheCopiesKeptInTheDataFolder)
+// No picture is kept on disk: once the host cannot be reached, an avatar downloaded by an earlier run shows the
+// neutral picture and calls back with false; the data folder holds no picture.
+TEST_F(AvatarManagerTest, AnUnreachableHostShowsTheNeutralPictureAndNothingIsKeptOnDisk)
 {
     ASSERT_TRUE(Load(std::nullopt, 42, NewImage()));
     ASSERT_TRUE(Load(std::string("robot.png"), 7, NewImage()));
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        EXPECT_FALSE(entry.is_regular_file() && entry.file_size() > 0 &&
+                     entry.path().string().find("Avatar") != std::string::npos)
+            << entry.path();
+    avatars = MakeManager();
+    peer.Stop();
+    engine::Image* offline = NewImage();
+    EXPECT_FALSE(Load(std::nullopt, 42, offline));
+    EXPECT_EQ(offline->sprite, avatars->defaultAvatar);
+}
+
+// Back from a pause the cache is cleared: the sprites and the leaderboard addresses go, so a reachable host is
+// asked again and an unreachable one shows the neutral picture.
+TEST_F(AvatarManagerTest, ClearingTheCacheDropsTheSpritesAndTheLeaderboardAddresses)
+{
+    ASSERT_TRUE(Load(std::nullopt, 42, NewImage()));
+    avatars->UpdateCacheURLForLeaderboardPlayers(1003, peer.BaseUrl() + "/builtin/robot.png");
     const std::string url = peer.BaseUrl() + "/avatars/42";
-    ASSERT_TRUE(fs::exists(avatars->CacheFilePath(url)));
     avatars->ClearCache();
     EXPECT_FALSE(avatars->IsCached(url));
-    EXPECT_FALSE(fs::exists(avatars->CacheFilePath(url)));
-    EXPECT_FALSE(fs::exists(avatars->CacheFilePath(peer.BaseUrl() + "/builtin/robot.png")));
+    int calls = 0;
+    avatars->LoadLeaderboardPlayerAvatar(1003, NewImage(), [&](bool) { ++calls; });
     ASSERT_TRUE(Load(std::nullopt, 42, NewImage()));
     EXPECT_EQ(peer.CountRequests("/avatars/42"), 2u) << "asked of the host again";
+    EXPECT_EQ(calls, 0) << "the leaderboard address was forgotten";
+    EXPECT_EQ(peer.CountRequests("/builtin/robot.png"), 0u);
     avatars->ClearCache();
     peer.Stop();
     engine::Image* offline = NewImage();
@@ -247,9 +246,28 @@ TEST_F(AvatarManagerTest, TheLeastRecentlyUsedAddressIsEvictedPastOneHundred)
 
 TEST_F(AvatarManagerTest, LeaderboardUsersAreLookedUpOncePerBatch)
 {
-    EXPECT_FALSE(avatars->CacheURLForLeaderboardPlayer({}, nullptr));
-    EXPECT_FALSE(avatars->UpdateCacheURLForLeaderboardPlayers(0, "x"));
-    EXPECT_FALSE(avatars->UpdateCacheURLForLeaderboardPlayers(3, ""));
+    // Arguments no caller may give are refused as such, and nothing is called back.
+    struct Refused {
+        std::function<void()> Call;
+        const char* Message;
+    };
+    bool calledBack = false;
+    for (const Refused& r :
+         {Refused{[&] { avatars->CacheURLForLeaderboardPlayer({}, [&](bool) { calledBack = true; }); },
+                  "CacheURLForUserIds called without userIds"},
+          Refused{[&] { avatars->UpdateCacheURLForLeaderboardPlayers(0, "x"); },
+                  "UpdateCacheURLForUserId called with invalid userId"},
+          Refused{[&] { avatars->UpdateCacheURLForLeaderboardPlayers(3, ""); },
+                  "UpdateCacheURLForUserId called with empty url"}}) {
+        try {
+            r.Call();
+            ADD_FAILURE() << "accepted: " << r.Message;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), r.Message);
+        }
+    }
+    EXPECT_FALSE(calledBack);
+    EXPECT_EQ(peer.CountRequests("/main/v1/users"), 0u);
     bool done = false, ok = false;
     avatars->CacheURLForLeaderboardPlayer({1003, 1002, 1003}, [&](bool success) {
         done = true;
@@ -275,16 +293,19 @@ TEST_F(AvatarManagerTest, LeaderboardUsersAreLookedUpOncePerBatch)
     EXPECT_TRUE(loaded);
     EXPECT_EQ(peer.CountRequests("/builtin/robot.png"), 1u);
 
-    // An id never looked up still answers, with the neutral picture.
+    // An id never looked up leaves the picture as it is and never calls back; an id below 1 shows the neutral
+    // picture, logged, and never calls back either.
     engine::Image* unknown = NewImage();
+    unknown->sprite = image->sprite;
     calls = 0;
-    avatars->LoadLeaderboardPlayerAvatar(999, unknown, [&](bool success) {
-        ++calls;
-        loaded = success;
-    });
-    EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(loaded);
-    EXPECT_EQ(unknown->sprite, avatars->defaultAvatar);
+    avatars->LoadLeaderboardPlayerAvatar(999, unknown, [&](bool) { ++calls; });
+    engine::Image* invalid = NewImage();
+    avatars->LoadLeaderboardPlayerAvatar(0, invalid, [&](bool) { ++calls; });
+    Pump([] { return false; }, 0.3);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(unknown->sprite, image->sprite);
+    EXPECT_EQ(invalid->sprite, avatars->defaultAvatar);
+    EXPECT_TRUE(LogsContain("LoadPlayerAvatar called with invalid userId"));
 }
 
 TEST_F(AvatarManagerTest, TheTextureLoaderReadsOnlyTheCacheAndAllowedHosts)

@@ -39,7 +39,6 @@ protected:
         ASSERT_TRUE(drawing);
         services->Avatars().AvatarHost = web.BaseUrl();
         services->Avatars().AvatarHostPinnedKeys = {web.PublicKeyHex()};
-        services->Avatars().CacheFolder = (folder / "AvatarCache").string();
         service.With([](SolwendTest::WebServicePeer::State& s) {
             s.Files["/builtin/robot.png"] = SolwendTest::SamplePng(16, 12, 40, 200, 40);
         });
