@@ -190,6 +190,7 @@ private:
     void OnInvitationAnswered(std::int64_t gameId, const com::quillory::Player& invitee, bool accept);
     void ScanInvitations(const com::quillory::async::GameStatusReportRequest& reports);
     void ConfirmGamesOfAnotherVersion(const com::quillory::async::GameStatusReportRequest& reports);
+    void ForfeitGameFallback(const com::quillory::async::StatusReport& report);
     std::int32_t AuthenticatedWwwId() const;
     void OnActionRequired(const com::quillory::async::ActionRequiredRequest& required);
     void OnClockReceived(const com::quillory::async::ClocksStatusRequest& clocks);
@@ -229,7 +230,8 @@ private:
     bool m_HasPreviousList = false;
     std::deque<Fennick::CorvaneModule::StatusReport> m_InviteGameList, m_InviteStartedGameList;
     std::set<std::int64_t> m_CancelledInviteGameList;
-    // The games of another version whose outcome or abort was confirmed for the user's seat this session.
+    // The games this session forfeited as unreadable, or whose outcome or abort it confirmed as made by another
+    // version of the program.
     std::set<std::int64_t> m_ConfirmedOtherVersionGames;
     std::int64_t m_LastGameIdAnswered = -1;
     IGameCreation* m_Creation = nullptr;

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "app/VersionConfig.h"
+#include "engine/core/Debug.h"
 #include "flow/QV_GameInfo.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "online/server/OnlinePages.h"
+#include "online/server/ScalableServerHelper.h"
 #include "online/server/ServerConnectionHandler.h"
 
 namespace CorvaneNet::Network::ScalableServer {
@@ -78,42 +80,55 @@ std::vector<FlowReport> ServerConnectionHandler::GetStartedGamesList() const
 
 void ServerConnectionHandler::ConfirmGamesOfAnotherVersion(const async::GameStatusReportRequest& reports)
 {
-    // A game made by another version of the program cannot be loaded here, so the user would never see its
-    // outcome or its abort: the server is told the user's seat saw it, once a session, or the game stays open
-    // for that seat. Only the user's own seat is confirmed; the other seats are their players' to confirm.
-    const std::int32_t me = AuthenticatedWwwId();
-    if (!me) return;
+    // A game this program cannot load would stay open for its seats for ever: once a session, a game without a
+    // readable configuration is forfeited, and one made by another version of the program has its outcome
+    // confirmed for every seat that has not seen it, or its abort for every player.
+    if (!AuthenticatedWwwId()) return;
     for (const auto& report : reports.reports()) {
-        const bool outcome = report.status() == async::OUTCOME;
-        if (!outcome && report.status() != async::ABORTING) continue;
         if (m_ConfirmedOtherVersionGames.count(report.game_id())) continue;
-        const std::int32_t seat = ScalableServerHelper::PlayerLocalId(report, me);
-        if (seat <= 0) continue;
-        if (outcome && std::find(report.outcome_not_seen().begin(), report.outcome_not_seen().end(), seat) ==
-                           report.outcome_not_seen().end())
+        if (!report.has_configuration()) {
+            m_ConfirmedOtherVersionGames.insert(report.game_id());
+            ForfeitGameFallback(report);
             continue;
+        }
         const auto record = DecodeConfigurationRecord(report.configuration().data());
         const auto settings = record ? QV_GameInfo::DecodeGameInfoData(record->GameInfoData) : std::nullopt;
-        if (!settings || !settings->GameVersionCreated || settings->GameVersionCreated->empty() ||
+        if (!settings) {
+            Orvo::Log::Error(Orvo::Format("Can't load data from game {0}. Forfeiting.\nThe configuration record "
+                                          "does not decode\n{1}",
+                                          report.game_id(), engine::Debug::CaptureStackTrace(0)),
+                             kTag);
+            m_ConfirmedOtherVersionGames.insert(report.game_id());
+            ForfeitGameFallback(report);
+            continue;
+        }
+        if (!settings->GameVersionCreated || settings->GameVersionCreated->empty() ||
             Fennick::VersionModule::VersionManager::CheckVersion(settings->GameVersionCreated))
             continue;
-        m_ConfirmedOtherVersionGames.insert(report.game_id());
-        if (outcome) {
-            Orvo::Log::Error(
-                Orvo::Format("Game {0} is in outcome and can't be loaded (is on version {1}) so its outcome "
-                             "is confirmed for the user's seat {2}.",
-                             report.game_id(), *settings->GameVersionCreated, seat),
-                kTag);
-            m_Games.GameOutcomeConfirmation(report.game_id(), seat);
-        } else {
-            Orvo::Log::Error(
-                Orvo::Format("Game {0} is aborting and can't be loaded (is on version {1}) so its abort is "
-                             "confirmed for the user's seat {2}.",
-                             report.game_id(), *settings->GameVersionCreated, seat),
-                kTag);
-            m_Games.GameAbortedConfirmation(report.game_id(), seat);
+        if (report.status() == async::OUTCOME) {
+            m_ConfirmedOtherVersionGames.insert(report.game_id());
+            Orvo::Log::Error(Orvo::Format("Game {0} is in outcome and can't be loaded (is on version {1}) so we are "
+                                          "sending a outcome confirmation request for everyone.",
+                                          report.game_id(), *settings->GameVersionCreated),
+                             kTag);
+            for (std::int32_t seat : report.outcome_not_seen()) m_Games.GameOutcomeConfirmation(report.game_id(), seat);
+        } else if (report.status() == async::ABORTING) {
+            m_ConfirmedOtherVersionGames.insert(report.game_id());
+            Orvo::Log::Error(Orvo::Format("Game {0} is aborting and can't be loaded (is on version {1}) so its abort "
+                                          "is confirmed for every player.",
+                                          report.game_id(), *settings->GameVersionCreated),
+                             kTag);
+            for (const auto& player : report.players())
+                m_Games.GameAbortedConfirmation(report.game_id(),
+                                                ScalableServerHelper::PlayerLocalId(report, player.w_w_w_id()));
         }
     }
+}
+
+void ServerConnectionHandler::ForfeitGameFallback(const async::StatusReport& report)
+{
+    // The same request once per player of the game: the server takes each for the sender's seat.
+    for (int i = 0; i < report.players_size(); ++i) m_Connection.Requests().SendGameForfeitRequest(report.game_id());
 }
 
 void ServerConnectionHandler::ScanInvitations(const async::GameStatusReportRequest& reports)

@@ -234,7 +234,7 @@ TEST(GamePushesTest, ARealTimeGameLeftAndTakenUpAgainTellsTheServerEachTimeAGame
     }
 }
 
-TEST(GamePushesTest, TheOutcomeOfAGameOfAnotherVersionIsConfirmedForTheUsersOwnSeatOnly)
+TEST(GamePushesTest, TheOutcomeOfAGameOfAnotherVersionIsConfirmedForEverySeatThatHasNotSeenIt)
 {
     Fennick::VersionModule::VersionConfig version;
     version.SetFromString("2.3.1");
@@ -272,10 +272,48 @@ TEST(GamePushesTest, TheOutcomeOfAGameOfAnotherVersionIsConfirmedForTheUsersOwnS
         for (const auto& r : peer.ReceivedPackets())
             if (r.packet.payload().request_number() == 522)
                 confirmed.push_back(r.packet.payload().game_outcome_confirmation_request().player_id());
-        EXPECT_EQ(confirmed, other ? std::vector<std::int32_t>{2} : std::vector<std::int32_t>{})
-            << "for bob's seat alone";
+        EXPECT_EQ(confirmed, other ? (std::vector<std::int32_t>{1, 2}) : std::vector<std::int32_t>{})
+            << "for both seats, neither of which saw the outcome";
     }
     Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(nullptr);
+}
+
+// A game whose configuration this program cannot read is given up: one forfeit request per player of the game,
+// once a session however often the list comes; the game is not listed.
+TEST(GamePushesTest, AGameWhoseConfigurationCannotBeReadIsForfeitedOncePerPlayer)
+{
+    GameServerPeer peer;
+    peer.ServeGames();
+    peer.WithServer([](PeerGameServer& server) { server.SetAutoStart(true); });
+    Member ada(peer, "ada"), bob(peer, "bob");
+    async::GameConfiguration unreadable;
+    unreadable.set_max_players(2);
+    unreadable.set_data("not a configuration record");
+    std::int64_t id = 0;
+    ada.Lobby->CreateGame(unreadable, "", [&](LobbyWorkflow::Error, const async::GameDetails* d) {
+        if (d) id = d->game_id();
+    });
+    ASSERT_TRUE(ada.Until([&] { return id > 0; }));
+    bool joined = false;
+    bob.Lobby->JoinGame(id, "", [&](LobbyWorkflow::Error, std::optional<LobbyWorkflow::JoinError>, const auto* d) {
+        joined = d != nullptr;
+    });
+    ASSERT_TRUE(bob.Until([&] { return joined; }, {&ada}));
+    for (int poll = 0; poll < 2; ++poll) {
+        const int polls = OnLink(peer.ReceivedPackets(), 2, 511);
+        bob.Handler->GetStartedGameList();
+        ASSERT_TRUE(bob.Until([&] { return OnLink(peer.ReceivedPackets(), 2, 511) > polls; }, {&ada}));
+        ASSERT_TRUE(bob.Until([&] { return !bob.Handler->StartedReports().empty(); }, {&ada}));
+    }
+    ASSERT_TRUE(peer.WaitFor([](const auto& received) { return OnLink(received, 2, 513) == 2; }));
+    const int polls = OnLink(peer.ReceivedPackets(), 2, 511);
+    bob.Handler->RequestGameNews(id);
+    ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return OnLink(received, 2, 511) > polls; }));
+    EXPECT_EQ(OnLink(peer.ReceivedPackets(), 2, 513), 2) << "once a session";
+    EXPECT_TRUE(bob.Handler->GetStartedGamesList().empty());
+    bool bobGaveUp = false;
+    peer.WithServer([&](PeerGameServer& server) { bobGaveUp = server.Games().at(id).Forfeiters.count(2) == 1; });
+    EXPECT_TRUE(bobGaveUp);
 }
 
 // A finished game whose outcome bob's seat has not seen is taken up from his list, and its outcome confirmed for

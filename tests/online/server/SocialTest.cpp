@@ -329,11 +329,13 @@ TEST(BridgeSocialTest, InvitationsAreQueuedOnceAnsweredByInviteesOnlyAndAnnounce
     ada.Handler->GetStartedGameList();
     ASSERT_TRUE(ada.Until([&] { return ada.Handler->StartedGamesList().size() == 2; }));
 
-    // Reading the menu's list leaves the unreadable game out and forfeits nothing.
+    // The list's arrival gave the unreadable game up, once per player of it; reading the menu's list leaves it
+    // out and sends nothing more.
+    ASSERT_TRUE(peer.WaitFor([](const auto& received) { return CountOf(received, 513) == 2; }));
     const auto listed = ada.Handler->GetStartedGamesList();
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].gameId, *readable);
-    EXPECT_EQ(Sent(peer, 513), 0);
+    EXPECT_EQ(Sent(peer, 513), 2);
     EXPECT_TRUE(ada.Handler->InviteGameList().empty()) << "the creator is not invited";
 
     // Signed in later, bob finds both games in his first list; each holds his own seat's confirmation, still to
