@@ -232,6 +232,36 @@ TEST_F(CardPagesGameTest, SoloSetUpThroughTheCorporationAndResearchPages)
     EXPECT_FALSE(IsOpen(EPage::CardSelectionPage));
 }
 
+// The research page's confirmation waits its turn behind another message. The back key in the frame before it
+// shows must not take the seat back to the corporation choice and leave the question to come up over it: its "yes"
+// would then confirm the research for a seat with no corporation, which cannot pay for its cards.
+TEST_F(CardPagesGameTest, TheResearchPageStaysWhileItsConfirmationWaitsBehindAMessage)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(1, 8));
+    Click(CardTarget(QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "SelectButton"));
+    ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
+    auto* research = Page<UI::CardSelectionPage>(EPage::CardSelectionPage);
+    ASSERT_NE(research, nullptr);
+    const std::vector<int> offered = research->GetCardIDsList();
+    ASSERT_GE(offered.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) Click(CardTarget(offered[i], "SelectButton"));
+
+    UI::GenericPopup::Show(UI::EGenericPopupPreset::YesOnly, "GameMessage/BeginnerCorpConfirm");
+    ASSERT_TRUE(WaitForPage(EPage::GenericPopup));
+    research->OnConfirmSelected();  // as Return on the focused done button does under the message
+    ASSERT_EQ(UI::GenericPopup::QueuedCount(), 1u) << "the confirmation waits behind the message";
+    UI::UIManager::Instance()->Pop(EPage::GenericPopup);
+    EXPECT_TRUE(research->OnBackButtonClick());  // the back key, before the confirmation shows
+    ASSERT_TRUE(WaitForPage(EPage::GenericPopup)) << "the confirmation shows";
+    ui->Wait(10);
+    EXPECT_TRUE(IsOpen(EPage::CardSelectionPage));
+    EXPECT_FALSE(IsOpen(EPage::CorporationSelectionPopup));
+    ASSERT_TRUE(Click("YesButton"));
+    ASSERT_TRUE(ui->WaitUntil([] { return Me()->IsCorporationSet() && Me()->HandCards.size() == 4; }, 2000));
+    EXPECT_EQ(Me()->Corporation, ECorporationType::Ferazil);
+    EXPECT_FALSE(IsOpen(EPage::CorporationSelectionPopup));
+}
+
 // A tutorial with its own corporations offers them in place of the game's offer.
 TEST_F(CardPagesGameTest, ATutorialsOwnCorporationsReplaceTheGamesOffer)
 {

@@ -432,7 +432,8 @@ void CardSelectionPage::ConfirmSelection()
 
 void CardSelectionPage::OnBackToSelectionSelected()
 {
-    if (!m_RequestedAgent.Get()) return;
+    // A confirmation this page asked for may still be on its way; leaving now would let it answer another choice.
+    if (!m_RequestedAgent.Get() || GenericPopup::IsShowingOrWaiting()) return;
     UIManager* pages = UIManager::Instance();
     if (pages && pages->IsPageInStack(EPage::CardSelectionPage)) pages->Pop(EPage::CardSelectionPage, false);
     if (m_SelectCardsState == ESelectCardsState::OndrelCards) {

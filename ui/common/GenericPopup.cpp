@@ -190,6 +190,13 @@ void GenericPopup::EnqueueOrShow(GenericPopupCallback fill)
     m_GenericPopupQueue.push_back(std::move(fill));
 }
 
+bool GenericPopup::IsShowingOrWaiting()
+{
+    UIManager* manager = UIManager::Instance();
+    return !m_GenericPopupQueue.empty() ||
+           (manager && (manager->IsPageInStack(EPage::GenericPopup) || manager->IsPushPending(EPage::GenericPopup)));
+}
+
 void GenericPopup::ClearButtons()
 {
     for (engine::GameObject* button : m_ExtraButtons) engine::Object::Destroy(button);

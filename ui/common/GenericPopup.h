@@ -81,6 +81,9 @@ public:
     }
     static void Show(const GenericPopupData& data);
     static std::size_t QueuedCount() { return m_GenericPopupQueue.size(); }
+    // Whether a pop-up shows, waits in the queue or is about to show in the next frame: a page that asked a
+    // question keeps its place until the question is answered.
+    static bool IsShowingOrWaiting();
     // Drops every waiting request (a new application run).
     static void ClearQueue() { m_GenericPopupQueue.clear(); }
 

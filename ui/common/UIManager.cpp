@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ProgramShortcuts.h"
+#include "engine/core/Time.h"
 #include "engine/core/YieldInstruction.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -200,9 +201,19 @@ void UIManager::PushPageNextFrame(EPage page, bool keepPreviousPagesVisible,
 {
     auto task = [](EPage p, bool keep, Orvo::UIPageBase::PageParameters* parameters) -> engine::Task {
         co_await engine::WaitForFrame();
-        if (UIManager* manager = UIManager::Instance()) manager->Push(p, keep, parameters);
+        UIManager* manager = UIManager::Instance();
+        if (!manager) co_return;
+        manager->m_PendingPushes.erase(p);
+        manager->Push(p, keep, parameters);
     };
+    m_PendingPushes[page] = engine::Time::GetFrameCount();
     StartCoroutine(task(page, keepPreviousPagesVisible, initParam));
+}
+
+bool UIManager::IsPushPending(EPage page) const
+{
+    auto pending = m_PendingPushes.find(page);
+    return pending != m_PendingPushes.end() && engine::Time::GetFrameCount() <= pending->second + 1;
 }
 
 PageBase* UIManager::PushOrUpdateParameters(EPage page, PageBase::PageParameters* parameters)

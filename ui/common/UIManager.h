@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -65,6 +66,8 @@ public:
     void PopUntil(EPage page);
     void PopAllPages(const std::vector<EPage>& exceptions = {});
     void PushPageNextFrame(EPage page, bool keepPreviousPagesVisible, Orvo::UIPageBase::PageParameters* initParam);
+    // Whether a PushPageNextFrame of the page waits for its frame.
+    bool IsPushPending(EPage page) const;
     template <typename T>
     T* PushAndGet(EPage page, bool keepPreviousPagesVisible, Orvo::UIPageBase::PageParameters* initParam)
     {
@@ -91,6 +94,8 @@ private:
     void LogMissingPage(EPage page, const std::string& typeName) const;
 
     std::set<EPage> m_NotStackedPages;
+    // The frame each page's next-frame push was asked in (a push left unrun stops counting a frame later).
+    std::map<EPage, long> m_PendingPushes;
     std::vector<std::pair<EPage, PageBase::PageParameters*>> m_History;
 };
 
