@@ -78,6 +78,7 @@
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/ResourceConversionPanel.h"
 #include "ui/common/UIManager.h"
+#include "ui/cards/CardActionElement.h"
 #include "ui/common/cardview/CardActionChoiceController.h"
 #include "ui/common/cardview/CardChoiceFactory.h"
 #include "ui/frontend/creation/GameCreationPage.h"
@@ -504,6 +505,7 @@ private:
     bool HandlePopup();
     // Clicks the target once it shows; false (noted) when it does not.
     bool Click(const std::string& target, int frames = 240);
+    static std::string WhyNoUseButton(QV_Game& game, int seat, BlueCardPlayerAction* chosen);
     void Gap(const std::string& what) { ++m_Gaps[what]; }
     // Saves the picture once per name when a folder is set.
     void Shot(const std::string& name)
@@ -521,6 +523,8 @@ private:
     // The target is on the page of cards in view (a card on another page of the strip is there but hidden).
     bool CardInView(const std::string& target) const;
     bool PayAsTheAIDoes(PlayerAction* action);
+    // The card actions pop-up's row of the card: its use button, with the AI's payment when it asks for one.
+    bool UseCardAction(BlueCardPlayerAction* action);
     // The trade the AI chose, from the board's enlarged tile through the payment page.
     bool Trade(int seat, TradeWithHestrelPlayerAction* trade);
 
@@ -536,6 +540,28 @@ private:
     std::set<std::string> m_Shots;
     int m_FinalConversionWait = 0;
 };
+
+std::string HumanDriver::WhyNoUseButton(QV_Game& game, int seat, BlueCardPlayerAction* chosen)
+{
+    // The conditions of the row's use button, each that fails named.
+    std::string why;
+    auto fails = [&why](bool failed, const char* what) {
+        if (failed) why += std::string(why.empty() ? " (" : ", ") + what;
+    };
+    RequestedPlayerService* requested = game.GetRequestedPlayerToPlay();
+    GameActionEventPlayer* player = game.GetGameActionEventPlayer();
+    QV_PlayerBoardData* board = game.GetGameData()->GetPlayerBoardData(seat);
+    auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
+    BlueCardPlayerAction* row = bank ? bank->GetBlueCardPlayerAction(chosen->CardID()) : nullptr;
+    fails(!requested || requested->PlayerID != seat, "not the requested seat");
+    fails(player && player->IsPlaying(), "an event plays");
+    fails(!row, "no action of the card in the bank");
+    fails(row && row != chosen, "the bank's action is another than the chosen one");
+    fails(row && !row->CanPlayAction(true), "the bank's action cannot be played");
+    fails(!chosen->CanPlayAction(true), "the chosen action cannot be played");
+    fails(game.ActionContext().GetCurrentPlayerActionsLeft() <= 0, "no action left");
+    return why.empty() ? why : why + ")";
+}
 
 bool HumanDriver::Click(const std::string& target, int frames)
 {
@@ -633,9 +659,12 @@ bool HumanDriver::HandlePage(PageDecision decision)
         QV_PlayerBoardData* board = Game() ? Game()->GetGameData()->GetPlayerBoardData(decision.Seat) : nullptr;
         auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
         if (!agent || !bank) break;
-        // No playable card: the page's notice answers with the discard.
+        // No playable card: the page's notice answers with the discard. It shows with the request, so the popup
+        // handler may have answered it already (the request is then gone).
         if (decision.Cards.empty()) {
-            if (m_Ui.WaitUntil([] { return IsOpen(EPage::GenericPopup); }, 30)) return true;
+            if (m_Ui.WaitUntil([agent] { return IsOpen(EPage::GenericPopup) || !agent->HasPendingActionRequest(); },
+                               120))
+                return true;
             Gap("Ondrel discard");
             agent->InvokeSelectActionCallback(bank->GetDiscardOndrelAction());
             return true;
@@ -725,9 +754,33 @@ bool HumanDriver::UseActionRow(const std::string& row, PlayerAction* action)
     return Click(row + "/UseButton");
 }
 
+bool HumanDriver::UseCardAction(BlueCardPlayerAction* action)
+{
+    // The tray's count opens and closes the pop-up: pressed only while it is closed.
+    if (!IsOpen(EPage::CardActionsPopup) && !Click("HUDPage/PlayerTray/CardActions")) return false;
+    if (!m_Ui.WaitUntil([] { return IsOpen(EPage::CardActionsPopup); }, 120)) return false;
+    const std::string row = "Action_" + std::to_string(action->CardID());
+    if (!Click(row + "/UseButton")) return false;
+    // A cost that other resources may pay opens the payment panel on the first press: the AI's amounts go in and a
+    // second press uses the action.
+    engine::GameObject* object = m_Ui.Find(row);
+    auto* element = object ? object->GetComponent<UI::CardActionElement>() : nullptr;
+    if (!element || !element->IsDecreasingCost()) return true;
+    ++m_Ways["a card action paid partly with other resources"];
+    if (!PayAsTheAIDoes(action)) Gap("the payment of card action " + std::to_string(action->CardID()));
+    return Click(row + "/UseButton");
+}
+
 bool HumanDriver::PayAsTheAIDoes(PlayerAction* action)
 {
+    // The payment the AI recorded: on the action's event, or on the part that pays (a card action's spending).
     GameActionEventPtr event = action ? action->GetActionEvent() : nullptr;
+    if (action && !(event && event->ResourcesToSpend && !event->ResourcesToSpend->empty()))
+        if (PlayerAction* paying = action->FindPlayerActionRecursive([](PlayerAction& part) {
+                GameActionEventPtr own = part.GetActionEvent();
+                return own && own->ResourcesToSpend && !own->ResourcesToSpend->empty();
+            }))
+            event = paying->GetActionEvent();
     bool exact = true;
     for (EResourceType type : {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat,
                                EResourceType::Microbe, EResourceType::Floater}) {
@@ -886,9 +939,11 @@ bool HumanDriver::HandleAction(int seat)
         made = Trade(seat, trade);
         if (!made) Gap("Hestrel trade");
     } else if (auto* blue = dynamic_cast<BlueCardPlayerAction*>(choice)) {
-        made =
-            Click("HUDPage/PlayerTray/CardActions") && Click("Action_" + std::to_string(blue->CardID()) + "/UseButton");
-        if (!made) Gap("card action");
+        made = UseCardAction(blue);
+        if (!made) {
+            Shot("gap-card-action");
+            Gap("card action " + std::to_string(blue->CardID()) + WhyNoUseButton(*game, seat, blue));
+        }
     } else {
         Gap("action " + choice->ClassName());
     }
