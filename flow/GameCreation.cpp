@@ -5,6 +5,7 @@
 #include "saves/OnlineGameParameters.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/RemoteSeatAgent.h"
+#include "foundation/ListExtension.h"
 #include "foundation/Log.h"
 #include "model/GameState.h"
 
@@ -74,7 +75,15 @@ void SeatPlayers(QV_GameInfo& table, const GameSetup& setup)
         }
     }
     EnsureLog(table);
-    table.SetNextPlayers(table.GetPlayersLocalIDs());
+    table.SetNextPlayers(StartingOrder(setup.Players, table.GameSeed, setup.ShufflePlayers));
+}
+
+std::vector<int> StartingOrder(int seats, int seed, bool shuffle)
+{
+    std::vector<int> order;
+    for (int seat = 1; seat <= seats; ++seat) order.push_back(seat);
+    if (shuffle) QVD::ListExtension::Shuffle(order, seed);
+    return order;
 }
 
 bool SeatOnlineTable(QV_GameInfo& table, const GameConfigurationData& record,
@@ -117,8 +126,9 @@ void LocalGameCreation::CreateGame(const GameSetup& setup, GameCreationDone done
         GameTables::ApplySetup(*m_Table, setup);
         GameTables::SeatPlayers(*m_Table, setup);
         GameConfigurationData configuration;
-        configuration.FirstPlayer = 1;
-        configuration.PlayerOrder = m_Table->GetPlayersLocalIDs();
+        const auto& next = m_Table->GameState->Base()->NextPlayers;
+        if (next) configuration.PlayerOrder.assign(next->begin(), next->end());
+        configuration.FirstPlayer = configuration.PlayerOrder.empty() ? 1 : configuration.PlayerOrder.front();
         if (auto bytes = m_Table->GetGameInfoByteData()) configuration.GameInfoData = *bytes;
         result.Ok = true;
         result.Configuration = std::move(configuration);

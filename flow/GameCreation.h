@@ -49,7 +49,8 @@ struct GameSetup {
     std::int32_t MinKarma = 0;
     std::int32_t MinRank = 0;
     std::int32_t TurnTimeout = 0;
-    // Online only: the order in which the seats play is shuffled with the game seed (the seats stay as they are).
+    // The order in which the seats play is shuffled with the game seed (the seats stay as they are), so the first
+    // player of a local or online game is drawn with the seed; off, seat 1 plays first and the others follow.
     bool ShufflePlayers = false;
     // Online only: the accounts (their web ids) invited to the seats after the creator's; a private game with
     // invitees is engaged with them and starts once they all accepted.
@@ -80,8 +81,12 @@ public:
 namespace GameTables {
 // The table's game settings from a set-up (variant, map, expansions, seed).
 void ApplySetup(QV_GameInfo& table, const GameSetup& setup);
-// Seats 1 to n: the human seat for a human, every other seat for the AI at its level.
+// Seats 1 to n: the human seat for a human, every other seat for the AI at its level; the next players are the
+// starting order below.
 void SeatPlayers(QV_GameInfo& table, const GameSetup& setup);
+// The order in which seats 1 to `seats` play the first generation: in seat order, or shuffled with `seed` (the
+// seeded list shuffle every client replays alike) when the set-up asks for it.
+std::vector<int> StartingOrder(int seats, int seed, bool shuffle);
 // The table of an online game: the settings of its record, one seat per server player; the local user's seat is
 // played by its AI when `autoplay` is set, every other seat takes its moves from the server. False, with the
 // table untouched, when the record's settings do not decode.

@@ -186,8 +186,16 @@ TEST(SimStats, WhatTheOrderOfPlayGaveEachSeatIsSummedAndPrinted)
         record.Seats[1].Opened = 3;
         record.Seats[1].FirstPlacement = game == 1;
         record.Seats[1].Awards = 1;
+        // The seats take turns at playing first.
+        record.Seats[0].Position = game == 0 ? 1 : 2;
+        record.Seats[1].Position = game == 0 ? 2 : 1;
         stats.Add(record);
     }
+    // Seat 1 won both games, once from each place: the places won alike.
+    ASSERT_EQ(stats.ByPosition().size(), 2u);
+    EXPECT_EQ(stats.ByPosition().at(1).Games, 2);
+    EXPECT_DOUBLE_EQ(stats.ByPosition().at(1).Wins, 1.0);
+    EXPECT_DOUBLE_EQ(stats.ByPosition().at(2).Wins, 1.0);
     EXPECT_EQ(stats.OrderBySeat().at(1).Opened, 10);
     EXPECT_EQ(stats.OrderBySeat().at(2).FirstPlacements, 1);
     EXPECT_EQ(stats.OrderBySeat().at(1).Milestones, 4);
@@ -201,6 +209,8 @@ TEST(SimStats, WhatTheOrderOfPlayGaveEachSeatIsSummedAndPrinted)
     // Seat 1 won both games: a spread of 1 between two seats over two games is within chance.
     EXPECT_NE(text.str().find("seat spread: 1.000 (chance of a spread this uneven between even seats 0.157)"),
               std::string::npos)
+        << text.str();
+    EXPECT_NE(text.str().find("order of play (place in the first generation):\n  1: "), std::string::npos)
         << text.str();
 }
 
@@ -257,6 +267,7 @@ TEST(SimStats, RecordsRoundTripThroughJsonAndAggregateAlike)
     game.Seats[0].FirstPlacement = true;
     game.Seats[1].Milestones = 2;
     game.Seats[1].Awards = 1;
+    game.Seats[1].Position = 1;
     SimGameRecord read;
     std::string error;
     ASSERT_TRUE(SimRecordFromJson(SimRecordJson(game), read, error)) << error;
@@ -270,6 +281,7 @@ TEST(SimStats, RecordsRoundTripThroughJsonAndAggregateAlike)
     EXPECT_TRUE(read.Seats[0].FirstPlacement);
     EXPECT_EQ(read.Seats[1].Milestones, 2);
     EXPECT_EQ(read.Seats[1].Awards, 1);
+    EXPECT_EQ(read.Seats[1].Position, 1);
     // A record written before the order-of-play counts reads with none.
     ASSERT_TRUE(
         SimRecordFromJson(R"({"seed":1,"passed":true,"failure":"","generations":1,"decisions":1,"seconds":1,)"
@@ -277,6 +289,7 @@ TEST(SimStats, RecordsRoundTripThroughJsonAndAggregateAlike)
                           read, error))
         << error;
     EXPECT_EQ(read.Seats[0].Opened, 0);
+    EXPECT_EQ(read.Seats[0].Position, 0);
 
     const SimGameRecord stall = Failed(8, "stall in phase Action after 30 events");
     ASSERT_TRUE(SimRecordFromJson(SimRecordJson(stall), read, error)) << error;

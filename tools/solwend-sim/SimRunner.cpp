@@ -114,6 +114,7 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     setup.Hestrel = m_Options.Hestrel;
     setup.Draft = m_Options.Draft;
     setup.Seed = seed;
+    setup.ShufflePlayers = m_Options.ShuffleSeats;
     GameTables::ApplySetup(info, setup);
     const std::vector<EAILevel> levels = SeatLevels(seed);
     for (int position = 1; position <= m_Options.Players; ++position) {
@@ -124,7 +125,9 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
         if (QV_Player* seat = info.GetPlayerWithLocalId(position); seat && seat->AIAgent())
             seat->AIAgent()->PlaysAsPerson = person;
     }
-    info.SetNextPlayers(info.GetPlayersLocalIDs());
+    const std::vector<int> startingOrder =
+        GameTables::StartingOrder(m_Options.Players, info.GameSeed, setup.ShufflePlayers);
+    info.SetNextPlayers(startingOrder);
     const int storedEvents = [&] {
         if (!storedLog) return 0;
         std::string error;
@@ -267,6 +270,8 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
                 seat.FirstPlacement = played.FirstPlacement;
                 seat.Milestones = played.Milestones;
                 seat.Awards = played.Awards;
+                const auto place = std::find(startingOrder.begin(), startingOrder.end(), seat.Seat);
+                seat.Position = place == startingOrder.end() ? 0 : static_cast<int>(place - startingOrder.begin()) + 1;
                 seat.Winner = std::find(result.WinnerSeats.begin(), result.WinnerSeats.end(), seat.Seat) !=
                               result.WinnerSeats.end();
                 result.Seats.push_back(seat);
@@ -431,7 +436,8 @@ std::string SimSettingsJson(const SimOptions& options, int seed)
                                      {"ondrel", options.Ondrel},
                                      {"drovia", options.Drovia},
                                      {"hestrel", options.Hestrel},
-                                     {"draft", options.Draft}};
+                                     {"draft", options.Draft},
+                                     {"shuffleSeats", options.ShuffleSeats}};
     return settings.dump();
 }
 
@@ -470,6 +476,9 @@ bool SimSettingsFromJson(const std::string& text, SimOptions& options, int& seed
     flag("drovia", parsed.Drovia);
     flag("hestrel", parsed.Hestrel);
     flag("draft", parsed.Draft);
+    // Settings written before the order of play could be drawn played in seat order.
+    parsed.ShuffleSeats = false;
+    if (settings.contains("shuffleSeats")) flag("shuffleSeats", parsed.ShuffleSeats);
     const auto map = Orvo::EnumInfo<EBoardType>::Parse(name("map"));
     const auto variant = Orvo::EnumInfo<EGameVariant>::Parse(name("variant"));
     parsed.Levels.clear();

@@ -37,6 +37,9 @@ struct SimOptions {
     bool Drovia = false;
     bool Hestrel = false;
     bool Draft = false;
+    // The order of play is drawn with the seed, as the creation pages draw a local or online game's; off, seat 1
+    // plays first and the others follow in seat order.
+    bool ShuffleSeats = false;
     std::filesystem::path Assets;
     // Where the event logs go; none when empty.
     std::filesystem::path LogDir;

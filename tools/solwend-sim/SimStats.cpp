@@ -141,6 +141,13 @@ void SimStats::Add(const SimGameRecord& game)
             tally->FairWins += fair;
             tally->ScoreSum += seat.Score;
         }
+        if (seat.Position > 0) {
+            Tally& place = m_ByPosition[seat.Position];
+            ++place.Games;
+            place.Wins += win;
+            place.FairWins += fair;
+            place.ScoreSum += seat.Score;
+        }
         SeatOrder& order = m_OrderBySeat[seat.Seat];
         order.Opened += seat.Opened;
         order.FirstPlacements += seat.FirstPlacement ? 1 : 0;
@@ -210,6 +217,11 @@ void SimStats::Print(std::ostream& out) const
                       "  seat spread: %.3f (chance of a spread this uneven between even seats %.3f%s)", SeatSpread(),
                       SeatEvennessP(), SeatEvennessP() < 0.05 ? "  UNEVEN" : "");
         out << line << "\n";
+        if (!m_ByPosition.empty()) {
+            out << "order of play (place in the first generation):\n";
+            for (const auto& [place, tally] : m_ByPosition)
+                out << "  " << place << ": " << TallyText("games", tally) << "\n";
+        }
         std::snprintf(line, sizeof line, "winning score: mean %.1f, range %d-%d; mean generations %.1f",
                       MeanWinningScore(), m_MinWinningScore, m_MaxWinningScore, MeanGenerations());
         out << line << "\n";
@@ -239,7 +251,8 @@ std::string SimRecordJson(const SimGameRecord& game)
                          {"opened", seat.Opened},
                          {"first_placement", seat.FirstPlacement},
                          {"milestones", seat.Milestones},
-                         {"awards", seat.Awards}});
+                         {"awards", seat.Awards},
+                         {"position", seat.Position}});
     }
     const nlohmann::json record = {{"seed", game.Seed},
                                    {"passed", game.Passed},
@@ -327,6 +340,11 @@ bool SimRecordFromJson(const std::string& line, SimGameRecord& game, std::string
             seat.Milestones = item->get<int>();
             if (!field(entry, "awards", integer, item)) return false;
             seat.Awards = item->get<int>();
+        }
+        // Records written before the order of play was drawn have no place.
+        if (entry.contains("position")) {
+            if (!field(entry, "position", integer, item)) return false;
+            seat.Position = item->get<int>();
         }
         parsed.Seats.push_back(seat);
     }

@@ -25,6 +25,8 @@ struct SimSeatRecord {
     bool FirstPlacement = false;
     int Milestones = 0;
     int Awards = 0;
+    // Its place in the first generation's order of play (1 plays first; 0 when not known).
+    int Position = 0;
 };
 
 struct SimGameRecord {
@@ -77,6 +79,8 @@ public:
     const std::map<ECorporationType, Tally>& ByCorporation() const { return m_ByCorporation; }
     const std::map<EAILevel, Tally>& ByLevel() const { return m_ByLevel; }
     const std::map<int, Tally>& BySeat() const { return m_BySeat; }
+    // Per place in the first generation's order of play, of the games that know it.
+    const std::map<int, Tally>& ByPosition() const { return m_ByPosition; }
     // Mean seats per passed game; the fair win rate of a corporation is its inverse.
     double MeanSeats() const { return m_Passed > 0 ? static_cast<double>(m_SeatGames) / m_Passed : 0.0; }
     double MeanWinningScore() const { return m_Passed > 0 ? static_cast<double>(m_WinningScoreSum) / m_Passed : 0.0; }
@@ -115,6 +119,7 @@ private:
     std::map<ECorporationType, Tally> m_ByCorporation;
     std::map<EAILevel, Tally> m_ByLevel;
     std::map<int, Tally> m_BySeat;
+    std::map<int, Tally> m_ByPosition;
     std::map<int, SeatOrder> m_OrderBySeat;
 };
 

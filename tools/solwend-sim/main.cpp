@@ -136,6 +136,8 @@ void DeclareOptions(ArgumentParser& args, CommandLine& c)
                 })
         .Flag("--rotate-levels|-RotateLevels", c.options.RotateLevels,
               "shift the per-seat levels by the seed, so every level sits in every seat as often")
+        .Flag("--shuffle-seats|-ShuffleSeats", c.options.ShuffleSeats,
+              "draw the order of play with the seed, as the creation pages do; without it seat 1 plays first")
         .Int("--seed|-Seed", c.options.Seed, 0, std::numeric_limits<int>::max(), "S", "seed of the first game")
         .Int("--games|-Games", c.options.Games, 1, 1'000'000, "K", "games, with seeds S, S+1, ...")
         .Option(
