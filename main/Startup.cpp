@@ -317,6 +317,16 @@ void InstallLoadingStill()
     };
 }
 
+// A screen-sized still is held only while the loading page shows it: the page stays made once hidden, and makes
+// a new still each time it shows again.
+void ReleaseLoadingStillsWhenHidden(UI::UIManager& pages)
+{
+    pages.OnPagePoped.Subscribe([](EPage page) {
+        if (page != EPage::LoadingPage || !UI::LoadingPage::ReleaseFrame) return;
+        for (const char* id : {"LoadingPage/Still0", "LoadingPage/Still1"}) UI::LoadingPage::ReleaseFrame(id);
+    });
+}
+
 }  // namespace
 
 engine::GameObject* BuildApplicationManager()
@@ -358,6 +368,7 @@ engine::GameObject* BuildApplicationManager()
     canvas->GetTransform()->SetParent(root->GetTransform(), false);
     auto* pages = canvas->GetGameObject()->AddComponent<UI::UIManager>();
     pages->UseRegisteredPages();
+    ReleaseLoadingStillsWhenHidden(*pages);
     engine::UiFactory::CreateEventSystem()->GetTransform()->SetParent(root->GetTransform(), false);
 
     engine::GameObject* scenesObject = engine::GameObject::Create("ScenesManager", root->GetTransform());

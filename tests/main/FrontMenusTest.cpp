@@ -366,6 +366,31 @@ TEST_F(FrontMenusTest, TheQualityLevelChosenInTheOptionsDecidesHowScaledPictures
     EXPECT_GT(options->VersionTxt->GetRectTransform()->GetRect().height, 40.f);
 }
 
+// The loading page shows a still of the last frame while it is up; the still's screen-sized picture goes with
+// the page, and the page shown again makes a new one.
+TEST_F(FrontMenusTest, TheLoadingPagesStillIsHeldOnlyWhileThePageIsUp)
+{
+    ASSERT_TRUE(engine::Display::OpenOffscreen(640, 360));
+    struct Close {
+        ~Close() { engine::Display::Close(); }
+    } close;
+    ASSERT_TRUE(StartToMainMenu());
+    engine::Renderer* renderer = engine::Display::GetRenderer();
+    ASSERT_NE(renderer, nullptr);
+    const auto stills = [renderer] {
+        return int(renderer->HasSprite("LoadingPage/Still0")) + int(renderer->HasSprite("LoadingPage/Still1"));
+    };
+    UI::UIManager* pages = UI::UIManager::Instance();
+    for (int shown = 0; shown < 2; ++shown) {
+        pages->Push(EPage::LoadingPage, false, nullptr);
+        ASSERT_TRUE(Pump([] { return InStack(EPage::LoadingPage); }));
+        EXPECT_EQ(stills(), 1) << "shown " << shown;
+        pages->Pop(EPage::LoadingPage);
+        driver->Step();
+        EXPECT_EQ(stills(), 0) << "hidden " << shown;
+    }
+}
+
 TEST_F(FrontMenusTest, TheSplashIsSkippedByAKeyOrAClickOnlyOnceItsLastPartHasBegun)
 {
     const auto key = [this] {
