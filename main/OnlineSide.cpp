@@ -71,10 +71,10 @@ bool AttachOnlineSide(const OnlineSide& side)
     UI::GameLauncher::OnlineManager = side.Manager;
     UI::ServerBrowserPage::Lobby = side.Lobby;
     UI::InvitePopupPage::AnswerInvite = [handler](std::int64_t gameId, bool accept) {
-        handler->AnswerInvite(gameId, accept);
+        handler->Invitations().AnswerInvite(gameId, accept);
     };
     UI::InvitePopupPage::RequeueInvitation = [handler](const Fennick::CorvaneModule::StatusReport& game) {
-        handler->InviteGameList().push_back(game);
+        handler->Invitations().InviteGameList().push_back(game);
     };
     return true;
 }
@@ -384,7 +384,7 @@ void ProgramOnline::BeginPlay()
             m_TimedOut = true;
             QuitPlay("this seat ran out of time");
         });
-    m_AbortedToken = handler.GameAborted.Subscribe([this](std::int64_t gameId) {
+    m_AbortedToken = handler.Lifecycle().GameAborted.Subscribe([this](std::int64_t gameId) {
         if (!m_GameId || gameId != *m_GameId) return;
         m_Aborted = true;
         if (IOnlinePages* pages = IOnlinePages::Instance())
@@ -406,7 +406,7 @@ void ProgramOnline::BeginPlay()
         }
         std::vector<online::protocol::SeatResult> ordered;
         for (const auto& seat : winners) ordered.push_back({seat.Seat, seat.Points, seat.Credits});
-        m_Services->Handler().GameOver(ordered, [this] { m_GameOverSent = true; });
+        m_Services->Handler().Lifecycle().GameOver(ordered, [this] { m_GameOverSent = true; });
     };
 }
 
@@ -426,7 +426,7 @@ void ProgramOnline::EndPlay(bool backToLobby)
         handler.ServerLogMerged.Unsubscribe(m_MergedToken);
         handler.SeatTakenOver.Unsubscribe(m_TakenToken);
         handler.PlayerReplaced.Unsubscribe(m_ReplacedToken);
-        handler.GameAborted.Unsubscribe(m_AbortedToken);
+        handler.Lifecycle().GameAborted.Unsubscribe(m_AbortedToken);
         OnlineGameCreation& creation = m_Services->Session().Creation();
         const bool current = m_GameId && creation.GetPersistence().IsCurrentGame(*m_GameId);
         if (m_Observing && m_GameId) m_Services->Lobby().StopObserveGame({}, *m_GameId);

@@ -27,7 +27,7 @@ OnlineGameCreation::OnlineGameCreation(LobbyWorkflow& lobby, GameWorkflow& games
     m_CreatedToken =
         m_Games.GameCreated.Subscribe([this](const async::GameCreatedRequest& push) { OnGameCreated(push); });
     // An aborted game is over for its players: back to the lobby.
-    m_AbortedToken = m_Handler.GameAborted.Subscribe([this](std::int64_t gameId) {
+    m_AbortedToken = m_Handler.Lifecycle().GameAborted.Subscribe([this](std::int64_t gameId) {
         if (!m_Persistence.IsCurrentGame(gameId)) return;
         m_Persistence.SetCurrentGameDetails(nullptr);
         m_InLobbyGame = false;
@@ -40,7 +40,7 @@ OnlineGameCreation::OnlineGameCreation(LobbyWorkflow& lobby, GameWorkflow& games
 OnlineGameCreation::~OnlineGameCreation()
 {
     m_Games.GameCreated.Unsubscribe(m_CreatedToken);
-    m_Handler.GameAborted.Unsubscribe(m_AbortedToken);
+    m_Handler.Lifecycle().GameAborted.Unsubscribe(m_AbortedToken);
 }
 
 void OnlineGameCreation::OnGameCreated(const async::GameCreatedRequest& created)
@@ -61,7 +61,7 @@ void OnlineGameCreation::OnGameCreated(const async::GameCreatedRequest& created)
     }
     m_Started = StartedLobbyGame{created.details(), created.local_player_id()};
     Orvo::Log::Info(Orvo::Format("Lobby game {0} started, seat {1}", gameId, created.local_player_id()), kTag);
-    if (!m_Handler.GameStartEvent.Empty()) m_Handler.GameStartEvent.Raise(gameId, *record);
+    if (!m_Handler.Lifecycle().GameStartEvent.Empty()) m_Handler.Lifecycle().GameStartEvent.Raise(gameId, *record);
 }
 
 void OnlineGameCreation::EnterLobbyAgain()
@@ -186,11 +186,11 @@ void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& passwo
     // A game under way that the user can still enter is taken up as the server reports it, and so is a finished
     // game whose outcome the user's seat has not seen yet (the outcome is then confirmed); any other goes through
     // the lobby, which says why it cannot be joined.
-    const async::StatusReport* started = m_Handler.GetStartedGameStatusReport(gameId);
+    const async::StatusReport* started = m_Handler.Started().GetStartedGameStatusReport(gameId);
     std::int32_t outcomeSeat = -1;
     if (!started && m_Handler.ConnectedPlayer()) {
         const std::int32_t me = m_Handler.ConnectedPlayer()->w_w_w_id;
-        for (const auto& report : m_Handler.StartedReports())
+        for (const auto& report : m_Handler.Started().StartedReports())
             if (report.game_id() == gameId && report.status() == async::OUTCOME && me &&
                 ScalableServerHelper::CanBeResumed(report, me)) {
                 started = &report;
@@ -206,7 +206,7 @@ void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& passwo
         if (result.Ok) {
             // A real-time game is resumed on the server before the user looks at it.
             if (report.configuration().game_mode() == async::GameConfiguration::SYNCHRONOUS)
-                m_Handler.ResumeSynchronousGame(gameId);
+                m_Handler.Lifecycle().ResumeSynchronousGame(gameId);
             m_Persistence.SetCurrentStatusReport(&report);
         } else {
             result.Error = "unreadable game";

@@ -23,7 +23,7 @@ OnlineSession::OnlineSession(const Options& options) : m_Events(options.Events)
     if (!localize) localize = [](const std::string& key) { return LocalizationInterface::GetLocalizedText(key); };
     handler.AttachSocial(*m_General, *m_Lobby, *m_Chat, localize);
     m_Creation = std::make_unique<OnlineGameCreation>(*m_Lobby, *m_Games, handler, options.DataSet);
-    handler.SetGameCreation(m_Creation.get());
+    handler.Lifecycle().SetGameCreation(m_Creation.get());
     if (ScalableServerLog* log = m_Server.GetScalableServerLog()) log->ListenToLobby(*m_Lobby);
     if (!options.OnlineContent.empty()) m_Manager->LoadConnectionStateMachine(options.OnlineContent);
 }
@@ -31,7 +31,7 @@ OnlineSession::OnlineSession(const Options& options) : m_Events(options.Events)
 OnlineSession::~OnlineSession()
 {
     if (ScalableServerLog* log = m_Server.GetScalableServerLog()) log->StopListeningToLobby();
-    m_Manager->GetServerConnectionHandler().SetGameCreation(nullptr);
+    m_Manager->GetServerConnectionHandler().Lifecycle().SetGameCreation(nullptr);
     m_Creation.reset();
     m_Manager.reset();
     m_Presences.reset();

@@ -65,14 +65,6 @@ bool SameEvent(const IEvent& a, const IEvent& b)
 
 void LogDebug(std::string_view text) { Orvo::Log::Message(Orvo::Log::Verbosity::DEBUG, text, &kTag, nullptr); }
 
-// An answered poll ends the running game's wait for one.
-void ClearPollWait()
-{
-    GameManager* games = GameManager::Instance();
-    QV_Game* game = games ? games->Game() : nullptr;
-    if (game && game->GetOnlineSynchronization()) game->GetOnlineSynchronization()->waitingForPussycat = false;
-}
-
 std::string Describe(const IEvent& event)
 {
     return Orvo::Format("{0} ProxyPlayerID: {1} Time: {2}", event.GetPlayerLocalID(), event.GetProxyPlayerLocalID(),
@@ -86,9 +78,9 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
     : m_Connection(connection), m_Authentication(authentication), m_Games(games)
 {
     const auto reports = m_Games.StatusReportsReceived.Subscribe(
-        [this](const async::GameStatusReportRequest& list) { OnReports(list); });
+        [this](const async::GameStatusReportRequest& list) { m_StartedGames.OnReports(list); });
     const auto single = m_Games.GameReportReceived.Subscribe(
-        [this](const async::GameStatusReportRequest& answer) { OnGameReport(answer); });
+        [this](const async::GameStatusReportRequest& answer) { m_StartedGames.OnGameReport(answer); });
     const auto required = m_Games.ActionRequired.Subscribe(
         [this](const async::ActionRequiredRequest& request) { OnActionRequired(request); });
     const auto updated = m_Games.GameStateUpdated.Subscribe([this](const async::GameStateUpdatedRequest& request) {
@@ -100,15 +92,15 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
             m_ConnectedPlayer = ToRecord(*player);
             m_Social.ConnectedSeatPlayer()->SetVyqPlayer(m_ConnectedPlayer);
         }
-        GetStartedGameList();
+        m_StartedGames.GetStartedGameList();
         if (!Authenticated.Empty()) Authenticated.Raise();
     });
     const auto failed = m_Authentication.FailedToAuthenticate.Subscribe([this] { m_ConnectedPlayer.reset(); });
     const auto deauthenticated = m_Authentication.DeAuthenticated.Subscribe([this] { OnDeAuthenticated(); });
-    const auto created =
-        m_Games.GameCreated.Subscribe([this](const async::GameCreatedRequest& push) { OnGameCreated(push); });
-    const auto forfeited =
-        m_Games.GameForfeited.Subscribe([this](const async::GameForfeitedRequest& push) { OnPlayerForfeit(push); });
+    const auto created = m_Games.GameCreated.Subscribe(
+        [this](const async::GameCreatedRequest& push) { m_Lifecycle.OnGameCreated(push); });
+    const auto forfeited = m_Games.GameForfeited.Subscribe(
+        [this](const async::GameForfeitedRequest& push) { m_Lifecycle.OnPlayerForfeit(push); });
     const auto error = m_Connection.Subscribe<async::ErrorRequest>(
         [this](const async::ErrorRequest& request, std::int64_t) { OnError(request); });
     m_Unsubscribe.push_back([this, deauthenticated, created, forfeited, error] {
@@ -121,8 +113,8 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
         m_Games.PlayerTimedOut.Subscribe([this](const async::PlayerTimeoutRequest& push) { OnPlayerTimeout(push); });
     const auto replaced =
         m_Games.PlayerReplaced.Subscribe([this](const async::PlayerReplacedRequest& push) { OnPlayerReplaced(push); });
-    const auto aborted =
-        m_Games.GameAborted.Subscribe([this](const async::GameAbortedRequest& push) { OnGameAborted(push); });
+    const auto aborted = m_Games.GameAborted.Subscribe(
+        [this](const async::GameAbortedRequest& push) { m_Lifecycle.OnGameAborted(push); });
     const auto presences = m_Games.PresenceDidChange.Subscribe(
         [this](const std::map<std::int32_t, GameWorkflow::Presence>& changes) { OnSeatPresences(changes); });
     const auto clientData =
@@ -149,27 +141,6 @@ ServerConnectionHandler::~ServerConnectionHandler()
     for (auto& unsubscribe : m_Unsubscribe) unsubscribe();
 }
 
-void ServerConnectionHandler::RequestGameNews(std::int64_t gameId) { m_Games.GetStartedGames(gameId, nullptr); }
-
-void ServerConnectionHandler::GameOver(const std::vector<online::protocol::SeatResult>& ordered,
-                                       std::function<void()> done)
-{
-    if (!m_CurrentGame) return;
-    const std::vector<com::quillory::FinalScore> scores = online::protocol::BuildFinalScores(ordered);
-    std::string order, places;
-    for (const auto& seat : ordered) order += Orvo::Format("Player {0} is {1}", seat.PlayerId, seat.Points);
-    for (const auto& score : scores)
-        places += Orvo::Format("Player {0}, GameRank:{1}, GameScore:{2}", score.player_id(), score.game_rank(),
-                               static_cast<int>(score.game_score()));
-    Orvo::Log::Info("Game over. Ended with players order : " + order + " \nand Final Scores : " + places, kTag);
-    const std::int64_t gameId = *m_CurrentGame;
-    const std::int32_t seat = m_MySeat;
-    m_Games.GameOver(gameId, scores, [this, gameId, seat, done](GameWorkflow::Error) {
-        m_Games.GameOutcomeConfirmation(gameId, seat);
-        if (done) done();
-    });
-}
-
 void ServerConnectionHandler::SetCurrentGame(::QV_GameInfo* table, std::optional<std::int64_t> gameId)
 {
     m_Table = table;
@@ -184,103 +155,22 @@ bool ServerConnectionHandler::IsAuthenticated() const
 std::optional<GameConfiguration> ServerConnectionHandler::CurrentGameConfiguration() const
 {
     if (!m_CurrentGame) return std::nullopt;
-    for (const FlowReport& report : m_Started)
+    for (const FlowReport& report : m_StartedGames.m_Started)
         if (report.gameId == *m_CurrentGame) return report.configuration;
     return std::nullopt;
-}
-
-FlowReport* ServerConnectionHandler::FindStartedGame(std::int64_t gameId)
-{
-    for (FlowReport& report : m_Started)
-        if (report.gameId == gameId) return &report;
-    return nullptr;
 }
 
 void ServerConnectionHandler::Update(std::chrono::steady_clock::time_point now)
 {
     if (m_Table) m_Table->UpdateCurrentPlayerClock();
     if (m_General) {
-        CheckPendingGameInvite();
-        CheckStartedInviteGame();
+        m_Invitations.CheckPendingGameInvite();
+        m_Invitations.CheckStartedInviteGame();
     }
-    if (!IsAuthenticated() || m_ListAsked || m_LastPoll > m_LastList) return;
-    if (now < m_LastPoll + kWhatsNewPussycatDelay) return;
-    GetStartedGameList();
-}
-
-void ServerConnectionHandler::GetStartedGameList()
-{
-    // One poll at a time: the next goes out once this one is answered.
-    if (m_ListAsked || !IsAuthenticated()) return;
-    m_ListAsked = true;
-    m_LastPoll = std::chrono::steady_clock::now();
-    m_Games.GetStartedGames(std::nullopt, [this](GameWorkflow::Error) { m_ListAsked = false; });
-}
-
-bool ServerConnectionHandler::CanConnectedPlayerJoinGame(const async::StatusReport& report) const
-{
-    if (report.status() != async::IN_PROGRESS) return false;
-    if (m_CurrentGame && *m_CurrentGame == report.game_id()) return false;
-    if (!m_ConnectedPlayer) return true;
-    const std::int32_t me = m_ConnectedPlayer->w_w_w_id;
-    auto isMine = [&](std::int32_t seat) {
-        for (const auto& player : report.players())
-            if (player.id() == seat && player.w_w_w_id() == me) return true;
-        return false;
-    };
-    return std::none_of(report.forfeiters().begin(), report.forfeiters().end(), isMine) &&
-           std::none_of(report.timed_out_players().begin(), report.timed_out_players().end(), isMine);
-}
-
-const async::StatusReport* ServerConnectionHandler::GetStartedGameStatusReport(std::int64_t gameId) const
-{
-    for (const auto& report : m_Joinable)
-        if (report.game_id() == gameId) return &report;
-    return nullptr;
-}
-
-void ServerConnectionHandler::RefillJoinable()
-{
-    m_Joinable.clear();
-    for (const auto& report : m_Reports)
-        if (CanConnectedPlayerJoinGame(report)) m_Joinable.push_back(report);
-}
-
-void ServerConnectionHandler::OnReports(const async::GameStatusReportRequest& reports)
-{
-    ClearPollWait();
-    if (m_General) ScanInvitations(reports);
-    ConfirmGamesOfAnotherVersion(reports);
-    m_Reports.assign(reports.reports().begin(), reports.reports().end());
-    RefillJoinable();
-    m_HasPreviousList = true;
-    m_LastList = std::chrono::steady_clock::now();
-    m_Started.clear();
-    for (const auto& report : reports.reports()) {
-        m_Started.push_back(ToRecord(report));
-        if (m_CurrentGame && report.game_id() == *m_CurrentGame) m_TurnIndex = report.turn_index();
-    }
-    if (!StartedGameListReceived.Empty()) StartedGameListReceived.Raise();
-    ResyncCurrentGame(reports);
-}
-
-void ServerConnectionHandler::OnGameReport(const async::GameStatusReportRequest& answer)
-{
-    ClearPollWait();
-    ConfirmGamesOfAnotherVersion(answer);
-    // One game's news: its entry in the lists is brought up to date, the other games stay as they were.
-    for (const auto& report : answer.reports()) {
-        auto kept = std::find_if(m_Reports.begin(), m_Reports.end(),
-                                 [&report](const async::StatusReport& r) { return r.game_id() == report.game_id(); });
-        if (kept != m_Reports.end()) *kept = report;
-        else m_Reports.push_back(report);
-        if (FlowReport* started = FindStartedGame(report.game_id())) *started = ToRecord(report);
-        else m_Started.push_back(ToRecord(report));
-        if (m_CurrentGame && report.game_id() == *m_CurrentGame) m_TurnIndex = report.turn_index();
-    }
-    RefillJoinable();
-    if (!StartedGameListReceived.Empty()) StartedGameListReceived.Raise();
-    ResyncCurrentGame(answer);
+    if (!IsAuthenticated() || m_StartedGames.m_ListAsked || m_StartedGames.m_LastPoll > m_StartedGames.m_LastList)
+        return;
+    if (now < m_StartedGames.m_LastPoll + kWhatsNewPussycatDelay) return;
+    m_StartedGames.GetStartedGameList();
 }
 
 void ServerConnectionHandler::ResyncCurrentGame(const async::GameStatusReportRequest& reports)
@@ -291,7 +181,7 @@ void ServerConnectionHandler::ResyncCurrentGame(const async::GameStatusReportReq
         m_Connection.ReceivedGameStatusReportToResync(report);
         // The server's log may hold moves whose push this client missed (not yet in the game, or offline).
         MergeServerLog(report.game_id(), report.data());
-        if (const FlowReport* current = FindStartedGame(report.game_id())) {
+        if (const FlowReport* current = m_StartedGames.FindStartedGame(report.game_id())) {
             if (!StatusReportToResyncReceived.Empty()) StatusReportToResyncReceived.Raise(*current);
         }
     }
@@ -332,7 +222,7 @@ void ServerConnectionHandler::OnActionRequired(const async::ActionRequiredReques
     LogDebug(Orvo::Format("Received Start turn for player {0}",
                           required.next_player_ids_size() ? required.next_player_ids(0) : -1));
     m_TurnIndex = required.turn_index();
-    if (FlowReport* report = FindStartedGame(required.game_id())) {
+    if (FlowReport* report = m_StartedGames.FindStartedGame(required.game_id())) {
         // The seat asked is this user's own, or a seat this client plays for a player who ran out of time.
         report->activePlayer = required.next_player_ids_size() ? required.next_player_ids(0) : m_MySeat;
         report->turnId = report->activePlayer;
@@ -351,7 +241,7 @@ void ServerConnectionHandler::OnPlayerTimeout(const async::PlayerTimeoutRequest&
     LogDebug("NextPlayers ==" + next);
     // This client commits the AI's moves for that seat from now on.
     if (m_Table) m_Table->ReplacePlayerByAI(timeout.offender_id());
-    if (FlowReport* report = FindStartedGame(timeout.game_id())) {
+    if (FlowReport* report = m_StartedGames.FindStartedGame(timeout.game_id())) {
         report->activePlayer = timeout.offender_id();
         if (std::find(report->timedOutPlayers.begin(), report->timedOutPlayers.end(), timeout.offender_id()) ==
             report->timedOutPlayers.end())
@@ -375,7 +265,7 @@ void ServerConnectionHandler::OnPlayerReplaced(const async::PlayerReplacedReques
                                  replaced.game_id(), replaced.become_robot(), static_cast<int>(status)),
                     kTag);
     if (!PlayerReplaced.Empty()) PlayerReplaced.Raise(replaced.game_id(), replaced.player_id(), status);
-    const FlowReport* report = FindStartedGame(replaced.game_id());
+    const FlowReport* report = m_StartedGames.FindStartedGame(replaced.game_id());
     const std::int32_t me = AuthenticatedWwwId();
     if (status != Fennick::CorvaneModule::EPlayerStatus::Timeout || !report ||
         report->LocalIdOf(me) != replaced.player_id())
@@ -383,43 +273,6 @@ void ServerConnectionHandler::OnPlayerReplaced(const async::PlayerReplacedReques
     if (IOnlinePages* pages = IOnlinePages::Instance())
         pages->ShowPopup(OnlinePopupButtons::YesOnly, Localized("ErrorMessage/YOU_RAN_OUT_OF_TIME"));
     else Orvo::Log::Warning("You ran out of time (no page to say it)", kTag);
-}
-
-void ServerConnectionHandler::OnPlayerForfeit(const async::GameForfeitedRequest& forfeited)
-{
-    Orvo::Log::Info(Orvo::Format("Player {0} forfeited: {1} (aborted: {2})", forfeited.player_id(), forfeited.game_id(),
-                                 forfeited.aborted()),
-                    kTag);
-    const bool current = m_CurrentGame && *m_CurrentGame == forfeited.game_id();
-    // The answer to this client's own forfeit, or the news of it on another link of the account.
-    const FlowReport* report = FindStartedGame(forfeited.game_id());
-    const std::int32_t mine = current ? m_MySeat : (report ? report->LocalIdOf(AuthenticatedWwwId()) : -1);
-    if (forfeited.player_id() == mine) return;
-    if (!PlayerForfeited.Empty())
-        PlayerForfeited.Raise(forfeited.game_id(), forfeited.player_id(), forfeited.aborted());
-    if (current) {
-        if (m_Table) m_Table->ReplacePlayerByAI(forfeited.player_id());
-    } else {
-        CancelInviteGame(forfeited.game_id());
-    }
-}
-
-void ServerConnectionHandler::OnGameAborted(const async::GameAbortedRequest& aborted)
-{
-    Orvo::Log::Info(Orvo::Format("Aborting game: {0}", aborted.game_id()), kTag);
-    // The abort is confirmed for the user's seat only in a game of the list the user can join.
-    if (const async::StatusReport* report = GetStartedGameStatusReport(aborted.game_id())) {
-        const std::int32_t me = AuthenticatedWwwId();
-        const std::int32_t seat = me ? ScalableServerHelper::PlayerLocalId(*report, me) : -1;
-        if (seat > 0) m_Games.GameAbortedConfirmation(aborted.game_id(), seat);
-    }
-    if (!m_CurrentGame || *m_CurrentGame != aborted.game_id()) return;
-    if (m_Table) m_Table->Reset();
-    m_Games.LeaveGame(aborted.game_id());
-    SetCurrentGame(nullptr, std::nullopt);
-    if (!GameAborted.Empty()) GameAborted.Raise(aborted.game_id());
-    m_Seating.EnterLobby();
-    GetStartedGameList();
 }
 
 void ServerConnectionHandler::OnSeatPresences(const std::map<std::int32_t, GameWorkflow::Presence>& changes)
@@ -433,40 +286,6 @@ void ServerConnectionHandler::OnSeatPresences(const std::map<std::int32_t, GameW
             player->SetPresence(shown);
         if (!SeatPresenceChanged.Empty()) SeatPresenceChanged.Raise(seat, shown);
     }
-}
-
-void ServerConnectionHandler::ForfeitGame(std::int64_t gameId)
-{
-    if (gameId == -1 && m_CurrentGame) gameId = *m_CurrentGame;
-    m_Games.GameForfeit(gameId, [this, gameId](GameWorkflow::Error error) {
-        // Whatever the server answered, the user is done with the game: it is left, the table's settings are
-        // reset and the lobby is entered again; the list then says what the server holds.
-        if (error) Orvo::Log::Warning(Orvo::Format("Forfeit of game {0} failed: {1}", gameId, ErrorName(*error)), kTag);
-        if (m_Table) m_Table->Reset();
-        if (m_CurrentGame) m_Games.LeaveGame(*m_CurrentGame);
-        SetCurrentGame(nullptr, std::nullopt);
-        m_Seating.EnterLobby();
-        GetStartedGameList();
-    });
-}
-
-void ServerConnectionHandler::ResumeSynchronousGame(std::int64_t gameId)
-{
-    if (IsAuthenticated()) m_Connection.Requests().SendResumeSyncGameRequest(gameId);
-}
-
-void ServerConnectionHandler::LeaveGame(bool enterLobby)
-{
-    if (m_CurrentGame && IsAuthenticated()) {
-        // A real-time game is told that the seat left; then the user looks at no game.
-        const auto configuration = CurrentGameConfiguration();
-        if (configuration && configuration->gameMode == EGameMode::Synchronous)
-            m_Connection.Requests().SendLeaveSyncGameRequest(*m_CurrentGame);
-        m_Games.LeaveGame(*m_CurrentGame);
-    }
-    SetCurrentGame(nullptr, std::nullopt);
-    if (enterLobby) m_Seating.EnterLobby();
-    GetStartedGameList();
 }
 
 std::vector<std::uint8_t> ServerConnectionHandler::SerializeEventLog(const GameStateBase& log)
@@ -504,9 +323,9 @@ void ServerConnectionHandler::CommitAction(const CommitActionRequest& request,
             return;
         }
         // No answer: the commit counts only when the server's report holds the committed log.
-        m_ListAsked = false;
+        m_StartedGames.m_ListAsked = false;
         m_Games.GetStartedGames(gameId, [this, completion, sent, gameId](GameWorkflow::Error listError) {
-            const FlowReport* report = listError ? nullptr : FindStartedGame(gameId);
+            const FlowReport* report = listError ? nullptr : m_StartedGames.FindStartedGame(gameId);
             const bool held = report && report->data == sent;
             if (completion) completion({held ? CommitOutcome::EKind::Committed : CommitOutcome::EKind::Superseded, 0});
         });

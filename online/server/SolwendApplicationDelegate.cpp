@@ -191,7 +191,7 @@ void SolwendApplicationDelegate::Update()
     }
     m_Step = Step::Idle;
     m_Pending.reset();
-    if (!m_Session.Handler().JoinStartedGame(gameId)) {
+    if (!m_Session.Handler().Lifecycle().JoinStartedGame(gameId)) {
         LogRoad(Orvo::Log::Verbosity::WARNING, Orvo::Format("Join Game Denied {0}", gameId));
         if (IOnlinePages* pages = IOnlinePages::Instance())
             pages->ShowPopup(OnlinePopupButtons::YesOnly,

@@ -969,7 +969,7 @@ TEST_F(OnlineMenusTest, AStartedGameJoinedFromTheMainMenuLoadsIntoTheGameScene)
     auto* services = AppStartup::ProgramOnline::Instance()->Services();
     ASSERT_TRUE(Pump([&] { return services->Handler().FindStartedGame(gameId) != nullptr; }));
     ASSERT_TRUE(Pump([] { return UI::UIManager::Instance()->IsPageVisible(EPage::MainMenuPage); }));
-    ASSERT_TRUE(services->Handler().JoinStartedGame(gameId));
+    ASSERT_TRUE(services->Handler().Lifecycle().JoinStartedGame(gameId));
     ExpectOnlineGameLoaded(gameId);
 }
 

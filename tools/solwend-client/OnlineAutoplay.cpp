@@ -368,7 +368,7 @@ OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options)
     play.OnGameOver = [&](const OnlineSeatPlay::Winners& winners) {
         std::vector<online::protocol::SeatResult> ordered;
         for (const auto& seat : winners) ordered.push_back({seat.Seat, seat.Points, seat.Credits});
-        session.Handler->GameOver(ordered, [&] { outcome = true; });
+        session.Handler->Lifecycle().GameOver(ordered, [&] { outcome = true; });
     };
     int shownCommits = 0;
     auto lastProgress = std::chrono::steady_clock::now();

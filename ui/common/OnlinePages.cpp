@@ -122,12 +122,12 @@ void OnlinePages::ShowFallbackInvitation(const Report& game)
     info.YesButtonCallback = [this, id = game.gameId] {
         Orvo::Log::Info(Orvo::Format("Invitation accepted: {0}", id), kTag);
         m_FallbackShown.reset();
-        if (m_Handler) m_Handler->AnswerInvite(id, true);
+        if (m_Handler) m_Handler->Invitations().AnswerInvite(id, true);
     };
     info.NoButtonCallback = [this, id = game.gameId] {
         Orvo::Log::Info(Orvo::Format("Invitation declined: {0}", id), kTag);
         m_FallbackShown.reset();
-        if (m_Handler) m_Handler->AnswerInvite(id, false);
+        if (m_Handler) m_Handler->Invitations().AnswerInvite(id, false);
     };
     GenericPopup::Show(EGenericPopupPreset::YesNo, "", text, info);
 }

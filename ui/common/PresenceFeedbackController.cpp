@@ -69,13 +69,14 @@ void PresenceFeedbackController::Start()
     m_PresenceToken = handler.SeatPresenceChanged.Subscribe([this](std::int32_t player, EPresence presence) {
         if (player == _playerLocalId) UpdatePresence(presence);
     });
-    m_ForfeitToken = handler.PlayerForfeited.Subscribe([this](std::int64_t gameId, std::int32_t player, bool) {
-        // A forfeit at another of the user's games leaves this one's mark.
-        const auto current = m_Manager ? m_Manager->GetServerConnectionHandler().CurrentGameId() : std::nullopt;
-        if (player != _playerLocalId || (current && *current != gameId)) return;
-        Unsubscribe();
-        engine::Object::Destroy(GetGameObject());
-    });
+    m_ForfeitToken =
+        handler.Lifecycle().PlayerForfeited.Subscribe([this](std::int64_t gameId, std::int32_t player, bool) {
+            // A forfeit at another of the user's games leaves this one's mark.
+            const auto current = m_Manager ? m_Manager->GetServerConnectionHandler().CurrentGameId() : std::nullopt;
+            if (player != _playerLocalId || (current && *current != gameId)) return;
+            Unsubscribe();
+            engine::Object::Destroy(GetGameObject());
+        });
     UpdatePresence(seat->Presence());
 }
 
@@ -96,7 +97,7 @@ void PresenceFeedbackController::Unsubscribe()
     if (m_Manager && CorvaneManager::Instance() == m_Manager) {
         auto& handler = m_Manager->GetServerConnectionHandler();
         if (m_PresenceToken) handler.SeatPresenceChanged.Unsubscribe(m_PresenceToken);
-        if (m_ForfeitToken) handler.PlayerForfeited.Unsubscribe(m_ForfeitToken);
+        if (m_ForfeitToken) handler.Lifecycle().PlayerForfeited.Unsubscribe(m_ForfeitToken);
     }
     m_PresenceToken = m_ForfeitToken = 0;
     m_Manager = nullptr;

@@ -28,7 +28,7 @@ bool GameLauncher::IsReachable(const Fennick::CorvaneModule::IServerConnectionHa
 
 std::vector<Fennick::CorvaneModule::StatusReport> GameLauncher::GamesToResume()
 {
-    if (OnlineHandler) return OnlineHandler->GetStartedGamesList();
+    if (OnlineHandler) return OnlineHandler->Started().GetStartedGamesList();
     const Fennick::CorvaneModule::IServerConnectionHandler* handler = SessionHandler();
     return handler ? handler->StartedGamesList() : std::vector<Fennick::CorvaneModule::StatusReport>{};
 }

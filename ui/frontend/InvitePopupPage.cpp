@@ -254,13 +254,13 @@ void InvitePopupPage::Attach()
     Detach();
     using namespace CorvaneNet::Network::ScalableServer;
     if (ServerConnectionHandler* handler = GameLauncher::OnlineHandler) {
-        const auto token = handler->InviteAnswerReceived.Subscribe(
+        const auto token = handler->Invitations().InviteAnswerReceived.Subscribe(
             [this](std::int64_t id, const com::quillory::Player& player, bool accepted) {
                 OnInviteAnswerReceived(id, ServerConnectionHandler::ToRecord(player), accepted);
             });
         // Detached only while the session it came from is still the menus' one.
         m_Listeners.push_back([handler, token] {
-            if (GameLauncher::OnlineHandler == handler) handler->InviteAnswerReceived.Unsubscribe(token);
+            if (GameLauncher::OnlineHandler == handler) handler->Invitations().InviteAnswerReceived.Unsubscribe(token);
         });
     }
     if (ServerConnection* connection = GameLauncher::OnlineConnection) {

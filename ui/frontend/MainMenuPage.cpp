@@ -277,7 +277,7 @@ void MainMenuPage::AttachListeners()
         m_StartedGameListHandler = handler;
     }
     if (starts) {
-        m_GameStartToken = starts->GameStartEvent.Subscribe(
+        m_GameStartToken = starts->Lifecycle().GameStartEvent.Subscribe(
             [self](std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record) {
                 if (MainMenuPage* page = self.Get()) page->GameStartedHandler(gameId, record);
             });
@@ -294,7 +294,7 @@ void MainMenuPage::DetachListeners()
     m_StartedGameListToken = 0;
     m_StartedGameListHandler = nullptr;
     if (m_GameStartHandler && m_GameStartToken && GameLauncher::OnlineHandler == m_GameStartHandler)
-        m_GameStartHandler->GameStartEvent.Unsubscribe(m_GameStartToken);
+        m_GameStartHandler->Lifecycle().GameStartEvent.Unsubscribe(m_GameStartToken);
     m_GameStartToken = 0;
     m_GameStartHandler = nullptr;
 }

@@ -148,7 +148,7 @@ void HUD_OpponentForfeitedPopup::Awake()
     if (manager) {
         m_Manager = manager;
         m_Handler = &manager->GetServerConnectionHandler();
-        m_Token = m_Handler->PlayerForfeited.Subscribe(
+        m_Token = m_Handler->Lifecycle().PlayerForfeited.Subscribe(
             [this](std::int64_t gameId, std::int32_t playerId, bool) { OnPlayerForfeited(gameId, playerId); });
     }
     GetGameObject()->SetActive(false);
@@ -166,7 +166,7 @@ void HUD_OpponentForfeitedPopup::StopListening()
 {
     // The bridge is the manager's: it is let go only while that manager still runs.
     auto* manager = Fennick::CorvaneModule::CorvaneManager::Instance();
-    if (m_Handler && manager == m_Manager) m_Handler->PlayerForfeited.Unsubscribe(m_Token);
+    if (m_Handler && manager == m_Manager) m_Handler->Lifecycle().PlayerForfeited.Unsubscribe(m_Token);
     m_Handler = nullptr;
     m_Manager = nullptr;
 }
@@ -182,7 +182,7 @@ void HUD_OpponentForfeitedPopup::OnDestroy()
             CorvaneNet::Network::ScalableServer::ConnectionState::Connected &&
         game && HudGame::IsOnline())
         if (const auto id = manager->GetServerConnectionHandler().CurrentGameId())
-            manager->GetServerConnectionHandler().RequestGameNews(*id);
+            manager->GetServerConnectionHandler().Started().RequestGameNews(*id);
     HUD_SimpleTextPopupAgent::OnDestroy();
 }
 

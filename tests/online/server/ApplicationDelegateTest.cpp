@@ -112,7 +112,7 @@ TEST(ApplicationDelegateTest, AYourTurnNotificationForTheUserSignsInAndJoinsTheG
     SolwendApplicationDelegate delegate(RuntimeConfig{}, *bob.Session, notifications);
     delegate.Enable();
     std::vector<std::int64_t> started;
-    bob.Session->Handler().GameStartEvent.Subscribe(
+    bob.Session->Handler().Lifecycle().GameStartEvent.Subscribe(
         [&](std::int64_t id, const Fennick::CorvaneModule::GameConfigurationData&) { started.push_back(id); });
     auto pump = [&](const std::function<bool()>& done) {
         return bob.Link.PumpUntil([&] {

@@ -125,7 +125,7 @@ TEST(OnlineGameCreationTest, AStartedGameIsTakenUpFromTheListAndARefusedForfeitS
     // A second client of bob's, signed in afresh, finds the game in its list and takes it up.
     Member again(peer, "bob");
     again.Handler->GetStartedGameList();
-    ASSERT_TRUE(again.Link.PumpUntil([&] { return again.Handler->StartedReports().size() == 1; }));
+    ASSERT_TRUE(again.Link.PumpUntil([&] { return again.Handler->Started().StartedReports().size() == 1; }));
     again.Creation->JoinGame(id, "", again.Keep());
     const GameCreationResult resumed = again.Wait();
     ASSERT_TRUE(resumed.Ok) << resumed.Error;
@@ -139,7 +139,7 @@ TEST(OnlineGameCreationTest, AStartedGameIsTakenUpFromTheListAndARefusedForfeitS
     EXPECT_NE(again.Wait().Error.find("UNKNOWN_GAME"), std::string::npos);
     EXPECT_FALSE(again.Creation->GetPersistence().CurrentGameDetails) << "the game is left all the same";
     ASSERT_TRUE(again.Until([&] { return again.InLobby() && CountOf(peer.ReceivedPackets(), 511) > polls; }));
-    ASSERT_TRUE(again.Link.PumpUntil([&] { return again.Handler->IsStartedGame(id); }));
+    ASSERT_TRUE(again.Link.PumpUntil([&] { return again.Handler->Started().IsStartedGame(id); }));
     again.Creation->JoinGame(id, "", again.Keep());
     ASSERT_TRUE(again.Wait().Ok);
     again.Creation->ForfeitGame(-1, again.Keep());
@@ -201,8 +201,9 @@ TEST(OnlineGameCreationTest, AStartedGameIsTakenUpOnlyWhileTheUsersSeatStillPlay
         fresh.Handler->SetConnectedPlayer(
             ServerConnectionHandler::ToRecord(*fresh.Link.Authentication().AuthenticatedPlayer()));
         fresh.Handler->GetStartedGameList();
-        ASSERT_TRUE(fresh.Link.PumpUntil([&] { return fresh.Handler->StartedReports().size() == 1; })) << c.Login;
-        EXPECT_EQ(c.TakenUp, fresh.Handler->IsStartedGame(id)) << c.Login;
+        ASSERT_TRUE(fresh.Link.PumpUntil([&] { return fresh.Handler->Started().StartedReports().size() == 1; }))
+            << c.Login;
+        EXPECT_EQ(c.TakenUp, fresh.Handler->Started().IsStartedGame(id)) << c.Login;
         fresh.Creation->JoinGame(id, "", fresh.Keep());
         const GameCreationResult joined = fresh.Wait();
         EXPECT_EQ(c.TakenUp, joined.Ok) << c.Login << ": " << joined.Error;
@@ -314,7 +315,7 @@ TEST(OnlineGameCreationTest, TheGameOverSendsEachSeatsPlaceWithCreditsBreakingAT
     ada.Handler->SetMySeat(1);
     bool done = false;
     // Seat 2 wins on credits; seat 1 would share its place only with equal credits too.
-    ada.Handler->GameOver({{2, 80, 12}, {1, 80, 5}}, [&] { done = true; });
+    ada.Handler->Lifecycle().GameOver({{2, 80, 12}, {1, 80, 5}}, [&] { done = true; });
     ASSERT_TRUE(ada.Until([&] { return done; }));
     std::vector<com::quillory::FinalScore> scores;
     peer.WithServer([&](PeerGameServer& server) { scores = server.Games().at(id).FinalScores; });
@@ -346,13 +347,13 @@ TEST(OnlineGameCreationTest, OneGamesNewsUpdatesThatGameAndKeepsTheOthersInTheLi
     ada.Handler->GetStartedGameList();
     ASSERT_TRUE(ada.Until([&] { return ada.Handler->StartedGamesList().size() == 2; }));
     const int polls = CountOf(peer.ReceivedPackets(), 511);
-    ada.Handler->RequestGameNews(second);
+    ada.Handler->Started().RequestGameNews(second);
     ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return CountOf(received, 511) > polls; }));
     ada.Link.PumpFor(std::chrono::milliseconds(200));
     ASSERT_EQ(ada.Handler->StartedGamesList().size(), 2u) << "one game's answer is not the list";
     EXPECT_TRUE(ada.Handler->FindStartedGame(first));
     EXPECT_TRUE(ada.Handler->FindStartedGame(second));
-    EXPECT_EQ(ada.Handler->StartedReports().size(), 2u);
+    EXPECT_EQ(ada.Handler->Started().StartedReports().size(), 2u);
 }
 
 TEST(OnlineGameCreationTest, ACommitAnsweredByTheNewStateItMadeIsSettledAtOnce)

@@ -37,12 +37,12 @@ struct SocialClient {
         Handler = std::make_unique<ServerConnectionHandler>(Link.Connection(), Link.Authentication(), *Games);
         Handler->AttachSocial(*General, *Lobby, *Chats, [](const std::string& key) { return key; });
         Creation = std::make_unique<OnlineGameCreation>(*Lobby, *Games, *Handler, nullptr);
-        Handler->SetGameCreation(Creation.get());
+        Handler->Lifecycle().SetGameCreation(Creation.get());
         Link.Connection().Connect();
     }
     ~SocialClient()
     {
-        Handler->SetGameCreation(nullptr);
+        Handler->Lifecycle().SetGameCreation(nullptr);
         Creation.reset();
         Handler.reset();
         Chats.reset();

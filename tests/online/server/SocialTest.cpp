@@ -332,26 +332,26 @@ TEST(BridgeSocialTest, InvitationsAreQueuedOnceAnsweredByInviteesOnlyAndAnnounce
     // The list's arrival gave the unreadable game up, once per player of it; reading the menu's list leaves it
     // out and sends nothing more.
     ASSERT_TRUE(peer.WaitFor([](const auto& received) { return CountOf(received, 513) == 2; }));
-    const auto listed = ada.Handler->GetStartedGamesList();
+    const auto listed = ada.Handler->Started().GetStartedGamesList();
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].gameId, *readable);
     EXPECT_EQ(Sent(peer, 513), 2);
-    EXPECT_TRUE(ada.Handler->InviteGameList().empty()) << "the creator is not invited";
+    EXPECT_TRUE(ada.Handler->Invitations().InviteGameList().empty()) << "the creator is not invited";
 
     // Signed in later, bob finds both games in his first list; each holds his own seat's confirmation, still to
     // be given, so neither is queued from the list: invitations reach the pop-up when they are made.
     Social bobOnline(peer, "bob");
     ASSERT_TRUE(bobOnline.Until([&] { return bobOnline.Handler->StartedGamesList().size() == 2; }));
-    EXPECT_TRUE(bobOnline.Handler->InviteGameList().empty());
+    EXPECT_TRUE(bobOnline.Handler->Invitations().InviteGameList().empty());
     std::optional<std::int64_t> pushed, pushedToo;
     ada.General->EngageGameWithFriends(
         [&](GeneralWorkflow::Error, const async::GameDetails* d) { pushed = d->game_id(); }, configuration, {bob});
     ada.General->EngageGameWithFriends(
         [&](GeneralWorkflow::Error, const async::GameDetails* d) { pushedToo = d->game_id(); }, configuration, {bob});
-    ASSERT_TRUE(bobOnline.Until([&] { return bobOnline.Handler->InviteGameList().size() == 2; }, {&ada}));
+    ASSERT_TRUE(bobOnline.Until([&] { return bobOnline.Handler->Invitations().InviteGameList().size() == 2; }, {&ada}));
     bobOnline.Handler->GetStartedGameList();
     bobOnline.Link.PumpFor(std::chrono::milliseconds(100));
-    EXPECT_EQ(bobOnline.Handler->InviteGameList().size(), 2u) << "queued once";
+    EXPECT_EQ(bobOnline.Handler->Invitations().InviteGameList().size(), 2u) << "queued once";
 
     // Only an invitee answers for a seat.
     Social eve(peer, "eve", false);
@@ -361,22 +361,23 @@ TEST(BridgeSocialTest, InvitationsAreQueuedOnceAnsweredByInviteesOnlyAndAnnounce
     EXPECT_EQ(*intruder, ErrorCode::NOT_YOUR_INVITATION);
 
     std::vector<std::pair<std::int64_t, bool>> answers;
-    ada.Handler->InviteAnswerReceived.Subscribe(
+    ada.Handler->Invitations().InviteAnswerReceived.Subscribe(
         [&](std::int64_t game, const com::quillory::Player& invitee, bool accept) {
             if (invitee.w_w_w_id() == bob) answers.push_back({game, accept});
         });
-    bobOnline.Handler->AnswerInvite(*readable, true);
-    EXPECT_EQ(bobOnline.Handler->LastGameIdAnswered(), *readable);
-    ASSERT_TRUE(ada.Until([&] { return !ada.Handler->InviteStartedGameList().empty(); }, {&bobOnline, &eve}));
+    bobOnline.Handler->Invitations().AnswerInvite(*readable, true);
+    EXPECT_EQ(bobOnline.Handler->Invitations().LastGameIdAnswered(), *readable);
+    ASSERT_TRUE(
+        ada.Until([&] { return !ada.Handler->Invitations().InviteStartedGameList().empty(); }, {&bobOnline, &eve}));
     EXPECT_EQ(answers, (std::vector<std::pair<std::int64_t, bool>>{{*readable, true}}));
-    EXPECT_EQ(ada.Handler->InviteStartedGameList().front().gameId, *readable);
-    EXPECT_EQ(ada.Handler->InviteStartedGameList().size(), 1u);
+    EXPECT_EQ(ada.Handler->Invitations().InviteStartedGameList().front().gameId, *readable);
+    EXPECT_EQ(ada.Handler->Invitations().InviteStartedGameList().size(), 1u);
 
-    ASSERT_EQ(bobOnline.Handler->InviteGameList().front().gameId, *pushed);
-    bobOnline.Handler->CancelInviteGame(*pushedToo);
-    EXPECT_EQ(bobOnline.Handler->InviteGameList().size(), 2u) << "not the head: remembered, not dropped";
-    bobOnline.Handler->CancelInviteGame(*pushed);
-    EXPECT_EQ(bobOnline.Handler->InviteGameList().size(), 1u);
+    ASSERT_EQ(bobOnline.Handler->Invitations().InviteGameList().front().gameId, *pushed);
+    bobOnline.Handler->Invitations().CancelInviteGame(*pushedToo);
+    EXPECT_EQ(bobOnline.Handler->Invitations().InviteGameList().size(), 2u) << "not the head: remembered, not dropped";
+    bobOnline.Handler->Invitations().CancelInviteGame(*pushed);
+    EXPECT_EQ(bobOnline.Handler->Invitations().InviteGameList().size(), 1u);
 }
 
 // The general workflow's poll of one game (a notification's game) brings that game's news: the handler's list of

@@ -217,7 +217,7 @@ TEST_F(OnlinePagesTest, InvitationsAreShownAnsweredAndTheirStartedGameJoined)
         lobbies.push_back(game.gameId);
     };
     std::vector<std::int64_t> started;
-    bob.Session->Handler().GameStartEvent.Subscribe(
+    bob.Session->Handler().Lifecycle().GameStartEvent.Subscribe(
         [&](std::int64_t id, const GameConfigurationData&) { started.push_back(id); });
     bool listed = false;
     bob.Session->Handler().StartedGameListReceived.Subscribe([&] { listed = true; });
@@ -270,7 +270,7 @@ TEST_F(OnlinePagesTest, InvitationsAreShownAnsweredAndTheirStartedGameJoined)
     EXPECT_EQ(pages.ShownInvitation(), current);
     EXPECT_EQ(PopupText(), "ada invites you to a game.\n\nFriday");
     // Cancelled while shown: closed with the cancellation message.
-    bob.Session->Handler().CancelInviteGame(*current);
+    bob.Session->Handler().Invitations().CancelInviteGame(*current);
     EXPECT_FALSE(pages.ShownInvitation());
     ASSERT_TRUE(Until(
         [&] {
@@ -284,7 +284,7 @@ TEST_F(OnlinePagesTest, InvitationsAreShownAnsweredAndTheirStartedGameJoined)
     // Shown again (queued anew), accepted: the private lobby of the game opens, waiting for eve.
     ASSERT_NE(bob.Session->Handler().FindStartedGame(*current), nullptr);
     manager->Push(EPage::OptionPage);
-    bob.Session->Handler().InviteGameList().push_back(*bob.Session->Handler().FindStartedGame(*current));
+    bob.Session->Handler().Invitations().InviteGameList().push_back(*bob.Session->Handler().FindStartedGame(*current));
     ASSERT_TRUE(Until(
         [&] {
             others();

@@ -257,19 +257,19 @@ TEST_F(OnlineLobbyTest, APrivateGameIsEngagedWithItsInviteesAndStartsForItsCreat
     EXPECT_EQ(page->WaitingRows(), 1) << "the invitee's seat waits for the answer";
     EXPECT_FALSE(page->CreateButton->GetGameObject()->GetActiveSelf());
     ASSERT_TRUE(Pump([&] {
-        for (const auto& report : ada->Handler->StartedReports())
+        for (const auto& report : ada->Handler->Started().StartedReports())
             if (report.game_id() == id) return true;
         return false;
     })) << "the creator's list holds the game waiting for its invitations";
 
     // The invitee is offered the invitation; the acceptance fills the seat and the creator's page starts the game.
     ASSERT_TRUE(Pump([&] {
-        const auto& invitations = bob->Handler->InviteGameList();
+        const auto& invitations = bob->Handler->Invitations().InviteGameList();
         return std::any_of(invitations.begin(), invitations.end(),
                            [id](const auto& game) { return game.gameId == id; });
     }));
     EXPECT_FALSE(started);
-    bob->Handler->AnswerInvite(id, true);
+    bob->Handler->Invitations().AnswerInvite(id, true);
     ASSERT_TRUE(Pump([&] { return started.has_value(); })) << "the creator joins the started game";
     EXPECT_EQ(*started, id);
     EXPECT_EQ(page->WaitingRows(), 0);

@@ -653,23 +653,23 @@ void GameCreationPage::AttachOnlineListeners()
         });
     }
     if (ServerConnectionHandler* handler = GameLauncher::OnlineHandler) {
-        const auto answer = handler->InviteAnswerReceived.Subscribe(
+        const auto answer = handler->Invitations().InviteAnswerReceived.Subscribe(
             [this](std::int64_t id, const com::quillory::Player& invitee, bool accepted) {
                 OnInviteAnswerReceived(id, ServerConnectionHandler::ToRecord(invitee), accepted);
             });
         const auto friends = handler->Social().FriendListReceived.Subscribe([this] { UpdateFriendList(); });
-        const auto started = handler->GameStartEvent.Subscribe(
+        const auto started = handler->Lifecycle().GameStartEvent.Subscribe(
             [this](std::int64_t id, const Fennick::CorvaneModule::GameConfigurationData& record) {
                 OnGameStarted(id, record);
             });
-        const auto privateGame = handler->PrivateGameCreated.Subscribe(
+        const auto privateGame = handler->Lifecycle().PrivateGameCreated.Subscribe(
             [this](const com::quillory::async::GameDetails& details) { OnPrivateGameCreated(details); });
         m_OnlineListeners.push_back([handler, answer, friends, started, privateGame] {
             if (GameLauncher::OnlineHandler != handler) return;
-            handler->InviteAnswerReceived.Unsubscribe(answer);
+            handler->Invitations().InviteAnswerReceived.Unsubscribe(answer);
             handler->Social().FriendListReceived.Unsubscribe(friends);
-            handler->GameStartEvent.Unsubscribe(started);
-            handler->PrivateGameCreated.Unsubscribe(privateGame);
+            handler->Lifecycle().GameStartEvent.Unsubscribe(started);
+            handler->Lifecycle().PrivateGameCreated.Unsubscribe(privateGame);
         });
     }
     if (ServerConnection* connection = GameLauncher::OnlineConnection) {
@@ -838,7 +838,7 @@ void GameCreationPage::OnStartedGameListReceived()
 {
     auto* handler = GameLauncher::OnlineHandler;
     if (!handler || !m_PrivateGameId) return;
-    const auto& reports = handler->StartedReports();
+    const auto& reports = handler->Started().StartedReports();
     const auto it = std::find_if(
         reports.begin(), reports.end(),
         [id = *m_PrivateGameId](const com::quillory::async::StatusReport& r) { return r.game_id() == id; });
@@ -847,7 +847,7 @@ void GameCreationPage::OnStartedGameListReceived()
     if (m_StopWaitingForStartedGames) m_StopWaitingForStartedGames();
     m_StopWaitingForStartedGames = nullptr;
     // The server lets only the invited accounts into the game: it is joined without a secret.
-    if (it == reports.end() || !handler->JoinStartedGame(*m_PrivateGameId))
+    if (it == reports.end() || !handler->Lifecycle().JoinStartedGame(*m_PrivateGameId))
         Orvo::Log::Warning(Orvo::Format("Private game {0} could not be joined", *m_PrivateGameId), Orvo::LogTags::UI);
 }
 
