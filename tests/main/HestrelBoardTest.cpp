@@ -19,6 +19,7 @@
 #include "model/QV_CardAction.h"
 #include "actions/PlayerActionBank.h"
 #include "engine/audio/AudioController.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -255,6 +256,33 @@ TEST_F(HestrelSetUpTest, SteppingBackFromTheResearchShowsTheTilesPickedBeforeSel
     Click("HestrelsBoard/Window/ConfirmButton");
     ASSERT_TRUE(ui->WaitUntil([] { return !InGame().empty(); }, 900));
     EXPECT_EQ(InGame(), picked);
+}
+
+// The pick remembered for a step back belongs to its game: a new game with the same seed (same seat, same offer)
+// shows its choice with nothing selected, even when it is made where the game left was.
+TEST_F(HestrelSetUpTest, ANewGameOfTheSameSeedShowsItsTileChoiceWithNothingSelected)
+{
+    StartSoloHestrelGame(4);
+    PickCorporation();
+    ASSERT_TRUE(WaitForTileChoice());
+    const std::vector<EHestrelType> offered = Board()->Shown().HestrelsToDisplay;
+    for (int i = 0; i < Board()->Shown().AmountTilesToSelect; ++i)
+        Click(Board()->Tiles()[static_cast<std::size_t>(i)]->GetGameObject()->GetName() + "/UseButton");
+    Click("HestrelsBoard/Window/ConfirmButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::CardSelectionPage) && !BoardShown(); }, 900));
+    const void* left = Game();
+    Game()->QuitGame(false, static_cast<int>(EPage::MainMenuPage), nullptr);
+    ASSERT_TRUE(ui->WaitUntil([] { return Game() == nullptr; }, 600));
+
+    StartSoloHestrelGame(4);
+    PickCorporation();
+    ASSERT_TRUE(WaitForTileChoice());
+    ui->Wait(3);
+    ASSERT_EQ(Board()->Shown().HestrelsToDisplay, offered) << "the same seed offers the same tiles";
+    EXPECT_TRUE(Board()->SelectedHestrelType().empty())
+        << "the game at " << (left == Game() ? "the same" : "another") << " address shows the pick of the game left";
+    for (const UI::HestrelTileUI* tile : Board()->Tiles()) EXPECT_FALSE(tile->IsSelected());
+    EXPECT_FALSE(Board()->m_ConfirmButton->GetInteractable());
 }
 
 // While the board shows, the tray's hand and page buttons are off and the inspection toggle hides on a board that
@@ -522,6 +550,56 @@ TEST_F(HestrelTutorialTest, EachStepLeavesOnlyTheBoardControlItAllowsUsable)
     ASSERT_NE(FirstUsable(), nullptr);
     EXPECT_TRUE(FirstUsable()->UseButton->GetInteractable());
     EXPECT_TRUE(FirstUsable()->IsInteractable());
+}
+
+// Each tile logs its interactability when shown and when a step changes it; a step shows the select faces of
+// a tile choice unselected while the pick keeps its tiles.
+TEST_F(HestrelTutorialTest, AStepLogsTheTilesWhoseInteractabilityItChangesAndShowsTheSelectFacesUnselected)
+{
+    StartHestrelGame(3, 11);
+    std::vector<EHestrelType> offered;
+    for (int type = static_cast<int>(EHestrelType::Velmorin); offered.size() < 3; ++type)
+        if (!Game()->GetGameData()->HestrelsTiles->Contains(static_cast<EHestrelType>(type)))
+            offered.push_back(static_cast<EHestrelType>(type));
+    auto line = [](EHestrelType type, bool interactable) {
+        return "Set " + std::string(Orvo::EnumInfo<EHestrelType>::GetName(type)) + " tile interactability to " +
+               (interactable ? "True" : "False");
+    };
+    StartTutorial(offered[0]);
+    if (HasFatalFailure()) return;
+    std::vector<std::string> lines;
+    const engine::EventToken token = engine::Debug::LogMessageReceivedThreaded().Subscribe(
+        [&lines](const std::string& message, const std::string&, engine::LogType) { lines.push_back(message); });
+    auto logged = [&lines](const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&text](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    UI::PresenterBridge::View<IHestrelsBoardPage>()->ShowNewHestrelsSelection(1, offered, 2, nullptr);
+    ASSERT_TRUE(ui->WaitUntil(
+        [] { return BoardShown() && Board()->Shown().BoardMode == UI::EHestrelsBoardMode::SelectNewHestrels; }, 120));
+    ui->Wait(3);
+    EXPECT_EQ(logged(line(offered[0], true)), 1);
+    EXPECT_EQ(logged(line(offered[1], false)), 1);
+    UI::HestrelTileUI* own = Board()->Tiles()[0];
+    ASSERT_EQ(own->Type(), offered[0]);
+    Click(own->GetGameObject()->GetName() + "/UseButton");
+    ASSERT_TRUE(own->IsSelected());
+    auto face = [](const UI::HestrelTileUI* tile) {
+        return tile->UseButton->GetGameObject()->GetComponentInChildren<engine::Text>(true)->GetText();
+    };
+    EXPECT_EQ(face(own), UI::HestrelWidgets::Text("Hestrels/Deselect"));
+
+    // The opening step makes every tile interactable: only those it changes log again.
+    lines.clear();
+    GoToStep(1);
+    ui->Wait(3);
+    engine::Debug::LogMessageReceivedThreaded().Unsubscribe(token);
+    EXPECT_EQ(logged(line(offered[1], true)), 1);
+    EXPECT_EQ(logged(line(offered[2], true)), 1);
+    EXPECT_EQ(logged(line(offered[0], true)), 0) << "an unchanged tile logged";
+    EXPECT_EQ(face(own), UI::HestrelWidgets::Text("Hestrels/Select"));
+    EXPECT_TRUE(own->IsSelected()) << "the step's face leaves the pick as it is";
+    EXPECT_EQ(Board()->SelectedHestrelType(), std::vector<EHestrelType>{offered[0]});
 }
 
 TEST_F(HestrelBoardTest, ATradeFromTheReadyFleetAndABuildOnTheTrackEachCompleteOnce)

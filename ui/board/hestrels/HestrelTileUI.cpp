@@ -16,6 +16,7 @@
 #include "flow/QV_Game.h"
 #include "foundation/EnumInfo.h"
 #include "foundation/Format.h"
+#include "foundation/Log.h"
 #include "model/QV_CardAction.h"
 #include "model/QV_CardDataSet.h"
 #include "model/QV_GameData.h"
@@ -123,6 +124,7 @@ void HestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardPagePar
     m_Name->SetText(definition ? definition->GetLocalizedName(false) : Orvo::EnumInfo<EHestrelType>::GetName(m_Type));
     m_IconImage->sprite = Icons::Sprite(Icons::Name(m_Type));
     m_Selectable = true;
+    m_LoggedInteractable.reset();
     SetHovered(false);
     if (!m_ListensToTutorial) {
         m_TutorialToken = TutorialCardRules::OnStepChanged.Subscribe([this] { UpdateTutorial(); });
@@ -165,8 +167,24 @@ bool HestrelTileUI::IsInteractable() const
 void HestrelTileUI::UpdateTutorial()
 {
     if (!m_Tile) return;
+    NoteInteractability();
+    // A step shows the select face of a tile not selected, whatever the pick holds.
+    if (TutorialCardRules::RunningBoardStep() && m_Parameters &&
+        m_Parameters->BoardMode == EHestrelsBoardMode::SelectNewHestrels)
+        if (auto* label = UseButton->GetGameObject()->GetComponentInChildren<engine::Text>(true))
+            label->SetText(Text("Hestrels/Select"));
     ApplyButtons();
     if (!IsInteractable()) SetHovered(false);
+}
+
+void HestrelTileUI::NoteInteractability()
+{
+    const bool interactable = IsInteractable();
+    if (m_LoggedInteractable == interactable) return;
+    m_LoggedInteractable = interactable;
+    Orvo::Log::Info(Orvo::Format("Set {0} tile interactability to {1}", Orvo::EnumInfo<EHestrelType>::GetName(m_Type),
+                                 interactable),
+                    Orvo::LogTags::UI, this);
 }
 
 void HestrelTileUI::ApplyButtons()

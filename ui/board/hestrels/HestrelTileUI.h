@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
@@ -60,7 +61,8 @@ public:
     // Whether the tile takes taps: by the board's mode (in a pick, when it can be used), and during a tutorial
     // as the running step allows.
     bool IsInteractable() const;
-    // The running tutorial step allows the tile's button and its taps (asked again at every step).
+    // The running tutorial step allows the tile's button and its taps (asked again at every step); during a
+    // tutorial the select button shows its face for a tile not selected (the selection itself is kept).
     void UpdateTutorial();
     void SetSelectable(bool interactable);
     bool IsSelected() const { return m_Selected; }
@@ -100,6 +102,8 @@ private:
     bool TutorialAllows(bool use) const;
     void SetHovered(bool hovered);
     void ApplyButtons();
+    // Logs the tile's interactability when it is shown and each time it changes.
+    void NoteInteractability();
 
     Zoom m_Zoom;
     // The level a track animation shows, -1 when none runs; the marker place a build animation fills.
@@ -111,6 +115,8 @@ private:
     // Whether a pick still has room for this tile (a full pick takes no further one).
     bool m_Selectable = true;
     bool m_Hovered = false;
+    // The interactability logged last (none since the tile was last shown).
+    std::optional<bool> m_LoggedInteractable;
     std::weak_ptr<engine::Tween> m_HoverTween;
     engine::EventToken m_TutorialToken = 0;
     bool m_ListensToTutorial = false;

@@ -158,7 +158,8 @@ void HestrelsBoardPage::InitializePage()
     m_TitleText->SetText(title);
     m_DescriptionText->SetText(description);
     // Back at the set-up choice, the tiles chosen before show selected (without the selection's sound).
-    if (!m_IsPlayerSetupPhase) m_SetUpPick = {};
+    // A pick is let go outside the set-up and once its game is freed.
+    if (!m_IsPlayerSetupPhase || m_SetUpPick.Game.expired()) m_SetUpPick = {};
     if (m_IsPlayerSetupPhase && mode == EHestrelsBoardMode::SelectNewHestrels)
         for (EHestrelType tile : ChosenBefore())
             if (TileOf(tile) && static_cast<int>(m_SelectedHestrelType.size()) < m_Shown->AmountTilesToSelect &&
@@ -533,8 +534,7 @@ void HestrelsBoardPage::OnConfirmButtonClicked()
         }
     };
     if (m_Game && m_Game->FlowContext().GetCurrentPhase() == EPhase::PlayerSetup) {
-        m_SetUpPick = {m_Game, m_Game->GetGameData(), m_Shown->PlayerID, m_Shown->HestrelsToDisplay,
-                       m_SelectedHestrelType};
+        m_SetUpPick = {m_Game->Handle(), m_Shown->PlayerID, m_Shown->HestrelsToDisplay, m_SelectedHestrelType};
         confirm();
         return;
     }
@@ -549,8 +549,8 @@ std::vector<EHestrelType> HestrelsBoardPage::ChosenBefore() const
     if (m_Game && m_Game->GetGameData() && m_Game->GetGameData()->HestrelsTiles)
         for (const auto& tile : *m_Game->GetGameData()->HestrelsTiles) chosen.push_back(tile->HestrelTileType());
     // The step back has taken them out of the game: the pick made at this same choice of this game.
-    if (chosen.empty() && m_Shown && m_SetUpPick.Game == m_Game && m_Game &&
-        m_SetUpPick.Data == m_Game->GetGameData() && m_SetUpPick.Player == m_Shown->PlayerID &&
+    const std::shared_ptr<QV_Game*> owner = m_SetUpPick.Game.lock();
+    if (chosen.empty() && m_Shown && m_Game && owner && *owner == m_Game && m_SetUpPick.Player == m_Shown->PlayerID &&
         m_SetUpPick.Offered == m_Shown->HestrelsToDisplay)
         chosen = m_SetUpPick.Picked;
     return chosen;

@@ -100,10 +100,11 @@ private:
     std::vector<std::shared_ptr<QV_HestrelsTile>> m_PreviewTiles;
     std::vector<EHestrelType> m_SelectedHestrelType;
     // The set-up pick the seat confirmed last, with the choice it answered: stepping back to that choice (which
-    // takes the tiles out of the game again) shows it selected as it was.
+    // takes the tiles out of the game again) shows it selected as it was. It belongs to its game through the
+    // game's handle, which expires when the game is freed and which no later game shares, even one made at the
+    // same address (a game makes its data once).
     struct SetUpPick {
-        const void* Game = nullptr;
-        const void* Data = nullptr;
+        std::weak_ptr<QV_Game*> Game;
         int Player = 0;
         std::vector<EHestrelType> Offered, Picked;
     };
