@@ -7,6 +7,7 @@
 #include "OtherPlayer.h"
 #include "support/PeerGameServer.h"
 #include "app/LocalizationInterface.h"
+#include "flow/QV_GameInfo.h"
 #include "foundation/Format.h"
 #include "engine/ui/TextLayout.h"
 #include "online/server/ServerTestSupport.h"
@@ -128,6 +129,13 @@ TEST_F(OnlineHubTest, ASeatsPresenceMarkFollowsWhetherItsPlayerLooksAtTheGame)
     std::optional<std::int64_t> gameId;
     async::GameConfiguration configuration;
     configuration.set_max_players(2);
+    // A game this program can read: one it cannot is given up as soon as the started list names it.
+    QV_GameInfo settings(nullptr);
+    Fennick::CorvaneModule::GameConfigurationData record;
+    record.FirstPlayer = 1;
+    record.PlayerOrder = {1, 2};
+    record.GameInfoData = settings.GetGameInfoByteData().value_or("");
+    configuration.set_data(SS::ServerConnectionHandler::EncodeGameConfigurationData(record));
     services->Lobby().CreateGame(configuration, "", [&](SS::LobbyWorkflow::Error, const async::GameDetails* details) {
         if (details) gameId = details->game_id();
     });
