@@ -17,7 +17,8 @@ first="$(sed -n 's/^solwend: online game \([0-9]*\), seat .*/\1/p' "$dir/ada/err
 [ -n "$first" ] || fail "ada's first game did not start"
 grep -q "^solwend: online game $first was aborted" "$dir/ada/err.txt" || fail "ada was not told the game was aborted"
 grep -q "Online game $first: the game was aborted" "$dir/ada/data/Player.log" || fail "ada's client did not quit the aborted game"
-grep -q 'GameAbortedConfirmationRequest (531)' "$dir/ada/data/Player.log" || fail "ada's client did not confirm the abort"
+# The abort of the game the client is in is not confirmed: only a game of its list it could join would be.
+! grep -q 'GameAbortedConfirmationRequest (531)' "$dir/ada/data/Player.log" || fail "ada's client confirmed the abort of the game it was in"
 grep -q "^solwend: forfeited online game $first" "$dir/bob/err.txt" || fail "bob did not give the first game up"
 a="$(cat "$dir/ada/out.txt")"
 b="$(cat "$dir/bob/out.txt")"
