@@ -112,7 +112,6 @@ TEST_F(GameCreationPageTest, SeatsStopAtFiveAndTheSetupSeatsEachAsChosen)
     EXPECT_EQ(page->Settings().GameTime, 3) << "an unspecified time is stored as two hours";
     EXPECT_EQ(setup.TurnTimeout, 7200);
     EXPECT_TRUE(setup.BeginnerCorporations) << "local games deal the beginner corporations";
-    EXPECT_TRUE(setup.ShufflePlayers) << "a local game draws its order of play with its seed";
     EXPECT_EQ(setup.Name, "Table game");
 }
 

@@ -552,8 +552,7 @@ GameSetup GameCreationPage::MakeSetup()
     if (setup.Private)
         for (const auto* row : m_Players) setup.Invitees.push_back(row->WwwId);
     setup.TurnTimeout = OnlineGameParameters::GetTimeInt(s.GameTime);
-    // Local and online games alike: the seed draws the order of play, so no seat always plays first.
-    setup.ShufflePlayers = true;
+    setup.ShufflePlayers = m_GameCreationData.IsOnline;
     std::random_device entropy;
     setup.Seed = GameLauncher::SeedOverride.value_or(static_cast<int>(entropy() & 0x7FFFFFFF));
     return setup;
