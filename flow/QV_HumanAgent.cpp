@@ -546,10 +546,6 @@ void QV_HumanAgent::HandlePlayCard(int cardId, const std::map<EResourceType, int
                          Orvo::GameLogTags::PlayerAction);
         return;
     }
-    const QV_GameDataSet* dataSet = game->DataSet();
-    const QV_CardData* card = dataSet ? dataSet->GetCardById(cardId) : nullptr;
-    const std::string text =
-        Orvo::Format(Localized("GameMessage/CardPlayConfirm"), card ? card->GetLocalizedName(false) : "");
     const bool ondrel =
         std::find(board->HandOndrelCards.begin(), board->HandOndrelCards.end(), cardId) != board->HandOndrelCards.end();
     auto yes = [this, action, resourcesToConvert] {
@@ -574,7 +570,9 @@ void QV_HumanAgent::HandlePlayCard(int cardId, const std::map<EResourceType, int
                                            ondrel ? EExpandedCardState::PlayOndrelCard : EExpandedCardState::PlayCard,
                                            ondrel ? owner->HandOndrelCards : owner->HandCards);
     };
-    HandleOvercharge(action, true, yes, no, text);
+    // The big card's own Play, after its payment was set, is the player's decision: only a play that would push
+    // a parameter past its maximum is asked about.
+    HandleOvercharge(action, false, yes, no, "");
 }
 
 void QV_HumanAgent::HandlePlayBlueCardAction(PlayerAction* cardAction,

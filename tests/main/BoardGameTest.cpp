@@ -7,6 +7,9 @@
 #include "app/ApplicationManager.h"
 #include "app/LocalizationInterface.h"
 #include "tests/main/RunningGameFixture.h"
+#include "ui/board/BoardKeyCursor.h"
+#include "ui/hud/HUD_HamburgerPage.h"
+#include "ui/common/PageShortcuts.h"
 
 #include "ui/cards/DecisionPages.h"
 
@@ -288,6 +291,56 @@ TEST_F(BoardGameTest, TheHumanPlacesAGreeneryACityAndAnOceanByClickingHighlighte
 
 // A cell with a cost, for a seat that may pay money with heat: the click opens the payment page, which asks how
 // much heat pays, and the placement charges what the player chose (two heat, the rest in money).
+TEST_F(BoardGameTest, TheArrowsMoveACursorOverTheLitCellsAndEnterPlacesTheTileOnItsCell)
+{
+    StartGame(3, 9);
+    auto key = [this](engine::KeyCode code) {
+        engine::Input::SimulateKey(code, true);
+        ui->Wait(1);
+        engine::Input::SimulateKey(code, false);
+        ui->Wait(1);
+    };
+    auto* cursor = HexagonalBoard::Current()->GetGameObject()->GetComponent<UI::BoardKeyCursor>();
+    ASSERT_NE(cursor, nullptr);
+    // Nothing lit: the arrows stay with the focus of the HUD's controls.
+    key(engine::KeyCode::RightArrow);
+    EXPECT_EQ(cursor->CursorTileID(), -1);
+    EXPECT_FALSE(UI::PageShortcuts::ArrowsAndEnterClaimed());
+
+    const std::set<int> lit = StartStandardProject("Greenery");
+    ASSERT_GT(lit.size(), 2u);
+    EXPECT_TRUE(UI::PageShortcuts::ArrowsAndEnterClaimed());
+    key(engine::KeyCode::RightArrow);
+    const int first = cursor->CursorTileID();
+    ASSERT_TRUE(lit.count(first)) << "the first arrow takes a lit cell";
+    key(engine::KeyCode::RightArrow);
+    const int second = cursor->CursorTileID();
+    ASSERT_TRUE(lit.count(second));
+    ASSERT_NE(second, first) << "no lit cell to the right of the middle";
+    EXPECT_GT(TileCentre(second).x, TileCentre(first).x) << "the arrow went another way";
+    // The cursor's cell says what placing there gives, as under the pointer.
+    ui->Wait(50);
+    EXPECT_TRUE(HexagonalBoard::Current()->Tooltips().BonusPanel()->GetGameObject()->IsActiveInHierarchy());
+    // A page over the HUD takes the keys back: the cursor goes and Enter places nothing.
+    UI::HUD_HamburgerPage::ToggleHamburgerMenu();
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::HamburgerMenu); }, 60));
+    ui->Wait(2);
+    EXPECT_FALSE(UI::PageShortcuts::ArrowsAndEnterClaimed());
+    EXPECT_EQ(cursor->CursorTileID(), -1);
+    UI::HUD_HamburgerPage::ToggleHamburgerMenu();
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::PageShortcuts::ArrowsAndEnterClaimed(); }, 120));
+    EXPECT_EQ(Placed(second), nullptr);
+
+    key(engine::KeyCode::RightArrow);
+    const int chosen = cursor->CursorTileID();
+    ASSERT_TRUE(lit.count(chosen));
+    key(engine::KeyCode::Return);
+    ASSERT_TRUE(ui->WaitUntil([chosen] { return Placed(chosen) != nullptr; }, 600)) << "Enter placed no tile";
+    EXPECT_EQ(Placed(chosen)->TileType, EGridTileType::Greenery);
+    EXPECT_EQ(cursor->CursorTileID(), -1);
+    EXPECT_FALSE(UI::PageShortcuts::ArrowsAndEnterClaimed()) << "the keys stay with the board after the placement";
+}
+
 TEST_F(BoardGameTest, ACostlyCellThatHeatMayPayAsksThePlayerHowMuchHeat)
 {
     StartGame(3, 9);

@@ -390,9 +390,10 @@ TEST_F(CardPagesGameTest, ACardPaidPartlyWithSteelItsActionAndASaleOfPatents)
         EXPECT_FALSE(Played(Mirror));
         EXPECT_TRUE(IsOpen(EPage::ExpandPlayerCardsPage));
     }
+    // The big card's Play is the decision: no second question follows.
     Click("UseButton");
-    Click("YesButton");
     ASSERT_TRUE(ui->WaitUntil([] { return Played(Mirror); }, 600)) << "the card was not played";
+    EXPECT_FALSE(IsOpen(EPage::GenericPopup)) << "the play was asked about again";
     EXPECT_EQ(Stock(EResourceType::Steel), steel - 2);
     EXPECT_EQ(Stock(EResourceType::MegaCredit), money - (fullCost - 2 * steelValue));
     EXPECT_FALSE(IsOpen(EPage::ExpandPlayerCardsPage));
@@ -663,7 +664,6 @@ TEST_F(CardPagesGameTest, AResourceTargetIsChosenOnThePlayerCardPage)
     Click(CardTarget(SporeCloud, "SelectButton"));
     ASSERT_TRUE(WaitForPage(EPage::ExpandPlayerCardsPage));
     Click("UseButton");
-    Click("YesButton");
     ASSERT_TRUE(WaitForPage(EPage::PlayerCardResourcePage)) << "no target page";
     auto* page = Page<UI::PlayerCardResourcePage>(EPage::PlayerCardResourcePage);
     EXPECT_EQ(page->SelectedCardId(), Other) << "the first card that holds microbes is preselected";

@@ -549,7 +549,7 @@ protected:
         return ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::ViewPlayerCardsPage); }, 120);
     }
     static int Stock(EResourceType type) { return (*Me()->ResourceBank)[type]->Quantity(); }
-    // Plays a card of the hand through the tray's hand, the big card and its confirmation, with the money given.
+    // Plays a card of the hand through the tray's hand and the big card's Play, with the money given.
     void PlayFromHand(const QV_ProjectCardData& card, int money)
     {
         ASSERT_TRUE(WaitForMyAction());
@@ -560,7 +560,6 @@ protected:
         Click("Card_" + std::to_string(card.CardId) + "/SelectButton");
         ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::ExpandPlayerCardsPage); }, 120));
         Click("UseButton");
-        Click("YesButton");
     }
     static bool Played(int cardId)
     {
@@ -634,7 +633,6 @@ TEST_F(HudTrayCardViewsTest, TheRobotsCardsOpenFromTheTrayAndOneIsPlayedCheaperB
     if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
         ui->Screenshot(std::string(shots) + "/robot-card-big.png");
     Click("UseButton");
-    Click("YesButton");
     ASSERT_TRUE(ui->WaitUntil(
         [&] {
             return std::find(Me()->UsedCards.begin(), Me()->UsedCards.end(), card->CardId) != Me()->UsedCards.end();

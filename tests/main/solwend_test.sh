@@ -70,6 +70,17 @@ SCRIPT
     (cd "$dir" && "$bin" --new-game 3 9 --script "$fixture" >/dev/null 2>"$dir/err.txt") || fail "the shortcut script exited with $?: $(cat "$dir/err.txt")"
     [ "$(head -c 8 "$dir/shortcuts-action-popup.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "shortcuts-action-popup.png is not a PNG"
     ;;
+  keyboard-turn-script)
+    # A game of three seats by the fixture script: the human seat's first turn by the keys alone, from the corporation
+    # to the end of the turn, the tile placed by the board's cell cursor.
+    fixture="$(cd "$(dirname "$0")" && pwd)/fixtures/keyboard_turn.script"
+    (cd "$dir" && "$bin" --new-game 3 9 --script "$fixture" >/dev/null 2>"$dir/err.txt") || fail "the keyboard script exited with $?: $(grep -v '^ALSA' "$dir/err.txt")"
+    grep -q 'Player 1 plays the card 4$' "$dir/Player.log" || fail "the card chosen by the keys was not played"
+    grep -Eq 'Place tile Greenery on id 22$' "$dir/Player.log" || fail "the greenery was not placed on the cell the keys chose"
+    sed -n '/Place tile Greenery on id 22$/,$p' "$dir/Player.log" | grep -q 'Playing (.*) EndTurnPlayerAction' || fail "the turn was not ended by the keys"
+    grep -q 'Showing HamburgerMenu' "$dir/Player.log" || fail "Esc did not open the in-game menu"
+    [ "$(head -c 8 "$dir/keys-placement.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "keys-placement.png is not a PNG"
+    ;;
   text-script)
     # A game of five seats with the draft by the fixture script at the size given: every page checked is readable.
     fixture="$(cd "$(dirname "$0")" && pwd)/fixtures/game_text_check.script"

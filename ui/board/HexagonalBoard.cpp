@@ -22,6 +22,7 @@
 #include "model/QV_GlobalParameterGameData.h"
 #include "model/QV_PlayerBoardData.h"
 #include "app/LocalizationInterface.h"
+#include "ui/board/BoardKeyCursor.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/MultiTabPage.h"
 #include "ui/common/UIManager.h"
@@ -141,6 +142,7 @@ HexagonalBoard* HexagonalBoard::Create()
     board->m_PromptText->raycastTarget = false;
     board->m_PromptPanel->GetGameObject()->SetActive(false);
     board->m_Camera = root->AddComponent<PerspectiveCameraController>();
+    root->AddComponent<BoardKeyCursor>();
     board->m_Camera->PlanetShiftEnabled = [] {
         ApplicationManager* app = ApplicationManager::Instance();
         return !app || !app->Configuration() || app->Configuration()->Settings.DoEnablePlanetShift;

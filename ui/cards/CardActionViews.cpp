@@ -101,24 +101,11 @@ void CardActionViews::ShowCardsToPlay(int playerId, ECardsToPlayMode mode, const
                 ViewPlayerCardsPage::InitParam::Create(playerId, pageMode, cards, nullptr, played));
 }
 
-void CardActionViews::ConfirmCardPlay(int, int cardId, std::function<void(bool)> answer)
+// A card reaches here from the big card's own Play, after its payment was set: that press is the player's
+// decision, so the play goes on without a second question.
+void CardActionViews::ConfirmCardPlay(int, int, std::function<void(bool)> answer)
 {
-    const QV_GameDataSet* data = HudGame::DataSet();
-    const QV_CardData* card = data ? data->GetCardById(cardId) : nullptr;
-    auto shared = std::make_shared<std::function<void(bool)>>(std::move(answer));
-    auto reply = [shared](bool yes) {
-        std::function<void(bool)> run = std::move(*shared);
-        *shared = nullptr;
-        if (run) run(yes);
-    };
-    GenericPopupInfo info;
-    info.MessageIsText = true;
-    info.YesButtonCallback = [reply] { reply(true); };
-    info.NoButtonCallback = info.CloseButtonCallback = [reply] { reply(false); };
-    QV_GenericPopup::ShowOptionnal(
-        EGenericPopupPreset::YesNo, "",
-        Orvo::Format(HudGame::Localized("GameMessage/CardPlayConfirm"), card ? card->GetLocalizedName(false) : ""),
-        info);
+    if (answer) answer(true);
 }
 
 void CardActionViews::CloseCardPagesForPlay()

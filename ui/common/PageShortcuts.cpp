@@ -19,4 +19,16 @@ bool HasFocusedWidget()
     return selected && selected->IsActiveInHierarchy();
 }
 
+namespace {
+std::function<bool()>& Claim()
+{
+    static std::function<bool()> claim;
+    return claim;
+}
+}  // namespace
+
+void ClaimArrowsAndEnter(std::function<bool()> claimed) { Claim() = std::move(claimed); }
+
+bool ArrowsAndEnterClaimed() { return Claim() && Claim()(); }
+
 }  // namespace UI::PageShortcuts

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "ui/common/PageShortcuts.h"
 #include "ui/hub/kit/UINavigationManager.h"
 
 namespace CorvaneNet::UserInterface {
@@ -56,6 +57,11 @@ void DefaultUINavigationInput::ProcessInput(UINavigationManager& manager)
         if (!manager.FocusFollowedTheSelectionThisFrame() && !manager.PointerIsOverTheEditedField())
             manager.LoseFocus();
         handled = true;
+    }
+    // A view that holds the arrows and Enter (the board's cell cursor) answers them alone; the focus leaves.
+    if (UI::PageShortcuts::ArrowsAndEnterClaimed()) {
+        if (manager.HasFocus()) manager.LoseFocus();
+        return;
     }
     int direction = -1;
     if (Input::GetKeyDown(KeyCode::Tab)) {
