@@ -61,6 +61,9 @@
 #include "ui/cards/PlayerCardResourcePage.h"
 #include "ui/cards/SellPatentPopupPage.h"
 #include "ui/hud/HUDPage.h"
+#include "ui/hud/HUD_CheckGameStateToggle.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiTypes.h"
 #include "ui/cards/ViewPlayerCardsPage.h"
 #include "ui/hud/HUD_HamburgerPage.h"
 #include "app/ApplicationManager.h"
@@ -263,6 +266,57 @@ TEST_F(CardPagesGameTest, TheResearchPageStaysWhileItsConfirmationWaitsBehindAMe
 }
 
 // A tutorial with its own corporations offers them in place of the game's offer.
+TEST_F(CardPagesGameTest, TheLookAtTheGameToggleStandsWholeAboveTheResearchAndTheBigCard)
+{
+    constexpr int Settlement = 186;
+    auto rectOf = [](engine::GameObject* object) {
+        return dynamic_cast<engine::RectTransform*>(object->GetTransform())->GetScreenRect();
+    };
+    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    auto expectAbove = [&](EPage page, const std::string& what) {
+        ui->Wait(2);
+        UI::HUD_CheckGameStateToggle* toggle = UI::HUDPage::Current()->CheckGameStateToggle();
+        ASSERT_TRUE(toggle->IsCheckGameStateToggleActive()) << what;
+        Orvo::UIPageBase* instance = UI::UIManager::Instance()->GetPage(page);
+        EXPECT_GT(toggle->GetGameObject()->GetComponent<engine::Canvas>()->sortingOrder,
+                  instance->GetComponent<engine::Canvas>()->sortingOrder)
+            << what << ": the page's window draws over the toggle";
+        const engine::Rect button = rectOf(toggle->GetGameObject());
+        EXPECT_LE(button.y + button.height, static_cast<float>(engine::Screen::Height())) << what;
+        std::vector<engine::Button*> controls;
+        instance->GetGameObject()->GetComponentsInChildren<engine::Button>(controls, false);
+        for (engine::Button* control : controls)
+            EXPECT_FALSE(overlap(button, rectOf(control->GetGameObject())))
+                << what << ": the toggle covers " << control->GetGameObject()->GetName();
+    };
+    StartGame(1, 8);
+    Click(CardTarget(QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "SelectButton"));
+    ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
+    ui->Wait(30);
+    expectAbove(EPage::CardSelectionPage, "the research");
+    Click("DoneButton");
+    Click("YesButton");
+    ASSERT_TRUE(WaitForMyAction());
+
+    Me()->AddCardToHand(Settlement, *Game()->GetModelContext());
+    ui->Wait(5);
+    Click("HUDPage/PlayerTray/HandCards");
+    ASSERT_TRUE(WaitForPage(EPage::ViewPlayerCardsPage));
+    Click(CardTarget(Settlement, "SelectButton"));
+    ASSERT_TRUE(WaitForPage(EPage::ExpandPlayerCardsPage));
+    ui->Wait(30);
+    expectAbove(EPage::ExpandPlayerCardsPage, "the big card");
+    // A question over the page covers the toggle as it covers the page.
+    UI::GenericPopup::Show(UI::EGenericPopupPreset::YesOnly, "Popup/NoMoreActions");
+    ASSERT_TRUE(WaitForPage(EPage::GenericPopup));
+    ui->Wait(2);
+    EXPECT_LT(
+        UI::HUDPage::Current()->CheckGameStateToggle()->GetGameObject()->GetComponent<engine::Canvas>()->sortingOrder,
+        UI::UIManager::Instance()->GetPage(EPage::GenericPopup)->GetComponent<engine::Canvas>()->sortingOrder);
+}
+
 TEST_F(CardPagesGameTest, ATutorialsOwnCorporationsReplaceTheGamesOffer)
 {
     WaitForMainMenu();

@@ -5,6 +5,9 @@
 
 #include "actions/ActionEvents.h"
 #include "actions/PlaceTilePlayerAction.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiFactory.h"
 #include "foundation/Log.h"
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUDPage.h"
@@ -16,13 +19,42 @@ namespace UI {
 
 HUD_CheckGameStateToggle* HUD_CheckGameStateToggle::Build(engine::Transform* parent, HUDPage* page)
 {
-    engine::Button* button = HudWidgets::Button(parent, "CheckGameStateToggle", "", 1032.f, 606.f, 240.f, 34.f, 14);
+    engine::Button* button = HudWidgets::Button(parent, "CheckGameStateToggle", "", kX, kY, kWidth, kHeight, 14);
+    // Its own drawing pass: over a page it serves, it stands whole above that page's window.
+    auto* layer = button->GetGameObject()->AddComponent<engine::Canvas>();
+    layer->overrideSorting = true;
+    button->GetGameObject()->AddComponent<engine::GraphicRaycaster>();
     auto* toggle = button->GetGameObject()->AddComponent<HUD_CheckGameStateToggle>();
     toggle->m_Page = page;
     toggle->checkGameStateToggle = button;
     toggle->checkGameStateText = HudWidgets::ButtonLabel(button);
     button->OnClick().Subscribe([toggle] { toggle->OnCheckGameStatePressed(!toggle->m_IsOn); });
     return toggle;
+}
+
+void HUD_CheckGameStateToggle::LateUpdate()
+{
+    auto* layer = GetGameObject()->GetComponent<engine::Canvas>();
+    auto* hud = m_Page ? m_Page->GetComponent<engine::Canvas>() : nullptr;
+    if (!layer) return;
+    // With the HUD, or just above the page it serves while that page is on top: then it moves to the foot of the
+    // player column, below the page windows, and keeps its own full look over the page's dimming. A page over that
+    // one (a question) covers the toggle as it covers the rest.
+    int order = hud ? hud->sortingOrder : 0;
+    bool overPage = false;
+    UIManager* pages = UIManager::Instance();
+    if (pages && !pages->GetStack().empty()) {
+        const EPage top = pages->GetLastPageInStack();
+        Orvo::UIPageBase* page = Contains(toggleShownPages, top) ? pages->GetPage(top) : nullptr;
+        if (auto* canvas = page ? page->GetComponent<engine::Canvas>() : nullptr) {
+            order = std::max(order, canvas->sortingOrder + 1);
+            overPage = true;
+        }
+    }
+    layer->sortingOrder = order;
+    HudWidgets::GroupOf(GetGameObject())->ignoreParentGroups = overPage;
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(GetTransform()), kX, overPage ? kOverPageY : kY,
+                             kWidth, kHeight);
 }
 
 bool HUD_CheckGameStateToggle::Contains(const std::vector<EPage>& pages, EPage page) const

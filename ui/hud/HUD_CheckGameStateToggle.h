@@ -20,6 +20,8 @@ class HUDPage;
 
 class HUD_CheckGameStateToggle : public engine::MonoBehaviour {
 public:
+    // Its place in the player column (1280x720 units), and below the page windows while it stands over a page.
+    static constexpr float kX = 1032.f, kY = 606.f, kOverPageY = 683.f, kWidth = 240.f, kHeight = 34.f;
     engine::Button* checkGameStateToggle = nullptr;
     engine::Text* checkGameStateText = nullptr;
     std::vector<EPage> toggleShownPages{
@@ -53,6 +55,7 @@ public:
     void OnCheckGameStatePressed(bool value);
 
 protected:
+    void LateUpdate() override;
     void OnDestroy() override { ResetInstance(); }
 
 private:
