@@ -498,6 +498,10 @@ private:
     // The board picks of the chosen action's parts as the AI's weighing left them: noted and cleared, so that the
     // board asks for them and they are clicked there.
     void NoteBoardPicks(PlayerAction* choice);
+    // The game's first tile of the chosen action, with a picture folder: its cell, as the AI's weighing left it,
+    // noted and cleared, so that the board asks for it as it asks a person (the placement picture shows that ask)
+    // and the same cell is clicked there.
+    void NoteFirstPlacement(PlayerAction* choice);
     // Marks the cards on the open pick page and presses its button.
     bool PickCards(const std::vector<int>& cards, const std::string& what);
     // hidden: why the seat's pass button cannot be seen, when it cannot.
@@ -537,6 +541,7 @@ private:
     std::string m_LastAction;
     std::set<int> m_FinalConversionDone;
     std::map<PlayerAction*, std::vector<std::int32_t>> m_BoardPicks;
+    std::map<PlayerAction*, int> m_NotedCells;
     std::set<std::string> m_Shots;
     int m_FinalConversionWait = 0;
 };
@@ -887,6 +892,7 @@ bool HumanDriver::HandleAction(int seat)
     bool made = false;
     m_LastAction = choice->ClassName();
     NoteBoardPicks(choice);
+    NoteFirstPlacement(choice);
     if (auto* project = dynamic_cast<StandardProjectPlayerAction*>(choice)) {
         const std::string name = Orvo::EnumInfo<EStandardProject>::GetName(project->StandardProjectType());
         made = Click("HUDPage/TopBar/TopActionButtons/StandardProjectsButton") &&
@@ -977,14 +983,18 @@ bool HumanDriver::HandlePlacement()
     for (const auto& [id, tile] : board->Grid())
         if (tile->IsHighlighted()) highlighted.push_back(id);
     if (highlighted.empty()) return false;
-    // What the AI places here, as the event player would ask it.
-    {
+    // What the AI places here: the cell noted with the action, or as the event player would ask it.
+    const auto noted = m_NotedCells.find(placement);
+    if (noted == m_NotedCells.end()) {
         const WeighAsAI weighing(event->PlayerLocalID);
         if (placement->IsAIValueSet()) placement->ResetAIValueSet();
         placement->GetAIValue();
     }
     const GameActionEventPtr chosen = placement->GetActionEvent();
-    const int tileId = chosen && chosen->TilePlacement ? chosen->TilePlacement->TileID : -1;
+    const int tileId = noted != m_NotedCells.end()       ? noted->second
+                       : chosen && chosen->TilePlacement ? chosen->TilePlacement->TileID
+                                                         : -1;
+    if (noted != m_NotedCells.end()) m_NotedCells.erase(noted);
     ++m_Decisions;
     if (tileId < 0 || std::find(highlighted.begin(), highlighted.end(), tileId) == highlighted.end()) {
         m_Failure = "the AI's cell " + std::to_string(tileId) + " is not highlighted";
@@ -1219,6 +1229,22 @@ bool AsksTheBoard(PlayerAction* action)
            dynamic_cast<DrawHestrelTilePlayerAction*>(action);
 }
 }  // namespace
+
+void HumanDriver::NoteFirstPlacement(PlayerAction* choice)
+{
+    m_NotedCells.clear();
+    if (m_Options.ScreenshotFolder.empty() || m_Shots.count("5-placement")) return;
+    std::vector<PlaceTilePlayerAction*> placements;
+    choice->GetAllChildActions<PlaceTilePlayerAction>(placements);
+    for (PlaceTilePlayerAction* placement : placements) {
+        const GameActionEventPtr event = placement->GetActionEvent();
+        if (!event || !event->TilePlacement || event->TilePlacement->TileID < 0) continue;
+        m_NotedCells[placement] = event->TilePlacement->TileID;
+        event->TilePlacement->TileID = -1;
+        event->TilePlacement->TileLocationName = static_cast<std::int32_t>(EGridTileLocationName::None);
+        return;
+    }
+}
 
 void HumanDriver::NoteBoardPicks(PlayerAction* choice)
 {
