@@ -33,6 +33,7 @@
 #include "model/QV_GridSlotTileData.h"
 #include "ui/board/HexagonalBoard.h"
 #include "ui/board/HexagonalBoardTile.h"
+#include "ui/common/kit/PlayerNames.h"
 #include "ui/common/kit/TooltipContent.h"
 #include "engine/render/Display.h"
 #include "app/ApplicationManager.h"
@@ -210,6 +211,17 @@ TEST_F(HudViewsGameTest, TheClaimStripsReadLeftToRightInTheOrderOfTheClaims)
         EXPECT_EQ(strip->Letters[i]->GetText(), letter(expected[i].Type)) << i;
         const EPlayerColor color = data->GetPlayerBoardData(expected[i].Seat)->PlayerColor;
         EXPECT_EQ(image->color, UI::HudLook::PlayerMainColor(color)) << i;
+        // The letter reads on the seat's colour, and the mark says what it is and whose.
+        EXPECT_GE(UI::HudLook::Contrast(strip->Letters[i]->color, image->color), 4.5f) << i;
+        EXPECT_GE(strip->Letters[i]->fontSize, 13) << i;
+        auto* tooltip = image->GetGameObject()->GetComponent<UI::TooltipContent>();
+        ASSERT_NE(tooltip, nullptr) << i;
+        EXPECT_EQ(tooltip->Title,
+                  AchievementUtility::GetMilestoneLocalizedName(expected[i].Type, Game()->GetModelContext()))
+            << i;
+        EXPECT_EQ(tooltip->Body, "Milestone claimed by " + UI::PlayerNames::GetPlayerNameOrCorporation(
+                                                               data->GetPlayerBoardData(expected[i].Seat)))
+            << i;
     }
     EXPECT_FALSE(strip->AchievementsPurchased[2]->GetGameObject()->GetActiveSelf());
     EXPECT_EQ(HUDPage::Current()->TopActionButtons()->PurchasedAwardAchievements->ShownCount(), 0);

@@ -1,5 +1,8 @@
 #include "ui/common/HudLook.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/EnumInfo.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -83,5 +86,28 @@ engine::Color MutedText() { return UIDataSets::Color("Text/Muted"); }
 engine::Color Accent() { return UIDataSets::Color("Accent"); }
 engine::Color AccentFace() { return UIDataSets::Color("Accent/Face"); }
 engine::Color Warning() { return UIDataSets::Color("Warning"); }
+
+namespace {
+float Channel(float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float Luminance(engine::Color c) { return 0.2126f * Channel(c.r) + 0.7152f * Channel(c.g) + 0.0722f * Channel(c.b); }
+}  // namespace
+
+float Contrast(engine::Color a, engine::Color b)
+{
+    const float x = Luminance(a), y = Luminance(b);
+    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+
+engine::Color Over(engine::Color top, float alpha, engine::Color bottom)
+{
+    return {top.r * alpha + bottom.r * (1.f - alpha), top.g * alpha + bottom.g * (1.f - alpha),
+            top.b * alpha + bottom.b * (1.f - alpha), 1.f};
+}
+
+engine::Color TextOn(engine::Color background)
+{
+    const engine::Color light = Text(), dark = UIDataSets::Color("Text/Dark");
+    return Contrast(light, background) >= Contrast(dark, background) ? light : dark;
+}
 
 }  // namespace UI::HudLook

@@ -39,5 +39,12 @@ engine::Color Accent();
 // The accent deep enough to lie under white labels: a chosen tab or a main button's face.
 engine::Color AccentFace();
 engine::Color Warning();
+// The text colour that reads best on a background: the light text or the dark one, whichever has the higher
+// contrast (a seat's colour under a letter).
+engine::Color TextOn(engine::Color background);
+// The contrast ratio of two opaque colours (1 to 21).
+float Contrast(engine::Color a, engine::Color b);
+// A colour laid at the alpha over an opaque one, as drawn.
+engine::Color Over(engine::Color top, float alpha, engine::Color bottom);
 
 }  // namespace UI::HudLook

@@ -1,6 +1,7 @@
 #include "ui/hud/HUD_TopActionButtons.h"
 
 #include "engine/core/Time.h"
+#include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/AchievementHandler.h"
 #include "model/QV_GameData.h"
@@ -10,6 +11,9 @@
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
+#include "ui/common/kit/PlayerNames.h"
+#include "ui/common/kit/RichText.h"
+#include "ui/common/kit/TooltipContent.h"
 
 namespace UI {
 
@@ -48,8 +52,7 @@ HUD_PurchasedAchievements* HUD_PurchasedAchievements::Build(engine::Transform* p
     for (int i = 0; i < 3; ++i) {
         engine::Image* image = HudWidgets::Panel(root, "Claim_" + std::to_string(i), HudLook::MutedText(), i * 26.f,
                                                  0.f, 22.f, 20.f, milestones ? 4.f : 10.f);
-        image->raycastTarget = false;
-        strip->Letters.push_back(HudWidgets::Label(image->GetTransform(), "Letter", "", 11, 0.f, 0.f, 22.f, 20.f,
+        strip->Letters.push_back(HudWidgets::Label(image->GetTransform(), "Letter", "", 13, 0.f, 0.f, 22.f, 20.f,
                                                    engine::TextAnchor::MiddleCenter));
         image->GetGameObject()->SetActive(false);
         strip->AchievementsPurchased.push_back(image);
@@ -85,8 +88,17 @@ void HUD_PurchasedAchievements::ResetAchievementsFromGameData()
     for (std::size_t slot = slots; slot-- > 0;) {
         if (claims[slot].second == -2 || next >= AchievementsPurchased.size()) continue;
         QV_PlayerBoardData* board = HudGame::Board(claims[slot].second);
-        AchievementsPurchased[next]->color = HudLook::PlayerMainColor(board ? board->PlayerColor : EPlayerColor::None);
+        const engine::Color seat = HudLook::PlayerMainColor(board ? board->PlayerColor : EPlayerColor::None);
+        AchievementsPurchased[next]->color = seat;
         HudWidgets::SetText(Letters[next], claims[slot].first.substr(0, 1));
+        Letters[next]->color = HudLook::TextOn(seat);
+        // The mark says which milestone or award it is and whose.
+        if (auto* tooltip = AchievementsPurchased[next]->GetGameObject()->GetComponent<TooltipContent>()) {
+            tooltip->Title = RichText::Escape(claims[slot].first);
+            tooltip->Body = RichText::Escape(Orvo::Format(
+                HudGame::Localized(Milestones ? "Tooltip/HUD_MilestoneClaimedBy" : "Tooltip/HUD_AwardFundedBy"),
+                PlayerNames::GetPlayerNameOrCorporation(board)));
+        }
         AchievementsPurchased[next]->GetGameObject()->SetActive(true);
         ++next;
     }

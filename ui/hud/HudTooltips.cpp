@@ -7,6 +7,7 @@
 #include "ui/common/kit/TooltipContent.h"
 #include "ui/common/kit/TooltipPanelView.h"
 #include "ui/hud/HUDPage.h"
+#include "ui/hud/HUD_TopActionButtons.h"
 #include "ui/common/HudGame.h"
 
 namespace UI {
@@ -88,6 +89,11 @@ TooltipPanelView* HudTooltips::Attach(HUDPage& page)
     if (page.GlobalParameters()) AttachParameters(*page.GlobalParameters(), panel);
     if (page.PlayerTabs()) AttachTabs(*page.PlayerTabs(), panel);
     if (page.Deck()) AttachTo(page.Deck(), panel, "Tooltip/HUD_Deck_title", "Tooltip/HUD_Deck");
+    // The marks of the claimed milestones and funded awards: their texts follow the claims.
+    if (HUD_TopActionButtons* top = page.TopActionButtons())
+        for (HUD_PurchasedAchievements* strip : {top->PurchasedMilestoneAchievements, top->PurchasedAwardAchievements})
+            if (strip)
+                for (engine::Image* mark : strip->AchievementsPurchased) AttachTo(mark, panel, "", "");
     // Drawn over every element and the overlay.
     panel->GetTransform()->SetAsLastSibling();
     return panel;
