@@ -174,6 +174,13 @@ protected:
     }
 };
 
+// The horizontal middle of a widget and of the page window it sits in.
+float MiddleOf(engine::GameObject* object)
+{
+    const engine::Rect r = dynamic_cast<engine::RectTransform*>(object->GetTransform())->GetScreenRect();
+    return r.x + r.width / 2.f;
+}
+
 TEST_F(CardPagesGameTest, SoloSetUpThroughTheCorporationAndResearchPages)
 {
     StartGame(1, 5);
@@ -521,6 +528,10 @@ TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatCho
     EXPECT_EQ(controller->SelectedAction, 1) << "the first choice that can be taken";
     EXPECT_TRUE(controller->IsDecreaseCostEnabled()) << "heat may pay the money";
     EXPECT_FALSE(page->CancelButton()->GetGameObject()->GetActiveSelf()) << "the choice must be made";
+    ui->Wait(2);
+    EXPECT_NEAR(MiddleOf(page->ConfirmButton()->GetGameObject()), MiddleOf(ui->Find("ChooseCardActionCardPage/Window")),
+                1.f)
+        << "a lone confirm stands in the middle";
     ASSERT_NE(page->CardPreview(), nullptr) << "the card is drawn big with its alternatives on it";
     EXPECT_TRUE(page->CardPreview()->IsActionChoicePanelShown());
     // The choice stands in place of the card's body: nothing of the body shows at the panel's corners.
@@ -603,6 +614,10 @@ TEST_F(CardPagesGameTest, AChoiceThatMayBeDeclinedIsCancelledForNothing)
     UI::ChooseCardActionCardPage* page = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenCardActionChoice(ChoiceCard, page));
     EXPECT_TRUE(page->CancelButton()->GetGameObject()->GetActiveSelf()) << "the steel may be declined";
+    ui->Wait(2);
+    EXPECT_NEAR(MiddleOf(page->ConfirmButton()->GetGameObject()) + MiddleOf(page->CancelButton()->GetGameObject()),
+                2.f * MiddleOf(ui->Find("ChooseCardActionCardPage/Window")), 1.f)
+        << "the pair stands about the middle";
     Click("ChooseCardActionCardPage/Window/CancelButton");
     ASSERT_TRUE(ui->WaitUntil(
         [this] {

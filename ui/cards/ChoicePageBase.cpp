@@ -1,6 +1,7 @@
 #include "ui/cards/ChoicePageBase.h"
 
 #include "engine/ui/Layout.h"
+#include "engine/ui/UiFactory.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
@@ -37,6 +38,16 @@ void ChoicePageBase::BuildChoiceWindow(const std::string& name, float width, flo
     m_ConfirmButton->OnClick().Subscribe([this] { Confirm(); });
     m_CancelButton->OnClick().Subscribe([this] { Cancel(); });
     m_CancelButton->GetGameObject()->SetActive(false);
+    m_Width = width;
+    m_Height = height;
+}
+
+void ChoicePageBase::LateUpdate()
+{
+    if (!m_ConfirmButton || !m_CancelButton) return;
+    const bool pair = m_CancelButton->GetGameObject()->GetActiveSelf();
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(m_ConfirmButton->GetTransform()),
+                             pair ? m_Width / 2.f + 10.f : m_Width / 2.f - 90.f, m_Height - 58.f, 180.f, 44.f);
 }
 
 void ChoicePageBase::InitializePage()

@@ -26,6 +26,8 @@ protected:
     // True the first time only: the caller then answers and closes the page.
     bool TakeAnswer();
     void InitializePage() override;
+    // A page whose cancel is hidden has its confirm in the middle of the window.
+    void LateUpdate() override;
     void ClosePage();
     virtual void Confirm() = 0;
     virtual void Cancel() {}
@@ -41,6 +43,7 @@ protected:
 
 private:
     bool m_Answered = false;
+    float m_Width = 0.f, m_Height = 0.f;
 };
 
 }  // namespace UI

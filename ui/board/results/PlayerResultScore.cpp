@@ -1,5 +1,7 @@
 #include "ui/board/results/PlayerResultScore.h"
 
+#include <algorithm>
+
 #include "app/LocalizationInterface.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiFactory.h"
@@ -10,6 +12,7 @@
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
+#include "ui/common/HudLook.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
 
@@ -69,7 +72,21 @@ PlayerResultScore* PlayerResultScore::Build(engine::Transform* parent)
 void PlayerResultScore::Initialize(const PlayerScoreData& data, const PlayerColorDefinition* color)
 {
     GetGameObject()->SetActive(true);
-    Background->color = (color ? color->MainColor : engine::Color::White()).WithAlpha(ColorTransparency);
+    // The seat's colour over the window, strong enough that the row's figures read on it (4.5:1), and the figures
+    // light or dark, whichever reads better.
+    const engine::Color seat = color ? color->MainColor : engine::Color::White();
+    const engine::Color window = UIDataSets::Color("Surface/Panel");
+    float alpha = ColorTransparency;
+    auto best = [&](float a) {
+        const engine::Color drawn = HudLook::Over(seat, a, window);
+        return HudLook::Contrast(HudLook::TextOn(drawn), drawn);
+    };
+    while (alpha < 1.f && best(alpha) < 4.5f) alpha = std::min(1.f, alpha + 0.05f);
+    Background->color = seat.WithAlpha(alpha);
+    const engine::Color ink = HudLook::TextOn(HudLook::Over(seat, alpha, window));
+    for (auto& [type, text] : Categories) text->color = ink;
+    WinnerLabel->color = ink;
+    Txt_McValue->color = ink;
     WinnerLabel->SetText("");
     EqualityIcon->alpha = 0.f;
     for (auto& [type, text] : Categories) text->SetText(std::to_string(GetScorePerType(data, type)));
