@@ -223,7 +223,8 @@ TEST(GamePushesTest, ARealTimeGameLeftAndTakenUpAgainTellsTheServerEachTimeAGame
         ada.Handler->LeaveGame(false);
         ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return onAdasLink(received, 534) == 2; }));
         EXPECT_EQ(onAdasLink(peer.ReceivedPackets(), 538), expected);
-        ASSERT_TRUE(ada.Until([&] { return ada.Handler->GetStartedGameStatusReport(id) != nullptr; }, {&bob}));
+        ASSERT_TRUE(
+            ada.Until([&] { return ada.Handler->Started().GetStartedGameStatusReport(id) != nullptr; }, {&bob}));
 
         bool joined = false;
         ada.Creation->JoinGame(id, "", [&](const GameCreationResult& r) { joined = r.Ok; });
@@ -254,7 +255,7 @@ TEST(GamePushesTest, TheOutcomeOfAGameOfAnotherVersionIsConfirmedForEverySeatTha
         ada.Games->GameOver(id, {first}, [&](GameWorkflow::Error) { over = true; });
         ASSERT_TRUE(ada.Until([&] { return over; }, {&bob}));
         bob.Handler->SetCurrentGame(nullptr, std::nullopt);
-        bob.Handler->RequestGameNews(id);
+        bob.Handler->Started().RequestGameNews(id);
         ASSERT_TRUE(bob.Until(
             [&] {
                 const auto* r = bob.Handler->FindStartedGame(id);
@@ -263,7 +264,7 @@ TEST(GamePushesTest, TheOutcomeOfAGameOfAnotherVersionIsConfirmedForEverySeatTha
             {&ada}));
         // A confirmation would be on bob's link before his next poll.
         const int polls = OnLink(peer.ReceivedPackets(), 2, 511);
-        bob.Handler->RequestGameNews(id);
+        bob.Handler->Started().RequestGameNews(id);
         ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return OnLink(received, 2, 511) > polls; }));
         if (other) {
             ASSERT_TRUE(peer.WaitFor([](const auto& received) { return CountOf(received, 522) >= 1; }));
@@ -302,11 +303,11 @@ TEST(GamePushesTest, AGameWhoseConfigurationCannotBeReadIsForfeitedOncePerPlayer
     // Bob's news of the game comes twice; the forfeits go out with the first only.
     auto news = [&] {
         const int polls = OnLink(peer.ReceivedPackets(), 2, 511);
-        bob.Handler->RequestGameNews(id);
+        bob.Handler->Started().RequestGameNews(id);
         ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return OnLink(received, 2, 511) > polls; }));
         ASSERT_TRUE(bob.Until(
             [&] {
-                const auto& reports = bob.Handler->StartedReports();
+                const auto& reports = bob.Handler->Started().StartedReports();
                 return std::any_of(reports.begin(), reports.end(), [&](const auto& r) { return r.game_id() == id; });
             },
             {&ada}));
@@ -316,7 +317,7 @@ TEST(GamePushesTest, AGameWhoseConfigurationCannotBeReadIsForfeitedOncePerPlayer
     news();
     bob.Until([] { return false; }, {&ada}, std::chrono::milliseconds(200));
     EXPECT_EQ(OnLink(peer.ReceivedPackets(), 2, 513), 2) << "once a session";
-    EXPECT_TRUE(bob.Handler->GetStartedGamesList().empty());
+    EXPECT_TRUE(bob.Handler->Started().GetStartedGamesList().empty());
     bool bobGaveUp = false;
     peer.WithServer([&](PeerGameServer& server) { bobGaveUp = server.Games().at(id).Forfeiters.count(2) == 1; });
     EXPECT_TRUE(bobGaveUp);
@@ -337,7 +338,7 @@ TEST(GamePushesTest, ResumingAGameInItsOutcomeConfirmsTheOutcomeForTheUsersSeat)
     ada.Games->GameOver(id, {first}, [&](GameWorkflow::Error) { over = true; });
     ASSERT_TRUE(ada.Until([&] { return over; }, {&bob}));
     bob.Handler->SetCurrentGame(nullptr, std::nullopt);
-    bob.Handler->RequestGameNews(id);
+    bob.Handler->Started().RequestGameNews(id);
     ASSERT_TRUE(bob.Until(
         [&] {
             const auto* r = bob.Handler->FindStartedGame(id);
@@ -358,7 +359,7 @@ TEST(GamePushesTest, ResumingAGameInItsOutcomeConfirmsTheOutcomeForTheUsersSeat)
     // The list the join asked for no longer names bob's seat among those that have not seen the outcome.
     ASSERT_TRUE(bob.Until(
         [&] {
-            for (const auto& r : bob.Handler->StartedReports())
+            for (const auto& r : bob.Handler->Started().StartedReports())
                 if (r.game_id() == id && r.outcome_not_seen_size() == 1 && r.outcome_not_seen(0) == 1) return true;
             return false;
         },
@@ -380,14 +381,15 @@ TEST(GamePushesTest, AForfeitInAGameOfTwoAbortsItAndOnlyAJoinableGamesAbortIsCon
         const std::int64_t id = StartedGame(peer, ada, bob);
         if (!adaLooks) {
             ada.Handler->SetCurrentGame(nullptr, std::nullopt);
-            ada.Handler->RequestGameNews(id);
-            ASSERT_TRUE(ada.Until([&] { return ada.Handler->IsStartedGame(id); }, {&bob}));
+            ada.Handler->Started().RequestGameNews(id);
+            ASSERT_TRUE(ada.Until([&] { return ada.Handler->Started().IsStartedGame(id); }, {&bob}));
         }
-        ada.Handler->PlayerForfeited.Subscribe([&](std::int64_t game, std::int32_t seat, bool aborted) {
+        ada.Handler->Lifecycle().PlayerForfeited.Subscribe([&](std::int64_t game, std::int32_t seat, bool aborted) {
             if (game == id) forfeits.push_back({seat, aborted});
         });
-        bob.Handler->PlayerForfeited.Subscribe([&](std::int64_t, std::int32_t, bool) { ++ownForfeitNotices; });
-        ada.Handler->GameAborted.Subscribe([&](std::int64_t game) { aborted = game; });
+        bob.Handler->Lifecycle().PlayerForfeited.Subscribe(
+            [&](std::int64_t, std::int32_t, bool) { ++ownForfeitNotices; });
+        ada.Handler->Lifecycle().GameAborted.Subscribe([&](std::int64_t game) { aborted = game; });
 
         bool forfeited = false;
         bob.Creation->ForfeitGame(id, [&](const GameCreationResult& r) { forfeited = r.Ok; });
@@ -407,7 +409,7 @@ TEST(GamePushesTest, AForfeitInAGameOfTwoAbortsItAndOnlyAJoinableGamesAbortIsCon
         }
         // What ada's client sent is on the peer before the answer to her next poll.
         const int polls = OnLink(peer.ReceivedPackets(), 1, 511);
-        ada.Handler->RequestGameNews(id);
+        ada.Handler->Started().RequestGameNews(id);
         ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return OnLink(received, 1, 511) > polls; }));
         std::vector<std::int32_t> confirmed;
         for (const auto& r : peer.ReceivedPackets())
