@@ -149,7 +149,7 @@ std::shared_ptr<engine::Sprite> AvatarManager::Decode(const std::string& url, co
     return engine::Sprite::Make(id, renderer->SpriteSize(id));
 }
 
-void AvatarManager::StartDownload(const std::string& url)
+void AvatarManager::StartDownload(const std::string& url, std::optional<Waiter> own)
 {
     Network::WebRequest request;
     request.Url = url;
@@ -158,22 +158,22 @@ void AvatarManager::StartDownload(const std::string& url)
         request.Verifier = std::make_shared<Network::CertificateVerifier>(AvatarHostPinnedKeys);
     ++m_Downloads;
     std::weak_ptr<bool> alive = m_Alive;
-    request.Send([this, alive, url](const Network::WebRequestResult& result) {
+    request.Send([this, alive, url, own](const Network::WebRequestResult& result) {
         if (alive.expired()) return;
+        auto done = [&](std::shared_ptr<engine::Sprite> sprite) {
+            if (own) FinishRetry(url, std::move(sprite), *own);
+            else Finish(url, std::move(sprite));
+        };
         if (result.ConnectionError || result.ProtocolError) {
             Log::Warning("Can't request Avatar at url " + url + " receive " +
                          (result.ConnectionError ? "ConnectionError" : "ProtocolError"));
-            Finish(url, nullptr);
+            done(nullptr);
             return;
         }
         const std::string body = result.Body.value_or("");
         auto sprite = !body.empty() && body.size() <= kMaximumPictureBytes ? Decode(url, body) : nullptr;
-        if (!sprite) {
-            if (!body.empty()) Log::Warning("Avatar at " + url + " is not supported");
-            Finish(url, nullptr);
-            return;
-        }
-        Finish(url, sprite);
+        if (!sprite && !body.empty()) Log::Warning("Avatar at " + url + " is not supported");
+        done(sprite);
     });
 }
 
@@ -190,11 +190,28 @@ void AvatarManager::Finish(const std::string& url, std::shared_ptr<engine::Sprit
     } else {
         _avatarUrlToSprite.erase(url);  // a later request downloads again
     }
+    // The first waiter is the request that started the download; the others were waiting on it. On a failure
+    // each of them asks the host again, in a download of its own that calls it back.
     for (std::size_t i = 0; i < waiters.size(); ++i) {
         if (i > 0) Use(url);
+        if (!sprite && i > 0) {
+            StartDownload(url, std::move(waiters[i]));
+            continue;
+        }
         Show(waiters[i].Image.Get(), sprite ? sprite : defaultAvatar);
         if (waiters[i].OnCompletion) waiters[i].OnCompletion(sprite != nullptr);
     }
+}
+
+void AvatarManager::FinishRetry(const std::string& url, std::shared_ptr<engine::Sprite> sprite, const Waiter& waiter)
+{
+    // The address left the cache when the first download failed; an entry now belongs to a later request.
+    if (sprite) {
+        _avatarUrlToSprite[url] = sprite;
+        if (_avatarUrlToSprite.size() > _maximumCacheCapacity) TrimCache();
+    }
+    Show(waiter.Image.Get(), sprite ? sprite : defaultAvatar);
+    if (waiter.OnCompletion) waiter.OnCompletion(sprite != nullptr);
 }
 
 void AvatarManager::TrimCache()

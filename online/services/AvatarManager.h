@@ -83,8 +83,10 @@ private:
         engine::WeakRef<engine::Image> Image;
         Completion OnCompletion;
     };
-    void StartDownload(const std::string& url);
+    // With an own waiter, the download serves that request alone (a waiter retrying after a failed download).
+    void StartDownload(const std::string& url, std::optional<Waiter> own = std::nullopt);
     void Finish(const std::string& url, std::shared_ptr<engine::Sprite> sprite);
+    void FinishRetry(const std::string& url, std::shared_ptr<engine::Sprite> sprite, const Waiter& waiter);
     std::shared_ptr<engine::Sprite> Decode(const std::string& url, const std::string& bytes) const;
     void Use(const std::string& url);
     void TrimCache();

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -153,6 +154,37 @@ TEST_F(AvatarManagerTest, OneDownloadServesEveryRequestOfTheSameAddress)
     EXPECT_EQ(ok, 2);
     EXPECT_EQ(peer.CountRequests("/builtin/robot.png"), 1u);
     EXPECT_EQ(a->sprite, b->sprite);
+}
+
+// A request that waited on a download which failed asks the host again itself and is served by that answer.
+TEST_F(AvatarManagerTest, AWaiterOfAFailedDownloadDownloadsAgain)
+{
+    std::atomic<int> answered{0};
+    peer.Route("GET", "/builtin/flaky.png", [&](const SolwendTest::HttpRequest&) {
+        return ++answered == 1 ? SolwendTest::HttpReply{503, "busy", "text/plain", 0.15}
+                               : SolwendTest::HttpReply{200, SolwendTest::SamplePng(6, 6, 9, 9, 9), "image/png", 0};
+    });
+    engine::Image* first = NewImage();
+    engine::Image* waiting = NewImage();
+    std::vector<bool> results(2);
+    int done = 0;
+    avatars->LoadPlayerAvatar(std::string("flaky.png"), 7, first, [&](bool ok) {
+        results[0] = ok;
+        ++done;
+    });
+    avatars->LoadPlayerAvatar(std::string("flaky.png"), 8, waiting, [&](bool ok) {
+        results[1] = ok;
+        ++done;
+    });
+    ASSERT_TRUE(Pump([&] { return done == 2; }));
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(results[0]);
+    EXPECT_EQ(first->sprite, avatars->defaultAvatar);
+    EXPECT_TRUE(results[1]);
+    ASSERT_NE(waiting->sprite, nullptr);
+    EXPECT_NE(waiting->sprite, avatars->defaultAvatar);
+    EXPECT_EQ(peer.CountRequests("/builtin/flaky.png"), 2u);
+    EXPECT_TRUE(avatars->IsCached(avatars->ResolveUrl(std::string("flaky.png"), 8)));
 }
 
 TEST_F(AvatarManagerTest, FailuresShowTheNeutralPictureAndTheNextRequestTriesAgain)
