@@ -4,6 +4,8 @@
 #include "app/VersionConfig.h"
 #include "engine/core/Debug.h"
 #include "flow/QV_GameInfo.h"
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "online/server/OnlinePages.h"
@@ -35,10 +37,17 @@ void ServerConnectionHandler::AttachSocial(GeneralWorkflow& general, LobbyWorkfl
     // A one-game answer to the general workflow brings that game's news, as the handler's own one-game polls do.
     const auto onePoll =
         m_General->OneGamePollSent.Subscribe([this](std::int64_t id) { m_Games.ExpectOneGameAnswer(id); });
+    // A matched status-report answer of the general workflow ends the running game's wait for one.
+    const auto reportAnswered = m_General->StatusReportAnswered.Subscribe([] {
+        GameManager* games = GameManager::Instance();
+        QV_Game* game = games ? games->Game() : nullptr;
+        if (game && game->GetOnlineSynchronization()) game->GetOnlineSynchronization()->waitingForPussycat = false;
+    });
     m_Unsubscribe.push_back([=, this] {
         m_Authentication.Authenticated.Unsubscribe(authenticated);
         m_General->invitationAnsweredListener.Unsubscribe(answered);
         m_General->OneGamePollSent.Unsubscribe(onePoll);
+        m_General->StatusReportAnswered.Unsubscribe(reportAnswered);
     });
     if (IsAuthenticated()) OnSocialAuthenticated();
 }

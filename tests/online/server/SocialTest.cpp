@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
 #include "online/server/LobbyPresenceManager.h"
 #include "online/server/OnlineGameCreation.h"
@@ -415,6 +418,35 @@ TEST(BridgeSocialTest, OneGamesInformationAskedByTheGeneralWorkflowLeavesTheOthe
     EXPECT_EQ(ada.Handler->StartedGamesList().size(), 2u) << "one game's answer is not the list";
     EXPECT_TRUE(ada.Handler->FindStartedGame(games[0]));
     EXPECT_TRUE(ada.Handler->FindStartedGame(games[1]));
+}
+
+// A matched status-report answer of the general workflow ends the running game's wait for one, also once the
+// completion has returned: a completion that raised the flag again leaves it cleared.
+TEST(BridgeSocialTest, TheGeneralWorkflowsStatusReportAnswerEndsTheRunningGamesWait)
+{
+    GameServerPeer peer;
+    peer.ServeGames();
+    Social ada(peer, "ada");
+    std::unique_ptr<engine::GameObject, void (*)(engine::GameObject*)> holder(
+        engine::GameObject::Create("GameManager"), [](engine::GameObject* o) { engine::Object::DestroyImmediate(o); });
+    GameManager* manager = holder->AddComponent<GameManager>();
+    auto owned = std::make_unique<QV_Game>();
+    owned->InitializeServices();
+    OnlineSynchronizationService& sync = *owned->GetOnlineSynchronization();
+    manager->SetCurrentGame(std::move(owned));
+
+    bool listed = false;
+    sync.waitingForPussycat = true;
+    ada.General->GetCurrentGamesInformation(
+        [&](GeneralWorkflow::Error, const std::vector<async::StatusReport>*) {
+            EXPECT_FALSE(sync.waitingForPussycat) << "cleared before the completion";
+            sync.waitingForPussycat = true;
+            listed = true;
+        },
+        false);
+    ASSERT_TRUE(ada.Until([&] { return listed; }));
+    EXPECT_FALSE(sync.waitingForPussycat) << "cleared again after the completion";
+    manager->SetCurrentGame(nullptr);
 }
 
 TEST(BridgeSocialTest, ChatLinesReachTheBridgeWithTheServersCodesInWords)
