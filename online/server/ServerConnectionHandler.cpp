@@ -145,6 +145,8 @@ void ServerConnectionHandler::SetCurrentGame(::QV_GameInfo* table, std::optional
 {
     m_Table = table;
     m_CurrentGame = gameId;
+    // The game looked at is never one to join: a list that came before it was set no longer offers it.
+    m_StartedGames.RefillJoinable();
 }
 
 bool ServerConnectionHandler::IsAuthenticated() const

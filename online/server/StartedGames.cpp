@@ -142,7 +142,9 @@ std::vector<FlowReport> StartedGames::GetStartedGamesList() const
     const std::int32_t me = m_Owner.AuthenticatedWwwId();
     if (!me) return list;
     for (const auto& report : m_Reports) {
-        if (!m_Owner.DecodeGameConfigurationData(report.configuration().data())) {
+        // A game without configuration was given up, and its player still finds it; one whose configuration
+        // does not decode cannot be shown.
+        if (report.has_configuration() && !m_Owner.DecodeGameConfigurationData(report.configuration().data())) {
             Orvo::Log::Error(Orvo::Format("Can't load data from game {0}. It is not listed.", report.game_id()), kTag);
             continue;
         }
