@@ -77,7 +77,9 @@ SCRIPT
     (cd "$dir" && "$bin" --new-game 3 9 --script "$fixture" >/dev/null 2>"$dir/err.txt") || fail "the keyboard script exited with $?: $(grep -v '^ALSA' "$dir/err.txt")"
     grep -q 'Player 1 plays the card 4$' "$dir/Player.log" || fail "the card chosen by the keys was not played"
     grep -Eq 'Place tile Greenery on id 22$' "$dir/Player.log" || fail "the greenery was not placed on the cell the keys chose"
-    sed -n '/Place tile Greenery on id 22$/,$p' "$dir/Player.log" | grep -q 'Playing (.*) EndTurnPlayerAction' || fail "the turn was not ended by the keys"
+    # awk reads the whole log: a grep -q ending early would cut off a writer in a pipe (pipefail).
+    awk '/Place tile Greenery on id 22$/ { placed = 1 } placed && /Playing \(.*\) EndTurnPlayerAction/ { ended = 1 }
+         END { exit !ended }' "$dir/Player.log" || fail "the turn was not ended by the keys"
     grep -q 'Showing HamburgerMenu' "$dir/Player.log" || fail "Esc did not open the in-game menu"
     [ "$(head -c 8 "$dir/keys-placement.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "keys-placement.png is not a PNG"
     ;;
