@@ -1,7 +1,8 @@
 // The started games of the signed-in user as the bridge to the game server keeps them: the list as the server last
 // sent it, the flow's records of it, the games the user can enter now, the menus' list, the poll (one at a time),
-// one game's news, and the outcome or abort of a game made by another version confirmed for the user's seat.
-// Main thread only.
+// one game's news, and, once a session, the games this program cannot load settled: one without a readable
+// configuration forfeited for every player, one made by another version with its outcome or abort confirmed for
+// every seat. Main thread only.
 #pragma once
 
 #include <chrono>
