@@ -35,14 +35,24 @@ wait-for GenericPopup/Window/Buttons/YesButton
 click GenericPopup/Window/Buttons/YesButton
 wait-for CardSelectionPage/Window/Bottom/DoneButton
 click CardSelectionPage/Window/Bottom/DoneButton
+wait 900
 wait-for HUDPage/PlayerTabs/Tab_Player_1/EndTurnButton
 wait 30
 dump-tree tree.txt
 SCRIPT
     run local.txt
+    # The seed draws the order of play: the AI seats drawn before the human's play their turns first (the frames
+    # waited cover two AI turns), and the seats' tabs stand in the drawn order.
+    log="$SOLWEND_DATA_DIR/Player.log"
+    # The opening seat is the one of the first event saved in the action phase.
+    first="$(awk '/GameFlow enters Action state/ { action = 1 }
+      action && /\[GameState\] ID :/ && match($0, /PlayerLocalID: +[0-9]+/) {
+        seat = substr($0, RSTART, RLENGTH); sub(/[^0-9]+/, "", seat); print seat; exit }' "$log")"
+    [ -n "$first" ] || fail "the log names no seat opening the first generation"
+    top="$(grep -o 'Tab_Player_[0-9]*' "$dir/tree.txt" | head -1)"
+    [ "$top" = "Tab_Player_$first" ] || fail "seat $first opens the game, but the first tab is $top"
     grep -q 'text="AI (easy)' "$dir/tree.txt" || fail "no easy AI tab in the HUD"
     grep -q 'text="AI (hard)' "$dir/tree.txt" || fail "no hard AI tab in the HUD"
-    log="$SOLWEND_DATA_DIR/Player.log"
     grep -q 'New game: loading the local game "Table game"' "$log" || fail "the game was not started from the creation page"
     # The human seat's first decisions go to the card pages of its presenter.
     grep -Eq 'no view registered for IHumanAgentCardPages|Showing CorporationSelectionPopup|Showing CardSelectionPage' "$log" ||

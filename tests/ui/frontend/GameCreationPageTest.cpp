@@ -2,15 +2,21 @@
 // the game creation, a refused creation and the copy of its last parameters.
 #include "tests/ui/frontend/FrontendFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <set>
 
 #include "flow/GameCreation.h"
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
 #include "flow/OnlineRecords.h"
 #include "flow/QV_GameInfo.h"
 #include "saves/LocalGameSave.h"
 #include "saves/LocalSoloGameSave.h"
 #include "saves/SaveManager.h"
+#include "tests/flow/FlowGameTestUtil.h"
+#include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/creation/GameCreationPage.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/frontend/creation/GamePlayerUI.h"
@@ -113,6 +119,44 @@ TEST_F(GameCreationPageTest, SeatsStopAtFiveAndTheSetupSeatsEachAsChosen)
     EXPECT_EQ(setup.TurnTimeout, 7200);
     EXPECT_TRUE(setup.BeginnerCorporations) << "local games deal the beginner corporations";
     EXPECT_EQ(setup.Name, "Table game");
+}
+
+TEST_F(GameCreationPageTest, ALocalGameDrawsItsOrderOfPlayFromItsSeed)
+{
+    engine::GameObject* holder = engine::GameObject::Create("Managers");
+    holder->AddComponent<GameManager>()->DataSet = MakeFlowDataSet();
+    std::vector<int> played;
+    int current = 0;
+    UI::GameLauncher::PlayOfflineTable = [&](std::unique_ptr<QV_GameInfo> table) {
+        const auto& next = table->GameState->Base()->NextPlayers;
+        played = next ? std::vector<int>(next->begin(), next->end()) : std::vector<int>{};
+        current = table->CurrentPlayerLocalId();
+        return true;
+    };
+    page->AddAIClick(EAILevel::Easy);
+    page->AddAIClick(EAILevel::Hard);
+    // The page's own create button, run twice per seed: a pass-and-play table of three seats.
+    const auto orderOf = [&](int seed) {
+        UI::GameLauncher::SeedOverride = seed;
+        played.clear();
+        page->CreateGame();
+        EXPECT_FALSE(page->LastError().has_value()) << *page->LastError();
+        EXPECT_EQ(current, played.empty() ? -1 : played.front()) << "the drawn first player opens the game";
+        return played;
+    };
+    std::set<std::vector<int>> orders;
+    for (int seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        const std::vector<int> order = orderOf(seed);
+        EXPECT_TRUE(order.size() == 3u &&
+                    std::is_permutation(order.begin(), order.end(), std::vector<int>{1, 2, 3}.begin()));
+        EXPECT_EQ(orderOf(seed), order) << "the same seed draws the same order";
+        orders.insert(order);
+    }
+    EXPECT_GT(orders.size(), 2u) << "eight seeds draw more than two orders of play";
+    UI::GameLauncher::PlayOfflineTable = nullptr;
+    UI::GameLauncher::SeedOverride.reset();
+    engine::Object::DestroyImmediate(holder);
 }
 
 TEST_F(GameCreationPageTest, ARefusedCreationLeavesThePageEditableWithTheReason)

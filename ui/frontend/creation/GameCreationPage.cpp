@@ -552,7 +552,9 @@ GameSetup GameCreationPage::MakeSetup()
     if (setup.Private)
         for (const auto* row : m_Players) setup.Invitees.push_back(row->WwwId);
     setup.TurnTimeout = OnlineGameParameters::GetTimeInt(s.GameTime);
-    setup.ShufflePlayers = m_GameCreationData.IsOnline;
+    // Local, pass-and-play and online games alike draw their order of play from the seed, so no seat always plays
+    // first (solo has its own page and one seat).
+    setup.ShufflePlayers = true;
     std::random_device entropy;
     setup.Seed = GameLauncher::SeedOverride.value_or(static_cast<int>(entropy() & 0x7FFFFFFF));
     return setup;
