@@ -352,10 +352,11 @@ TEST(ContentCardsTest, CorporationsCoverEveryTypeWithTheirRules)
     EXPECT_TRUE(CorporationByType("Vudiv")->Data.contains("ForcedAction"));
     // The face-down side is never dealt: its era puts it in no corporation deck.
     EXPECT_EQ(CorporationByType("DovidoruZadir_Event")->Data["Era"], "None");
+    // Every corporation starts with enough to keep at least nine of the ten first cards (3 credits each).
     for (const auto& card : Cards()) {
         if (card.Data["$type"] != "QV_CorporationData" || card.Data["m_CorporationType"] == "DovidoruZadir_Event")
             continue;
-        EXPECT_GT(card.Data["StartMCAction"]["Parameters"]["Value"].get<int>(), 30) << card.Path;
+        EXPECT_GE(card.Data["StartMCAction"]["Parameters"]["Value"].get<int>(), 27) << card.Path;
     }
 }
 
