@@ -46,7 +46,7 @@ case "$mode" in
     shift 7
     # The simulator's seats for the human ones play as a person can through the interface.
     expected="$("$sim" -Seed "$seed" -AILevel "$levels" -PersonSeats "$humans" -NoReplay "$@" |
-      sed -n 's/.*, digest \([0-9a-f]*\)$/\1/p' | head -1)"
+      sed -n 's/.*, digest \([0-9a-f]*\)$/\1/p' | sed -n 1p)"
     [ -n "$expected" ] || fail "solwend-sim printed no digest"
     rc=0
     # The pictures go into a folder that does not exist yet: the program makes it.

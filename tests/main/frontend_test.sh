@@ -14,7 +14,10 @@ unset DISPLAY WAYLAND_DISPLAY
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # Games made from the menus take a fixed seed, so that each run deals the same corporations and cards.
 run() { (cd "$dir" && "$bin" --menu-seed 1 --script "$1" >"$dir/out.txt" 2>"$dir/err.txt") || fail "$1 exited with $?: $(tail -3 "$dir/err.txt")"; }
-save_of() { ls "$SOLWEND_DATA_DIR/Saves/LocalGameSave" 2>/dev/null | head -1; }
+save_of() { ls "$SOLWEND_DATA_DIR/Saves/LocalGameSave" 2>/dev/null | sed -n 1p; }
+# How often a save holds a text, one field a line. grep -c reads the whole save: a grep -q that stopped at its match
+# would cut off tr in the pipe, which pipefail takes for a failure once the save is larger than the pipe's buffer.
+save_count() { tr ',' '\n' <"$SOLWEND_DATA_DIR/Saves/LocalGameSave/$1" | grep -cF -- "$2" || true; }
 
 case "$mode" in
   local-game)
@@ -59,8 +62,8 @@ SCRIPT
       fail "the human seat's first decision never reached its card pages"
     save="$(save_of)"
     [ -n "$save" ] || fail "the new game left no local save"
-    tr ',' '\n' <"$SOLWEND_DATA_DIR/Saves/LocalGameSave/$save" | grep -c '"m_AgentType":1' | grep -qx 2 || fail "the save does not hold two AI seats"
-    tr ',' '\n' <"$SOLWEND_DATA_DIR/Saves/LocalGameSave/$save" | grep -q '"m_AILevel":2' || fail "the hard AI is not saved at its level"
+    [ "$(save_count "$save" '"m_AgentType":1')" = 2 ] || fail "the save does not hold two AI seats"
+    [ "$(save_count "$save" '"m_AILevel":2')" -gt 0 ] || fail "the hard AI is not saved at its level"
     ;;
   solo-game)
     cat >"$dir/solo.txt" <<'SCRIPT'
@@ -75,8 +78,8 @@ SCRIPT
     run solo.txt
     save="$(save_of)"
     [ -n "$save" ] || fail "the solo game left no local save"
-    tr ',' '\n' <"$SOLWEND_DATA_DIR/Saves/LocalGameSave/$save" | grep -q '"GameName":"Solo game"' || fail "the solo game is not named as the page said"
-    tr ',' '\n' <"$SOLWEND_DATA_DIR/Saves/LocalGameSave/$save" | grep -q '"IsDraftUsed":false' || fail "a solo game drafted"
+    [ "$(save_count "$save" '"GameName":"Solo game"')" -gt 0 ] || fail "the solo game is not named as the page said"
+    [ "$(save_count "$save" '"IsDraftUsed":false')" -gt 0 ] || fail "a solo game drafted"
     ;;
   solo-resume)
     # A solo game played into its second generation and left for the main menu is resumed from the resume
@@ -123,7 +126,7 @@ wait 120
 dump-tree after.txt
 SCRIPT
     run play.txt
-    generation() { grep -A3 'GenerationCounter' "$1" | sed -n 's/.*CounterText.*text="\([0-9]*\)".*/\1/p' | head -1; }
+    generation() { grep -A3 'GenerationCounter' "$1" | sed -n 's/.*CounterText.*text="\([0-9]*\)".*/\1/p' | sed -n 1p; }
     before="$(generation "$dir/before.txt")"
     [ "${before:-0}" -ge 2 ] || fail "the solo game did not reach its second generation (${before:-none})"
     run resume.txt
@@ -225,13 +228,13 @@ wait 60
 dump-tree found.txt
 SCRIPT
     run compendium.txt
-    total="$(sed -n 's/.*nbCardText.*text="\([0-9]*\) \/ \([0-9]*\)".*/\1 \2/p' "$dir/all.txt" | head -1)"
+    total="$(sed -n 's/.*nbCardText.*text="\([0-9]*\) \/ \([0-9]*\)".*/\1 \2/p' "$dir/all.txt" | sed -n 1p)"
     set -- $total
     [ "${1:-0}" -gt 300 ] && [ "$1" = "$2" ] || fail "the compendium does not show every entry: $total"
     # The requirement tab: Temperature chosen at its lowest step shows the cards asking for a temperature, one
     # step up leaves out those that ask for exactly the lowest value at most.
-    hot="$(sed -n 's/.*nbCardText.*text="\([0-9]*\) \/.*/\1/p' "$dir/temperature.txt" | head -1)"
-    warmer="$(sed -n 's/.*nbCardText.*text="\([0-9]*\) \/.*/\1/p' "$dir/warmer.txt" | head -1)"
+    hot="$(sed -n 's/.*nbCardText.*text="\([0-9]*\) \/.*/\1/p' "$dir/temperature.txt" | sed -n 1p)"
+    warmer="$(sed -n 's/.*nbCardText.*text="\([0-9]*\) \/.*/\1/p' "$dir/warmer.txt" | sed -n 1p)"
     [ "${hot:-0}" -gt 0 ] && [ "$hot" -lt "$2" ] || fail "the temperature requirement does not narrow the list: $hot of $2"
     [ "${warmer:-0}" -le "$hot" ] || fail "a higher temperature step shows more cards: $warmer > $hot"
     grep -q 'Value .*text="-28"' "$dir/warmer.txt" || fail "the step's value is not shown"

@@ -13,7 +13,7 @@ online_peer_start -AutoStart
 ada_options="--again"
 bob_options="--forfeit-after 3 --again"
 online_clients create join
-first="$(sed -n 's/^solwend: online game \([0-9]*\), seat .*/\1/p' "$dir/ada/err.txt" | head -1)"
+first="$(sed -n 's/^solwend: online game \([0-9]*\), seat .*/\1/p' "$dir/ada/err.txt" | sed -n 1p)"
 [ -n "$first" ] || fail "ada's first game did not start"
 grep -q "^solwend: online game $first was aborted" "$dir/ada/err.txt" || fail "ada was not told the game was aborted"
 grep -q "Online game $first: the game was aborted" "$dir/ada/data/Player.log" || fail "ada's client did not quit the aborted game"

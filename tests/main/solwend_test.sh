@@ -99,7 +99,7 @@ SCRIPT
     grep -q 'Hiding ResourcePayment' "$dir/Player.log" || fail "the payment page never closed"
     grep -Eq 'Place tile Greenery on id 46$' "$dir/Player.log" || fail "no greenery on the costly cell"
     # The cell's cost of 4: two heat, then the two money left, spent together by the placement.
-    grep -A3 'Place tile Greenery on id 46$' "$dir/Player.log" | grep -Eq 'Set Heat quantity from ([0-9]+) to' || fail "no heat spent on the cell"
+    grep -A3 'Place tile Greenery on id 46$' "$dir/Player.log" | grep -Ec 'Set Heat quantity from ([0-9]+) to' >/dev/null || fail "no heat spent on the cell"
     ;;
   card-script)
     # A solo game's card decisions played through the card pages by the fixture script, with the Hestrel set-up
@@ -194,8 +194,9 @@ SCRIPT
     grep -q "Operating System: " "$dir/out.txt" || fail "no echo on the standard output"
     ;;
   info)
-    "$bin" --version | grep -Eq '^solwend [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version"
-    # The text is read whole first: grep -q stops reading at its match, which under pipefail failed the run.
+    # The texts are read whole first: grep -q stops reading at its match, which under pipefail failed the run.
+    version="$("$bin" --version)" || fail "--version exited with $?"
+    grep -Eq '^solwend [0-9]+\.[0-9]+\.[0-9]+$' <<<"$version" || fail "--version"
     help="$("$bin" --help)" || fail "--help exited with $?"
     grep -q -- '--version' <<<"$help" || fail "--help"
     [ ! -e "$dir/Player.log" ] || fail "--help and --version start nothing"
@@ -268,7 +269,7 @@ TABLE
     "$bin" --screenshot "$dir/shot.png" >/dev/null 2>"$dir/err.txt" || fail "screenshot exit $?"
     grep -qF "wrote $dir/shot.png and $dir/shot-after.png" "$dir/err.txt" || fail "no status line: $(cat "$dir/err.txt")"
     [ "$(head -c 4 "$dir/shot.png" | tail -c 3)" = PNG ] || fail "shot.png is not a PNG"
-    page="$("$bin" --list-pages | head -1)"
+    page="$("$bin" --list-pages | sed -n 1p)"
     "$bin" --screenshot-page "$page" "$dir/page.png" >/dev/null 2>"$dir/err.txt" || fail "page screenshot exit $?"
     grep -qF "wrote $dir/page.png" "$dir/err.txt" || fail "no status line for the page: $(cat "$dir/err.txt")"
     ;;

@@ -46,7 +46,7 @@ SCRIPT
 back_to_menu() { printf 'wait-for MainMenuPage/Menu/TutorialButton\nwait 30\n'; }
 no_save_left() { [ -z "$(ls "$SOLWEND_DATA_DIR/Saves/LocalGameSave" 2>/dev/null)" ] || fail "$1 left a save to resume"; }
 # The title of the tutorial pop-up shown in a tree dump.
-popup_title() { grep -A2 -E '^ {8}Popup(Centered|Top|Left|Right) \[' "$1" | sed -n 's/.* Title \[.*text="\(.*\)"$/\1/p' | head -1; }
+popup_title() { grep -A2 -E '^ {8}Popup(Centered|Top|Left|Right) \[' "$1" | sed -n 's/.* Title \[.*text="\(.*\)"$/\1/p' | sed -n 1p; }
 steps() { sed -n 's/.*\[Tutorial\] Enter Tutorial Step : //p' "$log" | tr '\n' ' '; }
 
 # The first tutorial, one step after the other, up to its end pop-up.
@@ -103,7 +103,7 @@ grep -q 'TutorialArrow_StandardProject (inactive)' "$dir/heat.txt" || fail "the 
 grep -q 'Disabling [1-9][0-9]* Buttons' "$log" || fail "no step blocked the other buttons"
 # The completed tutorial offers the next one, and its achievement shows its pop-up in the game.
 grep -q 'text="Well done. Go on with the next tutorial, Standard projects?"' "$dir/end.txt" || fail "no offer of the next tutorial"
-grep -A3 '^    AchievementPopup \[' "$dir/end.txt" | grep -q 'text="The Shape of a Game"' || fail "no achievement pop-up"
+grep -A3 '^    AchievementPopup \[' "$dir/end.txt" | grep -cF 'text="The Shape of a Game"' >/dev/null || fail "no achievement pop-up"
 config="$SOLWEND_DATA_DIR/Saves/BaseConfiguration/Configuration"
 grep -q '"IsTutorialComplete":true' "$config" || fail "the tutorial is not marked complete"
 grep -q '"DoDisableConfirmDialogs":false' "$config" || fail "the confirmation setting was not put back"
@@ -164,7 +164,7 @@ grep -q 'Achievement TutorialGameStructure already unlocked' "$log" || fail "the
 grep -q 'Create offline game Tutorial_StandardProjects' "$log" || fail "the second tutorial was not launched"
 first="Welcome Goal Corporation ResearchOpens Research YourTurn Parameters StandardProject EndTurn Rival Heat Finish"
 [ "$(steps)" = "$first Welcome Corporation YourTurn Asteroid Finish Welcome Hand Finish " ] || fail "the tutorials ran as: $(steps)"
-grep -A3 '^    AchievementPopup \[' "$dir/second-end.txt" | grep -q 'text="Standard Projects"' || fail "no pop-up of the second achievement"
+grep -A3 '^    AchievementPopup \[' "$dir/second-end.txt" | grep -cF 'text="Standard Projects"' >/dev/null || fail "no pop-up of the second achievement"
 grep -q 'text="Well done. Go on with the next tutorial, Project cards?"' "$dir/second-end.txt" || fail "no offer of the third tutorial"
 # The third tutorial's game starts from the saved log: before the learner's OK nothing of it shows, after it the
 # saved game's corporation, its four bought projects in hand and its rival playing by the step's own weights.
@@ -172,7 +172,7 @@ grep -q 'Create offline game Tutorial_ProjectCards' "$log" || fail "the third tu
 grep -q 'The tutorial game Tutorial_ProjectCards starts from a saved game of 11 events' "$log" || fail "the saved game was not read"
 grep -q 'CorporationName (inactive) .* text=""' "$dir/resumed.txt" || fail "the saved game was played before the first step"
 grep -q 'CorporationName \[.*text="Fresh Charter"' "$dir/hand.txt" || fail "the saved game's corporation is not the learner's"
-grep -A1 'HandCards \[' "$dir/hand.txt" | grep -q 'text="☰ 4"' || fail "the saved game's projects are not in hand"
+grep -A1 'HandCards \[' "$dir/hand.txt" | grep -cF 'text="☰ 4"' >/dev/null || fail "the saved game's projects are not in hand"
 grep -q 'TutorialArrow_SelectHandDeck \[' "$dir/hand.txt" || fail "no arrow on the hand"
 grep -q "The step's AI weights stand in for 1 AI seats" "$log" || fail "the step's AI weights did not reach the rival"
 grep -q 'text="You have finished every tutorial. Good luck in your first real game!"' "$dir/last.txt" || fail "no end of the tutorials"

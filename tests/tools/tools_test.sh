@@ -79,7 +79,8 @@ for want in "--map NAME, -Map NAME" "(Oskarel, Tolvane, Vantis; default Oskarel)
   grep -qF -- "$want" "$dir/help.txt" || fail "solwend-sim --help lacks $want"
 done
 for tool in solwend-log solwend-content solwend-packets; do
-  "$tools/$tool/$tool" --help | grep -q "^Usage: $tool" || fail "$tool --help"
+  # grep -c reads the whole text: a grep -q stopping at the first line would cut off the tool (pipefail).
+  "$tools/$tool/$tool" --help | grep -c "^Usage: $tool" >/dev/null || fail "$tool --help"
 done
 "$tools/solwend-sim/solwend-sim" -Map vantis -Players 2 -Seed 3 --help >/dev/null || fail "old spellings refused"
 
