@@ -26,12 +26,18 @@ int Usage()
     return 2;
 }
 
-}  // namespace
+// What the command line asks for: an online seat played by its AI, or an event log replayed offline.
+struct ClientCommand {
+    OnlineAutoplayOptions Options;
+    std::string Replay;
+    int ReplayPlayers = 2;
+    bool Online = false;
+    bool Autoplay = false;
+};
 
-int main(int argc, char** argv)
+// The server of the environment: SOLWEND_GAME_SERVER ("host:port") and SOLWEND_GAME_SERVER_KEY.
+void ReadEnvironment(OnlineAutoplayOptions& options)
 {
-    OnlineAutoplayOptions options;
-    options.Assets = SOLWEND_DEFAULT_ASSETS;
     if (const char* server = std::getenv("SOLWEND_GAME_SERVER")) {
         const std::string text = server;
         const auto colon = text.rfind(':');
@@ -41,20 +47,22 @@ int main(int argc, char** argv)
         }
     }
     if (const char* key = std::getenv("SOLWEND_GAME_SERVER_KEY")) options.PinnedKeys = {key};
-    std::string replay;
-    int replayPlayers = 2;
-    bool online = false;
-    bool autoplay = false;
+}
+
+// False on a word it does not know or a value missing.
+bool ParseArguments(int argc, char** argv, ClientCommand& c)
+{
+    OnlineAutoplayOptions& options = c.Options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--online") online = true;
-        else if (arg == "--autoplay") autoplay = true;
+        if (arg == "--online") c.Online = true;
+        else if (arg == "--autoplay") c.Autoplay = true;
         else if (arg == "-Async") options.RealTime = false;
         else if (arg == "-Verbose") options.Verbose = true;
         else if (arg == "-Progress") options.Progress = true;
-        else if (arg == "-Replay" && hasValue) replay = argv[++i];
-        else if (arg == "-Players" && hasValue) replayPlayers = std::atoi(argv[++i]);
+        else if (arg == "-Replay" && hasValue) c.Replay = argv[++i];
+        else if (arg == "-Players" && hasValue) c.ReplayPlayers = std::atoi(argv[++i]);
         else if ((arg == "--login" || arg == "-Login") && hasValue) options.Login = argv[++i];
         else if (arg == "-Create" && hasValue) options.Create = std::atoi(argv[++i]);
         else if (arg == "-Seed" && hasValue) options.Seed = std::atoi(argv[++i]);
@@ -70,53 +78,59 @@ int main(int argc, char** argv)
             if (level == "Easy") options.Level = EAILevel::Easy;
             else if (level == "Medium") options.Level = EAILevel::Medium;
             else if (level == "Hard") options.Level = EAILevel::Hard;
-            else return Usage();
+            else return false;
         } else {
-            return Usage();
+            return false;
         }
     }
-    if (!replay.empty()) {
-        // An event log (as the server holds it) replayed offline: the digest a client ends with.
-        if (options.Verbose) {
-            engine::Debug::LogMessageReceived().Subscribe(
-                [](const std::string& text, const std::string&, engine::LogType) { std::cerr << text << "\n"; });
-        } else {
-            Orvo::Log::SetDisabled(Orvo::Log::Verbosity::DEBUG, true);
-            Orvo::Log::SetDisabled(Orvo::Log::Verbosity::INFO, true);
-        }
-        SimOptions sim;
-        sim.Players = replayPlayers;
-        sim.Seed = options.Seed;
-        sim.Assets = options.Assets;
-        SimRunner runner(sim);
-        std::string error;
-        if (!runner.Load(error)) {
-            std::cout << "failed: " << error << std::endl;
-            return 1;
-        }
-        std::string bytes, refused;
-        if (!engine::ReadRegularFile(replay, bytes, refused)) {
-            std::cout << "failed: " << refused << std::endl;
-            return 1;
-        }
-        const SimGameResult result = runner.ReplayLog(options.Seed, bytes);
-        if (!result.Failure.empty()) {
-            std::cout << "failed: " << result.Failure << std::endl;
-            return 1;
-        }
-        std::cout << "digest " << result.Digest << std::endl;
-        return 0;
-    }
-    if (!online || !autoplay || options.Login.empty() || options.Port <= 0 || options.PinnedKeys.empty())
-        return Usage();
-    if (options.Verbose) {
-        Orvo::LogTags::Multiplayer.SetRuntimeValue(true);
+    return true;
+}
+
+// Verbose: every log line to the standard error; else the debug and info lines are not written.
+void RouteLog(bool verbose)
+{
+    if (verbose) {
         engine::Debug::LogMessageReceived().Subscribe(
             [](const std::string& text, const std::string&, engine::LogType) { std::cerr << text << "\n"; });
     } else {
         Orvo::Log::SetDisabled(Orvo::Log::Verbosity::DEBUG, true);
         Orvo::Log::SetDisabled(Orvo::Log::Verbosity::INFO, true);
     }
+}
+
+// An event log (as the server holds it) replayed offline: the digest a client ends with.
+int ReplayLog(const ClientCommand& c)
+{
+    RouteLog(c.Options.Verbose);
+    SimOptions sim;
+    sim.Players = c.ReplayPlayers;
+    sim.Seed = c.Options.Seed;
+    sim.Assets = c.Options.Assets;
+    SimRunner runner(sim);
+    std::string error;
+    if (!runner.Load(error)) {
+        std::cout << "failed: " << error << std::endl;
+        return 1;
+    }
+    std::string bytes, refused;
+    if (!engine::ReadRegularFile(c.Replay, bytes, refused)) {
+        std::cout << "failed: " << refused << std::endl;
+        return 1;
+    }
+    const SimGameResult result = runner.ReplayLog(c.Options.Seed, bytes);
+    if (!result.Failure.empty()) {
+        std::cout << "failed: " << result.Failure << std::endl;
+        return 1;
+    }
+    std::cout << "digest " << result.Digest << std::endl;
+    return 0;
+}
+
+// The seat played online by its AI to the end of its game.
+int PlayOnline(const OnlineAutoplayOptions& options)
+{
+    if (options.Verbose) Orvo::LogTags::Multiplayer.SetRuntimeValue(true);
+    RouteLog(options.Verbose);
     const OnlineAutoplayResult result = RunOnlineAutoplay(options);
     std::cout << "game " << result.GameId << " seat " << result.Seat << " events " << result.Events << " commits "
               << result.Commits << " signins " << result.SignIns << (result.Resumed ? " resumed" : "") << "\n";
@@ -126,4 +140,18 @@ int main(int argc, char** argv)
     }
     std::cout << "digest " << result.Digest << std::endl;
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ClientCommand c;
+    c.Options.Assets = SOLWEND_DEFAULT_ASSETS;
+    ReadEnvironment(c.Options);
+    if (!ParseArguments(argc, argv, c)) return Usage();
+    if (!c.Replay.empty()) return ReplayLog(c);
+    const OnlineAutoplayOptions& o = c.Options;
+    if (!c.Online || !c.Autoplay || o.Login.empty() || o.Port <= 0 || o.PinnedKeys.empty()) return Usage();
+    return PlayOnline(o);
 }

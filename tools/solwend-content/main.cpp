@@ -113,6 +113,23 @@ int Describe()
     return 0;
 }
 
+// Loads every asset of the folder and reports each problem; 1 on any.
+int Check(const std::string& folder)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        std::fprintf(stderr, "solwend-content: check needs a CONTENT_FOLDER; '%s' is not a folder\n", folder.c_str());
+        return 2;
+    }
+    RegisterFlowContent();
+    ContentDatabase database;
+    database.SetLogErrors(false);
+    database.LoadDirectory(folder);
+    for (const auto& diagnostic : database.Diagnostics()) std::fprintf(stderr, "%s\n", diagnostic.ToString().c_str());
+    std::printf("%zu assets loaded, %zu problems\n", database.AssetCount(), database.Diagnostics().size());
+    return database.HasErrors() ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -136,16 +153,5 @@ int main(int argc, char** argv)
                      command.c_str());
         return 2;
     }
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
-        std::fprintf(stderr, "solwend-content: check needs a CONTENT_FOLDER; '%s' is not a folder\n", folder.c_str());
-        return 2;
-    }
-    RegisterFlowContent();
-    ContentDatabase database;
-    database.SetLogErrors(false);
-    database.LoadDirectory(argv[2]);
-    for (const auto& diagnostic : database.Diagnostics()) std::fprintf(stderr, "%s\n", diagnostic.ToString().c_str());
-    std::printf("%zu assets loaded, %zu problems\n", database.AssetCount(), database.Diagnostics().size());
-    return database.HasErrors() ? 1 : 0;
+    return Check(folder);
 }

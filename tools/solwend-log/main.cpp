@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "engine/core/FileRead.h"
@@ -110,6 +111,54 @@ int PrintState(const std::string& logPath, const std::string& bytes, std::string
     return 0;
 }
 
+// The log's bytes and its record; nothing once the reason is said.
+std::shared_ptr<GameStateBase> ReadLog(const std::string& logPath, std::string& bytes)
+{
+    std::string error;
+    if (!ReadFile(logPath, bytes, error)) {
+        std::cerr << "solwend-log: " << error << "\n";
+        return nullptr;
+    }
+    // An empty file holds no log at all, not a log without events.
+    if (bytes.empty()) {
+        std::cerr << "solwend-log: " << logPath << " is empty, not an event log\n";
+        return nullptr;
+    }
+    auto base = CorvaneNetSerializer::DeserializeGameStateBase(bytes, &error);
+    if (!base) std::cerr << "solwend-log: " << logPath << " is not a valid event log: " << error << "\n";
+    return base;
+}
+
+void PrintEvents(const GameStateBase& base)
+{
+    if (!base.Events) return;
+    for (const auto& event : *base.Events) std::cout << OneLine(event->ToString()) << "\n";
+}
+
+// The summary file's state summary when one is given, else the one the log gives.
+int PrintSummary(const GameStateBase& base, const std::string& summaryPath)
+{
+    SolwendProto::StateSummary stateSummary;
+    if (!summaryPath.empty()) {
+        std::string summaryBytes, error;
+        if (!ReadFile(summaryPath, summaryBytes, error)) {
+            std::cerr << "solwend-log: " << error << "\n";
+            return 1;
+        }
+        if (!stateSummary.ParseFromString(summaryBytes)) {
+            std::cerr << "solwend-log: " << summaryPath << " is not a valid state summary\n";
+            return 1;
+        }
+    } else {
+        stateSummary = SummaryFromLog(base);
+    }
+    std::cout << "generation : " << stateSummary.generation() << "\n";
+    for (int i = 0; i < stateSummary.players_size(); ++i) {
+        std::cout << "player " << (i + 1) << " : corporation " << stateSummary.players(i).coporation() << "\n";
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -141,49 +190,11 @@ int main(int argc, char** argv)
                   << " is read only with --summary or --state\n";
         return 2;
     }
-    std::string bytes, error;
-    if (!ReadFile(logPath, bytes, error)) {
-        std::cerr << "solwend-log: " << error << "\n";
-        return 1;
-    }
-    // An empty file holds no log at all, not a log without events.
-    if (bytes.empty()) {
-        std::cerr << "solwend-log: " << logPath << " is empty, not an event log\n";
-        return 1;
-    }
-    auto base = CorvaneNetSerializer::DeserializeGameStateBase(bytes, &error);
-    if (!base) {
-        std::cerr << "solwend-log: " << logPath << " is not a valid event log: " << error << "\n";
-        return 1;
-    }
-
+    std::string bytes;
+    auto base = ReadLog(logPath, bytes);
+    if (!base) return 1;
     if (state) return PrintState(logPath, bytes, summaryPath);
-    if (!summary) {
-        if (base->Events) {
-            for (const auto& event : *base->Events) {
-                std::cout << OneLine(event->ToString()) << "\n";
-            }
-        }
-        return 0;
-    }
-
-    SolwendProto::StateSummary stateSummary;
-    if (!summaryPath.empty()) {
-        std::string summaryBytes;
-        if (!ReadFile(summaryPath, summaryBytes, error)) {
-            std::cerr << "solwend-log: " << error << "\n";
-            return 1;
-        }
-        if (!stateSummary.ParseFromString(summaryBytes)) {
-            std::cerr << "solwend-log: " << summaryPath << " is not a valid state summary\n";
-            return 1;
-        }
-    } else {
-        stateSummary = SummaryFromLog(*base);
-    }
-    std::cout << "generation : " << stateSummary.generation() << "\n";
-    for (int i = 0; i < stateSummary.players_size(); ++i) {
-        std::cout << "player " << (i + 1) << " : corporation " << stateSummary.players(i).coporation() << "\n";
-    }
+    if (summary) return PrintSummary(*base, summaryPath);
+    PrintEvents(*base);
     return 0;
 }

@@ -16,19 +16,11 @@
 
 using namespace CorvaneNet::Network::ScalableServer;
 
-int main(int argc, char** argv)
+namespace {
+
+// Prints every frame of the capture, then their count; 1 at the first frame cut short or not decoded.
+int PrintFrames(const std::string& file)
 {
-    std::string capture;
-    Orvo::ArgumentParser args("solwend-packets", "CAPTURE_FILE");
-    args.Positional("CAPTURE_FILE", capture, true,
-                    "frames as they travel between the client and the game server; each is printed as the traffic "
-                    "log's entry for a received request");
-    if (auto exitCode = args.Parse(argc, argv)) return *exitCode;
-    std::string file, refused;
-    if (!engine::ReadRegularFile(capture, file, refused)) {
-        std::cerr << "solwend-packets: " << refused << "\n";
-        return 2;
-    }
     const std::vector<std::uint8_t> bytes(file.begin(), file.end());
     BufferPacket buffer;
     buffer.Append(bytes.data(), bytes.size());
@@ -56,4 +48,22 @@ int main(int argc, char** argv)
     }
     std::cout << frames << " frames\n";
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string capture;
+    Orvo::ArgumentParser args("solwend-packets", "CAPTURE_FILE");
+    args.Positional("CAPTURE_FILE", capture, true,
+                    "frames as they travel between the client and the game server; each is printed as the traffic "
+                    "log's entry for a received request");
+    if (auto exitCode = args.Parse(argc, argv)) return *exitCode;
+    std::string file, refused;
+    if (!engine::ReadRegularFile(capture, file, refused)) {
+        std::cerr << "solwend-packets: " << refused << "\n";
+        return 2;
+    }
+    return PrintFrames(file);
 }
