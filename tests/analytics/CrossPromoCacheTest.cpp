@@ -14,6 +14,7 @@
 #include "engine/ui/UiSystem.h"
 #include "support/SamplePictures.h"
 #include "tests/online/services/CatalogueFixture.h"
+#include "support/PumpUntil.h"
 
 using CorvaneNet::CrossPromo::CrossPromoCacheManager;
 using namespace CorvaneNet::Network::RestApi;
@@ -72,14 +73,16 @@ protected:
         CrossPromoCacheManager::Configure(withGate, Channel::corvane, [this] { return language; }, {peer.BaseUrl()},
                                           {peer.PublicKeyHex()});
     }
-    template <typename Pred>
-    bool Frames(Pred done, int frames = 3000)
+    // Frames until done: the answers come from the peer's thread.
+    bool Frames(const std::function<bool()>& done)
     {
-        for (int i = 0; i < frames && !done(); ++i) {
-            driver->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return PumpUntil(
+            done, [this] { driver->Step(); }, std::chrono::seconds(30));
+    }
+    // Frames for a while, for whatever else would come.
+    void FramesFor(std::chrono::milliseconds duration)
+    {
+        ::PumpFor([this] { driver->Step(); }, duration);
     }
     // The list of the more-games call of a filter: names in order, or "cannot".
     std::vector<std::string> MoreGames(std::optional<GameProductTag> filter)
@@ -154,7 +157,7 @@ TEST_F(CrossPromoCacheTest, OneRequestOfAKindAtATimeAndNoCallbackReachesADestroy
     CrossPromoCacheManager::LoadInterstitial([&](const auto&) { ++first; }, [&] { ++first; });
     CrossPromoCacheManager::LoadInterstitial([&](const auto&) { ++second; }, [&] { ++second; });
     EXPECT_TRUE(Frames([&] { return first > 0; }));
-    Frames([] { return false; }, 20);
+    FramesFor(std::chrono::milliseconds(50));
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
 
@@ -162,10 +165,10 @@ TEST_F(CrossPromoCacheTest, OneRequestOfAKindAtATimeAndNoCallbackReachesADestroy
     int reached = 0;
     CrossPromoCacheManager::LoadBanner([&](const ShowcaseProduct&) { ++reached; }, [&] { ++reached; }, owner);
     engine::Object::DestroyImmediate(owner->GetGameObject());
-    Frames([] { return false; }, 200);
+    // The answer is still kept, and the slot is free again.
+    EXPECT_TRUE(Frames([] { return CrossPromoCacheManager::CachedBanner().has_value(); }));
+    FramesFor(std::chrono::milliseconds(50));
     EXPECT_EQ(reached, 0);
-    // The answer was still kept, and the slot is free again.
-    EXPECT_TRUE(CrossPromoCacheManager::CachedBanner().has_value());
     CrossPromoCacheManager::LoadBanner([&](const ShowcaseProduct& p) { reached = p.Id; }, [&] { reached = -1; });
     EXPECT_TRUE(Frames([&] { return reached != 0; }));
     EXPECT_EQ(reached, 1);

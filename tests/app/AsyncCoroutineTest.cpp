@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/YieldInstruction.h"
+#include "support/PumpUntil.h"
 
 using CorvaneNet::Foundation::AsyncCoroutine;
 
@@ -39,10 +40,7 @@ engine::Task WaitFor(std::function<void()> work, bool& finished)
 
 void StepUntil(engine::HeadlessDriver& driver, const bool& flag)
 {
-    for (int i = 0; i < 2000 && !flag; ++i) {
-        driver.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    PumpUntil([&] { return flag; }, [&] { driver.Step(); }, std::chrono::seconds(30));
 }
 }  // namespace
 

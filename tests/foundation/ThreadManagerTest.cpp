@@ -7,6 +7,7 @@
 #include "LogLines.h"
 #include "engine/core/EngineFixture.h"
 #include "foundation/ThreadManager.h"
+#include "support/PumpUntil.h"
 
 using namespace Orvo;
 
@@ -18,7 +19,8 @@ struct ThreadManagerTest : enginetest::EngineTest {
 
 void WaitFor(const std::function<bool()>& done)
 {
-    for (int i = 0; i < 2000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    PumpUntil(
+        done, [] {}, std::chrono::seconds(30));
 }
 
 Threading::StepRoutine Counting(std::atomic<int>* steps)

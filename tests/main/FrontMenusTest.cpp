@@ -54,6 +54,7 @@
 #include "saves/LocalSoloGameSave.h"
 #include "ui/frontend/SplashPage.h"
 #include "tests/main/ProgramBoot.h"
+#include "support/PumpUntil.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -89,7 +90,7 @@ protected:
     bool StartToMainMenu()
     {
         driver = BootProgramHeadless();
-        return Pump([] { return InStack(EPage::MainMenuPage); }, 900);
+        return Pump([] { return InStack(EPage::MainMenuPage); });
     }
     void Stop()
     {
@@ -100,15 +101,12 @@ protected:
         engine::AudioController::Shutdown();
         engine::Input::Reset();
     }
-    // Frames (a few milliseconds apart, for replies from other threads) until the condition holds.
-    bool Pump(const std::function<bool()>& condition, int frames = 600)
+    // One frame, then frames (a few milliseconds apart, for replies from other threads) until the condition holds.
+    bool Pump(const std::function<bool()>& condition, std::chrono::seconds timeout = std::chrono::seconds(30))
     {
-        for (int frame = 0; frame < frames; ++frame) {
-            driver->Step();
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
+        driver->Step();
+        return PumpUntil(
+            condition, [this] { driver->Step(); }, timeout);
     }
     static bool InStack(EPage page)
     {
@@ -415,8 +413,7 @@ TEST_F(FrontMenusTest, TheSplashIsSkippedByAKeyOrAClickOnlyOnceItsLastPartHasBeg
         Stop();
         driver = BootProgramHeadless();
         ASSERT_TRUE(Pump(
-            [] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageVisible(EPage::SplashPage); },
-            900));
+            [] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageVisible(EPage::SplashPage); }));
         auto* splash = Page<UI::SplashPage>(EPage::SplashPage);
         ASSERT_NE(splash, nullptr);
         // The click's point lands on the page's skip area, above everything else of the page.

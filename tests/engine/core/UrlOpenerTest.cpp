@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/UrlOpener.h"
+#include "support/PumpUntil.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(UrlOpener, TheAddressReachesTheOpenerAsOneArgumentWithoutAShell)
     setenv("SOLWEND_URL_OPENER", opener.c_str(), 1);
     const std::string url = "https://example.org/x;$(touch${IFS}pwned)&y='1'";
     EXPECT_TRUE(engine::UrlOpener::Open(url));
-    for (int i = 0; i < 200 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    PumpUntil([&] { return fs::exists(out); }, [] {}, std::chrono::seconds(30));
     unsetenv("SOLWEND_URL_OPENER");
     std::ifstream in(out);
     std::string line;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ServerTestSupport.h"
+#include "support/PumpUntil.h"
 
 namespace {
 
@@ -113,11 +114,7 @@ TEST(AuthenticationWorkflowTest, MissingUserDetailsShowThePopupAndSignOut)
     ScalableServerManager manager;
     manager.Initialize(parameters, host, events, nullptr, std::chrono::milliseconds(20));
     manager.GetServerConnection()->Connect();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (host.LogOuts == 0 && std::chrono::steady_clock::now() < end) {
-        events.Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    PumpUntil([&] { return host.LogOuts > 0; }, [&] { events.Update(); }, std::chrono::seconds(5));
     EXPECT_EQ(1, host.LogOuts.load());
     EXPECT_EQ(std::vector<std::string>{"authentificationfail/SERVER_ERROR"}, host.Popups);
     EXPECT_EQ(AuthenticationState::NotAuthenticated, manager.GetAuthenticationWorkflow()->GetAuthenticationState());

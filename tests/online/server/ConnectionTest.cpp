@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ServerTestSupport.h"
+#include "support/PumpUntil.h"
 
 namespace {
 
@@ -314,9 +315,7 @@ TEST(ServerConnectionLifecycleTest, PauseLeavesPolitelyAndRaisesStateEventsOnThe
     EXPECT_TRUE(client.Connection().DisconnectedOnPause());
     // No pumping: while paused the event runs at once on the socket's thread.
     ASSERT_TRUE(peer.WaitFor([](const auto& r) { return NumbersOn(r, 1).back() == 401; }));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (disconnectedElsewhere == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    PumpUntil([&] { return disconnectedElsewhere > 0; }, [] {}, std::chrono::seconds(5));
     EXPECT_EQ(1, disconnectedElsewhere.load());
     EXPECT_EQ(0, disconnectedOnMain.load());
     EXPECT_EQ(1, CountOf(peer.ReceivedPackets(), 401)) << "exactly one goodbye";

@@ -16,6 +16,8 @@
 #include <sys/wait.h>
 #include <fcntl.h>
 
+#include "support/PumpUntil.h"
+
 extern char** environ;
 
 namespace {
@@ -65,28 +67,13 @@ public:
     // True once the program has ended within the time.
     bool Wait(std::chrono::milliseconds timeout)
     {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (!m_Done) {
-            int status = 0;
-            if (waitpid(m_Pid, &status, WNOHANG) == m_Pid) {
-                m_Done = true;
-                m_Status = status;
-                break;
-            }
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(20ms);
-        }
-        return true;
+        return PumpUntil([this] { return Ended(); }, [] {}, timeout);
     }
+    // True once the output holds part; false when the time is up or the program has ended without it.
     bool WaitForOutput(const std::string& part, std::chrono::milliseconds timeout)
     {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (ReadFile(m_Output).find(part) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > end || Wait(0ms))
-                return ReadFile(m_Output).find(part) != std::string::npos;
-            std::this_thread::sleep_for(20ms);
-        }
-        return true;
+        PumpUntil([&] { return Has(part) || Ended(); }, [] {}, timeout);
+        return Has(part);
     }
     void Kill(int signal) { kill(m_Pid, signal); }
     bool Has(const std::string& part) const { return Output().find(part) != std::string::npos; }
@@ -101,6 +88,17 @@ public:
     }
 
 private:
+    // True once the program has ended; its status is then kept.
+    bool Ended()
+    {
+        int status = 0;
+        if (!m_Done && waitpid(m_Pid, &status, WNOHANG) == m_Pid) {
+            m_Done = true;
+            m_Status = status;
+        }
+        return m_Done;
+    }
+
     pid_t m_Pid = -1;
     fs::path m_Output;
     bool m_Done = false;
@@ -120,9 +118,7 @@ protected:
         std::vector<std::string> peer{SOLWEND_PEER_TOOL, "-Info", (m_Dir / "peer.txt").string()};
         for (const std::string& arg : PeerArgs()) peer.push_back(arg);
         m_Peer = std::make_unique<Process>(peer, m_Dir / "peer.out", m_Dir / "peer");
-        const auto end = std::chrono::steady_clock::now() + 30s;
-        while (!fs::exists(m_Dir / "peer.txt") && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(20ms);
+        PumpUntil([&] { return fs::exists(m_Dir / "peer.txt"); }, [] {}, 30s);
         std::istringstream info(ReadFile(m_Dir / "peer.txt"));
         std::string word;
         info >> word >> m_Port >> word >> m_Key;

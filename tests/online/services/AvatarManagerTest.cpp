@@ -13,6 +13,7 @@
 #include "online/services/TextureLoader.h"
 #include "support/SamplePictures.h"
 #include "CatalogueFixture.h"
+#include "support/PumpUntil.h"
 
 using namespace CorvaneNet::Network;
 using CorvaneNet::Utils::AvatarManager;
@@ -383,10 +384,7 @@ TEST_F(AvatarManagerTest, TheTextureLoaderReadsOnlyTheCacheAndAllowedHosts)
                 ok = success;
                 bytes = data.size();
             }));
-        for (int i = 0; i < 2500 && calls == 0; ++i) {
-            driver->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        ::PumpUntil([&] { return calls > 0; }, [&] { driver->Step(); }, std::chrono::seconds(30));
         ASSERT_EQ(calls, 1) << c.source;
         EXPECT_EQ(ok, c.ok) << c.source;
         if (c.ok) {

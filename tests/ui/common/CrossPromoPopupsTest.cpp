@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Display.h"
 #include "engine/ui/UiSystem.h"
+#include "support/OffscreenPictures.h"
 #include "support/SamplePictures.h"
 #include "tests/online/services/CatalogueFixture.h"
 #include "ui/common/crosspromo/BannerManager.h"
@@ -27,6 +28,7 @@
 #include "ui/common/crosspromo/InterstitialPopup.h"
 #include "ui/common/crosspromo/MoreGamesPopup.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "support/PumpUntil.h"
 
 using namespace CorvaneNet::CrossPromo;
 using namespace CorvaneNet::Network::RestApi;
@@ -107,14 +109,11 @@ protected:
             online ? gate.get() : nullptr, Channel::corvane, [] { return std::string("en"); },
             online ? std::vector<std::string>{peer.BaseUrl()} : std::vector<std::string>{}, {peer.PublicKeyHex()});
     }
-    template <typename Pred>
-    bool Frames(Pred done, int frames = 3000)
+    // Frames until done: the pictures come from the peer's thread.
+    bool Frames(const std::function<bool()>& done)
     {
-        for (int i = 0; i < frames && !done(); ++i) {
-            driver->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return PumpUntil(
+            done, [this] { driver->Step(); }, std::chrono::seconds(30));
     }
     static bool Shown(const engine::Image* image)
     {
@@ -135,10 +134,10 @@ protected:
     }
     void Shot(const std::string& name)
     {
-        const char* dir = std::getenv("SOLWEND_SHOT_DIR");
-        if (!dir || !*dir) return;
+        const auto dir = SolwendTest::ReviewFolder();
+        if (!dir) return;
         driver->Step(30);
-        EXPECT_TRUE(engine::Display::SavePng((fs::path(dir) / name).string()));
+        SolwendTest::SaveFramePicture(*dir / name);
     }
     // A picture is shown a frame before its load ends and its bytes reach the cache: those frames run first.
     void CloseAll()
@@ -347,11 +346,11 @@ TEST_F(CrossPromoPopups, DetailsFromATileGoBackToTheGridAndZoomOneScreenshot)
     details->Zoom(details->StripHolders()[0]);  // during the animation: nothing
     EXPECT_EQ(details->ContainerZoomed(), second);
     EXPECT_FALSE(details->uiGameDetailsPopup.ImagesScrollView->horizontal);
-    ASSERT_TRUE(Frames([&] { return details->CurrentZoomState() == GameDetailsPopup::ZoomState::Zoomed; }, 120));
+    ASSERT_TRUE(Frames([&] { return details->CurrentZoomState() == GameDetailsPopup::ZoomState::Zoomed; }));
     ASSERT_TRUE(Frames([&] { return second->HasLoaded(CrossPromoContainer::Imagetype::Pageshoot); }));
     Shot("details-zoomed.png");
     details->OnBackClicked();  // zoomed: zooms out
-    ASSERT_TRUE(Frames([&] { return details->CurrentZoomState() == GameDetailsPopup::ZoomState::NoZoom; }, 120));
+    ASSERT_TRUE(Frames([&] { return details->CurrentZoomState() == GameDetailsPopup::ZoomState::NoZoom; }));
     EXPECT_EQ(second->GetTransform()->GetParent(), details->uiGameDetailsPopup.Content);
     EXPECT_EQ(second->GetTransform()->GetSiblingIndex(), 1);
     EXPECT_TRUE(details->uiGameDetailsPopup.ImagesScrollView->horizontal);
@@ -359,7 +358,7 @@ TEST_F(CrossPromoPopups, DetailsFromATileGoBackToTheGridAndZoomOneScreenshot)
 
     details->OnBackClicked();  // the previous pop-up again
     EXPECT_TRUE(interstitial->GetGameObject()->IsActiveInHierarchy());
-    ASSERT_TRUE(Frames([&] { return GameDetailsPopup::Instance() == nullptr; }, 120));
+    ASSERT_TRUE(Frames([&] { return GameDetailsPopup::Instance() == nullptr; }));
     Shot("interstitial.png");
 
     // Twenty seconds after it started, whatever the time its list took, it can be closed.
@@ -367,7 +366,7 @@ TEST_F(CrossPromoPopups, DetailsFromATileGoBackToTheGridAndZoomOneScreenshot)
     EXPECT_TRUE(interstitial->skipButton->GetInteractable());
     EXPECT_EQ(interstitial->textSkipButton->GetText(), "Close");
     interstitial->skipButton->Press();
-    ASSERT_TRUE(Frames([&] { return InterstitialPopup::Instance() == nullptr; }, 120));
+    ASSERT_TRUE(Frames([&] { return InterstitialPopup::Instance() == nullptr; }));
 }
 
 TEST_F(CrossPromoPopups, EveryTenthTitleClickOfTheMoreGamesPopupRaisesFindMe)
@@ -417,7 +416,7 @@ TEST_F(CrossPromoPopups, TheBannerOpensTheDetailsAndItsShopsAreCounted)
     EXPECT_TRUE(more->GetGameObject()->IsActiveInHierarchy()) << "details already open: the grid stays";
     EXPECT_EQ(GameDetailsPopup::Instance(), details);
     details->Close(false);  // no close callback: fades out
-    ASSERT_TRUE(Frames([&] { return GameDetailsPopup::Instance() == nullptr; }, 120));
+    ASSERT_TRUE(Frames([&] { return GameDetailsPopup::Instance() == nullptr; }));
     more->Tiles()[0]->TileImage_Clicked();
     ASSERT_NE(GameDetailsPopup::Instance(), nullptr);
     EXPECT_FALSE(more->GetGameObject()->IsActiveInHierarchy()) << "its own details hide the grid";
