@@ -29,6 +29,7 @@
 #include "online/hub/HubOnlineServices.h"
 #include "online/services/UserAgent.h"
 #include "support/HttpsPeer.h"
+#include "support/OffscreenPictures.h"
 #include "support/PeerGameServer.h"
 #include "support/SamplePictures.h"
 #include "support/ScopedHook.h"
@@ -1012,10 +1013,9 @@ TEST_F(OnlineMenusTest, TheHudsChatButtonLightsForTheOtherPlayersLineAndOpensThe
     ASSERT_TRUE(Pump([&] { return chat->ChatController()->Messages().size() == 1; })) << "the chat shows the line";
     ASSERT_TRUE(chat->ChatController()->Messages()[0]);
     EXPECT_NE(chat->ChatController()->Messages()[0]->OtherUserChatText->GetText().find("good luck"), std::string::npos);
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) {
+    if (const auto shots = SolwendTest::ReviewFolder()) {
         Pump([] { return false; }, std::chrono::milliseconds(400));
-        engine::Display::RenderFrame();
-        engine::Display::SavePng((fs::path(shots) / "in-game-chat-open.png").string());
+        SolwendTest::DrawFramePicture(*shots / "in-game-chat-open.png");
     }
 
     // A tap on the black overlay closes it. The line shown is read at the next show, and the time of the last line
@@ -1033,9 +1033,8 @@ TEST_F(OnlineMenusTest, TheHudsChatButtonLightsForTheOtherPlayersLineAndOpensThe
     // Another line lights the mark again.
     bobChat.SendMessage("your turn", id, nullptr, 0);
     ASSERT_TRUE(Pump([&] { return button->IsUnreadMessageIconShown(); }));
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) {
-        engine::Display::RenderFrame();
-        engine::Display::SavePng((fs::path(shots) / "in-game-chat-mark.png").string());
+    if (const auto shots = SolwendTest::ReviewFolder()) {
+        SolwendTest::DrawFramePicture(*shots / "in-game-chat-mark.png");
     }
 }
 
@@ -1140,13 +1139,11 @@ TEST_F(OnlineMenusTest, TheHudOfAnOnlineTableWaitsForTheOtherSeatAndNamesTheAcco
     EXPECT_EQ(logger->PlayerActions.size(), before + 1) << "the other seat's move";
     Pump([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_TRUE(UI::HudGame::IsOnline()) << "the table stays online for the HUD";
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) {
-        engine::Display::RenderFrame();
-        engine::Display::SavePng((fs::path(shots) / "online-waiting-for-players.png").string());
+    if (const auto shots = SolwendTest::ReviewFolder()) {
+        SolwendTest::DrawFramePicture(*shots / "online-waiting-for-players.png");
         engine::Display::ResizeOffscreen(1920, 1080);
         Pump([] { return false; }, std::chrono::milliseconds(300));
-        engine::Display::RenderFrame();
-        engine::Display::SavePng((fs::path(shots) / "online-waiting-for-players-1080.png").string());
+        SolwendTest::DrawFramePicture(*shots / "online-waiting-for-players-1080.png");
     }
 }
 
@@ -1244,9 +1241,8 @@ TEST_F(OnlineMenusTest, TheTabOfTheSeatToPlayCountsItsClockDownAndWarnsNearTheEn
     EXPECT_EQ(seat->Clock->duration, move);
     EXPECT_TRUE(clock->FirstWarning()) << "a fifth left is the first warning";
     EXPECT_FALSE(clock->SecondWarning());
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) {
-        engine::Display::RenderFrame();
-        engine::Display::SavePng((fs::path(shots) / "online-clock-warning.png").string());
+    if (const auto shots = SolwendTest::ReviewFolder()) {
+        SolwendTest::DrawFramePicture(*shots / "online-clock-warning.png");
     }
     ASSERT_TRUE(Pump([&] { return clock->SecondWarning(); }, std::chrono::milliseconds(move / 5 + 3000)))
         << "no warning in the last sixth";

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/render/Display.h"
@@ -27,6 +28,23 @@ inline void SaveFramePicture(const std::filesystem::path& path)
 {
     ASSERT_TRUE(engine::Display::SavePng(path.string())) << path;
     EXPECT_GT(std::filesystem::file_size(path), 1000u) << path;
+}
+
+// $SOLWEND_TEST_SHOTS: the folder of the pictures a test draws only for people to look at; nothing when it is not
+// set, and such pictures are then not drawn.
+inline std::optional<std::filesystem::path> ReviewFolder()
+{
+    const char* dir = std::getenv("SOLWEND_TEST_SHOTS");
+    if (!dir || !*dir) return std::nullopt;
+    std::filesystem::create_directories(dir);
+    return std::filesystem::path(dir);
+}
+
+// Draws a frame offscreen and saves it as a picture.
+inline void DrawFramePicture(const std::filesystem::path& path)
+{
+    engine::Display::RenderFrame();
+    SaveFramePicture(path);
 }
 
 }  // namespace SolwendTest

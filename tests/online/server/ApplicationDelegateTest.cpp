@@ -8,6 +8,7 @@
 #include "online/server/ServerTestSupport.h"
 #include "online/server/SolwendApplicationDelegate.h"
 #include "online/services/PushNotificationManager.h"
+#include "support/ScopedHook.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST(ApplicationDelegateTest, AYourTurnNotificationForTheUserSignsInAndJoinsTheG
     ASSERT_TRUE(ada.PumpUntil([&] { return ada.Authenticated(); }));
     Signed bob(peer, "bob");
     ShownMenus menus;
-    IOnlinePages::SetInstance(&menus);
+    ScopedSetter<IOnlinePages*> pages(&IOnlinePages::Instance, &IOnlinePages::SetInstance, &menus);
     CorvaneNet::Foundation::NotificationCenter notifications;
     SolwendApplicationDelegate delegate(RuntimeConfig{}, *bob.Session, notifications);
     delegate.Enable();
@@ -163,7 +164,6 @@ TEST(ApplicationDelegateTest, AYourTurnNotificationForTheUserSignsInAndJoinsTheG
     delegate.Disable();
     notify(async::GameNotification::YOUR_TURN, bobId);
     EXPECT_FALSE(delegate.PendingGame()) << "a disabled delegate hears no notification";
-    IOnlinePages::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/common/GenericPopup.h"
 #include "ui/common/OnlinePages.h"
 #include "support/PumpUntil.h"
+#include "support/ScopedHook.h"
 
 namespace pagetest {
 namespace {
@@ -71,8 +72,6 @@ protected:
     }
     void TearDown() override
     {
-        IOnlinePages::SetInstance(nullptr);
-        UI::OnlinePages::PrivateLobbyOpener = nullptr;
         UI::GenericPopup::ClearQueue();
         engine::Object::DestroyImmediate(root);
         PageTest::TearDown();
@@ -104,7 +103,7 @@ TEST_F(OnlinePagesTest, ASignOutShowsOnePopupAndTheDroppedLinkTakesTheMenusBack)
 {
     Signed ada(peer, "ada");
     UI::OnlinePages pages(&ada.Session->Handler());
-    IOnlinePages::SetInstance(&pages);
+    ScopedSetter<IOnlinePages*> installed(&IOnlinePages::Instance, &IOnlinePages::SetInstance, &pages);
     engine::GameObject* scene = engine::GameObject::Create("Scene");
     scene->AddComponent<UI::ChangeToMainMenuOnDisconnect>();
     int disconnected = 0;
@@ -211,11 +210,11 @@ TEST_F(OnlinePagesTest, InvitationsAreShownAnsweredAndTheirStartedGameJoined)
     Bare ada(peer, "ada"), eve(peer, "eve");
     Signed bob(peer, "bob <i>");
     UI::OnlinePages pages(&bob.Session->Handler());
-    IOnlinePages::SetInstance(&pages);
+    ScopedSetter<IOnlinePages*> installed(&IOnlinePages::Instance, &IOnlinePages::SetInstance, &pages);
     std::vector<std::int64_t> lobbies;
-    UI::OnlinePages::PrivateLobbyOpener = [&](const Fennick::CorvaneModule::StatusReport& game) {
-        lobbies.push_back(game.gameId);
-    };
+    ScopedHook<decltype(UI::OnlinePages::PrivateLobbyOpener)> opener(
+        UI::OnlinePages::PrivateLobbyOpener,
+        [&](const Fennick::CorvaneModule::StatusReport& game) { lobbies.push_back(game.gameId); });
     std::vector<std::int64_t> started;
     bob.Session->Handler().Lifecycle().GameStartEvent.Subscribe(
         [&](std::int64_t id, const GameConfigurationData&) { started.push_back(id); });

@@ -55,9 +55,8 @@ TEST(KitGalleryTest, DrawsAtEachBreakpoint)
         driver.StepSeconds(0.5);
         gallery->FocusFirstButton();
         driver.StepSeconds(0.5);
-        std::string path = ShotPath("hubkit-gallery-" + std::to_string(s.w) + "x" + std::to_string(s.h) + ".png");
-        ASSERT_TRUE(engine::Display::SavePng(path));
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
+        SolwendTest::SaveFramePicture(
+            ShotPath("hubkit-gallery-" + std::to_string(s.w) + "x" + std::to_string(s.h) + ".png"));
         EXPECT_GT(engine::Display::LastDrawList().Commands().size(), 30u);
         ToasterController::DestroyInstance();
         engine::TweenManager::KillAll();
