@@ -1,13 +1,10 @@
 # The include check on a small tree of deliberate cases: it must fail, name each upward or mutual include
 # once, and let every allowed include pass.
 #   cmake -DCHECKER=<CheckLayers.cmake> -DTREE=<fixture tree> -P CheckerTest.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/CheckerReport.cmake)
 execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${TREE} -P ${CHECKER}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(report "${out}${err}")
-set(failures)
-if(rc EQUAL 0)
-  list(APPEND failures "the check passed a tree with upward includes")
-endif()
 
 set(expected
   "flow/Upward.h: includes app/Frame.h (app is not below flow)"
@@ -18,27 +15,10 @@ set(expected
   "model/Wire.cpp: includes wire.pb.h (online/protocol is not below model)"
   "foundation/Widgets.cpp: includes engine/ui/Layout.h (engine/ui is not below foundation)"
   "7 upward or mutual includes")
-foreach(line IN LISTS expected)
-  string(FIND "${report}" "${line}" at)
-  if(at EQUAL -1)
-    list(APPEND failures "missing: ${line}")
-  endif()
-endforeach()
-
 # Allowed: a lower layer, the file's own layer, ui/common from a ui/* library, the test fixtures, the
 # tools' runner from a benchmark, a commented-out include, a generated header from its own layer or above,
 # generated headers of no schema in the tree, system headers.
 set(allowed "flow/Allowed.cpp" "ui/common/Icon.h" "support/HttpsPeer.h" "tests/model/Util.h"
   "bench/flow/GameBench.cpp" "online/server/Link.cpp" "model/PairOther.h:" "engine/core/Object.h")
-foreach(item IN LISTS allowed)
-  string(FIND "${report}" "${item}" at)
-  if(NOT at EQUAL -1)
-    list(APPEND failures "flagged although allowed: ${item}")
-  endif()
-endforeach()
-
-if(failures)
-  list(JOIN failures "\n" text)
-  message(FATAL_ERROR "${text}\n--- checker output:\n${report}")
-endif()
-message("The check names the 7 deliberate faults and nothing else")
+checker_report_expect(RESULT "${rc}" REPORT report PASSED "the check passed a tree with upward includes"
+  PRESENT ${expected} ABSENT ${allowed} DONE "The check names the 7 deliberate faults and nothing else")

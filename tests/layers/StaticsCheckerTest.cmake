@@ -1,27 +1,11 @@
 # The writable-statics check on a deliberate case: a rules object with a count in a function's static must fail
 # and name that static alone (its constants, its allowed table and its event pass).
 #   cmake -DCHECKER=<CheckStatics.cmake> -DOBJDUMP=<objdump> -DALLOW=<allow list> -DINPUTS=<object> -P StaticsCheckerTest.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/CheckerReport.cmake)
 execute_process(COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${OBJDUMP} -DALLOW=${ALLOW} -DINPUTS=${INPUTS} -P ${CHECKER}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(report "${out}${err}")
-set(failures)
-if(rc EQUAL 0)
-  list(APPEND failures "the check passed an object with a writable static")
-endif()
-foreach(line "(anonymous namespace)::RoundsPlayed()::rounds" "1 writable statics outside")
-  string(FIND "${report}" "${line}" at)
-  if(at EQUAL -1)
-    list(APPEND failures "missing: ${line}")
-  endif()
-endforeach()
-foreach(item "kRoundLimit" "kRoundName" "RoundNames" "OnRoundPlayed")
-  string(FIND "${report}" "${item}" at)
-  if(NOT at EQUAL -1)
-    list(APPEND failures "flagged although allowed: ${item}")
-  endif()
-endforeach()
-if(failures)
-  list(JOIN failures "\n" text)
-  message(FATAL_ERROR "${text}\n--- checker output:\n${report}")
-endif()
-message("The check names the deliberate writable static and nothing else")
+checker_report_expect(RESULT "${rc}" REPORT report PASSED "the check passed an object with a writable static"
+  PRESENT "(anonymous namespace)::RoundsPlayed()::rounds" "1 writable statics outside"
+  ABSENT "kRoundLimit" "kRoundName" "RoundNames" "OnRoundPlayed"
+  DONE "The check names the deliberate writable static and nothing else")

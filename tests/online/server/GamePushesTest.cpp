@@ -11,8 +11,7 @@
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_Player.h"
 #include "model/GameActionEvent.h"
-#include "online/server/OnlineGameCreation.h"
-#include "online/server/ServerTestSupport.h"
+#include "online/server/LobbyClient.h"
 #include "support/PeerGameServer.h"
 
 namespace {
@@ -25,49 +24,15 @@ using Fennick::CorvaneModule::EPlayerStatus;
 using Fennick::CorvaneModule::EPresence;
 
 // One signed-in client in the lobby, with a table of two seats for the game it plays.
-struct Member {
-    Client Link;
-    std::unique_ptr<GameWorkflow> Games;
-    std::unique_ptr<LobbyWorkflow> Lobby;
-    std::unique_ptr<ServerConnectionHandler> Handler;
-    std::unique_ptr<OnlineGameCreation> Creation;
+struct Member : LobbyClient {
     QV_GameInfo Table{nullptr};
     std::optional<GameCreationResult> Last;
 
-    Member(GameServerPeer& peer, const std::string& login) : Link(peer)
+    Member(GameServerPeer& peer, const std::string& login) : LobbyClient(peer, login)
     {
-        Link.Host.Login = login;
-        Link.Start();
-        Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
-        Lobby = std::make_unique<LobbyWorkflow>(Link.Connection(), Link.Authentication());
-        Handler = std::make_unique<ServerConnectionHandler>(Link.Connection(), Link.Authentication(), *Games);
-        Creation = std::make_unique<OnlineGameCreation>(*Lobby, *Games, *Handler, nullptr);
-        Link.Connection().Connect();
-        EXPECT_TRUE(Link.PumpUntil([&] { return Link.Authenticated(); }));
-        bool entered = false;
-        Lobby->EnterLobby([&](LobbyWorkflow::Error) { entered = true; });
-        EXPECT_TRUE(Link.PumpUntil([&] { return entered; }));
         GameSetup seats;
         seats.Players = 2;
         GameTables::SeatPlayers(Table, seats);
-    }
-    ~Member()
-    {
-        Creation.reset();
-        Handler.reset();
-        Lobby.reset();
-        Games.reset();
-    }
-    bool Until(const std::function<bool()>& condition, std::vector<Member*> others = {},
-               std::chrono::milliseconds timeout = std::chrono::seconds(5))
-    {
-        return Link.PumpUntil(
-            [&] {
-                Games->Update();
-                for (Member* other : others) other->Link.Events.Update();
-                return condition();
-            },
-            timeout);
     }
     // Plays the game from the table as the seat.
     void Play(std::int64_t gameId, std::int32_t seat)
@@ -126,6 +91,26 @@ std::int64_t StartedGame(GameServerPeer& peer, Member& ada, Member& bob, bool re
     EXPECT_TRUE(
         ada.Until([&] { return ada.Handler->FindStartedGame(id) && bob.Handler->FindStartedGame(id); }, {&bob}));
     return id;
+}
+
+// Ada ends the game with seat 1 first and confirms nothing; true once bob, out of the game, has its outcome in his
+// list of started games.
+bool EndedUnconfirmed(Member& ada, Member& bob, std::int64_t id)
+{
+    bool over = false;
+    com::quillory::FinalScore first;
+    first.set_player_id(1);
+    first.set_game_rank(1);
+    ada.Games->GameOver(id, {first}, [&](GameWorkflow::Error) { over = true; });
+    if (!ada.Until([&] { return over; }, {&bob})) return false;
+    bob.Handler->SetCurrentGame(nullptr, std::nullopt);
+    bob.Handler->Started().RequestGameNews(id);
+    return bob.Until(
+        [&] {
+            const auto* r = bob.Handler->FindStartedGame(id);
+            return r && r->status == async::OUTCOME;
+        },
+        {&ada});
 }
 
 TEST(GamePushesTest, ASeatWhoseMoveTimeRunsOutIsPlayedByTheNextSeatsClientAndItsPlayerIsTold)
@@ -248,20 +233,7 @@ TEST(GamePushesTest, TheOutcomeOfAGameOfAnotherVersionIsConfirmedForEverySeatTha
         Member ada(peer, "ada"), bob(peer, "bob");
         const std::int64_t id = StartedGame(peer, ada, bob, false, made);
         // Ada ends the game without confirming; bob's seat has not seen the outcome.
-        bool over = false;
-        com::quillory::FinalScore first;
-        first.set_player_id(1);
-        first.set_game_rank(1);
-        ada.Games->GameOver(id, {first}, [&](GameWorkflow::Error) { over = true; });
-        ASSERT_TRUE(ada.Until([&] { return over; }, {&bob}));
-        bob.Handler->SetCurrentGame(nullptr, std::nullopt);
-        bob.Handler->Started().RequestGameNews(id);
-        ASSERT_TRUE(bob.Until(
-            [&] {
-                const auto* r = bob.Handler->FindStartedGame(id);
-                return r && r->status == async::OUTCOME;
-            },
-            {&ada}));
+        ASSERT_TRUE(EndedUnconfirmed(ada, bob, id));
         // A confirmation would be on bob's link before his next poll.
         const int polls = OnLink(peer.ReceivedPackets(), 2, 511);
         bob.Handler->Started().RequestGameNews(id);
@@ -331,20 +303,7 @@ TEST(GamePushesTest, ResumingAGameInItsOutcomeConfirmsTheOutcomeForTheUsersSeat)
     peer.ServeGames();
     Member ada(peer, "ada"), bob(peer, "bob");
     const std::int64_t id = StartedGame(peer, ada, bob);
-    bool over = false;
-    com::quillory::FinalScore first;
-    first.set_player_id(1);
-    first.set_game_rank(1);
-    ada.Games->GameOver(id, {first}, [&](GameWorkflow::Error) { over = true; });
-    ASSERT_TRUE(ada.Until([&] { return over; }, {&bob}));
-    bob.Handler->SetCurrentGame(nullptr, std::nullopt);
-    bob.Handler->Started().RequestGameNews(id);
-    ASSERT_TRUE(bob.Until(
-        [&] {
-            const auto* r = bob.Handler->FindStartedGame(id);
-            return r && r->status == async::OUTCOME;
-        },
-        {&ada}));
+    ASSERT_TRUE(EndedUnconfirmed(ada, bob, id));
     std::optional<GameCreationResult> joined;
     bob.Creation->JoinGame(id, "", [&](const GameCreationResult& r) { joined = r; });
     ASSERT_TRUE(bob.Until([&] { return joined.has_value(); }, {&ada}));

@@ -10,8 +10,7 @@
 #include "app/ApplicationManager.h"
 #include "engine/core/GameObject.h"
 #include "flow/QV_GameInfo.h"
-#include "online/server/OnlineGameCreation.h"
-#include "online/server/ServerTestSupport.h"
+#include "online/server/LobbyClient.h"
 #include "support/PeerGameServer.h"
 
 namespace {
@@ -19,44 +18,11 @@ namespace {
 using namespace SolwendTest;
 namespace async = com::quillory::async;
 
-struct Member {
-    Client Link;
-    std::unique_ptr<GameWorkflow> Games;
-    std::unique_ptr<LobbyWorkflow> Lobby;
-    std::unique_ptr<ServerConnectionHandler> Handler;
-    std::unique_ptr<OnlineGameCreation> Creation;
+struct Member : LobbyClient {
     std::optional<GameCreationResult> Last;
 
-    Member(GameServerPeer& peer, const std::string& login) : Link(peer)
-    {
-        Link.Host.Login = login;
-        Link.Start();
-        Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
-        Lobby = std::make_unique<LobbyWorkflow>(Link.Connection(), Link.Authentication());
-        Handler = std::make_unique<ServerConnectionHandler>(Link.Connection(), Link.Authentication(), *Games);
-        Creation = std::make_unique<OnlineGameCreation>(*Lobby, *Games, *Handler, nullptr);
-        Link.Connection().Connect();
-        EXPECT_TRUE(Link.PumpUntil([&] { return Link.Authenticated(); }));
-        bool entered = false;
-        Lobby->EnterLobby([&](LobbyWorkflow::Error) { entered = true; });
-        EXPECT_TRUE(Link.PumpUntil([&] { return entered; }));
-    }
+    using LobbyClient::LobbyClient;
     bool InLobby() const { return Lobby->GetLobbyState() == LobbyState::InLobby; }
-    bool Until(const std::function<bool()>& condition, std::vector<Member*> others = {})
-    {
-        return Link.PumpUntil([&] {
-            Games->Update();
-            for (Member* other : others) other->Link.Events.Update();
-            return condition();
-        });
-    }
-    ~Member()
-    {
-        Creation.reset();
-        Handler.reset();
-        Lobby.reset();
-        Games.reset();
-    }
     GameCreationDone Keep()
     {
         Last.reset();
