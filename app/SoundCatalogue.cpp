@@ -219,8 +219,17 @@ bool SoundCatalogue::Contains(const std::string& id)
     return std::any_of(e.begin(), e.end(), [&](const Entry& x) { return x.Id == id; });
 }
 
-void SoundCatalogue::RegisterAll()
+std::vector<std::uint8_t> SoundCatalogue::Make(const std::string& id)
 {
     for (const Maker& m : Makers())
-        engine::AudioController::RegisterSound(m.entry.Id, m.entry.Category, Wav(m.make(), m.rate), m.entry.Loop);
+        if (m.entry.Id == id) return Wav(m.make(), m.rate);
+    return {};
+}
+
+void SoundCatalogue::RegisterAll()
+{
+    // Each sound is made when it first plays: most of them never play in a session.
+    for (const Maker& m : Makers())
+        engine::AudioController::RegisterSoundSource(
+            m.entry.Id, m.entry.Category, [&m] { return Wav(m.make(), m.rate); }, m.entry.Loop);
 }

@@ -1,7 +1,8 @@
-// Every sound and music id the game plays, each made by our own synthesiser at start: effects of menus,
-// cards, resources, tiles and the splash, and the menu and game music.
+// Every sound and music id the game plays, each made by our own synthesiser when it first plays: effects of
+// menus, cards, resources, tiles and the splash, and the menu and game music.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ public:
     };
     static const std::vector<Entry>& Entries();
     static bool Contains(const std::string& id);
-    // Makes every sound and registers it with the audio package (initialised before).
+    // Registers every sound with the audio package (initialised before); each is made when first played.
     static void RegisterAll();
+    // The WAV bytes of one sound, made now (nothing for an id not in the catalogue).
+    static std::vector<std::uint8_t> Make(const std::string& id);
 };

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/core/Concat.h"
@@ -20,6 +21,69 @@
 
 namespace engine {
 
+namespace {
+
+// Seconds of a PCM WAV file from its header chunks; 0 for anything else.
+float WavSeconds(const std::vector<std::uint8_t>& b)
+{
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) return 0.f;
+    auto u32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
+               static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+    };
+    std::uint32_t byteRate = 0, dataBytes = 0;
+    for (std::size_t at = 12; at + 8 <= b.size();) {
+        const std::uint32_t size = u32(at + 4);
+        if (std::memcmp(b.data() + at, "fmt ", 4) == 0 && at + 20 <= b.size()) byteRate = u32(at + 16);
+        if (std::memcmp(b.data() + at, "data", 4) == 0) dataBytes = size;
+        at += 8 + static_cast<std::size_t>(size) + (size & 1u);
+    }
+    return byteRate ? static_cast<float>(dataBytes) / static_cast<float>(byteRate) : 0.f;
+}
+
+}  // namespace
+
+// ---- Sound sources
+
+SoundSource::SoundSource(std::function<Bytes()> make) : m_Make(std::move(make)) {}
+
+std::shared_ptr<SoundSource> SoundSource::Held(Bytes bytes)
+{
+    auto source = std::make_shared<SoundSource>(nullptr);
+    source->m_Kept = std::make_shared<const Bytes>(std::move(bytes));
+    source->m_Seconds = WavSeconds(*source->m_Kept);
+    return source;
+}
+
+std::shared_ptr<const SoundSource::Bytes> SoundSource::Get()
+{
+    if (m_Kept) return m_Kept;
+    if (auto held = m_Made.lock()) return held;
+    auto made = std::make_shared<const Bytes>(m_Make ? m_Make() : Bytes{});
+    ++m_Makes;
+    m_Made = made;
+    if (m_Seconds < 0.f) m_Seconds = WavSeconds(*made);
+    return made;
+}
+
+float SoundSource::Seconds()
+{
+    if (m_Seconds < 0.f) Get();
+    return m_Seconds;
+}
+
+std::size_t SoundSource::HeldBytes() const
+{
+    if (m_Kept) return m_Kept->size();
+    const auto held = m_Made.lock();
+    return held ? held->size() : 0;
+}
+
+bool AudioDevice::LoadSoundSource(const std::string& id, std::shared_ptr<SoundSource> source)
+{
+    return LoadSound(id, *source->Get());
+}
+
 // ---- Null device
 
 bool NullAudioDevice::LoadSound(const std::string& id, const std::vector<std::uint8_t>& bytes)
@@ -27,6 +91,12 @@ bool NullAudioDevice::LoadSound(const std::string& id, const std::vector<std::ui
     const bool wav = bytes.size() >= 44 && std::equal(bytes.begin(), bytes.begin() + 4, "RIFF");
     const bool ogg = bytes.size() >= 4 && std::equal(bytes.begin(), bytes.begin() + 4, "OggS");
     if (!wav && !ogg) return false;
+    loaded.push_back(id);
+    return true;
+}
+
+bool NullAudioDevice::LoadSoundSource(const std::string& id, std::shared_ptr<SoundSource>)
+{
     loaded.push_back(id);
     return true;
 }
@@ -70,42 +140,46 @@ bool NullAudioDevice::IsChannelPaused(int channel) const
 
 // ---- SDL_mixer
 
-// A sound is kept as its file's bytes (the synthesised ones are mono at their own rate) and decoded to the
-// output's format when it is first played: decoded, every registered sound at once would be several times their
-// size. Decoded sounds are kept up to a budget; past it, those no channel is playing are let go, the oldest first.
-// A PCM sound longer than kStreamAbove decoded (the music) is never decoded whole: its channel plays a short
-// silence over and over, and an effect on the channel writes the sound's samples over it, converted a piece at a
-// time from the file's bytes. The mixer still applies the channel's volume, pause and halt.
+// A sound is kept as its source: its file's bytes (the synthesised ones are mono at their own rate, made when
+// the sound first plays) decoded to the output's format when it is first played: decoded, every registered sound
+// at once would be several times their size. Decoded sounds are kept up to a budget; past it, those no channel is
+// playing are let go, the oldest first. A made sound's bytes are let go once decoded, and made again if its
+// decoded samples were let go. A PCM sound longer than kStreamAbove decoded (the music) is never decoded whole:
+// its channel plays a short silence over and over, and an effect on the channel writes the sound's samples over
+// it, converted a piece at a time from the file's bytes, which the stream holds while it plays. The mixer still
+// applies the channel's volume, pause and halt.
 struct MixerAudioDevice::Impl {
     static constexpr std::size_t kDecodedBudget = 2u << 20;
     static constexpr std::size_t kStreamAbove = 256u << 10;
+    using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
     bool open = false;
     std::string error;
     bool ownsAudio = false;
     int frameBytes = 4;  // bytes of one sample frame of the opened output
     int rate = 44100;
     AudioSpecOut out;
-    std::map<std::string, std::shared_ptr<const std::vector<std::uint8_t>>> encoded;
+    struct Sound {
+        std::shared_ptr<SoundSource> source;
+        std::optional<bool> streams;  // learnt when the bytes are first at hand
+    };
+    std::map<std::string, Sound> sounds;
     std::vector<std::uint8_t> silence = std::vector<std::uint8_t>(4096, 0);
     Mix_Chunk* silent = nullptr;
 
-    // The bytes of a PCM sound that plays as a stream, or nullptr.
-    const std::shared_ptr<const std::vector<std::uint8_t>>* Streamed(const std::string& id) const
+    // Whether a sound plays as a stream: a PCM file whose decoded samples would pass kStreamAbove.
+    bool Streams(const std::vector<std::uint8_t>& bytes) const
     {
-        auto it = encoded.find(id);
-        if (it == encoded.end()) return nullptr;
-        std::optional<PcmLayout> layout = PcmLayout::Of(*it->second);
-        if (!layout) return nullptr;
+        std::optional<PcmLayout> layout = PcmLayout::Of(bytes);
+        if (!layout) return false;
         const double decoded = static_cast<double>(layout->Frames()) * out.rate / layout->rate * out.FrameBytes();
-        return decoded > static_cast<double>(kStreamAbove) ? &it->second : nullptr;
+        return decoded > static_cast<double>(kStreamAbove);
     }
     static void StreamInto(int, void* stream, int len, void* data)
     {
         static_cast<PcmStream*>(data)->Read(static_cast<std::uint8_t*>(stream), len);
     }
     static void StreamDone(int, void* data) { delete static_cast<PcmStream*>(data); }
-    int PlayStreamed(const std::shared_ptr<const std::vector<std::uint8_t>>& bytes, float volume, int loops,
-                     float startSeconds);
+    int PlayStreamed(const Bytes& bytes, float volume, int loops, float startSeconds);
     struct Decoded {
         Mix_Chunk* chunk = nullptr;
         std::uint64_t lastPlayed = 0;
@@ -151,13 +225,13 @@ struct MixerAudioDevice::Impl {
             Forget(oldest);
         }
     }
-    Mix_Chunk* Chunk(const std::string& id)
+    // The decoded samples, decoded from the bytes `made` gives when they are not decoded now.
+    template <class Made>
+    Mix_Chunk* Chunk(const std::string& id, Made&& made)
     {
         auto it = chunks.find(id);
         if (it == chunks.end()) {
-            auto bytes = encoded.find(id);
-            if (bytes == encoded.end()) return nullptr;
-            Mix_Chunk* chunk = Decode(*bytes->second);
+            Mix_Chunk* chunk = Decode(*made());
             if (!chunk) return nullptr;
             it = chunks.emplace(id, Decoded{chunk, 0}).first;
             decodedBytes += chunk->alen;
@@ -167,10 +241,19 @@ struct MixerAudioDevice::Impl {
         Trim(chunk);
         return chunk;
     }
+    // Puts a sound under an id; a channel still playing the old samples stops before they are freed.
+    void Replace(const std::string& id, std::shared_ptr<SoundSource> source)
+    {
+        if (auto it = chunks.find(id); it != chunks.end()) {
+            for (int channel = 0, channels = Mix_AllocateChannels(-1); channel < channels; ++channel)
+                if (Plays(channel, it->second.chunk)) Mix_HaltChannel(channel);
+            Forget(it);
+        }
+        sounds[id] = Sound{std::move(source), std::nullopt};
+    }
 };
 
-int MixerAudioDevice::Impl::PlayStreamed(const std::shared_ptr<const std::vector<std::uint8_t>>& bytes, float volume,
-                                         int loops, float startSeconds)
+int MixerAudioDevice::Impl::PlayStreamed(const Bytes& bytes, float volume, int loops, float startSeconds)
 {
     const PcmLayout layout = *PcmLayout::Of(*bytes);
     const auto startFrame = static_cast<std::size_t>(std::max(0.f, startSeconds) * static_cast<float>(layout.rate));
@@ -243,6 +326,13 @@ const std::string& MixerAudioDevice::LastError() const { return m_Impl->error; }
 
 std::size_t MixerAudioDevice::DecodedBytes() const { return m_Impl->decodedBytes; }
 
+std::size_t MixerAudioDevice::HeldSoundBytes() const
+{
+    std::size_t held = 0;
+    for (const auto& [id, sound] : m_Impl->sounds) held += sound.source->HeldBytes();
+    return held;
+}
+
 bool MixerAudioDevice::LoadSound(const std::string& id, const std::vector<std::uint8_t>& bytes)
 {
     if (!m_Impl->open) return false;
@@ -252,23 +342,33 @@ bool MixerAudioDevice::LoadSound(const std::string& id, const std::vector<std::u
         if (!c) return false;
         Mix_FreeChunk(c);
     }
-    if (auto it = m_Impl->chunks.find(id); it != m_Impl->chunks.end()) {
-        // A channel still playing the old samples stops before they are freed.
-        for (int channel = 0, channels = Mix_AllocateChannels(-1); channel < channels; ++channel)
-            if (Impl::Plays(channel, it->second.chunk)) Mix_HaltChannel(channel);
-        m_Impl->Forget(it);
-    }
-    m_Impl->encoded[id] = std::make_shared<const std::vector<std::uint8_t>>(bytes);
+    m_Impl->Replace(id, SoundSource::Held(bytes));
+    return true;
+}
+
+bool MixerAudioDevice::LoadSoundSource(const std::string& id, std::shared_ptr<SoundSource> source)
+{
+    if (!m_Impl->open || !source) return false;
+    m_Impl->Replace(id, std::move(source));
     return true;
 }
 
 int MixerAudioDevice::PlaySound(const std::string& id, float volume, int loops, float startSeconds)
 {
     if (!m_Impl->open) return -1;
+    auto sound = m_Impl->sounds.find(id);
+    if (sound == m_Impl->sounds.end()) return -1;
+    // The bytes are made at most once here, and only when needed: to learn how the sound plays, to stream it,
+    // or to decode it.
+    Impl::Bytes bytes;
+    auto made = [&]() -> const Impl::Bytes& {
+        if (!bytes) bytes = sound->second.source->Get();
+        return bytes;
+    };
+    if (!sound->second.streams) sound->second.streams = m_Impl->Streams(*made());
     // Streams play once or for ever; a set number of repeats decodes the sound.
-    if (const auto* streamed = loops <= 0 ? m_Impl->Streamed(id) : nullptr)
-        return m_Impl->PlayStreamed(*streamed, volume, loops, startSeconds);
-    Mix_Chunk* chunk = m_Impl->Chunk(id);
+    if (*sound->second.streams && loops <= 0) return m_Impl->PlayStreamed(made(), volume, loops, startSeconds);
+    Mix_Chunk* chunk = m_Impl->Chunk(id, made);
     if (!chunk) return -1;
     Mix_Chunk* offset = nullptr;
     if (startSeconds > 0.f) {
@@ -323,8 +423,15 @@ constexpr float kDefaultFade = 0.5f;
 struct SoundEntry {
     std::string category;
     bool loop = false;
-    float length = 0.f;
+    float length = 0.f;  // below 0: learnt from the source when first needed
+    std::shared_ptr<SoundSource> source;
 };
+
+float LengthOf(SoundEntry& entry)
+{
+    if (entry.length < 0.f) entry.length = entry.source ? entry.source->Seconds() : 0.f;
+    return entry.length;
+}
 
 struct State {
     std::unique_ptr<AudioDevice> device;
@@ -351,33 +458,18 @@ State& S()
     return s;
 }
 
-// Seconds of a PCM WAV file from its header chunks; 0 for anything else.
-float WavSeconds(const std::vector<std::uint8_t>& b)
-{
-    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) return 0.f;
-    auto u32 = [&](std::size_t at) {
-        return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-               static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-    };
-    std::uint32_t byteRate = 0, dataBytes = 0;
-    for (std::size_t at = 12; at + 8 <= b.size();) {
-        const std::uint32_t size = u32(at + 4);
-        if (std::memcmp(b.data() + at, "fmt ", 4) == 0 && at + 20 <= b.size()) byteRate = u32(at + 16);
-        if (std::memcmp(b.data() + at, "data", 4) == 0) dataBytes = size;
-        at += 8 + static_cast<std::size_t>(size) + (size & 1u);
-    }
-    return byteRate ? static_cast<float>(dataBytes) / static_cast<float>(byteRate) : 0.f;
-}
-
 void RegisterOurSounds()
 {
     using namespace SoundSynth;
-    AudioController::RegisterSound("ui_click", AudioController::SFX, Wav(Tone(1100.f, 700.f, 0.06f, 0.45f)));
-    AudioController::RegisterSound("ui_hover", AudioController::SFX, Wav(Tone(1600.f, 1500.f, 0.03f, 0.2f)));
-    AudioController::RegisterSound("ui_toggle", AudioController::SFX, Wav(Tone(600.f, 900.f, 0.08f, 0.4f)));
-    AudioController::RegisterSound("ui_confirm", AudioController::SFX, Wav(Melody({660.f, 880.f}, 0.09f, 0.35f)));
-    AudioController::RegisterSound("ui_error", AudioController::SFX, Wav(Tone(220.f, 160.f, 0.2f, 0.45f)));
-    AudioController::RegisterSound("ui_whoosh", AudioController::SFX, Wav(Noise(400.f, 3200.f, 0.35f, 0.35f, 7)));
+    auto made = [](const char* id, std::function<std::vector<float>()> samples) {
+        AudioController::RegisterSoundSource(id, AudioController::SFX, [samples] { return Wav(samples()); });
+    };
+    made("ui_click", [] { return Tone(1100.f, 700.f, 0.06f, 0.45f); });
+    made("ui_hover", [] { return Tone(1600.f, 1500.f, 0.03f, 0.2f); });
+    made("ui_toggle", [] { return Tone(600.f, 900.f, 0.08f, 0.4f); });
+    made("ui_confirm", [] { return Melody({660.f, 880.f}, 0.09f, 0.35f); });
+    made("ui_error", [] { return Tone(220.f, 160.f, 0.2f, 0.45f); });
+    made("ui_whoosh", [] { return Noise(400.f, 3200.f, 0.35f, 0.35f, 7); });
 }
 
 void Unknown(const std::string& id)
@@ -544,7 +636,18 @@ bool AudioController::RegisterSound(const std::string& id, const std::string& ca
         Debug::LogWarning(Concat("Audio: sound ", id, " could not be decoded"));
         return false;
     }
-    s.sounds[id] = {category, loop, WavSeconds(bytes)};
+    s.sounds[id] = {category, loop, WavSeconds(bytes), nullptr};
+    return true;
+}
+
+bool AudioController::RegisterSoundSource(const std::string& id, const std::string& category,
+                                          std::function<std::vector<std::uint8_t>()> make, bool loop)
+{
+    State& s = S();
+    if (!s.device) return false;
+    auto source = std::make_shared<SoundSource>(std::move(make));
+    if (!s.device->LoadSoundSource(id, source)) return false;
+    s.sounds[id] = {category, loop, -1.f, std::move(source)};
     return true;
 }
 
@@ -572,7 +675,7 @@ std::vector<std::string> AudioController::SoundIds()
 float AudioController::SoundLength(const std::string& id)
 {
     auto it = S().sounds.find(id);
-    return it == S().sounds.end() ? 0.f : it->second.length;
+    return it == S().sounds.end() ? 0.f : LengthOf(it->second);
 }
 
 SoundObject* AudioController::Take(const std::string& id, SoundKind kind, float volume, float delay, float startTime)
@@ -593,13 +696,17 @@ SoundObject* AudioController::Take(const std::string& id, SoundKind kind, float 
         s.objects.push_back(std::make_unique<SoundObject>());
         object = s.objects.back().get();
     }
+    // A sound made when first played: its bytes are held over the play below, so that learning its length and
+    // the device's decoding make them once.
+    const std::shared_ptr<const std::vector<std::uint8_t>> made =
+        it->second.length < 0.f && it->second.source ? it->second.source->Get() : nullptr;
     object->m_Id = id;
     object->m_Category = kind == SoundKind::Music ? std::string(Music) : it->second.category;
     object->m_Kind = kind;
     object->m_Generation = ++s.generation;
     object->m_Active = true;
     object->m_Loop = it->second.loop || kind != SoundKind::Sound;
-    object->m_Length = it->second.length;
+    object->m_Length = LengthOf(it->second);
     object->m_StartTime = std::max(0.f, startTime);
     object->m_Volume = std::clamp(volume, 0.f, 1.f);
     object->onCompletelyPlayed = nullptr;

@@ -13,12 +13,39 @@
 
 namespace engine {
 
+// The bytes of one sound's WAV file, made when first asked for and held only while someone uses them (a
+// decoder, a playing stream): a sound made in code costs nothing until it plays, and is made again when its
+// bytes were let go. A source made from bytes holds them for good.
+class SoundSource {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+    explicit SoundSource(std::function<Bytes()> make);
+    static std::shared_ptr<SoundSource> Held(Bytes bytes);
+    // The bytes someone holds now, else made now (the caller holds them as long as it needs them).
+    std::shared_ptr<const Bytes> Get();
+    // Seconds of a PCM WAV sound, 0 for anything else; learnt once (making the bytes if none are held).
+    float Seconds();
+    // The size of the bytes held now (0 once everyone let them go).
+    std::size_t HeldBytes() const;
+    // How often the bytes were made.
+    int Makes() const { return m_Makes; }
+
+private:
+    std::function<Bytes()> m_Make;
+    std::shared_ptr<const Bytes> m_Kept;  // a source from bytes
+    std::weak_ptr<const Bytes> m_Made;
+    float m_Seconds = -1.f;
+    int m_Makes = 0;
+};
+
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
     virtual const char* Name() const = 0;
     // Takes a sound as the bytes of a WAV (or OGG) file; false when they cannot be decoded.
     virtual bool LoadSound(const std::string& id, const std::vector<std::uint8_t>& bytes) = 0;
+    // Takes a sound whose bytes are made when it plays. This one makes them now and loads them.
+    virtual bool LoadSoundSource(const std::string& id, std::shared_ptr<SoundSource> source);
     // Plays a loaded sound from startSeconds at a volume in [0, 1], repeated loops extra times (-1: forever);
     // the channel, or -1.
     virtual int PlaySound(const std::string& id, float volume, int loops, float startSeconds) = 0;
@@ -40,6 +67,8 @@ public:
     };
     const char* Name() const override { return "null"; }
     bool LoadSound(const std::string& id, const std::vector<std::uint8_t>& bytes) override;
+    // Records the id; the bytes are never made.
+    bool LoadSoundSource(const std::string& id, std::shared_ptr<SoundSource> source) override;
     int PlaySound(const std::string& id, float volume, int loops, float startSeconds) override;
     void StopChannel(int channel) override;
     void PauseChannel(int channel) override;
@@ -66,8 +95,13 @@ public:
     const std::string& LastError() const;
     // The bytes of the sounds decoded to the output's format now (sounds are decoded when first played).
     std::size_t DecodedBytes() const;
+    // The bytes of the sounds' files held now: those loaded as bytes, and those made for a sound that is
+    // being decoded or streamed.
+    std::size_t HeldSoundBytes() const;
     const char* Name() const override { return "SDL_mixer"; }
     bool LoadSound(const std::string& id, const std::vector<std::uint8_t>& bytes) override;
+    // Kept as its source: the bytes are made when the sound is first played, decoded, and let go.
+    bool LoadSoundSource(const std::string& id, std::shared_ptr<SoundSource> source) override;
     int PlaySound(const std::string& id, float volume, int loops, float startSeconds) override;
     void StopChannel(int channel) override;
     void PauseChannel(int channel) override;
@@ -158,6 +192,10 @@ public:
                               bool loop = false);
     static bool RegisterSoundFile(const std::string& id, const std::string& category, const std::string& path,
                                   bool loop = false);
+    // A sound whose WAV bytes `make` gives when it first plays (and again whenever they were let go); its
+    // length is learnt then too.
+    static bool RegisterSoundSource(const std::string& id, const std::string& category,
+                                    std::function<std::vector<std::uint8_t>()> make, bool loop = false);
     static bool HasSound(const std::string& id);
     static std::vector<std::string> SoundIds();
     // Seconds of a registered WAV sound (0 when unknown).

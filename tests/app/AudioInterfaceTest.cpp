@@ -204,4 +204,25 @@ TEST_F(AudioInterfaceTest, EverySoundOfTheCatalogueIsMadeAndLasts)
     EXPECT_TRUE(AudioController::SoundLength("Music_Game") > 8.f);
 }
 
+// On the real mixer the catalogue holds no sound's bytes until a sound plays, and a sound plays what its maker
+// makes.
+TEST_F(AudioInterfaceTest, TheCatalogueMakesASoundOnlyWhenItPlays)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioController::Initialize();
+    auto* mixer = dynamic_cast<engine::MixerAudioDevice*>(AudioController::GetDevice());
+    ASSERT_NE(mixer, nullptr);
+    SoundCatalogue::RegisterAll();
+    EXPECT_EQ(mixer->HeldSoundBytes(), 0u);
+    EXPECT_EQ(mixer->DecodedBytes(), 0u);
+    ASSERT_NE(AudioController::PlaySound("SFX_INGAME_PASS"), nullptr);
+    const std::size_t pass = mixer->DecodedBytes();
+    EXPECT_GT(pass, 0u);
+    EXPECT_EQ(mixer->HeldSoundBytes(), 0u);
+    ASSERT_TRUE(AudioController::RegisterSound("copy", AudioController::SFX, SoundCatalogue::Make("SFX_INGAME_PASS")));
+    ASSERT_NE(AudioController::PlaySound("copy"), nullptr);
+    EXPECT_EQ(mixer->DecodedBytes(), 2 * pass);
+    EXPECT_TRUE(SoundCatalogue::Make("no such sound").empty());
+}
+
 }  // namespace

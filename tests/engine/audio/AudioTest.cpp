@@ -1,8 +1,10 @@
 // Sounds by id and category volumes, on the null device and on SDL_mixer with SDL's dummy output.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/audio/AudioController.h"
@@ -208,6 +210,65 @@ TEST_F(Audio, MixerDecodesSoundsWhenPlayedWithinABudget)
     EXPECT_LE(mixer->DecodedBytes(), std::max<std::size_t>(2u << 20, 2 * one) + before);
     EXPECT_TRUE(kept->IsPlaying());  // its samples stayed while the others came and went
     ASSERT_NE(AudioController::PlaySound("long1", 1.f, 0.f, 1.2f), nullptr);  // decoded again, from 1.2 s in
+}
+
+// A sound registered by its maker holds no bytes until it first plays, is made once for that play (its length
+// learnt on the way), lets its bytes go once decoded, and plays the samples a sound registered as bytes plays.
+TEST_F(Audio, MixerMakesASoundWhenItFirstPlays)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioController::Initialize();
+    auto* mixer = dynamic_cast<MixerAudioDevice*>(AudioController::GetDevice());
+    ASSERT_NE(mixer, nullptr);
+    EXPECT_EQ(mixer->HeldSoundBytes(), 0u);  // the interface's own sounds are made when played too
+    const std::vector<float> samples = SoundSynth::Tone(440.f, 660.f, 0.5f, 0.4f);
+    const std::size_t wav = SoundSynth::Wav(samples).size();
+    int makes = 0;
+    ASSERT_TRUE(AudioController::RegisterSoundSource("made", AudioController::SFX, [&] {
+        ++makes;
+        return SoundSynth::Wav(samples);
+    }));
+    ASSERT_TRUE(AudioController::RegisterSound("held", AudioController::SFX, SoundSynth::Wav(samples)));
+    EXPECT_EQ(makes, 0);
+    EXPECT_EQ(mixer->HeldSoundBytes(), wav);  // the sound given as bytes only
+
+    SoundObject* played = AudioController::PlaySound("made");
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(makes, 1);
+    EXPECT_NEAR(played->RemainingPlayTime(), 0.5f, 1e-3f);
+    EXPECT_NEAR(AudioController::SoundLength("made"), 0.5f, 1e-3f);
+    EXPECT_EQ(mixer->HeldSoundBytes(), wav);  // decoded: its bytes are gone
+
+    const int made = mixer->PlaySound("made", 1.f, 0, 0.f), held = mixer->PlaySound("held", 1.f, 0, 0.f);
+    ASSERT_GE(made, 0);
+    ASSERT_GE(held, 0);
+    const Mix_Chunk* a = Mix_GetChunk(made);
+    const Mix_Chunk* b = Mix_GetChunk(held);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->alen, b->alen);
+    EXPECT_EQ(std::memcmp(a->abuf, b->abuf, a->alen), 0);
+    EXPECT_EQ(makes, 1);  // played again from its decoded samples
+
+    // A made track plays as a stream that holds its bytes while it plays; stopped, they go, and a new play
+    // makes them again.
+    int trackMakes = 0;
+    ASSERT_TRUE(AudioController::RegisterSoundSource(
+        "track", AudioController::Music,
+        [&] {
+            ++trackMakes;
+            return SoundSynth::Wav(std::vector<float>(20 * 22050, 0.1f), 22050);
+        },
+        true));
+    const std::size_t decoded = mixer->DecodedBytes();
+    SoundObject* music = AudioController::PlayMusic("track");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(trackMakes, 1);
+    EXPECT_EQ(mixer->DecodedBytes(), decoded);
+    EXPECT_EQ(mixer->HeldSoundBytes(), wav + 44u + 20u * 22050u * 2u);
+    music->Stop();
+    EXPECT_EQ(mixer->HeldSoundBytes(), wav);
+    ASSERT_NE(AudioController::PlayMusic("track"), nullptr);
+    EXPECT_EQ(trackMakes, 2);
 }
 
 // A long PCM track (the music) plays from its file's bytes: nothing of it is decoded whole.
