@@ -820,18 +820,26 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
     for (std::size_t i = 0; i < points.size() && oneAlpha; ++i) oneAlpha = colors[i].A8() == alpha;
     if (oneAlpha && alpha == 0) return true;
     std::uint64_t key = 1469598103934665603ull;
+    std::uint64_t geometry = key;
     key = Mix(key, points.size());
+    geometry = Mix(geometry, points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         // To 1/256 pixel: the same shape moved keeps its picture despite float rounding.
-        key = Mix(key, static_cast<std::uint64_t>(std::llround((points[i].x - static_cast<float>(ox)) * 256.f)));
-        key = Mix(key, static_cast<std::uint64_t>(std::llround((points[i].y - static_cast<float>(oy)) * 256.f)));
+        const auto x = static_cast<std::uint64_t>(std::llround((points[i].x - static_cast<float>(ox)) * 256.f));
+        const auto y = static_cast<std::uint64_t>(std::llround((points[i].y - static_cast<float>(oy)) * 256.f));
+        key = Mix(Mix(key, x), y);
+        geometry = Mix(Mix(geometry, x), y);
         const Color& col = colors[i];
         const std::uint64_t a = oneAlpha ? 255u : col.A8();
         key =
             Mix(key, std::uint64_t(col.R8()) | std::uint64_t(col.G8()) << 8 | std::uint64_t(col.B8()) << 16 | a << 24);
     }
     key = Mix(key, indices.size());
-    for (int i : indices) key = Mix(key, static_cast<std::uint64_t>(i));
+    geometry = Mix(geometry, indices.size());
+    for (int i : indices) {
+        key = Mix(key, static_cast<std::uint64_t>(i));
+        geometry = Mix(geometry, static_cast<std::uint64_t>(i));
+    }
     auto it = m_MeshCache.find(key);
     if (it == m_MeshCache.end()) {
         SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -858,7 +866,19 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
         SDL_SetRenderTarget(m_Renderer, previous);
         ApplyClip();
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        it = m_MeshCache.emplace(key, MeshEntry{t, w, h, m_Frame, opaque}).first;
+        // The shape in new colours (a colour tween, the planet changing hue) replaces its pictures in the colours
+        // it was drawn in before the last frame: they would only be drawn again if the colour came back, and sat
+        // in the cache until it filled (a large shape's steps are megabytes each).
+        for (auto old = m_MeshCache.begin(); old != m_MeshCache.end();) {
+            if (old->second.geometry == geometry && old->second.lastUsed + 1 < m_Frame) {
+                m_MeshCachePixels -= static_cast<long>(old->second.w) * old->second.h;
+                SDL_DestroyTexture(old->second.texture);
+                old = m_MeshCache.erase(old);
+            } else {
+                ++old;
+            }
+        }
+        it = m_MeshCache.emplace(key, MeshEntry{t, w, h, m_Frame, opaque, geometry}).first;
         m_MeshCachePixels += static_cast<long>(w) * h;
         ++m_RasterisedMeshes;
     }

@@ -83,6 +83,7 @@ public:
     // Large meshes without a texture (gradient discs and backdrops) are rasterised once into a picture, kept
     // while they are drawn, and copied after: the software renderer's shaded triangles are its slowest drawing.
     std::size_t CachedMeshCount() const { return m_MeshCache.size(); }
+    long CachedMeshPixels() const { return m_MeshCachePixels; }
     // Cached shapes copied without blending.
     long OpaqueCopies() const { return m_OpaqueCopies; }
     // Meshes rasterised into a picture so far.
@@ -145,8 +146,9 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         long lastUsed = 0;
-        PixelRect opaque;    // the drawn pixels when they are an opaque rectangle; else empty
-        bool blends = true;  // the texture's blend mode
+        PixelRect opaque;            // the drawn pixels when they are an opaque rectangle; else empty
+        std::uint64_t geometry = 0;  // the shape without its colours
+        bool blends = true;          // the texture's blend mode
     };
     // The rectangle of the drawn pixels of the picture on the render target when every one of them is opaque.
     PixelRect OpaqueArea(int w, int h);

@@ -225,6 +225,35 @@ TEST_F(FrameDamageTest, ALargeShadedMeshIsRasterisedOnceAndBlendsAsDrawnDirectly
     EXPECT_GE(renderer->CachedMeshCount(), 1u);
 }
 
+// A large shape whose colours change step by step (a hue tween) keeps no picture of a colour it left before the
+// last frame; the same shape drawn every frame in two colours (two seats) keeps both and rasterises neither again.
+TEST_F(FrameDamageTest, AShapeChangingColourLetsThePicturesOfItsOldColoursGo)
+{
+    Renderer* renderer = Display::GetRenderer();
+    auto disc = [&](float x, Color c) {
+        list.RadialGradient(DrawList::Hexagon({x, 120.f}, 60.f), {x, 120.f}, c, Color{0.f, 0.f, 1.f, 1.f});
+    };
+    const long before = renderer->CachedMeshPixels();
+    long one = 0;
+    for (int step = 0; step < 30; ++step) {
+        list.Clear();
+        disc(100.f, Color{step / 30.f, 0.5f, 0.f, 1.f});
+        DrawAndCompare("step " + std::to_string(step));
+        if (step == 0) one = renderer->CachedMeshPixels() - before;
+    }
+    ASSERT_GT(one, 0);
+    EXPECT_LE(renderer->CachedMeshPixels(), before + 2 * one);
+
+    const long rasterised = renderer->RasterisedMeshCount();
+    for (int frame = 0; frame < 5; ++frame) {
+        list.Clear();
+        disc(100.f, Color{1.f, 0.f, 0.f, 1.f});
+        disc(220.f, Color{0.f, 1.f, 0.f, 1.f});
+        DrawAndCompare("seats " + std::to_string(frame));
+    }
+    EXPECT_EQ(renderer->RasterisedMeshCount(), rasterised + 2);
+}
+
 // A large shape of one alpha fading out is rasterised once: each step copies the same picture at its alpha, and
 // blends as the shape drawn at that alpha would.
 TEST_F(FrameDamageTest, AShapeFadingOutCopiesOnePictureAtEachAlpha)
