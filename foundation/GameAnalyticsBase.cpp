@@ -3,10 +3,9 @@
 #include <chrono>
 #include <cstdlib>
 
-#include <curl/curl.h>
-
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "foundation/CurlLibrary.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/SystemInfo.h"
@@ -86,35 +85,40 @@ private:
 
     void Run()
     {
-        CURL* curl = curl_easy_init();
+        const CurlLibrary::Api* c = CurlLibrary::Get();
+        if (!c) {
+            Complete(CurlLibrary::Error());
+            return;
+        }
+        CURL* curl = c->easy_init();
         if (!curl) {
             Complete("curl initialisation failed");
             return;
         }
         curl_slist* headers = nullptr;
         for (const auto& [name, value] : m_request.Headers)
-            headers = curl_slist_append(headers, (name + ": " + value).c_str());
-        curl_easy_setopt(curl, CURLOPT_URL, m_request.Url.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, m_request.Method.c_str());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, m_request.Body.c_str());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(m_request.Body.size()));
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CurlRequest::Progress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CurlRequest::Discard);
-        const CURLcode code = curl_easy_perform(curl);
+            headers = c->slist_append(headers, (name + ": " + value).c_str());
+        c->easy_setopt(curl, CURLOPT_URL, m_request.Url.c_str());
+        c->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+        c->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        c->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        c->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        c->easy_setopt(curl, CURLOPT_CUSTOMREQUEST, m_request.Method.c_str());
+        c->easy_setopt(curl, CURLOPT_POSTFIELDS, m_request.Body.c_str());
+        c->easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(m_request.Body.size()));
+        c->easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        c->easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
+        c->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        c->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        c->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CurlRequest::Progress);
+        c->easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+        c->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CurlRequest::Discard);
+        const CURLcode code = c->easy_perform(curl);
         long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        curl_slist_free_all(headers);
-        curl_easy_cleanup(curl);
-        if (code != CURLE_OK) Complete(curl_easy_strerror(code));
+        c->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        c->slist_free_all(headers);
+        c->easy_cleanup(curl);
+        if (code != CURLE_OK) Complete(c->easy_strerror(code));
         else if (status >= 400) Complete("HTTP/1.1 " + std::to_string(status));
         else Complete({});
     }
@@ -126,11 +130,6 @@ private:
 
 class CurlSender final : public IAnalyticsSender {
 public:
-    CurlSender()
-    {
-        static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        (void)initialised;
-    }
     std::shared_ptr<PendingRequest> Send(const AnalyticsRequest& request) override
     {
         return std::make_shared<CurlRequest>(request);

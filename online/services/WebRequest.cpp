@@ -7,22 +7,16 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
-#include <mutex>
 #include <thread>
 
 #include "app/EventManager.h"
+#include "foundation/CurlLibrary.h"
 
 namespace CorvaneNet::Network {
 
 namespace {
 
 std::atomic<int> s_pending{0};
-
-void GlobalInit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user)
 {
@@ -69,23 +63,24 @@ std::string WebRequest::Escape(const std::string& text)
 
 std::string WebRequest::Origin(const std::string& url)
 {
-    CURLU* parsed = curl_url();
+    const Orvo::CurlLibrary::Api* c = Orvo::CurlLibrary::Get();
+    CURLU* parsed = c ? c->url() : nullptr;
     if (!parsed) return {};
     std::string origin;
     char* scheme = nullptr;
     char* host = nullptr;
     char* port = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+    if (c->url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        c->url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        c->url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        c->url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
         origin = std::string(scheme) + "://" + host + ":" + port;
         for (char& c : origin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    curl_free(scheme);
-    curl_free(host);
-    curl_free(port);
-    curl_url_cleanup(parsed);
+    c->free(scheme);
+    c->free(host);
+    c->free(port);
+    c->url_cleanup(parsed);
     return origin;
 }
 
@@ -101,9 +96,14 @@ std::string WebRequest::FormEncode(const std::vector<std::pair<std::string, std:
 
 WebRequestResult WebRequest::Perform() const
 {
-    GlobalInit();
     WebRequestResult result;
-    CURL* curl = curl_easy_init();
+    const Orvo::CurlLibrary::Api* c = Orvo::CurlLibrary::Get();
+    if (!c) {
+        result.ConnectionError = true;
+        result.Error = Orvo::CurlLibrary::Error();
+        return result;
+    }
+    CURL* curl = c->easy_init();
     if (!curl) {
         result.ConnectionError = true;
         result.Error = "Cannot create the request";
@@ -111,53 +111,53 @@ WebRequestResult WebRequest::Perform() const
     }
     std::string body;
     char errorText[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(curl, CURLOPT_URL, Url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, AllowPlainHttp ? "http,https" : "https");
+    c->easy_setopt(curl, CURLOPT_URL, Url.c_str());
+    c->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    c->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    c->easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+    c->easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    c->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, AllowPlainHttp ? "http,https" : "https");
     if (Method == "GET") {
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        c->easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     } else if (Method == "POST") {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        c->easy_setopt(curl, CURLOPT_POST, 1L);
     } else {
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, Method.c_str());
+        c->easy_setopt(curl, CURLOPT_CUSTOMREQUEST, Method.c_str());
     }
     if (Body) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, Body->data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(Body->size()));
+        c->easy_setopt(curl, CURLOPT_POSTFIELDS, Body->data());
+        c->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(Body->size()));
     } else if (Method == "POST") {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
+        c->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
     }
     curl_slist* headers = nullptr;
     // libcurl adds these on its own unless told not to.
-    headers = curl_slist_append(headers, "Expect:");
+    headers = c->slist_append(headers, "Expect:");
     bool hasContentType = false;
     for (const auto& [name, value] : Headers) {
-        headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        headers = c->slist_append(headers, (name + ": " + value).c_str());
         if (name == "Content-Type") hasContentType = true;
     }
-    if (!hasContentType) headers = curl_slist_append(headers, "Content-Type:");
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    if (TimeoutSeconds > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(TimeoutSeconds * 1000));
+    if (!hasContentType) headers = c->slist_append(headers, "Content-Type:");
+    c->easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    if (TimeoutSeconds > 0) c->easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(TimeoutSeconds * 1000));
     if (Verifier) {
         // The pinned key replaces the chain and host checks.
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
-        curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, InstallVerifier);
-        curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, Verifier.get());
+        c->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        c->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
+        c->easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, InstallVerifier);
+        c->easy_setopt(curl, CURLOPT_SSL_CTX_DATA, Verifier.get());
     }
-    CURLcode code = curl_easy_perform(curl);
+    CURLcode code = c->easy_perform(curl);
     if (code != CURLE_OK) {
         result.ConnectionError = true;
-        result.Error = errorText[0] ? errorText : curl_easy_strerror(code);
+        result.Error = errorText[0] ? errorText : c->easy_strerror(code);
         long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        c->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         result.StatusCode = status;
     } else {
         long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        c->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         result.StatusCode = status;
         result.Body = std::move(body);
         if (status >= 400) {
@@ -165,8 +165,8 @@ WebRequestResult WebRequest::Perform() const
             result.Error = "HTTP/1.1 " + std::to_string(status);
         }
     }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    c->slist_free_all(headers);
+    c->easy_cleanup(curl);
     return result;
 }
 
