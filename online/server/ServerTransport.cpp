@@ -5,6 +5,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <optional>
 #include <thread>
 
 #include "foundation/Format.h"
@@ -43,7 +44,14 @@ using Stream = asio::ssl::stream<asio::ip::tcp::socket>;
 struct ServerTransport::Io {
     asio::io_context Context;
     asio::executor_work_guard<asio::io_context::executor_type> Work{asio::make_work_guard(Context)};
-    asio::ssl::context Tls{asio::ssl::context::tls_client};
+    // Made for the first connection (under the transport's lock): the TLS library's set-up (ciphers, the random
+    // source, its providers) costs megabytes, which a session that never goes online never pays.
+    std::optional<asio::ssl::context> TlsContext;
+    asio::ssl::context& Tls()
+    {
+        if (!TlsContext) TlsContext.emplace(asio::ssl::context::tls_client);
+        return *TlsContext;
+    }
     std::thread Thread;
     Io()
     {
@@ -111,7 +119,7 @@ std::optional<std::string> ServerTransport::Open(const std::string& host, int po
             old->Socket().close(ignored);
         });
     }
-    auto link = std::make_shared<Link>(m_Io->Context, m_Io->Tls);
+    auto link = std::make_shared<Link>(m_Io->Context, m_Io->Tls());
     m_Link = link;
     m_ConnectPending = true;
     m_HandshakePending = false;
@@ -133,7 +141,7 @@ bool ServerTransport::Secure()
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     auto link = m_Link;
     if (!link) return false;
-    link->TlsStream = std::make_unique<Stream>(std::move(link->Socket()), m_Io->Tls);
+    link->TlsStream = std::make_unique<Stream>(std::move(link->Socket()), m_Io->Tls());
     link->PinAccepted = false;
     const std::string host = m_NetworkParameters.HostName();
     SSL_set_tlsext_host_name(link->TlsStream->native_handle(), host.c_str());
