@@ -27,6 +27,10 @@ constexpr long kMeshCacheBudget = 2 * 1024 * 1024;
 // Texts drawn lately, by count and by pixels.
 constexpr std::size_t kTextCacheCount = 2048;
 constexpr long kTextCacheBudget = 1024 * 1024;
+// Cached texts and shapes not drawn for this many frames (and not in a whole frame just drawn) are let go: a frame
+// of the game draws a tenth of the texts and two thirds of the shapes the caches held when they only shrank at
+// their budgets.
+constexpr long kIdleFrames = 120;
 // Opaque fills smaller than this many pixels are not looked for as covering what is drawn before them.
 constexpr float kCoverMinPixels = 64.f * 64.f;
 // Opaque fills kept as covers at most while the commands are looked over.
@@ -646,8 +650,8 @@ void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& damage, Co
     }
     m_Clips.clear();
     ApplyClip();
-    TrimTextCache();
-    TrimMeshCache();
+    TrimTextCache(false);
+    TrimMeshCache(false);
 }
 
 void Renderer::DrawTextRun(const DrawCommand& c)
@@ -733,8 +737,9 @@ void Renderer::Execute(const DrawList& list)
     FindHidden(commands, false, m_Bounds, m_Hidden);
     for (std::size_t i = 0; i < commands.size(); ++i)
         if (!m_Hidden[i]) DrawOne(commands[i]);
-    TrimTextCache();
-    TrimMeshCache();
+    // A whole frame draws everything on the screen: what it did not draw is not shown.
+    TrimTextCache(true);
+    TrimMeshCache(true);
 }
 
 void Renderer::DrawOne(const DrawCommand& c)
@@ -942,8 +947,21 @@ Renderer::PixelRect Renderer::OpaqueArea(int w, int h)
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-void Renderer::TrimMeshCache()
+void Renderer::TrimMeshCache(bool wholeFrame)
 {
+    // After a whole frame, pictures it did not draw and not drawn for a while go (a page left, a placement's lit
+    // cells): what is on the screen stays however large it is, and a page shown again draws its shapes once more.
+    // A frame drawn again only where it changed leaves out shapes still on the screen: it never lets go.
+    if (wholeFrame)
+        for (auto it = m_MeshCache.begin(); it != m_MeshCache.end();) {
+            if (m_Frame - it->second.lastUsed > kIdleFrames) {
+                m_MeshCachePixels -= static_cast<long>(it->second.w) * it->second.h;
+                SDL_DestroyTexture(it->second.texture);
+                it = m_MeshCache.erase(it);
+            } else {
+                ++it;
+            }
+        }
     if (m_MeshCachePixels <= kMeshCacheBudget) return;
     // Pictures not drawn in this frame go first.
     for (auto it = m_MeshCache.begin(); it != m_MeshCache.end();) {
@@ -986,9 +1004,8 @@ void Renderer::Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, c
     SDL_RenderCopyExF(m_Renderer, t, src, &dst, -c.rotation, &centre, SDL_FLIP_NONE);
 }
 
-void Renderer::TrimTextCache()
+void Renderer::TrimTextCache(bool wholeFrame)
 {
-    // Drop texts not drawn for a while once the cache grows; past its pixels, every text not drawn in this frame.
     auto drop = [this](long unusedFor) {
         for (auto it = m_TextCache.begin(); it != m_TextCache.end();) {
             if (m_Frame - it->second.lastUsed > unusedFor) {
@@ -1000,7 +1017,9 @@ void Renderer::TrimTextCache()
             }
         }
     };
-    if (m_TextCache.size() > kTextCacheCount || m_TextCachePixels > kTextCacheBudget) drop(120);
+    // As the shapes, texts not drawn for a while go after a whole frame, and past the cache's count or pixels after
+    // any frame; past its pixels, every text not drawn in this frame.
+    if (wholeFrame || m_TextCache.size() > kTextCacheCount || m_TextCachePixels > kTextCacheBudget) drop(kIdleFrames);
     if (m_TextCachePixels > kTextCacheBudget) drop(0);
 }
 

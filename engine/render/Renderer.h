@@ -121,11 +121,11 @@ private:
     bool DrawCachedMesh(const DrawCommand& c);
     bool DrawCachedShape(const std::vector<Vector2>& points, const std::vector<Color>& colors,
                          const std::vector<int>& indices, long minPixels);
-    void TrimMeshCache();
+    void TrimMeshCache(bool wholeFrame);
     // Copies a texture, turned as the command says.
     void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, const DrawCommand& c);
     Rect UnturnedBounds(const DrawCommand& c);
-    void TrimTextCache();
+    void TrimTextCache(bool wholeFrame);
     void DrawTextRun(const DrawCommand& c);
     void DrawSprite(const DrawCommand& c);
     void FillRoundedRect(const Rect& r, float radius, Color c);

@@ -373,6 +373,43 @@ TEST_F(FrameDamageTest, TextsDrawnOverTheLastFrameStayWithinTheTextCache)
     DrawAndCompare("a text after many");
 }
 
+// Texts and shapes not drawn for a while leave their caches however much room is left; what is drawn stays,
+// and one drawn again is made again and draws as before.
+TEST_F(FrameDamageTest, TextsAndShapesNotDrawnForAWhileLeaveTheCaches)
+{
+    Renderer* renderer = Display::GetRenderer();
+    auto frame = [&](bool withOther, int step) {
+        list.Clear();
+        list.FillRect({0.f, 200.f, 40.f, 40.f}, Color::FromBytes(static_cast<std::uint8_t>(step), 0, 0));
+        list.Text("Stays", {4.f, 4.f}, 14, Color::White());
+        list.RadialGradient(DrawList::Hexagon({100.f, 120.f}, 60.f), {100.f, 120.f}, Color{1.f, 0.f, 0.f, 1.f},
+                            Color{0.f, 0.f, 1.f, 1.f});
+        if (!withOther) return;
+        list.Text("Comes and goes", {4.f, 30.f}, 14, Color::White());
+        list.RadialGradient(DrawList::Hexagon({220.f, 120.f}, 60.f), {220.f, 120.f}, Color{0.f, 1.f, 0.f, 1.f},
+                            Color{0.f, 0.f, 1.f, 1.f});
+    };
+    frame(true, 0);
+    DrawAndCompare("both");
+    ASSERT_EQ(renderer->CachedTextCount(), 2u);
+    ASSERT_EQ(renderer->CachedMeshCount(), 2u);
+    const long rasterised = renderer->RasterisedMeshCount();
+    for (int step = 1; step <= 200; ++step) {
+        frame(false, step);
+        Display::RenderFrame();
+    }
+    // Frames drawn only where they changed left out the shape still on the screen: it stays.
+    EXPECT_EQ(renderer->CachedMeshCount(), 2u);
+    Display::Invalidate();
+    DrawAndCompare("whole");
+    EXPECT_EQ(renderer->CachedTextCount(), 1u);
+    EXPECT_EQ(renderer->CachedMeshCount(), 1u);
+    EXPECT_EQ(renderer->RasterisedMeshCount(), rasterised) << "the shape drawn all along kept its picture";
+    frame(true, 201);
+    DrawAndCompare("back again");
+    EXPECT_EQ(renderer->RasterisedMeshCount(), rasterised + 1);
+}
+
 // The rectangles kept: overlapping ones merge, far ones stay apart, and never more than the limit.
 TEST(FrameDamageRects, OverlappingMergeFarOnesStayApartUpToTheLimit)
 {
