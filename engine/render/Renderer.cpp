@@ -815,9 +815,18 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
         x1 = std::max(x1, p.x);
         y1 = std::max(y1, p.y);
     }
+    // Drawn with its bounds' corner moved to the nearest quarter of a pixel: the same shape at nearby fractions of
+    // a pixel (the cells of the board) shares one picture, drawn within an eighth of a pixel of where it was asked.
+    const float dx = std::round((x0 - std::floor(x0)) * 4.f) / 4.f - (x0 - std::floor(x0));
+    const float dy = std::round((y0 - std::floor(y0)) * 4.f) / 4.f - (y0 - std::floor(y0));
+    x0 += dx;
+    x1 += dx;
+    y0 += dy;
+    y1 += dy;
     const int ox = static_cast<int>(std::floor(x0)), oy = static_cast<int>(std::floor(y0));
     const int w = static_cast<int>(std::ceil(x1)) - ox + 1, h = static_cast<int>(std::ceil(y1)) - oy + 1;
     if (static_cast<long>(w) * h < minPixels || w > 4096 || h > 4096) return false;
+    const float fx = dx - static_cast<float>(ox), fy = dy - static_cast<float>(oy);
     // A shape of one alpha (a fade of it) is kept opaque and given its alpha when copied: every step of a fade
     // copies the same picture.
     const std::uint8_t alpha = colors[0].A8();
@@ -830,8 +839,8 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
     geometry = Mix(geometry, points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         // To 1/256 pixel: the same shape moved keeps its picture despite float rounding.
-        const auto x = static_cast<std::uint64_t>(std::llround((points[i].x - static_cast<float>(ox)) * 256.f));
-        const auto y = static_cast<std::uint64_t>(std::llround((points[i].y - static_cast<float>(oy)) * 256.f));
+        const auto x = static_cast<std::uint64_t>(std::llround((points[i].x + fx) * 256.f));
+        const auto y = static_cast<std::uint64_t>(std::llround((points[i].y + fy) * 256.f));
         key = Mix(Mix(key, x), y);
         geometry = Mix(Mix(geometry, x), y);
         const Color& col = colors[i];
@@ -853,8 +862,7 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
         for (std::size_t i = 0; i < points.size(); ++i) {
             SDL_Color col = ToSdl(colors[i]);
             if (oneAlpha) col.a = 255;
-            verts[i] = SDL_Vertex{
-                {points[i].x - static_cast<float>(ox), points[i].y - static_cast<float>(oy)}, col, {0.f, 0.f}};
+            verts[i] = SDL_Vertex{{points[i].x + fx, points[i].y + fy}, col, {0.f, 0.f}};
         }
         SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
         SDL_SetRenderTarget(m_Renderer, t);

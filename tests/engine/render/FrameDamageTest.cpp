@@ -225,6 +225,24 @@ TEST_F(FrameDamageTest, ALargeShadedMeshIsRasterisedOnceAndBlendsAsDrawnDirectly
     EXPECT_GE(renderer->CachedMeshCount(), 1u);
 }
 
+// The same shape at nearby fractions of a pixel (the cells of a board) shares one picture; at another quarter of
+// a pixel it has its own. The frame still equals one drawn whole.
+TEST_F(FrameDamageTest, OneShapeAtNearbyFractionsOfAPixelSharesItsPicture)
+{
+    Renderer* renderer = Display::GetRenderer();
+    const long before = renderer->RasterisedMeshCount();
+    list.Clear();
+    for (float x : {60.3f, 130.27f, 200.32f})
+        list.RadialGradient(DrawList::Hexagon({x, 80.f}, 40.f), {x, 80.f}, Color{1.f, 0.f, 0.f, 1.f},
+                            Color{0.f, 0.f, 1.f, 1.f});
+    DrawAndCompare("near fractions");
+    EXPECT_EQ(renderer->RasterisedMeshCount(), before + 1);
+    list.RadialGradient(DrawList::Hexagon({100.8f, 170.f}, 40.f), {100.8f, 170.f}, Color{1.f, 0.f, 0.f, 1.f},
+                        Color{0.f, 0.f, 1.f, 1.f});
+    DrawAndCompare("another fraction");
+    EXPECT_EQ(renderer->RasterisedMeshCount(), before + 2);
+}
+
 // A large shape whose colours change step by step (a hue tween) keeps no picture of a colour it left before the
 // last frame; the same shape drawn every frame in two colours (two seats) keeps both and rasterises neither again.
 TEST_F(FrameDamageTest, AShapeChangingColourLetsThePicturesOfItsOldColoursGo)
