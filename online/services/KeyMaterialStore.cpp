@@ -12,6 +12,7 @@
 #include <vector>
 
 #if defined(SOLWEND_HAVE_LIBSECRET)
+#include <dlfcn.h>
 #include <libsecret/secret.h>
 #endif
 
@@ -115,15 +116,43 @@ const SecretSchema* Schema()
     return &schema;
 }
 constexpr const char* kApplication = "solwend";
+
+// The secret service's library, opened when the store is first asked for (only where a session bus runs): a
+// session that never signs in does not map it nor the GIO, mount and SELinux libraries it brings.
+struct SecretLibrary {
+    gchar* (*lookup)(const SecretSchema*, GCancellable*, GError**, ...) = nullptr;
+    gboolean (*store)(const SecretSchema*, const gchar*, const gchar*, const gchar*, GCancellable*, GError**,
+                      ...) = nullptr;
+    gboolean (*clear)(const SecretSchema*, GCancellable*, GError**, ...) = nullptr;
+    void (*free)(gchar*) = nullptr;
+};
+
+const SecretLibrary* Secrets()
+{
+    static const SecretLibrary library = [] {
+        SecretLibrary l;
+        void* handle = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) return l;
+        l.lookup = reinterpret_cast<decltype(l.lookup)>(dlsym(handle, "secret_password_lookup_sync"));
+        l.store = reinterpret_cast<decltype(l.store)>(dlsym(handle, "secret_password_store_sync"));
+        l.clear = reinterpret_cast<decltype(l.clear)>(dlsym(handle, "secret_password_clear_sync"));
+        l.free = reinterpret_cast<decltype(l.free)>(dlsym(handle, "secret_password_free"));
+        if (!l.lookup || !l.store || !l.clear || !l.free) return SecretLibrary{};
+        return l;
+    }();
+    return library.lookup ? &library : nullptr;
+}
 }  // namespace
 
 bool SecretServiceKeyMaterialStore::IsAvailable()
 {
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (!bus || !*bus) return false;
+    const SecretLibrary* secrets = Secrets();
+    if (!secrets) return false;
     GError* error = nullptr;
-    gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, "application", kApplication, nullptr);
-    if (found) secret_password_free(found);
+    gchar* found = secrets->lookup(Schema(), nullptr, &error, "application", kApplication, nullptr);
+    if (found) secrets->free(found);
     if (error) {
         g_error_free(error);
         return false;
@@ -133,21 +162,25 @@ bool SecretServiceKeyMaterialStore::IsAvailable()
 
 std::optional<std::u16string> SecretServiceKeyMaterialStore::Load()
 {
+    const SecretLibrary* secrets = Secrets();
+    if (!secrets) return std::nullopt;
     GError* error = nullptr;
-    gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, "application", kApplication, nullptr);
+    gchar* found = secrets->lookup(Schema(), nullptr, &error, "application", kApplication, nullptr);
     if (error) g_error_free(error);
     if (!found) return std::nullopt;
     auto material = Decode(found);
-    secret_password_free(found);
+    secrets->free(found);
     return material;
 }
 
 bool SecretServiceKeyMaterialStore::Store(const std::u16string& material)
 {
+    const SecretLibrary* secrets = Secrets();
+    if (!secrets) return false;
     GError* error = nullptr;
     std::string text = Encode(material);
-    gboolean ok = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, "Solwend installation key",
-                                             text.c_str(), nullptr, &error, "application", kApplication, nullptr);
+    gboolean ok = secrets->store(Schema(), SECRET_COLLECTION_DEFAULT, "Solwend installation key", text.c_str(), nullptr,
+                                 &error, "application", kApplication, nullptr);
     if (error) {
         Orvo::Log::Error("The secret service refused the installation key", Orvo::GameLogTags::Authentication);
         g_error_free(error);
@@ -158,8 +191,10 @@ bool SecretServiceKeyMaterialStore::Store(const std::u16string& material)
 
 void SecretServiceKeyMaterialStore::Delete()
 {
+    const SecretLibrary* secrets = Secrets();
+    if (!secrets) return;
     GError* error = nullptr;
-    secret_password_clear_sync(Schema(), nullptr, &error, "application", kApplication, nullptr);
+    secrets->clear(Schema(), nullptr, &error, "application", kApplication, nullptr);
     if (error) g_error_free(error);
 }
 #else
