@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -107,6 +106,7 @@ void BM_WholeGameHardAIs(benchmark::State& state)
     int seed = 1;
     int decisions = 0;
     double seconds = 0;
+    double cpuSeconds = 0;
     const long long copiesBefore = QV_GameData::SharedCopiesMade();
     for (auto _ : state) {
         std::string log;
@@ -117,7 +117,9 @@ void BM_WholeGameHardAIs(benchmark::State& state)
         }
         decisions += result.Decisions;
         seconds += result.Seconds;
+        cpuSeconds += result.CpuSeconds;
     }
+    state.counters["cpu_ms_per_game"] = 1000.0 * cpuSeconds / static_cast<double>(state.iterations());
     state.counters["decisions"] = benchmark::Counter(decisions, benchmark::Counter::kAvgIterations);
     state.counters["ms_per_decision"] = decisions > 0 ? 1000.0 * seconds / decisions : 0.0;
     state.counters["copies_per_decision"] =
@@ -126,8 +128,10 @@ void BM_WholeGameHardAIs(benchmark::State& state)
 BENCHMARK(BM_WholeGameHardAIs)->ArgName("seats")->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The replay of a 4-seat game's log until the reload is over, without the per-event digest, beside the decoding of
-// the same bytes in the same run: ms_replay, ms_decode and their ratio; ms_with_digests is the replay with the
-// simulator's per-event digest, apart; copies_per_event counts the whole-state copies the replay made.
+// the same bytes in the same run, both by the processor time of this thread (the wall clock of a loaded machine
+// counts other programs' time): ms_replay, ms_decode and their ratio, with the wall-clock replay beside them. The
+// replay with the simulator's per-event digest is apart (ms_with_digests, thread time); copies_per_event counts the
+// whole-state copies the replay made.
 void BM_ReplayOfAWholeGame(benchmark::State& state)
 {
     SimRunner& runner = Runner({4, false});
@@ -138,39 +142,47 @@ void BM_ReplayOfAWholeGame(benchmark::State& state)
         return;
     }
     double reload = 0;
+    double reloadWall = 0;
     double decode = 0;
     double withDigests = 0;
     long long copies = 0;
+    const bool digests = state.range(0) != 0;
     for (auto _ : state) {
-        const auto decodeStart = std::chrono::steady_clock::now();
+        const double decodeStart = SimThreadCpuSeconds();
         const auto base = CorvaneNetSerializer::DeserializeGameStateBase(log);
-        decode += std::chrono::duration<double>(std::chrono::steady_clock::now() - decodeStart).count();
+        decode += SimThreadCpuSeconds() - decodeStart;
         benchmark::DoNotOptimize(base.get());
 
         runner.SetEventDigests(false);
         const long long copiesBefore = QV_GameData::SharedCopiesMade();
         const SimGameResult replay = runner.ReplayLog(7, log);
         copies += QV_GameData::SharedCopiesMade() - copiesBefore;
-        runner.SetEventDigests(true);
-        const SimGameResult digested = runner.ReplayLog(7, log);
-        if (!base || !replay.Failure.empty() || replay.Digest != played.Digest || digested.Digest != played.Digest) {
+        bool same = base && replay.Failure.empty() && replay.Digest == played.Digest;
+        if (digests) {
+            runner.SetEventDigests(true);
+            const SimGameResult digested = runner.ReplayLog(7, log);
+            same = same && digested.Digest == played.Digest;
+            withDigests += digested.ReloadCpuSeconds;
+        }
+        if (!same) {
             state.SkipWithError("replay diverged");
             return;
         }
-        reload += replay.ReloadSeconds;
-        withDigests += digested.ReloadSeconds;
+        reload += replay.ReloadCpuSeconds;
+        reloadWall += replay.ReloadSeconds;
     }
     const double replays = static_cast<double>(state.iterations());
     state.counters["events"] = played.Events;
     state.counters["log_kB"] = static_cast<double>(log.size()) / 1000.0;
     state.counters["ms_replay"] = 1000.0 * reload / replays;
+    state.counters["ms_replay_wall"] = 1000.0 * reloadWall / replays;
     state.counters["ms_decode"] = 1000.0 * decode / replays;
     state.counters["replay_per_decode"] = decode > 0 ? reload / decode : 0.0;
-    state.counters["ms_with_digests"] = 1000.0 * withDigests / replays;
+    if (digests) state.counters["ms_with_digests"] = 1000.0 * withDigests / replays;
     state.counters["copies_per_event"] =
         played.Events > 0 ? static_cast<double>(copies) / replays / played.Events : 0.0;
 }
-BENCHMARK(BM_ReplayOfAWholeGame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ReplayOfAWholeGame)->ArgName("digests")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The frames in which a seat chose an action, over whole games of 5 Hard AIs with every expansion and the draft.
 void BM_AIDecisionFiveSeatsEveryExpansion(benchmark::State& state)

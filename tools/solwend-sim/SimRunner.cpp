@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string_view>
 
+#include <time.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
@@ -79,6 +81,13 @@ struct SimRunner::Run {
     std::string Log;
 };
 
+double SimThreadCpuSeconds()
+{
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) return 0;
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 SimRunner::SimRunner(SimOptions options) : m_Options(std::move(options)) {}
 SimRunner::~SimRunner() = default;
 
@@ -103,6 +112,7 @@ bool SimRunner::Load(std::string& error)
 bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGameResult& result)
 {
     const auto started = std::chrono::steady_clock::now();
+    const double startedCpu = SimThreadCpuSeconds();
     run.Info = std::make_unique<QV_GameInfo>(m_DataSet.get());
     QV_GameInfo& info = *run.Info;
     GameSetup setup;
@@ -228,6 +238,7 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
                 reloaded = true;
                 result.ReloadSeconds =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+                result.ReloadCpuSeconds = SimThreadCpuSeconds() - startedCpu;
                 break;
             }
         } else if (phase == EPhase::EndGame) {
@@ -323,8 +334,10 @@ SimGameResult SimRunner::PlayOnly(int seed, std::string& log)
     result.Seed = seed;
     Run played;
     const auto start = std::chrono::steady_clock::now();
+    const double startCpu = SimThreadCpuSeconds();
     RunGame(seed, nullptr, played, result);
     result.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.CpuSeconds = SimThreadCpuSeconds() - startCpu;
     log = std::move(played.Log);
     return result;
 }

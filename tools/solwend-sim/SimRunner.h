@@ -80,6 +80,9 @@ struct SimGameResult {
     double ReplaySeconds = 0;
     // Of a replay: from the log's decoding to the end of the reload, the game left out of it.
     double ReloadSeconds = 0;
+    // The same spans in the processor time of the thread that ran them: what a loaded machine leaves comparable.
+    double CpuSeconds = 0;
+    double ReloadCpuSeconds = 0;
     // For each action a seat chose in the live game, in the order played: the longest frame since the previous
     // choice, the frame the choice was made in.
     std::vector<double> DecisionFrameSeconds;
@@ -138,3 +141,5 @@ bool SimSettingsFromJson(const std::string& text, SimOptions& options, int& seed
 std::string FirstDivergence(const std::vector<SimEventDigest>& played, const std::vector<SimEventDigest>& replayed);
 // A 64-bit FNV-1a digest in hexadecimal.
 std::string SimDigest(const std::string& text);
+// The processor time the calling thread has used, in seconds.
+double SimThreadCpuSeconds();
