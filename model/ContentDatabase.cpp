@@ -166,7 +166,8 @@ void ContentDatabase::LoadDirectory(const std::filesystem::path& folder)
     ResolveReferences();
 }
 
-std::shared_ptr<ContentDatabase> ContentDatabase::ReadAgain(const std::shared_ptr<const ContentSources>& sources)
+std::shared_ptr<ContentDatabase> ContentDatabase::ReadAgainFromJson(
+    const std::shared_ptr<const ContentSources>& sources)
 {
     if (!sources || !sources->Registry) return nullptr;
     auto database = std::make_shared<ContentDatabase>(*sources->Registry);
@@ -174,6 +175,56 @@ std::shared_ptr<ContentDatabase> ContentDatabase::ReadAgain(const std::shared_pt
     for (const auto& [path, json] : sources->Assets) database->AddAssetJson(path, json);
     database->ResolveReferences();
     return database;
+}
+
+std::shared_ptr<const ContentDatabase> ContentSources::Model() const
+{
+    const std::lock_guard<std::mutex> lock(m_ModelGuard);
+    if (m_Model || !Registry) return m_Model;
+    // Read without the sources' handle: the model's assets holding these sources would keep them alive for ever.
+    auto self = std::shared_ptr<const ContentSources>(std::shared_ptr<const ContentSources>(), this);
+    std::shared_ptr<ContentDatabase> model = ContentDatabase::ReadAgainFromJson(self);
+    model->m_GivenSources.reset();
+    for (const auto& [path, asset] : model->m_Assets)
+        if (asset) asset->Sources.reset();
+    m_Model = model;
+    return m_Model;
+}
+
+std::shared_ptr<ContentDatabase> ContentDatabase::CopyOf(const ContentDatabase& model,
+                                                         const std::shared_ptr<const ContentSources>& sources)
+{
+    auto database = std::make_shared<ContentDatabase>(model.m_Registry);
+    database->m_GivenSources = sources;
+    database->m_LogErrors = model.m_LogErrors;
+    // Every asset first, so that a reference finds the copy of its asset.
+    for (const auto& [path, asset] : model.m_Assets) {
+        const ContentClass* cls = asset ? model.m_Registry.FindClass(asset->ClassName()) : nullptr;
+        if (!cls || !cls->Create) return nullptr;
+        std::shared_ptr<ContentObject> copy = cls->Create();
+        copy->ContentPath = path;
+        database->m_Assets.emplace(path, std::move(copy));
+    }
+    ContentCopyContext ctx(model.m_Registry, *database);
+    for (const auto& [path, asset] : model.m_Assets) {
+        const ContentClass* cls = model.m_Registry.FindClass(asset->ClassName());
+        model.m_Registry.CopyObject(*cls, database->m_Assets[path].get(), nullptr, asset.get(), nullptr, ctx);
+        if (ctx.Failed) return nullptr;
+    }
+    // As reading ends: the problems the model's reading found, the sources, then the loaded call in path order.
+    database->m_Diagnostics = model.m_Diagnostics;
+    for (const auto& [path, asset] : database->m_Assets)
+        if (asset->KeepsSource()) asset->Sources = sources;
+    for (const auto& [path, asset] : database->m_Assets) asset->OnContentLoaded();
+    return database;
+}
+
+std::shared_ptr<ContentDatabase> ContentDatabase::ReadAgain(const std::shared_ptr<const ContentSources>& sources)
+{
+    if (!sources || !sources->Registry) return nullptr;
+    if (const std::shared_ptr<const ContentDatabase> model = sources->Model())
+        if (std::shared_ptr<ContentDatabase> copy = CopyOf(*model, sources)) return copy;
+    return ReadAgainFromJson(sources);
 }
 
 std::shared_ptr<ContentObject> ContentDatabase::Find(const std::string& path) const

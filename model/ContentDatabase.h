@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,22 @@
 // Registers the content asset classes with the engine on first use.
 bool LoadContentJsonFile(const std::filesystem::path& folder, const std::string& relativePath, nlohmann::json& data);
 
-// The JSON of the assets that keep their source, by path, and the registry that read them.
+class ContentDatabase;
+
+// The JSON of the assets that keep their source, by path, and the registry that read them. The first database read
+// again from them is kept as the model of the later ones, which are copied from it object by object: copying is
+// many times faster than reading the JSON, and gives the same objects. The model is never handed out, so no use
+// changes it.
 struct ContentSources {
     const ContentRegistry* Registry = nullptr;
     std::map<std::string, nlohmann::json> Assets;
+
+    // The model, read from the JSON at the first call.
+    std::shared_ptr<const ContentDatabase> Model() const;
+
+private:
+    mutable std::mutex m_ModelGuard;
+    mutable std::shared_ptr<const ContentDatabase> m_Model;
 };
 
 class ContentDatabase {
@@ -33,8 +46,10 @@ public:
     void ResolveReferences();
 
     // A database of its own read anew from kept sources: no object of it is shared with the database the sources
-    // came from. Its assets keep the same sources.
+    // came from, the sources' model or another database read again. Its assets keep the same sources.
     static std::shared_ptr<ContentDatabase> ReadAgain(const std::shared_ptr<const ContentSources>& sources);
+    // The same, always read from the JSON (how the model is made).
+    static std::shared_ptr<ContentDatabase> ReadAgainFromJson(const std::shared_ptr<const ContentSources>& sources);
 
     std::shared_ptr<ContentObject> Find(const std::string& path) const;
     template <typename T>
@@ -60,7 +75,11 @@ public:
     void SetLogErrors(bool log) { m_LogErrors = log; }
 
 private:
+    friend struct ContentSources;
     void Report(const ContentDiagnostic& diagnostic);
+    // A copy of the model's objects, given the sources (none when an object cannot be copied).
+    static std::shared_ptr<ContentDatabase> CopyOf(const ContentDatabase& model,
+                                                   const std::shared_ptr<const ContentSources>& sources);
 
     const ContentRegistry& m_Registry;
     std::map<std::string, std::shared_ptr<ContentObject>> m_Assets;

@@ -141,6 +141,61 @@ void ContentRegistry::ReadObject(const ContentClass& cls, ContentObject* object,
     }
 }
 
+void ContentRegistry::CopyObject(const ContentClass& cls, ContentObject* object, void* record,
+                                 const ContentObject* sourceObject, const void* sourceRecord,
+                                 ContentCopyContext& ctx) const
+{
+    if ((object == nullptr) != (sourceObject == nullptr)) {
+        ctx.Failed = true;
+        return;
+    }
+    std::vector<const ContentClass*> chain = object ? Chain(cls) : std::vector<const ContentClass*>{&cls};
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const ContentClass* level = *it;
+        void* target = record;
+        const void* source = sourceRecord;
+        if (object) {
+            if (!level->Cast) {
+                ctx.Failed = true;
+                return;
+            }
+            // The cast only finds the class's part of the object; nothing is written through it.
+            target = level->Cast(object);
+            source = level->Cast(const_cast<ContentObject*>(sourceObject));
+        }
+        if (!target || !source) {
+            ctx.Failed = true;
+            return;
+        }
+        for (const ContentField& field : level->Fields) {
+            if (!field.Copy) {
+                ctx.Failed = true;
+                return;
+            }
+            field.Copy(target, source, ctx);
+        }
+    }
+}
+
+std::shared_ptr<ContentObject> ContentRegistry::CopyPointer(const std::shared_ptr<ContentObject>& source,
+                                                            ContentCopyContext& ctx) const
+{
+    if (!source) return nullptr;
+    if (!source->ContentPath.empty()) {
+        std::shared_ptr<ContentObject> asset = ctx.Target.Find(source->ContentPath);
+        if (!asset) ctx.Failed = true;
+        return asset;
+    }
+    const ContentClass* cls = FindClass(source->ClassName());
+    if (!cls || !cls->Create || cls->IsAsset) {
+        ctx.Failed = true;
+        return nullptr;
+    }
+    std::shared_ptr<ContentObject> copy = cls->Create();
+    CopyObject(*cls, copy.get(), nullptr, source.get(), nullptr, ctx);
+    return copy;
+}
+
 void ReadObjectPointer(const char* baseClassName, const nlohmann::json& json, ContentReadContext& ctx,
                        const std::string& path, std::function<void(std::shared_ptr<ContentObject>)> assign,
                        std::function<void(ContentDatabase&, std::vector<ContentDiagnostic>&)>* fixupOut)

@@ -37,14 +37,31 @@ public:
     std::vector<std::function<void(ContentDatabase&, std::vector<ContentDiagnostic>&)>> Fixups;
 };
 
+// What copying the objects of one database into another needs: the assets of the target by path (each made before
+// any field is copied, so that a reference finds its asset). Failed is set when an object cannot be copied (a class
+// without a factory, a reference to an asset the target lacks).
+class ContentCopyContext {
+public:
+    ContentCopyContext(const ContentRegistry& registry, const ContentDatabase& target)
+        : Registry(registry), Target(target)
+    {}
+    const ContentRegistry& Registry;
+    const ContentDatabase& Target;
+    bool Failed = false;
+};
+
 using ContentFieldReader =
     std::function<void(void* object, const nlohmann::json&, ContentReadContext&, const std::string& path)>;
+// Gives the field of the target object the value the field of the source object holds, as reading the source's JSON
+// would: nested objects are copied, references name the target's assets.
+using ContentFieldCopier = std::function<void(void* target, const void* source, ContentCopyContext&)>;
 
 struct ContentField {
     std::string Name;
     bool Required = false;
     std::string Kind;  // how the value is written, for documentation
     ContentFieldReader Read;
+    ContentFieldCopier Copy;
 };
 
 struct ContentClass {
@@ -84,6 +101,13 @@ public:
     // Reads the fields of one object of the class from a JSON object, reporting unknown and missing fields.
     void ReadObject(const ContentClass& cls, ContentObject* object, void* record, const nlohmann::json& json,
                     ContentReadContext& ctx, const std::string& path) const;
+    // Copies every field of the class (and its bases) from the source object or record to the target one.
+    void CopyObject(const ContentClass& cls, ContentObject* object, void* record, const ContentObject* sourceObject,
+                    const void* sourceRecord, ContentCopyContext& ctx) const;
+    // The copy of a field's object: none for none, the target's asset of the same path for an asset, a new object
+    // of the same class with its fields copied for a nested one.
+    std::shared_ptr<ContentObject> CopyPointer(const std::shared_ptr<ContentObject>& source,
+                                               ContentCopyContext& ctx) const;
 
 private:
     ContentClass& Add(ContentClass cls);
@@ -297,6 +321,52 @@ void ReadValue(T& out, const nlohmann::json& json, ContentReadContext& ctx, cons
     }
 }
 
+// The copy of one field's value (see ContentFieldCopier).
+template <typename T>
+void CopyValue(T& out, const T& in, ContentCopyContext& ctx)
+{
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> ||
+                  std::is_same_v<T, std::string> || std::is_enum_v<T>) {
+        out = in;
+    } else if constexpr (IsOptional<T>::value) {
+        if (!in) {
+            out.reset();
+        } else {
+            out.emplace();
+            CopyValue(*out, *in, ctx);
+        }
+    } else if constexpr (IsVector<T>::value) {
+        using Element = typename IsVector<T>::Element;
+        if constexpr (std::is_same_v<Element, bool>) {
+            out = in;
+        } else {
+            out.clear();
+            out.resize(in.size());
+            for (std::size_t i = 0; i < in.size(); ++i) CopyValue(out[i], in[i], ctx);
+        }
+    } else if constexpr (IsSharedPtr<T>::value) {
+        using Pointee = typename IsSharedPtr<T>::Element;
+        out = std::dynamic_pointer_cast<Pointee>(ctx.Registry.CopyPointer(
+            std::static_pointer_cast<ContentObject>(std::const_pointer_cast<Pointee>(in)), ctx));
+        if (in && !out) ctx.Failed = true;
+    } else if constexpr (IsEnumArray<T>::value) {
+        static_assert(!IsSharedPtr<typename IsEnumArray<T>::Value>::value, "no content copier for this field type");
+        out = in;
+    } else if constexpr (IsStringMap<T>::value) {
+        out.clear();
+        for (const auto& [key, value] : in) CopyValue(out[key], value, ctx);
+    } else if constexpr (ContentRecord<T>) {
+        const ContentClass* cls = ctx.Registry.FindRecord(std::type_index(typeid(T)));
+        if (!cls) {
+            ctx.Failed = true;
+            return;
+        }
+        ctx.Registry.CopyObject(*cls, nullptr, &out, nullptr, &in, ctx);
+    } else {
+        static_assert(sizeof(T) == 0, "no content copier for this field type");
+    }
+}
+
 template <typename T>
 std::string ContentKindName()
 {
@@ -343,6 +413,9 @@ public:
             {name, required, ContentKindName<M>(),
              [member](void* object, const nlohmann::json& json, ContentReadContext& ctx, const std::string& path) {
                  ReadValue(static_cast<T*>(object)->*member, json, ctx, path);
+             },
+             [member](void* target, const void* source, ContentCopyContext& ctx) {
+                 CopyValue(static_cast<T*>(target)->*member, static_cast<const T*>(source)->*member, ctx);
              }});
         return *this;
     }
@@ -354,6 +427,9 @@ public:
             {name, false, "path of a file inside the content folder",
              [member](void* object, const nlohmann::json& json, ContentReadContext& ctx, const std::string& path) {
                  ReadContentFilePath(static_cast<T*>(object)->*member, json, ctx, path);
+             },
+             [member](void* target, const void* source, ContentCopyContext&) {
+                 static_cast<T*>(target)->*member = static_cast<const T*>(source)->*member;
              }});
         return *this;
     }
