@@ -197,18 +197,23 @@ std::shared_ptr<ContentDatabase> ContentDatabase::CopyOf(const ContentDatabase& 
     auto database = std::make_shared<ContentDatabase>(model.m_Registry);
     database->m_GivenSources = sources;
     database->m_LogErrors = model.m_LogErrors;
+    ContentCopyContext ctx(model.m_Registry, *database);
     // Every asset first, so that a reference finds the copy of its asset.
+    std::vector<std::pair<const ContentClass*, ContentObject*>> made;
+    made.reserve(model.m_Assets.size());
     for (const auto& [path, asset] : model.m_Assets) {
         const ContentClass* cls = asset ? model.m_Registry.FindClass(asset->ClassName()) : nullptr;
         if (!cls || !cls->Create) return nullptr;
         std::shared_ptr<ContentObject> copy = cls->Create();
         copy->ContentPath = path;
-        database->m_Assets.emplace(path, std::move(copy));
+        made.emplace_back(cls, copy.get());
+        ctx.Assets.emplace(asset.get(), copy);
+        database->m_Assets.emplace_hint(database->m_Assets.end(), path, std::move(copy));
     }
-    ContentCopyContext ctx(model.m_Registry, *database);
+    std::size_t index = 0;
     for (const auto& [path, asset] : model.m_Assets) {
-        const ContentClass* cls = model.m_Registry.FindClass(asset->ClassName());
-        model.m_Registry.CopyObject(*cls, database->m_Assets[path].get(), nullptr, asset.get(), nullptr, ctx);
+        const auto& [cls, copy] = made[index++];
+        model.m_Registry.CopyObject(*cls, copy, nullptr, asset.get(), nullptr, ctx);
         if (ctx.Failed) return nullptr;
     }
     // As reading ends: the problems the model's reading found, the sources, then the loaded call in path order.

@@ -149,8 +149,14 @@ void ContentRegistry::CopyObject(const ContentClass& cls, ContentObject* object,
         ctx.Failed = true;
         return;
     }
-    std::vector<const ContentClass*> chain = object ? Chain(cls) : std::vector<const ContentClass*>{&cls};
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const std::vector<const ContentClass*> single{&cls};
+    const std::vector<const ContentClass*>* chain = &single;
+    if (object) {
+        auto& entry = ctx.Classes[object->ClassName()];
+        if (entry.first != &cls) entry = {&cls, Chain(cls)};
+        chain = &entry.second;
+    }
+    for (auto it = chain->rbegin(); it != chain->rend(); ++it) {
         const ContentClass* level = *it;
         void* target = record;
         const void* source = sourceRecord;
@@ -182,11 +188,16 @@ std::shared_ptr<ContentObject> ContentRegistry::CopyPointer(const std::shared_pt
 {
     if (!source) return nullptr;
     if (!source->ContentPath.empty()) {
-        std::shared_ptr<ContentObject> asset = ctx.Target.Find(source->ContentPath);
+        auto known = ctx.Assets.find(source.get());
+        std::shared_ptr<ContentObject> asset =
+            known != ctx.Assets.end() ? known->second : ctx.Target.Find(source->ContentPath);
         if (!asset) ctx.Failed = true;
         return asset;
     }
-    const ContentClass* cls = FindClass(source->ClassName());
+    auto& entry = ctx.Classes[source->ClassName()];
+    if (!entry.first)
+        if (const ContentClass* found = FindClass(source->ClassName())) entry = {found, Chain(*found)};
+    const ContentClass* cls = entry.first;
     if (!cls || !cls->Create || cls->IsAsset) {
         ctx.Failed = true;
         return nullptr;

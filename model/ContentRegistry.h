@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@
 
 class ContentDatabase;
 class ContentRegistry;
+struct ContentClass;
 
 // Errors and deferred reference fix-ups collected while one file is read.
 class ContentReadContext {
@@ -48,6 +50,9 @@ public:
     const ContentRegistry& Registry;
     const ContentDatabase& Target;
     bool Failed = false;
+    // The target's asset for each source asset, and each class's chain by its name's address: found once a copy.
+    std::unordered_map<const ContentObject*, std::shared_ptr<ContentObject>> Assets;
+    std::unordered_map<const char*, std::pair<const ContentClass*, std::vector<const ContentClass*>>> Classes;
 };
 
 using ContentFieldReader =

@@ -72,6 +72,7 @@ void QV_GameBoardData::ResetAllTileSlots()
         if (*slot) m_AllTileSlots.push_back(slot->get());
     }
     m_SlotsById.clear();
+    m_NeighboursById.clear();
     if (m_AllTileSlots.empty()) return;
     const auto [lowest, highest] = std::minmax_element(
         m_AllTileSlots.begin(), m_AllTileSlots.end(),
@@ -81,10 +82,26 @@ void QV_GameBoardData::ResetAllTileSlots()
     if (spread > 4 * static_cast<long>(m_AllTileSlots.size()) + 64) return;
     m_LowestSlotId = (*lowest)->TileID();
     m_SlotsById.assign(static_cast<std::size_t>(spread), nullptr);
+    m_NeighboursById.assign(static_cast<std::size_t>(spread), Neighbourhood{});
     for (QV_GridSlotTileData* slot : m_AllTileSlots) {
         QV_GridSlotTileData*& entry = m_SlotsById[static_cast<std::size_t>(slot->TileID() - m_LowestSlotId)];
         if (!entry) entry = slot;
     }
+}
+
+const QV_GameBoardData::Neighbourhood* QV_GameBoardData::NeighboursOf(int tileId) const
+{
+    const long index = static_cast<long>(tileId) - m_LowestSlotId;
+    if (m_NeighboursById.empty() || index < 0 || index >= static_cast<long>(m_NeighboursById.size())) return nullptr;
+    Neighbourhood& entry = m_NeighboursById[static_cast<std::size_t>(index)];
+    if (!entry.Known) {
+        const Slots found = FindTileSlotsInRange(tileId, 1, false);
+        if (found.size() > entry.Slots.size()) return nullptr;
+        std::copy(found.begin(), found.end(), entry.Slots.begin());
+        entry.Count = static_cast<std::uint8_t>(found.size());
+        entry.Known = true;
+    }
+    return &entry;
 }
 
 EBoardType QV_GameBoardData::BoardTypeAttribute() const
@@ -173,6 +190,14 @@ QV_GameBoardData::Slots QV_GameBoardData::GetTileSlotsInRange(const HexVector3& 
 
 QV_GameBoardData::Slots QV_GameBoardData::GetTileSlotsInRange(int tileId, int range, bool includeMiddle) const
 {
+    if (range == 1 && !includeMiddle)
+        if (const Neighbourhood* next = NeighboursOf(tileId))
+            return Slots(next->Slots.begin(), next->Slots.begin() + next->Count);
+    return FindTileSlotsInRange(tileId, range, includeMiddle);
+}
+
+QV_GameBoardData::Slots QV_GameBoardData::FindTileSlotsInRange(int tileId, int range, bool includeMiddle) const
+{
     const QV_GridSlotTileData* centre = GetGridElementByID(tileId);
     if (!centre || !GridData) return {};
     const HexVector3 position = ToHex(centre->Infos->TilePosition);
@@ -253,6 +278,11 @@ int QV_GameBoardData::CountNeighbours(const QV_GridSlotTileData& slot,
                                       const std::function<bool(const QV_GridSlotTileData&)>& match) const
 {
     int count = 0;
+    if (const Neighbourhood* next = NeighboursOf(slot.TileID())) {
+        for (std::uint8_t i = 0; i < next->Count; ++i)
+            if (match(*next->Slots[i])) ++count;
+        return count;
+    }
     for (QV_GridSlotTileData* neighbour : GetTileSlotsInRange(slot.TileID(), 1, false)) {
         if (match(*neighbour)) ++count;
     }

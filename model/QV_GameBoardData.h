@@ -2,6 +2,8 @@
 // spatial queries of the rules.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -104,4 +106,15 @@ private:
     // far); a null entry where no slot has the id.
     Slots m_SlotsById;
     int m_LowestSlotId = 0;
+    // The slots next to each slot, at the same index as m_SlotsById, in the order GetTileSlotsInRange gives them:
+    // found at the first ask and kept until the slots are set again (the grid of a board never changes between).
+    struct Neighbourhood {
+        bool Known = false;
+        std::uint8_t Count = 0;
+        std::array<QV_GridSlotTileData*, 6> Slots{};
+    };
+    mutable std::vector<Neighbourhood> m_NeighboursById;
+    // The neighbours of the slot of the id; none when the ids are not indexed.
+    const Neighbourhood* NeighboursOf(int tileId) const;
+    Slots FindTileSlotsInRange(int tileId, int range, bool includeMiddle) const;
 };
