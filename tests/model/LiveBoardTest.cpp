@@ -192,6 +192,24 @@ TEST_F(SmallBoard, CopyAnswersFromItsOwnSlots)
     EXPECT_TRUE(board.GetGridElementByID(10)->HasPlacedTile());
 }
 
+TEST_F(SmallBoard, NeighboursAskedBeforeACopyIsAssignedComeFromTheNewSlots)
+{
+    // Asked once, the neighbours are kept; a copy assigned over the board must not answer from the old slots.
+    EXPECT_EQ(Ids(board.GetTileSlotsInRange(10, 1, false)), (std::vector<int>{5, 6, 9, 11, 14, 15}));
+    std::unique_ptr<QV_GameBoardData> other = CopyOf(&board);
+    Place(*other, 11, EGridTileType::City, 2);
+    // Held elsewhere, the board's slots are replaced by new ones when the copy is assigned.
+    QV_GridSlotTileData* const before = board.GetGridElementByID(10);
+    std::vector<std::shared_ptr<QV_GridSlotTileData>> kept(board.GridData->Grid.begin(), board.GridData->Grid.end());
+    board.AssignCopyOf(*other);
+    const QV_GameBoardData::Slots next = board.GetTileSlotsInRange(10, 1, false);
+    EXPECT_EQ(Ids(next), (std::vector<int>{5, 6, 9, 11, 14, 15}));
+    for (QV_GridSlotTileData* slot : next) EXPECT_EQ(slot, board.GetGridElementByID(slot->TileID()));
+    EXPECT_TRUE(board.GetGridElementByID(11)->HasPlacedTile());
+    EXPECT_EQ(board.GetOwnedTilesInRange(10, 2, 1, false, {}).size(), 1u);
+    EXPECT_NE(before, board.GetGridElementByID(10));
+}
+
 }  // namespace
 
 TEST(LiveGridAsset, SlotsAreFoundByIdWhetherTheIdsAreCloseOrFarApart)
