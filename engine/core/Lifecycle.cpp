@@ -116,8 +116,9 @@ void Lifecycle::HierarchyChanged(GameObject& object)
     std::vector<WeakRef<GameObject>> changed;
     CollectActivation(object, parentActive, changed);
     StructureWatch::Note(&object);
-    StructureWatch::Note(object.m_Parent);
-    for (auto& ref : changed) StructureWatch::Note(ref.Get());
+    if (object.m_Parent) StructureWatch::Note(object.m_Parent);
+    for (auto& ref : changed)
+        if (GameObject* o = ref.Get()) StructureWatch::Note(o);
     for (auto& ref : changed) {
         GameObject* o = ref.Get();
         if (!o) continue;

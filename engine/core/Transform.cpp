@@ -30,6 +30,7 @@ Transform& Transform::operator=(const Transform& other)
     m_LocalPosition = other.m_LocalPosition;
     m_LocalScale = other.m_LocalScale;
     m_LocalRotation = other.m_LocalRotation;
+    DrawnChanges::Bump();
     return *this;
 }
 
@@ -56,6 +57,7 @@ bool Transform::Deserialize(const nlohmann::json& fields)
         if (!fields["rotation"].is_number()) return false;
         m_LocalRotation = fields["rotation"].get<float>();
     }
+    DrawnChanges::Bump();
     return true;
 }
 
@@ -91,7 +93,7 @@ Vector3 Transform::GetPosition() const
 void Transform::SetPosition(Vector3 world)
 {
     Transform* parent = GetParent();
-    m_LocalPosition = parent ? parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 float Transform::GetRotation() const
@@ -103,7 +105,7 @@ float Transform::GetRotation() const
 void Transform::SetRotation(float degrees)
 {
     Transform* parent = GetParent();
-    m_LocalRotation = parent ? degrees - parent->GetRotation() : degrees;
+    SetLocalRotation(parent ? degrees - parent->GetRotation() : degrees);
 }
 
 Vector3 Transform::GetLossyScale() const
@@ -242,7 +244,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         SetRotation(rotation);
         Transform* p = GetParent();
         Vector3 ps = p ? p->GetLossyScale() : Vector3::One();
-        m_LocalScale = {SafeDiv(scale.x, ps.x), SafeDiv(scale.y, ps.y), SafeDiv(scale.z, ps.z)};
+        SetLocalScale({SafeDiv(scale.x, ps.x), SafeDiv(scale.y, ps.y), SafeDiv(scale.z, ps.z)});
     }
     detail::Lifecycle::HierarchyChanged(*o);
     detail::Lifecycle::SendParentChanged(*o);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/DrawnChanges.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -13,12 +14,27 @@ namespace engine {
 class Transform : public Component {
 public:
     Vector3 GetLocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(Vector3 p) { m_LocalPosition = p; }
+    void SetLocalPosition(Vector3 p)
+    {
+        if (m_LocalPosition == p) return;
+        m_LocalPosition = p;
+        DrawnChanges::Bump();
+    }
     Vector3 GetLocalScale() const { return m_LocalScale; }
-    void SetLocalScale(Vector3 s) { m_LocalScale = s; }
+    void SetLocalScale(Vector3 s)
+    {
+        if (m_LocalScale == s) return;
+        m_LocalScale = s;
+        DrawnChanges::Bump();
+    }
     // Rotation about the view axis, in degrees.
     float GetLocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(float degrees) { m_LocalRotation = degrees; }
+    void SetLocalRotation(float degrees)
+    {
+        if (m_LocalRotation == degrees) return;
+        m_LocalRotation = degrees;
+        DrawnChanges::Bump();
+    }
 
     Vector3 GetPosition() const;
     void SetPosition(Vector3 world);

@@ -67,6 +67,10 @@ struct DisplayState {
     bool softwareWindow = false;
     // The last frame was not shown yet (the window was uncovered since).
     bool presentPending = false;
+    // What the interface of the last drawn frame summed up to (UiSystem::DrawnKey).
+    std::uint64_t drawnKey = 0;
+    bool lastStill = false;
+    long stillFrames = 0;
 };
 
 DisplayState& D()
@@ -276,6 +280,25 @@ void Display::RenderFrame()
 {
     DisplayState& d = D();
     if (!d.renderer) return;
+    // Nothing changed since the last frame: the surface or the window already shows this one. Passes of
+    // their own (world, overlay) may draw anything and keep every frame drawn; so does a window uncovered
+    // since, unless the software renderer still holds the frame.
+    const std::uint64_t key = UiSystem::DrawnKey();
+    const bool keeps = d.surface || d.softwareWindow;
+    if (d.havePrevious && key == d.drawnKey && !d.world && !d.overlay &&
+        d.renderer->ContentRevision() == d.previousContent && (keeps || !d.presentPending)) {
+        UiSystem::KeepLastDrawn();
+        d.lastStill = true;
+        ++d.stillFrames;
+        d.repaintedPixels = 0;
+        if (d.presentPending) {
+            d.presentPending = false;
+            SDL_RenderPresent(d.sdlRenderer);
+        }
+        return;
+    }
+    d.lastStill = false;
+    d.drawnKey = key;
     std::swap(d.previous, d.last);
     d.last.Clear();
     if (d.world) d.world(d.last);
@@ -316,6 +339,8 @@ void Display::RenderFrame()
 }
 
 long Display::LastRepaintedPixels() { return D().repaintedPixels; }
+bool Display::LastFrameWasStill() { return D().lastStill; }
+long Display::StillFrames() { return D().stillFrames; }
 
 void Display::Invalidate() { D().havePrevious = false; }
 

@@ -64,6 +64,10 @@ public:
     static const DrawList& LastDrawList();
     // Pixels drawn again in the last frame (offscreen frames repaint only what changed).
     static long LastRepaintedPixels();
+    // Whether the last frame was skipped whole: nothing the interface draws had changed since the frame before
+    // (no list built, no damage found, nothing drawn); and how many frames were so far.
+    static bool LastFrameWasStill();
+    static long StillFrames();
     // The next frame is drawn whole (after drawing into the target from elsewhere).
     static void Invalidate();
 };

@@ -28,6 +28,8 @@ public:
     std::string sprite = "icon/circle";
 
     ParticleSystem() { raycastTarget = false; }
+    // Particles in flight move every frame; none draw nothing.
+    std::uint64_t DrawnState() const override { return m_Particles.empty() ? 0 : Graphic::DrawnState(); }
 
     void Play();
     void Stop(bool clear = false);

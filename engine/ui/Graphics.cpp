@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/StateHash.h"
 
 namespace engine {
 namespace {
@@ -113,6 +114,43 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale)
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale)
 {
     CrossFadeColor(m_Tint.WithAlpha(alpha), duration, ignoreTimeScale);
+}
+
+std::uint64_t Graphic::DrawnState() const
+{
+    static std::uint64_t calls = 0;
+    return ++calls;
+}
+
+std::uint64_t Graphic::ColourState() const { return StateHash{}.Add(color).Add(m_Tint).h; }
+
+std::uint64_t Image::DrawnState() const
+{
+    StateHash h;
+    h.Add(ColourState()).Add(type).Add(fillMethod).Add(fillAmount).Add(fillOrigin).Add(preserveAspect).Add(shape);
+    h.Add(cornerRadius).Add(outlineColor).Add(outlineWidth).Add(gradient).Add(gradientColor);
+    if (const Sprite* s = m_OverrideSprite ? m_OverrideSprite.get() : sprite.get())
+        h.Add(s).Bytes(s->id).Add(s->size).Add(s->border);
+    return h.h;
+}
+
+std::uint64_t Text::DrawnState() const
+{
+    return StateHash{}
+        .Add(ColourState())
+        .Add(m_TextRevision)
+        .Add(fontSize)
+        .Add(fontStyle)
+        .Add(alignment)
+        .Add(horizontalOverflow)
+        .Add(verticalOverflow)
+        .Add(supportRichText)
+        .Add(lineSpacing)
+        .Add(font)
+        .Add(bestFit)
+        .Add(bestFitMinSize)
+        .Add(ellipsis)
+        .h;
 }
 
 void Graphic::Update()
@@ -288,6 +326,7 @@ void Text::SetText(std::string text)
 {
     if (text == m_Text) return;
     m_Text = std::move(text);
+    ++m_TextRevision;
     if (RectTransform* r = GetRectTransform()) r->MarkLayoutDirty();
     m_TextChanged.Raise();
 }
@@ -492,6 +531,7 @@ bool Text::Deserialize(const nlohmann::json& f)
     if (auto it = f.find("text"); it != f.end()) {
         if (!it->is_string()) return false;
         m_Text = it->get<std::string>();
+        ++m_TextRevision;
     }
     if (auto it = f.find("fontSize"); it != f.end()) {
         if (!it->is_number_integer()) return false;
@@ -519,6 +559,7 @@ Text& Text::operator=(const Text& o)
     font = o.font;
     m_Text = o.m_Text;
     m_CharacterAlphas = o.m_CharacterAlphas;
+    ++m_TextRevision;
     m_CachedWidth = -1.f;
     return *this;
 }

@@ -48,6 +48,11 @@ public:
 
     RectTransform* GetRectTransform() const;
     virtual void Populate(const DrawContext& ctx) = 0;
+    // A summary of what Populate draws beyond the rectangle, clip and alpha it is given (colours, picture, text,
+    // shape, anything else it reads): while every graphic's summary, the hierarchy and the placements stay the
+    // same, the frame draws nothing new and is skipped. A graphic that cannot tell answers a new value at every
+    // call, and is drawn every frame while it is on screen.
+    virtual std::uint64_t DrawnState() const;
     // Whether a screen point counts as a hit; the rectangle by default.
     virtual bool IsRaycastLocationValid(Vector2 screenPoint) const;
     // Fades the colour multiplier used by selectable transitions (multiplied into color).
@@ -60,6 +65,8 @@ public:
 
 protected:
     void Update() override;
+    // The colour and the tint, the start of every summary.
+    std::uint64_t ColourState() const;
     Color m_Tint = Color::White();
 
 private:
@@ -98,6 +105,7 @@ public:
     void SetOverrideSprite(std::shared_ptr<Sprite> s) { m_OverrideSprite = std::move(s); }
 
     void Populate(const DrawContext& ctx) override;
+    std::uint64_t DrawnState() const override;
     bool IsRaycastLocationValid(Vector2 screenPoint) const override;
     void SetNativeSize();
 
@@ -149,9 +157,14 @@ public:
     const TextLayoutResult& GetLayout() const;
     const TextLayoutResult& LayoutFor(float width) const;
     // Marks the cached layout stale (after a change to size, style or fonts).
-    void SetAllDirty() { m_CachedWidth = -1.f; }
+    void SetAllDirty()
+    {
+        m_CachedWidth = -1.f;
+        ++m_TextRevision;
+    }
 
     void Populate(const DrawContext& ctx) override;
+    std::uint64_t DrawnState() const override;
 
     void CalculateLayoutInputHorizontal() override {}
     void CalculateLayoutInputVertical() override {}
@@ -172,7 +185,11 @@ public:
     std::vector<std::string> GetLaidOutCharacters() const;
     // Alpha (0..255) per laid-out character, multiplied into its colour; each character is then drawn on
     // its own. Empty: runs are drawn whole. Characters past the end keep their alpha.
-    void SetCharacterAlphas(std::vector<std::uint8_t> alphas) { m_CharacterAlphas = std::move(alphas); }
+    void SetCharacterAlphas(std::vector<std::uint8_t> alphas)
+    {
+        m_CharacterAlphas = std::move(alphas);
+        ++m_TextRevision;
+    }
     const std::vector<std::uint8_t>& GetCharacterAlphas() const { return m_CharacterAlphas; }
 
     bool Deserialize(const nlohmann::json& fields) override;
@@ -185,6 +202,7 @@ private:
 
     std::string m_Text;
     std::vector<std::uint8_t> m_CharacterAlphas;
+    std::uint64_t m_TextRevision = 0;  // the text or its character alphas changed
     Event<> m_TextChanged;
     mutable TextLayoutResult m_Cached;
     mutable float m_CachedWidth = -1.f;

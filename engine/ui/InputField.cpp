@@ -392,6 +392,12 @@ void InputField::OnCloned(const Component& original, const CloneMap& map)
     m_Focused = false;
 }
 
+std::uint64_t InputCaret::DrawnState() const
+{
+    InputField* field = GetComponentInParent<InputField>();
+    return field && field->IsFocused() ? Graphic::DrawnState() : 0;
+}
+
 void InputCaret::Populate(const DrawContext& ctx)
 {
     InputField* field = GetComponentInParent<InputField>();

@@ -107,6 +107,8 @@ class InputCaret : public Graphic {
 public:
     InputCaret() { raycastTarget = false; }
     void Populate(const DrawContext& ctx) override;
+    // Nothing while its field is not focused; a focused field's caret blinks and is drawn every frame.
+    std::uint64_t DrawnState() const override;
 };
 
 }  // namespace engine

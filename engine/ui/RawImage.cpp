@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/StateHash.h"
+
 namespace engine {
 
 void RawImage::Populate(const DrawContext& ctx)
@@ -11,6 +13,8 @@ void RawImage::Populate(const DrawContext& ctx)
     c.a *= ctx.alpha;
     ctx.list->Sprite(texture, ctx.screenRect, c, {}, uvRect);
 }
+
+std::uint64_t RawImage::DrawnState() const { return StateHash{}.Add(ColourState()).Bytes(texture).Add(uvRect).h; }
 
 bool RawImage::Deserialize(const nlohmann::json& f)
 {

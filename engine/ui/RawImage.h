@@ -14,6 +14,7 @@ public:
     Rect uvRect{0.f, 0.f, 1.f, 1.f};
 
     void Populate(const DrawContext& ctx) override;
+    std::uint64_t DrawnState() const override;
     bool Deserialize(const nlohmann::json& fields) override;
 };
 

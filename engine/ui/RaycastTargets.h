@@ -13,6 +13,7 @@ namespace engine {
 class RaycastBlocker : public Graphic {
 public:
     void Populate(const DrawContext&) override {}
+    std::uint64_t DrawnState() const override { return 0; }
 };
 
 class RaycastTrigger : public Button {};

@@ -48,6 +48,7 @@ void RectTransform::SetOffsetMax(Vector2 v)
 void RectTransform::MarkLayoutDirty()
 {
     m_LayoutDirty = true;
+    DrawnChanges::Bump();
     // Always to the top: an inactive object between may hold a stale mark of its own.
     for (RectTransform* p = GetParentRectTransform(); p; p = p->GetParentRectTransform()) p->m_LayoutChildDirty = true;
 }

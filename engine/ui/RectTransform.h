@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/DrawnChanges.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UiTypes.h"
 
@@ -119,6 +120,7 @@ private:
     {
         if (field.x == value.x && field.y == value.y) return;
         field = value;
+        DrawnChanges::Bump();
         PlacementChanged();
     }
     void PlacementChanged();

@@ -341,6 +341,8 @@ void TweenManager::Update(float dt, float udt)
     auto snapshot = active;
     for (auto& t : snapshot) {
         if (!t->IsActive() || t->IsInSequence()) continue;
+        // A tween may write anything through its setter: the frame is drawn again.
+        DrawnChanges::Bump();
         t->Advance(t->UsesUnscaledTime() ? udt : dt);
     }
     std::erase_if(

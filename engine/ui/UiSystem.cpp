@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/core/DrawnChanges.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StructureWatch.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/MaskLayers.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ShapeMask.h"
+#include "engine/ui/StateHash.h"
+#include "engine/ui/SvgLibrary.h"
 #include "engine/ui/Tween.h"
 
 namespace engine {
@@ -23,29 +26,12 @@ namespace {
 
 // ---- Signatures of the public fields that feed the layout, so a change made by assignment is seen.
 
-struct Hash {
-    std::uint64_t h = 1469598103934665603ull;
-    template <typename T>
-    Hash& Add(const T& v)
-    {
-        static_assert(sizeof(T) % 4 == 0 || sizeof(T) < 4);
-        if constexpr (sizeof(T) < 4) {
-            h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
-        } else {
-            std::uint32_t words[sizeof(T) / 4];
-            std::memcpy(words, &v, sizeof(T));
-            for (std::uint32_t w : words) h = (h ^ w) * 1099511628211ull;
-        }
-        return *this;
-    }
-};
-
 using SignatureFn = std::uint64_t (*)(const Component&);
 
 std::uint64_t TextSignature(const Component& c)
 {
     auto& t = static_cast<const Text&>(c);
-    return Hash{}
+    return StateHash{}
         .Add(t.fontSize)
         .Add(t.fontStyle)
         .Add(t.horizontalOverflow)
@@ -60,7 +46,7 @@ std::uint64_t ImageSignature(const Component& c)
 {
     auto& i = static_cast<const Image&>(c);
     const Sprite* s = i.GetActiveSprite().get();
-    Hash h;
+    StateHash h;
     h.Add(s).Add(i.type);
     if (s) h.Add(s->size).Add(s->border);
     return h.h;
@@ -68,7 +54,7 @@ std::uint64_t ImageSignature(const Component& c)
 std::uint64_t ElementSignature(const Component& c)
 {
     auto& e = static_cast<const LayoutElement&>(c);
-    return Hash{}
+    return StateHash{}
         .Add(e.ignoreLayout)
         .Add(e.minWidth)
         .Add(e.minHeight)
@@ -82,7 +68,7 @@ std::uint64_t ElementSignature(const Component& c)
 std::uint64_t GroupSignature(const Component& c)
 {
     auto& g = static_cast<const LayoutGroup&>(c);
-    Hash h;
+    StateHash h;
     h.Add(g.padding).Add(g.childAlignment);
     if (auto* hv = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(&g))
         h.Add(hv->spacing)
@@ -105,7 +91,7 @@ std::uint64_t GroupSignature(const Component& c)
 std::uint64_t FitterSignature(const Component& c)
 {
     auto& f = static_cast<const ContentSizeFitter&>(c);
-    return Hash{}.Add(f.horizontalFit).Add(f.verticalFit).h;
+    return StateHash{}.Add(f.horizontalFit).Add(f.verticalFit).h;
 }
 
 SignatureFn SignatureOf(Component* c)
@@ -124,6 +110,8 @@ struct Node {
     GameObject* object = nullptr;
     RectTransform* rect = nullptr;
     int end = 0;                // one past the last node of the subtree
+    int parent = -1;            // the node of the parent object; -1 for a root
+    bool underCanvas = false;   // an object above holds a canvas (enabled or not)
     Canvas* canvas = nullptr;   // an enabled canvas on the object
     bool hiddenCanvas = false;  // a disabled nested canvas: draws nothing
     bool rootCanvas = false;
@@ -134,6 +122,8 @@ struct Node {
     ShapeMask* shapeMask = nullptr;
     int groupsBegin = 0, groupsEnd = 0;
     int graphicsBegin = 0, graphicsEnd = 0;
+    // Where the subtree's entries start in the other lists (they end where the next subtree's start).
+    int scalersBegin = 0, fieldsBegin = 0, scrollsBegin = 0;
 };
 
 struct LayoutField {
@@ -159,6 +149,7 @@ struct Snapshot {
     bool itemsValid = false;
     std::uint64_t layoutPasses = 0;
     unsigned metricsRevision = 0;
+    long wholeRebuilds = 0, partialRebuilds = 0;
 };
 
 Snapshot& S()
@@ -208,16 +199,21 @@ const TypeInfo& InfoOf(Component* c)
     return known.emplace(type, info).first->second;
 }
 
-void Flatten(Snapshot& s, GameObject& o, bool underCanvas)
+void Flatten(Snapshot& s, GameObject& o, bool underCanvas, int parent)
 {
     if (!o.IsActiveInHierarchy() || !o.IsAlive()) return;
     int index = static_cast<int>(s.nodes.size());
     s.nodes.push_back({});
     Node n;
     n.object = &o;
+    n.parent = parent;
+    n.underCanvas = underCanvas;
     n.rect = dynamic_cast<RectTransform*>(o.GetTransform());
     n.groupsBegin = static_cast<int>(s.groups.size());
     n.graphicsBegin = static_cast<int>(s.graphics.size());
+    n.scalersBegin = static_cast<int>(s.scalers.size());
+    n.fieldsBegin = static_cast<int>(s.layoutFields.size());
+    n.scrollsBegin = static_cast<int>(s.scrollContents.size());
     Canvas* disabledCanvas = nullptr;
     for (std::size_t i = 0; i < o.GetComponentCount(); ++i) {
         Component* c = o.GetComponentAt(i);
@@ -248,31 +244,168 @@ void Flatten(Snapshot& s, GameObject& o, bool underCanvas)
     n.rootCanvas = n.canvas && !underCanvas;
     n.groupsEnd = static_cast<int>(s.groups.size());
     n.graphicsEnd = static_cast<int>(s.graphics.size());
-    if (n.canvas) s.canvases.push_back(index);
     s.nodes[index] = n;
     for (std::size_t i = 0; i < o.GetChildCount(); ++i)
-        Flatten(s, *o.GetChild(i), underCanvas || n.canvas || disabledCanvas);
+        Flatten(s, *o.GetChild(i), underCanvas || n.canvas || disabledCanvas, index);
     s.nodes[index].end = static_cast<int>(s.nodes.size());
+}
+
+// The lists drawn from the nodes: the canvases, and which objects are scroll contents.
+void Index(Snapshot& s)
+{
+    s.canvases.clear();
+    for (int i = 0; i < static_cast<int>(s.nodes.size()); ++i)
+        if (s.nodes[i].canvas) s.canvases.push_back(i);
+    // Scroll contents cull their children against the viewport.
+    std::vector<RectTransform*> contents = s.scrollContents;
+    std::sort(contents.begin(), contents.end());
+    for (Node& n : s.nodes) n.cullChildren = n.rect && std::binary_search(contents.begin(), contents.end(), n.rect);
+}
+
+void FlattenWhole(Snapshot& s)
+{
+    s.nodes.clear();
+    s.groups.clear();
+    s.graphics.clear();
+    s.scalers.clear();
+    s.layoutFields.clear();
+    s.scrollContents.clear();
+    for (GameObject* root : detail::AllRoots()) Flatten(s, *root, false, -1);
+    Index(s);
+}
+
+// Where a subtree's entries of a list start and end.
+template <typename T>
+std::pair<int, int> RangeOf(const Snapshot& s, const std::vector<T>& list, int node, int Node::*begin)
+{
+    const int end = s.nodes[node].end;
+    return {s.nodes[node].*begin,
+            end < static_cast<int>(s.nodes.size()) ? s.nodes[end].*begin : static_cast<int>(list.size())};
+}
+
+template <typename T>
+int Splice(std::vector<T>& list, std::pair<int, int> range, const std::vector<T>& with)
+{
+    list.erase(list.begin() + range.first, list.begin() + range.second);
+    list.insert(list.begin() + range.first, with.begin(), with.end());
+    return static_cast<int>(with.size()) - (range.second - range.first);
+}
+
+// Flattens the subtree of a node again in place: its nodes and their entries are replaced, and the indices of
+// the nodes after it and the ends of its ancestors move by what it grew or shrank.
+void Reflatten(Snapshot& s, int at)
+{
+    const Node old = s.nodes[at];
+    Snapshot t;
+    Flatten(t, *old.object, old.underCanvas, -1);
+    const auto groups = RangeOf(s, s.groups, at, &Node::groupsBegin);
+    const auto graphics = RangeOf(s, s.graphics, at, &Node::graphicsBegin);
+    const auto scalers = RangeOf(s, s.scalers, at, &Node::scalersBegin);
+    const auto fields = RangeOf(s, s.layoutFields, at, &Node::fieldsBegin);
+    const auto scrolls = RangeOf(s, s.scrollContents, at, &Node::scrollsBegin);
+    const int dGroups = Splice(s.groups, groups, t.groups);
+    const int dGraphics = Splice(s.graphics, graphics, t.graphics);
+    const int dScalers = Splice(s.scalers, scalers, t.scalers);
+    const int dFields = Splice(s.layoutFields, fields, t.layoutFields);
+    const int dScrolls = Splice(s.scrollContents, scrolls, t.scrollContents);
+    for (Node& n : t.nodes) {
+        n.end += at;
+        n.parent = n.parent < 0 ? old.parent : n.parent + at;
+        n.groupsBegin += groups.first;
+        n.groupsEnd += groups.first;
+        n.graphicsBegin += graphics.first;
+        n.graphicsEnd += graphics.first;
+        n.scalersBegin += scalers.first;
+        n.fieldsBegin += fields.first;
+        n.scrollsBegin += scrolls.first;
+    }
+    const int oldEnd = old.end;
+    const int dNodes = Splice(s.nodes, {at, oldEnd}, t.nodes);
+    for (auto i = static_cast<std::size_t>(oldEnd + dNodes); i < s.nodes.size(); ++i) {
+        Node& n = s.nodes[i];
+        n.end += dNodes;
+        if (n.parent >= oldEnd) n.parent += dNodes;
+        n.groupsBegin += dGroups;
+        n.groupsEnd += dGroups;
+        n.graphicsBegin += dGraphics;
+        n.graphicsEnd += dGraphics;
+        n.scalersBegin += dScalers;
+        n.fieldsBegin += dFields;
+        n.scrollsBegin += dScrolls;
+    }
+    for (int p = old.parent; p >= 0; p = s.nodes[p].parent) s.nodes[p].end += dNodes;
+}
+
+// Brings the snapshot up to the objects noted since it was made: each noted object's subtree is flattened again
+// where it is (or its old parent's, when it moved, and its new parent's). False when that cannot be told (a
+// root came, went or moved): the whole tree is flattened again.
+bool Patch(Snapshot& s, const std::vector<WeakRef<GameObject>>& noted)
+{
+    std::vector<GameObject*> wanted;
+    for (const WeakRef<GameObject>& ref : noted)
+        if (GameObject* o = ref.Get()) {
+            wanted.push_back(o);
+            if (GameObject* p = o->GetParent()) wanted.push_back(p);
+        }
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    std::unordered_map<GameObject*, int> where;
+    for (int i = 0; i < static_cast<int>(s.nodes.size()); ++i)
+        if (std::binary_search(wanted.begin(), wanted.end(), s.nodes[i].object)) where.emplace(s.nodes[i].object, i);
+    auto nodeOf = [&](GameObject* o) {
+        auto it = where.find(o);
+        return it == where.end() ? -1 : it->second;
+    };
+    // An object destroyed noted its parent, which holds the node it had.
+    std::vector<int> roots;
+    for (const WeakRef<GameObject>& ref : noted) {
+        GameObject* o = ref.Get();
+        if (!o) continue;
+        GameObject* parent = o->GetParent();
+        const int i = nodeOf(o);
+        const int oldParent = i >= 0 ? s.nodes[i].parent : -1;
+        const bool stayed = i >= 0 && (oldParent >= 0 ? s.nodes[oldParent].object : nullptr) == parent;
+        if (stayed) {
+            roots.push_back(i);
+            continue;
+        }
+        if (i >= 0) {
+            if (oldParent < 0) return false;  // a root moved under another object
+            roots.push_back(oldParent);
+        }
+        if (!parent) {
+            // A new root drawn, or one moved among the roots: the order of the roots is the scene's.
+            if (o->IsActiveInHierarchy()) return false;
+            continue;
+        }
+        if (const int p = nodeOf(parent); p >= 0) roots.push_back(p);
+    }
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    // The outermost subtrees only, from the last: a later one's change never moves an earlier one's nodes.
+    std::vector<int> outer;
+    for (int r : roots)
+        if (outer.empty() || r >= s.nodes[outer.back()].end) outer.push_back(r);
+    for (auto it = outer.rbegin(); it != outer.rend(); ++it) Reflatten(s, *it);
+    Index(s);
+    return true;
 }
 
 Snapshot& Current()
 {
     Snapshot& s = S();
     if (s.revision == StructureWatch::Revision()) return s;
-    s.nodes.clear();
-    s.groups.clear();
-    s.graphics.clear();
-    s.canvases.clear();
-    s.scalers.clear();
-    s.layoutFields.clear();
-    s.scrollContents.clear();
+    static std::vector<WeakRef<GameObject>> noted;
+    const bool told = StructureWatch::TakeNoted(noted);
+    if (s.revision != 0 && told && Patch(s, noted)) {
+        ++s.partialRebuilds;
+    } else {
+        FlattenWhole(s);
+        ++s.wholeRebuilds;
+    }
+    noted.clear();
     s.items.clear();
     s.itemsValid = false;
-    for (GameObject* root : detail::AllRoots()) Flatten(s, *root, false);
-    // Scroll contents cull their children against the viewport.
-    std::sort(s.scrollContents.begin(), s.scrollContents.end());
-    for (Node& n : s.nodes)
-        n.cullChildren = n.rect && std::binary_search(s.scrollContents.begin(), s.scrollContents.end(), n.rect);
     s.revision = StructureWatch::Revision();
     return s;
 }
@@ -455,6 +588,69 @@ void UiSystem::CollectGraphics(std::vector<UiDrawItem>& out)
     w.out = &out;
     w.Run();
 }
+
+std::uint64_t UiSystem::DrawnKey()
+{
+    Snapshot& s = Current();
+    StateHash h;
+    h.Add(s.revision).Add(DrawnChanges::Count()).Add(Screen::Width()).Add(Screen::Height());
+    h.Add(ActiveFontMetricsRevision()).Add(SvgLibrary::Revision());
+    for (const Graphic* g : s.graphics) h.Add(g->DrawnState());
+    for (const CanvasGroup* g : s.groups) h.Add(g->alpha).Add(g->blocksRaycasts).Add(g->ignoreParentGroups);
+    for (const Node& n : s.nodes) {
+        if (const Canvas* c = n.canvas)
+            h.Add(c->sortingOrder).Add(c->overrideSorting).Add(c->renderMode).Add(c->GetScaleFactor());
+        if (n.mask) h.Add(n.mask->showMaskGraphic);
+        if (n.shapeMask) h.Add(n.shapeMask->showMaskGraphic);
+    }
+    return h.h;
+}
+
+void UiSystem::KeepLastDrawn()
+{
+    Snapshot& s = Current();
+    if (s.itemsValid && s.itemsRevision == s.revision) s.itemsLayoutPass = s.layoutPasses;
+}
+
+bool UiSystem::SnapshotMatchesWhole(std::string* why)
+{
+    const Snapshot& kept = Current();
+    Snapshot whole;
+    FlattenWhole(whole);
+    auto differs = [&](const std::string& what) {
+        if (why) *why = what;
+        return false;
+    };
+    if (kept.nodes.size() != whole.nodes.size())
+        return differs("nodes: " + std::to_string(kept.nodes.size()) + " kept, " + std::to_string(whole.nodes.size()));
+    for (std::size_t i = 0; i < kept.nodes.size(); ++i) {
+        const Node &a = kept.nodes[i], &b = whole.nodes[i];
+        const bool same = a.object == b.object && a.rect == b.rect && a.end == b.end && a.parent == b.parent &&
+                          a.underCanvas == b.underCanvas && a.canvas == b.canvas && a.hiddenCanvas == b.hiddenCanvas &&
+                          a.rootCanvas == b.rootCanvas && a.raycaster == b.raycaster &&
+                          a.cullChildren == b.cullChildren && a.mask == b.mask && a.rectMask == b.rectMask &&
+                          a.shapeMask == b.shapeMask && a.groupsBegin == b.groupsBegin && a.groupsEnd == b.groupsEnd &&
+                          a.graphicsBegin == b.graphicsBegin && a.graphicsEnd == b.graphicsEnd &&
+                          a.scalersBegin == b.scalersBegin && a.fieldsBegin == b.fieldsBegin &&
+                          a.scrollsBegin == b.scrollsBegin;
+        if (!same) return differs("node " + std::to_string(i) + " (" + b.object->GetName() + ")");
+    }
+    if (kept.groups != whole.groups) return differs("canvas groups");
+    if (kept.graphics != whole.graphics) return differs("graphics");
+    if (kept.canvases != whole.canvases) return differs("canvases");
+    if (kept.scalers != whole.scalers) return differs("scalers");
+    if (kept.scrollContents != whole.scrollContents) return differs("scroll contents");
+    if (kept.layoutFields.size() != whole.layoutFields.size()) return differs("layout fields");
+    for (std::size_t i = 0; i < kept.layoutFields.size(); ++i) {
+        const LayoutField &a = kept.layoutFields[i], &b = whole.layoutFields[i];
+        if (a.component != b.component || a.rect != b.rect || a.signature != b.signature)
+            return differs("layout field " + std::to_string(i));
+    }
+    return true;
+}
+
+long UiSystem::WholeSnapshotRebuilds() { return S().wholeRebuilds; }
+long UiSystem::PartialSnapshotRebuilds() { return S().partialRebuilds; }
 
 void UiSystem::BuildDrawList(DrawList& list)
 {

@@ -2,6 +2,8 @@
 // Update, and the painting order of every canvas for drawing and raycasts.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/ui/DrawList.h"
@@ -34,6 +36,18 @@ public:
     // Every graphic of every canvas in painting order (later paints over earlier).
     static void CollectGraphics(std::vector<UiDrawItem>& out);
     static void BuildDrawList(DrawList& list);
+    // What the interface would draw now, summed up: the hierarchy's structure, the count of changes made through
+    // setters and tweens, the screen, the fonts and pictures, and what every graphic, canvas, group and mask
+    // holds. While it stays the same, BuildDrawList would make the same list again.
+    static std::uint64_t DrawnKey();
+    // A frame skipped because its key equals the last drawn one's: what that drawing walk found (for raycasts)
+    // still holds.
+    static void KeepLastDrawn();
+    // Whether the snapshot of the tree kept for drawing equals one flattened whole now (the first difference in
+    // why), and how often it was flattened whole and patched where the tree changed.
+    static bool SnapshotMatchesWhole(std::string* why = nullptr);
+    static long WholeSnapshotRebuilds();
+    static long PartialSnapshotRebuilds();
     // Extra drawing after the interface (debug overlays, particles of the interface layer).
     using Overlay = void (*)(DrawList&);
 };

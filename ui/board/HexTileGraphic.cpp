@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/HexGrid.h"
+#include "engine/ui/StateHash.h"
 
 namespace UI {
 
@@ -43,6 +44,23 @@ void HexTileGraphic::Populate(const engine::DrawContext& ctx)
                                  faded(engine::Color::White(), 1.f));
     if (Dimmed && DimColor.a > 0.f)
         ctx.list->FillPolygon(engine::DrawList::Hexagon(centre, radius), faded(DimColor, 1.f));
+}
+
+std::uint64_t HexTileGraphic::DrawnState() const
+{
+    return engine::StateHash{}
+        .Add(ColourState())
+        .Add(Color1)
+        .Add(Color2)
+        .Add(Alpha)
+        .Add(Highlight)
+        .Add(Glow)
+        .Add(Dimmed)
+        .Add(Outline)
+        .Add(EdgeColor)
+        .Add(GlowColor)
+        .Add(DimColor)
+        .h;
 }
 
 bool HexTileGraphic::IsRaycastLocationValid(engine::Vector2 p) const

@@ -26,6 +26,7 @@ public:
     // Centre to corner in screen pixels, for the rectangle the tile has on screen.
     static float RadiusFor(const engine::Rect& screenRect);
     void Populate(const engine::DrawContext& ctx) override;
+    std::uint64_t DrawnState() const override;
     bool IsRaycastLocationValid(engine::Vector2 screenPoint) const override;
 };
 

@@ -1,0 +1,20 @@
+// Counts the changes to what the interface draws that are made through setters: placements, scales and turns,
+// texts, tints, pictures, canvas scales, and every step of a running tween. A frame compares the count (beside
+// the hierarchy's structure revision and what its graphics' public fields hold) with the frame it last drew, and
+// draws nothing when none of them moved.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class DrawnChanges {
+public:
+    static void Bump() { ++s_Count; }
+    static std::uint64_t Count() { return s_Count; }
+
+private:
+    static inline std::uint64_t s_Count = 1;
+};
+
+}  // namespace engine
