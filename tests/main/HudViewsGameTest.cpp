@@ -52,6 +52,8 @@
 #include "ui/common/HudWidgets.h"
 #include "ui/hud/HUD_HamburgerPage.h"
 #include "ui/hud/HUD_PhaseLine.h"
+#include "ui/hud/HUD_Callout.h"
+#include "ui/hud/HUD_PlayerLogDescription.h"
 #include "ui/hud/HudPresenter.h"
 #include "ui/hud/HudSeatNames.h"
 #include "ui/hud/HUD_PlayerTray.h"
@@ -1767,6 +1769,72 @@ TEST_F(HudPhaseLineTest, TheLineSaysThePhaseAndWhomTheGameWaitsForAndTheFrameSta
     // A page that covers the HUD still takes an element away.
     hud->ShowHudElement(EHudPageElements::PlayerTray, false);
     EXPECT_FALSE(hud->IsHudElementShown(EHudPageElements::PlayerTray));
+}
+
+// The banners that come and go over the board leave the line whole: the strip that tells what an AI seat just did,
+// followed over the seats' turns frame by frame, the log opened beside the board, and the callout that says the board
+// is only looked at, which reads in one box as wide as its text.
+TEST_F(HudPhaseLineTest, NoBannerCoversTheLineAndTheLookingCalloutIsOneBoxThatFitsItsText)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
+    HUDPage* hud = HUDPage::Current();
+    auto rectOf = [](engine::Component* c) {
+        return dynamic_cast<engine::RectTransform*>(c->GetTransform())->GetScreenRect();
+    };
+    const engine::Rect line = rectOf(hud->PhaseLine());
+    ASSERT_GT(line.width, 0.f);
+
+    Click("Tab_Player_1/EndTurnButton");
+    if (ui->WaitFor("YesButton", 30)) Click("YesButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetCurrentPlayerLocalId() != 1; }, 600)) << "the turn never ended";
+    UI::HUD_PlayerLogDescription* strip = hud->PlayerLogDescription();
+    std::vector<std::string> described;
+    std::string covering;
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            if (strip->HasDescription()) {
+                if (described.empty() || described.back() != strip->CurrentText())
+                    described.push_back(strip->CurrentText());
+                if (rectOf(strip).Overlaps(line)) covering = strip->CurrentText();
+            }
+            return described.size() >= 3 || Game()->GetCurrentPlayerLocalId() == 1;
+        },
+        3000));
+    ASSERT_FALSE(described.empty()) << "no AI action was described";
+    EXPECT_EQ(covering, "") << "the strip covers the phase line";
+
+    ASSERT_TRUE(WaitForMyAction());
+    // The log stands beside the board while the game goes on: it opens under the line.
+    Click("HUDPage/GameOptionsButtons/LogButton");
+    ASSERT_TRUE(ui->WaitFor("PlayerLoggerMenu/Window", 120));
+    ui->Wait(10);
+    EXPECT_FALSE(
+        ui->Find("PlayerLoggerMenu/Window")->GetComponent<engine::RectTransform>()->GetScreenRect().Overlaps(line))
+        << "the log covers the phase line";
+    Click("PlayerLoggerMenu/Window/CloseButton");
+    ui->Wait(10);
+
+    Give(EResourceType::MegaCredit, 80);
+    ui->Wait(5);
+    Click("\"Standard projects\"");
+    Click("StandardProject_Greenery/UseButton");
+    Click("YesButton");
+    ASSERT_TRUE(ui->WaitFor("CheckGameStateToggle", 600));
+    Click("CheckGameStateToggle");
+    ui->Wait(20);
+    UI::HUD_Callout* callout = hud->Callout();
+    ASSERT_EQ(callout->CurrentMessage(), UI::HudGame::Localized("GameMessage/CheckGameStateActive"));
+    ASSERT_EQ(callout->Lines().size(), 1u) << "the callout is cut into boxes";
+    UI::HUD_CalloutLine* box = callout->Lines().front();
+    const engine::Rect back = rectOf(box->ImgBackground);
+    const float scale = back.width / box->ImgBackground->GetRectTransform()->GetSizeDelta().x;
+    const float textWidth = box->TxtMessage->GetPreferredWidth() * scale;
+    EXPECT_GE(back.width, textWidth) << "the text runs out of its box";
+    EXPECT_LE(back.width, textWidth + 80.f * scale) << "the box is wider than its text";
+    EXPECT_EQ(box->TxtMessage->GetText().find('\n'), std::string::npos) << "a message that fits one line breaks";
+    EXPECT_FALSE(back.Overlaps(line)) << "the callout covers the phase line";
+    Pictures("looking-at-the-game");
+    Click("CheckGameStateToggle");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/hud/HUD_Callout.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "foundation/Log.h"
 #include "ui/common/HudGame.h"
@@ -8,16 +10,24 @@
 
 namespace UI {
 
-HUD_CalloutLine* HUD_CalloutLine::Create(engine::Transform* parent, const std::string& text)
+float HUD_CalloutLine::Height() const { return 40.f + 28.f * static_cast<float>(m_LineCount - 1); }
+
+HUD_CalloutLine* HUD_CalloutLine::Create(engine::Transform* parent, const std::vector<std::string>& lines)
 {
+    std::string text;
+    for (const std::string& line : lines) {
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos) text += (text.empty() ? "" : "\n") + line.substr(first);
+    }
     engine::RectTransform* root = engine::UiFactory::CreateRect("CalloutLine", parent);
-    root->SetSizeDelta({900.f, 40.f});
     auto* line = root->GetGameObject()->AddComponent<HUD_CalloutLine>();
+    line->m_LineCount = std::max<int>(1, static_cast<int>(lines.size()));
+    root->SetSizeDelta({900.f, line->Height()});
     line->CanvasGroup = root->GetGameObject()->AddComponent<engine::CanvasGroup>();
     line->CanvasGroup->alpha = 0.f;
     line->CanvasGroup->blocksRaycasts = false;
     auto* layout = root->GetGameObject()->AddComponent<engine::LayoutElement>();
-    layout->preferredHeight = 40.f;
+    layout->preferredHeight = line->Height();
     line->ImgBackground = engine::UiFactory::CreatePanel(root, "Background", HudLook::Surface(), 8.f);
     line->ImgBackground->GetRectTransform()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     line->ImgBackground->raycastTarget = false;
@@ -39,8 +49,9 @@ void HUD_CalloutLine::Show(float fadeTime, EPlayerColor color)
     m_Time = 0.f;
     m_Duration = fadeTime;
     m_Fading = true;
+    // One box around every line of the message, as wide as its longest line.
     const float width = TxtMessage->GetPreferredWidth() + BackgroundSizeBuffer.x;
-    ImgBackground->GetRectTransform()->SetSizeDelta({width, 36.f + BackgroundSizeBuffer.y});
+    ImgBackground->GetRectTransform()->SetSizeDelta({width, Height() - 4.f + BackgroundSizeBuffer.y});
     ImgDarken->GetGameObject()->SetActive(color != EPlayerColor::None);
     engine::Color main = HudLook::PlayerMainColor(color);
     main.a = color == EPlayerColor::None ? 1.f : BackgroundAlpha;
@@ -139,8 +150,7 @@ void HUD_Callout::ShowNext()
     m_CalloutBeingHandled = std::move(m_PendingCallouts.front());
     m_PendingCallouts.pop_front();
     const CalloutInfo& info = *m_CalloutBeingHandled;
-    for (const std::string& text : SplitLines(info.Message, MaxCharactersPerLine))
-        m_Lines.push_back(HUD_CalloutLine::Create(CalloutLineContainer, text));
+    m_Lines.push_back(HUD_CalloutLine::Create(CalloutLineContainer, SplitLines(info.Message, MaxCharactersPerLine)));
     auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
     const float y = info.IsCentered ? CenteredAnchorY : TopAnchorY;
     rect->SetAnchors({0.f, y}, {1.f, y});

@@ -1,4 +1,4 @@
-// The HUD's queued banner: each message waits its turn, is cut into lines, shown in a player colour with an
+// The HUD's queued banner: each message waits its turn, is cut into lines in one box, shown in a player colour with an
 // optional sound, held for its duration and faded out; then its callback runs. During a reload nothing is shown
 // and callbacks run at once.
 #pragma once
@@ -25,7 +25,9 @@ public:
     float BackgroundAlpha = 0.5f;
     engine::Vector2 BackgroundSizeBuffer{60.f, 0.f};
 
-    static HUD_CalloutLine* Create(engine::Transform* parent, const std::string& text);
+    // One box holding the message's lines one under the other.
+    static HUD_CalloutLine* Create(engine::Transform* parent, const std::vector<std::string>& lines);
+    float Height() const;
     void Show(float fadeTime, EPlayerColor color);
     // Fades out and destroys its object.
     void Hide(float fadeTime);
@@ -37,6 +39,7 @@ private:
     float m_From = 0.f, m_To = 0.f, m_Time = 0.f, m_Duration = 0.f;
     bool m_Fading = false;
     bool m_DestroyAtEnd = false;
+    int m_LineCount = 1;
 };
 
 class HUD_Callout : public engine::MonoBehaviour {
@@ -53,7 +56,8 @@ public:
     engine::RectTransform* CalloutLineContainer = nullptr;
     float CenteredAnchorY = 0.5f;
     float TopAnchorY = 0.85f;
-    int MaxCharactersPerLine = 40;
+    // About the board's free width at the callout's 22 px.
+    int MaxCharactersPerLine = 60;
     float FadeSpeed = 0.25f;
     bool Showing = false;
     // Plays a sound by id (the audio front door).

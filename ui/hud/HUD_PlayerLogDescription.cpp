@@ -14,7 +14,7 @@ namespace UI {
 HUD_PlayerLogDescription* HUD_PlayerLogDescription::Build(engine::Transform* parent)
 {
     engine::Image* back =
-        HudWidgets::Panel(parent, "PlayerLogDescription", HudLook::Surface(), 340.f, 52.f, 600.f, 36.f, 8.f);
+        HudWidgets::Panel(parent, "PlayerLogDescription", HudLook::Surface(), 340.f, 76.f, 600.f, 36.f, 8.f);
     back->raycastTarget = false;
     auto* strip = back->GetGameObject()->AddComponent<HUD_PlayerLogDescription>();
     strip->BackgroundImage = back;

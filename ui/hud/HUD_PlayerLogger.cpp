@@ -22,8 +22,9 @@ HUD_PlayerLogger* HUD_PlayerLogger::Build(engine::Transform* parent)
 {
     auto* page = PageView::CreatePage<HUD_PlayerLogger>(parent, "PlayerLoggerMenu");
     page->PageEnumValue = EPage::PlayerLoggerMenu;
+    // Below the phase line, which stays readable while the log is open.
     engine::Image* window =
-        HudWidgets::Panel(page->GetTransform(), "Window", HudLook::Window(), 760.f, 52.f, 512.f, 548.f, 10.f);
+        HudWidgets::Panel(page->GetTransform(), "Window", HudLook::Window(), 760.f, 76.f, 512.f, 524.f, 10.f);
     window->outlineColor = HudLook::WindowOutline();
     window->outlineWidth = 1.f;
     engine::Text* title =
@@ -35,7 +36,7 @@ HUD_PlayerLogger* HUD_PlayerLogger::Build(engine::Transform* parent)
     page->m_ScrollRect =
         engine::UiFactory::CreateScrollView(window->GetTransform(), &page->m_PlayerLoggerElementContainer);
     engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(page->m_ScrollRect->GetTransform()), 8.f, 46.f, 496.f,
-                             494.f);
+                             470.f);
     if (auto* background = page->m_ScrollRect->GetGameObject()->GetComponent<engine::Image>())
         background->color = HudLook::Surface();
     if (QV_Game* game = HudGame::Current())
