@@ -185,25 +185,44 @@ public:
         const int x1 = std::min(m_Full.width, int(std::ceil(visible.xMax())));
         const int y1 = std::min(m_Full.height, int(std::ceil(visible.yMax())));
         // The letters: the pixels the text changed, their colour that of the most changed (the cores of the strokes,
-        // where the edges' smoothing leaves the ink whole). None changed: the text is covered or not drawn.
+        // where the edges' smoothing leaves the ink whole).
         int strongest = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) strongest = std::max(strongest, m_Full.Difference(x, y, m_Behind));
-        if (strongest < 6) return;
         float r = 0.f, g = 0.f, b = 0.f;
+        float backR = 0.f, backG = 0.f, backB = 0.f;
         int letters = 0;
         std::vector<float> behind;
         behind.reserve(static_cast<std::size_t>((x1 - x0) * (y1 - y0)));
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
-                behind.push_back(TextAudit::Luminance(m_Behind.At(x, y)));
-                if (m_Full.Difference(x, y, m_Behind) * 20 < strongest * 19) continue;
+                const Color under = m_Behind.At(x, y);
+                behind.push_back(TextAudit::Luminance(under));
+                backR += under.r;
+                backG += under.g;
+                backB += under.b;
+                if (strongest < 6 || m_Full.Difference(x, y, m_Behind) * 20 < strongest * 19) continue;
                 const Color p = m_Full.At(x, y);
                 r += p.r;
                 g += p.g;
                 b += p.b;
                 ++letters;
             }
+        // None changed: the text is hidden by what is drawn after it, or drawn in the colour of its backdrop. Its
+        // own colour over the backdrop tells which: one that would stand out was hidden; one that would not is a
+        // text no one can read. A wholly transparent text is not drawn at all.
+        if (letters == 0) {
+            if (c.color.a < 0.05f) return;
+            const float n = static_cast<float>(behind.size());
+            const float a = c.color.a;
+            r = c.color.r * a + backR / n * (1.f - a);
+            g = c.color.g * a + backG / n * (1.f - a);
+            b = c.color.b * a + backB / n * (1.f - a);
+            letters = 1;
+            const bool large = c.fontSize >= TextAudit::LargePixels * m_Scale - 0.01f;
+            const float own = TextAudit::ContrastRatio({r, g, b, 1.f}, {backR / n, backG / n, backB / n, 1.f});
+            if (own >= (large ? TextAudit::LargeContrast : TextAudit::BodyContrast)) return;
+        }
         const float ink = TextAudit::Luminance({r / letters, g / letters, b / letters, 1.f});
         // The contrast against the backdrop where it is closest to the letters' own lightness, leaving out the
         // tenth of the pixels nearest to it (an edge or a glint).

@@ -75,6 +75,10 @@ TEST_F(TextAuditPage, FindsTheTextsThatCannotBeReadAndOnlyThose)
     Label(root, "FaintBody", "Ends the turn", 15, middling, 20.f, 120.f);
     Label(root, "FaintTitle", "Ends the turn", 28, middling, 20.f, 170.f);
     Label(root, "GreyOnGrey", "Ends the turn", 15, Color::FromBytes(70, 76, 90), 20.f, 230.f);
+    // Drawn in the page's own face it leaves no pixel changed, and no one reads it; wholly transparent, it is not
+    // drawn at all.
+    Label(root, "FaceColoured", "Ends the turn", 15, Color::FromBytes(28, 32, 44), 300.f, 230.f);
+    Label(root, "Transparent", "Ends the turn", 15, Color::FromBytes(236, 240, 248, 0), 300.f, 280.f);
     Label(root, "Key", "EndGame/CalloutFinal", 15, white, 20.f, 280.f);
     Label(root, "Asked", "Menu_Quit", 15, white, 20.f, 330.f);
     TextAudit::SetTextKeyTest([](const std::string& text) { return text == "Menu_Quit"; });
@@ -106,9 +110,15 @@ TEST_F(TextAuditPage, FindsTheTextsThatCannotBeReadAndOnlyThose)
 
     const auto found = Found();
     const std::map<std::string, std::set<Kind>> expected = {
-        {"Tiny", {Kind::TooSmall}},     {"FaintBody", {Kind::LowContrast}}, {"GreyOnGrey", {Kind::LowContrast}},
-        {"Key", {Kind::TextKey}},       {"Asked", {Kind::TextKey}},         {"CutByMask", {Kind::Clipped}},
-        {"Truncated", {Kind::Clipped}}, {"OffTheEdge", {Kind::Clipped}},
+        {"Tiny", {Kind::TooSmall}},
+        {"FaintBody", {Kind::LowContrast}},
+        {"GreyOnGrey", {Kind::LowContrast}},
+        {"FaceColoured", {Kind::LowContrast}},
+        {"Key", {Kind::TextKey}},
+        {"Asked", {Kind::TextKey}},
+        {"CutByMask", {Kind::Clipped}},
+        {"Truncated", {Kind::Clipped}},
+        {"OffTheEdge", {Kind::Clipped}},
     };
     EXPECT_EQ(found, expected);
 }
