@@ -466,8 +466,11 @@ TEST(GamePushesTest, AThirdClientObservesAGameFromTheLobbyAndReceivesEveryCommit
     EXPECT_EQ(report->players_size(), 2);
     eve.Games->GameStateUpdated.Subscribe(
         [&](const async::GameStateUpdatedRequest& r) { states.push_back(r.state()); });
+    const auto turnBefore = bob.Handler->TurnIndex();
     ASSERT_EQ(ada.Commit(id, 1, {2, 1})->Kind, CommitOutcome::EKind::Committed);
     ASSERT_TRUE(eve.Until([&] { return !states.empty(); }, {&ada, &bob}));
+    // Bob commits on the turn that ada's commit began, once his client has heard of it.
+    ASSERT_TRUE(bob.Until([&] { return bob.Handler->TurnIndex() != turnBefore; }, {&ada}));
     EXPECT_EQ(states, std::vector<std::string>{"log"});
 
     std::optional<LobbyWorkflow::ObserveStatus> stopped;
