@@ -5,7 +5,8 @@
 // slowest frame, in ms, over every frame, then apart over the frames in which an AI seat was asked for an action
 // or sent one (its decision runs inside such a frame) and over the others (the HUD's own frames). The cpu_ figures
 // time the same frames by the thread's own processor time, which a loaded machine's other work does not inflate;
-// cpu_still_ counts the HUD's frames that repainted nothing (nothing on the screen changed).
+// cpu_still_ counts the HUD's frames that repainted nothing (nothing on the screen changed), and cpu_skipped_ those of
+// them that were skipped whole (nothing the interface draws had changed: no list was built).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -156,8 +157,7 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
     HudGame hud;
     const bool started = hud.Start(1280, 720);
     auto& driver = hud.driver;
-    auto& ui = hud.ui;
-    std::vector<double> frames, decisionFrames, hudFrames, cpuFrames, cpuHudFrames, cpuStillFrames;
+    std::vector<double> frames, decisionFrames, hudFrames, cpuFrames, cpuHudFrames, cpuStillFrames, cpuSkippedFrames;
     if (!started) {
         state.SkipWithError(hud.error.c_str());
     } else {
@@ -170,6 +170,7 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
             cpuFrames.clear();
             cpuHudFrames.clear();
             cpuStillFrames.clear();
+            cpuSkippedFrames.clear();
             hud.EndTurnWithLogOpen();
             // An AI seat asked for an action chooses it in the frame it is asked, or sends one.
             bool decided = false;
@@ -200,6 +201,7 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
                 if (!decided) cpuHudFrames.push_back(cpu);
                 // Frames that repainted nothing: nothing on the screen changed.
                 if (!decided && engine::Display::LastRepaintedPixels() == 0) cpuStillFrames.push_back(cpu);
+                if (!decided && engine::Display::LastFrameWasStill()) cpuSkippedFrames.push_back(cpu);
             }
             events.PlayerInputSent<GameActionEvent>().Unsubscribe(token);
             events.InputRequested<GameActionEvent>().Unsubscribe(asked);
@@ -211,6 +213,7 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
     Report(state, cpuFrames, "cpu_");
     Report(state, cpuHudFrames, "cpu_hud_");
     Report(state, cpuStillFrames, "cpu_still_");
+    Report(state, cpuSkippedFrames, "cpu_skipped_");
 }
 BENCHMARK(BM_HudFrameFiveSeats)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -19,7 +19,7 @@ void StructureWatch::Note(GameObject* object)
         if (!object || g_Noted.size() >= MaxNoted) {
             g_Overflow = true;
             g_Noted.clear();
-        } else if (g_Noted.empty() || g_Noted.back().Raw() != object) {
+        } else if (g_Noted.empty() || g_Noted.back().GetSlot() != object->GetSlot()) {
             g_Noted.emplace_back(object);
         }
     }

@@ -25,7 +25,7 @@ public:
     // told apart: a change without an object, or more changes than are kept.
     static bool TakeNoted(std::vector<WeakRef<GameObject>>& out);
     // Changes kept at most between two reads.
-    static constexpr std::size_t MaxNoted = 512;
+    static constexpr std::size_t MaxNoted = 2048;
 };
 
 }  // namespace engine

@@ -19,7 +19,9 @@ public:
     static constexpr std::size_t MaxRects = 8;
     // Commands looked ahead to find the next match after a difference.
     static constexpr std::size_t Window = 48;
-    // Damage covering more than this share of the screen is drawn as a whole frame.
+    // Damage covering more than this share of the screen is drawn as a whole frame. From BM_BusyPageRepaintShare: a
+    // repaint of one rectangle costs clearly less than a whole frame up to about 70% of the screen and as much from
+    // 80%; damage in several rectangles costs more than one of the same area, so the bar stays below.
     static constexpr float WholeShare = 0.6f;
 
     // The pixels a command may touch.

@@ -2,6 +2,9 @@
 // at 1280x720 on one core: nothing changed, one header label changed, one label inside a row changed.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
@@ -99,6 +103,8 @@ struct Fixture {
         UiSystem::CollectGraphics(items);
         state.counters["commands"] = static_cast<double>(Display::LastDrawList().Size());
         state.counters["repaintedPixels"] = static_cast<double>(Display::LastRepaintedPixels());
+        // Frames skipped whole: nothing the page draws changed.
+        state.counters["stillFrames"] = static_cast<double>(Display::StillFrames());
     }
 };
 
@@ -160,5 +166,49 @@ void BM_BusyPageFullRedraw(benchmark::State& state)
     f.Report(state);
 }
 BENCHMARK(BM_BusyPageFullRedraw)->Unit(benchmark::kMillisecond);
+
+// What a repaint of part of the page costs against drawing it whole, for the share of the screen past which frames
+// are drawn whole (FrameDamage::WholeShare): the frame's commands are drawn again into a centred rectangle of each
+// share of the screen, and whole, by the thread's own time (the median of 15 of each, in ms).
+void BM_BusyPageRepaintShare(benchmark::State& state)
+{
+    Fixture f;
+    if (!f.ok) return state.SkipWithError("no offscreen display");
+    Renderer& r = *Display::GetRenderer();
+    const DrawList& list = Display::LastDrawList();
+    const Color bg = Display::BackgroundColor();
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    auto threadMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    };
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    for (auto _ : state) {
+        std::vector<double> whole;
+        for (int i = 0; i < 15; ++i) {
+            const double begin = threadMs();
+            r.Clear(bg);
+            r.Execute(list);
+            whole.push_back(threadMs() - begin);
+        }
+        state.counters["whole_ms"] = median(whole);
+        for (int share = 10; share <= 90; share += 10) {
+            const float side = std::sqrt(static_cast<float>(share) / 100.f);
+            const Rect damage{w * (1.f - side) / 2.f, h * (1.f - side) / 2.f, w * side, h * side};
+            std::vector<double> part;
+            for (int i = 0; i < 15; ++i) {
+                const double begin = threadMs();
+                r.Repaint(list, damage, bg);
+                part.push_back(threadMs() - begin);
+            }
+            state.counters["share" + std::to_string(share) + "_ms"] = median(part);
+        }
+    }
+}
+BENCHMARK(BM_BusyPageRepaintShare)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
