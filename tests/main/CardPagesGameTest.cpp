@@ -62,6 +62,7 @@
 #include "ui/cards/SellPatentPopupPage.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HUD_CheckGameStateToggle.h"
+#include "ui/hud/HUD_PhaseLine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTypes.h"
 #include "ui/cards/ViewPlayerCardsPage.h"
@@ -272,8 +273,9 @@ TEST_F(CardPagesGameTest, TheResearchPageStaysWhileItsConfirmationWaitsBehindAMe
     EXPECT_FALSE(IsOpen(EPage::CorporationSelectionPopup));
 }
 
-// A tutorial with its own corporations offers them in place of the game's offer.
-TEST_F(CardPagesGameTest, TheLookAtTheGameToggleStandsWholeAboveTheResearchAndTheBigCard)
+// Over the research and the big card, the inspection toggle stands whole above the page, clear of its controls, and
+// over the research the phase line too, clear of the window; a question over the page covers them.
+TEST_F(CardPagesGameTest, TheLookAtTheGameToggleAndThePhaseLineStandWholeAboveTheResearchAndTheBigCard)
 {
     constexpr int Settlement = 186;
     auto rectOf = [](engine::GameObject* object) {
@@ -282,7 +284,7 @@ TEST_F(CardPagesGameTest, TheLookAtTheGameToggleStandsWholeAboveTheResearchAndTh
     auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     };
-    auto expectAbove = [&](EPage page, const std::string& what) {
+    auto expectAbove = [&](EPage page, const std::string& what, bool lineOver) {
         ui->Wait(2);
         UI::HUD_CheckGameStateToggle* toggle = UI::HUDPage::Current()->CheckGameStateToggle();
         ASSERT_TRUE(toggle->IsCheckGameStateToggleActive()) << what;
@@ -297,12 +299,28 @@ TEST_F(CardPagesGameTest, TheLookAtTheGameToggleStandsWholeAboveTheResearchAndTh
         for (engine::Button* control : controls)
             EXPECT_FALSE(overlap(button, rectOf(control->GetGameObject())))
                 << what << ": the toggle covers " << control->GetGameObject()->GetName();
+        // The phase line: over the page, beside the toggle, off the window and its controls (the big card's window
+        // leaves it no room, from the top bar to the screen's foot).
+        UI::HUD_PhaseLine* line = UI::HUDPage::Current()->PhaseLine();
+        const engine::Rect lineRect = rectOf(line->GetGameObject());
+        EXPECT_EQ(line->IsOverPage(), lineOver) << what;
+        if (!lineOver) return;
+        EXPECT_GT(line->GetGameObject()->GetComponent<engine::Canvas>()->sortingOrder,
+                  instance->GetComponent<engine::Canvas>()->sortingOrder)
+            << what << ": the page's window draws over the phase line";
+        auto* window = dynamic_cast<UI::PageBase*>(instance)->m_WindowTransform;
+        EXPECT_FALSE(overlap(lineRect, window->GetScreenRect())) << what << ": the window covers the phase line";
+        EXPECT_FALSE(overlap(lineRect, button)) << what << ": the phase line meets the toggle";
+        EXPECT_LE(lineRect.y + lineRect.height, static_cast<float>(engine::Screen::Height())) << what;
+        for (engine::Button* control : controls)
+            EXPECT_FALSE(overlap(lineRect, rectOf(control->GetGameObject())))
+                << what << ": the phase line covers " << control->GetGameObject()->GetName();
     };
     StartGame(1, 8);
     Click(CardTarget(QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "SelectButton"));
     ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
     ui->Wait(30);
-    expectAbove(EPage::CardSelectionPage, "the research");
+    expectAbove(EPage::CardSelectionPage, "the research", true);
     Click("DoneButton");
     Click("YesButton");
     ASSERT_TRUE(WaitForMyAction());
@@ -314,7 +332,7 @@ TEST_F(CardPagesGameTest, TheLookAtTheGameToggleStandsWholeAboveTheResearchAndTh
     Click(CardTarget(Settlement, "SelectButton"));
     ASSERT_TRUE(WaitForPage(EPage::ExpandPlayerCardsPage));
     ui->Wait(30);
-    expectAbove(EPage::ExpandPlayerCardsPage, "the big card");
+    expectAbove(EPage::ExpandPlayerCardsPage, "the big card", false);
     // A question over the page covers the toggle as it covers the page.
     UI::GenericPopup::Show(UI::EGenericPopupPreset::YesOnly, "Popup/NoMoreActions");
     ASSERT_TRUE(WaitForPage(EPage::GenericPopup));
@@ -322,7 +340,11 @@ TEST_F(CardPagesGameTest, TheLookAtTheGameToggleStandsWholeAboveTheResearchAndTh
     EXPECT_LT(
         UI::HUDPage::Current()->CheckGameStateToggle()->GetGameObject()->GetComponent<engine::Canvas>()->sortingOrder,
         UI::UIManager::Instance()->GetPage(EPage::GenericPopup)->GetComponent<engine::Canvas>()->sortingOrder);
+    EXPECT_LT(UI::HUDPage::Current()->PhaseLine()->GetGameObject()->GetComponent<engine::Canvas>()->sortingOrder,
+              UI::UIManager::Instance()->GetPage(EPage::GenericPopup)->GetComponent<engine::Canvas>()->sortingOrder);
 }
+
+// A tutorial with its own corporations offers them in place of the game's offer.
 
 TEST_F(CardPagesGameTest, ATutorialsOwnCorporationsReplaceTheGamesOffer)
 {

@@ -61,6 +61,8 @@
 #include "ui/common/cardview/BigCardPreview.h"
 #include "ui/hud/ActionPopupPage.h"
 #include "ui/hud/HUDPage.h"
+#include "ui/hud/HUD_GlobalParameters.h"
+#include "ui/hud/HUD_PhaseLine.h"
 #include "ui/hud/HUD_PlayerTabResource.h"
 #include "ui/hud/HUD_PlayerTray.h"
 #include "ui/hud/ResourceCounter.h"
@@ -1519,6 +1521,12 @@ TEST_F(HudGameTest, TheSolarPhasesParameterIsPickedAndConfirmedOnItsPage)
     settings.UseDrovia = settings.UseDroviaSolarPhase = true;
     ASSERT_TRUE(ResumeNewLocalGame(settings));
     ASSERT_TRUE(WaitForMyAction());
+    // The Drovia bar stands beside the others, below the phase line.
+    engine::GameObject* droviaPanel = HUDPage::Current()->GlobalParameters()->PanelDrovia;
+    ASSERT_TRUE(droviaPanel->IsActiveInHierarchy());
+    EXPECT_FALSE(droviaPanel->GetComponent<engine::RectTransform>()->GetScreenRect().Overlaps(
+        HUDPage::Current()->PhaseLine()->GetComponent<engine::RectTransform>()->GetScreenRect()))
+        << "the Drovia bar's panel and the phase line overlap";
     UI::CardPagesPresenter::Register();
     QV_GlobalParameterGameData* temperature =
         Game()->GetGameData()->GetGlobalParameterData(EGlobalParameter::TemperatureLevel);

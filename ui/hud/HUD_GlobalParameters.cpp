@@ -33,12 +33,13 @@ HUD_GlobalParameters* HUD_GlobalParameters::Build(engine::Transform* parent)
     view->OceanTileCounter =
         HUD_GlobalParameterCounterWithMaximum::Build(root, "OceanCounter", 8.f, 498.f, 108.f, 32.f);
     view->OceanTileCounter->PostCounterTextChangeDelay = 0.5f;
-    engine::Image* drovia = Panel(parent, "PanelDrovia", HudLook::Surface(), 136.f, 52.f, 66.f, 540.f, 10.f);
+    // Beside the other bars and level with them, its top below the phase line.
+    engine::Image* drovia = Panel(parent, "PanelDrovia", HudLook::Surface(), 136.f, 76.f, 66.f, 516.f, 10.f);
     view->PanelDrovia = drovia->GetGameObject();
-    Label(drovia->GetTransform(), "DroviaTitle", HudGame::Localized("Board/DroviaScale"), 13, 4.f, 56.f, 58.f, 16.f)
+    Label(drovia->GetTransform(), "DroviaTitle", HudGame::Localized("Board/DroviaScale"), 13, 4.f, 32.f, 58.f, 16.f)
         ->color = HudLook::MutedText();
     view->DroviaBar =
-        HUD_GlobalParameterBar::Build(drovia->GetTransform(), EGlobalParameter::DroviaScale, 8.f, 74.f, 54.f, 400.f);
+        HUD_GlobalParameterBar::Build(drovia->GetTransform(), EGlobalParameter::DroviaScale, 8.f, 50.f, 54.f, 400.f);
     view->PanelDrovia->SetActive(false);
     // The solo goal wraps in the corner left of the tray.
     view->ObjectiveText =

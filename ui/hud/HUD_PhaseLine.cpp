@@ -1,5 +1,7 @@
 #include "ui/hud/HUD_PhaseLine.h"
 
+#include <algorithm>
+
 #include "actions/ActionEvents.h"
 #include "actions/PlaceTilePlayerAction.h"
 #include "flow/FlowEvents.h"
@@ -12,6 +14,11 @@
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
+#include "ui/common/PageBase.h"
+#include "ui/common/UIManager.h"
+#include "ui/hud/HUDPage.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
 #include "ui/hud/HudSeatNames.h"
 
 namespace UI {
@@ -51,7 +58,10 @@ HUD_PhaseLine* HUD_PhaseLine::Build(engine::Transform* parent, float x, float y,
 {
     engine::Image* plate = HudWidgets::Panel(parent, "PhaseLine", HudLook::Surface(), x, y, w, h, 8.f);
     plate->raycastTarget = false;
+    // Its own drawing pass, so that it can stand above a page that would cover it.
+    plate->GetGameObject()->AddComponent<engine::Canvas>()->overrideSorting = true;
     auto* line = plate->GetGameObject()->AddComponent<HUD_PhaseLine>();
+    line->m_Place = {x, y, w, h};
     line->m_Text = HudWidgets::Label(plate->GetTransform(), "Text", "", 15, 12.f, 0.f, w - 24.f, h,
                                      engine::TextAnchor::MiddleCenter);
     line->m_Text->color = HudLook::Text();
@@ -154,6 +164,43 @@ std::string HUD_PhaseLine::Compose() const
     if (const std::string name = HudGame::Localized(phaseKey); name != phaseKey) line += "  \u00B7  " + name;
     if (const std::string who = Who(phase); !who.empty()) line += "  \u00B7  " + who;
     return line;
+}
+
+void HUD_PhaseLine::LateUpdate()
+{
+    auto* layer = GetGameObject()->GetComponent<engine::Canvas>();
+    HUDPage* hud = HUDPage::Current();
+    auto* hudCanvas = hud ? hud->GetComponent<engine::Canvas>() : nullptr;
+    if (!layer || !hudCanvas) return;
+    // A page whose window lies over the line's place under the top bar and leaves the foot free: the line moves
+    // there, above that page and undimmed. A page that covers both (a question over it, a full-screen page) covers
+    // the line with the rest of the HUD.
+    int order = hudCanvas->sortingOrder;
+    bool overPage = false;
+    UIManager* pages = UIManager::Instance();
+    if (pages && !pages->GetStack().empty() && pages->GetLastPageInStack() != EPage::HUDPage) {
+        auto* page = dynamic_cast<PageBase*>(pages->GetPage(pages->GetLastPageInStack()));
+        engine::RectTransform* window = page ? page->m_WindowTransform : nullptr;
+        auto* canvas = page ? page->GetComponent<engine::Canvas>() : nullptr;
+        if (window && canvas && window->GetGameObject()->IsActiveInHierarchy()) {
+            // The line's screen rectangle gives the screen's scale and where its left edge lies.
+            const engine::Rect shown = dynamic_cast<engine::RectTransform*>(GetTransform())->GetScreenRect();
+            const float s = shown.width / m_Place.width;
+            const engine::Rect covers = window->GetScreenRect();
+            const engine::Rect top{shown.x, m_Place.y * s, shown.width, shown.height};
+            const engine::Rect foot{shown.x, kFootY * s, shown.width, shown.height};
+            if (covers.Overlaps(top) && !covers.Overlaps(foot)) {
+                order = std::max(order, canvas->sortingOrder + 1);
+                overPage = true;
+            }
+        }
+    }
+    layer->sortingOrder = order;
+    if (overPage == m_OverPage) return;
+    m_OverPage = overPage;
+    HudWidgets::GroupOf(GetGameObject())->ignoreParentGroups = overPage;
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(GetTransform()), m_Place.x,
+                             overPage ? kFootY : m_Place.y, m_Place.width, m_Place.height);
 }
 
 void HUD_PhaseLine::Update()

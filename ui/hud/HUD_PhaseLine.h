@@ -18,6 +18,10 @@ namespace UI {
 
 class HUD_PhaseLine : public engine::MonoBehaviour {
 public:
+    // Where the line goes while a page's window covers its place under the top bar: the screen's foot, below the
+    // page windows and left of the inspection toggle.
+    static constexpr float kFootY = 687.f;
+
     static HUD_PhaseLine* Build(engine::Transform* parent, float x, float y, float w, float h);
     ~HUD_PhaseLine() override { Detach(); }
     // Follows the running game's placements and choices; once per game.
@@ -26,9 +30,12 @@ public:
     std::string Compose() const;
     const std::string& Shown() const { return m_Shown; }
     engine::Text* Label() const { return m_Text; }
+    // Whether the line stands above the top page, at the screen's foot.
+    bool IsOverPage() const { return m_OverPage; }
 
 protected:
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override { Detach(); }
 
 private:
@@ -37,6 +44,8 @@ private:
 
     engine::Text* m_Text = nullptr;
     std::string m_Shown;
+    engine::Rect m_Place;
+    bool m_OverPage = false;
     // The placement that waits: its tile and the seat placing it.
     EGridTileType m_PlacedTile = EGridTileType::Invalid;
     int m_PlacingSeat = 0;
