@@ -14,6 +14,7 @@
 #include "engine/core/EngineFixture.h"
 #include "engine/ui/Graphics.h"
 #include "foundation/LogLines.h"
+#include "tests/support/ScopedHook.h"
 
 using namespace Fennick;
 using namespace Fennick::SaveModule;
@@ -66,7 +67,8 @@ TEST(VersionConfig, ParsesPiecesAndBuildsItsTexts)
     EXPECT_EQ(empty.logLevel, Orvo::Log::Verbosity::DEBUG);
     EXPECT_FALSE(empty.hasDebugTools);
 
-    VersionManager::SetApplicationVersionNumber(&v);
+    ScopedSetter<const VersionConfig*> current(VersionManager::ApplicationVersionNumber,
+                                               VersionManager::SetApplicationVersionNumber, &v);
     EXPECT_TRUE(VersionManager::CheckVersion(std::nullopt));
     EXPECT_TRUE(VersionManager::CheckVersion("1.4"));
     EXPECT_FALSE(VersionManager::CheckVersion("1.4.8"));
@@ -75,7 +77,6 @@ TEST(VersionConfig, ParsesPiecesAndBuildsItsTexts)
     auto message = VersionManager::DisplayPopupVersionMismatch("1.3", nullptr);
     EXPECT_TRUE(log.Count("1.3 doesn't match current 1.4") == 1);
     EXPECT_EQ(message, "ErrorMsg/IncompatibleGame\n\nErrorMsg/CurrentVersion1.4\nErrorMsg/GameVersion1.3");
-    VersionManager::SetApplicationVersionNumber(nullptr);
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include "ui/cards/DecisionPages.h"
 #include "ui/common/UIManager.h"
 #include "tests/analytics/AnalyticsFixture.h"
+#include "tests/support/ScopedHook.h"
 
 using namespace Fennick::TutorialModule;
 
@@ -531,7 +532,8 @@ TEST_F(GameTutorial, LeavingTheTutorialGamePutsTheUsersSettingsBack)
 TEST_F(GameTutorial, EveryLeftStepIsReportedWithItsEndItsPlaceAndItsTime)
 {
     float clock = 100;
-    CorvaneNet::Analytics::AnalyticsContext::SetClockSource([&clock] { return clock; });
+    ScopedSetter<std::function<float()>> analyticsClock(CorvaneNet::Analytics::AnalyticsContext::SetClockSource,
+                                                        [&clock] { return clock; });
     auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<CorvaneNet::Analytics::AnalyticsManager>();
     auto sink = std::make_shared<KeepingSink>();
     analytics->SetAnalyticsService(sink);
@@ -585,7 +587,6 @@ TEST_F(GameTutorial, EveryLeftStepIsReportedWithItsEndItsPlaceAndItsTime)
     EXPECT_EQ(*sink->Events.back().Properties.Find("is_tuto_complete"), AnalyticsValue(true));
 
     engine::Object::DestroyImmediate(analytics->GetGameObject());
-    CorvaneNet::Analytics::AnalyticsContext::SetClockSource({});
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ private:
     T m_Previous;
 };
 
-// A hook behind a getter and a setter (Instance() and SetInstance(), a registration and its query).
+// A hook behind a getter and a setter (Instance() and SetInstance(), a registration and its query), or behind a
+// setter alone (a source or a store the program reads through its own default when none is set): that one is put
+// back to its empty value (nullptr, an empty function).
 template <typename T>
 class ScopedSetter {
 public:
@@ -29,6 +31,7 @@ public:
     {
         m_Set(std::move(value));
     }
+    ScopedSetter(std::function<void(T)> set, T value) : m_Set(std::move(set)), m_Previous() { m_Set(std::move(value)); }
     ~ScopedSetter() { m_Set(std::move(m_Previous)); }
     ScopedSetter(const ScopedSetter&) = delete;
     ScopedSetter& operator=(const ScopedSetter&) = delete;

@@ -13,6 +13,7 @@
 #include "model/GameActionEvent.h"
 #include "online/server/LobbyClient.h"
 #include "support/PeerGameServer.h"
+#include "tests/support/ScopedHook.h"
 
 namespace {
 
@@ -224,7 +225,9 @@ TEST(GamePushesTest, TheOutcomeOfAGameOfAnotherVersionIsConfirmedForEverySeatTha
 {
     Fennick::VersionModule::VersionConfig version;
     version.SetFromString("2.3.1");
-    Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(&version);
+    using Fennick::VersionModule::VersionManager;
+    ScopedSetter<const Fennick::VersionModule::VersionConfig*> current(
+        VersionManager::ApplicationVersionNumber, VersionManager::SetApplicationVersionNumber, &version);
     for (const std::string& made : {version.GetVersionShortStr(), std::string("2.2.9")}) {
         SCOPED_TRACE("made by " + made);
         const bool other = made != version.GetVersionShortStr();
@@ -248,7 +251,6 @@ TEST(GamePushesTest, TheOutcomeOfAGameOfAnotherVersionIsConfirmedForEverySeatTha
         EXPECT_EQ(confirmed, other ? (std::vector<std::int32_t>{1, 2}) : std::vector<std::int32_t>{})
             << "for both seats, neither of which saw the outcome";
     }
-    Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(nullptr);
 }
 
 // A game whose configuration this program cannot read is given up: one forfeit request per player of the game,

@@ -2,6 +2,7 @@
 #include "online/services/UserAgent.h"
 #include "online/services/WebChecker.h"
 #include "WebTestFixture.h"
+#include "tests/support/ScopedHook.h"
 
 using namespace CorvaneNet::Network;
 using namespace CorvaneNet::Network::RestApi;
@@ -425,7 +426,8 @@ TEST_F(EndpointTest, ReachabilityProbe)
     using CorvaneNet::Utils::WebChecker;
     SolwendTest::HttpsPeer plain(false);
     plain.Route("GET", "/ping", SolwendTest::HttpReply{204, ""});
-    WebChecker::SetReachabilitySource([] { return WebChecker::NetworkReachability::NotReachable; });
+    ScopedSetter<std::function<WebChecker::NetworkReachability()>> reachability(
+        WebChecker::SetReachabilitySource, [] { return WebChecker::NetworkReachability::NotReachable; });
     int ok = 0, failed = 0;
     WebChecker::WebRequest([&] { ++ok; }, [&] { ++failed; }, plain.BaseUrl() + "/ping");
     EXPECT_EQ(failed, 1);
@@ -437,7 +439,6 @@ TEST_F(EndpointTest, ReachabilityProbe)
     WebChecker::WebRequest([&] { ++ok; }, [&] { ++failed; }, plain.BaseUrl() + "/missing");
     ASSERT_TRUE(Pump([&] { return failed == 2; }));
     EXPECT_EQ(plain.CountRequests("/ping"), 1u);
-    WebChecker::SetReachabilitySource({});
 }
 
 TEST_F(EndpointTest, ProbeWithoutAnswerWithinFiveSecondsFails)
@@ -445,7 +446,9 @@ TEST_F(EndpointTest, ProbeWithoutAnswerWithinFiveSecondsFails)
     using CorvaneNet::Utils::WebChecker;
     SolwendTest::HttpsPeer plain(false);
     plain.Route("GET", "/slow", SolwendTest::HttpReply{204, "", "", 8.0});
-    WebChecker::SetReachabilitySource([] { return WebChecker::NetworkReachability::ReachableViaLocalAreaNetwork; });
+    ScopedSetter<std::function<WebChecker::NetworkReachability()>> reachability(WebChecker::SetReachabilitySource, [] {
+        return WebChecker::NetworkReachability::ReachableViaLocalAreaNetwork;
+    });
     int ok = 0, failed = 0;
     auto start = std::chrono::steady_clock::now();
     WebChecker::WebRequest([&] { ++ok; }, [&] { ++failed; }, plain.BaseUrl() + "/slow");
@@ -453,6 +456,5 @@ TEST_F(EndpointTest, ProbeWithoutAnswerWithinFiveSecondsFails)
     double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(waited, 4.5);
     EXPECT_EQ(ok, 0);
-    WebChecker::SetReachabilitySource({});
     plain.Stop();
 }

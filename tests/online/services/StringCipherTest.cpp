@@ -10,6 +10,7 @@
 
 #include "online/services/StringCipher.h"
 #include "online/services/UniqueId.h"
+#include "tests/support/ScopedHook.h"
 
 using namespace CorvaneNet::Utils;
 
@@ -131,7 +132,8 @@ TEST(UniqueId, MaterialMadeOnceInAUserOnlyKeyFileAndStable)
     std::filesystem::path base = dir && *dir ? dir : std::filesystem::temp_directory_path();
     std::string path = (base / "uniqueid-test" / "InstallationKey").string();
     std::filesystem::remove(path);
-    UniqueId::SetKeyMaterialStore(std::make_unique<KeyFileKeyMaterialStore>(path));
+    ScopedSetter<std::unique_ptr<KeyMaterialStore>> store(UniqueId::SetKeyMaterialStore,
+                                                          std::make_unique<KeyFileKeyMaterialStore>(path));
     std::u16string first = UniqueId::GetUniqueId();
     EXPECT_EQ(first.size(), 64u);
     EXPECT_EQ(first.find(char16_t(0)), std::u16string::npos);
@@ -144,7 +146,6 @@ TEST(UniqueId, MaterialMadeOnceInAUserOnlyKeyFileAndStable)
     EXPECT_EQ(UniqueId::GetUniqueId(), first);
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mtim.tv_nsec, modified.tv_nsec);
-    UniqueId::SetKeyMaterialStore(nullptr);
 }
 
 TEST(UniqueId, ShuffleKeepsLengthAndNeverYieldsZero)

@@ -17,6 +17,7 @@
 #include "ui/common/kit/UIDataSets.h"
 #include "app/KeyValueStore.h"
 #include "engine/ui/InputField.h"
+#include "tests/support/ScopedHook.h"
 #include "foundation/Log.h"
 #include "ui/hub/CommunityHubLayout.h"
 #include "ui/hub/debug/DiagnosticPages.h"
@@ -142,7 +143,8 @@ TEST_F(DiagnosticPagesTest, TheConsolePageCountsEveryLineAndListsThoseAtTheThres
 
 TEST_F(DiagnosticPagesTest, TheKeyValueViewerHidesTheStoredRefreshTokens)
 {
-    CorvaneNet::Foundation::KeyValueStore::SetTrackUsageSource([] { return true; });
+    ScopedSetter<std::function<bool()>> trackUsage(CorvaneNet::Foundation::KeyValueStore::SetTrackUsageSource,
+                                                   [] { return true; });
     CorvaneNet::Foundation::KeyValueStore::SetInstance(
         std::make_unique<CorvaneNet::Foundation::PlayerPrefsKeyValueStore>());
     SignInSilently();
@@ -157,7 +159,6 @@ TEST_F(DiagnosticPagesTest, TheKeyValueViewerHidesTheStoredRefreshTokens)
     for (const char* key : {"RefreshTokens", "PushToken", "client_secret", "UserPassword", "InstallationKey"})
         EXPECT_TRUE(DiagnosticPages::IsSecretKey(key)) << key;
     EXPECT_FALSE(DiagnosticPages::IsSecretKey("DisplayMode"));
-    CorvaneNet::Foundation::KeyValueStore::SetTrackUsageSource({});
 }
 
 TEST_F(DiagnosticPagesTest, TheServerLogPageFiltersBySeverityAndFollowsTheBoundedLog)
