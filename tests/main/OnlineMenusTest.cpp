@@ -51,7 +51,7 @@
 #include "online/server/OnlineGameCreation.h"
 #include "online/server/ServerConnectionHandler.h"
 #include "online/server/ServerTestSupport.h"
-#include "online/server/SocialClient.h"
+#include "online/server/SignedInClient.h"
 #include "saves/LocalGameSave.h"
 #include "saves/SaveManager.h"
 #include "ui/common/GenericPopup.h"
@@ -125,7 +125,7 @@ struct Session {
 };
 
 // A client that creates games with invited friends, as the program's session would.
-using Inviter = SolwendTest::SocialClient;
+using Inviter = SolwendTest::SignedInClient;
 
 class OnlineMenusTest : public ::testing::Test {
 protected:

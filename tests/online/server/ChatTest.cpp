@@ -8,7 +8,7 @@
 #include "online/server/ChatDisplayInterpreters.h"
 #include "online/server/CodeInterpreter.h"
 #include "online/server/LobbyWorkflow.h"
-#include "online/server/ServerTestSupport.h"
+#include "online/server/SignedInClient.h"
 #include "online/server/SmileyInterpreter.h"
 #include "online/server/WhisperInterpreter.h"
 
@@ -66,27 +66,12 @@ struct Panel {
     }
 };
 
-// One signed-in client of the peer's game server with a chat workflow.
-struct ChatClient {
-    Client Link;
-    std::unique_ptr<ChatWorkflow> Chats;
-    std::unique_ptr<LobbyWorkflow> Lobby;
-
-    ChatClient(GameServerPeer& peer, const std::string& login) : Link(peer)
+// One signed-in client of the peer's game server with the chat and lobby workflows.
+struct ChatClient : SignedInClient {
+    ChatClient(GameServerPeer& peer, const std::string& login) : SignedInClient(peer, login, ClientWorkflows::Chat)
     {
-        Link.Host.Login = login;
-        Link.Start();
-        Chats = std::make_unique<ChatWorkflow>(Link.Connection(), Link.Authentication());
-        Lobby = std::make_unique<LobbyWorkflow>(Link.Connection(), Link.Authentication());
-        Link.Connection().Connect();
-        EXPECT_TRUE(Link.PumpUntil([&] { return Link.Authenticated(); }));
+        EXPECT_TRUE(SignIn());
     }
-    ~ChatClient()
-    {
-        Lobby.reset();
-        Chats.reset();
-    }
-    std::int32_t Id() const { return Chats->SignedInUserId(); }
 };
 
 // A client of a scripted peer whose pushes the test writes.

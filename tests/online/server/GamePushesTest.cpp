@@ -11,7 +11,7 @@
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_Player.h"
 #include "model/GameActionEvent.h"
-#include "online/server/LobbyClient.h"
+#include "online/server/SignedInClient.h"
 #include "support/PeerGameServer.h"
 #include "tests/support/ScopedHook.h"
 
@@ -25,12 +25,13 @@ using Fennick::CorvaneModule::EPlayerStatus;
 using Fennick::CorvaneModule::EPresence;
 
 // One signed-in client in the lobby, with a table of two seats for the game it plays.
-struct Member : LobbyClient {
+struct Member : SignedInClient {
     QV_GameInfo Table{nullptr};
     std::optional<GameCreationResult> Last;
 
-    Member(GameServerPeer& peer, const std::string& login) : LobbyClient(peer, login)
+    Member(GameServerPeer& peer, const std::string& login) : SignedInClient(peer, login, ClientWorkflows::Lobby)
     {
+        EXPECT_TRUE(SignInAndEnterLobby());
         GameSetup seats;
         seats.Players = 2;
         GameTables::SeatPlayers(Table, seats);

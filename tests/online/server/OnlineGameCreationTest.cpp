@@ -10,7 +10,7 @@
 #include "app/ApplicationManager.h"
 #include "engine/core/GameObject.h"
 #include "flow/QV_GameInfo.h"
-#include "online/server/LobbyClient.h"
+#include "online/server/SignedInClient.h"
 #include "support/PeerGameServer.h"
 
 namespace {
@@ -18,10 +18,13 @@ namespace {
 using namespace SolwendTest;
 namespace async = com::quillory::async;
 
-struct Member : LobbyClient {
+struct Member : SignedInClient {
     std::optional<GameCreationResult> Last;
 
-    using LobbyClient::LobbyClient;
+    Member(GameServerPeer& peer, const std::string& login) : SignedInClient(peer, login, ClientWorkflows::Lobby)
+    {
+        EXPECT_TRUE(SignInAndEnterLobby());
+    }
     bool InLobby() const { return Lobby->GetLobbyState() == LobbyState::InLobby; }
     GameCreationDone Keep()
     {

@@ -10,7 +10,7 @@
 #include "online/server/LobbyWorkflow.h"
 #include "online/server/OnlineGameCreation.h"
 #include "online/server/ServerTestSupport.h"
-#include "online/server/SocialClient.h"
+#include "online/server/SignedInClient.h"
 #include "support/PeerGameServer.h"
 #include "support/ScopedHook.h"
 #include "ui/common/GenericPopup.h"
@@ -31,8 +31,8 @@ using UI::GameLauncher;
 using UI::ServerBrowserPage;
 
 // One signed-in client in the lobby, with the workflows and the online game creation the program makes.
-struct Side : SolwendTest::SocialClient {
-    Side(SolwendTest::GameServerPeer& peer, const std::string& login) : SocialClient(peer, login)
+struct Side : SolwendTest::SignedInClient {
+    Side(SolwendTest::GameServerPeer& peer, const std::string& login) : SignedInClient(peer, login)
     {
         EXPECT_TRUE(SignInAndEnterLobby());
     }
