@@ -1,5 +1,6 @@
 // One client of the game server signed in by its login, with the workflows a test asks for. Each set sends the
 // traffic of its own workflows only, which the tests count:
+// - General: the general workflow alone (an account among the players around the one under test);
 // - Chat: the chat and lobby workflows alone;
 // - Lobby: the game and lobby workflows, the connection handler and the online game creation;
 // - Social: the program's online session: the game, general, lobby and chat workflows attached to the handler,
@@ -24,7 +25,7 @@
 
 namespace SolwendTest {
 
-enum class ClientWorkflows { Chat, Lobby, Social };
+enum class ClientWorkflows { General, Chat, Lobby, Social };
 
 struct SignedInClient {
     Client Link;
@@ -42,12 +43,14 @@ struct SignedInClient {
         using namespace CorvaneNet::Network::ScalableServer;
         Link.Host.Login = login;
         Link.Start();
-        if (workflows != ClientWorkflows::Chat)
-            Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
-        if (m_Social) General = std::make_unique<GeneralWorkflow>(Link.Connection(), Link.Authentication());
-        Lobby = std::make_unique<LobbyWorkflow>(Link.Connection(), Link.Authentication());
-        if (workflows != ClientWorkflows::Lobby)
-            Chats = std::make_unique<ChatWorkflow>(Link.Connection(), Link.Authentication());
+        const bool games = workflows == ClientWorkflows::Lobby || m_Social;
+        const bool general = workflows == ClientWorkflows::General || m_Social;
+        const bool lobby = workflows != ClientWorkflows::General;
+        const bool chats = workflows == ClientWorkflows::Chat || m_Social;
+        if (games) Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
+        if (general) General = std::make_unique<GeneralWorkflow>(Link.Connection(), Link.Authentication());
+        if (lobby) Lobby = std::make_unique<LobbyWorkflow>(Link.Connection(), Link.Authentication());
+        if (chats) Chats = std::make_unique<ChatWorkflow>(Link.Connection(), Link.Authentication());
         if (Games) {
             Handler = std::make_unique<ServerConnectionHandler>(Link.Connection(), Link.Authentication(), *Games);
             if (m_Social) Handler->AttachSocial(*General, *Lobby, *Chats, [](const std::string& key) { return key; });

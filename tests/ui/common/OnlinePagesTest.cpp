@@ -14,6 +14,7 @@
 #include "online/protocol/Envelope.h"
 #include "online/server/OnlineSession.h"
 #include "online/server/ServerTestSupport.h"
+#include "online/server/SignedInClient.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/OnlinePages.h"
 #include "support/PumpUntil.h"
@@ -172,19 +173,12 @@ TEST_F(OnlinePagesTest, FailuresToReachTheServerShowOnePopupUntilOk)
 }
 
 // A bare signed-in account of the peer with the general workflow: the players around the one under test.
-struct Bare {
-    Client Link;
-    std::unique_ptr<GeneralWorkflow> General;
-    Bare(GameServerPeer& peer, const std::string& login) : Link(peer)
+struct Bare : SolwendTest::SignedInClient {
+    Bare(GameServerPeer& peer, const std::string& login)
+        : SignedInClient(peer, login, SolwendTest::ClientWorkflows::General)
     {
-        Link.Host.Login = login;
-        Link.Start();
-        General = std::make_unique<GeneralWorkflow>(Link.Connection(), Link.Authentication());
-        Link.Connection().Connect();
-        EXPECT_TRUE(Link.PumpUntil([&] { return Link.Authenticated(); }));
+        EXPECT_TRUE(SignIn());
     }
-    ~Bare() { General.reset(); }
-    std::int32_t Id() const { return Link.Manager.GetAuthenticationWorkflow()->AuthenticatedPlayer()->w_w_w_id(); }
     void Pump() { Link.Events.Update(); }
 };
 
