@@ -1,6 +1,8 @@
 // What a player action needs of the game around it, beyond what static rule data reads.
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <vector>
 
@@ -26,6 +28,9 @@ struct ActionContextState {
     std::vector<PlayerAction*> LiveEvaluationTracked;
     // Open passive-evaluation scopes: while one is open, this game's passive effects count nothing.
     int PassiveEvaluationDepth = 0;
+    // Raised each time every cached value of the seats' banked actions goes stale (a new input is asked for); an
+    // action banked then drops its cached values when next read (PlayerAction::SyncCaches).
+    std::uint64_t ActionCacheVersion = 0;
 };
 
 class IActionContext : public IServicePlayerAction {

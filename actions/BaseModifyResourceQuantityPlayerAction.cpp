@@ -38,6 +38,7 @@ bool CardHasTag(const QV_GameDataSet* dataSet, int cardId, ETagType tag)
 GameActionEvent* BaseModifyResourceQuantityPlayerAction::WritableEvent(const GameActionEvent& event)
 {
     // Choices go into the action's own event only: a recorded event or a blank query stays as it is.
+    SyncCaches();
     return m_ActionEvent.IsSet && m_ActionEvent.Value.get() == &event ? m_ActionEvent.Value.get() : nullptr;
 }
 

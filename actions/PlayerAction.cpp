@@ -118,6 +118,23 @@ void PlayerAction::ClearCaches()
     m_AIPoints = {};
 }
 
+std::uint64_t PlayerAction::GameCacheVersion() const
+{
+    return m_Service ? m_Service->ContextState().ActionCacheVersion : 0;
+}
+
+PlayerAction& PlayerAction::SyncCaches()
+{
+    const std::uint64_t version = GameCacheVersion();
+    if (m_CacheVersion == version) return *this;
+    m_CacheVersion = version;
+    bool banked = false;
+    for (const PlayerAction* action = this; action && !banked; action = action->m_ParentAction)
+        banked = action->m_HeldByBank;
+    if (banked) ResetAllCachedValues(false);
+    return *this;
+}
+
 void PlayerAction::Init(const PlayerActionCreationArgs& args)
 {
     m_OwnerPlayerID = args.PlayerId;
@@ -132,6 +149,9 @@ void PlayerAction::Init(const PlayerActionCreationArgs& args)
     } else {
         Log::Error("PlayerAction is created without a context.");
     }
+    // Its caches are new: nothing in them went stale before.
+    m_HeldByBank = false;
+    m_CacheVersion = GameCacheVersion();
 }
 
 void PlayerAction::Reset()
@@ -154,6 +174,8 @@ void PlayerAction::Reset()
     ActionPriority = 0;
     m_RefusedEvent = false;
     m_RefusedInGeneration = -1;
+    m_HeldByBank = false;
+    m_CacheVersion = 0;
     ClearCaches();
 }
 
@@ -242,25 +264,26 @@ PlayerAction* PlayerAction::FindPlayerActionRecursive(const std::function<bool(P
 
 bool PlayerAction::CanPlayAction(bool forceRecompute)
 {
+    SyncCaches();
     if (forceRecompute) m_CanPlayAction.Reset();
     return m_CanPlayAction.GetSetValue();
 }
 
-GameActionEventPtr PlayerAction::GetActionEvent() { return m_ActionEvent.GetSetValue(); }
-float PlayerAction::GetAIValue() { return m_AIValue.GetSetValue(); }
-float PlayerAction::GetAICost() { return m_AICost.GetSetValue(); }
-float PlayerAction::GetAIPoints() { return m_AIPoints.GetSetValue(); }
+GameActionEventPtr PlayerAction::GetActionEvent() { return SyncCaches().m_ActionEvent.GetSetValue(); }
+float PlayerAction::GetAIValue() { return SyncCaches().m_AIValue.GetSetValue(); }
+float PlayerAction::GetAICost() { return SyncCaches().m_AICost.GetSetValue(); }
+float PlayerAction::GetAIPoints() { return SyncCaches().m_AIPoints.GetSetValue(); }
 
 std::shared_ptr<QV_GameData> PlayerAction::GetEvaluableGameData(bool forced)
 {
-    PlayerAction* root = RootAction();
+    PlayerAction* root = &RootAction()->SyncCaches();
     if (forced) root->DropEvaluableGameData();
     return root->m_EvaluableGameData.GetSetValue();
 }
 
 std::shared_ptr<QV_GameData> PlayerAction::GetEvaluableGameDataToChange()
 {
-    PlayerAction* root = RootAction();
+    PlayerAction* root = &RootAction()->SyncCaches();
     std::shared_ptr<QV_GameData> data = root->m_EvaluableGameData.GetSetValue();
     if (!data) return data;
     const bool readsLive = data.get() == root->LiveGameData();
@@ -298,6 +321,7 @@ void PlayerAction::DropEvaluableGameData()
 
 void PlayerAction::TakeSharedEvaluableGameData(const std::shared_ptr<QV_GameData>& snapshot)
 {
+    SyncCaches();
     if (!m_EvaluableGameData.IsSet || m_EvaluableGameData.Value.get() != LiveGameData()) return;
     m_EvaluableGameData.ForceSetValue(snapshot);
     m_EvaluableGameDataShared = true;
@@ -347,7 +371,7 @@ void PlayerAction::ResetAllCachedValues(bool resetChildren)
 
 void PlayerAction::RecursiveForceSetActionEvent(const GameActionEventPtr& event)
 {
-    m_ActionEvent.ForceSetValue(event);
+    SyncCaches().m_ActionEvent.ForceSetValue(event);
     if (!event || !event->SubActionEvents) return;
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     for (const GameActionEventPtr& sub : *event->SubActionEvents) {

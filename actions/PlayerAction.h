@@ -2,6 +2,8 @@
 // recorded as an event tree and played back from it.
 #pragma once
 
+#include <cstdint>
+
 #include <algorithm>
 #include <functional>
 #include <typeindex>
@@ -192,10 +194,12 @@ public:
     float GetAICost();
     float GetAIPoints();
     std::shared_ptr<QV_GameData> GetEvaluableGameData(bool forced = false);
-    bool IsAIValueSet() const { return m_AIValue.IsSet; }
-    bool IsAICostSet() const { return m_AICost.IsSet; }
-    bool IsActionEventSet() const { return m_ActionEvent.IsSet; }
-    void ResetAIValueSet() { m_AIValue.Reset(); }
+    bool IsAIValueSet() { return SyncCaches().m_AIValue.IsSet; }
+    bool IsAICostSet() { return SyncCaches().m_AICost.IsSet; }
+    bool IsActionEventSet() { return SyncCaches().m_ActionEvent.IsSet; }
+    void ResetAIValueSet() { SyncCaches().m_AIValue.Reset(); }
+    // Marks the action as held by a seat's bank: its cached values go stale with every new input asked for.
+    void SetHeldByBank() { m_HeldByBank = true; }
     void ResetAIValues(bool resetChildren);
     void ResetCachedPlayabilityValues(bool resetChildren);
     void ResetActionEvent(bool resetChildren);
@@ -319,6 +323,11 @@ protected:
     friend class GameActionEventPlayer;
     friend class LiveEvaluationScope;
 
+    // Drops the cached values of an action of a seat's bank (or of a banked action's tree) once the game's cache
+    // version has moved since they were computed: what resetting every banked action at each input did, done when
+    // the action is next read. Every read and write of a cached value goes through it first.
+    PlayerAction& SyncCaches();
+
 private:
     // The evaluation data of a root: the live data itself inside a live evaluation scope, else a copy.
     std::shared_ptr<QV_GameData> MakeEvaluableGameData();
@@ -326,6 +335,9 @@ private:
     // Handed over by the closing scope in place of the live data: a copy that other roots read too.
     void TakeSharedEvaluableGameData(const std::shared_ptr<QV_GameData>& snapshot);
     bool m_EvaluableGameDataShared = false;
+    bool m_HeldByBank = false;
+    std::uint64_t m_CacheVersion = 0;
+    std::uint64_t GameCacheVersion() const;
 };
 
 // Adds every entry of the source to the target, summing amounts of a key already there.

@@ -73,6 +73,7 @@ bool PlayerActionBank::AddAction(PlayerAction* action, EPlayerActionCategory cat
         return false;
     }
     AllActions.push_back(action);
+    action->SetHeldByBank();
     action->OnPlayerActionAddedToActionBank();
     OnAddAction.Raise(action);
     return true;

@@ -94,14 +94,9 @@ EPhase QV_GameFlowContext::GetCurrentPhase()
 
 void QV_GameFlowContext::ResetAllPlayerActionCachedValues()
 {
-    QV_GameInfo* info = m_Game.GameInfo;
-    QV_GameData* data = m_Game.GetGameData();
-    if (!info || !data) return;
-    for (int id : info->GetPlayersLocalIDs()) {
-        QV_PlayerBoardData* board = data->GetPlayerBoardData(id);
-        auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
-        if (bank) bank->ResetAllActionCachedValues();
-    }
+    // Every action of a seat's bank drops its cached values when next read: most are not read again before the
+    // next input, and walking them all at each input cost more than the evaluations themselves.
+    ++m_Game.ActionContext().ContextState().ActionCacheVersion;
 }
 
 void QV_GameFlowContext::SetGiveRedereEffectPhaseHandledComplete(bool complete)
