@@ -156,6 +156,34 @@ TEST_F(IncreaseResource, ValuingAnyGainAsksNoMoneyRateOfResourcesWithoutOne)
     EXPECT_EQ(log.Count("not allowed for conversion"), 0);
 }
 
+TEST_F(IncreaseResource, CachedValuesOfBankedActionsGoStaleWithTheGamesCacheVersion)
+{
+    SetProductions(game, {1, 0, 0, 2, 1, 1});
+    auto* banked = File<IncreaseLowestProductionPlayerAction>(lowestDefinition, context, Bank());
+    PlayerAction* child = banked->ChildActions().front();
+    auto* loose = Orvo::PoolManager::Acquire<ModifyResourceQuantityPlayerAction>();
+    loose->Init({1, 0, &context}, ResourceActionParameters(EResourceType::Plant, 2, false));
+    const GameActionEventPtr bankedEvent = banked->GetActionEvent();
+    const GameActionEventPtr childEvent = child->GetActionEvent();
+    const GameActionEventPtr looseEvent = loose->GetActionEvent();
+    EXPECT_EQ(banked->GetActionEvent(), bankedEvent);
+
+    // A new input: the banked action and its child compute theirs again when read; an action no bank holds keeps
+    // what it has, as it did when each banked action was reset at once.
+    ++context.ContextState().ActionCacheVersion;
+    EXPECT_NE(child->GetActionEvent(), childEvent);
+    EXPECT_NE(banked->GetActionEvent(), bankedEvent);
+    EXPECT_EQ(loose->GetActionEvent(), looseEvent);
+    EXPECT_TRUE(banked->CanPlayAction());
+
+    // A value set after the change is kept: the staleness is dropped before it is written.
+    ++context.ContextState().ActionCacheVersion;
+    auto recorded = std::make_shared<GameActionEvent>();
+    banked->RecursiveForceSetActionEvent(recorded);
+    EXPECT_EQ(banked->GetActionEvent(), recorded);
+    Orvo::PoolManager::Release(loose);
+}
+
 TEST_F(IncreaseResource, RegainTakesItsResourceAndAmountFromTheTrigger)
 {
     OnIncreaseResourceEffect definition;
