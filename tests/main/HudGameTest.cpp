@@ -1074,8 +1074,7 @@ TEST_F(HudGameTest, ABoughtDrawPaysOnTheTrayAndTheTabThenTheCardsReachTheHand)
     ASSERT_TRUE(ui->WaitUntil([&] { return tab->m_ResourcesAnimator->GetActiveSelf(); }, 300))
         << "the tab never showed the payment";
     EXPECT_EQ(tray->GetPlayerTabResource(EResourceType::MegaCredit)->Value(), money - 6) << "the tray counted first";
-    EXPECT_EQ(tab->m_TextResourceChange->GetText(), "-");
-    EXPECT_EQ(tab->m_TextResourceMegaCredit->GetText(), "6");
+    EXPECT_EQ(tab->m_TextResourceChange->GetText(), "-6");
     EXPECT_EQ(tab->m_MoneyResource->QuantityText->GetText(), std::to_string(money - 6));
     EXPECT_FALSE(done);
     ASSERT_TRUE(ui->WaitUntil([&] { return !tab->m_ResourcesAnimator->GetActiveSelf(); }, 600));

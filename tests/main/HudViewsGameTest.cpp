@@ -719,15 +719,15 @@ TEST_F(HudTrayCardViewsTest, ASeatsTabPopsUpItsResourceChangeWithTheSoundOfItsKi
         bool Production;
         int Amount;
         const char* Change;
-        const char* Coin;
         const char* Sound;
     };
-    for (const Case& c : {Case{EResourceType::Steel, false, 3, "+3", "", "SFX_RESOURCE_GAIN_STEEL"},
-                          Case{EResourceType::MegaCredit, false, -4, "-", "4", "SFX_RESOURCE_DECREASE"},
-                          Case{EResourceType::MegaCredit, false, 5, "+", "5", "SFX_RESOURCE_GAIN_MEGACREDIT"},
-                          Case{EResourceType::Plant, true, 1, "+1", "", "SFX_RESOURCE_PRODINCREASE"},
-                          Case{EResourceType::Energy, true, -1, "-1", "", "SFX_RESOURCE_PRODDECREASE"},
-                          Case{EResourceType::Microbe, false, 2, "+2", "", "SFX_RESOURCE_PRODINCREASE"}}) {
+    for (const Case& c : {Case{EResourceType::Steel, false, 3, "+3", "SFX_RESOURCE_GAIN_STEEL"},
+                          Case{EResourceType::MegaCredit, false, -4, "-4", "SFX_RESOURCE_DECREASE"},
+                          Case{EResourceType::MegaCredit, false, 5, "+5", "SFX_RESOURCE_GAIN_MEGACREDIT"},
+                          Case{EResourceType::MegaCredit, true, -2, "-2", "SFX_RESOURCE_PRODDECREASE"},
+                          Case{EResourceType::Plant, true, 1, "+1", "SFX_RESOURCE_PRODINCREASE"},
+                          Case{EResourceType::Energy, true, -1, "-1", "SFX_RESOURCE_PRODDECREASE"},
+                          Case{EResourceType::Microbe, false, 2, "+2", "SFX_RESOURCE_PRODINCREASE"}}) {
         const std::string name = Orvo::EnumInfo<EResourceType>::GetName(c.Type) +
                                  (c.Production ? " production " : " ") + std::to_string(c.Amount);
         sounds.clear();
@@ -745,11 +745,11 @@ TEST_F(HudTrayCardViewsTest, ASeatsTabPopsUpItsResourceChangeWithTheSoundOfItsKi
             ui->Screenshot(std::string(std::getenv("SOLWEND_TEST_SHOTS")) + "/tab-resource-change.png");
         EXPECT_TRUE(c.Production || tab->IsShowingResourceChange()) << name;
         EXPECT_EQ(tab->m_TextResourceChange->GetText(), c.Change) << name;
-        EXPECT_EQ(tab->m_TextResourceMegaCredit->GetGameObject()->GetActiveSelf()
-                      ? tab->m_TextResourceMegaCredit->GetText()
-                      : "",
-                  c.Coin)
-            << name;
+        // The signed amount stands beside the icon, nothing drawn over the icon's glyph.
+        const engine::Rect icon = tab->m_IconResourceChange->GetRectTransform()->GetScreenRect();
+        const engine::Rect amount = tab->m_TextResourceChange->GetRectTransform()->GetScreenRect();
+        EXPECT_GE(amount.x, icon.x + icon.width) << name;
+        EXPECT_EQ(tab->m_IconResourceChange->GetTransform()->GetChildCount(), 0u) << name << ": something on the icon";
         EXPECT_EQ(tab->m_ProductionBackgroundResourceChange->GetGameObject()->GetActiveSelf(), c.Production) << name;
         EXPECT_EQ(sounds, std::vector<std::string>{c.Sound}) << name;
         ASSERT_TRUE(ui->WaitUntil([&] { return !tab->IsShowingResourceChange(); }, 400))

@@ -85,13 +85,10 @@ HUD_PlayerTab* HUD_PlayerTab::Build(engine::Transform* parent, int playerLocalId
         Panel(change, "Production", engine::Color{0.55f, 0.42f, 0.25f, 1.f}, 2.f, 2.f, 24.f, 20.f, 4.f);
     tab->m_ProductionBackgroundResourceChange->raycastTarget = false;
     tab->m_IconResourceChange = ResourceDisc(change, "Icon", EResourceType::MegaCredit, 4.f, 3.f, 18.f);
-    tab->m_TextResourceMegaCredit = Label(tab->m_IconResourceChange->GetTransform(), "Amount", "", 11, 0.f, 0.f, 18.f,
-                                          18.f, engine::TextAnchor::MiddleCenter);
-    tab->m_TextResourceMegaCredit->fontStyle = engine::Text::FontStyle::Bold;
-    tab->m_TextResourceMegaCredit->color = engine::Color{0.1f, 0.1f, 0.1f, 1.f};
+    // The signed amount stands beside the icon, as the tray writes it, never over the icon's glyph.
     tab->m_TextResourceChange = Label(change, "Change", "", 14, 28.f, 0.f, 52.f, 24.f);
     tab->m_TextResourceChange->fontStyle = engine::Text::FontStyle::Bold;
-    for (engine::Text* text : {tab->m_TextResourceMegaCredit, tab->m_TextResourceChange}) text->raycastTarget = false;
+    tab->m_TextResourceChange->raycastTarget = false;
     tab->m_ResourcesAnimator->SetActive(false);
     tab->m_EffectsAnimator =
         Panel(root, "PlayingFrame", engine::Color::Clear(), -2.f, -2.f, 244.f, TabHeight + 4.f, 10.f);
@@ -556,11 +553,7 @@ void HUD_PlayerTab::ShowResourceChange(EResourceType type, bool isProduction, in
     m_ResourcesAnimator->SetActive(true);
     m_ResourcesAnimator->GetTransform()->SetAsLastSibling();
     const bool loss = quantity < 0;
-    const bool money = type == EResourceType::MegaCredit;
-    HudWidgets::SetText(m_TextResourceMegaCredit, money ? std::to_string(loss ? -quantity : quantity) : "");
-    m_TextResourceMegaCredit->GetGameObject()->SetActive(money);
-    HudWidgets::SetText(m_TextResourceChange,
-                        money ? (loss ? "-" : "+") : (loss ? "" : "+") + std::to_string(quantity));
+    HudWidgets::SetText(m_TextResourceChange, (loss ? "" : "+") + std::to_string(quantity));
     m_TextResourceChange->color = loss ? engine::Color{0.98f, 0.5f, 0.45f, 1.f} : engine::Color{0.6f, 0.95f, 0.5f, 1.f};
     m_IconResourceChange->sprite = Icons::Sprite(HudLook::ResourceIcon(type));
     m_ProductionBackgroundResourceChange->GetGameObject()->SetActive(isProduction);

@@ -67,12 +67,10 @@ public:
     HUD_EndTurnPanel* m_EndTurnPanel = nullptr;
     HUD_PlayerTabResourceController* m_PlayerTabResourceController = nullptr;
     HUD_ClockTab* m_ClockTab = nullptr;
-    // The pop-up of a resource change: its icon, the signed amount (for credits the sign, the amount on the
-    // coin), and the production plate.
+    // The pop-up of a resource change: its icon, the signed amount beside it, and the production plate.
     engine::GameObject* m_ResourcesAnimator = nullptr;
     engine::Image* m_IconResourceChange = nullptr;
     engine::Text* m_TextResourceChange = nullptr;
-    engine::Text* m_TextResourceMegaCredit = nullptr;
     engine::Image* m_ProductionBackgroundResourceChange = nullptr;
     engine::Image* m_ResourceChangeBackground = nullptr;
     // The pop-up's timings in seconds before the user's speed factor: the delay before it shows, how long it
