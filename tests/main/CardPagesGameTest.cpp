@@ -58,6 +58,7 @@
 #include "ui/common/cardview/BigCardPreview.h"
 #include "ui/cards/CorporationSelectionPopup.h"
 #include "ui/cards/ExpandPlayerCardsPage.h"
+#include "ui/common/HudWidgets.h"
 #include "ui/cards/PlayerCardResourcePage.h"
 #include "ui/cards/SellPatentPopupPage.h"
 #include "ui/hud/HUDPage.h"
@@ -461,6 +462,9 @@ TEST_F(CardPagesGameTest, ACardPaidPartlyWithSteelItsActionAndASaleOfPatents)
     Click("Conversion_Steel/Up");
     const int steelValue = (fullCost - big->ShownCost()) / 2;
     EXPECT_GE(steelValue, 2);
+    // The button names the price left in credits, as the cards write prices.
+    EXPECT_EQ(UI::HudWidgets::ButtonLabel(big->UseButton)->GetText(),
+              "Play \u2013 " + std::to_string(big->ShownCost()) + " credits");
     {
         // A tutorial step that restricts the cards to another one does not let this one be played.
         ScopedHook<std::function<std::optional<UI::TutorialCardSelection>()>> step(

@@ -333,9 +333,9 @@ void ExpandPlayerCardsPage::UpdateUseButton()
 {
     Cards::BaseCardPreview* view = CardInView();
     const bool ondrel = view && view->CardData() && view->CardData()->IsOndrelCard();
-    const std::string use = HudGame::Localized("Board/card_use");
     HudWidgets::SetText(HudWidgets::ButtonLabel(UseButton),
-                        ondrel ? use : Orvo::Format("{0}  \u2013  {1} M\u20AC", use, ShownCost()));
+                        ondrel ? HudGame::Localized("Board/card_use")
+                               : HudGame::Localized("Board/card_use_for", std::to_string(ShownCost())));
     // The button stays pressable: a card that cannot be played says why.
     if (auto* image = UseButton->GetGameObject()->GetComponent<engine::Image>())
         image->color = IsCardPlayable() ? HudLook::AccentFace() : HudLook::SurfaceLight();
