@@ -1882,6 +1882,24 @@ TEST_F(HudViewsGameTest, TheMilestoneAndAwardRowsShowTheirCriteriaAndEverySeatsS
     row->UpdateElement();
     ASSERT_NO_FATAL_FAILURE(check(row, milestone + " after the change"));
     Pictures("milestone-standings");
+    // Each criterion says what it counts, not a bare figure.
+    for (const auto& [type, text] : {std::pair{EMilestoneType::Terraformer, "Needs a rating of 33"},
+                                     std::pair{EMilestoneType::Mayor, "Needs 3 cities"},
+                                     std::pair{EMilestoneType::Planner, "Needs 15 cards in hand"}}) {
+        const std::string name = "Milestone_" + Orvo::EnumInfo<EMilestoneType>::GetName(type);
+        ASSERT_NE(ui->Find(name), nullptr) << name;
+        EXPECT_EQ(ui->Find(name)->GetComponent<UI::AchievementElementBase>()->RequirementText->GetText(), text);
+    }
+    for (EMilestoneType type : AchievementUtility::AllMilestoneTypes()) {
+        if (type == EMilestoneType::None) continue;
+        std::string key = AchievementUtility::GetMilestoneLocalizationKey(type, &context);
+        key.replace(key.size() - std::string("_title").size(), std::string::npos, "_requirement");
+        // A missing text would show its key; a bare "Needs 7" would not say what is counted.
+        const std::string text = UI::HudGame::Localized(key, "7");
+        EXPECT_EQ(text.rfind("Needs ", 0), 0u) << key << ": " << text;
+        EXPECT_NE(text.find('7'), std::string::npos) << key << ": " << text;
+        EXPECT_NE(text, "Needs 7") << key;
+    }
 
     const std::string award = "Award_" + Orvo::EnumInfo<EAwardType>::GetName(awards[0]);
     Click("ActionPopup/Window/AwardsTab");

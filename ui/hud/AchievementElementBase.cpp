@@ -211,8 +211,12 @@ void MilestoneElement::UpdateElement()
             if ((static_cast<int>(requirement.MilestoneType) & static_cast<int>(MilestoneType)) ==
                     static_cast<int>(requirement.MilestoneType) &&
                 requirement.MilestoneType != EMilestoneType::None) {
-                HudWidgets::SetText(RequirementText, HudGame::Localized("Board/ms_requirement",
-                                                                        std::to_string(requirement.RequirementValue)));
+                // What the milestone counts and how many it needs, in words ("Needs 3 cities").
+                std::string key = AchievementUtility::GetMilestoneLocalizationKey(
+                    MilestoneType, game ? game->GetModelContext() : nullptr);
+                key.replace(key.size() - std::string("_title").size(), std::string::npos, "_requirement");
+                HudWidgets::SetText(RequirementText,
+                                    HudGame::Localized(key, std::to_string(requirement.RequirementValue)));
                 break;
             }
         }
