@@ -234,10 +234,16 @@ TEST_F(HudGuardsGameTest, TheBoardShownFromTheResultsZoomsAndTheResultsLockTheZo
     auto* results = dynamic_cast<UI::ResultPage*>(Pages()->GetPage(EPage::ResultPage));
     ASSERT_NE(results, nullptr);
     ASSERT_TRUE(ui->WaitUntil([results] { return results->State() == UI::EPlayerResultState::ScoreBoard; }, 1200));
+    // The phase line says the game is over, on the results and on the board shown from them.
+    const auto over = [] {
+        return UI::HUDPage::Current()->PhaseLine()->Shown().find("End of the game") != std::string::npos;
+    };
+    EXPECT_TRUE(over()) << UI::HUDPage::Current()->PhaseLine()->Shown();
     Click("ResultPage/Window/ShowBoardButton");
     ASSERT_TRUE(ui->WaitUntil([] { return !Pages()->IsPageInStack(EPage::ResultPage); }, 120));
     EXPECT_FALSE(camera->IsZoomLocked());
     EXPECT_TRUE(wheelMoves()) << "the inspected board does not zoom";
+    EXPECT_TRUE(over()) << UI::HUDPage::Current()->PhaseLine()->Shown();
 
     Click("CheckGameStateToggle");
     ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::ResultPage); }, 120));

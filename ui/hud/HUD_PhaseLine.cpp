@@ -72,6 +72,7 @@ HUD_PhaseLine* HUD_PhaseLine::Build(engine::Transform* parent, float x, float y,
 void HUD_PhaseLine::Initialize()
 {
     Detach();
+    m_LastPhase = EPhase::None;
     QV_Game* game = HudGame::Current();
     if (!game) return;
     const std::shared_ptr<ActionEvents> actions = game->ActionContext().EventsHandle();
@@ -157,7 +158,9 @@ std::string HUD_PhaseLine::Compose() const
 {
     QV_GameData* data = HudGame::Data();
     if (!data) return {};
-    const EPhase phase = HudGame::Phase();
+    // Once the game's flow has stopped after its end, the results and the board shown from them still say so.
+    const EPhase now = HudGame::Phase();
+    const EPhase phase = now == EPhase::None && m_LastPhase == EPhase::EndGame ? EPhase::EndGame : now;
     std::string line =
         Fill(HudGame::Localized("Hud/PhaseLine_Generation"), std::to_string(std::max(1, data->GenerationLevel)));
     const std::string phaseKey = "Hud/Phase_" + Orvo::EnumInfo<EPhase>::GetName(phase);
@@ -205,6 +208,7 @@ void HUD_PhaseLine::LateUpdate()
 
 void HUD_PhaseLine::Update()
 {
+    if (const EPhase phase = HudGame::Phase(); phase != EPhase::None) m_LastPhase = phase;
     const std::string line = Compose();
     if (line == m_Shown) return;
     m_Shown = line;

@@ -52,6 +52,8 @@ private:
     // The seats that sent their choice in the shared phase under way, and that phase.
     std::set<int> m_Chosen;
     EPhase m_ChoicePhase = EPhase::None;
+    // The last phase the flow was in, kept when the flow stops at the end of the game.
+    EPhase m_LastPhase = EPhase::None;
     std::vector<std::function<void()>> m_Unsubscribers;
 };
 
