@@ -133,6 +133,15 @@ TEST_F(ResultPageTest, TiedPlayersShowTheMarkerAndEveryWinnerIsNamed)
     EXPECT_FLOAT_EQ(page->Rows()[0]->PlayerScore->EqualityIcon->alpha, 1.f);
     EXPECT_EQ(page->Rows()[0]->PlayerScore->Txt_McValue->GetText(), "12");
     EXPECT_FLOAT_EQ(page->Rows()[2]->PlayerScore->EqualityIcon->alpha, 0.f);
+    // Each seat's name keeps clear of its shape marker, which is drawn in the name's dark ink.
+    for (const UI::PlayerResultUI* row : page->Rows()) {
+        const UI::PlayerResultTab* tab = row->PlayerTab;
+        const engine::Rect name = tab->PlayerNameOrCorpo->GetRectTransform()->GetScreenRect();
+        const engine::Rect marker = tab->Marker->GetRectTransform()->GetScreenRect();
+        const float drawn = std::min(marker.width, marker.height);
+        EXPECT_LT(name.x + name.width, marker.x + (marker.width - drawn) * 0.5f);
+        EXPECT_EQ(tab->Marker->color, UI::UIDataSets::Color("Text/Dark"));
+    }
 }
 
 TEST_F(ResultPageTest, AGameWhoseHighestScoreIsZeroDrawsAndASecondGameStartsFresh)

@@ -56,11 +56,13 @@ PlayerResultTab* PlayerResultTab::Build(engine::Transform* parent)
     tab->Corporation =
         Area(root, "Corporation", 0.04f, 0.15f, 0.26f, 0.85f)->GetGameObject()->AddComponent<engine::Image>();
     tab->Corporation->preserveAspect = true;
+    // The seat's shape in dark ink, as its name: a white outline would vanish on the light seat colours.
     tab->Marker = Area(root, "Marker", 0.86f, 0.55f, 0.98f, 0.9f)->GetGameObject()->AddComponent<engine::Image>();
     tab->Marker->preserveAspect = true;
-    // Dark text reads on every seat colour.
+    tab->Marker->color = UIDataSets::Color("Text/Dark");
+    // Dark text reads on every seat colour; the name keeps a gap before the marker.
     tab->PlayerNameOrCorpo =
-        engine::UiFactory::CreateText(Area(root, "PlayerNameOrCorpo", 0.28f, 0.f, 0.86f, 1.f), "", 15,
+        engine::UiFactory::CreateText(Area(root, "PlayerNameOrCorpo", 0.28f, 0.f, 0.84f, 1.f), "", 15,
                                       UIDataSets::Color("Text/Dark"), engine::TextAnchor::MiddleLeft);
     tab->PlayerNameOrCorpo->GetRectTransform()->Stretch();
     tab->PlayerNameOrCorpo->fontStyle = engine::Text::FontStyle::Bold;
