@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/main/RunningGameFixture.h"
+#include "tests/support/OffscreenPictures.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -960,8 +961,7 @@ TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMo
     EXPECT_EQ(moneyRow->m_CurrentVovavedavuroRating->GetText(),
               LocalizationInterface::GetLocalizedText("Board/tray_tr") + " +" + std::to_string(rating));
     EXPECT_FALSE(steel->IsBracketHighlighted());
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
-        ui->Screenshot(std::string(shots) + "/production-rating-paid-in.png");
+    SolwendTest::ReviewShot(*ui, "production-rating-paid-in.png");
     ASSERT_TRUE(ui->WaitUntil(
         [&] {
             banner();
@@ -969,8 +969,7 @@ TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMo
         },
         600))
         << "the producing rows never opened";
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
-        ui->Screenshot(std::string(shots) + "/production-rows-open.png");
+    SolwendTest::ReviewShot(*ui, "production-rows-open.png");
     EXPECT_EQ(counter(), nullptr) << "the rating's counter stayed";
     EXPECT_FALSE(tab->IsRatingHighlighted()) << "the tab's rating stayed lit after it was paid in";
     EXPECT_FALSE(moneyRow->IsShowingRatingPaidIn());

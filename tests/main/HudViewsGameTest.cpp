@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/main/RunningGameFixture.h"
+#include "tests/support/OffscreenPictures.h"
 
 #include <algorithm>
 #include <map>
@@ -102,15 +103,15 @@ protected:
     // at). A hover is made again at the new size, where the layout moved the hovered element.
     void Pictures(const std::string& name, const std::string& hovered = {})
     {
-        const char* shots = std::getenv("SOLWEND_TEST_SHOTS");
+        const auto shots = SolwendTest::ReviewFolder();
         if (!shots) return;
         ui->Wait(20);
-        ui->Screenshot(std::string(shots) + "/" + name + "-1280x720.png");
+        ui->Screenshot((*shots / (name + "-1280x720.png")).string());
         engine::Display::ResizeOffscreen(1920, 1080);
         ui->Wait(5);
         if (!hovered.empty()) ui->Hover(hovered);
         ui->Wait(40);
-        ui->Screenshot(std::string(shots) + "/" + name + "-1920x1080.png");
+        ui->Screenshot((*shots / (name + "-1920x1080.png")).string());
         engine::Display::ResizeOffscreen(1280, 720);
         ui->Wait(5);
         if (!hovered.empty()) ui->Hover(hovered);
@@ -443,8 +444,7 @@ TEST_F(HudViewsGameTest, AMilestonesTooltipRanksTheSeatsAsPlayerRowsHighestFirst
         values.push_back(expected);
     }
     EXPECT_TRUE(std::is_sorted(values.rbegin(), values.rend())) << "highest first";
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
-        ui->Screenshot(std::string(shots) + "/milestone-ranking.png");
+    SolwendTest::ReviewShot(*ui, "milestone-ranking.png");
 }
 
 // The tray shows the corporation's logo and opens its card from the name; the Hestrel board's button is there
@@ -500,7 +500,7 @@ TEST_F(HudViewsGameTest, AnOpponentsPlayingTabShowsItsFrameAndGrowingDots)
     EXPECT_EQ(Tab(2)->m_StatusText->GetText(), count) << "the count shows first, whole";
     EXPECT_TRUE(ui->WaitUntil([&] { return Tab(2)->m_StatusText->GetText() == count + " ."; }, 240))
         << "the dots never grew; the line reads " << Tab(2)->m_StatusText->GetText();
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/tab-playing.png");
+    SolwendTest::ReviewShot(*ui, "tab-playing.png");
     Tab(2)->SetStatus(Status::Ready);
     EXPECT_FALSE(Tab(2)->IsShowingPlayingFrame());
     const std::string readyText = LocalizationInterface::GetLocalizedText("Board/tab_ready");
@@ -534,13 +534,11 @@ TEST_F(HudViewsGameTest, InAHestrelGameTheTraysButtonOpensAndClosesTheHestrelBoa
     UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
     ASSERT_TRUE(tray->m_HestrelsBoardButton->GetActiveSelf());
     UI::UIManager* pages = UI::UIManager::Instance();
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
-        ui->Screenshot(std::string(shots) + "/tray-with-hestrels-button.png");
+    SolwendTest::ReviewShot(*ui, "tray-with-hestrels-button.png");
     Click("PlayerTray/HestrelsBoardButton");
     ASSERT_TRUE(ui->WaitUntil([&] { return pages->IsPageInStack(EPage::HestrelsBoard); }, 120))
         << "the board did not open";
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
-        ui->Screenshot(std::string(shots) + "/tray-hestrels.png");
+    SolwendTest::ReviewShot(*ui, "tray-hestrels.png");
     ui->Wait(10);
     tray->ShowPopup(EPage::HestrelsBoard);
     ASSERT_TRUE(ui->WaitUntil([&] { return !pages->IsPageInStack(EPage::HestrelsBoard); }, 120))
@@ -619,8 +617,7 @@ TEST_F(HudTrayCardViewsTest, TheRobotsCardsOpenFromTheTrayAndOneIsPlayedCheaperB
     ui->Wait(40);
     ASSERT_TRUE(tray->m_SelfReplicatedRobotDisabledObject->GetActiveSelf())
         << "the robots' button shows once they are played";
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
-        ui->Screenshot(std::string(shots) + "/tray-robots-button.png");
+    SolwendTest::ReviewShot(*ui, "tray-robots-button.png");
 
     Click("PlayerTray/TopButtons/SelfReplicatingRobots");
     ASSERT_TRUE(WaitForCardsPage());
@@ -632,7 +629,7 @@ TEST_F(HudTrayCardViewsTest, TheRobotsCardsOpenFromTheTrayAndOneIsPlayedCheaperB
     ASSERT_NE(small, nullptr);
     EXPECT_TRUE(small->IsSRRCounterShown());
     EXPECT_EQ(small->SRRAmountText()->GetText(), "2");
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/robot-cards.png");
+    SolwendTest::ReviewShot(*ui, "robot-cards.png");
 
     // A second press closes the page.
     tray->OpenSelfReplicatingView();
@@ -644,8 +641,7 @@ TEST_F(HudTrayCardViewsTest, TheRobotsCardsOpenFromTheTrayAndOneIsPlayedCheaperB
     const int money = Stock(EResourceType::MegaCredit);
     Click("Card_" + std::to_string(card->CardId) + "/SelectButton");
     ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::ExpandPlayerCardsPage); }, 120));
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
-        ui->Screenshot(std::string(shots) + "/robot-card-big.png");
+    SolwendTest::ReviewShot(*ui, "robot-card-big.png");
     Click("UseButton");
     ASSERT_TRUE(ui->WaitUntil(
         [&] {
@@ -697,8 +693,7 @@ TEST_F(HudTrayCardViewsTest, ThePlayedAndDiscardedCardsOpenFromTheTrayInTheirMod
         std::sort(shown.begin(), shown.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(shown, expected) << c.Button << " for seat " << c.Seat;
-        if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
-            ui->Screenshot(std::string(shots) + "/tray-cards-" + std::to_string(static_cast<int>(c.Mode)) + ".png");
+        SolwendTest::ReviewShot(*ui, "tray-cards-" + std::to_string(static_cast<int>(c.Mode)) + ".png");
         Click("ViewPlayerCardsPage/Window/CloseButton");
         ASSERT_TRUE(ui->WaitUntil([] { return !Pages()->IsPageInStack(EPage::ViewPlayerCardsPage); }, 60));
     }
@@ -741,8 +736,7 @@ TEST_F(HudTrayCardViewsTest, ASeatsTabPopsUpItsResourceChangeWithTheSoundOfItsKi
             UI::PresenterBridge::View<IScoreActionView>()->ShowResourceChange(2, c.Type, c.Amount);
             ui->Wait(2);
         }
-        if (c.Type == EResourceType::Steel && std::getenv("SOLWEND_TEST_SHOTS"))
-            ui->Screenshot(std::string(std::getenv("SOLWEND_TEST_SHOTS")) + "/tab-resource-change.png");
+        if (c.Type == EResourceType::Steel) SolwendTest::ReviewShot(*ui, "tab-resource-change.png");
         EXPECT_TRUE(c.Production || tab->IsShowingResourceChange()) << name;
         EXPECT_EQ(tab->m_TextResourceChange->GetText(), c.Change) << name;
         // The signed amount stands beside the icon, nothing drawn over the icon's glyph.
@@ -821,8 +815,7 @@ TEST_F(HudTrayCardViewsTest, TheHudFitsNarrowAndWideScreensWithEveryElementOnScr
         ui->Wait(5);
         for (const std::string& element : elements) EXPECT_TRUE(inside(element, float(w), float(h))) << w << "x" << h;
         EXPECT_TRUE(boardFills(w, h));
-        if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
-            ui->Screenshot(std::string(shots) + "/hud-fit-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+        SolwendTest::ReviewShot(*ui, "hud-fit-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
         // The seats' column ends near the right edge; the tray stays centred under the board's room.
         const engine::Rect tabs =
             engine::UiDriver::FindByPath("HUDPage/PlayerTabs")->GetComponent<engine::RectTransform>()->GetScreenRect();
@@ -856,7 +849,6 @@ TEST_F(HudTrayCardViewsTest, AnOpenRowStaysOnScreenAtEveryWindowSize)
     const auto screen = [](UI::HUD_PlayerTabResource* row) {
         return static_cast<engine::RectTransform*>(row->GetTransform())->GetScreenRect();
     };
-    const char* shots = std::getenv("SOLWEND_TEST_SHOTS");
     for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1280, 720}, {1920, 1080}, {1024, 600}, {640, 360}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         engine::Display::ResizeOffscreen(w, h);
@@ -867,9 +859,9 @@ TEST_F(HudTrayCardViewsTest, AnOpenRowStaysOnScreenAtEveryWindowSize)
         heat->ShowResourceProduction();
         ui->Wait(frames / 2);
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
-        if (shots && w >= 1280) ui->Screenshot(std::string(shots) + "/row-opening-" + size + ".png");
+        if (w >= 1280) SolwendTest::ReviewShot(*ui, "row-opening-" + size + ".png");
         ui->Wait(frames - frames / 2 + 2);
-        if (shots && w >= 1280) ui->Screenshot(std::string(shots) + "/row-open-" + size + ".png");
+        if (w >= 1280) SolwendTest::ReviewShot(*ui, "row-open-" + size + ".png");
         for (const auto& [row, closed] : std::vector<std::pair<UI::HUD_PlayerTabResource*, engine::Rect>>{
                  {money, closedMoney}, {heat, closedHeat}}) {
             const engine::Rect open = screen(row);
@@ -997,8 +989,7 @@ TEST_F(HudTrayCardViewsTest, TheLogShowsAStandardProjectAndAConversionWithTheirI
     Click("HUDPage/PlayerTray/HeatConversion");
     Click("YesButton");
     const bool converted = ui->WaitUntil([] { return Stock(EResourceType::Heat) < 8; }, 600);
-    if (!converted && std::getenv("SOLWEND_TEST_SHOTS"))
-        ui->Screenshot(std::string(std::getenv("SOLWEND_TEST_SHOTS")) + "/log-dbg.png");
+    if (!converted) SolwendTest::ReviewShot(*ui, "log-dbg.png");
     ASSERT_TRUE(converted) << "no heat conversion: heat " << Stock(EResourceType::Heat);
     ui->Wait(10);
     Click("HUDPage/GameOptionsButtons/LogButton");
@@ -1020,8 +1011,7 @@ TEST_F(HudTrayCardViewsTest, TheLogShowsAStandardProjectAndAConversionWithTheirI
     EXPECT_EQ(visualsOf(EActionType::StandardProject),
               std::vector<std::string>{UI::Icons::Name(EStandardProject::PowerPlant)});
     EXPECT_EQ(visualsOf(EActionType::Conversion), std::vector<std::string>{UI::Icons::Name(EResourceType::Heat)});
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
-        ui->Screenshot(std::string(shots) + "/log-element-views.png");
+    SolwendTest::ReviewShot(*ui, "log-element-views.png");
 }
 
 // A played card is logged with the card's own views: what it does once in its row, its card actions on a panel of
@@ -1106,8 +1096,7 @@ TEST_F(HudTrayCardViewsTest, TheLogShowsAPlayedCardAndACardActionWithTheCardsOwn
     ASSERT_EQ(blueRow->GetChildCount(), 1u);
     EXPECT_EQ(dynamic_cast<engine::RectTransform*>(blueRow->GetChild(0))->GetPivot().x, 0.f)
         << "the action reads from the left";
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
-        ui->Screenshot(std::string(shots) + "/log-card-views.png");
+    SolwendTest::ReviewShot(*ui, "log-card-views.png");
 
     // Set back before the card action, the log gives the action's views back to their pool.
     UI::Cards::BaseCardActionUI* actionView = used->m_CardActionController->Views().front();
@@ -1141,8 +1130,7 @@ TEST_F(HudTrayCardViewsTest, APlayedEventCardsLogRowDrawsOnlyPicturesThatExist)
                     logged->Cards && !logged->Cards->empty() && logged->Cards->front() == kEvent)
                     row = dynamic_cast<UI::LoggerPlayedCardActionElement*>(element);
     ASSERT_NE(row, nullptr) << "the event has no played card's row in the log";
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
-        ui->Screenshot(std::string(shots) + "/log-event-card.png");
+    SolwendTest::ReviewShot(*ui, "log-event-card.png");
 
     // The shown images whose sprite draws nothing of ours; an image without a sprite is a plain panel.
     const auto withoutPicture = [](engine::GameObject* root) {
@@ -1203,8 +1191,7 @@ TEST_F(HudTrayCardViewsTest, ACardThatFundsAnAwardOffersTheAwardsPanelAtTheCards
         EXPECT_EQ(award->CostText->GetText(), "0");
         EXPECT_EQ(award->UseButton->GetGameObject()->GetActiveSelf(), award->AwardType != enabled[0]);
     }
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
-        ui->Screenshot(std::string(shots) + "/fund-award-page.png");
+    SolwendTest::ReviewShot(*ui, "fund-award-page.png");
     EXPECT_FALSE(page->ChooseAward(enabled[0])) << "a funded award is not offered";
     Click("FundAwardPage/Window/AwardsPanel/Award_" + Orvo::EnumInfo<EAwardType>::GetName(enabled[1]) + "/UseButton");
     ASSERT_TRUE(ui->WaitUntil([&] { return awards.IsAchievementPurchased(enabled[1]); }, 600))
@@ -1332,8 +1319,7 @@ TEST_F(HudTrayCardViewsTest, AClaimedMilestonesRowShowsItsIconAndTheClaimersCorp
     ASSERT_NE(element->ClaimerCorporationImage->sprite, nullptr);
     EXPECT_EQ(element->ClaimerCorporationImage->sprite->id, UI::Icons::SpriteId(corporation->PlayerTabIcon));
     EXPECT_EQ(element->PlayerUsageIndicatorImage->color, UI::HudLook::PlayerMainColor(claimer->PlayerColor));
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
-        ui->Screenshot(std::string(shots) + "/milestone-claimed.png");
+    SolwendTest::ReviewShot(*ui, "milestone-claimed.png");
 }
 
 // A standard project is offered to the seat the game waits for: while the request is another seat's (an AI's),
@@ -1575,8 +1561,7 @@ TEST_F(HudTrayCardViewsTest, ResourcesArrivingOnTheTraySeatsCardsFloatByItsCount
     ASSERT_TRUE(ui->WaitUntil(shown, 60)) << "the gain did not show";
     EXPECT_EQ(floating->GetText(),
               "+2 " + UI::HudGame::Localized(UI::Icons::MeaningKey(UI::Icons::Name(EResourceType::Microbe))));
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
-        ui->Screenshot(std::string(shots) + "/card-resource-gain.png");
+    SolwendTest::ReviewShot(*ui, "card-resource-gain.png");
 }
 
 // A claimed milestone scores: after the claim is paid on the tray the points pulse once with the rise sound, and
@@ -1675,8 +1660,7 @@ TEST_F(HudTrayCardViewsTest, ACorporationsForcedActionIsLoggedWithTheCorporation
     EXPECT_EQ(logged->m_ActionTitleText->GetText(),
               UI::HudGame::Localized("Log/ForcedAction") + " (" + UI::HudGame::CorporationName(*Me()) + ")");
     EXPECT_EQ(logged->m_CardActionController->m_ActionContainer->GetChildCount(), 1u) << "one view: the forced action";
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
-        ui->Screenshot(std::string(shots) + "/log-forced-action.png");
+    SolwendTest::ReviewShot(*ui, "log-forced-action.png");
 }
 
 }  // namespace

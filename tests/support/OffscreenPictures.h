@@ -40,6 +40,13 @@ inline std::optional<std::filesystem::path> ReviewFolder()
     return std::filesystem::path(dir);
 }
 
+// Saves the driven screen as it is into the review folder under name, when that folder is set.
+template <class Driver>
+void ReviewShot(Driver& ui, const std::string& name)
+{
+    if (const auto folder = ReviewFolder()) ui.Screenshot((*folder / name).string());
+}
+
 // Draws a frame offscreen and saves it as a picture.
 inline void DrawFramePicture(const std::filesystem::path& path)
 {

@@ -14,6 +14,7 @@
 #include "engine/render/TtfFontMetrics.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiFactory.h"
+#include "tests/support/OffscreenPictures.h"
 
 using namespace engine;
 using namespace engine::UiFactory;
@@ -123,8 +124,7 @@ TEST_F(RealText, TextShrinksToFitThenEllipsisesAtItsFloor)
         ASSERT_GE(last.size(), 3u);
         EXPECT_EQ(last.substr(last.size() - 3), "\u2026");
     }
-    EXPECT_TRUE(Display::SavePng(
-        std::string(std::getenv("SOLWEND_DATA_DIR") ? std::getenv("SOLWEND_DATA_DIR") : "/tmp") + "/text-fit.png"));
+    SolwendTest::SaveFramePicture(SolwendTest::PicturesFolder("text-fit") / "text-fit.png");
 }
 
 TEST_F(RealText, WrappedLinesNeverRunPastTheirWidth)
