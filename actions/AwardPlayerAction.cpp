@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "actions/ActionContext.h"
 #include "actions/IScoreActionView.h"
@@ -287,13 +288,16 @@ int AwardPlayerAction::CalculatePlayerLeadAmount(const std::vector<std::pair<int
     const auto own = std::find_if(standings.begin(), standings.end(),
                                   [this](const auto& entry) { return entry.first == m_OwnerPlayerID; });
     if (own == standings.end()) return -1;
-    int lead = 0;
+    // The lead over the closest rival: the smallest of the owner's leads over each other seat, whatever order the
+    // seats come in (walking them by seat number and keeping the last lead read every seat against one arbitrary
+    // rival, and the highest seat against a different one from everyone else).
+    std::optional<int> lead;
     for (const auto& [id, standing] : standings) {
         if (id == m_OwnerPlayerID) continue;
-        lead = own->second - standing;
-        if (lead < 0) return lead;
+        const int over = own->second - standing;
+        if (!lead || over < *lead) lead = over;
     }
-    return lead;
+    return lead.value_or(0);
 }
 
 float AwardPlayerAction::EvaluateAwardValueBasedOnLead(int lead)

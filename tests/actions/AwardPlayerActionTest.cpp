@@ -1,4 +1,5 @@
 // Funding awards: running and forced prices, the AI threshold, heat payment, AI standings and replay.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "actions/AwardPlayerAction.h"
@@ -127,7 +128,7 @@ TEST_F(AwardFunding, HeatNamedInTheEventPaysPartOfThePrice)
     EXPECT_EQ(Money(1).Quantity(), 50 - (8 - 3 * data->ConversionDataSet.HeatToMegaCredit));
 }
 
-TEST_F(AwardFunding, LeadIsTheFirstNegativeOrTheLast)
+TEST_F(AwardFunding, LeadIsOverTheClosestRivalInAnySeatOrder)
 {
     auto* action = Make(1, EAwardType::Banker);
     struct Case {
@@ -137,12 +138,21 @@ TEST_F(AwardFunding, LeadIsTheFirstNegativeOrTheLast)
     const std::vector<Case> cases{
         {{{1, 4}, {2, 4}}, 0},
         {{{1, 6}, {2, 1}, {3, 5}}, 1},
-        {{{1, 6}, {2, 5}, {3, 1}}, 5},
+        {{{1, 6}, {2, 5}, {3, 1}}, 1},
+        {{{1, 6}, {2, 6}, {3, 1}}, 0},
         {{{1, 3}, {2, 5}, {3, -10}}, -2},
+        {{{1, 3}, {2, 4}, {3, 9}}, -6},
         {{{1, 3}}, 0},
         {{{2, 3}}, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(action->CalculatePlayerLeadAmount(c.standings), c.lead);
+
+    // Seat 2 leads seat 3 by one and the others by more: every order of the seats reads the same lead.
+    auto* second = Make(2, EAwardType::Banker);
+    std::vector<std::pair<int, int>> standings{{1, 5}, {2, 7}, {3, 6}, {4, 2}};
+    do {
+        EXPECT_EQ(second->CalculatePlayerLeadAmount(standings), 1);
+    } while (std::next_permutation(standings.begin(), standings.end()));
 }
 
 TEST_F(AwardFunding, AIValuesOnlyALead)
