@@ -181,6 +181,21 @@ const IconSpec kIcons[] = {
     {"ui/knob", DrawKnob},
 };
 
+// Lets go of every picture of a cache not drawn in its last unusedFor frames, taking its pixels off the count.
+template <class Cache>
+void DropUnused(Cache& cache, long& pixels, long frame, long unusedFor)
+{
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (frame - it->second.lastUsed > unusedFor) {
+            pixels -= static_cast<long>(it->second.w) * it->second.h;
+            SDL_DestroyTexture(it->second.texture);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : m_Renderer(renderer)
@@ -960,27 +975,10 @@ void Renderer::TrimMeshCache(bool wholeFrame)
     // After a whole frame, pictures it did not draw and not drawn for a while go (a page left, a placement's lit
     // cells): what is on the screen stays however large it is, and a page shown again draws its shapes once more.
     // A frame drawn again only where it changed leaves out shapes still on the screen: it never lets go.
-    if (wholeFrame)
-        for (auto it = m_MeshCache.begin(); it != m_MeshCache.end();) {
-            if (m_Frame - it->second.lastUsed > kIdleFrames) {
-                m_MeshCachePixels -= static_cast<long>(it->second.w) * it->second.h;
-                SDL_DestroyTexture(it->second.texture);
-                it = m_MeshCache.erase(it);
-            } else {
-                ++it;
-            }
-        }
+    if (wholeFrame) DropUnused(m_MeshCache, m_MeshCachePixels, m_Frame, kIdleFrames);
     if (m_MeshCachePixels <= kMeshCacheBudget) return;
     // Pictures not drawn in this frame go first.
-    for (auto it = m_MeshCache.begin(); it != m_MeshCache.end();) {
-        if (it->second.lastUsed < m_Frame) {
-            m_MeshCachePixels -= static_cast<long>(it->second.w) * it->second.h;
-            SDL_DestroyTexture(it->second.texture);
-            it = m_MeshCache.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    DropUnused(m_MeshCache, m_MeshCachePixels, m_Frame, 0);
 }
 
 void Renderer::DrawMesh(const DrawCommand& c)
@@ -1014,17 +1012,7 @@ void Renderer::Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, c
 
 void Renderer::TrimTextCache(bool wholeFrame)
 {
-    auto drop = [this](long unusedFor) {
-        for (auto it = m_TextCache.begin(); it != m_TextCache.end();) {
-            if (m_Frame - it->second.lastUsed > unusedFor) {
-                m_TextCachePixels -= static_cast<long>(it->second.w) * it->second.h;
-                SDL_DestroyTexture(it->second.texture);
-                it = m_TextCache.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    };
+    const auto drop = [this](long unusedFor) { DropUnused(m_TextCache, m_TextCachePixels, m_Frame, unusedFor); };
     // As the shapes, texts not drawn for a while go after a whole frame, and past the cache's count or pixels after
     // any frame; past its pixels, every text not drawn in this frame.
     if (wholeFrame || m_TextCache.size() > kTextCacheCount || m_TextCachePixels > kTextCacheBudget) drop(kIdleFrames);
