@@ -550,8 +550,8 @@ TEST_F(HudGameTest, PassAndPlayAsksToHandTheDeviceToTheNextHumanSeatAndHoldsTheG
         << "no hand-over asked";
     auto* message = pages->GetPage<UI::GenericPopup>(EPage::GenericPopup);
     ASSERT_NE(message, nullptr);
-    const std::string blue = UI::HudGame::ColorName(2);
-    EXPECT_NE(message->Message->GetText().find(blue), std::string::npos) << message->Message->GetText();
+    const std::string next = UI::HudSeatNames::Coloured(2);
+    EXPECT_NE(message->Message->GetText().find(next), std::string::npos) << message->Message->GetText();
     EXPECT_NE(message->Message->GetText().find("Pass the device to"), std::string::npos);
     EXPECT_TRUE(flow.IsPaused);
     // Past the turn-start callout, which paused the flow first and lets it go when it ends.
@@ -922,6 +922,8 @@ TEST_F(HudGameTest, ARowShowsTheAmountWonUntilItsChangeSequencePutsItAwayAndAPro
 TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMoney)
 {
     StartGame(2, 9);
+    // A seat with a name of its own: its banner says that name, not "Player 1".
+    MySeat()->SetName("Ilse");
     UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
     Give(EResourceType::Energy, 0);
     Me()->ResourceBank->Steel()->ProductionQuantity = 2;
@@ -989,7 +991,7 @@ TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMo
                    !tray->GetPlayerTabResource(EResourceType::Plant)->IsShowingProduction();
         },
         600));
-    EXPECT_TRUE(banners.count(UI::HudSeatNames::Label(1))) << "the production's banner does not name the seat";
+    EXPECT_TRUE(banners.count("Ilse")) << "the production's banner does not name the seat";
     std::string numbered = LocalizationInterface::GetLocalizedText("GameMessage/PlayerTurnBar");
     if (const auto at = numbered.find("{0}"); at != std::string::npos) numbered.replace(at, 3, "1");
     EXPECT_FALSE(banners.count(numbered)) << "the banner names the seat by its number";

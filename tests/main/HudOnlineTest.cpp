@@ -19,6 +19,7 @@
 #include "ui/common/PresenceFeedbackController.h"
 #include "ui/hud/HUD_PlayerTab.h"
 #include "ui/hud/HUD_TextPopupAgents.h"
+#include "ui/hud/HudSeatNames.h"
 #include "support/PumpUntil.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST_F(HudOnlineTest, AnotherSeatsForfeitOfTheCurrentGameIsToldAndTheIndicatorFo
     EXPECT_EQ(forfeit->ForfeiterID(), 2);
     auto* message = pages->GetPage<UI::GenericPopup>(EPage::GenericPopup);
     ASSERT_NE(message, nullptr);
-    EXPECT_NE(message->Message->GetText().find(UI::HudGame::ColorName(2)), std::string::npos)
+    EXPECT_NE(message->Message->GetText().find(UI::HudSeatNames::Label(2)), std::string::npos)
         << message->Message->GetText();
     EXPECT_NE(message->Message->GetText().find("forfeited"), std::string::npos) << message->Message->GetText();
     ui->Wait(30);

@@ -81,6 +81,11 @@
 #include "ui/board/BoardTooltips.h"
 #include "ui/common/kit/PanelBonusTileToolTip.h"
 #include "ui/common/kit/TooltipTrigger.h"
+#include "ui/common/ResultPageParameters.h"
+#include "ui/board/results/ResultPage.h"
+#include "ui/board/results/PlayerResultUI.h"
+#include "ui/frontend/creation/GameCreationPage.h"
+#include "ui/frontend/creation/GamePlayerUI.h"
 
 namespace {
 
@@ -324,10 +329,12 @@ TEST_F(HudViewsGameTest, TheIdentifierSaysYouMarksTheTraysSeatAndGreysOutAPassed
                   UI::HudLook::PlayerMainColor(Game()->GetGameData()->GetPlayerBoardData(id)->PlayerColor))
             << id;
         EXPECT_EQ(identifier->IsHighlighted(), id == 1) << id << ": the tray shows the person's board";
-        EXPECT_NE(Tab(id)->m_PlayerNameOrCorpo->GetText().find(
+        EXPECT_EQ(Tab(id)->m_PlayerNameOrCorpo->GetText(), "Player " + std::to_string(id))
+            << id << ": a seat saved without a name goes by its number";
+        EXPECT_NE(Tab(id)->m_SubtitleText->GetText().find(
                       UI::HudGame::CorporationName(*Game()->GetGameData()->GetPlayerBoardData(id))),
                   std::string::npos)
-            << id << ": a local game names its seats by their corporations";
+            << id << ": the corporation is the tab's second line";
     }
     Click("Tab_Player_3");
     ui->Wait(3);
@@ -439,7 +446,7 @@ TEST_F(HudViewsGameTest, AMilestonesTooltipRanksTheSeatsAsPlayerRowsHighestFirst
         EXPECT_EQ(row->GetTransform()->GetSiblingIndex(), static_cast<int>(i)) << "the rows are laid out in rank order";
         EXPECT_EQ(row->m_CurrentIdentifierTab == row->m_PlayerTabIdentifier, id == 1) << id;
         EXPECT_EQ(row->m_YouText->GetText(), id == 1 ? UI::HudGame::Localized("Board/tab_you") : "") << id;
-        EXPECT_EQ(row->m_Name->GetText(), id == 1 ? "" : UI::HudGame::ColorName(id)) << id;
+        EXPECT_EQ(row->m_Name->GetText(), id == 1 ? "" : UI::HudSeatNames::Label(id)) << id;
         EXPECT_TRUE(row->m_Corporation->GetEnabled()) << id << ": the corporation's icon";
         values.push_back(expected);
     }
@@ -1889,6 +1896,138 @@ TEST_F(HudViewsGameTest, TheMilestoneAndAwardRowsShowTheirCriteriaAndEverySeatsS
     Click("ActionPopup/Window/AwardsTab");
     ASSERT_TRUE(ui->WaitFor(award, 60));
     ASSERT_NO_FATAL_FAILURE(check(ui->Find(award)->GetComponent<UI::AchievementElementBase>(), award));
+}
+
+}  // namespace
+
+namespace {
+
+// The first line of a creation row's name: an AI's row says its level on a second line.
+std::string RowName(const UI::GamePlayerUI* row)
+{
+    const std::string shown = row->PlayerName->GetText();
+    return shown.substr(0, shown.find('\n'));
+}
+
+// A seat goes by the name its row on the creation page shows wherever the game names it: the phase line (in set-up
+// and in the action phase), its tab (the corporation a smaller line under it), the tray, the log, the strip of its
+// moves and the results with their winner's line. Its colour and its corporation never stand in the name's place.
+TEST_F(HudPhaseLineTest, EachSeatGoesByTheNameOfItsCreationRowOnEveryScreen)
+{
+    WaitForMainMenu();
+    UI::UIManager::Instance()->Push(EPage::GameCreationPageLocal, false, nullptr);
+    ASSERT_TRUE(ui->WaitFor("GameCreationPageLocal/Window/Players/AddPlayerObj", 240));
+    auto* creation = UI::UIManager::Instance()->GetPage<UI::GameCreationPage>(EPage::GameCreationPageLocal);
+    ASSERT_NE(creation, nullptr);
+    creation->AddAIClick(EAILevel::Easy);
+    creation->AddAIClick(EAILevel::Hard);
+    ui->Wait(3);
+    std::map<int, std::string> names;
+    for (const UI::GamePlayerUI* row : creation->m_Players) names[row->m_Index + 1] = RowName(row);
+    ASSERT_EQ(names.size(), 3u);
+    SolwendTest::ReviewShot(*ui, "creation-names.png");
+    Click("GameCreationPageLocal/Window/CreateButton");
+
+    // The set-up and the first turns: every line that names a seat names it by its row's name, in its colour.
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            if (HUDPage::Current() && HUDPage::Current()->PhaseLine()) {
+                const std::string line = Line();
+                if (lines.empty() || lines.back() != line) lines.push_back(line);
+            }
+            return WaitForMyAction(1);
+        },
+        6000));
+    auto seatNamedIn = [&](const std::string& text) {
+        for (const auto& [seat, name] : names)
+            if (text.find("<color=#") != std::string::npos && text.find(name) != std::string::npos) return seat;
+        return 0;
+    };
+    bool sawSetUp = false;
+    for (const std::string& line : lines) {
+        if (line.find("Your turn: ") == std::string::npos && line.find("Waiting for ") == std::string::npos) continue;
+        EXPECT_NE(seatNamedIn(line), 0) << "a line names no seat by its name: " << line;
+        sawSetUp = sawSetUp || line.find("Action phase") == std::string::npos;
+    }
+    EXPECT_TRUE(sawSetUp) << "no line was seen before the action phase";
+    EXPECT_EQ(seatNamedIn(Line()), 1) << Line();
+
+    QV_GameData* data = Game()->GetGameData();
+    for (const auto& [seat, name] : names) {
+        QV_PlayerBoardData* board = data->GetPlayerBoardData(seat);
+        const std::string corporation = UI::HudGame::CorporationName(*board);
+        ASSERT_FALSE(corporation.empty()) << seat;
+        EXPECT_EQ(Tab(seat)->m_PlayerNameOrCorpo->GetText(), name) << seat;
+        EXPECT_EQ(Tab(seat)->m_PlayerNameOrCorpo->color, UI::HudLook::PlayerHighlightColor(board->PlayerColor)) << seat;
+        EXPECT_NE(Tab(seat)->m_SubtitleText->GetText().find(corporation), std::string::npos)
+            << seat << ": " << Tab(seat)->m_SubtitleText->GetText();
+    }
+    UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
+    EXPECT_NE(tray->m_PlayerName->GetText().find(names[1]), std::string::npos) << tray->m_PlayerName->GetText();
+    Pictures("names-tabs-phase-line");
+
+    // The AI seats' moves on the strip.
+    Click("Tab_Player_1/EndTurnButton");
+    if (ui->WaitFor("YesButton", 30)) Click("YesButton");
+    UI::HUD_PlayerLogDescription* strip = HUDPage::Current()->PlayerLogDescription();
+    std::set<int> described;
+    bool strayName = false;
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            if (strip->HasDescription()) {
+                const int seat = seatNamedIn(strip->CurrentText());
+                if (seat == 0) strayName = true;
+                else described.insert(seat);
+            }
+            return described.size() >= 2 || (Game()->GetCurrentPlayerLocalId() == 1 && !described.empty());
+        },
+        3000));
+    EXPECT_FALSE(strayName) << "the strip named a seat otherwise: " << strip->CurrentText();
+
+    ASSERT_TRUE(WaitForMyAction());
+    Click("HUDPage/GameOptionsButtons/LogButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::PlayerLoggerMenu); }, 60));
+    ui->Wait(5);
+    std::set<int> logged;
+    for (UI::LoggerEntryUI* entry : UI::HUD_PlayerLogger::Current()->Entries())
+        if (auto* turn = dynamic_cast<UI::LoggerActionEntryUI*>(entry)) {
+            EXPECT_EQ(turn->m_EntryTitle->GetText(), names[turn->PlayerLocalID()]) << turn->PlayerLocalID();
+            logged.insert(turn->PlayerLocalID());
+        }
+    EXPECT_GE(logged.size(), 2u) << "the log holds the turns of fewer than two seats";
+    Pictures("names-log");
+    Click("PlayerLoggerMenu/Window/CloseButton");
+    ui->Wait(5);
+
+    // The results: one winner, each row the seat's name over its corporation.
+    auto record = [](int id, int score) {
+        PlayerScoreData scored(id);
+        scored.FinalScore = score;
+        return scored;
+    };
+    UI::UIManager::Instance()->Push(
+        EPage::ResultPage, true,
+        UI::ResultPageParameters::Create({record(1, 40), record(2, 62), record(3, 51)}, false));
+    auto* results = dynamic_cast<UI::ResultPage*>(UI::UIManager::Instance()->GetPage(EPage::ResultPage));
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(ui->WaitUntil([results] { return results->State() == UI::EPlayerResultState::ScoreBoard; }, 1200));
+    ui->Wait(60);
+    engine::GameObject* title = ui->Find("ResultPage/Window/WinnerTitle");
+    ASSERT_NE(title, nullptr);
+    std::vector<engine::Text*> titleTexts;
+    title->GetComponentsInChildren(titleTexts);
+    ASSERT_FALSE(titleTexts.empty());
+    const std::string winner = titleTexts.front()->GetText();
+    EXPECT_EQ(seatNamedIn(winner), 2) << winner;
+    for (const UI::PlayerResultUI* row : results->Rows()) {
+        const int seat = row->ScoreData()->PlayerLocalId();
+        EXPECT_EQ(row->PlayerTab->PlayerNameOrCorpo->GetText(), names[seat]) << seat;
+        EXPECT_EQ(row->PlayerTab->CorporationName->GetText(),
+                  UI::HudGame::CorporationName(*data->GetPlayerBoardData(seat)))
+            << seat;
+    }
+    Pictures("names-results");
 }
 
 }  // namespace

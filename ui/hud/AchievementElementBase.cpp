@@ -17,6 +17,7 @@
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/common/kit/Icons.h"
+#include "ui/hud/HudSeatNames.h"
 #include "ui/hud/TooltipPanel.h"
 
 namespace UI {
@@ -144,7 +145,8 @@ void AchievementElementBase::UpdateElement()
         corporation && Icons::IsRegistered(corporation->PlayerTabIcon) ? corporation->PlayerTabIcon : std::string();
     ClaimerCorporationImage->SetEnabled(!mark.empty());
     if (!mark.empty()) Icons::Show(ClaimerCorporationImage, Icons::Sprite(mark));
-    HudWidgets::SetText(CompletedText, board ? HudGame::CorporationName(*board) : HudGame::ColorName(claimer));
+    HudWidgets::SetText(CompletedText, HudSeatNames::Label(claimer));
+    CompletedText->color = HudLook::PlayerHighlightColor(board ? board->PlayerColor : EPlayerColor::None);
 }
 
 void AchievementElementBase::OnSelectionChanged(bool selected)

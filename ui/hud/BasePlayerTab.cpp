@@ -7,6 +7,7 @@
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/common/kit/Icons.h"
+#include "ui/hud/HudSeatNames.h"
 
 namespace UI {
 
@@ -59,7 +60,8 @@ void BasePlayerTab::UpdateInfoPanel()
     m_PlayerTabIdentifier->GetTransform()->GetParent()->GetGameObject()->SetActive(info);
     m_NormalTabIdentifier->GetTransform()->GetParent()->GetGameObject()->SetActive(!info);
     m_CurrentIdentifierTab = info ? m_PlayerTabIdentifier : m_NormalTabIdentifier;
-    HudWidgets::SetText(m_Name, m_PlayerBoardData && !info ? HudGame::ColorName(m_PlayerBoardData->PlayerLocalID) : "");
+    HudWidgets::SetText(m_Name,
+                        m_PlayerBoardData && !info ? HudSeatNames::Label(m_PlayerBoardData->PlayerLocalID) : "");
 }
 
 void BasePlayerTab::SetColors()

@@ -8,6 +8,7 @@
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
+#include "ui/hud/HudSeatNames.h"
 
 namespace UI {
 
@@ -39,7 +40,8 @@ void HUD_PlayerLogDescription::ShowPlayerLog(const GameActionEvent& event)
                          ". PlayerLocalID" + std::to_string(event.PlayerLocalID));
         return;
     }
-    std::string text = HudGame::Localized("Log/Player", HudGame::ColorName(event.PlayerLocalID));
+    // The seat's name in its colour, as on its tab and in the log, on the strip's dark plate.
+    std::string text = HudGame::Localized("Log/Player", HudSeatNames::Coloured(event.PlayerLocalID));
     QV_PlayerBoardData* board = HudGame::Board(event.PlayerLocalID);
     if (action->IsCorporationAction) {
         text += HudGame::Localized("Log/ForcedAction") + " (" +
@@ -47,8 +49,10 @@ void HUD_PlayerLogDescription::ShowPlayerLog(const GameActionEvent& event)
     } else {
         text += " " + action->GetPlayerLogString(event);
     }
-    engine::Color color = HudLook::PlayerMainColor(board ? board->PlayerColor : EPlayerColor::None);
-    color = engine::Color{color.r * 0.55f, color.g * 0.55f, color.b * 0.55f, 0.95f};
+    engine::Color color = HudLook::Surface();
+    color.a = 0.95f;
+    BackgroundImage->outlineWidth = 2.f;
+    BackgroundImage->outlineColor = HudLook::PlayerMainColor(board ? board->PlayerColor : EPlayerColor::None);
     SetCurrentPlayerInfoDescription({text, color, event.GameActionID.value_or(""), event.PlayerLocalID});
 }
 

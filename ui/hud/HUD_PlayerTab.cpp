@@ -71,6 +71,9 @@ HUD_PlayerTab* HUD_PlayerTab::Build(engine::Transform* parent, int playerLocalId
     tab->m_ClockTab->GetGameObject()->SetActive(false);
     tab->m_PlayerTabResourceController = HUD_PlayerTabResourceController::Build(root, 14.f, 76.f, 220.f, 20.f);
     tab->m_PlayerTabResourceController->GetGameObject()->SetActive(false);
+    tab->m_SubtitleText = Label(root, "Subtitle", "", 13, 14.f, 76.f, 220.f, 20.f);
+    tab->m_SubtitleText->color = HudLook::MutedText();
+    tab->m_SubtitleText->ellipsis = true;
     tab->m_PassedImage = Panel(root, "Passed", engine::Color{0.f, 0.f, 0.f, 0.35f}, 0.f, 0.f, 240.f, TabHeight, 8.f);
     tab->m_PassedImage->raycastTarget = false;
     tab->m_PassedImage->GetGameObject()->SetActive(false);
@@ -114,6 +117,7 @@ void HUD_PlayerTab::Initialize(int playerLocalId)
         HudWidgets::SetText(m_VovavedavuroRatingText, "");
         HudWidgets::SetText(m_YouText, "");
         HudWidgets::SetText(m_PlayerNameOrCorpo, HudGame::Localized("Board/tab_NeutralPlayer"));
+        HudWidgets::SetText(m_SubtitleText, "");
         m_IdentifierTab->SetExtended(false);
         m_IdentifierTab->SetDisabled();
         m_CorporationImage->SetEnabled(false);
@@ -196,8 +200,11 @@ void HUD_PlayerTab::UpdateAllInfo()
     m_ClockTab->SetColors(color);
     m_ClockTab->SetExtended(IsCurrentPlayer());
     if (QV_Player* seat = Player()) m_ClockTab->UpdateClock(*seat);
-    const std::string name = HudSeatNames::Label(m_PlayerLocalId);
-    HudWidgets::SetText(m_PlayerNameOrCorpo, name);
+    // The player's name in the seat's colour; the corporation is the second, smaller line.
+    HudWidgets::SetText(m_PlayerNameOrCorpo, HudSeatNames::Label(m_PlayerLocalId));
+    m_PlayerNameOrCorpo->color = HudLook::PlayerHighlightColor(color);
+    const bool lineFree = !m_ClockTab->GetGameObject()->GetActiveSelf() && !IsShowingResourcePanel();
+    HudWidgets::SetText(m_SubtitleText, lineFree ? HudSeatNames::Subtitle(m_PlayerLocalId) : "");
     UpdatePlayerCorporationImage();
     if (m_PulseTime < 0.f) SetVovavedavuroRating(board->VovavedavuroRating);
     if (board->ResourceBank && board->ResourceBank->MegaCredits())

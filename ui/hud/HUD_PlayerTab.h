@@ -49,6 +49,8 @@ public:
     };
 
     engine::Text* m_PlayerNameOrCorpo = nullptr;
+    // The seat's corporation (and AI level) under its name, where the clock and the steal panel are not.
+    engine::Text* m_SubtitleText = nullptr;
     engine::Text* m_StatusText = nullptr;
     engine::Text* m_VovavedavuroRatingText = nullptr;
     engine::Text* m_ResourcesText = nullptr;

@@ -30,6 +30,7 @@
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/TooltipTrigger.h"
 #include "ui/hud/HUDPage.h"
+#include "ui/hud/HudSeatNames.h"
 #include "ui/hud/HudPresenter.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
@@ -615,7 +616,8 @@ void HUD_PlayerTray::RefreshAllDisplay()
 {
     if (!PlayerData || PlayerData->Corporation == ECorporationType::None) return;
     HudWidgets::SetText(m_PlayerName, HudLook::PlayerMarkerGlyph(PlayerData->PlayerColor) + " " +
-                                          HudGame::ColorName(PlayerData->PlayerLocalID));
+                                          HudSeatNames::Label(PlayerData->PlayerLocalID));
+    m_PlayerName->color = HudLook::PlayerHighlightColor(PlayerData->PlayerColor);
     HudWidgets::SetText(m_CorporationName, HudGame::CorporationName(*PlayerData));
     // The logo, or the tab's icon of a corporation drawn without one.
     const QV_GameDataSet* dataSet = HudGame::DataSet();

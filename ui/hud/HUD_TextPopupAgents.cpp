@@ -16,17 +16,6 @@
 #include "ui/common/HudLook.h"
 
 namespace UI {
-namespace {
-
-// The seat's colour, with the name it goes by when that says more (a corporation, an account).
-std::string ColourAndName(int player)
-{
-    const std::string colour = HudGame::ColorName(player);
-    const std::string name = HudSeatNames::Label(player);
-    return name.empty() || name == colour ? colour : colour + " (" + name + ")";
-}
-
-}  // namespace
 
 void HUD_SimpleTextPopupAgent::OnEnable()
 {
@@ -121,25 +110,8 @@ bool HUD_PassDevicePopup::ShouldShowNow()
 
 std::string HUD_PassDevicePopup::GetLocalizedText(const std::string& localizationId) const
 {
-    const int current = HudGame::CurrentPlayerLocalId();
-    QV_PlayerBoardData* board = HudGame::Board(current);
-    const std::string name = ColourAndName(current);
-    const std::string colored =
-        board ? "<color=#" + HudLook::PlayerMainColor(board->PlayerColor).ToHex() + ">" + name + "</color>" : name;
-    return HudGame::Localized(localizationId, colored);
+    return HudGame::Localized(localizationId, HudSeatNames::Coloured(HudGame::CurrentPlayerLocalId()));
 }
-
-namespace {
-
-// The seat's name, tagged with its colour.
-std::string ColoredSeatName(int player)
-{
-    QV_PlayerBoardData* board = HudGame::Board(player);
-    const std::string name = ColourAndName(player);
-    return board ? "<color=#" + HudLook::PlayerMainColor(board->PlayerColor).ToHex() + ">" + name + "</color>" : name;
-}
-
-}  // namespace
 
 void HUD_OpponentForfeitedPopup::Awake()
 {
@@ -188,7 +160,7 @@ void HUD_OpponentForfeitedPopup::OnDestroy()
 
 std::string HUD_OpponentForfeitedPopup::GetLocalizedText(const std::string& localizationId) const
 {
-    return HudGame::Localized(localizationId, ColoredSeatName(forfeiterID));
+    return HudGame::Localized(localizationId, HudSeatNames::Coloured(forfeiterID));
 }
 
 }  // namespace UI

@@ -402,7 +402,7 @@ void HudPresenter::ShowPopupYesOnly(const std::string& title, const std::string&
 }
 
 std::string HudPresenter::GetLocalizedText(const std::string& key) { return HudGame::Localized(key); }
-std::string HudPresenter::GetPlayerColorName(int playerLocalId) { return HudGame::ColorName(playerLocalId); }
+std::string HudPresenter::GetPlayerColorName(int playerLocalId) { return HudSeatNames::Coloured(playerLocalId); }
 
 void HudPresenter::ShowGlobalParameters() { ShowHudElement(EHudPageElements::GlobalParameters, true); }
 

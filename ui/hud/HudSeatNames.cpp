@@ -4,40 +4,28 @@
 #include "flow/QV_Player.h"
 #include "foundation/EnumInfo.h"
 #include "ui/common/HudGame.h"
-#include "ui/common/HudLook.h"
+#include "ui/common/kit/PlayerNames.h"
 #include "ui/common/kit/RichText.h"
 
 namespace UI::HudSeatNames {
 
-std::string Label(int playerLocalId)
+std::string Label(int playerLocalId) { return RichText::Escape(PlayerNames::SeatName(playerLocalId)); }
+
+std::string Coloured(int playerLocalId) { return PlayerNames::ColouredSeatName(playerLocalId); }
+
+std::string Subtitle(int playerLocalId)
 {
     QV_PlayerBoardData* board = HudGame::Board(playerLocalId);
     QV_Player* player = HudGame::Seat(playerLocalId);
     QV_Game* game = HudGame::Current();
-    if (!board) return HudGame::ColorName(playerLocalId);
-    if (player && game && game->GameInfo && HudGame::IsOnline()) {
-        const std::string aiLevel = "Menus/AI" + Orvo::EnumInfo<EAILevel>::GetName(player->AILevel());
-        return game->GameInfo->IsPlayerReplaced(playerLocalId)
-                   ? HudGame::Localized(aiLevel) + " [" + HudGame::CorporationName(*board) + "]"
-                   : RichText::Escape(player->Name());
-    }
-    std::string name;
-    if (board->Corporation != ECorporationType::None && HudGame::Phase() != EPhase::PlayerSetup)
-        name = HudGame::CorporationName(*board);
-    if (name.empty()) name = HudGame::ColorName(playerLocalId);
-    if (player && player->IsAI())
-        name =
-            HudGame::Localized("Menus/AI" + Orvo::EnumInfo<EAILevel>::GetName(player->AILevel())) + " \u00B7 " + name;
-    return name;
-}
-
-std::string Coloured(int playerLocalId)
-{
-    QV_PlayerBoardData* board = HudGame::Board(playerLocalId);
-    if (!board) return Label(playerLocalId);
-    // The highlight shade reads on the dark surfaces the HUD draws its texts on.
-    return "<color=#" + HudLook::PlayerHighlightColor(board->PlayerColor).ToHex() + ">" +
-           HudLook::PlayerMarkerGlyph(board->PlayerColor) + " " + Label(playerLocalId) + "</color>";
+    std::string corporation = board ? HudGame::CorporationName(*board) : std::string();
+    // An AI seat says so: offline the AI plays it from the start, online it took over a player who left.
+    const bool ai =
+        player && (HudGame::IsOnline() ? game && game->GameInfo && game->GameInfo->IsPlayerReplaced(playerLocalId)
+                                       : player->IsAI());
+    if (!ai) return corporation;
+    const std::string level = HudGame::Localized("Menus/AI" + Orvo::EnumInfo<EAILevel>::GetName(player->AILevel()));
+    return corporation.empty() ? level : level + " \u00B7 " + corporation;
 }
 
 }  // namespace UI::HudSeatNames

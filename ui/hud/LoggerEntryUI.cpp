@@ -21,6 +21,7 @@
 #include "ui/common/cardview/CardPool.h"
 #include "ui/common/cardview/CardViewKit.h"
 #include "ui/common/kit/Icons.h"
+#include "ui/hud/HudSeatNames.h"
 
 namespace UI {
 namespace {
@@ -440,7 +441,7 @@ LoggerActionEntryUI* LoggerActionEntryUI::Create(engine::Transform* parent, int 
 void LoggerActionEntryUI::Initialize(int playerLocalId)
 {
     m_PlayerLocalID = playerLocalId;
-    LoggerEntryUI::Initialize(HudGame::Localized("Log/Player", HudGame::ColorName(playerLocalId)),
+    LoggerEntryUI::Initialize(HudGame::Localized("Log/Player", HudSeatNames::Label(playerLocalId)),
                               PlayerColor(playerLocalId));
 }
 
@@ -570,7 +571,7 @@ LoggerSolarPhaseEntryUI* LoggerSolarPhaseEntryUI::Create(engine::Transform* pare
     auto* entry = root->GetGameObject()->AddComponent<LoggerSolarPhaseEntryUI>();
     entry->m_EntryTitle = engine::UiFactory::CreateText(root, "", 14, HudLook::Text(), engine::TextAnchor::MiddleLeft);
     entry->m_EntryTitle->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 22.f;
-    entry->LoggerEntryUI::Initialize(HudGame::Localized("Log/Player", HudGame::ColorName(playerLocalId)),
+    entry->LoggerEntryUI::Initialize(HudGame::Localized("Log/Player", HudSeatNames::Label(playerLocalId)),
                                      PlayerColor(playerLocalId));
     static const char* kParameters[] = {"\u00B0C", "O\u2082", "\u224B", "\u2609"};
     const int parameter = event.SelectedGlobalParameter;

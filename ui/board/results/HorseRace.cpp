@@ -14,6 +14,7 @@
 #include "foundation/Format.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerBoardData.h"
+#include "ui/common/kit/PlayerNames.h"
 #include "ui/common/kit/UIDataSets.h"
 
 namespace UI {
@@ -23,14 +24,10 @@ bool HorseRace::HorseRaceFinished = false;
 namespace {
 QV_Game* RunningGame() { return GameManager::Instance() ? GameManager::Instance()->Game() : nullptr; }
 
-std::string ColourName(const PlayerScoreData* data)
+// The seat's name in its colour, as the HUD wrote it through the game.
+std::string SeatName(const PlayerScoreData* data)
 {
-    QV_Game* game = RunningGame();
-    const QV_PlayerBoardData* player =
-        game && game->GetGameData() && data ? game->GetGameData()->GetPlayerBoardData(data->PlayerLocalId()) : nullptr;
-    const PlayerColorDefinition* color =
-        UIDataSets::Colors().GetPlayerColorDefinition(player ? player->PlayerColor : EPlayerColor::None);
-    return color ? color->GetLocalizedName(false) : std::string();
+    return data ? PlayerNames::ColouredSeatName(data->PlayerLocalId()) : std::string();
 }
 }  // namespace
 
@@ -167,11 +164,11 @@ void HorseRace::ShowWinner()
     }
     if (m_Winners.size() == 1) {
         m_TxtWinnerTitle->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("EndGame/WinnerTitle"),
-                                               ColourName(m_Winners.front().second)));
+                                               SeatName(m_Winners.front().second)));
         return;
     }
     std::string names;
-    for (const Row& row : m_Winners) names += (names.empty() ? "" : ", ") + ColourName(row.second);
+    for (const Row& row : m_Winners) names += (names.empty() ? "" : ", ") + SeatName(row.second);
     m_TxtWinnerTitle->SetText(
         Orvo::Format(LocalizationInterface::GetLocalizedText("EndGame/WinnerTitle_Multiple"), names));
 }

@@ -60,9 +60,15 @@ PlayerResultTab* PlayerResultTab::Build(engine::Transform* parent)
     tab->Marker = Area(root, "Marker", 0.86f, 0.55f, 0.98f, 0.9f)->GetGameObject()->AddComponent<engine::Image>();
     tab->Marker->preserveAspect = true;
     tab->Marker->color = UIDataSets::Color("Text/Dark");
-    // Dark text reads on every seat colour; the name keeps a gap before the marker.
+    // Dark text reads on every seat colour; the name keeps a gap before the marker, the corporation under it
+    // stops before the "you" label where the row has one.
+    tab->CorporationName =
+        engine::UiFactory::CreateText(Area(root, "CorporationName", 0.28f, 0.04f, 0.98f, 0.48f), "", 13,
+                                      UIDataSets::Color("Text/Dark"), engine::TextAnchor::MiddleLeft);
+    tab->CorporationName->GetRectTransform()->Stretch();
+    tab->CorporationName->ellipsis = true;
     tab->PlayerNameOrCorpo =
-        engine::UiFactory::CreateText(Area(root, "PlayerNameOrCorpo", 0.28f, 0.f, 0.84f, 1.f), "", 15,
+        engine::UiFactory::CreateText(Area(root, "PlayerNameOrCorpo", 0.28f, 0.46f, 0.84f, 0.98f), "", 15,
                                       UIDataSets::Color("Text/Dark"), engine::TextAnchor::MiddleLeft);
     tab->PlayerNameOrCorpo->GetRectTransform()->Stretch();
     tab->PlayerNameOrCorpo->fontStyle = engine::Text::FontStyle::Bold;
@@ -91,13 +97,16 @@ void PlayerResultTab::Initialize(const PlayerScoreData& data, const PlayerColorD
     SetColors();
     SetCorporationImage(player ? player->Corporation : ECorporationType::None);
     Marker->sprite = Icons::Sprite(Icons::Name(player ? player->PlayerColor : EPlayerColor::None));
-    YouLabel->SetText(
-        player && IsYou(*game, player->PlayerLocalID) ? LocalizationInterface::GetLocalizedText("Board/tab_You") : "");
+    const bool you = player && IsYou(*game, player->PlayerLocalID);
+    YouLabel->SetText(you ? LocalizationInterface::GetLocalizedText("Board/tab_You") : "");
+    // The corporation's line (0.28 to 0.98 of the row) ends at 0.78 before the label.
+    CorporationName->GetRectTransform()->SetAnchors({0.f, 0.f}, {you ? 0.71f : 1.f, 1.f});
 }
 
 void PlayerResultTab::InitializeSolo(const PlayerScoreData& data, const PlayerColorDefinition* color)
 {
     PlayerNameOrCorpo->SetText(RichText::Escape(data.PlayerName));
+    CorporationName->SetText("");
     m_Color = color;
     BackgroundOpponent->GetGameObject()->SetActive(false);
     BackgroundPlayer->GetGameObject()->SetActive(true);
@@ -111,9 +120,11 @@ void PlayerResultTab::UpdatePlayerNameOrCorporation(const QV_PlayerBoardData* pl
 {
     if (!player) {
         PlayerNameOrCorpo->SetText(LocalizationInterface::GetLocalizedText("Board/tab_NeutralPlayer"));
+        CorporationName->SetText("");
         return;
     }
-    PlayerNameOrCorpo->SetText(PlayerNames::GetPlayerNameOrCorporation(player, 50));
+    PlayerNameOrCorpo->SetText(RichText::Escape(PlayerNames::SeatName(player->PlayerLocalID)));
+    CorporationName->SetText(PlayerNames::CorporationName(player));
 }
 
 void PlayerResultTab::SetColors()

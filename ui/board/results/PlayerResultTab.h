@@ -32,6 +32,8 @@ public:
     engine::Image* Marker = nullptr;
     engine::Text* YouLabel = nullptr;
     engine::Text* PlayerNameOrCorpo = nullptr;
+    // The seat's corporation, a smaller line under the player's name.
+    engine::Text* CorporationName = nullptr;
 
 private:
     engine::Image* m_Background = nullptr;

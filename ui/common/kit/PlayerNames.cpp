@@ -10,7 +10,10 @@
 #include "model/QV_EnumNames.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerBoardData.h"
+#include "flow/QV_Player.h"
+#include "foundation/Format.h"
 #include "ui/common/HudGame.h"
+#include "ui/common/HudLook.h"
 #include "ui/common/kit/RichText.h"
 
 namespace UI::PlayerNames {
@@ -49,18 +52,33 @@ std::string CorporationName(const QV_PlayerBoardData* board)
     return card ? card->GetLocalizedName(false) : std::string();
 }
 
+std::string DefaultSeatName(int seat)
+{
+    return Orvo::Format(LocalizationInterface::GetLocalizedText("GameMessage/PlayerTurnBar"), seat);
+}
+
+std::string SeatName(int playerLocalId)
+{
+    const QV_Player* player = HudGame::Seat(playerLocalId);
+    if (player && !player->Name().empty()) return player->Name();
+    return DefaultSeatName(playerLocalId);
+}
+
+std::string ColouredSeatName(int playerLocalId)
+{
+    const std::string name = RichText::Escape(SeatName(playerLocalId));
+    const QV_PlayerBoardData* board = HudGame::Board(playerLocalId);
+    if (!board) return name;
+    return "<color=#" + HudLook::PlayerHighlightColor(board->PlayerColor).ToHex() + ">" +
+           HudLook::PlayerMarkerGlyph(board->PlayerColor) + " " + name + "</color>";
+}
+
 std::string GetPlayerNameOrCorporation(const QV_PlayerBoardData* board, int limit)
 {
     if (!board) return LocalizationInterface::GetLocalizedText("Board/tab_NeutralPlayer");
     const std::string corporation = CorporationName(board);
-    QV_Game* game = GameManager::IsInstanced() ? GameManager::Instance()->Game() : nullptr;
-    if (!game || !game->GameInfo) return corporation;
-    QV_GameSettingsView settings(*game->GameInfo);
-    std::string name;
-    if (!HudGame::IsOnline() || !settings.TryGetPlayerName(board->PlayerLocalID, name)) return corporation;
-    if (settings.IsPlayerReplaced(board->PlayerLocalID))
-        return LocalizationInterface::GetLocalizedText("Menus/AI") +
-               EnumName(settings.GetPlayerAILevel(board->PlayerLocalID)) + "\n[" + corporation + "]";
+    const std::string name = SeatName(board->PlayerLocalID);
+    if (corporation.empty()) return RichText::Escape(CutName(name, "", limit));
     return RichText::Escape(CutName(name, corporation, limit)) + " - " + corporation;
 }
 

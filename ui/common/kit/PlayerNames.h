@@ -1,5 +1,6 @@
-// How a seat is named in rows and tooltips: its corporation, or in an online game the player's name with it (cut
-// to a length), or the AI that took the seat. Player names are outside text: the results are escaped for rich text.
+// How a seat is named: by the player's own name everywhere (the one given on the creation page, the account's
+// online), drawn in the seat's colour; rows and tooltips about what a seat owns add its corporation. Player names
+// are outside text: the results meant for rich text are escaped.
 #pragma once
 
 #include <string>
@@ -8,9 +9,16 @@ class QV_PlayerBoardData;
 
 namespace UI::PlayerNames {
 
-// The neutral owner's text for no board; else the corporation's name (empty before one is chosen); online, the
-// AI level and the corporation in brackets for a seat the AI took, else "name - corporation" with the name cut
-// so that the whole stays within limit characters.
+// The name a seat goes by, plain: its player's name, or "Player N" for a seat without one (an old save).
+std::string SeatName(int playerLocalId);
+// The name of seat N when no name was given: "Player N".
+std::string DefaultSeatName(int seat);
+// The seat's name escaped for rich text, in the seat's colour (the shade that reads on the dark surfaces) with
+// the seat's marker before it.
+std::string ColouredSeatName(int playerLocalId);
+
+// The neutral owner's text for no board; else "name - corporation" (the name alone before a corporation is
+// chosen), escaped, the name cut so that the whole stays within limit characters.
 std::string GetPlayerNameOrCorporation(const QV_PlayerBoardData* board, int limit = 50);
 // The name cut so that name + " - " + corporation fits the limit: the first (limit - 6 - corporation length)
 // characters and "...". Counts characters, not bytes.

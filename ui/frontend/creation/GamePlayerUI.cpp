@@ -13,6 +13,7 @@
 #include "ui/common/OnlineAvatars.h"
 #include "ui/common/PageView.h"
 #include "ui/common/kit/Icons.h"
+#include "ui/common/kit/PlayerNames.h"
 #include "ui/common/kit/RichText.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/frontend/GameLauncher.h"
@@ -42,7 +43,7 @@ std::int32_t ConnectedUserId()
 
 std::string GamePlayerUI::MakeSeatName(int seat, bool isAI, EAILevel level)
 {
-    std::string name = Orvo::Format(LocalizationInterface::GetLocalizedText("GameMessage/PlayerTurnBar"), seat);
+    std::string name = PlayerNames::DefaultSeatName(seat);
     if (!isAI) return name;
     const char* key = level == EAILevel::Easy     ? "Menus/AIEasy"
                       : level == EAILevel::Medium ? "Menus/AIMedium"

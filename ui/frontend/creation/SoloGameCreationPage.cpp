@@ -15,6 +15,7 @@
 #include "saves/BaseConfiguration.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/kit/PlayerNames.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/frontend/GameLauncher.h"
 
@@ -96,7 +97,7 @@ GameSetup SoloGameCreationPage::MakeSetup()
     setup.Players = 1;
     setup.Variant = EGameVariant::SoloMode;
     setup.HumanSeat = 1;
-    setup.SeatNames = {"Human"};
+    setup.SeatNames = {PlayerNames::DefaultSeatName(1)};
     // A solo game never drafts and never deals the beginner corporations.
     s.IsDraftUsed = 0;
     setup.Parameters = s;
