@@ -278,7 +278,7 @@ TEST_F(CardPagesGameTest, TheResearchPageStaysWhileItsConfirmationWaitsBehindAMe
 // over the research the phase line too, clear of the window; a question over the page covers them.
 TEST_F(CardPagesGameTest, TheLookAtTheGameToggleAndThePhaseLineStandWholeAboveTheResearchAndTheBigCard)
 {
-    constexpr int Settlement = 186;
+    constexpr int Mirror = 181;  // paid partly with steel: the payment row shows
     auto rectOf = [](engine::GameObject* object) {
         return dynamic_cast<engine::RectTransform*>(object->GetTransform())->GetScreenRect();
     };
@@ -300,12 +300,13 @@ TEST_F(CardPagesGameTest, TheLookAtTheGameToggleAndThePhaseLineStandWholeAboveTh
         for (engine::Button* control : controls)
             EXPECT_FALSE(overlap(button, rectOf(control->GetGameObject())))
                 << what << ": the toggle covers " << control->GetGameObject()->GetName();
-        // The phase line: over the page, beside the toggle, off the window and its controls (the big card's window
-        // leaves it no room, from the top bar to the screen's foot).
+        // The phase line: over the page at the screen's foot, beside the toggle, off the window and its controls.
         UI::HUD_PhaseLine* line = UI::HUDPage::Current()->PhaseLine();
         const engine::Rect lineRect = rectOf(line->GetGameObject());
         EXPECT_EQ(line->IsOverPage(), lineOver) << what;
         if (!lineOver) return;
+        EXPECT_TRUE(line->Label()->GetGameObject()->IsActiveInHierarchy()) << what;
+        EXPECT_FALSE(line->Shown().empty()) << what;
         EXPECT_GT(line->GetGameObject()->GetComponent<engine::Canvas>()->sortingOrder,
                   instance->GetComponent<engine::Canvas>()->sortingOrder)
             << what << ": the page's window draws over the phase line";
@@ -326,14 +327,32 @@ TEST_F(CardPagesGameTest, TheLookAtTheGameToggleAndThePhaseLineStandWholeAboveTh
     Click("YesButton");
     ASSERT_TRUE(WaitForMyAction());
 
-    Me()->AddCardToHand(Settlement, *Game()->GetModelContext());
+    Me()->AddCardToHand(Mirror, *Game()->GetModelContext());
+    Give(EResourceType::Steel, 3);
     ui->Wait(5);
     Click("HUDPage/PlayerTray/HandCards");
     ASSERT_TRUE(WaitForPage(EPage::ViewPlayerCardsPage));
-    Click(CardTarget(Settlement, "SelectButton"));
+    Click(CardTarget(Mirror, "SelectButton"));
     ASSERT_TRUE(WaitForPage(EPage::ExpandPlayerCardsPage));
     ui->Wait(30);
-    expectAbove(EPage::ExpandPlayerCardsPage, "the big card", false);
+    expectAbove(EPage::ExpandPlayerCardsPage, "the big card", true);
+    // The shorter window keeps the card, its page number, the payment row and the Play button apart.
+    {
+        const std::string window = "ExpandPlayerCardsPage/Window/";
+        std::vector<std::pair<std::string, engine::Rect>> parts;
+        for (const char* name : {"Cards", "PageNumber", "CardCostDecreaseController", "UseButton"}) {
+            engine::GameObject* part = ui->Find(window + name);
+            ASSERT_NE(part, nullptr) << name;
+            parts.emplace_back(name, rectOf(part));
+        }
+        const engine::Rect frame = rectOf(ui->Find("ExpandPlayerCardsPage/Window"));
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_LE(parts[i].second.yMax(), frame.yMax() + 0.5f) << parts[i].first << " leaves the window";
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(overlap(parts[i].second, parts[j].second))
+                    << parts[i].first << " meets " << parts[j].first;
+        }
+    }
     // A question over the page covers the toggle as it covers the page.
     UI::GenericPopup::Show(UI::EGenericPopupPreset::YesOnly, "Popup/NoMoreActions");
     ASSERT_TRUE(WaitForPage(EPage::GenericPopup));

@@ -44,7 +44,9 @@ ExpandPlayerCardsPage* ExpandPlayerCardsPage::Build(engine::Transform* parent)
     using namespace HudWidgets;
     auto* page = PageView::CreatePage<ExpandPlayerCardsPage>(parent, "ExpandPlayerCardsPage");
     page->PageEnumValue = EPage::ExpandPlayerCardsPage;
-    constexpr float W = 1000.f, H = 680.f;
+    // The window ends above the screen's foot, where the phase line stands while the page covers its place under
+    // the top bar: the big card (to y 530), its page number, the payment row and then the buttons.
+    constexpr float W = 1000.f, H = 650.f;
     engine::Image* black = PageView::Backdrop(page->GetTransform(), "CompendiumBackground");
     black->color = engine::Color::Black();
     page->m_CompendiumBackground = black->GetGameObject();
@@ -57,12 +59,12 @@ ExpandPlayerCardsPage* ExpandPlayerCardsPage::Build(engine::Transform* parent)
                                            EResourceType::Microbe, EResourceType::Floater},
                                           100.f, 552.f);
     page->m_DecreaseCostController->Enable(false);
-    page->SelectCardsComponent = Rect(window, "SelectCardsComponent", 24.f, H - 58.f, 400.f, 44.f)->GetGameObject();
+    page->SelectCardsComponent = Rect(window, "SelectCardsComponent", 24.f, H - 54.f, 400.f, 44.f)->GetGameObject();
     page->TxtCardsSelected = Label(page->SelectCardsComponent->GetTransform(), "CardsSelected", "", PageView::BodySize,
                                    0.f, 0.f, 190.f, 44.f);
     page->TxtCostTotal =
         Label(page->SelectCardsComponent->GetTransform(), "CostTotal", "", PageView::BodySize, 200.f, 0.f, 190.f, 44.f);
-    page->UseButton = Button(window, "UseButton", "", W / 2.f - 130.f, H - 60.f, 260.f, 46.f, PageView::TitleSize);
+    page->UseButton = Button(window, "UseButton", "", W / 2.f - 130.f, H - 56.f, 260.f, 46.f, PageView::TitleSize);
     page->UseButton->OnClick().Subscribe([page] { page->OnConfirmPressed(); });
     page->CloseButton = Button(window, "CloseButton", "\u2715", W - 52.f, 12.f, 36.f, 36.f, 18);
     page->CloseButton->OnClick().Subscribe([page] { page->OnCloseButtonClicked(); });
