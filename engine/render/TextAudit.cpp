@@ -131,28 +131,39 @@ public:
             if (c.kind == DrawCommand::Kind::PushClip)
                 clips.push_back(clips.empty() ? c.rect : clips.back().Intersect(c.rect));
             else if (c.kind == DrawCommand::Kind::PopClip && !clips.empty()) clips.pop_back();
-            const bool fill =
-                (c.kind == DrawCommand::Kind::Rect || c.kind == DrawCommand::Kind::RoundedRect) && !c.outline;
-            if (!fill || c.color.a < 0.99f || c.rotation != 0.f) continue;
+            const bool box = c.kind == DrawCommand::Kind::Rect || c.kind == DrawCommand::Kind::RoundedRect;
+            if (!box || c.color.a < 0.99f || c.rotation != 0.f) continue;
+            auto keep = [&](Rect covered) {
+                if (!clips.empty()) covered = covered.Intersect(clips.back());
+                if (covered.width >= 1.f && covered.height >= 1.f) m_Covers.emplace_back(i, covered);
+            };
+            // An outline covers its four sides' straight parts (a frame round a card laid over a text).
+            if (c.outline) {
+                const float t = c.thickness, bend = c.kind == DrawCommand::Kind::RoundedRect ? c.radius : 0.f;
+                const Rect& r = c.rect;
+                keep({r.x + bend, r.y, r.width - 2.f * bend, t});
+                keep({r.x + bend, r.yMax() - t, r.width - 2.f * bend, t});
+                keep({r.x, r.y + bend, t, r.height - 2.f * bend});
+                keep({r.xMax() - t, r.y + bend, t, r.height - 2.f * bend});
+                continue;
+            }
             // A rounded fill covers its rectangle less the corners' reach.
             const float inset = c.kind == DrawCommand::Kind::RoundedRect ? c.radius * 0.3f : 0.f;
-            Rect covered{c.rect.x + inset, c.rect.y + inset, c.rect.width - 2.f * inset, c.rect.height - 2.f * inset};
-            if (!clips.empty()) covered = covered.Intersect(clips.back());
-            if (covered.width >= 1.f && covered.height >= 1.f) m_Covers.emplace_back(i, covered);
+            keep({c.rect.x + inset, c.rect.y + inset, c.rect.width - 2.f * inset, c.rect.height - 2.f * inset});
         }
     }
 
-    // Whether a later opaque fill hides the whole run.
-    bool Covered(const DrawCommand& c, const Rect& box) const
+    // The opaque fills drawn after the run that lie over part of its box: what a player sees of the run is the
+    // rest, and neither its letters nor its backdrop are read under them.
+    std::vector<Rect> CoversOver(const DrawCommand& c, const Rect& box) const
     {
+        std::vector<Rect> over;
         const auto& commands = m_Frame.Commands();
-        if (commands.empty() || &c < &commands.front() || &c > &commands.back()) return false;
+        if (commands.empty() || &c < &commands.front() || &c > &commands.back()) return over;
         const std::size_t index = static_cast<std::size_t>(&c - &commands.front());
         for (const auto& [at, rect] : m_Covers)
-            if (at > index && rect.x <= box.x + 0.5f && rect.y <= box.y + 0.5f && rect.xMax() >= box.xMax() - 0.5f &&
-                rect.yMax() >= box.yMax() - 0.5f)
-                return true;
-        return false;
+            if (at > index && rect.Overlaps(box)) over.push_back(rect);
+        return over;
     }
 
     // Whether a later veil lies over the run: the page it belongs to waits behind a modal one.
@@ -176,7 +187,14 @@ public:
         FontMetrics& metrics = ActiveFontMetrics();
         const float width = metrics.Advance(c.text, static_cast<float>(c.fontSize), c.bold, c.italic, c.font);
         const Rect box{c.rect.x, c.rect.y, width, metrics.LineHeight(static_cast<float>(c.fontSize))};
-        if (Veiled(c, box) || Covered(c, box)) return;
+        if (Veiled(c, box)) return;
+        const std::vector<Rect> covers = CoversOver(c, box);
+        auto hidden = [&covers](int x, int y) {
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            for (const Rect& r : covers)
+                if (px >= r.x - 0.5f && px <= r.xMax() + 0.5f && py >= r.y - 0.5f && py <= r.yMax() + 0.5f) return true;
+            return false;
+        };
         const Rect screen{0.f, 0.f, float(m_Full.width), float(m_Full.height)};
         Rect visible = box.Intersect(screen);
         if (run.clipped) visible = visible.Intersect(run.clip);
@@ -186,9 +204,15 @@ public:
         const int y1 = std::min(m_Full.height, int(std::ceil(visible.yMax())));
         // The letters: the pixels the text changed, their colour that of the most changed (the cores of the strokes,
         // where the edges' smoothing leaves the ink whole).
-        int strongest = 0;
+        int strongest = 0, seen = 0;
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) strongest = std::max(strongest, m_Full.Difference(x, y, m_Behind));
+            for (int x = x0; x < x1; ++x)
+                if (!hidden(x, y)) {
+                    strongest = std::max(strongest, m_Full.Difference(x, y, m_Behind));
+                    ++seen;
+                }
+        // Wholly under later opaque fills: covered, not faint.
+        if (seen == 0) return;
         float r = 0.f, g = 0.f, b = 0.f;
         float backR = 0.f, backG = 0.f, backB = 0.f;
         int letters = 0;
@@ -196,6 +220,7 @@ public:
         behind.reserve(static_cast<std::size_t>((x1 - x0) * (y1 - y0)));
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
+                if (hidden(x, y)) continue;
                 const Color under = m_Behind.At(x, y);
                 behind.push_back(TextAudit::Luminance(under));
                 backR += under.r;

@@ -323,6 +323,28 @@ TEST_F(CardPagesGameTest, TheLookAtTheGameToggleAndThePhaseLineStandWholeAboveTh
     ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
     ui->Wait(30);
     expectAbove(EPage::CardSelectionPage, "the research", true);
+    // A bottom-row card's preview opens above the line at the foot, not over it.
+    {
+        UI::CardSelectionPage* research = Page<UI::CardSelectionPage>(EPage::CardSelectionPage);
+        ASSERT_NE(research, nullptr);
+        std::vector<UI::Cards::CardPreview*> cards;
+        research->GetGameObject()->GetComponentsInChildren<UI::Cards::CardPreview>(cards, false);
+        UI::Cards::CardPreview* low = nullptr;
+        for (UI::Cards::CardPreview* card : cards)
+            if (!low || rectOf(card->GetGameObject()).y > rectOf(low->GetGameObject()).y) low = card;
+        ASSERT_NE(low, nullptr);
+        ASSERT_TRUE(ui->Hover(low->GetGameObject()->GetName()));
+        auto shown = [] {
+            UI::Cards::CardHoverPreview* hover = UI::Cards::CardHoverPreview::Current();
+            return hover && hover->Shown();
+        };
+        ASSERT_TRUE(ui->WaitUntil(shown, 120)) << "no preview over the held card";
+        const engine::Rect preview = rectOf(UI::Cards::CardHoverPreview::Current()->Shown()->GetGameObject());
+        const engine::Rect line = rectOf(UI::HUDPage::Current()->PhaseLine()->GetGameObject());
+        EXPECT_LE(preview.yMax(), line.y) << "the preview covers the phase line";
+        UI::Cards::CardHoverPreview::Current()->Hide();
+        ui->Wait(2);
+    }
     Click("DoneButton");
     Click("YesButton");
     ASSERT_TRUE(WaitForMyAction());

@@ -108,8 +108,25 @@ TEST_F(TextAuditPage, FindsTheTextsThatCannotBeReadAndOnlyThose)
     Place(page->GetRectTransform(), 980.f, 90.f, 280.f, 80.f);
     Label(page->GetTransform(), "PageTitle", "Ends the turn", 28, middling, 20.f, 14.f, 240.f);
 
+    // A pale card laid over the lower half of two labels (as a hover preview over a line): the readable one is
+    // read by the half left in the open, the faint one still fails there.
+    Label(root, "HalfUnderACard", "Ends the turn", 15, white, 20.f, 620.f, 200.f, 22.f);
+    Label(root, "FaintHalfUnderACard", "Ends the turn", 15, Color::FromBytes(50, 54, 66), 240.f, 620.f, 200.f, 22.f);
+    Image* card = CreatePanel(root, "Card", Color::FromBytes(238, 232, 214), 0.f);
+    Place(card->GetRectTransform(), 0.f, 631.f, 460.f, 80.f);
+    // A framed card with rounded corners over a white label: the strip along its top edge that the fill's corners
+    // leave is the frame's, and the label is covered there too.
+    Label(root, "UnderAFramedCard", "Ends the turn", 15, white, 520.f, 621.f, 200.f, 22.f);
+    Image* framed = CreatePanel(root, "FramedCard", Color::FromBytes(238, 232, 214), 0.f);
+    framed->shape = Image::Shape::RoundedRectangle;
+    framed->cornerRadius = 12.f;
+    framed->outlineColor = Color::FromBytes(60, 140, 60);
+    framed->outlineWidth = 4.f;
+    Place(framed->GetRectTransform(), 500.f, 620.f, 300.f, 90.f);
+
     const auto found = Found();
     const std::map<std::string, std::set<Kind>> expected = {
+        {"FaintHalfUnderACard", {Kind::LowContrast}},
         {"Tiny", {Kind::TooSmall}},
         {"FaintBody", {Kind::LowContrast}},
         {"GreyOnGrey", {Kind::LowContrast}},

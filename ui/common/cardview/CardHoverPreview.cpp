@@ -168,11 +168,12 @@ void CardHoverPreview::Place(BigCardPreview& big, const CardPreview& small) cons
     const float right = screenW - target.xMax() - 2.f * Gap, left = target.x - 2.f * Gap;
     const bool onRight = right >= full.x || right >= left;
     const float room = std::max(0.f, onRight ? right : left);
-    const float scale = std::clamp(std::min(room / full.x, (screenH - 2.f * Gap) / full.y), 0.f, 1.f);
+    const float bottom = screenH * FootRowTop;
+    const float scale = std::clamp(std::min(room / full.x, (bottom - 2.f * Gap) / full.y), 0.f, 1.f);
     rect->SetLocalScale({scale, scale, 1.f});
     const engine::Vector2 size{full.x * scale, full.y * scale};
     const float x = onRight ? target.xMax() + Gap : target.x - Gap - size.x;
-    const float y = std::clamp(target.center().y - size.y / 2.f, Gap, std::max(Gap, screenH - Gap - size.y));
+    const float y = std::clamp(target.center().y - size.y / 2.f, Gap, std::max(Gap, bottom - Gap - size.y));
     rect->SetAnchoredPosition(parent->ScreenToLocal({x, y}));
 }
 

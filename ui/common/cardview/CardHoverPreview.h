@@ -18,6 +18,9 @@ public:
     static constexpr float Delay = 0.5f;
     // Room kept between the small card, the big one and the screen's edges (screen pixels).
     static constexpr float Gap = 8.f;
+    // The HUD's foot row, from 687 of 720 screen units down: the phase-and-wait line stands there over a card page,
+    // and the big card stays above it.
+    static constexpr float FootRowTop = 687.f / 720.f;
 
     void OnPointerEnter(engine::PointerEventData& data) override;
     void OnPointerExit(engine::PointerEventData& data) override;
