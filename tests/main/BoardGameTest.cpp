@@ -289,6 +289,45 @@ TEST_F(BoardGameTest, TheHumanPlacesAGreeneryACityAndAnOceanByClickingHighlighte
     ui->Screenshot((dataDir / "board.png").string());
 }
 
+// The placement panel of a cell with lit cells on both sides in its row goes where it covers none of them (above
+// or below), not beside the cell over its lit neighbours.
+TEST_F(BoardGameTest, ACellsPlacementPanelCoversNoLitCellWhenAPlaceIsFree)
+{
+    StartGame(3, 9);
+    const std::set<int> greenery = StartStandardProject("Greenery");
+    auto rectOf = [](int id) {
+        return dynamic_cast<engine::RectTransform*>(HexagonalBoard::Current()->Grid().at(id)->GetTransform())
+            ->GetScreenRect();
+    };
+    auto sameRow = [&](int a, int b) { return std::abs(TileCentre(a).y - TileCentre(b).y) < 2.f; };
+    // The lit cell with the most lit cells in its row on both sides.
+    int target = -1, best = 0;
+    for (int id : greenery) {
+        int left = 0, right = 0;
+        for (int other : greenery)
+            if (other != id && sameRow(id, other)) (TileCentre(other).x < TileCentre(id).x ? left : right)++;
+        if (std::min(left, right) > best) best = std::min(left, right), target = id;
+    }
+    ASSERT_GE(best, 2) << "no lit row around a cell";
+    // Only that row stays lit.
+    for (int id : greenery)
+        if (!sameRow(id, target)) HexagonalBoard::Current()->UnhighlightTile(id);
+    ui->Wait(2);
+    Mouse(SDL_MOUSEMOTION, TileCentre(target));
+    ui->Wait(50);
+    UI::PanelBonusTileToolTip* bonus = HexagonalBoard::Current()->Tooltips().BonusPanel();
+    ASSERT_TRUE(bonus->GetGameObject()->IsActiveInHierarchy()) << "no bonus tooltip";
+    const engine::Rect panel = dynamic_cast<engine::RectTransform*>(bonus->GetTransform())->GetScreenRect();
+    EXPECT_FALSE(panel.Overlaps(rectOf(target))) << "the panel covers its cell";
+    for (int id : Highlighted()) {
+        if (id == target) continue;
+        // The hexagon's middle: its whole width, the middle half of its height.
+        const engine::Rect cell = rectOf(id);
+        const engine::Rect middle{cell.x, cell.y + cell.height / 4.f, cell.width, cell.height / 2.f};
+        EXPECT_FALSE(panel.Overlaps(middle)) << "the panel covers the lit cell " << id;
+    }
+}
+
 // A cell with a cost, for a seat that may pay money with heat: the click opens the payment page, which asks how
 // much heat pays, and the placement charges what the player chose (two heat, the rest in money).
 TEST_F(BoardGameTest, TheArrowsMoveACursorOverTheLitCellsAndEnterPlacesTheTileOnItsCell)

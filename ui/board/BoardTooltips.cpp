@@ -1,5 +1,6 @@
 #include "ui/board/BoardTooltips.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/InputManager.h"
@@ -44,6 +45,31 @@ std::string Text(const std::string& key) { return LocalizationInterface::GetLoca
 }  // namespace
 
 namespace {
+// The rectangle inside a cell's pointy-top hexagon: its whole width, the middle three quarters of its height.
+engine::Rect CoreOf(const engine::Rect& cell)
+{
+    return {cell.x, cell.y + cell.height / 8.f, cell.width, cell.height * 0.75f};
+}
+
+// Moves a placement's panel off the lit cells around its own cell.
+void KeepOffLitCells(PanelBonusTileToolTip& panel, HexagonalBoardTile& cell)
+{
+    HexagonalBoard* board = HexagonalBoard::Current();
+    auto* rect = dynamic_cast<engine::RectTransform*>(panel.GetTransform());
+    auto* target = dynamic_cast<engine::RectTransform*>(cell.GetTransform());
+    engine::RectTransform* parent = rect ? rect->GetParentRectTransform() : nullptr;
+    if (!board || !rect || !target || !parent) return;
+    std::vector<engine::Rect> lit;
+    for (const auto& [id, tile] : board->Grid())
+        if (tile && tile != &cell && tile->IsHighlighted())
+            lit.push_back(dynamic_cast<engine::RectTransform*>(tile->GetTransform())->GetScreenRect());
+    const engine::Rect screen{0.f, 0.f, static_cast<float>(engine::Screen::Width()),
+                              static_cast<float>(engine::Screen::Height())};
+    const engine::Vector2 at =
+        BoardTooltips::PlaceClearOfLitCells(target->GetScreenRect(), rect->GetScreenRect().size(), screen, lit);
+    rect->SetAnchoredPosition(parent->ScreenToLocal(at));
+}
+
 // The outline of a location's panel tells the kind of place: a volcano, or a place set aside for one card's tile.
 std::string LocationKindColour(EGridTileLocationName location)
 {
@@ -107,6 +133,51 @@ void BoardTooltips::Build(HexagonalBoard& board)
     ring->GetGameObject()->SetActive(false);
 }
 
+int BoardTooltips::LitCellsUnder(const engine::Rect& rect, const std::vector<engine::Rect>& lit)
+{
+    int covered = 0;
+    for (const engine::Rect& cell : lit) {
+        const engine::Rect both = rect.Intersect(CoreOf(cell));
+        if (both.width >= 1.f && both.height >= 1.f) ++covered;
+    }
+    return covered;
+}
+
+engine::Vector2 BoardTooltips::PlaceClearOfLitCells(const engine::Rect& cell, engine::Vector2 size,
+                                                    const engine::Rect& screen, const std::vector<engine::Rect>& lit,
+                                                    float gap)
+{
+    auto slide = [](float at, float extent, float min, float max) {
+        return std::clamp(at, min, std::max(min, max - extent));
+    };
+    // Beside each side: centred on the cell, then along its one edge and its other.
+    std::vector<engine::Vector2> places;
+    const float xs[] = {cell.center().x - size.x / 2.f, cell.x, cell.xMax() - size.x};
+    const float ys[] = {cell.center().y - size.y / 2.f, cell.y, cell.yMax() - size.y};
+    for (float y : ys) places.push_back({cell.xMax() + gap, y});
+    for (float y : ys) places.push_back({cell.x - gap - size.x, y});
+    for (float x : xs) places.push_back({x, cell.yMax() + gap});
+    for (float x : xs) places.push_back({x, cell.y - gap - size.y});
+    engine::Vector2 best = places.front();
+    int fewest = -1;
+    bool bestClear = false;
+    for (engine::Vector2 at : places) {
+        at = {slide(at.x, size.x, screen.x, screen.xMax()), slide(at.y, size.y, screen.y, screen.yMax())};
+        const engine::Rect rect{at.x, at.y, size.x, size.y};
+        // Slid back onto the screen over its own cell, a side is taken only when none is clear of it.
+        const engine::Rect own = rect.Intersect(CoreOf(cell));
+        const bool clear = own.width < 1.f || own.height < 1.f;
+        const int under = LitCellsUnder(rect, lit);
+        if (fewest < 0 || (clear && !bestClear) || (clear == bestClear && under < fewest)) {
+            best = at;
+            fewest = under;
+            bestClear = clear;
+        }
+        if (clear && under == 0) break;
+    }
+    return best;
+}
+
 void BoardTooltips::Destroy()
 {
     if (m_Canvas) engine::Object::Destroy(m_Canvas);
@@ -146,6 +217,7 @@ void BoardTooltips::Attach(HexagonalBoardTile& tile)
             return;
         }
         self->PlacePanel();
+        if (self->enableTileTooltip) KeepOffLitCells(*panel, *cell.Get());
     });
     Describe(tile);
 }
