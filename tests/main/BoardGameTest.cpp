@@ -160,6 +160,21 @@ protected:
             const engine::Rect cell = dynamic_cast<engine::RectTransform*>(tile->GetTransform())->GetScreenRect();
             EXPECT_GT(cell.width, 30.f) << slot->TileID();
         }
+        // A place's name lies in its own cell's rows, where no other row's cell reaches, and over no other cell.
+        auto rectOf = [](engine::Transform* t) { return dynamic_cast<engine::RectTransform*>(t)->GetScreenRect(); };
+        for (const auto& [id, tile] : HexagonalBoard::Current()->Grid()) {
+            if (!tile->LocationText()) continue;
+            const engine::Rect label = rectOf(tile->LocationText()->GetTransform()->GetParent());
+            const engine::Rect cell = rectOf(tile->GetTransform());
+            EXPECT_GE(label.y, cell.y + cell.height / 4.f - 0.5f) << id << ": above its cell's rows";
+            EXPECT_LE(label.yMax(), cell.yMax() - cell.height / 4.f + 0.5f) << id << ": below its cell's rows";
+            for (const auto& [otherId, other] : HexagonalBoard::Current()->Grid()) {
+                if (other == tile) continue;
+                const engine::Rect r = rectOf(other->GetTransform());
+                const engine::Rect middle{r.x, r.y + r.height / 4.f, r.width, r.height / 2.f};
+                EXPECT_FALSE(label.Overlaps(middle)) << id << ": its name lies over the cell " << otherId;
+            }
+        }
         // A named place speaks on its own panel: what the place is, then what lies there.
         for (const QV_GridSlotTileData* slot : rules.AllTileSlots()) {
             if (slot->LocationName() == EGridTileLocationName::None || slot->HasPlacedTile()) continue;
@@ -686,6 +701,7 @@ TEST_F(BoardGameTest, TheResultsOverAGameKeepOnlyTheOptionButtonsAndShowTheBoard
     EXPECT_EQ(page->Scores().size(), 3u);
 }
 
+TEST_F(BoardGameTest, TheOskarelMapRendersEachOfItsSlots) { ExpectMapRenders(EBoardType::Oskarel); }
 TEST_F(BoardGameTest, TheTolvaneMapRendersEachOfItsSlots) { ExpectMapRenders(EBoardType::Tolvane); }
 TEST_F(BoardGameTest, TheVantisMapRendersEachOfItsSlots) { ExpectMapRenders(EBoardType::Vantis); }
 

@@ -206,6 +206,7 @@ engine::Task HexagonalBoard::Initialize(const QV_GameBoardData& board, std::func
     std::vector<engine::Vector2> points;
     for (const auto& [id, tile] : m_Grid) points.push_back(BoardPointOf(tile->Position()));
     m_VisualTileController->Init(points, m_TintLayer);
+    PlaceLocationNames();
     m_LaidOutRevision = -1;
     QV_Game* game = RunningGame();
     if (game && game->GameInfo) InitializeCustomSetup(game->GameInfo->CustomSetupData());
@@ -452,6 +453,24 @@ void HexagonalBoard::Update()
         if (described == tile->LookRevision() + 1) continue;
         described = tile->LookRevision() + 1;
         BoardTooltips::Describe(*tile);
+    }
+}
+
+void HexagonalBoard::PlaceLocationNames()
+{
+    // A name beside the first or last cell of its row lies over the planet, off every cell; a name in the
+    // middle of a row stays inside its own cell.
+    for (auto& [id, tile] : m_Grid) {
+        if (!tile || !tile->LocationText()) continue;
+        const engine::Vector2 at = BoardPointOf(tile->Position());
+        bool left = false, right = false;
+        for (const auto& [otherId, other] : m_Grid) {
+            if (!other || other == tile) continue;
+            const engine::Vector2 p = BoardPointOf(other->Position());
+            if (std::abs(p.y - at.y) > 0.01f) continue;
+            (p.x < at.x ? left : right) = true;
+        }
+        tile->PlaceLocationName(!left ? -1 : !right ? 1 : 0);
     }
 }
 

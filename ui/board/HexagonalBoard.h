@@ -97,6 +97,8 @@ protected:
 private:
     engine::Task RunSequence(std::shared_ptr<TileAnimationSequence> sequence, std::shared_ptr<std::size_t> next);
     void LayoutTiles();
+    // Sets each location's name beside or inside its cell, by the cells around it.
+    void PlaceLocationNames();
     void UpdateDimming();
     void ApplyGrass(float value);
 

@@ -1,5 +1,7 @@
 #include "ui/board/HexagonalBoardTile.h"
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 
@@ -101,8 +103,9 @@ void HexagonalBoardTile::InitializeLocationName(EGridTileLocationName location)
     m_currentTileType = DefaultMaterialType;
     m_GridLocationName = location;
     if (location == EGridTileLocationName::None) return;
-    // The name lies on a dark plate of its own width: the planet behind it runs from pale to deep.
-    engine::RectTransform* plate = Fraction(GetTransform(), "LocationPlate", {0.5f, 0.16f}, {0.5f, 0.16f});
+    // The name lies on a dark plate of its own width: the planet behind it runs from pale to deep. It stands in
+    // the middle of its cell's rows until the board places it (PlaceLocationName).
+    engine::RectTransform* plate = Fraction(GetTransform(), "LocationPlate", {0.5f, 0.5f}, {0.5f, 0.5f});
     engine::Image* plateFace = plate->GetGameObject()->AddComponent<engine::Image>();
     plateFace->color = UIDataSets::Color("Board/LocationPlate");
     plateFace->shape = engine::Image::Shape::RoundedRectangle;
@@ -129,6 +132,25 @@ void HexagonalBoardTile::InitializeLocationName(EGridTileLocationName location)
     } else {
         engine::Debug::LogError(list ? "LocationsTooltips is Missing" : "TilesTooltipList is Missing");
     }
+}
+
+void HexagonalBoardTile::PlaceLocationName(int side)
+{
+    if (!m_LocationText) return;
+    auto* plate = dynamic_cast<engine::RectTransform*>(m_LocationText->GetTransform()->GetParent());
+    if (!plate) return;
+    const std::string name = LocalizationInterface::GetLocalizedText(
+        "Board/loc_" + std::string(Orvo::EnumInfo<EGridTileLocationName>::GetName(m_GridLocationName)));
+    std::string shown = name;
+    if (side == 0) std::replace(shown.begin(), shown.end(), ' ', '\n');
+    m_LocationText->SetText(shown);
+    // Beside the cell its plate's near edge meets the cell's; the name stays on the cell's middle line, where no
+    // other row's cell reaches.
+    const float x = side < 0 ? 0.f : side > 0 ? 1.f : 0.5f;
+    plate->SetAnchors({x, 0.5f}, {x, 0.5f});
+    plate->SetPivot({side < 0 ? 1.f : side > 0 ? 0.f : 0.5f, 0.5f});
+    plate->SetAnchoredPosition({side < 0 ? -2.f : side > 0 ? 2.f : 0.f, 0.f});
+    plate->SetSizeDelta({m_LocationText->GetPreferredWidth() + 8.f, m_LocationText->GetPreferredHeight() + 2.f});
 }
 
 void HexagonalBoardTile::InitializePlacementBonuses(const std::vector<EBonusType>& bonuses, int costValue)

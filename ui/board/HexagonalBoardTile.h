@@ -42,6 +42,9 @@ public:
     bool HasSpawnedObject() const { return m_GridTileObject != nullptr; }
     const std::vector<PlacementBonusTile*>& PlacementBonusTiles() const { return m_PlacementBonusTiles; }
     engine::Text* LocationText() const { return m_LocationText; }
+    // Where the location's name stands in its cell's rows: beside the cell, outside the board, for the first or
+    // last cell of its row (side -1 left, 1 right), else inside the cell, one word a line.
+    void PlaceLocationName(int side);
     // The panel of the cell's named location (from the board's location tooltips), or none.
     engine::GameObject* LocationTooltipPanel() const { return m_LocationTooltipPanel.Get(); }
     engine::GameObject* LocationTooltipPanelPc() const { return m_LocationTooltipPanelPc.Get(); }
