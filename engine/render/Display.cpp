@@ -120,6 +120,8 @@ bool Display::OpenWindow(const std::string& title, int width, int height, bool f
         "Render: the window draws with the ", info.name ? info.name : "unknown", " renderer (",
         d.softwareWindow ? "software: frames repaint only what changed" : "accelerated: frames are drawn whole", ")"));
     d.renderer = std::make_unique<Renderer>(d.sdlRenderer);
+    if (d.softwareWindow)
+        if (SDL_Surface* screen = SDL_GetWindowSurface(d.window)) d.renderer->SetOutputFormat(screen->format->format);
     d.havePrevious = false;
     Screen::SetFullScreenFlag(fullscreen);
     RefreshSize();
@@ -153,6 +155,7 @@ bool Display::OpenOffscreen(int width, int height)
         return false;
     }
     d.renderer = std::make_unique<Renderer>(d.sdlRenderer);
+    d.renderer->SetOutputFormat(d.surface->format->format);
     d.havePrevious = false;
     Screen::SetSize(width, height);
     Screen::SetDpi(96.f);

@@ -646,7 +646,7 @@ void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& damage, Co
         m_Clips.assign(1, d);
         ApplyClip();
         FillRectOn(m_Renderer, d, ToSdl(background));
-        for (std::size_t i = 0; i < commands.size(); ++i) {
+        for (std::size_t i = DrawBase(commands, m_Hidden, false); i < commands.size(); ++i) {
             const DrawCommand& c = commands[i];
             switch (c.kind) {
             case DrawCommand::Kind::PushClip:
@@ -750,7 +750,7 @@ void Renderer::Execute(const DrawList& list)
     ++m_Frame;
     const auto& commands = list.Commands();
     FindHidden(commands, false, m_Bounds, m_Hidden);
-    for (std::size_t i = 0; i < commands.size(); ++i)
+    for (std::size_t i = DrawBase(commands, m_Hidden, true); i < commands.size(); ++i)
         if (!m_Hidden[i]) DrawOne(commands[i]);
     // A whole frame draws everything on the screen: what it did not draw is not shown.
     TrimTextCache(true);
@@ -822,6 +822,18 @@ bool Renderer::DrawCachedMesh(const DrawCommand& c)
 bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::vector<Color>& colors,
                                const std::vector<int>& indices, long minPixels)
 {
+    ShapePlace place;
+    if (!PlaceShape(points, colors, indices, minPixels, place)) return false;
+    if (place.invisible) return true;
+    MeshEntry* e = ShapeEntry(place, points, colors, indices);
+    if (!e) return false;
+    CopyShape(*e, place, place.ox, place.oy);
+    return true;
+}
+
+bool Renderer::PlaceShape(const std::vector<Vector2>& points, const std::vector<Color>& colors,
+                          const std::vector<int>& indices, long minPixels, ShapePlace& place) const
+{
     if (points.size() < 3 || colors.size() < points.size()) return false;
     float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
     for (Vector2 p : points) {
@@ -838,28 +850,31 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
     x1 += dx;
     y0 += dy;
     y1 += dy;
-    const int ox = static_cast<int>(std::floor(x0)), oy = static_cast<int>(std::floor(y0));
-    const int w = static_cast<int>(std::ceil(x1)) - ox + 1, h = static_cast<int>(std::ceil(y1)) - oy + 1;
-    if (static_cast<long>(w) * h < minPixels || w > 4096 || h > 4096) return false;
-    const float fx = dx - static_cast<float>(ox), fy = dy - static_cast<float>(oy);
+    place.ox = static_cast<int>(std::floor(x0));
+    place.oy = static_cast<int>(std::floor(y0));
+    place.w = static_cast<int>(std::ceil(x1)) - place.ox + 1;
+    place.h = static_cast<int>(std::ceil(y1)) - place.oy + 1;
+    if (static_cast<long>(place.w) * place.h < minPixels || place.w > 4096 || place.h > 4096) return false;
+    place.fx = dx - static_cast<float>(place.ox);
+    place.fy = dy - static_cast<float>(place.oy);
     // A shape of one alpha (a fade of it) is kept opaque and given its alpha when copied: every step of a fade
     // copies the same picture.
-    const std::uint8_t alpha = colors[0].A8();
-    bool oneAlpha = true;
-    for (std::size_t i = 0; i < points.size() && oneAlpha; ++i) oneAlpha = colors[i].A8() == alpha;
-    if (oneAlpha && alpha == 0) return true;
+    place.alpha = colors[0].A8();
+    place.oneAlpha = true;
+    for (std::size_t i = 0; i < points.size() && place.oneAlpha; ++i) place.oneAlpha = colors[i].A8() == place.alpha;
+    place.invisible = place.oneAlpha && place.alpha == 0;
     std::uint64_t key = 1469598103934665603ull;
     std::uint64_t geometry = key;
     key = Mix(key, points.size());
     geometry = Mix(geometry, points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         // To 1/256 pixel: the same shape moved keeps its picture despite float rounding.
-        const auto x = static_cast<std::uint64_t>(std::llround((points[i].x + fx) * 256.f));
-        const auto y = static_cast<std::uint64_t>(std::llround((points[i].y + fy) * 256.f));
+        const auto x = static_cast<std::uint64_t>(std::llround((points[i].x + place.fx) * 256.f));
+        const auto y = static_cast<std::uint64_t>(std::llround((points[i].y + place.fy) * 256.f));
         key = Mix(Mix(key, x), y);
         geometry = Mix(Mix(geometry, x), y);
         const Color& col = colors[i];
-        const std::uint64_t a = oneAlpha ? 255u : col.A8();
+        const std::uint64_t a = place.oneAlpha ? 255u : col.A8();
         key =
             Mix(key, std::uint64_t(col.R8()) | std::uint64_t(col.G8()) << 8 | std::uint64_t(col.B8()) << 16 | a << 24);
     }
@@ -869,15 +884,24 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
         key = Mix(key, static_cast<std::uint64_t>(i));
         geometry = Mix(geometry, static_cast<std::uint64_t>(i));
     }
-    auto it = m_MeshCache.find(key);
+    place.key = key;
+    place.geometry = geometry;
+    return true;
+}
+
+Renderer::MeshEntry* Renderer::ShapeEntry(const ShapePlace& place, const std::vector<Vector2>& points,
+                                          const std::vector<Color>& colors, const std::vector<int>& indices)
+{
+    auto it = m_MeshCache.find(place.key);
     if (it == m_MeshCache.end()) {
+        const int w = place.w, h = place.h;
         SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!t) return false;
+        if (!t) return nullptr;
         std::vector<SDL_Vertex> verts(points.size());
         for (std::size_t i = 0; i < points.size(); ++i) {
             SDL_Color col = ToSdl(colors[i]);
-            if (oneAlpha) col.a = 255;
-            verts[i] = SDL_Vertex{{points[i].x + fx, points[i].y + fy}, col, {0.f, 0.f}};
+            if (place.oneAlpha) col.a = 255;
+            verts[i] = SDL_Vertex{{points[i].x + place.fx, points[i].y + place.fy}, col, {0.f, 0.f}};
         }
         SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
         SDL_SetRenderTarget(m_Renderer, t);
@@ -898,7 +922,7 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
         // it was drawn in before the last frame: they would only be drawn again if the colour came back, and sat
         // in the cache until it filled (a large shape's steps are megabytes each).
         for (auto old = m_MeshCache.begin(); old != m_MeshCache.end();) {
-            if (old->second.geometry == geometry && old->second.lastUsed + 1 < m_Frame) {
+            if (old->second.geometry == place.geometry && old->second.lastUsed + 1 < m_Frame) {
                 m_MeshCachePixels -= static_cast<long>(old->second.w) * old->second.h;
                 SDL_DestroyTexture(old->second.texture);
                 old = m_MeshCache.erase(old);
@@ -906,31 +930,129 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
                 ++old;
             }
         }
-        it = m_MeshCache.emplace(key, MeshEntry{t, w, h, m_Frame, opaque, geometry}).first;
+        it = m_MeshCache.emplace(place.key, MeshEntry{t, w, h, m_Frame, opaque, place.geometry}).first;
         m_MeshCachePixels += static_cast<long>(w) * h;
         ++m_RasterisedMeshes;
     }
-    MeshEntry& e = it->second;
+    return &it->second;
+}
+
+void Renderer::CopyShape(MeshEntry& e, const ShapePlace& place, int x, int y)
+{
     e.lastUsed = m_Frame;
-    SDL_SetTextureAlphaMod(e.texture, oneAlpha ? alpha : 255);
+    SDL_SetTextureAlphaMod(e.texture, place.oneAlpha ? place.alpha : 255);
     // A picture whose drawn pixels are all opaque and form a rectangle, drawn at full alpha, is copied without
     // blending: over a pixel of alpha 255 blending gives the picture's pixel, and around the rectangle it would
     // blend nothing in.
-    const bool copyOpaque = e.opaque.w > 0 && (!oneAlpha || alpha == 255);
+    const bool copyOpaque = e.opaque.w > 0 && (!place.oneAlpha || place.alpha == 255);
     if (e.blends == copyOpaque) {
         SDL_SetTextureBlendMode(e.texture, copyOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         e.blends = !copyOpaque;
     }
     if (copyOpaque) {
         const SDL_Rect src{e.opaque.x, e.opaque.y, e.opaque.w, e.opaque.h};
-        const SDL_Rect dst{ox + e.opaque.x, oy + e.opaque.y, e.opaque.w, e.opaque.h};
+        const SDL_Rect dst{x + e.opaque.x, y + e.opaque.y, e.opaque.w, e.opaque.h};
         SDL_RenderCopy(m_Renderer, e.texture, &src, &dst);
         ++m_OpaqueCopies;
     } else {
-        SDL_Rect dst{ox, oy, w, h};
+        SDL_Rect dst{x, y, e.w, e.h};
         SDL_RenderCopy(m_Renderer, e.texture, nullptr, &dst);
     }
-    return true;
+}
+
+std::size_t Renderer::DrawBase(const std::vector<DrawCommand>& commands, const std::vector<char>& hidden, bool whole)
+{
+    if (m_OutputFormat == 0 || commands.size() < 2) return 0;
+    // The leading shapes: cached, shown, and from the second on inside the first one's opaque rectangle.
+    auto cacheable = [&](std::size_t i, ShapePlace& place) {
+        const DrawCommand& c = commands[i];
+        return c.kind == DrawCommand::Kind::Mesh && c.sprite.empty() && !hidden[i] &&
+               PlaceShape(c.points, c.colors, c.indices, kCachedMeshMinPixels, place) && !place.invisible;
+    };
+    std::vector<ShapePlace>& places = m_BasePlaces;
+    places.clear();
+    std::uint64_t key = 0x5a17c0de5a17c0deull;
+    for (std::size_t i = 0; i < commands.size() && places.size() < kMaxBaseShapes; ++i) {
+        ShapePlace place;
+        if (!cacheable(i, place)) break;
+        places.push_back(place);
+        key = Mix(
+            Mix(Mix(Mix(key, place.key), static_cast<std::uint64_t>(place.ox)), static_cast<std::uint64_t>(place.oy)),
+            static_cast<std::uint64_t>(place.alpha) | (place.oneAlpha ? 256u : 0u));
+        // The same leading shapes as the composite holds: drawn as one opaque copy. The first shape's own picture is
+        // kept with it: making it again (a screen's backdrop) is the slowest drawing there is.
+        if (places.size() != m_BaseCount || key != m_BaseKey) continue;
+        if (auto it = m_MeshCache.find(key); it != m_MeshCache.end()) {
+            MeshEntry& e = it->second;
+            e.lastUsed = m_Frame;
+            if (auto f = m_MeshCache.find(places[0].key); f != m_MeshCache.end()) f->second.lastUsed = m_Frame;
+            const SDL_Rect dst{m_BaseArea.x, m_BaseArea.y, m_BaseArea.w, m_BaseArea.h};
+            SDL_RenderCopy(m_Renderer, e.texture, nullptr, &dst);
+            ++m_OpaqueCopies;
+            return places.size();
+        }
+    }
+    // A composite is made on the second whole frame in a row to start with the same shapes: a frame drawn whole once
+    // (a page opening) does not pay for it.
+    if (!whole || places.size() < 2) return 0;
+    MeshEntry* first = ShapeEntry(places[0], commands[0].points, commands[0].colors, commands[0].indices);
+    if (!first || first->opaque.w <= 0 || !(!places[0].oneAlpha || places[0].alpha == 255)) return 0;
+    const PixelRect area{places[0].ox + first->opaque.x, places[0].oy + first->opaque.y, first->opaque.w,
+                         first->opaque.h};
+    std::size_t count = 1;
+    std::uint64_t runKey = 0x5a17c0de5a17c0deull;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const ShapePlace& p = places[i];
+        if (i > 0 && (p.ox < area.x || p.oy < area.y || p.ox + p.w > area.x + area.w || p.oy + p.h > area.y + area.h))
+            break;
+        runKey = Mix(Mix(Mix(Mix(runKey, p.key), static_cast<std::uint64_t>(p.ox)), static_cast<std::uint64_t>(p.oy)),
+                     static_cast<std::uint64_t>(p.alpha) | (p.oneAlpha ? 256u : 0u));
+        count = i + 1;
+    }
+    if (count < 2) return 0;
+    if (m_BaseCandidate != runKey) {
+        m_BaseCandidate = runKey;
+        return 0;
+    }
+    // The first shape's opaque rectangle, and each next shape blended over it as it would be on the screen, in the
+    // screen's own format: the composite's pixels are those the shapes give there.
+    SDL_Texture* t = SDL_CreateTexture(m_Renderer, m_OutputFormat, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+    if (!t) return 0;
+    SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
+    SDL_SetRenderTarget(m_Renderer, t);
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    bool made = true;
+    for (std::size_t i = 0; i < count && made; ++i) {
+        MeshEntry* e =
+            i == 0 ? first : ShapeEntry(places[i], commands[i].points, commands[i].colors, commands[i].indices);
+        // Made while drawing into the composite: the target is set again.
+        SDL_SetRenderTarget(m_Renderer, t);
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+        if (!e) made = false;
+        else CopyShape(*e, places[i], places[i].ox - area.x, places[i].oy - area.y);
+    }
+    SDL_SetRenderTarget(m_Renderer, previous);
+    ApplyClip();
+    if (!made) {
+        SDL_DestroyTexture(t);
+        return 0;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    if (auto old = m_MeshCache.find(m_BaseKey); old != m_MeshCache.end() && old->second.geometry == kBaseGeometry) {
+        m_MeshCachePixels -= static_cast<long>(old->second.w) * old->second.h;
+        SDL_DestroyTexture(old->second.texture);
+        m_MeshCache.erase(old);
+    }
+    m_MeshCache[runKey] = MeshEntry{t, area.w, area.h, m_Frame, {0, 0, area.w, area.h}, kBaseGeometry, false};
+    m_MeshCachePixels += static_cast<long>(area.w) * area.h;
+    m_BaseKey = runKey;
+    m_BaseCount = count;
+    m_BaseArea = area;
+    ++m_BaseComposites;
+    const SDL_Rect dst{area.x, area.y, area.w, area.h};
+    SDL_RenderCopy(m_Renderer, t, nullptr, &dst);
+    ++m_OpaqueCopies;
+    return count;
 }
 
 Renderer::PixelRect Renderer::OpaqueArea(int w, int h)

@@ -84,6 +84,11 @@ public:
     // while they are drawn, and copied after: the software renderer's shaded triangles are its slowest drawing.
     std::size_t CachedMeshCount() const { return m_MeshCache.size(); }
     long CachedMeshPixels() const { return m_MeshCachePixels; }
+    // The pixel format of the screen the renderer draws on when it draws in memory (SDL_PIXELFORMAT_*): the
+    // leading shapes of a frame are then kept composed in one picture. 0 (the default): never.
+    void SetOutputFormat(std::uint32_t format) { m_OutputFormat = format; }
+    // Composites of a frame's leading shapes made so far.
+    long BaseComposites() const { return m_BaseComposites; }
     // Cached shapes copied without blending.
     long OpaqueCopies() const { return m_OpaqueCopies; }
     // Meshes rasterised into a picture so far.
@@ -121,6 +126,25 @@ private:
     bool DrawCachedMesh(const DrawCommand& c);
     bool DrawCachedShape(const std::vector<Vector2>& points, const std::vector<Color>& colors,
                          const std::vector<int>& indices, long minPixels);
+    // Where a cached shape's picture goes and what it is kept under; false when the shape is drawn directly.
+    struct ShapePlace {
+        int ox = 0, oy = 0, w = 0, h = 0;
+        float fx = 0.f, fy = 0.f;
+        std::uint8_t alpha = 255;
+        bool oneAlpha = true;
+        bool invisible = false;
+        std::uint64_t key = 0, geometry = 0;
+    };
+    bool PlaceShape(const std::vector<Vector2>& points, const std::vector<Color>& colors,
+                    const std::vector<int>& indices, long minPixels, ShapePlace& place) const;
+    struct MeshEntry;
+    // The shape's picture, rasterised when not cached; nullptr when it cannot be made.
+    MeshEntry* ShapeEntry(const ShapePlace& place, const std::vector<Vector2>& points, const std::vector<Color>& colors,
+                          const std::vector<int>& indices);
+    void CopyShape(MeshEntry& e, const ShapePlace& place, int x, int y);
+    // Draws the list's leading cached shapes (a backdrop and what lies on it) as one opaque picture when it holds
+    // them; answers how many commands it drew (0: none).
+    std::size_t DrawBase(const std::vector<DrawCommand>& commands, const std::vector<char>& hidden, bool whole);
     void TrimMeshCache(bool wholeFrame);
     // Copies a texture, turned as the command says.
     void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, const DrawCommand& c);
@@ -157,6 +181,15 @@ private:
     std::unordered_map<std::uint64_t, MeshEntry> m_MeshCache;
     long m_MeshCachePixels = 0;
     long m_RasterisedMeshes = 0;
+    // The composite of the leading shapes: its cache key, how many shapes, where; the run seen in the last whole frame.
+    static constexpr std::size_t kMaxBaseShapes = 8;
+    static constexpr std::uint64_t kBaseGeometry = 0xba5eba5eba5eba5eull;
+    std::uint32_t m_OutputFormat = 0;
+    std::uint64_t m_BaseKey = 0, m_BaseCandidate = 0;
+    std::size_t m_BaseCount = 0;
+    PixelRect m_BaseArea;
+    long m_BaseComposites = 0;
+    std::vector<ShapePlace> m_BasePlaces;
     std::vector<Rect> m_Clips;
     std::vector<Rect> m_Bounds;
     std::vector<char> m_Hidden;

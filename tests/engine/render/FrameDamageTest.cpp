@@ -292,6 +292,41 @@ TEST_F(FrameDamageTest, AShapeFadingOutCopiesOnePictureAtEachAlpha)
     EXPECT_EQ(renderer->RasterisedMeshCount(), before + 1);
 }
 
+// A backdrop and a shaded disc on it, drawn whole again and again (the planet under the HUD), are kept composed in
+// one opaque picture from the second whole frame on: the frame has the pixels the shapes drawn one by one give, and
+// keeps them when repainted over a part; a disc in a new colour is drawn through the shapes again.
+TEST_F(FrameDamageTest, ABackdropAndTheShapesOnItAreDrawnAsOnePictureWithTheSamePixels)
+{
+    Renderer* renderer = Display::GetRenderer();
+    auto scene = [&](Color disc, float labelX) {
+        list.Clear();
+        list.GradientRect({0.f, 0.f, float(W), float(H)}, Color::FromBytes(30, 40, 90), Color::FromBytes(90, 30, 60));
+        list.RadialGradient(DrawList::Hexagon({150.3f, 120.f}, 90.f), {150.3f, 120.f}, disc,
+                            Color{0.2f, 0.6f, 0.9f, 0.3f});
+        list.FillRoundedRect({labelX, 20.f, 80.f, 24.f}, 6.f, Color::FromBytes(200, 200, 40));
+        list.Text("Seat", {labelX + 6.f, 24.f}, 13, Color::White());
+    };
+    const long made = renderer->BaseComposites();
+    scene(Color{1.f, 0.4f, 0.f, 0.8f}, 10.f);
+    Display::Invalidate();
+    Display::RenderFrame();
+    const std::vector<std::uint8_t> direct = Frame();
+    EXPECT_EQ(renderer->BaseComposites(), made) << "a frame drawn whole once draws the shapes";
+    Display::Invalidate();
+    Display::RenderFrame();
+    EXPECT_EQ(renderer->BaseComposites(), made + 1);
+    EXPECT_TRUE(Frame() == direct) << "the composite draws the pixels of the shapes";
+    scene(Color{1.f, 0.4f, 0.f, 0.8f}, 200.f);
+    DrawAndCompare("the label moved over the composite");
+    EXPECT_EQ(renderer->BaseComposites(), made + 1) << "the same shapes keep their composite";
+    scene(Color{0.f, 1.f, 0.f, 0.8f}, 200.f);
+    DrawAndCompare("the disc in a new colour");
+    scene(Color{1.f, 0.4f, 0.f, 0.8f}, 10.f);
+    Display::Invalidate();
+    Display::RenderFrame();
+    EXPECT_TRUE(Frame() == direct) << "the first colour again";
+}
+
 // A cached shape whose pixels are an opaque rectangle is copied without blending and draws as the shape drawn
 // directly; faded, or of another outline, it is blended.
 TEST_F(FrameDamageTest, AnOpaqueRectangleShapeIsCopiedWithoutBlending)
