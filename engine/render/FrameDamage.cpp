@@ -146,6 +146,65 @@ std::optional<std::vector<Rect>> Settled(std::vector<Rect> rects, const Rect& sc
     return rects;
 }
 
+// An opaque fill's body, which it paints over whatever was drawn before it: its box between the rounded corners,
+// a pixel in from each side against rounding, inside its clip.
+struct Cover {
+    std::size_t index;
+    Rect body;
+};
+
+constexpr float kCoverMinPixels = 64.f * 64.f;
+
+std::vector<Cover> CoversOf(const std::vector<Item>& items)
+{
+    std::vector<Cover> covers;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawCommand& c = *items[i].command;
+        if ((c.kind != DrawCommand::Kind::Rect && c.kind != DrawCommand::Kind::RoundedRect) || c.outline ||
+            c.rotation != 0.f || c.color.A8() != 255)
+            continue;
+        Rect body = c.rect;
+        const float radius = c.kind == DrawCommand::Kind::RoundedRect
+                                 ? std::max(0.f, std::min(c.radius, std::min(c.rect.width, c.rect.height) * 0.5f))
+                                 : 0.f;
+        if (radius > 0.5f) body = {body.x, body.y + radius, body.width, body.height - 2.f * radius};
+        body = Rect{body.x + 1.f, body.y + 1.f, body.width - 2.f, body.height - 2.f}.Intersect(items[i].clip);
+        if (Area(body) >= kCoverMinPixels) covers.push_back({i, body});
+    }
+    return covers;
+}
+
+// The parts of the rectangles outside a cut.
+void Subtract(std::vector<Rect>& pieces, const Rect& cut)
+{
+    for (std::size_t k = pieces.size(); k-- > 0;) {
+        const Rect r = pieces[k];
+        if (!r.Overlaps(cut)) continue;
+        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(k));
+        const float x0 = std::max(r.x, cut.x), x1 = std::min(r.xMax(), cut.xMax());
+        const float y0 = std::max(r.y, cut.y), y1 = std::min(r.yMax(), cut.yMax());
+        if (y0 > r.y) pieces.push_back({r.x, r.y, r.width, y0 - r.y});
+        if (y1 < r.yMax()) pieces.push_back({r.x, y1, r.width, r.yMax() - y1});
+        if (x0 > r.x) pieces.push_back({r.x, y0, x0 - r.x, y1 - y0});
+        if (x1 < r.xMax()) pieces.push_back({x1, y0, r.xMax() - x1, y1 - y0});
+    }
+}
+
+// Where a command draws within its bounds: an unturned outline only in a band along its edges (its corners' arcs
+// stay within the radius and the thickness of them), anything else all over.
+void DrawnParts(const DrawCommand& c, const Rect& bounds, std::vector<Rect>& parts)
+{
+    parts.assign(1, bounds);
+    if (!c.outline || c.rotation != 0.f ||
+        (c.kind != DrawCommand::Kind::Rect && c.kind != DrawCommand::Kind::RoundedRect))
+        return;
+    const float radius = c.kind == DrawCommand::Kind::RoundedRect ? std::max(0.f, c.radius) : 0.f;
+    const float band = std::max(radius, c.thickness) + c.thickness + 2.f;
+    const Rect hole{c.rect.x + band, c.rect.y + band, c.rect.width - 2.f * band, c.rect.height - 2.f * band};
+    if (hole.width <= 0.f || hole.height <= 0.f) return;
+    Subtract(parts, hole);
+}
+
 }  // namespace
 
 void FrameDamage::Add(std::vector<Rect>& rects, Rect r)
@@ -213,12 +272,24 @@ std::optional<std::vector<Rect>> FrameDamage::Between(const DrawList& before, co
         }
     }
     const std::vector<Item> a = Flatten(before, screen), b = Flatten(after, screen);
-    auto damage = [&](const Item& item) { Add(rects, bounds(*item.command).Intersect(item.clip).Intersect(screen)); };
+    // What a command drew or draws again, but for what a later opaque fill of its own frame paints over: that pixel
+    // shows the fill and what follows it in both frames, or what changed there after it is damage of its own.
+    std::optional<std::vector<Cover>> coversA, coversB;
+    std::vector<Rect> parts;
+    auto damage = [&](const std::vector<Item>& list, std::size_t index, std::optional<std::vector<Cover>>& covers) {
+        const Item& item = list[index];
+        DrawnParts(*item.command, bounds(*item.command).Intersect(item.clip).Intersect(screen), parts);
+        if (!covers) covers = CoversOf(list);
+        auto it = std::upper_bound(covers->begin(), covers->end(), index,
+                                   [](std::size_t i, const Cover& c) { return i < c.index; });
+        for (; it != covers->end() && !parts.empty() && parts.size() <= 16; ++it) Subtract(parts, it->body);
+        for (const Rect& r : parts) Add(rects, r);
+    };
     const std::size_t n = a.size(), m = b.size();
     std::size_t i = 0, j = 0;
     while (i < n && j < m) {
         if (Same(a[i], b[j])) {
-            if (redrawn(*b[j].command)) damage(b[j]);
+            if (redrawn(*b[j].command)) damage(b, j, coversB);
             ++i;
             ++j;
             continue;
@@ -241,13 +312,13 @@ std::optional<std::vector<Rect>> FrameDamage::Between(const DrawList& before, co
                 break;
             }
         }
-        for (std::size_t k = 0; k < skipA; ++k) damage(a[i + k]);
-        for (std::size_t k = 0; k < skipB; ++k) damage(b[j + k]);
+        for (std::size_t k = 0; k < skipA; ++k) damage(a, i + k, coversA);
+        for (std::size_t k = 0; k < skipB; ++k) damage(b, j + k, coversB);
         i += skipA;
         j += skipB;
     }
-    for (; i < n; ++i) damage(a[i]);
-    for (; j < m; ++j) damage(b[j]);
+    for (; i < n; ++i) damage(a, i, coversA);
+    for (; j < m; ++j) damage(b, j, coversB);
     return Settled(std::move(rects), screen);
 }
 

@@ -1,7 +1,8 @@
 // What must be drawn again when a frame's command list follows another's on a surface that still holds the
 // older frame: the commands of both lists are matched in painting order (each with the clip it is drawn in), and
 // the pixels of every command left unmatched, or matched but drawing a sprite that changed since, make the damage,
-// a few rectangles. A pixel outside them is covered by the same commands in the same order in both frames.
+// a few rectangles. A pixel outside them is covered by the same commands in the same order in both frames. An outline
+// damages only the band along its edges, and no command damages what a later opaque fill of its frame paints over.
 #pragma once
 
 #include <cstdint>

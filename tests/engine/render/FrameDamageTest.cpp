@@ -195,6 +195,69 @@ TEST_F(FrameDamageTest, RandomEditsFrameAfterFrameAlwaysGiveTheWholeFrame)
     }
 }
 
+// A glow (an outline) pulsing around a seat's panel is drawn again only along its band, and under a later opaque
+// window only where it shows past the window's edge; each frame drawn over the last equals the frame drawn whole.
+TEST_F(FrameDamageTest, AnOutlineIsDrawnAgainAlongItsBandAndNotUnderALaterOpaqueFill)
+{
+    auto scene = [&](std::uint8_t glow, bool window) {
+        list.Clear();
+        list.FillRect({0.f, 0.f, float(W), float(H)}, Color::FromBytes(40, 44, 60));
+        list.FillRoundedRect({22.f, 42.f, 196.f, 96.f}, 8.f, Color::FromBytes(58, 66, 86));
+        list.Text("Seat 2", {40.f, 60.f}, 13, Color::White());
+        list.OutlineRect({20.f, 40.f, 200.f, 100.f}, 3.f, Color::FromBytes(86, 156, 255, glow), 10.f);
+        if (window) list.FillRoundedRect({0.f, 20.f, 214.f, 150.f}, 6.f, Color::FromBytes(30, 34, 48));
+    };
+    scene(40, false);
+    DrawAndCompare("first");
+    scene(60, false);
+    const long band = DrawAndCompare("the glow brighter");
+    EXPECT_GT(band, 0);
+    EXPECT_LE(band, 210 * 110 - 170 * 70 + 4 * 220) << "the band, not the box";
+    scene(60, true);
+    DrawAndCompare("the window opened");
+    scene(90, true);
+    const long sliver = DrawAndCompare("the glow brighter under the window");
+    EXPECT_GT(sliver, 0);
+    EXPECT_LE(sliver, 14 * 112) << "only past the window's edge";
+}
+
+// Random edits of panels, outlines and labels under and over opaque windows, frame after frame: every frame drawn
+// over the last equals the one drawn whole.
+TEST_F(FrameDamageTest, RandomEditsAroundOpaqueWindowsAlwaysGiveTheWholeFrame)
+{
+    std::mt19937 random(11);
+    list.Clear();
+    list.FillRect({0.f, 0.f, float(W), float(H)}, Color::FromBytes(40, 44, 60));
+    for (int k = 0; k < 6; ++k) {
+        const float x = 10.f + 50.f * float(k), y = 15.f + 30.f * float(k % 3);
+        list.FillRoundedRect({x, y, 90.f, 80.f}, 6.f, Color::FromBytes(58, 66, 86));
+        list.OutlineRect({x - 2.f, y - 2.f, 94.f, 84.f}, 2.f + float(k % 3), Color::FromBytes(86, 156, 255, 90), 8.f);
+        list.Text("Label " + std::to_string(k), {x + 4.f, y + 4.f}, 12, Color::White());
+        if (k % 2 == 1) list.FillRoundedRect({x - 30.f, y + 20.f, 110.f, 90.f}, 4.f, Color::FromBytes(30, 34, 48));
+        if (k == 3) list.PushClip({0.f, 40.f, float(W), 150.f});
+        if (k == 4) list.PopClip();
+    }
+    DrawAndCompare("first");
+    for (int frame = 0; frame < 60; ++frame) {
+        std::vector<DrawCommand> commands = list.Commands();
+        const int edits = 1 + static_cast<int>(random() % 3);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = 1 + random() % (commands.size() - 1);
+            DrawCommand& c = commands[at];
+            if (c.kind == DrawCommand::Kind::PushClip || c.kind == DrawCommand::Kind::PopClip) continue;
+            switch (random() % 5) {
+            case 0: c.rect.x += static_cast<float>(static_cast<int>(random() % 21) - 10); break;
+            case 1: c.color = c.color.WithAlpha(static_cast<float>(random() % 256) / 255.f); break;
+            case 2: c.thickness = 1.f + static_cast<float>(random() % 4); break;
+            case 3: commands.insert(commands.begin() + static_cast<std::ptrdiff_t>(at), c); break;
+            default: commands.erase(commands.begin() + static_cast<std::ptrdiff_t>(at)); break;
+            }
+        }
+        list = Of(commands);
+        DrawAndCompare("frame " + std::to_string(frame));
+    }
+}
+
 // A large shaded mesh is rasterised once into a picture and copied after, also when moved by whole pixels; the
 // copy blends as the mesh itself would (a half-transparent centre over the background).
 TEST_F(FrameDamageTest, ALargeShadedMeshIsRasterisedOnceAndBlendsAsDrawnDirectly)
