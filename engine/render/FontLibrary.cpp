@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 // Each open font is a face of its own with its own glyph cache and shaper: only the ones drawn lately stay open.
-constexpr std::size_t kOpenFonts = 12;
+constexpr std::size_t kOpenFonts = FontLibrary::MaxOpen;
+long s_Opened = 0;
 
 struct OpenFont {
     TTF_Font* font = nullptr;
@@ -120,6 +121,7 @@ TTF_Font* FontLibrary::Open(FontRole role, int size, bool bold, bool italic)
     }
     std::string path = FacePath(role, bold, italic);
     TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+    ++s_Opened;
     if (!f) Debug::LogError("Render: cannot open font " + path + ": " + TTF_GetError());
     else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     fonts[key] = {f, ++UseCount()};
@@ -128,6 +130,7 @@ TTF_Font* FontLibrary::Open(FontRole role, int size, bool bold, bool italic)
 }
 
 std::size_t FontLibrary::OpenCount() { return Fonts().size(); }
+long FontLibrary::OpenedCount() { return s_Opened; }
 
 bool FontLibrary::HasGlyph(FontRole role, char32_t cp)
 {

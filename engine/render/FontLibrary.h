@@ -24,8 +24,12 @@ public:
     // An open font, valid until the next call of Open (the fonts used longest ago are closed); nullptr when no
     // face can be opened.
     static TTF_Font* Open(FontRole role, int size, bool bold, bool italic);
-    // How many fonts are open.
+    // How many fonts are open, at most, and fonts opened so far (one opened again after it closed counts again).
+    // A frame of the five-seat HUD draws in some 15 to 20 fonts: the bar stays above, or each frame opens its fonts
+    // again (reading and setting up the face).
+    static constexpr std::size_t MaxOpen = 32;
     static std::size_t OpenCount();
+    static long OpenedCount();
     // Whether the role's face has a glyph for the code point.
     static bool HasGlyph(FontRole role, char32_t codePoint);
     // Cuts text into pieces drawn by the role's face or, where it lacks glyphs, by the symbol face.

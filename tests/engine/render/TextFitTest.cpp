@@ -80,15 +80,27 @@ TEST_F(RealText, FontsUsedLongAgoAreClosed)
 {
     FontMetrics& m = ActiveFontMetrics();
     const float first = m.Advance("Bloom \u2698 now", 11.f, true, false, FontRole::UI);
-    for (int size = 12; size < 60; ++size) {
+    for (int size = 12; size < 80; ++size) {
         EXPECT_GT(m.Advance("Width " + std::to_string(size), static_cast<float>(size), false, true, FontRole::UI), 0.f);
-        EXPECT_LE(FontLibrary::OpenCount(), 12u);
+        EXPECT_LE(FontLibrary::OpenCount(), FontLibrary::MaxOpen);
     }
     Renderer* r = Display::GetRenderer();
     ASSERT_NE(r, nullptr);
     ASSERT_NE(r->Font(11, true, false, FontRole::UI), nullptr);
     auto fresh = std::make_shared<TtfFontMetrics>();  // no widths remembered
     EXPECT_FLOAT_EQ(fresh->Advance("Bloom \u2698 now", 11.f, true, false, FontRole::UI), first);
+}
+
+// The fonts of a busy frame (20 sizes and styles), drawn frame after frame, are each opened once.
+TEST_F(RealText, TheFontsOfAFrameStayOpenFromFrameToFrame)
+{
+    auto frame = [] {
+        for (int k = 0; k < 20; ++k) ASSERT_NE(FontLibrary::Open(FontRole::UI, 10 + k / 2, k % 2 == 0, false), nullptr);
+    };
+    frame();
+    const long opened = FontLibrary::OpenedCount();
+    for (int again = 0; again < 3; ++again) frame();
+    EXPECT_EQ(FontLibrary::OpenedCount(), opened);
 }
 
 TEST_F(RealText, TextShrinksToFitThenEllipsisesAtItsFloor)
