@@ -458,6 +458,19 @@ void Renderer::ApplyClip()
     SDL_RenderSetClipRect(m_Renderer, &r);
 }
 
+Renderer::OpaqueWrite::OpaqueWrite(Renderer& renderer, Color c)
+    : m_Renderer(c.A8() == 255 && renderer.m_OutputFormat != 0 && !SDL_GetRenderTarget(renderer.m_Renderer)
+                     ? renderer.m_Renderer
+                     : nullptr)
+{
+    if (m_Renderer) SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+}
+
+Renderer::OpaqueWrite::~OpaqueWrite()
+{
+    if (m_Renderer) SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
+
 void Renderer::FillRoundedRect(const Rect& r, float radius, Color c) { FillRoundedRectOn(m_Renderer, r, radius, c); }
 
 void Renderer::StrokeRoundedRect(const Rect& r, float radius, float thickness, Color c)
@@ -469,6 +482,7 @@ void Renderer::StrokeRoundedRect(const Rect& r, float radius, float thickness, C
             : std::vector<Vector2>{
                   {inner.x, inner.y}, {inner.xMax(), inner.y}, {inner.xMax(), inner.yMax()}, {inner.x, inner.yMax()}};
     ring.push_back(ring.front());
+    const OpaqueWrite direct(*this, c);
     Polyline(m_Renderer, ring, thickness, c);
 }
 
@@ -477,11 +491,13 @@ void Renderer::FillPolygon(const std::vector<Vector2>& pts, Color c)
     Vector2 centre;
     for (Vector2 p : pts) centre = centre + p;
     centre = centre * (1.f / static_cast<float>(pts.size()));
+    const OpaqueWrite direct(*this, c);
     Fan(m_Renderer, centre, pts, c);
 }
 
 void Renderer::StrokePolyline(const std::vector<Vector2>& pts, float thickness, Color c)
 {
+    const OpaqueWrite direct(*this, c);
     Polyline(m_Renderer, pts, thickness, c);
 }
 
@@ -688,6 +704,7 @@ void Renderer::DrawTextRun(const DrawCommand& c)
             a = DrawList::RotatePoint(a, c.pivot, c.rotation);
             b = DrawList::RotatePoint(b, c.pivot, c.rotation);
         }
+        const OpaqueWrite direct(*this, c.color);
         Polyline(m_Renderer, {a, b}, std::max(1.f, c.fontSize / 14.f), c.color);
     }
 }
@@ -809,6 +826,7 @@ void Renderer::DrawRotatedRect(const DrawCommand& c, float radius)
     std::vector<SDL_Vertex> verts;
     for (std::size_t i = 1; i + 1 < ring.size(); ++i)
         for (Vector2 p : {ring[0], ring[i], ring[i + 1]}) verts.push_back(V(p, col));
+    const OpaqueWrite direct(*this, c.color);
     SDL_RenderGeometry(m_Renderer, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
 }
 

@@ -157,6 +157,19 @@ private:
     void FillPolygon(const std::vector<Vector2>& pts, Color c);
     void StrokePolyline(const std::vector<Vector2>& pts, float thickness, Color c);
     void ApplyClip();
+    // Opaque triangles of one colour drawn on the screen of a renderer in memory are written directly while this
+    // lives: blended, the software renderer fills each triangle into a picture of its own first and blends that in,
+    // which gives the same pixels.
+    class OpaqueWrite {
+    public:
+        OpaqueWrite(Renderer& renderer, Color c);
+        ~OpaqueWrite();
+        OpaqueWrite(const OpaqueWrite&) = delete;
+        OpaqueWrite& operator=(const OpaqueWrite&) = delete;
+
+    private:
+        SDL_Renderer* m_Renderer;
+    };
 
     SDL_Renderer* m_Renderer;
     std::map<std::string, SDL_Texture*> m_Sprites;

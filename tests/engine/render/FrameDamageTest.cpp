@@ -258,6 +258,40 @@ TEST_F(FrameDamageTest, RandomEditsAroundOpaqueWindowsAlwaysGiveTheWholeFrame)
     }
 }
 
+// Opaque polygons, lines, outlines, turned panels and underlines are written straight onto the screen: the frame has
+// the pixels they give blended (as a renderer told nothing of its screen draws them).
+TEST_F(FrameDamageTest, OpaqueShapesWrittenDirectlyDrawTheirBlendedPixels)
+{
+    list.Clear();
+    list.GradientRect({0.f, 0.f, float(W), float(H)}, Color::FromBytes(30, 40, 90), Color::FromBytes(90, 30, 60));
+    list.FillRect({30.f, 30.f, 120.f, 80.f}, Color::FromBytes(200, 60, 60, 120));
+    list.FillPolygon(DrawList::Hexagon({80.3f, 70.6f}, 41.f), Color::FromBytes(60, 200, 90));
+    list.FillPolygon({{150.f, 20.f}, {300.f, 60.f}, {170.f, 200.f}}, Color::FromBytes(240, 220, 40));
+    list.Polyline({{10.f, 200.f}, {90.f, 150.5f}, {160.f, 230.f}, {310.f, 140.f}}, 3.f,
+                  Color::FromBytes(250, 250, 250));
+    list.Line({20.f, 120.f}, {300.f, 120.f}, 2.f, Color::FromBytes(10, 10, 10));
+    list.OutlineRect({40.5f, 140.f, 110.f, 60.f}, 3.f, Color::FromBytes(86, 156, 255), 10.f);
+    list.OutlineRect({200.f, 150.f, 90.f, 70.f}, 2.f, Color::FromBytes(255, 128, 0));
+    const std::size_t turned = list.Size();
+    list.FillRoundedRect({200.f, 30.f, 80.f, 40.f}, 6.f, Color::FromBytes(20, 180, 200));
+    list.OutlineRect({200.f, 80.f, 80.f, 40.f}, 2.f, Color::FromBytes(20, 180, 200), 6.f);
+    list.Rotate(turned, 17.f, {240.f, 75.f});
+    list.Text("Underlined", {60.f, 210.f}, 14, Color::White(), false, false, true);
+    list.FillPolygon({{250.f, 180.f}, {310.f, 230.f}, {240.f, 235.f}}, Color::FromBytes(240, 220, 40, 128));
+    Display::Invalidate();
+    Display::RenderFrame();
+    const std::vector<std::uint8_t> direct = Frame();
+    Renderer* renderer = Display::GetRenderer();
+    renderer->SetOutputFormat(0);
+    Display::Invalidate();
+    Display::RenderFrame();
+    const std::vector<std::uint8_t> blended = Frame();
+    renderer->SetOutputFormat(SDL_PIXELFORMAT_ARGB8888);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < direct.size(); ++i) differing += direct[i] != blended[i];
+    EXPECT_EQ(differing, 0u);
+}
+
 // A large shaded mesh is rasterised once into a picture and copied after, also when moved by whole pixels; the
 // copy blends as the mesh itself would (a half-transparent centre over the background).
 TEST_F(FrameDamageTest, ALargeShadedMeshIsRasterisedOnceAndBlendsAsDrawnDirectly)
