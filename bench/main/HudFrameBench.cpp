@@ -6,7 +6,8 @@
 // or sent one (its decision runs inside such a frame) and over the others (the HUD's own frames). The cpu_ figures
 // time the same frames by the thread's own processor time, which a loaded machine's other work does not inflate;
 // cpu_still_ counts the HUD's frames that repainted nothing (nothing on the screen changed), and cpu_skipped_ those of
-// them that were skipped whole (nothing the interface draws had changed: no list was built).
+// them that were skipped whole (nothing the interface draws had changed: no list was built); shapes_rasterised and
+// fonts_opened count the pictures and fonts made in the timed frames (a cache that lets go of what it needs again).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,6 +24,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Startup.h"
 #include "engine/render/UiDriver.h"
 #include "engine/ui/Tween.h"
@@ -172,6 +175,10 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
             cpuStillFrames.clear();
             cpuSkippedFrames.clear();
             hud.EndTurnWithLogOpen();
+            // Shapes rasterised and fonts opened in the timed frames: pictures a cache let go and made again.
+            const long shapesBefore =
+                engine::Display::GetRenderer() ? engine::Display::GetRenderer()->RasterisedMeshCount() : 0;
+            const long fontsBefore = engine::FontLibrary::OpenedCount();
             // An AI seat asked for an action chooses it in the frame it is asked, or sends one.
             bool decided = false;
             auto isAI = [](int player) {
@@ -205,6 +212,11 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
             }
             events.PlayerInputSent<GameActionEvent>().Unsubscribe(token);
             events.InputRequested<GameActionEvent>().Unsubscribe(asked);
+            if (const engine::Renderer* renderer = engine::Display::GetRenderer()) {
+                state.counters["shapes_rasterised"] =
+                    static_cast<double>(renderer->RasterisedMeshCount() - shapesBefore);
+                state.counters["fonts_opened"] = static_cast<double>(engine::FontLibrary::OpenedCount() - fontsBefore);
+            }
         }
     }
     Report(state, frames, "");

@@ -159,13 +159,19 @@ void DrawList::GradientRect(Rect r, Color from, Color to, bool vertical)
 void DrawList::RadialGradient(const std::vector<Vector2>& ring, Vector2 centre, Color centreColour, Color edgeColour)
 {
     if (ring.size() < 3) return;
-    std::vector<Vector2> points{centre};
+    std::vector<Vector2> points;
+    points.reserve(ring.size() + 1);
+    points.push_back(centre);
     points.insert(points.end(), ring.begin(), ring.end());
     std::vector<Color> colors(points.size(), edgeColour);
     colors[0] = centreColour;
-    std::vector<int> indices;
-    int n = static_cast<int>(ring.size());
-    for (int i = 0; i < n; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % n});
+    const int n = static_cast<int>(ring.size());
+    std::vector<int> indices(static_cast<std::size_t>(n) * 3);
+    for (int i = 0; i < n; ++i) {
+        indices[static_cast<std::size_t>(i) * 3] = 0;
+        indices[static_cast<std::size_t>(i) * 3 + 1] = 1 + i;
+        indices[static_cast<std::size_t>(i) * 3 + 2] = 1 + (i + 1) % n;
+    }
     Mesh(std::move(points), std::move(colors), std::move(indices));
 }
 
