@@ -35,12 +35,30 @@ bool AtMax(const std::unique_ptr<QV_GlobalParameterGameData>& parameter)
 
 int LastOf(const std::vector<int>& order) { return order.empty() ? -1 : order.back(); }
 
+// The last event of kind T registered in the generation: the one the generation's history of T ends with, found
+// from the end without gathering the others.
+template <typename T>
+const T* LastOfGeneration(const EventHistory& history, int generation)
+{
+    const auto& entries = history.History();
+    const auto& lastIndices = history.HistoryLastIndexPerGenerations;
+    const auto it = lastIndices.find(generation);
+    if (entries.empty() || it == lastIndices.end()) return nullptr;
+    const auto previous = lastIndices.find(generation - 1);
+    const int end = std::min(it->second, static_cast<int>(entries.size()));
+    const int start = std::clamp(previous == lastIndices.end() ? 0 : previous->second, 0, end);
+    for (int i = end - 1; i >= start; --i)
+        if (const auto* typed = dynamic_cast<const T*>(entries[static_cast<std::size_t>(i)].GameStateEvent.get()))
+            return typed;
+    return nullptr;
+}
+
 }  // namespace
 
 void UFlowGameCondition::Begin(IServiceProvider* provider)
 {
     m_Provider = provider;
-    m_Game = FlowGameOf(provider);
+    m_Game = m_FlowGame.Of(provider);
     OnBegin();
 }
 
@@ -110,8 +128,7 @@ bool EndGiveRedereEffectPhaseCondition::IsSatisfied()
 
 void EndEndGamePhaseCondition::OnBegin()
 {
-    SimpleStateMachine* root = m_Game ? m_Game->GetRootStateMachine() : nullptr;
-    m_EndGamePhase = root ? root->GetState<EndGamePhase>() : nullptr;
+    m_EndGamePhase = m_EndGamePhaseOfRoot.Get(m_Game ? m_Game->GetRootStateMachine() : nullptr);
 }
 
 bool EndEndGamePhaseCondition::IsSatisfied() { return m_EndGamePhase && m_EndGamePhase->IsAnimationDone; }
@@ -251,8 +268,7 @@ bool IsPendingEventOpponentCondition::IsSatisfied()
 
 void IsPlayerOrderPhaseReadyToHandleCondition::OnBegin()
 {
-    SimpleStateMachine* root = m_Game ? m_Game->GetRootStateMachine() : nullptr;
-    m_PlayerOrderPhase = root ? root->GetState<PlayerOrderPhase>() : nullptr;
+    m_PlayerOrderPhase = m_PlayerOrderPhaseOfRoot.Get(m_Game ? m_Game->GetRootStateMachine() : nullptr);
 }
 
 bool IsPlayerOrderPhaseReadyToHandleCondition::IsSatisfied()
@@ -344,9 +360,9 @@ bool NeedSubActionHandlingCondition::IsSatisfied()
     const int current = m_Game->GetCurrentPlayerLocalId();
     int pending = -1;
     bool subAction = false;
-    auto changes = history->GetGenerationEventHistory<PlayerChange>(data->GenerationLevel);
-    if (changes && !changes->empty() && changes->back()->SubAction) {
-        const PlayerChange& last = *changes->back();
+    const PlayerChange* lastChange = LastOfGeneration<PlayerChange>(*history, data->GenerationLevel);
+    if (lastChange && lastChange->SubAction) {
+        const PlayerChange& last = *lastChange;
         std::vector<int> next = last.NextPlayers ? *last.NextPlayers : std::vector<int>{};
         next.erase(std::remove(next.begin(), next.end(), current), next.end());
         pending = next.empty() ? last.ProxyPlayerLocalID : next.front();

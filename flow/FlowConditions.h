@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "flow/FlowGameLookup.h"
 #include "flow/USerializableState.h"
 #include "model/QV_CardTypes.h"
 #include "model/QV_RulesTypes.h"
@@ -32,6 +33,9 @@ protected:
     QV_GameData* GameData() const;
     IServiceProvider* m_Provider = nullptr;
     IFlowGame* m_Game = nullptr;
+
+private:
+    FlowGameLookup m_FlowGame;
 };
 
 // ---- phase ends ----
@@ -86,6 +90,7 @@ protected:
 
 private:
     EndGamePhase* m_EndGamePhase = nullptr;
+    StateOfTypeUnder<EndGamePhase> m_EndGamePhaseOfRoot;
 };
 
 // ---- the vocabulary ----
@@ -192,6 +197,7 @@ protected:
 
 private:
     PlayerOrderPhase* m_PlayerOrderPhase = nullptr;
+    StateOfTypeUnder<PlayerOrderPhase> m_PlayerOrderPhaseOfRoot;
 };
 
 // Holds when the player who was current at Begin no longer waits to start the replay.

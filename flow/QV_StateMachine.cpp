@@ -1,5 +1,6 @@
 #include "flow/QV_StateMachine.h"
 
+#include "flow/FlowGameLookup.h"
 #include "flow/IFlowGame.h"
 #include "model/ContentDatabase.h"
 #include "model/Game.h"
@@ -8,6 +9,19 @@ IFlowGame* FlowGameOf(IServiceProvider* provider)
 {
     if (!provider) return nullptr;
     return dynamic_cast<IFlowGame*>(provider->GetCurrentGame());
+}
+
+IFlowGame* FlowGameLookup::Of(IServiceProvider* provider)
+{
+    Game* game = provider ? provider->GetCurrentGame() : nullptr;
+    if (!game) return nullptr;
+    const std::type_info& type = typeid(*game);
+    if (game != m_Game || &type != m_Type) {
+        m_Game = game;
+        m_Type = &type;
+        m_FlowGame = dynamic_cast<IFlowGame*>(game);
+    }
+    return m_FlowGame;
 }
 
 void QV_StateMachine::InitializeData(IServiceProvider* provider)

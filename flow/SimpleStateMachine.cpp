@@ -65,15 +65,15 @@ void SimpleStateMachine::End()
 void SimpleStateMachine::SetCurrentState(IState* state)
 {
     if (state == m_CurrentState) return;
-    if (auto* current = dynamic_cast<IServiceUser*>(m_CurrentState)) current->End();
+    if (IServiceUser* current = m_CurrentState ? m_CurrentState->AsServiceUser() : nullptr) current->End();
     m_CurrentState = state;
     if (state) {
         Orvo::Log::InfoLazy([&] { return Orvo::Format("{0} enters {1} state.", GetName(), StateName(state)); },
                             Orvo::GameLogTags::StateMachine);
-        if (auto* user = dynamic_cast<IServiceUser*>(state)) user->Begin(ServiceProvider);
+        if (IServiceUser* user = state->AsServiceUser()) user->Begin(ServiceProvider);
     }
     m_CurrentStateChangedEvent.Raise(this);
-    if (IFlowGame* game = FlowGameOf(ServiceProvider)) game->GameFlowEvents().StateChanged.Raise();
+    if (IFlowGame* game = m_FlowGame.Of(ServiceProvider)) game->GameFlowEvents().StateChanged.Raise();
 }
 
 bool SimpleStateMachine::TryToTransition()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "flow/FlowGameLookup.h"
 #include "flow/USerializableState.h"
 
 class SimpleStateMachine : public USerializableStateMachine {
@@ -46,6 +47,9 @@ protected:
 
     IState* m_CurrentState = nullptr;
     bool m_IsStarted = false;
+
+private:
+    FlowGameLookup m_FlowGame;  // the game told of each change of state
 };
 
 // A waiting node: all its behaviour lies in the transitions leaving it.

@@ -20,6 +20,8 @@ class IState {
 public:
     virtual ~IState() = default;
     virtual void Update() = 0;
+    // The state as something begun with the services and ended when left; none for a state that is not.
+    virtual IServiceUser* AsServiceUser() { return nullptr; }
 };
 
 class ICondition {
@@ -64,4 +66,24 @@ public:
 protected:
     virtual USerializableState* FindState(const std::function<bool(USerializableState*)>& accept) = 0;
     virtual USerializableCondition* FindCondition(const std::function<bool(USerializableCondition*)>& accept) = 0;
+};
+
+// The first state of type T under a root machine, searched for again only when asked under another root: a game's
+// graph keeps the same states from its reading to its end, and a condition begun on every step of a phase need
+// not walk the whole graph each time.
+template <typename T>
+class StateOfTypeUnder {
+public:
+    T* Get(IStateMachine* root)
+    {
+        if (root != m_Root) {
+            m_Root = root;
+            m_Found = root ? root->GetState<T>() : nullptr;
+        }
+        return m_Found;
+    }
+
+private:
+    IStateMachine* m_Root = nullptr;
+    T* m_Found = nullptr;
 };

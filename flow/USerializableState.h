@@ -23,6 +23,7 @@ public:
     void Begin(IServiceProvider* provider) override = 0;
     void Update() override = 0;
     void End() override = 0;
+    IServiceUser* AsServiceUser() final { return this; }
 };
 
 class USerializableCondition : public UNamedFlowObject, public ICondition, public IServiceUser {

@@ -189,7 +189,8 @@ TEST(FlowConditionsTest, SubActionsFollowTheHandOverHistoryAndATradeTilesOwners)
     auto& history = *live.game.GetEventHistory();
     const int generation = live.data->GenerationLevel;
     live.game.CurrentPlayer = 1;
-    EXPECT_FALSE(Check<NeedSubActionHandlingCondition>(live.game));  // no hand-over yet
+    history.RegisterHandledEvent(Change(1, true, {1, 3}), generation - 1);
+    EXPECT_FALSE(Check<NeedSubActionHandlingCondition>(live.game));  // no hand-over in this generation yet
     history.RegisterHandledEvent(Change(1, true, {1, 3}), generation);
     EXPECT_TRUE(Check<NeedSubActionHandlingCondition>(live.game));  // seat 3 still answers
     live.game.CurrentPlayer = 3;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
+#include "flow/FlowGameLookup.h"
 #include "flow/LogicalConditions.h"
 #include "flow/SimpleStateMachine.h"
 #include "flow/StateTransitions.h"
 #include "flow/UnionState.h"
 #include "model/IServiceProvider.h"
+#include "tests/flow/FlowTestGame.h"
 #include "tests/flow/FlowTestGraph.h"
 
 namespace {
@@ -300,6 +304,98 @@ TEST_F(SimpleStateMachineTest, AUnionStatePassesEveryCallToItsStatesInListOrder)
     root->Update();
     EXPECT_EQ(FlowJournal::Lines(), (Lines{"eval uc", "end B", "end A", "begin C", "update C"}));
     root->End();
+}
+
+// The provider's current game may change while a machine runs (none before the game starts, the game after): each
+// state change tells the flow events of the game current then.
+TEST_F(SimpleStateMachineTest, EachStateChangeTellsTheFlowEventsOfTheGameCurrentThen)
+{
+    FlowTestContent content = ThreeStates();
+    auto root = content.Get<SimpleStateMachine>("g/Root.json");
+    struct Provider : IServiceProvider {
+        Game* current = nullptr;
+        RandomGeneratorService* GetRandomGeneratorService() override { return nullptr; }
+        EventHistory* GetEventHistory() override { return nullptr; }
+        EventProvider* GetEventProvider() override { return nullptr; }
+        SimultaneousTurnBuffer* GetSimultaneousTurnBuffer() override { return nullptr; }
+        RequestedPlayerService* GetRequestedPlayerToPlay() override { return nullptr; }
+        StashGameDataService* GetStashGameDataService() override { return nullptr; }
+        Game* GetCurrentGame() override { return current; }
+        OnlineSynchronizationService* GetOnlineSynchronization() override { return nullptr; }
+    } provider;
+    FlowTestGame first;
+    FlowTestGame second;
+    int toldFirst = 0;
+    int toldSecond = 0;
+    first.GameFlowEvents().StateChanged.Subscribe([&] { ++toldFirst; });
+    second.GameFlowEvents().StateChanged.Subscribe([&] { ++toldSecond; });
+
+    root->Begin(&provider);  // no game yet: nobody told
+    provider.current = &first;
+    FlowJournal::Flags()["ab"] = true;
+    root->Update();  // A -> B
+    FlowJournal::Flags()["ab"] = false;
+    FlowJournal::Flags()["ba"] = true;
+    provider.current = &second;
+    root->Update();  // B -> A
+    provider.current = nullptr;
+    FlowJournal::Flags()["ba"] = false;
+    FlowJournal::Flags()["ab"] = true;
+    root->Update();  // A -> B, no game
+    EXPECT_EQ(toldFirst, 1);
+    EXPECT_EQ(toldSecond, 1);
+    provider.current = &first;
+    root->End();  // leaving B for none is a change too
+    EXPECT_EQ(toldFirst, 2);
+    EXPECT_EQ(toldSecond, 1);
+}
+
+// A state looked up by type under a root is the one a search finds there, and a search is made again under another
+// root (none under none).
+TEST_F(SimpleStateMachineTest, AStateOfATypeIsFoundAgainOnlyUnderAnotherRoot)
+{
+    FlowTestContent one = ThreeStates();
+    FlowTestContent two = ThreeStates();
+    auto rootOne = one.Get<SimpleStateMachine>("g/Root.json");
+    auto rootTwo = two.Get<SimpleStateMachine>("g/Root.json");
+    StateOfTypeUnder<JournalState> lookup;
+    EXPECT_EQ(lookup.Get(nullptr), nullptr);
+    EXPECT_EQ(lookup.Get(rootOne.get()), one.Get<JournalState>("g/A.json").get());
+    EXPECT_EQ(lookup.Get(rootTwo.get()), two.Get<JournalState>("g/A.json").get());
+    EXPECT_EQ(lookup.Get(nullptr), nullptr);
+    EXPECT_EQ(lookup.Get(rootOne.get()), one.Get<JournalState>("g/A.json").get());
+}
+
+// A game let go and another made at its address: the lookup casts again when the new one is of another type.
+TEST(FlowGameLookupTest, AGameOfAnotherTypeAtTheSameAddressIsCastAgain)
+{
+    struct Provider : IServiceProvider {
+        Game* current = nullptr;
+        RandomGeneratorService* GetRandomGeneratorService() override { return nullptr; }
+        EventHistory* GetEventHistory() override { return nullptr; }
+        EventProvider* GetEventProvider() override { return nullptr; }
+        SimultaneousTurnBuffer* GetSimultaneousTurnBuffer() override { return nullptr; }
+        RequestedPlayerService* GetRequestedPlayerToPlay() override { return nullptr; }
+        StashGameDataService* GetStashGameDataService() override { return nullptr; }
+        Game* GetCurrentGame() override { return current; }
+        OnlineSynchronizationService* GetOnlineSynchronization() override { return nullptr; }
+    } provider;
+    struct PlainGame : Game {};  // a holder of services, no flow
+    alignas(FlowTestGame) alignas(PlainGame) unsigned char place[sizeof(FlowTestGame) + sizeof(PlainGame)];
+    FlowGameLookup lookup;
+    EXPECT_EQ(lookup.Of(nullptr), nullptr);
+    EXPECT_EQ(lookup.Of(&provider), nullptr);
+
+    auto* flowGame = new (place) FlowTestGame();
+    provider.current = flowGame;
+    EXPECT_EQ(lookup.Of(&provider), static_cast<IFlowGame*>(flowGame));
+    EXPECT_EQ(lookup.Of(&provider), static_cast<IFlowGame*>(flowGame));
+    flowGame->~FlowTestGame();
+
+    auto* plain = new (place) PlainGame();
+    provider.current = plain;
+    EXPECT_EQ(lookup.Of(&provider), nullptr);
+    plain->~PlainGame();
 }
 
 }  // namespace

@@ -188,10 +188,15 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     bool sawEndGame = false;
     double longestFrame = 0;
     while (ok) {
-        const auto frameStart = std::chrono::steady_clock::now();
-        manager->Update();
-        longestFrame = std::max(longestFrame,
-                                std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
+        if (storedLog) {
+            // A replay's frames are not decisions: only played games time them.
+            manager->Update();
+        } else {
+            const auto frameStart = std::chrono::steady_clock::now();
+            manager->Update();
+            longestFrame = std::max(
+                longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
+        }
         ++frames;
         if (!storedLog && EventCount(info) > lastEvents) {
             // A seat's choice was recorded: the longest frame since the previous choice is the one it was made in.
