@@ -4,6 +4,7 @@
 
 #include "actions/ActionContext.h"
 #include "actions/PlayerAction.h"
+#include "model/QV_GameData.h"
 
 LiveEvaluationScope::LiveEvaluationScope(IActionContext* context, OnClose onClose)
     : m_Context(context), m_OnClose(onClose)
@@ -48,6 +49,7 @@ void LiveEvaluationScope::HandOverSnapshots(IActionContext& context)
     std::vector<PlayerAction*> tracked;
     tracked.swap(context.ContextState().LiveEvaluationTracked);
     for (PlayerAction* action : tracked) action->m_LiveTrackedBy = nullptr;
+    tracked = KeepBorrowedCopies(std::move(tracked));
     for (PlayerAction* action : tracked) {
         const QV_GameData* live = action->LiveGameData();
         if (!live) continue;
@@ -65,8 +67,28 @@ void LiveEvaluationScope::DropTracked(IActionContext& context)
 {
     std::vector<PlayerAction*> tracked;
     tracked.swap(context.ContextState().LiveEvaluationTracked);
+    for (PlayerAction* action : tracked) action->m_LiveTrackedBy = nullptr;
+    for (PlayerAction* action : KeepBorrowedCopies(std::move(tracked))) action->DropEvaluableGameData();
+}
+
+std::vector<PlayerAction*> LiveEvaluationScope::KeepBorrowedCopies(std::vector<PlayerAction*> tracked)
+{
+    // A copy changed inside the scope stays its root's: the live boards it still borrows are copied once for every
+    // such root of a game, as the live data may change from now on.
+    std::vector<std::pair<const QV_GameData*, std::vector<SeatBoards*>>> borrowers;
+    std::vector<PlayerAction*> others;
     for (PlayerAction* action : tracked) {
-        action->m_LiveTrackedBy = nullptr;
-        action->DropEvaluableGameData();
+        QV_GameData* copy = action->EvaluableGameDataBorrowingBoards();
+        const QV_GameData* live = action->LiveGameData();
+        if (!copy || !live) {
+            others.push_back(action);
+            continue;
+        }
+        auto found =
+            std::find_if(borrowers.begin(), borrowers.end(), [live](const auto& entry) { return entry.first == live; });
+        if (found == borrowers.end()) found = borrowers.emplace(borrowers.end(), live, std::vector<SeatBoards*>{});
+        found->second.push_back(&copy->PlayerBoardData);
     }
+    for (const auto& [live, lists] : borrowers) SeatBoards::Rehome(lists, live->PlayerBoardData);
+    return others;
 }

@@ -3,9 +3,13 @@
 // every action still reading the live data gets one copy of it, shared, as each of them would have copied it alone.
 // A scope may instead end by letting the actions drop their evaluation data: the event player's legality check of
 // an event it is about to play needs no data of it afterwards, and copying the whole game for it is the cost it
-// exists to avoid. The outermost scope of a game says which.
+// exists to avoid. The outermost scope of a game says which. An action that copied the live data to change it
+// borrows the live data's seat boards until it reaches them (SeatBoards): it is followed too, and at the close the
+// boards it still borrows are moved onto one copy of the live boards for all such actions; the copy stays theirs.
 // The scopes and the actions they follow are the game's own (kept on its action context).
 #pragma once
+
+#include <vector>
 
 class IActionContext;
 class PlayerAction;
@@ -28,6 +32,9 @@ public:
 private:
     static void HandOverSnapshots(IActionContext& context);
     static void DropTracked(IActionContext& context);
+    // Moves what the followed roots' copies to change still borrow from the live data onto copies of the live
+    // boards; the other followed actions.
+    static std::vector<PlayerAction*> KeepBorrowedCopies(std::vector<PlayerAction*> tracked);
     IActionContext* m_Context = nullptr;
     OnClose m_OnClose = OnClose::ShareSnapshot;
 };

@@ -97,8 +97,9 @@ void QV_GameData::AttachEvents(std::shared_ptr<ModelEvents> events)
 
 QV_PlayerBoardData* QV_GameData::GetPlayerBoardData(int playerLocalId) const
 {
-    for (const auto& entry : PlayerBoardData) {
-        if (entry.first == playerLocalId) return entry.second.get();
+    // Only the board asked for is taken from what a copy borrows.
+    for (std::size_t i = 0; i < PlayerBoardData.size(); ++i) {
+        if (PlayerBoardData.SeatAt(i) == playerLocalId) return PlayerBoardData[i].second.get();
     }
     return nullptr;
 }
@@ -111,8 +112,9 @@ QV_PlayerBoardData* QV_GameData::GetCurrentPlayerBoardData(IGameModelContext& co
 
 QV_PlayerBoardData* QV_GameData::GetCorporationPlayerBoardData(ECorporationType corporation) const
 {
-    for (const auto& entry : PlayerBoardData) {
-        if (entry.second->Corporation == corporation) return entry.second.get();
+    for (std::size_t i = 0; i < PlayerBoardData.size(); ++i) {
+        const QV_PlayerBoardData* board = PlayerBoardData.Peek(i);
+        if (board && board->Corporation == corporation) return PlayerBoardData[i].second.get();
     }
     return nullptr;
 }
@@ -447,7 +449,9 @@ thread_local long long t_SharedCopiesMade = 0;
 
 long long QV_GameData::SharedCopiesMade() { return t_SharedCopiesMade; }
 
-std::shared_ptr<QV_GameData> QV_GameData::SharedCopyOf(const QV_GameData& source)
+namespace {
+
+std::shared_ptr<QV_GameData> PooledCopyOf(const QV_GameData& source, bool borrowBoards)
 {
     ++t_SharedCopiesMade;
     CopyPool* pool = Pool();
@@ -455,7 +459,10 @@ std::shared_ptr<QV_GameData> QV_GameData::SharedCopyOf(const QV_GameData& source
     if (pool && !pool->Free.empty()) {
         copy = std::move(pool->Free.back());
         pool->Free.pop_back();
-        copy->AssignCopyOf(source);
+        copy->AssignCopyOf(source, borrowBoards);
+    } else if (borrowBoards) {
+        copy = std::make_unique<QV_GameData>();
+        copy->AssignCopyOf(source, true);
     } else {
         copy.reset(static_cast<QV_GameData*>(source.Copy().release()));
     }
@@ -467,14 +474,32 @@ std::shared_ptr<QV_GameData> QV_GameData::SharedCopyOf(const QV_GameData& source
         }
         // The pool keeps storage only. The passive effects are the game's own objects shared with its copies: held
         // here they would outlive their bank and their game, still listening to the class-wide events. The next
-        // copy makes its banks anew.
-        for (auto& [id, board] : released->PlayerBoardData)
-            if (board) board->PassiveEffectBank.reset();
+        // copy makes its banks anew. A board also held elsewhere (borrowed by a copy, or from another data) is
+        // let go instead: it is not this storage's to change.
+        SeatBoards& boards = released->PlayerBoardData;
+        for (std::size_t i = 0; i < boards.size(); ++i) {
+            std::shared_ptr<QV_PlayerBoardData>& board = boards.Held(i).second;
+            if (board && (boards.IsBorrowed(i) || board.use_count() > 1)) board.reset();
+            else if (board) board->PassiveEffectBank.reset();
+            boards.SetOwned(i);
+        }
         kept->Free.emplace_back(released);
     });
 }
 
-void QV_GameData::AssignCopyOf(const QV_GameData& source)
+}  // namespace
+
+std::shared_ptr<QV_GameData> QV_GameData::SharedCopyOf(const QV_GameData& source)
+{
+    return PooledCopyOf(source, false);
+}
+
+std::shared_ptr<QV_GameData> QV_GameData::SharedCopyBorrowingBoardsOf(const QV_GameData& source)
+{
+    return PooledCopyOf(source, true);
+}
+
+void QV_GameData::AssignCopyOf(const QV_GameData& source, bool borrowBoards)
 {
     GenerationLevel = source.GenerationLevel;
     MCreditEarnedPerAdjacentWaterTile = source.MCreditEarnedPerAdjacentWaterTile;
@@ -492,15 +517,22 @@ void QV_GameData::AssignCopyOf(const QV_GameData& source)
     Corporations = source.Corporations;
     DiscardedCards = source.DiscardedCards;
     HestrelsTiles = CopyOf(source.HestrelsTiles);
-    // The boards are kept by position: a game's seats stay the same from one copy to the next.
-    PlayerBoardData.resize(source.PlayerBoardData.size());
-    for (std::size_t i = 0; i < PlayerBoardData.size(); ++i) {
-        auto& [id, board] = PlayerBoardData[i];
-        const auto& [sourceId, sourceBoard] = source.PlayerBoardData[i];
-        id = sourceId;
-        if (!sourceBoard) board.reset();
-        else if (board) board->AssignCopyOf(*sourceBoard);
-        else board = CopyOf(sourceBoard);
+    if (borrowBoards) {
+        PlayerBoardData.Borrow(source.PlayerBoardData);
+    } else {
+        // The boards are kept by position: a game's seats stay the same from one copy to the next. A board held
+        // elsewhere too (or borrowed) is not written over: it is replaced by a copy of its own.
+        PlayerBoardData.resize(source.PlayerBoardData.size());
+        for (std::size_t i = 0; i < PlayerBoardData.size(); ++i) {
+            auto& [id, board] = PlayerBoardData.Held(i);
+            const auto& [sourceId, sourceBoard] = source.PlayerBoardData.Held(i);
+            id = sourceId;
+            if (!sourceBoard) board.reset();
+            else if (board && !PlayerBoardData.IsBorrowed(i) && board.use_count() == 1)
+                board->AssignCopyOf(*sourceBoard);
+            else board = CopyOf(sourceBoard.get());
+            PlayerBoardData.SetOwned(i);
+        }
     }
     CopyCount = source.CopyCount + 1;
 }
@@ -522,7 +554,10 @@ std::unique_ptr<BaseData> QV_GameData::Copy() const
     copy->Corporations = Corporations;
     copy->DiscardedCards = DiscardedCards;
     copy->HestrelsTiles = CopyOf(HestrelsTiles);
-    for (const auto& entry : PlayerBoardData) copy->PlayerBoardData.emplace_back(entry.first, CopyOf(entry.second));
+    for (std::size_t i = 0; i < PlayerBoardData.size(); ++i) {
+        const auto& [id, board] = PlayerBoardData.Held(i);
+        copy->PlayerBoardData.emplace_back(id, CopyOf(board.get()));
+    }
     copy->CopyCount = CopyCount + 1;
     return copy;
 }

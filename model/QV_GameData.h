@@ -16,6 +16,7 @@
 #include "model/QV_GlobalParameterGameData.h"
 #include "model/QV_HestrelsTilesGameData.h"
 #include "model/QV_PlayerBoardData.h"
+#include "model/SeatBoards.h"
 
 class IGameModelContext;
 class IGameModelPresenter;
@@ -25,7 +26,7 @@ class CorporationDeck;
 
 class QV_GameData : public BaseData {
 public:
-    using PlayerBoards = std::vector<std::pair<int, std::unique_ptr<QV_PlayerBoardData>>>;
+    using PlayerBoards = SeatBoards;
 
     QV_GameData() = default;
     // Live data of a new game, with its own events.
@@ -50,7 +51,7 @@ public:
     std::unique_ptr<QV_GameBoardData> BoardData;
     std::unique_ptr<QV_AwardsData> AwardsData;
     std::unique_ptr<QV_MilestonesData> MilestonesData;
-    // In the order of the game's player local ids.
+    // In the order of the game's player local ids; a copy made to change the map borrows them (SeatBoards).
     PlayerBoards PlayerBoardData;
     std::unique_ptr<QV_HestrelsTilesGameData> HestrelsTiles;
     // Top is the back.
@@ -110,10 +111,16 @@ public:
     // The same copy, shared. Once the last holder lets it go, its storage is kept for a later copy, which it
     // takes as AssignCopyOf makes it.
     static std::shared_ptr<QV_GameData> SharedCopyOf(const QV_GameData& source);
+    // The same shared copy, but the seats' boards borrowed from the source, each copied when first reached (see
+    // SeatBoards): for an evaluation that changes the map. The source must read as it does now until the copy is
+    // released or has taken every board (PlayerBoardData.OwnAll()).
+    static std::shared_ptr<QV_GameData> SharedCopyBorrowingBoardsOf(const QV_GameData& source);
     // How many shared copies this thread has made: what an evaluation or a replay cost in whole-state copies.
     static long long SharedCopiesMade();
     // Makes this data what Copy() makes of the source, reusing the storage of its board and players.
-    void AssignCopyOf(const QV_GameData& source);
+    void AssignCopyOf(const QV_GameData& source) { AssignCopyOf(source, false); }
+    // The same, the seats' boards borrowed from the source when asked (see SharedCopyBorrowingBoardsOf).
+    void AssignCopyOf(const QV_GameData& source, bool borrowBoards);
     // The card lines read the definitions from the data set given.
     std::string ToString(const QV_GameDataSet* dataSet) const;
     std::string ToString() const override { return ToString(nullptr); }

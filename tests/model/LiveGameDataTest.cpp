@@ -160,6 +160,62 @@ TEST_F(GameData, ASharedCopyMadeInAReleasedOnesStorageEqualsAFreshCopy)
     EXPECT_EQ(placed->TileType(), EGridTileType::City);
 }
 
+TEST_F(GameData, ACopyThatBorrowsTheSeatsBoardsCopiesABoardOnlyWhenItIsReached)
+{
+    game.GetPlayerBoardData(1)->HandCards = {7, 8};
+    game.GetPlayerBoardData(2)->HandCards = {6};
+    const QV_PlayerBoardData* first = game.GetPlayerBoardData(1);
+    const QV_PlayerBoardData* second = game.GetPlayerBoardData(2);
+    const std::uint64_t live = GameDataDigest::Of(game);
+    std::unique_ptr<QV_GameData> fresh = CopyOf(&game);
+
+    std::shared_ptr<QV_GameData> copy = QV_GameData::SharedCopyBorrowingBoardsOf(game);
+    EXPECT_EQ(copy->CopyCount, 1);
+    EXPECT_TRUE(copy->PlayerBoardData.IsBorrowed(0) && copy->PlayerBoardData.IsBorrowed(1));
+    EXPECT_EQ(copy->PlayerBoardData.Peek(1), second);
+    // The map is the copy's own; a seat's board is copied when reached, by id, by corporation or by position.
+    copy->BoardData->GetGridElementByID(11)->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::City, 1));
+    QV_PlayerBoardData* reached = copy->GetPlayerBoardData(1);
+    ASSERT_NE(reached, nullptr);
+    EXPECT_NE(reached, first);
+    EXPECT_EQ(reached->HandCards, first->HandCards);
+    reached->HandCards.push_back(9);
+    EXPECT_FALSE(copy->PlayerBoardData.IsBorrowed(0));
+    EXPECT_TRUE(copy->PlayerBoardData.IsBorrowed(1));
+    EXPECT_NE(copy->PlayerBoardData[1].second.get(), second);
+    EXPECT_FALSE(copy->PlayerBoardData.BorrowsAny());
+    EXPECT_EQ(GameDataDigest::Of(game), live);
+    EXPECT_FALSE(game.BoardData->GetGridElementByID(11)->HasPlacedTile());
+
+    // Every way to reach the boards takes them: an iteration, the corporation's board, a fresh borrow taken whole.
+    game.GetPlayerBoardData(2)->SetCorporationType(ECorporationType::Ziduzu);
+    std::shared_ptr<QV_GameData> other = QV_GameData::SharedCopyBorrowingBoardsOf(game);
+    EXPECT_NE(other->GetCorporationPlayerBoardData(ECorporationType::Ziduzu), game.GetPlayerBoardData(2));
+    for (auto& [id, board] : other->PlayerBoardData) EXPECT_NE(board.get(), game.GetPlayerBoardData(id)) << id;
+    game.GetPlayerBoardData(2)->SetCorporationType(ECorporationType::None);
+
+    // Released to the pool, a borrowing copy lets the borrowed boards go untouched, and the storage's next copy
+    // (of other data) writes over none of them.
+    std::shared_ptr<QV_GameData> borrowing = QV_GameData::SharedCopyBorrowingBoardsOf(game);
+    const std::uint64_t snapshot = GameDataDigest::Of(*fresh);
+    std::shared_ptr<QV_GameData> from = QV_GameData::SharedCopyOf(*fresh);
+    std::shared_ptr<QV_GameData> onSnapshot = QV_GameData::SharedCopyBorrowingBoardsOf(*from);
+    const QV_PlayerBoardData* snapshotBoard = from->PlayerBoardData.Peek(0);
+    borrowing.reset();
+    from.reset();
+    copy.reset();
+    other.reset();
+    game.GetPlayerBoardData(1)->HandCards = {1};
+    std::shared_ptr<QV_GameData> reuse = QV_GameData::SharedCopyOf(game);
+    std::shared_ptr<QV_GameData> reuseAgain = QV_GameData::SharedCopyOf(game);
+    EXPECT_EQ(onSnapshot->PlayerBoardData.Peek(0), snapshotBoard);
+    EXPECT_NE(snapshotBoard->PassiveEffectBank, nullptr);
+    EXPECT_EQ(GameDataDigest::Of(*onSnapshot), snapshot);
+    EXPECT_EQ(first->HandCards, std::vector<int>{1});
+    EXPECT_NE(first->PassiveEffectBank, nullptr);
+    EXPECT_EQ(GameDataDigest::Of(*reuse), GameDataDigest::Of(*CopyOf(&game)));
+}
+
 TEST_F(GameData, CopyOwnsEveryRecordAndCountsItsGeneration)
 {
     game.ActionCardsDeck = {1, 2, 3};
