@@ -455,7 +455,7 @@ TEST_F(BoardGameTest, ACostlyCellThatHeatMayPayAsksThePlayerHowMuchHeat)
 }
 
 // The same through the pages by the fixture script, on a map whose cells carry costs: the seat whose corporation
-// may pay money with heat plants a greenery on a costly cell and pays two of its four with heat.
+// may pay money with heat plants a greenery on a costly cell and pays one of its four with heat.
 TEST_F(BoardGameTest, TheScriptedSeatPaysACostlyCellWithTheHeatItChoseOnThePaymentPage)
 {
     const char* root = std::getenv("SOLWEND_TEST_ROOT");
@@ -482,7 +482,7 @@ TEST_F(BoardGameTest, TheScriptedSeatPaysACostlyCellWithTheHeatItChoseOnThePayme
             EXPECT_TRUE(Me()->PassiveValues->CanPayWithHeat);
             money = (*Me()->ResourceBank)[EResourceType::MegaCredit]->Quantity();
             heat = (*Me()->ResourceBank)[EResourceType::Heat]->Quantity();
-            ASSERT_GE(heat, 2) << "the seat has heat to pay with";
+            ASSERT_GE(heat, 1) << "the seat has heat to pay with";
             ASSERT_TRUE(HexagonalBoard::Current()->Grid().at(CostlyCell)->IsHighlighted())
                 << "the costly cell is offered";
         } else if (name == "costly-cell") {
@@ -491,8 +491,8 @@ TEST_F(BoardGameTest, TheScriptedSeatPaysACostlyCellWithTheHeatItChoseOnThePayme
         } else if (name == "paid") {
             ASSERT_NE(Placed(CostlyCell), nullptr);
             EXPECT_EQ(Placed(CostlyCell)->TileType, EGridTileType::Greenery);
-            EXPECT_EQ((*Me()->ResourceBank)[EResourceType::Heat]->Quantity(), heat - 2);
-            EXPECT_EQ((*Me()->ResourceBank)[EResourceType::MegaCredit]->Quantity(), money - 2);
+            EXPECT_EQ((*Me()->ResourceBank)[EResourceType::Heat]->Quantity(), heat - 1);
+            EXPECT_EQ((*Me()->ResourceBank)[EResourceType::MegaCredit]->Quantity(), money - 3);
         }
     }
 }

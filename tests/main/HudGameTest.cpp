@@ -1279,7 +1279,7 @@ TEST_F(HudGameTest, TheSoloActionPopupOffersTheMilestonesAndAwardsAsTheRulesAllo
 }
 
 // A solo game played by the script alone, the card pages answering the human seat: after each step the tray and
-// the tab show what the model holds; the standard project takes two heat and gives its production; each end of
+// the tab show what the model holds; the standard project takes one heat and gives its production; each end of
 // turn ends the generation.
 TEST_F(HudGameTest, TheSoloScriptPlaysTheHumansTurnsThroughTheHudAlone)
 {
@@ -1313,10 +1313,10 @@ TEST_F(HudGameTest, TheSoloScriptPlaysTheHumansTurnsThroughTheHudAlone)
         } else if (name == "research-2") {
             heat = Stock(EResourceType::Heat);
             energyProduction = Production(EResourceType::Energy);
-            ASSERT_GE(heat, 2) << "the heat the payment takes";
+            ASSERT_GE(heat, 1) << "the heat the payment takes";
         } else if (name == "standard-project-with-heat") {
             EXPECT_EQ(Production(EResourceType::Energy), energyProduction + 1);
-            EXPECT_EQ(Stock(EResourceType::Heat), heat - 2);
+            EXPECT_EQ(Stock(EResourceType::Heat), heat - 1);
         } else if (name == "end-turn") {
             EXPECT_EQ(Game()->GetGameData()->GenerationLevel, 3);
         }

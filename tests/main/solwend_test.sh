@@ -98,7 +98,7 @@ SCRIPT
     done
     grep -q 'Hiding ResourcePayment' "$dir/Player.log" || fail "the payment page never closed"
     grep -Eq 'Place tile Greenery on id 46$' "$dir/Player.log" || fail "no greenery on the costly cell"
-    # The cell's cost of 4: two heat, then the two money left, spent together by the placement.
+    # The cell's cost of 4: one heat, then the three money left, spent together by the placement.
     grep -A3 'Place tile Greenery on id 46$' "$dir/Player.log" | grep -Ec 'Set Heat quantity from ([0-9]+) to' >/dev/null || fail "no heat spent on the cell"
     ;;
   card-script)
