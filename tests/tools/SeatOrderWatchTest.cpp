@@ -56,7 +56,7 @@ TEST(SeatOrderWatch, TheFirstPlayerMovesOneSeatEachGenerationAndTheClaimsFollowT
     while (drawn < 100 && GameTables::StartingOrder(4, drawn, true).front() == 1) ++drawn;
     ASSERT_NE(GameTables::StartingOrder(4, drawn, true).front(), 1) << "no seed draws another first player";
     for (const Table& table : {Table{4, EBoardType::Oskarel, false, 2}, Table{2, EBoardType::Vantis, false, 3},
-                               Table{3, EBoardType::Tolvane, true, 4}, Table{5, EBoardType::Vantis, true, 5},
+                               Table{3, EBoardType::Tolvane, true, 4}, Table{5, EBoardType::Vantis, true, 6},
                                Table{4, EBoardType::Tolvane, false, drawn, true}}) {
         SCOPED_TRACE(testing::Message() << table.Players << " seats, expansions " << table.Expansions << ", shuffled "
                                         << table.Shuffle);
