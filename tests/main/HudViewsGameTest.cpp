@@ -700,6 +700,14 @@ TEST_F(HudTrayCardViewsTest, ThePlayedAndDiscardedCardsOpenFromTheTrayInTheirMod
         std::sort(shown.begin(), shown.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(shown, expected) << c.Button << " for seat " << c.Seat;
+        // A seat's played cards are titled with the name it goes by everywhere else, not its colour.
+        if (c.Mode != UI::EViewCardsPageMode::ViewDiscardedCard) {
+            auto* title = ui->Find("ViewPlayerCardsPage/Window/Title");
+            auto* text = title ? title->GetComponent<engine::Text>() : nullptr;
+            ASSERT_NE(text, nullptr);
+            EXPECT_NE(text->GetText().find(UI::PlayerNames::SeatName(c.Seat)), std::string::npos) << text->GetText();
+            EXPECT_EQ(text->GetText().find(UI::HudGame::ColorName(c.Seat)), std::string::npos) << text->GetText();
+        }
         SolwendTest::ReviewShot(*ui, "tray-cards-" + std::to_string(static_cast<int>(c.Mode)) + ".png");
         Click("ViewPlayerCardsPage/Window/CloseButton");
         ASSERT_TRUE(ui->WaitUntil([] { return !Pages()->IsPageInStack(EPage::ViewPlayerCardsPage); }, 60));

@@ -26,6 +26,7 @@
 #include "ui/common/MultiTabPage.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/kit/PlayerNames.h"
 
 namespace UI {
 
@@ -234,7 +235,7 @@ void ViewPlayerCardsPage::ShowModeElements()
     case EViewCardsPageMode::ViewHandCards: title = HudGame::Localized("Board/hand_cards"); break;
     case EViewCardsPageMode::ViewPlayerUsedCards:
     case EViewCardsPageMode::ViewOpponentUsedCards:
-        title = Orvo::Format(HudGame::Localized("Board/played_cards"), HudGame::ColorName(m_PlayerId));
+        title = Orvo::Format(HudGame::Localized("Board/played_cards"), PlayerNames::SeatName(m_PlayerId));
         playability = false;
         noCards = m_Cards.empty();
         SetActive(FilterChronologicalButton, true);
