@@ -18,6 +18,10 @@
 #include "ui/board/results/ResultPage.h"
 #include "ui/hud/HUD_CheckGameStateToggle.h"
 #include "ui/hud/HUD_PlayerTray.h"
+#include "ui/hud/HUD_PhaseLine.h"
+#include "ui/hud/HUDPage.h"
+#include "engine/render/Display.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -239,6 +243,20 @@ TEST_F(HudGuardsGameTest, TheBoardShownFromTheResultsZoomsAndTheResultsLockTheZo
         return UI::HUDPage::Current()->PhaseLine()->Shown().find("End of the game") != std::string::npos;
     };
     EXPECT_TRUE(over()) << UI::HUDPage::Current()->PhaseLine()->Shown();
+    // The line stands at the foot, below the results' window, at every size the screen takes while they show
+    // (the HUD puts its elements back in place when the width changes).
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1280, 720}, {1920, 1080}, {2340, 1080}, {1280, 720}}) {
+        engine::Display::ResizeOffscreen(w, h);
+        ui->Wait(5);
+        const engine::Rect line =
+            UI::HUDPage::Current()->PhaseLine()->GetComponent<engine::RectTransform>()->GetScreenRect();
+        const engine::Rect window =
+            ui->Find("ResultPage/Window")->GetComponent<engine::RectTransform>()->GetScreenRect();
+        EXPECT_TRUE(UI::HUDPage::Current()->PhaseLine()->IsOverPage()) << w << "x" << h;
+        EXPECT_FALSE(line.Overlaps(window)) << w << "x" << h << ": the line lies on the results' window";
+        EXPECT_GT(line.y, window.y) << w << "x" << h << ": the line is not below the window";
+        EXPECT_LE(line.y + line.height, static_cast<float>(h)) << w << "x" << h;
+    }
     Click("ResultPage/Window/ShowBoardButton");
     ASSERT_TRUE(ui->WaitUntil([] { return !Pages()->IsPageInStack(EPage::ResultPage); }, 120));
     EXPECT_FALSE(camera->IsZoomLocked());

@@ -1,6 +1,7 @@
 #include "ui/hud/HUD_PhaseLine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "actions/ActionEvents.h"
 #include "actions/PlaceTilePlayerAction.h"
@@ -18,7 +19,6 @@
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUDPage.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiFactory.h"
 #include "ui/hud/HudSeatNames.h"
 
 namespace UI {
@@ -199,11 +199,17 @@ void HUD_PhaseLine::LateUpdate()
         }
     }
     layer->sortingOrder = order;
-    if (overPage == m_OverPage) return;
-    m_OverPage = overPage;
-    HudWidgets::GroupOf(GetGameObject())->ignoreParentGroups = overPage;
-    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(GetTransform()), m_Place.x,
-                             overPage ? kFootY : m_Place.y, m_Place.width, m_Place.height);
+    if (overPage != m_OverPage) {
+        m_OverPage = overPage;
+        HudWidgets::GroupOf(GetGameObject())->ignoreParentGroups = overPage;
+    }
+    // The HUD puts its elements back in their first places when the screen's width changes: the line keeps the
+    // left edge the HUD gives it and sets its own height every frame, so that a resize under a page leaves it
+    // at the foot.
+    auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
+    const engine::Vector2 at = rect->GetAnchoredPosition();
+    const float y = -(overPage ? kFootY : m_Place.y);
+    if (std::abs(at.y - y) > 0.01f) rect->SetAnchoredPosition({at.x, y});
 }
 
 void HUD_PhaseLine::Update()
