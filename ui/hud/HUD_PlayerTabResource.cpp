@@ -195,8 +195,9 @@ void HUD_PlayerTabResource::ShowQuantityChange(bool production, int increase, bo
     std::string text = (increase > 0 ? "+" : "") + std::to_string(increase);
     if (production) text = "\u2191" + text;
     HudWidgets::SetText(m_FeedbackQuantity, text);
+    // Both shades keep 4.5:1 on the tray's and the tabs' resource cells.
     m_FeedbackQuantity->color =
-        increase > 0 ? engine::Color{0.6f, 0.95f, 0.5f, 1.f} : engine::Color{1.f, 0.45f, 0.4f, 1.f};
+        increase > 0 ? engine::Color{0.6f, 0.95f, 0.5f, 1.f} : engine::Color{1.f, 0.6f, 0.55f, 1.f};
     m_FeedbackQuantity->GetGameObject()->SetActive(true);
     m_FeedbackTime = animate ? TimeResourceWonShown : 0.5f;
     if (!animate || !PlaySound) return;

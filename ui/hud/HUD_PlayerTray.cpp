@@ -162,7 +162,8 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     auto clickable = [](engine::Text* label) {
         label->raycastTarget = true;
         auto* button = label->GetGameObject()->AddComponent<engine::Button>();
-        button->colors.disabledColor = engine::Color::FromBytes(200, 200, 200);
+        // The grey keeps the corporation's muted name at 4.5:1 on the tray.
+        button->colors.disabledColor = engine::Color::FromBytes(216, 216, 216);
         return button;
     };
     tray->m_TogglePopupButtons.push_back({EPage::CardTagsPopup, clickable(tray->m_NumberOfCardTagsText)});
