@@ -176,6 +176,34 @@ std::vector<int> AuthoredProjectCardIds()
     return ids;
 }
 
+// What the big card's info button lies over of what the card shows: the card's edge, its cost, tags,
+// requirement, badge and boxes (empty when it lies clear of them all).
+std::vector<std::string> UnderTheInfoButton(BigCardPreview& view)
+{
+    auto rectOf = [](engine::Transform* t) { return dynamic_cast<engine::RectTransform*>(t)->GetScreenRect(); };
+    std::vector<std::string> under;
+    engine::Transform* info = view.GetTransform()->Find("InfoButton");
+    if (!info) return {"no info button"};
+    const engine::Rect button = rectOf(info), card = rectOf(view.GetTransform());
+    // The card's frame is about 2 % of its width.
+    const float edge = card.width * 0.02f;
+    if (button.x < card.x + edge || button.xMax() > card.xMax() - edge || button.y < card.y + edge ||
+        button.yMax() > card.yMax() - edge)
+        under.push_back("the card's edge");
+    auto of = [](engine::GameObject* o) { return o ? o->GetTransform() : nullptr; };
+    std::vector<std::pair<std::string, engine::Transform*>> parts{{"the cost", view.CostCoin()},
+                                                                  {"the requirement", of(view.RequirementStrip())},
+                                                                  {"the badge", of(view.VictoryPointBadge())}};
+    for (std::size_t i = 0; view.TagContainer() && i < view.TagContainer()->GetChildCount(); ++i)
+        parts.emplace_back("a tag", view.TagContainer()->GetChild(i));
+    for (engine::Transform* box : {view.EffectBox(), view.ActionBox(), view.ImmediateBox()})
+        if (box) parts.emplace_back(box->GetParent()->GetGameObject()->GetName(), box->GetParent());
+    for (const auto& [name, part] : parts)
+        if (part && part->GetGameObject()->IsActiveInHierarchy() && rectOf(part).Overlaps(button))
+            under.push_back(name);
+    return under;
+}
+
 TEST_F(CardViews, EveryAuthoredCardAndCorporationBuildsSmallAndBigWithNoErrorAndNoTextPastItsBox)
 {
     const std::vector<int> ids = Pool->CardListId();
@@ -196,6 +224,9 @@ TEST_F(CardViews, EveryAuthoredCardAndCorporationBuildsSmallAndBigWithNoErrorAnd
             EXPECT_TRUE(Errors.empty()) << "card " << id << (big ? " big: " : " small: ") << Errors.front();
             for (const std::string& problem : Overflowing(*view->GetGameObject()))
                 ADD_FAILURE() << "card " << id << (big ? " big" : " small") << ": " << problem;
+            if (big)
+                for (const std::string& part : UnderTheInfoButton(*static_cast<BigCardPreview*>(view)))
+                    ADD_FAILURE() << "card " << id << ": the info button lies over " << part;
             for (engine::RectTransform* box : view->BoxContents()) {
                 if (!box->GetParent()->GetGameObject()->GetActiveSelf()) continue;
                 EXPECT_GE(box->GetLocalScale().x, 0.7f)

@@ -89,7 +89,8 @@ void BigCardPreview::Build()
     auto button = [&](const std::string& name, const std::string& glyph) {
         engine::Button* b = engine::UiFactory::CreateButton(GetTransform(), glyph);
         b->GetGameObject()->SetName(name);
-        engine::UiFactory::Place(Kit::RectOf(b), 1.f * k, 80.f * k, 12.f * k, 14.f * k);
+        // In the top row, right of the cost coin, where neither the tags nor the card's boxes reach.
+        engine::UiFactory::Place(Kit::RectOf(b), 36.f * k, 8.f * k, 12.f * k, 14.f * k);
         if (auto* label = b->GetGameObject()->GetComponentInChildren<engine::Text>(true)) label->fontSize = 14;
         return b;
     };
