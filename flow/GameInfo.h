@@ -82,6 +82,8 @@ public:
     virtual ~GameInfo() = default;
     GameInfo(const GameInfo&) = delete;
     GameInfo& operator=(const GameInfo&) = delete;
+    // Expires when the table is destroyed: one that keeps the table without owning it watches this.
+    std::weak_ptr<const void> Lifetime() const { return m_Alive; }
 
     engine::Event<Player*> OnCurrentPlayerChanged;
     // Position (from 1) to seat.
@@ -178,6 +180,26 @@ protected:
 
 private:
     int m_CurrentPlayerLocalId = FORBIDDEN_PLAYER_ID;
+    std::shared_ptr<const int> m_Alive = std::make_shared<const int>(0);
 };
 
+// A table kept by one that does not own it (the server connection, the offline connection): it reads as none
+// once the table is destroyed, so a keeper that outlives the table never reaches freed memory.
+template <class T>
+class HeldGameInfo {
+public:
+    HeldGameInfo& operator=(T* table)
+    {
+        m_Table = table;
+        m_Alive = table ? table->Lifetime() : std::weak_ptr<const void>();
+        return *this;
+    }
+    T* get() const { return m_Table && !m_Alive.expired() ? m_Table : nullptr; }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    T* m_Table = nullptr;
+    std::weak_ptr<const void> m_Alive;
+};
 }  // namespace Fennick::CorvaneModule

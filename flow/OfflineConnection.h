@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "flow/GameInfo.h"
 #include "flow/OnlineRecords.h"
 
 namespace Fennick::CorvaneModule {
 
 class OfflineConnection final : public IServerConnectionHandler {
 public:
-    explicit OfflineConnection(::QV_GameInfo* info = nullptr) : m_Info(info) {}
-    // The table's settings, which the caller keeps alive while the connection is installed.
+    explicit OfflineConnection(::QV_GameInfo* info = nullptr) { m_Info = info; }
+    // The table's settings, owned by the caller; none once that table is gone.
     void SetGameInfo(::QV_GameInfo* info) { m_Info = info; }
 
-    ::QV_GameInfo* GameInfo() override { return m_Info; }
+    ::QV_GameInfo* GameInfo() override { return m_Info.get(); }
     std::int32_t MyLocalId() const override { return -1; }
     const std::optional<quillory::Player>& ConnectedPlayer() const override { return m_None; }
     void SetConnectedPlayer(const quillory::Player&) override {}
@@ -42,7 +43,7 @@ public:
     }
 
 private:
-    ::QV_GameInfo* m_Info;
+    HeldGameInfo<::QV_GameInfo> m_Info;
     std::optional<quillory::Player> m_None;
     std::vector<StatusReport> m_Reports;
 };

@@ -100,7 +100,7 @@ public:
     engine::Event<> DisconnectedFromServer;
 
     // IServerConnectionHandler.
-    ::QV_GameInfo* GameInfo() override { return m_Table; }
+    ::QV_GameInfo* GameInfo() override { return m_Table.get(); }
     std::int32_t MyLocalId() const override { return m_MySeat; }
     const std::optional<quillory::Player>& ConnectedPlayer() const override { return m_ConnectedPlayer; }
     void SetConnectedPlayer(const quillory::Player& player) override { m_ConnectedPlayer = player; }
@@ -169,7 +169,8 @@ private:
     ServerConnection& m_Connection;
     AuthenticationWorkflow& m_Authentication;
     GameWorkflow& m_Games;
-    ::QV_GameInfo* m_Table = nullptr;
+    // The table of the game played, owned by the game's side; none once that table is gone.
+    Fennick::CorvaneModule::HeldGameInfo<::QV_GameInfo> m_Table;
     std::optional<std::int64_t> m_CurrentGame;
     std::int32_t m_MySeat = -1;
     std::optional<quillory::Player> m_ConnectedPlayer;

@@ -1923,10 +1923,6 @@ std::string RowName(const UI::GamePlayerUI* row)
 TEST_F(HudPhaseLineTest, EachSeatGoesByTheNameOfItsCreationRowOnEveryScreen)
 {
     WaitForMainMenu();
-    // An online test run before in this process leaves its table on the game-server glue, which outlives it.
-    if (auto* glue = dynamic_cast<CorvaneNet::Network::ScalableServer::ServerConnectionHandler*>(
-            Fennick::CorvaneModule::IServerConnectionHandler::Instance()))
-        glue->SetCurrentGame(nullptr, std::nullopt);
     UI::UIManager::Instance()->Push(EPage::GameCreationPageLocal, false, nullptr);
     ASSERT_TRUE(ui->WaitFor("GameCreationPageLocal/Window/Players/AddPlayerObj", 240));
     auto* creation = UI::UIManager::Instance()->GetPage<UI::GameCreationPage>(EPage::GameCreationPageLocal);

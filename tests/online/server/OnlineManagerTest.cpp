@@ -2,10 +2,14 @@
 // current online game holder; and the game-state files kept in the save folder.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "flow/RequestInputState.h"
+#include "flow/OfflineConnection.h"
 #include "flow/QV_GameInfo.h"
 #include "model/CorvaneNetSerializer.h"
 #include "model/GameActionEvent.h"
@@ -14,6 +18,7 @@
 #include "online/server/GameStateFiles.h"
 #include "online/server/Persistence.h"
 #include "online/server/ServerTestSupport.h"
+#include "tests/support/ScopedHook.h"
 
 namespace {
 
@@ -170,6 +175,37 @@ TEST(OnlineManagerTest, AResearchPickAndAFinalPlantConversionAreAnnouncedToTheNe
     }
     EXPECT_EQ(kinds, (std::vector<std::string>{"ready 2", "plants 2"}));
     handler.SetCurrentGame(nullptr, std::nullopt);
+}
+
+// A table freed while the server connection (or the offline one) still holds it is never read again: the
+// connection reads as having no table, its updates pass it by, and what reads the installed connection (the
+// creation page, a new game) finds none.
+TEST(OnlineManagerTest, AConnectionNeverReadsATableFreedWhileItHeldIt)
+{
+    Online online;
+    auto& handler = online.Manager->GetServerConnectionHandler();
+    Fennick::CorvaneModule::OfflineConnection offline;
+    for (Fennick::CorvaneModule::IServerConnectionHandler* connection :
+         std::vector<Fennick::CorvaneModule::IServerConnectionHandler*>{&handler, &offline}) {
+        ScopedSetter<Fennick::CorvaneModule::IServerConnectionHandler*> installed(
+            &Fennick::CorvaneModule::IServerConnectionHandler::Instance,
+            &Fennick::CorvaneModule::IServerConnectionHandler::SetInstance, connection);
+        auto table = std::make_unique<QV_GameInfo>(nullptr);
+        if (connection == &handler) handler.SetCurrentGame(table.get(), 5000);
+        else offline.SetGameInfo(table.get());
+        EXPECT_EQ(Fennick::CorvaneModule::IServerConnectionHandler::Instance()->GameInfo(), table.get());
+        table.reset();
+        EXPECT_EQ(connection->GameInfo(), nullptr);
+        EXPECT_EQ(Fennick::CorvaneModule::IServerConnectionHandler::Instance()->GameInfo(), nullptr);
+        handler.Update();
+        // A table set afterwards is read again.
+        QV_GameInfo next(nullptr);
+        if (connection == &handler) handler.SetCurrentGame(&next, 5001);
+        else offline.SetGameInfo(&next);
+        EXPECT_EQ(connection->GameInfo(), &next);
+        if (connection == &handler) handler.SetCurrentGame(nullptr, std::nullopt);
+        else offline.SetGameInfo(nullptr);
+    }
 }
 
 TEST(OnlineManagerTest, EachPrivateGameGetsASecretOfItsOwn)
