@@ -68,6 +68,11 @@ void GameManager::OnDestroy()
     // does, so the states and conditions that began on it leave the class-wide events they listen to; a game
     // begun later in the same process would otherwise reach this freed one through them.
     if (m_Game && m_Game->GetGameFlow()) m_Game->GetGameFlow()->Stop();
+    // A table made with this manager's rules has none once they go: its connection is uninstalled, so a page of a
+    // program built later in the same process (the tests build one after another) never reads freed rules through it.
+    if (auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance())
+        if (const QV_GameInfo* info = handler->GameInfo(); info && DataSet && info->GameDataSet() == DataSet.get())
+            Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(nullptr);
     Orvo::Singleton<GameManager>::OnDestroy();
 }
 
