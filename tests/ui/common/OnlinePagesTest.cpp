@@ -275,7 +275,13 @@ TEST_F(OnlinePagesTest, InvitationsAreShownAnsweredAndTheirStartedGameJoined)
     Press(Popup()->DefaultYesButton);
 
     // Shown again (queued anew), accepted: the private lobby of the game opens, waiting for eve.
-    ASSERT_NE(bob.Session->Handler().FindStartedGame(*current), nullptr);
+    // The started games' list may be on its way again from the server: the game is waited for, not read at once.
+    ASSERT_TRUE(Until(
+        [&] {
+            others();
+            return bob.Session->Handler().FindStartedGame(*current) != nullptr;
+        },
+        clients));
     manager->Push(EPage::OptionPage);
     bob.Session->Handler().Invitations().InviteGameList().push_back(*bob.Session->Handler().FindStartedGame(*current));
     ASSERT_TRUE(Until(
