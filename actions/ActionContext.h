@@ -14,9 +14,20 @@
 class GameActionEventPlayer;
 class IQV_GameSettings;
 class PlayerAction;
+class QV_GameBoardData;
 class QV_GameData;
+class QV_GridSlotTileData;
 class QV_GameDataSet;
 class RandomGeneratorService;
+
+// A placement rule's available slots on one board for one seat and tile, before any affordability filter.
+struct LiveSlotQuery {
+    const QV_GameBoardData* Board = nullptr;
+    ETilePlacementRules Rule{};
+    int Player = 0;
+    EGridTileType TileType{};
+    std::vector<QV_GridSlotTileData*> Slots;
+};
 
 // What the game's event player and its evaluations keep between calls, on the game's own context: two games of
 // one process never see each other's.
@@ -26,6 +37,9 @@ struct ActionContextState {
     // Open live-evaluation scopes, and the actions whose evaluation data read the live data meanwhile.
     int LiveEvaluationDepth = 0;
     std::vector<PlayerAction*> LiveEvaluationTracked;
+    // The live board's answers to the placement rules asked meanwhile: the live data stays as it is while a scope
+    // is open, so one answer serves every action that asks. Emptied when the outermost scope opens and closes.
+    std::vector<LiveSlotQuery> LiveSlotQueries;
     // Open passive-evaluation scopes: while one is open, this game's passive effects count nothing.
     int PassiveEvaluationDepth = 0;
     // Raised each time every cached value of the seats' banked actions goes stale (a new input is asked for); an

@@ -9,12 +9,15 @@
 LiveEvaluationScope::LiveEvaluationScope(IActionContext* context, OnClose onClose)
     : m_Context(context), m_OnClose(onClose)
 {
-    if (m_Context) ++m_Context->ContextState().LiveEvaluationDepth;
+    if (!m_Context) return;
+    ActionContextState& state = m_Context->ContextState();
+    if (state.LiveEvaluationDepth++ == 0) state.LiveSlotQueries.clear();
 }
 
 LiveEvaluationScope::~LiveEvaluationScope()
 {
     if (!m_Context || --m_Context->ContextState().LiveEvaluationDepth != 0) return;
+    m_Context->ContextState().LiveSlotQueries.clear();
     if (m_OnClose == OnClose::Drop) DropTracked(*m_Context);
     else HandOverSnapshots(*m_Context);
 }

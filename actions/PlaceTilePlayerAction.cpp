@@ -518,13 +518,38 @@ QV_GridSlotTileData* PlaceTilePlayerAction::GetHighestValueTile(const TileValues
     return nullptr;
 }
 
+bool PlaceTilePlayerAction::SameSlotsIn(const std::vector<QV_GridSlotTileData*>& slots, const QV_GameBoardData& from,
+                                        const QV_GameBoardData& copy, std::vector<QV_GridSlotTileData*>& found)
+{
+    found.clear();
+    found.reserve(slots.size());
+    for (QV_GridSlotTileData* slot : slots) {
+        // A slot whose id another slot of its board shares cannot be told apart by it.
+        if (!slot) return false;
+        QV_GridSlotTileData* same = copy.GetGridElementByID(slot->TileID());
+        if (!same || from.GetGridElementByID(slot->TileID()) != slot) return false;
+        found.push_back(same);
+    }
+    return true;
+}
+
 float PlaceTilePlayerAction::EvaluateAIValueSpecific()
 {
+    // Read while the evaluation still reads the live data, the legal slots are the live answer the other actions
+    // asked for too, found again in the copy about to be made of it.
+    std::vector<QV_GridSlotTileData*> legalInLive;
+    bool readsLive = false;
+    if (std::shared_ptr<QV_GameData> reading = GetEvaluableGameData(); reading && reading.get() == LiveData()) {
+        readsLive = reading->BoardData != nullptr;
+        if (readsLive) legalInLive = GetLegalSlots(*reading);
+    }
     // The best slot gets the tile in the evaluation data: a copy of its own.
     std::shared_ptr<QV_GameData> data = GetEvaluableGameDataToChange();
     AIPlayerDynamicValues* weights = PlayerDynamicValues();
     if (!data || !data->BoardData || !weights || !m_Service) return 0.f;
-    std::vector<QV_GridSlotTileData*> candidates = GetLegalSlots(*data);
+    std::vector<QV_GridSlotTileData*> candidates;
+    if (!readsLive || !SameSlotsIn(legalInLive, *LiveData()->BoardData, *data->BoardData, candidates))
+        candidates = GetLegalSlots(*data);
     ITilePlacementGame* game = ViewsOf(m_Service).TilePlacementGame;
     if (game && game->IsTutorialActive()) {
         const std::vector<int> unavailable = game->UnavailableTiles();

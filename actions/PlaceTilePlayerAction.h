@@ -50,6 +50,10 @@ public:
     virtual void UpdateActionEvent(GameActionEvent& event, const QV_GridSlotTileData& slot);
     TileValues EvaluateTileBonusesForPlayer(const std::vector<QV_GridSlotTileData*>& candidates) const;
     static QV_GridSlotTileData* GetHighestValueTile(const TileValues& values);
+    // The slots of a copy of a board that stand where the slots of the board copied stand; false when a slot
+    // cannot be found by its id.
+    static bool SameSlotsIn(const std::vector<QV_GridSlotTileData*>& slots, const QV_GameBoardData& from,
+                            const QV_GameBoardData& copy, std::vector<QV_GridSlotTileData*>& found);
 
     // Slot bonus preview.
     static void CheckTileBonus(IActionContext* service, EGridTileType tileType, int ownerPlayerID,

@@ -1,14 +1,36 @@
 #include "actions/TilePlacementController.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "actions/ActionContext.h"
 #include "actions/BoardDataUtils.h"
+#include "actions/LiveEvaluationScope.h"
 #include "actions/PlaceTilePlayerAction.h"
 #include "actions/TilePlacementServices.h"
 #include "engine/core/Debug.h"
 #include "foundation/EnumInfo.h"
 #include "model/QV_GameData.h"
+
+TilePlacementController::Slots TilePlacementController::AvailableSlotsByRule(ETilePlacementRules rule,
+                                                                             const QV_GameData& gameData,
+                                                                             EGridTileType placedTileType) const
+{
+    const QV_GameBoardData& board = *gameData.BoardData;
+    if (!m_Service || &gameData != m_Service->GetGameData() || !LiveEvaluationScope::IsOpen(m_Service))
+        return board.GetAvailableSlotsByRule(rule, m_PlayerID, placedTileType);
+    std::vector<LiveSlotQuery>& queries = m_Service->ContextState().LiveSlotQueries;
+    for (const LiveSlotQuery& query : queries) {
+        if (query.Board == &board && query.Rule == rule && query.Player == m_PlayerID &&
+            query.TileType == placedTileType) {
+            assert(query.Slots == board.GetAvailableSlotsByRule(rule, m_PlayerID, placedTileType));
+            return query.Slots;
+        }
+    }
+    Slots slots = board.GetAvailableSlotsByRule(rule, m_PlayerID, placedTileType);
+    queries.push_back(LiveSlotQuery{&board, rule, m_PlayerID, placedTileType, slots});
+    return slots;
+}
 
 TilePlacementController::Slots TilePlacementController::GetTilesByRule(ETilePlacementRules rule,
                                                                        const QV_GameData& gameData,
@@ -29,7 +51,7 @@ TilePlacementController::Slots TilePlacementController::GetTilesByRule(ETilePlac
         return {};
     }
 
-    Slots slots = board->GetAvailableSlotsByRule(rule, m_PlayerID, placedTileType);
+    Slots slots = AvailableSlotsByRule(rule, gameData, placedTileType);
     const bool defaultBranch =
         rule == ETilePlacementRules::AnywhereButVeyricRules || rule == ETilePlacementRules::AnywhereButWater;
     if (defaultBranch && placedTileType == EGridTileType::ReservedForPlayer) {

@@ -28,6 +28,10 @@ public:
     void HighlightTiles(const std::vector<int>& ids) const;
 
 private:
+    // The board's answer to the rule; kept on the game's context for the live data while a live-evaluation scope
+    // is open.
+    Slots AvailableSlotsByRule(ETilePlacementRules rule, const QV_GameData& gameData,
+                               EGridTileType placedTileType) const;
     int m_PlayerID;
     IActionContext* m_Service;
     PlaceTilePlayerAction* m_PlaceTilePlayerAction;
