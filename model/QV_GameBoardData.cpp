@@ -25,6 +25,38 @@ void ChangeGridSize(HexagonalGridDataSet& grid, int size)
     }
 }
 
+template <typename Keep>
+QV_GameBoardData::Slots QV_GameBoardData::Filter(const Keep& keep) const
+{
+    return Filter(m_AllTileSlots, keep);
+}
+
+template <typename Keep>
+QV_GameBoardData::Slots QV_GameBoardData::Filter(const Slots& slots, const Keep& keep)
+{
+    Slots result;
+    result.reserve(slots.size());
+    for (QV_GridSlotTileData* slot : slots) {
+        if (slot && keep(*slot)) result.push_back(slot);
+    }
+    return result;
+}
+
+template <typename Match>
+int QV_GameBoardData::CountNeighbours(const QV_GridSlotTileData& slot, const Match& match) const
+{
+    int count = 0;
+    if (const Neighbourhood* next = NeighboursOf(slot.TileID())) {
+        for (std::uint8_t i = 0; i < next->Count; ++i)
+            if (match(*next->Slots[i])) ++count;
+        return count;
+    }
+    for (QV_GridSlotTileData* neighbour : GetTileSlotsInRange(slot.TileID(), 1, false)) {
+        if (match(*neighbour)) ++count;
+    }
+    return count;
+}
+
 QV_GameBoardData::QV_GameBoardData(const QV_BoardDataSet& boardAsset) { Build(boardAsset.GridDataSet.get()); }
 
 QV_GameBoardData::QV_GameBoardData(const HexagonalGridDataSet& gridAsset) { Build(&gridAsset); }
@@ -151,21 +183,6 @@ QV_GridSlotTileData* QV_GameBoardData::GetGridElementByLocationName(EGridTileLoc
     return nullptr;
 }
 
-QV_GameBoardData::Slots QV_GameBoardData::Filter(const std::function<bool(const QV_GridSlotTileData&)>& keep) const
-{
-    return Filter(m_AllTileSlots, keep);
-}
-
-QV_GameBoardData::Slots QV_GameBoardData::Filter(const Slots& slots,
-                                                 const std::function<bool(const QV_GridSlotTileData&)>& keep)
-{
-    Slots result;
-    for (QV_GridSlotTileData* slot : slots) {
-        if (slot && keep(*slot)) result.push_back(slot);
-    }
-    return result;
-}
-
 QV_GameBoardData::Slots QV_GameBoardData::GetNamedSlots(int /*player*/, EGridTileLocationName name) const
 {
     return Filter([name](const QV_GridSlotTileData& s) { return s.IsNamed(name); });
@@ -272,21 +289,6 @@ bool QV_GameBoardData::AreTilesConnected(int startId, int finishId, const std::v
         }
     }
     return false;
-}
-
-int QV_GameBoardData::CountNeighbours(const QV_GridSlotTileData& slot,
-                                      const std::function<bool(const QV_GridSlotTileData&)>& match) const
-{
-    int count = 0;
-    if (const Neighbourhood* next = NeighboursOf(slot.TileID())) {
-        for (std::uint8_t i = 0; i < next->Count; ++i)
-            if (match(*next->Slots[i])) ++count;
-        return count;
-    }
-    for (QV_GridSlotTileData* neighbour : GetTileSlotsInRange(slot.TileID(), 1, false)) {
-        if (match(*neighbour)) ++count;
-    }
-    return count;
 }
 
 bool QV_GameBoardData::IsNextToOwnedTile(const QV_GridSlotTileData& slot, int player, bool placeholdersCount) const

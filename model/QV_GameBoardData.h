@@ -96,10 +96,13 @@ public:
 
 private:
     void Build(const HexagonalGridDataSet* gridAsset);
-    Slots Filter(const std::function<bool(const QV_GridSlotTileData&)>& keep) const;
-    static Slots Filter(const Slots& slots, const std::function<bool(const QV_GridSlotTileData&)>& keep);
-    int CountNeighbours(const QV_GridSlotTileData& slot,
-                        const std::function<bool(const QV_GridSlotTileData&)>& match) const;
+    // The walks take their tests as they are (defined and used in the .cpp alone): these are the AI's hottest loops.
+    template <typename Keep>
+    Slots Filter(const Keep& keep) const;
+    template <typename Keep>
+    static Slots Filter(const Slots& slots, const Keep& keep);
+    template <typename Match>
+    int CountNeighbours(const QV_GridSlotTileData& slot, const Match& match) const;
     bool IsNextToOwnedTile(const QV_GridSlotTileData& slot, int player, bool placeholdersCount) const;
     Slots m_AllTileSlots;
     // The first slot of each id, at id - m_LowestSlotId, built with m_AllTileSlots (empty when the ids spread too
