@@ -567,8 +567,11 @@ bool QV_PlayerBoardData::CanPayCost(int cost, EResourceType resource,
                                     const std::map<QV_ResourceData, int>* bonusResources) const
 {
     if (cost == 0) return true;
-    std::unique_ptr<QV_PlayerResourceDataBank> bank = CopyOf(ResourceBank);
-    if (bonusResources) {
+    // Without bonuses the bank reads as its copy would: only bonuses are tried on a copy.
+    const bool bonuses = bonusResources && !bonusResources->empty();
+    std::unique_ptr<QV_PlayerResourceDataBank> copy = bonuses ? CopyOf(ResourceBank) : nullptr;
+    const QV_PlayerResourceDataBank* bank = bonuses ? copy.get() : ResourceBank.get();
+    if (bonuses) {
         std::vector<ResourceInformation> entries;
         for (const auto& [key, count] : *bonusResources) {
             if (bank->ResourcesContains(key.ResourceType)) {
@@ -578,7 +581,7 @@ bool QV_PlayerBoardData::CanPayCost(int cost, EResourceType resource,
         // Checked on a copy: its production listeners are the source's, so production entries stay silent.
         for (ResourceInformation& entry : entries) {
             QV_PlayerProductionResourceData* record =
-                bank->GetResourceByType(static_cast<EResourceType>(entry.ResourceType));
+                copy->GetResourceByType(static_cast<EResourceType>(entry.ResourceType));
             if (entry.IsProdResource) {
                 record->SetProductionQuantityValue(record->ProductionQuantity + entry.Quantity, false);
             } else if (record->Quantity() + entry.Quantity >= 0) {
