@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/BoardDataUtils.h"
+#include "actions/LiveEvaluationScope.h"
 #include "actions/PlaceTilePlayerActions.h"
 #include "actions/TilePlacementController.h"
 #include "model/QV_CardAction.h"
@@ -141,6 +142,35 @@ TEST_F(Rules, NeighbourCountsUseTheBoardTheyAreGiven)
     // The live board is unchanged and so are its answers.
     EXPECT_EQ(Legal(R::AdjacentToGreenery), (Ids{9, 15, 17, 18}));
     EXPECT_EQ(Legal(R::AdjacentToTwoCities), (Ids{9}));
+}
+
+// While the AI weighs its choices the live board's answer to a rule is kept: asked again for the same seat it is
+// the same, another seat, a copy of the data changed meanwhile and the board after the scope get their own.
+TEST_F(Rules, TheLiveAnswerServesOnlyTheScopeTheSeatAndTheLiveBoard)
+{
+    const Ids forTwo = Legal(R::AdjacentToGreenery, T::City, 2);
+    {
+        const LiveEvaluationScope scope(&context);
+        EXPECT_EQ(Legal(R::AdjacentToGreenery), (Ids{9, 15, 17, 18}));
+        EXPECT_EQ(Legal(R::AdjacentToGreenery, T::City, 2), forTwo);
+        std::unique_ptr<BaseData> copyData = game.Copy();
+        auto& copy = static_cast<QV_GameData&>(*copyData);
+        Place(*copy.BoardData, 3, T::Greenery, 1);
+        Place(*copy.BoardData, 5, T::City, 2);
+        EXPECT_EQ(Legal(R::AdjacentToGreenery, T::City, 1, &copy), (Ids{6, 7, 9, 15, 17, 18}));
+        EXPECT_EQ(Legal(R::AdjacentToGreenery), (Ids{9, 15, 17, 18}));
+
+        // The same slots are found in a copy by their ids.
+        std::vector<QV_GridSlotTileData*> found;
+        ASSERT_TRUE(
+            PlaceTilePlayerAction::SameSlotsIn(board.GetGridElementsByID({9, 15}), board, *copy.BoardData, found));
+        EXPECT_EQ(found, copy.BoardData->GetGridElementsByID({9, 15}));
+        EXPECT_FALSE(PlaceTilePlayerAction::SameSlotsIn({nullptr}, board, *copy.BoardData, found));
+    }
+    Place(board, 3, T::Greenery, 1);
+    Place(board, 5, T::City, 2);
+    const LiveEvaluationScope scope(&context);
+    EXPECT_EQ(Legal(R::AdjacentToGreenery), (Ids{6, 7, 9, 15, 17, 18}));
 }
 
 TEST_F(Rules, CostlySlotsNeedTheMoneyUnlessReservedOrOrdalune)
