@@ -67,8 +67,8 @@ struct DisplayState {
     bool softwareWindow = false;
     // The last frame was not shown yet (the window was uncovered since).
     bool presentPending = false;
-    // What the interface of the last drawn frame summed up to (UiSystem::DrawnKey).
-    std::uint64_t drawnKey = 0;
+    // Where the last frame's list was drawn anew in place of the list before.
+    std::vector<DrawListPatch> patches;
     bool lastStill = false;
     long stillFrames = 0;
 };
@@ -279,49 +279,11 @@ void Display::RefreshSize()
     }
 }
 
-void Display::RenderFrame()
+namespace {
+
+// Draws again what the damage holds (a whole frame when there is none), and shows the frame.
+void Present(DisplayState& d, const std::optional<std::vector<Rect>>& damage)
 {
-    DisplayState& d = D();
-    if (!d.renderer) return;
-    // Nothing changed since the last frame: the surface or the window already shows this one. Passes of
-    // their own (world, overlay) may draw anything and keep every frame drawn; so does a window uncovered
-    // since, unless the software renderer still holds the frame.
-    const std::uint64_t key = UiSystem::DrawnKey();
-    const bool keeps = d.surface || d.softwareWindow;
-    if (d.havePrevious && key == d.drawnKey && !d.world && !d.overlay &&
-        d.renderer->ContentRevision() == d.previousContent && (keeps || !d.presentPending)) {
-        UiSystem::KeepLastDrawn();
-        d.lastStill = true;
-        ++d.stillFrames;
-        d.repaintedPixels = 0;
-        if (d.presentPending) {
-            d.presentPending = false;
-            SDL_RenderPresent(d.sdlRenderer);
-        }
-        return;
-    }
-    d.lastStill = false;
-    d.drawnKey = key;
-    std::swap(d.previous, d.last);
-    d.last.Clear();
-    if (d.world) d.world(d.last);
-    UiSystem::BuildDrawList(d.last);
-    if (d.overlay) d.overlay(d.last);
-    d.masks.Compose(*d.renderer, MaskLayers::Frame(), Screen::Width(), Screen::Height());
-    // Offscreen, and in a window drawn in software, the surface keeps the last frame, so only what changed is
-    // drawn again.
-    std::optional<std::vector<Rect>> damage;
-    if ((d.surface || d.softwareWindow) && d.havePrevious) {
-        Renderer& r = *d.renderer;
-        const std::uint64_t drawn = d.previousContent;
-        damage = FrameDamage::Between(
-            d.previous, d.last, {0.f, 0.f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
-            [&r](const DrawCommand& c) { return r.Bounds(c); },
-            [&r, drawn](const DrawCommand& c) {
-                return (c.kind == DrawCommand::Kind::Sprite || c.kind == DrawCommand::Kind::Mesh) &&
-                       !c.sprite.empty() && r.SpriteRevision(c.sprite) > drawn;
-            });
-    }
     if (!damage) {
         d.renderer->Clear(d.background);
         d.renderer->Execute(d.last);
@@ -339,6 +301,79 @@ void Display::RenderFrame()
     if (d.repaintedPixels == 0 && !d.presentPending) return;
     d.presentPending = false;
     SDL_RenderPresent(d.sdlRenderer);
+}
+
+void ShowStill(DisplayState& d)
+{
+    UiSystem::KeepLastDrawn();
+    d.lastStill = true;
+    ++d.stillFrames;
+    d.repaintedPixels = 0;
+    if (d.presentPending) {
+        d.presentPending = false;
+        SDL_RenderPresent(d.sdlRenderer);
+    }
+}
+
+Rect ScreenRect() { return {0.f, 0.f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
+
+}  // namespace
+
+void Display::RenderFrame()
+{
+    DisplayState& d = D();
+    if (!d.renderer) return;
+    // Offscreen, and in a window drawn in software, the surface keeps the last frame, so only what changed is
+    // drawn again.
+    const bool keeps = d.surface || d.softwareWindow;
+    // Nothing changed since the last frame: the surface or the window already shows this one. Passes of
+    // their own (world, overlay) may draw anything and keep every frame drawn; so does a window uncovered
+    // since, unless the software renderer still holds the frame. Where only a few graphics changed, their
+    // commands are drawn anew in the last frame's list and only what they covered and cover is drawn again.
+    const UiSystem::DrawnDifference difference = UiSystem::CompareWithKept();
+    if (d.havePrevious && !d.world && !d.overlay && d.renderer->ContentRevision() == d.previousContent) {
+        if (difference == UiSystem::DrawnDifference::None && (keeps || !d.presentPending)) {
+            ShowStill(d);
+            return;
+        }
+        if (difference == UiSystem::DrawnDifference::Graphics) {
+            if (!UiSystem::PatchKeptDrawList(d.last, d.previous, d.patches)) {
+                // They draw the same commands as before.
+                if (keeps || !d.presentPending) {
+                    ShowStill(d);
+                    return;
+                }
+            } else {
+                std::swap(d.previous, d.last);
+                UiSystem::KeepLastDrawn();
+                d.lastStill = false;
+                Renderer& r = *d.renderer;
+                Present(d, keeps ? FrameDamage::OfPatches(d.last, d.patches, ScreenRect(),
+                                                          [&r](const DrawCommand& c) { return r.Bounds(c); })
+                                 : std::nullopt);
+                return;
+            }
+        }
+    }
+    d.lastStill = false;
+    std::swap(d.previous, d.last);
+    d.last.Clear();
+    if (d.world) d.world(d.last);
+    UiSystem::BuildKeptDrawList(d.last);
+    if (d.overlay) d.overlay(d.last);
+    d.masks.Compose(*d.renderer, MaskLayers::Frame(), Screen::Width(), Screen::Height());
+    std::optional<std::vector<Rect>> damage;
+    if (keeps && d.havePrevious) {
+        Renderer& r = *d.renderer;
+        const std::uint64_t drawn = d.previousContent;
+        damage = FrameDamage::Between(
+            d.previous, d.last, ScreenRect(), [&r](const DrawCommand& c) { return r.Bounds(c); },
+            [&r, drawn](const DrawCommand& c) {
+                return (c.kind == DrawCommand::Kind::Sprite || c.kind == DrawCommand::Kind::Mesh) &&
+                       !c.sprite.empty() && r.SpriteRevision(c.sprite) > drawn;
+            });
+    }
+    Present(d, damage);
 }
 
 long Display::LastRepaintedPixels() { return D().repaintedPixels; }

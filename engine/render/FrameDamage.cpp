@@ -322,4 +322,67 @@ std::optional<std::vector<Rect>> FrameDamage::Between(const DrawList& before, co
     return Settled(std::move(rects), screen);
 }
 
+std::optional<std::vector<Rect>> FrameDamage::OfPatches(const DrawList& after,
+                                                        const std::vector<DrawListPatch>& patches, const Rect& screen,
+                                                        const BoundsOf& bounds)
+{
+    const auto& commands = after.Commands();
+    // The clip each command is drawn in, and where the drawing commands' items start for each command.
+    const std::vector<Item> items = Flatten(after, screen);
+    std::vector<std::size_t> itemAt(commands.size() + 1, 0);
+    std::vector<Rect> clipAt(commands.size() + 1, screen);
+    {
+        std::vector<Rect> clips;
+        std::size_t item = 0;
+        for (std::size_t k = 0; k < commands.size(); ++k) {
+            itemAt[k] = item;
+            clipAt[k] = clips.empty() ? screen : clips.back();
+            const DrawCommand& c = commands[k];
+            if (c.kind == DrawCommand::Kind::PushClip)
+                clips.push_back(clips.empty() ? c.rect : clips.back().Intersect(c.rect));
+            else if (c.kind == DrawCommand::Kind::PopClip) {
+                if (!clips.empty()) clips.pop_back();
+            } else ++item;
+        }
+        itemAt[commands.size()] = item;
+    }
+    // Only fills left as they were cover: they paint over the pixel in both frames. A patched run's own are
+    // left out.
+    std::vector<Cover> covers = CoversOf(items);
+    std::erase_if(covers, [&](const Cover& c) {
+        for (const DrawListPatch& p : patches)
+            if (c.index >= itemAt[p.begin] && c.index < itemAt[p.begin + p.count]) return true;
+        return false;
+    });
+    std::vector<Rect> rects, parts;
+    // What a run's commands drew, but for what a fill after the run paints over.
+    auto damage = [&](const std::vector<DrawCommand>& run, const Rect& clip, std::size_t coveredFrom) {
+        std::vector<Rect> clips{clip};
+        const auto first = std::lower_bound(covers.begin(), covers.end(), coveredFrom,
+                                            [](const Cover& c, std::size_t i) { return c.index < i; });
+        for (const DrawCommand& c : run) {
+            if (c.kind == DrawCommand::Kind::PushClip) {
+                clips.push_back(clips.back().Intersect(c.rect));
+                continue;
+            }
+            if (c.kind == DrawCommand::Kind::PopClip) {
+                if (clips.size() > 1) clips.pop_back();
+                continue;
+            }
+            DrawnParts(c, bounds(c).Intersect(clips.back()).Intersect(screen), parts);
+            for (auto it = first; it != covers.end() && !parts.empty() && parts.size() <= 16; ++it)
+                Subtract(parts, it->body);
+            for (const Rect& r : parts) Add(rects, r);
+        }
+    };
+    for (const DrawListPatch& p : patches) {
+        const std::size_t end = p.begin + p.count;
+        const std::vector<DrawCommand> now(commands.begin() + static_cast<std::ptrdiff_t>(p.begin),
+                                           commands.begin() + static_cast<std::ptrdiff_t>(end));
+        damage(p.before, clipAt[p.begin], itemAt[end]);
+        damage(now, clipAt[p.begin], itemAt[end]);
+    }
+    return Settled(std::move(rects), screen);
+}
+
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/ui/DrawList.h"
+#include "engine/ui/DrawListPatch.h"
 
 namespace engine {
 
@@ -34,6 +35,12 @@ public:
     // and the frame is better drawn whole.
     static std::optional<std::vector<Rect>> Between(const DrawList& before, const DrawList& after, const Rect& screen,
                                                     const BoundsOf& bounds, const Redrawn& redrawn);
+
+    // The damage of a list whose runs of commands were drawn anew in place (everything else the same as the list
+    // shown, clips and all): what the old and the new runs cover, but for what a later unchanged opaque fill paints
+    // over; nullopt when it covers most of the screen.
+    static std::optional<std::vector<Rect>> OfPatches(const DrawList& after, const std::vector<DrawListPatch>& patches,
+                                                      const Rect& screen, const BoundsOf& bounds);
 
     // Adds a rectangle to a set, merging it with those it overlaps or nearly fills a common box with, and the
     // closest two when the set holds more than MaxRects.

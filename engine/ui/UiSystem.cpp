@@ -65,28 +65,38 @@ std::uint64_t ElementSignature(const Component& c)
         .Add(e.layoutPriority)
         .h;
 }
-std::uint64_t GroupSignature(const Component& c)
+StateHash GroupHash(const LayoutGroup& g)
 {
-    auto& g = static_cast<const LayoutGroup&>(c);
     StateHash h;
     h.Add(g.padding).Add(g.childAlignment);
-    if (auto* hv = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(&g))
-        h.Add(hv->spacing)
-            .Add(hv->childForceExpandWidth)
-            .Add(hv->childForceExpandHeight)
-            .Add(hv->childControlWidth)
-            .Add(hv->childControlHeight)
-            .Add(hv->childScaleWidth)
-            .Add(hv->childScaleHeight)
-            .Add(hv->reverseArrangement);
-    if (auto* grid = dynamic_cast<const GridLayoutGroup*>(&g))
-        h.Add(grid->startCorner)
-            .Add(grid->startAxis)
-            .Add(grid->cellSize)
-            .Add(grid->spacing)
-            .Add(grid->constraint)
-            .Add(grid->constraintCount);
-    return h.h;
+    return h;
+}
+std::uint64_t GroupSignature(const Component& c) { return GroupHash(static_cast<const LayoutGroup&>(c)).h; }
+std::uint64_t LineGroupSignature(const Component& c)
+{
+    auto& g = static_cast<const HorizontalOrVerticalLayoutGroup&>(c);
+    return GroupHash(g)
+        .Add(g.spacing)
+        .Add(g.childForceExpandWidth)
+        .Add(g.childForceExpandHeight)
+        .Add(g.childControlWidth)
+        .Add(g.childControlHeight)
+        .Add(g.childScaleWidth)
+        .Add(g.childScaleHeight)
+        .Add(g.reverseArrangement)
+        .h;
+}
+std::uint64_t GridGroupSignature(const Component& c)
+{
+    auto& g = static_cast<const GridLayoutGroup&>(c);
+    return GroupHash(g)
+        .Add(g.startCorner)
+        .Add(g.startAxis)
+        .Add(g.cellSize)
+        .Add(g.spacing)
+        .Add(g.constraint)
+        .Add(g.constraintCount)
+        .h;
 }
 std::uint64_t FitterSignature(const Component& c)
 {
@@ -99,6 +109,9 @@ SignatureFn SignatureOf(Component* c)
     if (dynamic_cast<Text*>(c)) return TextSignature;
     if (dynamic_cast<Image*>(c)) return ImageSignature;
     if (dynamic_cast<LayoutElement*>(c)) return ElementSignature;
+    // Found once per type (see InfoOf): the kind of group is known before its fields are read.
+    if (dynamic_cast<HorizontalOrVerticalLayoutGroup*>(c)) return LineGroupSignature;
+    if (dynamic_cast<GridLayoutGroup*>(c)) return GridGroupSignature;
     if (dynamic_cast<LayoutGroup*>(c)) return GroupSignature;
     if (dynamic_cast<ContentSizeFitter*>(c)) return FitterSignature;
     return nullptr;
@@ -126,6 +139,19 @@ struct Node {
     int scalersBegin = 0, fieldsBegin = 0, scrollsBegin = 0;
 };
 
+// Where a graphic's commands lie in the kept list, and what it was drawn with. Inert: it drew nothing there
+// (hidden, off screen, faded out or not reached), so a change of its own draws nothing new while the rest stays
+// the same; fixed: its commands were changed after it drew them (turned with its object or one above, or drawn
+// into a shaped mask's layer), so it is drawn again only with the whole list.
+struct GraphicPlace {
+    enum class Kind : std::uint8_t { Inert, Placed, Fixed };
+    Kind kind = Kind::Inert;
+    std::uint32_t begin = 0, count = 0;
+    std::uint32_t order = 0;  // when it drew in the walk: runs that start at the same command keep this order
+    Rect screenRect;
+    float scale = 1.f, alpha = 1.f;
+};
+
 struct LayoutField {
     Component* component;
     RectTransform* rect;
@@ -139,17 +165,27 @@ struct Snapshot {
     std::vector<CanvasGroup*> groups;
     std::vector<Graphic*> graphics;
     std::vector<int> canvases;  // nodes holding an enabled canvas
+    std::vector<int> masked;    // nodes holding a mask or a shaped mask
     std::vector<CanvasScaler*> scalers;
     std::vector<LayoutField> layoutFields;
     std::vector<RectTransform*> scrollContents;
     // The graphics of the last drawing walk, reused by raycasts while nothing moved on.
     std::vector<UiDrawItem> items;
+    // The list kept on the screen: what each graphic summed up to and where its commands lie in it (beside the
+    // graphics), and what the rest of the interface summed up to when it was made.
+    std::vector<std::uint64_t> keptStates, nowStates;
+    std::vector<GraphicPlace> places;
+    std::uint64_t keptRest = 0, nowRest = 0;
+    std::uint64_t keptRevision = 0;
+    bool keptValid = false;
+    std::vector<int> changed;  // graphics whose summary moved since the kept list
     std::uint64_t itemsRevision = 0;
     std::uint64_t itemsLayoutPass = 0;
     bool itemsValid = false;
     std::uint64_t layoutPasses = 0;
     unsigned metricsRevision = 0;
     long wholeRebuilds = 0, partialRebuilds = 0;
+    long patchedLists = 0;
 };
 
 Snapshot& S()
@@ -254,8 +290,11 @@ void Flatten(Snapshot& s, GameObject& o, bool underCanvas, int parent)
 void Index(Snapshot& s)
 {
     s.canvases.clear();
-    for (int i = 0; i < static_cast<int>(s.nodes.size()); ++i)
+    s.masked.clear();
+    for (int i = 0; i < static_cast<int>(s.nodes.size()); ++i) {
         if (s.nodes[i].canvas) s.canvases.push_back(i);
+        if (s.nodes[i].mask || s.nodes[i].shapeMask) s.masked.push_back(i);
+    }
     // Scroll contents cull their children against the viewport.
     std::vector<RectTransform*> contents = s.scrollContents;
     std::sort(contents.begin(), contents.end());
@@ -423,12 +462,16 @@ struct WalkState {
     bool placed = false;      // parent placement known
     RectPlacement placement;  // the parent's
     Rect rect;                // the parent's rectangle in its own space
+    bool fixed = false;       // what is drawn here is turned or goes into a layer after it is drawn
 };
 
 struct Walker {
     Snapshot* snap = nullptr;
     std::vector<UiDrawItem>* out = nullptr;
     DrawList* list = nullptr;
+    // Where each graphic drew in list (beside the snapshot's graphics); null when not wanted.
+    std::vector<GraphicPlace>* places = nullptr;
+    std::uint32_t drawn = 0;
     float screenHeight = 0.f;
 
     void Walk(int index, WalkState s, bool isRoot, bool cull)
@@ -481,15 +524,31 @@ struct Walker {
         // its children are drawn into the layer.
         DrawList shape, content;
         bool layer = n.shapeMask && list && onScreen;
+        if (turn != 0.f) s.fixed = true;
         for (int i = n.graphicsBegin; i < n.graphicsEnd; ++i) {
             Graphic* g = snap->graphics[i];
             UiDrawItem item{g,           s.canvas, screen,        s.clip,  s.clipped,
                             showGraphic, s.blocks, s.raycastable, s.alpha, s.scale};
             if (out) out->push_back(item);
-            if (list && showGraphic && s.alpha > 0.f && onScreen)
+            if (list && showGraphic && s.alpha > 0.f && onScreen) {
+                const std::size_t begin = list->Size();
                 g->Populate(DrawContext{list, screen, s.scale, s.alpha});
-            if (layer) g->Populate(DrawContext{&shape, screen, s.scale, 1.f});
+                if (places)
+                    (*places)[static_cast<std::size_t>(i)] = {
+                        s.fixed || layer ? GraphicPlace::Kind::Fixed : GraphicPlace::Kind::Placed,
+                        static_cast<std::uint32_t>(begin),
+                        static_cast<std::uint32_t>(list->Size() - begin),
+                        drawn++,
+                        screen,
+                        s.scale,
+                        s.alpha};
+            }
+            if (layer) {
+                g->Populate(DrawContext{&shape, screen, s.scale, 1.f});
+                if (places) (*places)[static_cast<std::size_t>(i)].kind = GraphicPlace::Kind::Fixed;
+            }
         }
+        if (layer) s.fixed = true;
         if (masked) {
             s.clip = s.clipped ? s.clip.Intersect(screen) : screen;
             s.clipped = true;
@@ -544,6 +603,22 @@ struct Walker {
     }
 };
 
+// Draws the interface into a list; places, when given, take where each graphic drew in it.
+void Draw(Snapshot& s, DrawList& list, std::vector<GraphicPlace>* places)
+{
+    MaskLayers::BeginFrame();
+    s.items.clear();
+    Walker w;
+    w.snap = &s;
+    w.out = &s.items;
+    w.list = &list;
+    w.places = places;
+    w.Run();
+    s.itemsValid = true;
+    s.itemsRevision = s.revision;
+    s.itemsLayoutPass = s.layoutPasses;
+}
+
 }  // namespace
 
 void UiSystem::Install()
@@ -589,21 +664,38 @@ void UiSystem::CollectGraphics(std::vector<UiDrawItem>& out)
     w.Run();
 }
 
-std::uint64_t UiSystem::DrawnKey()
+UiSystem::DrawnDifference UiSystem::CompareWithKept()
 {
     Snapshot& s = Current();
     StateHash h;
     h.Add(s.revision).Add(DrawnChanges::Count()).Add(Screen::Width()).Add(Screen::Height());
     h.Add(ActiveFontMetricsRevision()).Add(SvgLibrary::Revision());
-    for (const Graphic* g : s.graphics) h.Add(g->DrawnState());
     for (const CanvasGroup* g : s.groups) h.Add(g->alpha).Add(g->blocksRaycasts).Add(g->ignoreParentGroups);
-    for (const Node& n : s.nodes) {
-        if (const Canvas* c = n.canvas)
-            h.Add(c->sortingOrder).Add(c->overrideSorting).Add(c->renderMode).Add(c->GetScaleFactor());
+    for (int i : s.canvases) {
+        const Canvas* c = s.nodes[i].canvas;
+        h.Add(c->sortingOrder).Add(c->overrideSorting).Add(c->renderMode).Add(c->GetScaleFactor());
+    }
+    for (int i : s.masked) {
+        const Node& n = s.nodes[i];
         if (n.mask) h.Add(n.mask->showMaskGraphic);
         if (n.shapeMask) h.Add(n.shapeMask->showMaskGraphic);
     }
-    return h.h;
+    s.nowRest = h.h;
+    const std::size_t count = s.graphics.size();
+    s.nowStates.resize(count);
+    s.changed.clear();
+    const bool comparable = s.keptValid && s.keptRevision == s.revision && s.keptRest == s.nowRest &&
+                            s.keptStates.size() == count && s.places.size() == count;
+    bool other = !comparable;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t state = s.graphics[i]->DrawnState();
+        s.nowStates[i] = state;
+        if (other || state == s.keptStates[i]) continue;
+        if (s.places[i].kind == GraphicPlace::Kind::Fixed) other = true;
+        else s.changed.push_back(static_cast<int>(i));
+    }
+    if (other) return DrawnDifference::Other;
+    return s.changed.empty() ? DrawnDifference::None : DrawnDifference::Graphics;
 }
 
 void UiSystem::KeepLastDrawn()
@@ -638,6 +730,7 @@ bool UiSystem::SnapshotMatchesWhole(std::string* why)
     if (kept.groups != whole.groups) return differs("canvas groups");
     if (kept.graphics != whole.graphics) return differs("graphics");
     if (kept.canvases != whole.canvases) return differs("canvases");
+    if (kept.masked != whole.masked) return differs("masks");
     if (kept.scalers != whole.scalers) return differs("scalers");
     if (kept.scrollContents != whole.scrollContents) return differs("scroll contents");
     if (kept.layoutFields.size() != whole.layoutFields.size()) return differs("layout fields");
@@ -651,20 +744,79 @@ bool UiSystem::SnapshotMatchesWhole(std::string* why)
 
 long UiSystem::WholeSnapshotRebuilds() { return S().wholeRebuilds; }
 long UiSystem::PartialSnapshotRebuilds() { return S().partialRebuilds; }
+long UiSystem::PatchedLists() { return S().patchedLists; }
 
-void UiSystem::BuildDrawList(DrawList& list)
+void UiSystem::BuildDrawList(DrawList& list) { Draw(Current(), list, nullptr); }
+
+void UiSystem::BuildKeptDrawList(DrawList& list)
 {
     Snapshot& s = Current();
-    MaskLayers::BeginFrame();
-    s.items.clear();
-    Walker w;
-    w.snap = &s;
-    w.out = &s.items;
-    w.list = &list;
-    w.Run();
-    s.itemsValid = true;
-    s.itemsRevision = s.revision;
-    s.itemsLayoutPass = s.layoutPasses;
+    s.places.assign(s.graphics.size(), GraphicPlace{});
+    Draw(s, list, &s.places);
+    // The summaries the compare before took, when it was made on this tree.
+    s.keptValid = s.nowStates.size() == s.graphics.size();
+    s.keptStates = s.nowStates;
+    s.keptRest = s.nowRest;
+    s.keptRevision = s.revision;
+}
+
+bool UiSystem::PatchKeptDrawList(const DrawList& kept, DrawList& out, std::vector<DrawListPatch>& patches)
+{
+    Snapshot& s = Current();
+    patches.clear();
+    // The changed graphics that drew in the list, in the order of their runs; the others drew nothing there.
+    std::vector<int> placed;
+    for (int i : s.changed) {
+        s.keptStates[static_cast<std::size_t>(i)] = s.nowStates[static_cast<std::size_t>(i)];
+        if (s.places[static_cast<std::size_t>(i)].kind == GraphicPlace::Kind::Placed) placed.push_back(i);
+    }
+    s.changed.clear();
+    std::sort(placed.begin(), placed.end(), [&](int a, int b) {
+        return s.places[static_cast<std::size_t>(a)].order < s.places[static_cast<std::size_t>(b)].order;
+    });
+    const std::vector<DrawCommand>& before = kept.Commands();
+    struct Run {
+        std::uint32_t begin, count, order;  // in the kept list
+        DrawList fresh;
+    };
+    std::vector<Run> runs;
+    for (int i : placed) {
+        GraphicPlace& p = s.places[static_cast<std::size_t>(i)];
+        Run run{p.begin, p.count, p.order, {}};
+        s.graphics[static_cast<std::size_t>(i)]->Populate(DrawContext{&run.fresh, p.screenRect, p.scale, p.alpha});
+        const auto first = before.begin() + p.begin;
+        if (std::equal(first, first + p.count, run.fresh.Commands().begin(), run.fresh.Commands().end())) continue;
+        runs.push_back(std::move(run));
+    }
+    if (runs.empty()) return false;
+    out.Clear();
+    std::size_t at = 0;
+    for (Run& run : runs) {
+        for (; at < run.begin; ++at) out.Add(before[at]);
+        DrawListPatch patch;
+        patch.begin = out.Size();
+        patch.count = run.fresh.Size();
+        patch.before.assign(before.begin() + run.begin, before.begin() + run.begin + run.count);
+        for (const DrawCommand& c : run.fresh.Commands()) out.Add(c);
+        patches.push_back(std::move(patch));
+        at = run.begin + run.count;
+    }
+    for (; at < before.size(); ++at) out.Add(before[at]);
+    ++s.patchedLists;
+    // Runs after a run that grew or shrank move with it.
+    for (GraphicPlace& p : s.places) {
+        if (p.kind != GraphicPlace::Kind::Placed) continue;
+        std::int64_t shift = 0;
+        for (std::size_t k = 0; k < runs.size() && runs[k].order <= p.order; ++k) {
+            if (runs[k].order == p.order) {
+                p.count = static_cast<std::uint32_t>(patches[k].count);
+                break;
+            }
+            shift += static_cast<std::int64_t>(patches[k].count) - static_cast<std::int64_t>(runs[k].count);
+        }
+        p.begin = static_cast<std::uint32_t>(static_cast<std::int64_t>(p.begin) + shift);
+    }
+    return true;
 }
 
 }  // namespace engine

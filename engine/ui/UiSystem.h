@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/DrawList.h"
+#include "engine/ui/DrawListPatch.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -36,10 +37,22 @@ public:
     // Every graphic of every canvas in painting order (later paints over earlier).
     static void CollectGraphics(std::vector<UiDrawItem>& out);
     static void BuildDrawList(DrawList& list);
-    // What the interface would draw now, summed up: the hierarchy's structure, the count of changes made through
-    // setters and tweens, the screen, the fonts and pictures, and what every graphic, canvas, group and mask
-    // holds. While it stays the same, BuildDrawList would make the same list again.
-    static std::uint64_t DrawnKey();
+    // How what the interface would draw now differs from the list kept for the screen (the last one
+    // BuildKeptDrawList made, as PatchKeptDrawList left it). Each graphic's summary of what it draws is compared
+    // with the one it had there; the rest is summed up: the hierarchy's structure, the count of changes made
+    // through setters and tweens, the screen, the fonts and pictures, and what every canvas, group and mask holds.
+    // None: the kept list is what BuildDrawList would make. Graphics: only graphics drawn in place in it changed
+    // (or ones that drew nothing there). Other: anything else, or a graphic whose commands were turned or drawn
+    // into a layer; the list is built whole.
+    enum class DrawnDifference { None, Graphics, Other };
+    static DrawnDifference CompareWithKept();
+    // BuildDrawList for the kept list, noting where each graphic drew and the summaries the compare before took.
+    static void BuildKeptDrawList(DrawList& list);
+    // After a compare that found Graphics: the kept list with the changed graphics drawn anew in their places,
+    // into out, and the runs replaced; false (out left as it was) when they draw what they drew.
+    static bool PatchKeptDrawList(const DrawList& kept, DrawList& out, std::vector<DrawListPatch>& patches);
+    // How often the kept list was patched so far.
+    static long PatchedLists();
     // A frame skipped because its key equals the last drawn one's: what that drawing walk found (for raycasts)
     // still holds.
     static void KeepLastDrawn();

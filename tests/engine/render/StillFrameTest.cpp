@@ -1,6 +1,11 @@
 // Frames where nothing the interface draws changed are skipped whole (no list built, nothing drawn), and every
 // kind of change draws again: a text set, a colour assigned, a fade run by a tween, a node moved, a page pushed,
-// a group faded, an object hidden. A skipped frame's list is always the one the interface would build.
+// a group faded, an object hidden. A skipped frame's list is always the one the interface would build. A frame
+// where only graphics' own fields changed draws just those graphics anew in the last list, and the frame it shows
+// is the one drawn whole.
+#include <SDL.h>
+
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -113,14 +118,108 @@ TEST_F(StillFrames, AFadeRunByATweenDrawsEveryStepThenTheFrameGoesStill)
     ExpectStill("the fade's end");
 }
 
-TEST_F(StillFrames, AFocusedInputFieldsCaretBlinksEveryFrameAndUnfocusedItIsStill)
+// The pixels of the frame shown.
+std::vector<std::uint8_t> Shown()
+{
+    std::vector<std::uint8_t> pixels(320u * 240u * 4u);
+    SDL_RenderReadPixels(Display::GetRenderer()->GetSdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                         320 * 4);
+    return pixels;
+}
+
+// A seat's panel with a glow that breathes by assignment, as the seat tabs do, under a window that covers most of
+// it, beside two marks and a turned badge: each change of graphics' fields patches the last list (or builds it
+// whole where the graphic is turned), the list equals the one the interface builds, the frame equals one drawn
+// whole, and a glow under the window repaints only what shows past the window's edge.
+TEST_F(StillFrames, GraphicsChangedByAssignmentAreDrawnAnewInTheLastList)
+{
+    Image* backdrop = CreatePanel(canvas->GetTransform(), "Backdrop", Color{0.16f, 0.17f, 0.24f, 1.f}, 0.f);
+    backdrop->GetRectTransform()->Stretch();
+    Image* seat = CreatePanel(canvas->GetTransform(), "Seat", Color{0.23f, 0.26f, 0.34f, 1.f}, 8.f);
+    Place(seat->GetRectTransform(), 22.f, 42.f, 196.f, 96.f);
+    Text* name = CreateText(canvas->GetTransform(), "Seat 2", 13);
+    Place(name->GetRectTransform(), 226.f, 60.f, 90.f, 20.f);
+    Image* glow = CreatePanel(canvas->GetTransform(), "Glow", Color::Clear(), 10.f);
+    Place(glow->GetRectTransform(), 20.f, 40.f, 200.f, 100.f);
+    glow->outlineWidth = 3.f;
+    glow->outlineColor = Color{0.34f, 0.61f, 1.f, 0.5f};
+    Image* markA = CreatePanel(canvas->GetTransform(), "MarkA", Color{0.9f, 0.5f, 0.1f, 1.f}, 0.f);
+    Place(markA->GetRectTransform(), 250.f, 20.f, 20.f, 20.f);
+    Image* markB = CreatePanel(canvas->GetTransform(), "MarkB", Color{0.1f, 0.8f, 0.4f, 1.f}, 0.f);
+    Place(markB->GetRectTransform(), 280.f, 20.f, 20.f, 20.f);
+    Image* badge = CreatePanel(canvas->GetTransform(), "Badge", Color{0.8f, 0.2f, 0.3f, 1.f}, 0.f);
+    Place(badge->GetRectTransform(), 250.f, 180.f, 40.f, 30.f);
+    badge->GetTransform()->SetLocalRotation(15.f);
+    Image* window = CreatePanel(canvas->GetTransform(), "Window", Color{0.12f, 0.13f, 0.19f, 1.f}, 6.f);
+    Place(window->GetRectTransform(), 0.f, 20.f, 214.f, 150.f);
+    driver->Step(3);
+    ExpectStill("the first frames");
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool patched;
+        long atMost;  // pixels repainted
+    };
+    const std::vector<Change> changes = {
+        {"the glow brighter under the window", [&] { glow->outlineColor.a = 0.9f; }, true, 14 * 112},
+        {"the glow fainter", [&] { glow->outlineColor.a = 0.3f; }, true, 14 * 112},
+        {"a mark hidden by its alpha (its run empties)", [&] { markA->color.a = 0.f; }, true, 24 * 24},
+        {"the mark after it recoloured",
+         [&] {
+             markB->color = Color{0.9f, 0.9f, 0.2f, 1.f};
+         },
+         true, 24 * 24},
+        {"the hidden mark shown again and the glow at once",
+         [&] {
+             markA->color.a = 1.f;
+             glow->outlineColor.a = 0.6f;
+         },
+         true, 24 * 24 + 14 * 112},
+        {"a text's size assigned", [&] { name->fontSize = 15; }, false, 320 * 240},
+        {"the turned badge recoloured",
+         [&] {
+             badge->color = Color{0.2f, 0.3f, 0.9f, 1.f};
+         },
+         false, 320 * 240},
+        {"the window recoloured",
+         [&] {
+             window->color = Color{0.14f, 0.13f, 0.2f, 1.f};
+         },
+         true, 320 * 240},
+    };
+    for (const Change& c : changes) {
+        const long patchedBefore = UiSystem::PatchedLists();
+        c.make();
+        ASSERT_TRUE(Drawn()) << c.what;
+        EXPECT_EQ(UiSystem::PatchedLists() > patchedBefore, c.patched) << c.what;
+        EXPECT_EQ(Display::LastDrawList().Commands(), Fresh()) << c.what;
+        EXPECT_GT(Display::LastRepaintedPixels(), 0) << c.what;
+        EXPECT_LE(Display::LastRepaintedPixels(), c.atMost) << c.what;
+        const std::vector<std::uint8_t> over = Shown();
+        Display::Invalidate();
+        driver->Step();
+        EXPECT_EQ(over, Shown()) << c.what << ": the frame drawn over the last is not the one drawn whole";
+        ExpectStill(c.what);
+    }
+}
+
+TEST_F(StillFrames, AFocusedInputFieldsCaretIsDrawnAnewAsItBlinksAndUnfocusedItIsStill)
 {
     InputField* field = CreateInputField(canvas->GetTransform(), "Name");
     Place(field->GetComponent<RectTransform>(), 20.f, 20.f, 200.f, 30.f);
     driver->Step(3);
     ExpectStill("an unfocused field");
     field->ActivateInputField();
-    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Drawn()) << frame;
+    driver->Step();
+    const long patched = UiSystem::PatchedLists();
+    int drawn = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        drawn += Drawn() ? 1 : 0;
+        EXPECT_EQ(Display::LastDrawList().Commands(), Fresh()) << frame;
+    }
+    EXPECT_GE(drawn, 2) << "the caret blinks";
+    EXPECT_EQ(UiSystem::PatchedLists() - patched, drawn) << "only the caret is drawn anew";
 }
 
 }  // namespace
