@@ -1,9 +1,12 @@
-// A running FNV-1a hash over plain values and strings: the short summaries the interface keeps of public fields,
-// so that a change made by assignment is seen.
+// A running hash over plain values and strings: the short summaries the interface keeps of public fields, so that a
+// change made by assignment is seen. Each step is a bijection of the running value for a given word (an odd
+// multiply of the value xor the word), so a change of any one word always changes the summary; values are taken
+// eight bytes a step where they are a multiple of eight long, and strings through the library's string hash.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string_view>
 
 namespace engine {
@@ -15,20 +18,27 @@ struct StateHash {
     {
         static_assert(sizeof(T) % 4 == 0 || sizeof(T) < 4);
         if constexpr (sizeof(T) < 4) {
-            h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
+            Mix(static_cast<std::uint64_t>(v));
+        } else if constexpr (sizeof(T) % 8 == 0) {
+            std::uint64_t words[sizeof(T) / 8];
+            std::memcpy(words, &v, sizeof(T));
+            for (std::uint64_t w : words) Mix(w);
         } else {
             std::uint32_t words[sizeof(T) / 4];
             std::memcpy(words, &v, sizeof(T));
-            for (std::uint32_t w : words) h = (h ^ w) * 1099511628211ull;
+            for (std::uint32_t w : words) Mix(w);
         }
         return *this;
     }
     StateHash& Bytes(std::string_view s)
     {
-        Add(s.size());
-        for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        Mix(s.size());
+        Mix(std::hash<std::string_view>{}(s));
         return *this;
     }
+
+private:
+    void Mix(std::uint64_t w) { h = (h ^ w) * 1099511628211ull; }
 };
 
 }  // namespace engine
