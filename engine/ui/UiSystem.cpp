@@ -171,14 +171,16 @@ struct Snapshot {
     std::vector<RectTransform*> scrollContents;
     // The graphics of the last drawing walk, reused by raycasts while nothing moved on.
     std::vector<UiDrawItem> items;
-    // The list kept on the screen: what each graphic summed up to and where its commands lie in it (beside the
-    // graphics), and what the rest of the interface summed up to when it was made.
-    std::vector<std::uint64_t> keptStates, nowStates;
+    // The list kept on the screen: where each graphic's commands lie in it and what it summed up to (beside the
+    // graphics; the summaries only of those that drew there, listed in drawing), and what the rest of the
+    // interface summed up to when it was made.
     std::vector<GraphicPlace> places;
-    std::uint64_t keptRest = 0, nowRest = 0;
+    std::vector<std::uint64_t> keptStates;
+    std::vector<int> drawing;
+    std::uint64_t keptRest = 0;
     std::uint64_t keptRevision = 0;
     bool keptValid = false;
-    std::vector<int> changed;  // graphics whose summary moved since the kept list
+    std::vector<std::pair<int, std::uint64_t>> changed;  // graphics whose summary moved since, and to what
     std::uint64_t itemsRevision = 0;
     std::uint64_t itemsLayoutPass = 0;
     bool itemsValid = false;
@@ -603,6 +605,26 @@ struct Walker {
     }
 };
 
+// What the interface draws beyond its graphics' own fields, summed up: the hierarchy's structure, the count of changes
+// made through setters and tweens, the screen, the fonts and pictures, and what every canvas, group and mask holds.
+std::uint64_t RestOf(const Snapshot& s)
+{
+    StateHash h;
+    h.Add(s.revision).Add(DrawnChanges::Count()).Add(Screen::Width()).Add(Screen::Height());
+    h.Add(ActiveFontMetricsRevision()).Add(SvgLibrary::Revision());
+    for (const CanvasGroup* g : s.groups) h.Add(g->alpha).Add(g->blocksRaycasts).Add(g->ignoreParentGroups);
+    for (int i : s.canvases) {
+        const Canvas* c = s.nodes[i].canvas;
+        h.Add(c->sortingOrder).Add(c->overrideSorting).Add(c->renderMode).Add(c->GetScaleFactor());
+    }
+    for (int i : s.masked) {
+        const Node& n = s.nodes[i];
+        if (n.mask) h.Add(n.mask->showMaskGraphic);
+        if (n.shapeMask) h.Add(n.shapeMask->showMaskGraphic);
+    }
+    return h.h;
+}
+
 // Draws the interface into a list; places, when given, take where each graphic drew in it.
 void Draw(Snapshot& s, DrawList& list, std::vector<GraphicPlace>* places)
 {
@@ -667,34 +689,16 @@ void UiSystem::CollectGraphics(std::vector<UiDrawItem>& out)
 UiSystem::DrawnDifference UiSystem::CompareWithKept()
 {
     Snapshot& s = Current();
-    StateHash h;
-    h.Add(s.revision).Add(DrawnChanges::Count()).Add(Screen::Width()).Add(Screen::Height());
-    h.Add(ActiveFontMetricsRevision()).Add(SvgLibrary::Revision());
-    for (const CanvasGroup* g : s.groups) h.Add(g->alpha).Add(g->blocksRaycasts).Add(g->ignoreParentGroups);
-    for (int i : s.canvases) {
-        const Canvas* c = s.nodes[i].canvas;
-        h.Add(c->sortingOrder).Add(c->overrideSorting).Add(c->renderMode).Add(c->GetScaleFactor());
-    }
-    for (int i : s.masked) {
-        const Node& n = s.nodes[i];
-        if (n.mask) h.Add(n.mask->showMaskGraphic);
-        if (n.shapeMask) h.Add(n.shapeMask->showMaskGraphic);
-    }
-    s.nowRest = h.h;
-    const std::size_t count = s.graphics.size();
-    s.nowStates.resize(count);
     s.changed.clear();
-    const bool comparable = s.keptValid && s.keptRevision == s.revision && s.keptRest == s.nowRest &&
-                            s.keptStates.size() == count && s.places.size() == count;
-    bool other = !comparable;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint64_t state = s.graphics[i]->DrawnState();
-        s.nowStates[i] = state;
-        if (other || state == s.keptStates[i]) continue;
-        if (s.places[i].kind == GraphicPlace::Kind::Fixed) other = true;
-        else s.changed.push_back(static_cast<int>(i));
+    if (!s.keptValid || s.keptRevision != s.revision || s.keptRest != RestOf(s)) return DrawnDifference::Other;
+    // A graphic that drew nothing in the kept list draws nothing while the rest stays the same.
+    for (int i : s.drawing) {
+        const auto at = static_cast<std::size_t>(i);
+        const std::uint64_t state = s.graphics[at]->DrawnState();
+        if (state == s.keptStates[at]) continue;
+        if (s.places[at].kind == GraphicPlace::Kind::Fixed) return DrawnDifference::Other;
+        s.changed.emplace_back(i, state);
     }
-    if (other) return DrawnDifference::Other;
     return s.changed.empty() ? DrawnDifference::None : DrawnDifference::Graphics;
 }
 
@@ -753,22 +757,27 @@ void UiSystem::BuildKeptDrawList(DrawList& list)
     Snapshot& s = Current();
     s.places.assign(s.graphics.size(), GraphicPlace{});
     Draw(s, list, &s.places);
-    // The summaries the compare before took, when it was made on this tree.
-    s.keptValid = s.nowStates.size() == s.graphics.size();
-    s.keptStates = s.nowStates;
-    s.keptRest = s.nowRest;
+    s.keptStates.assign(s.graphics.size(), 0);
+    s.drawing.clear();
+    for (std::size_t i = 0; i < s.graphics.size(); ++i)
+        if (s.places[i].kind != GraphicPlace::Kind::Inert) {
+            s.drawing.push_back(static_cast<int>(i));
+            s.keptStates[i] = s.graphics[i]->DrawnState();
+        }
+    s.keptRest = RestOf(s);
     s.keptRevision = s.revision;
+    s.keptValid = true;
 }
 
 bool UiSystem::PatchKeptDrawList(const DrawList& kept, DrawList& out, std::vector<DrawListPatch>& patches)
 {
     Snapshot& s = Current();
     patches.clear();
-    // The changed graphics that drew in the list, in the order of their runs; the others drew nothing there.
+    // The changed graphics, in the order of their runs.
     std::vector<int> placed;
-    for (int i : s.changed) {
-        s.keptStates[static_cast<std::size_t>(i)] = s.nowStates[static_cast<std::size_t>(i)];
-        if (s.places[static_cast<std::size_t>(i)].kind == GraphicPlace::Kind::Placed) placed.push_back(i);
+    for (const auto& [i, state] : s.changed) {
+        s.keptStates[static_cast<std::size_t>(i)] = state;
+        placed.push_back(i);
     }
     s.changed.clear();
     std::sort(placed.begin(), placed.end(), [&](int a, int b) {

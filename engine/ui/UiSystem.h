@@ -38,15 +38,16 @@ public:
     static void CollectGraphics(std::vector<UiDrawItem>& out);
     static void BuildDrawList(DrawList& list);
     // How what the interface would draw now differs from the list kept for the screen (the last one
-    // BuildKeptDrawList made, as PatchKeptDrawList left it). Each graphic's summary of what it draws is compared
-    // with the one it had there; the rest is summed up: the hierarchy's structure, the count of changes made
-    // through setters and tweens, the screen, the fonts and pictures, and what every canvas, group and mask holds.
-    // None: the kept list is what BuildDrawList would make. Graphics: only graphics drawn in place in it changed
-    // (or ones that drew nothing there). Other: anything else, or a graphic whose commands were turned or drawn
-    // into a layer; the list is built whole.
+    // BuildKeptDrawList made, as PatchKeptDrawList left it). The rest of the interface is summed up (the hierarchy's
+    // structure, the count of changes made through setters and tweens, the screen, the fonts and pictures, and what
+    // every canvas, group and mask holds), and the summary of each graphic that drew in the kept list is compared
+    // with the one it had there: one that drew nothing (hidden, faded out, off screen) draws nothing while the rest
+    // stays the same. None: the kept list is what BuildDrawList would make. Graphics: only graphics drawn in place
+    // in it changed. Other: anything else, or a graphic whose commands were turned or drawn into a layer after it
+    // drew them; the list is built whole.
     enum class DrawnDifference { None, Graphics, Other };
     static DrawnDifference CompareWithKept();
-    // BuildDrawList for the kept list, noting where each graphic drew and the summaries the compare before took.
+    // BuildDrawList for the kept list, noting where each graphic drew and what it summed up to.
     static void BuildKeptDrawList(DrawList& list);
     // After a compare that found Graphics: the kept list with the changed graphics drawn anew in their places,
     // into out, and the runs replaced; false (out left as it was) when they draw what they drew.

@@ -204,6 +204,27 @@ TEST_F(StillFrames, GraphicsChangedByAssignmentAreDrawnAnewInTheLastList)
     }
 }
 
+// A graphic that draws nothing (under a faded-out group) changes nothing on the screen, and draws what it holds once
+// it shows.
+TEST_F(StillFrames, AGraphicThatDrawsNothingStaysStillUntilItShowsWhatItHolds)
+{
+    RectTransform* page = CreateRect("Page", canvas->GetTransform());
+    Place(page, 20.f, 20.f, 100.f, 80.f);
+    CanvasGroup* group = page->GetGameObject()->AddComponent<CanvasGroup>();
+    group->alpha = 0.f;
+    Image* mark = CreatePanel(page, "Mark", Color::White(), 0.f);
+    mark->GetRectTransform()->Stretch();
+    driver->Step(3);
+    ExpectStill("the first frames");
+    mark->color = Color{0.9f, 0.1f, 0.1f, 1.f};
+    ExpectStill("a graphic under a faded-out group recoloured");
+    group->alpha = 1.f;
+    ASSERT_TRUE(Drawn());
+    EXPECT_EQ(Display::LastDrawList().Commands(), Fresh());
+    const FramePixel shown = ReadFramePixel(60, 60);
+    EXPECT_EQ(shown.Rgb(), 0xE61A1Au) << std::hex << shown.Rgb();
+}
+
 TEST_F(StillFrames, AFocusedInputFieldsCaretIsDrawnAnewAsItBlinksAndUnfocusedItIsStill)
 {
     InputField* field = CreateInputField(canvas->GetTransform(), "Name");
