@@ -128,9 +128,9 @@ std::vector<std::uint8_t> Shown()
 }
 
 // A seat's panel with a glow that breathes by assignment, as the seat tabs do, under a window that covers most of
-// it, beside two marks and a turned badge: each change of graphics' fields patches the last list (or builds it
-// whole where the graphic is turned), the list equals the one the interface builds, the frame equals one drawn
-// whole, and a glow under the window repaints only what shows past the window's edge.
+// it, beside two marks, a row of a clipped list and a turned badge: each change of graphics' fields patches the last
+// list (or builds it whole where the graphic is turned), the list equals the one the interface builds, the frame equals
+// one drawn whole, and a glow under the window repaints only what shows past the window's edge.
 TEST_F(StillFrames, GraphicsChangedByAssignmentAreDrawnAnewInTheLastList)
 {
     Image* backdrop = CreatePanel(canvas->GetTransform(), "Backdrop", Color{0.16f, 0.17f, 0.24f, 1.f}, 0.f);
@@ -150,6 +150,11 @@ TEST_F(StillFrames, GraphicsChangedByAssignmentAreDrawnAnewInTheLastList)
     Image* badge = CreatePanel(canvas->GetTransform(), "Badge", Color{0.8f, 0.2f, 0.3f, 1.f}, 0.f);
     Place(badge->GetRectTransform(), 250.f, 180.f, 40.f, 30.f);
     badge->GetTransform()->SetLocalRotation(15.f);
+    RectTransform* rows = CreateRect("Rows", canvas->GetTransform());
+    Place(rows, 226.f, 100.f, 80.f, 60.f);
+    rows->GetGameObject()->AddComponent<RectMask2D>();
+    Image* row = CreatePanel(rows, "Row", Color{0.5f, 0.5f, 0.6f, 1.f}, 0.f);
+    Place(row->GetRectTransform(), -20.f, 40.f, 120.f, 40.f);
     Image* window = CreatePanel(canvas->GetTransform(), "Window", Color{0.12f, 0.13f, 0.19f, 1.f}, 6.f);
     Place(window->GetRectTransform(), 0.f, 20.f, 214.f, 150.f);
     driver->Step(3);
@@ -176,6 +181,11 @@ TEST_F(StillFrames, GraphicsChangedByAssignmentAreDrawnAnewInTheLastList)
              glow->outlineColor.a = 0.6f;
          },
          true, 24 * 24 + 14 * 112},
+        {"a row recoloured in its clipped list",
+         [&] {
+             row->color = Color{0.8f, 0.3f, 0.3f, 1.f};
+         },
+         true, 84 * 24},
         {"a text's size assigned", [&] { name->fontSize = 15; }, false, 320 * 240},
         {"the turned badge recoloured",
          [&] {
