@@ -6,7 +6,8 @@
 // or sent one (its decision runs inside such a frame) and over the others (the HUD's own frames). The cpu_ figures
 // time the same frames by the thread's own processor time, which a loaded machine's other work does not inflate;
 // cpu_still_ counts the HUD's frames that repainted nothing (nothing on the screen changed), and cpu_skipped_ those of
-// them that were skipped whole (nothing the interface draws had changed: no list was built); shapes_rasterised and
+// them that were skipped whole (nothing the interface draws had changed: no list was built), lists_patched the frames
+// whose list was the last one with a few graphics drawn anew in place; shapes_rasterised and
 // fonts_opened count the pictures and fonts made in the timed frames (a cache that lets go of what it needs again).
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,7 @@
 #include "engine/render/Startup.h"
 #include "engine/render/UiDriver.h"
 #include "engine/ui/Tween.h"
+#include "engine/ui/UiSystem.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
@@ -179,6 +181,7 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
             const long shapesBefore =
                 engine::Display::GetRenderer() ? engine::Display::GetRenderer()->RasterisedMeshCount() : 0;
             const long fontsBefore = engine::FontLibrary::OpenedCount();
+            const long patchedBefore = engine::UiSystem::PatchedLists();
             // An AI seat asked for an action chooses it in the frame it is asked, or sends one.
             bool decided = false;
             auto isAI = [](int player) {
@@ -217,6 +220,7 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
                     static_cast<double>(renderer->RasterisedMeshCount() - shapesBefore);
                 state.counters["fonts_opened"] = static_cast<double>(engine::FontLibrary::OpenedCount() - fontsBefore);
             }
+            state.counters["lists_patched"] = static_cast<double>(engine::UiSystem::PatchedLists() - patchedBefore);
         }
     }
     Report(state, frames, "");

@@ -129,8 +129,10 @@ std::uint64_t Image::DrawnState() const
     StateHash h;
     h.Add(ColourState()).Add(type).Add(fillMethod).Add(fillAmount).Add(fillOrigin).Add(preserveAspect).Add(shape);
     h.Add(cornerRadius).Add(outlineColor).Add(outlineWidth).Add(gradient).Add(gradientColor);
+    // The picture by its name and measures (what is drawn), not by the object holding them, which views may make
+    // anew each frame for the same picture.
     if (const Sprite* s = m_OverrideSprite ? m_OverrideSprite.get() : sprite.get())
-        h.Add(s).Bytes(s->id).Add(s->size).Add(s->border);
+        h.Add(true).Bytes(s->id).Add(s->size).Add(s->border);
     return h.h;
 }
 

@@ -45,9 +45,11 @@ std::uint64_t TextSignature(const Component& c)
 std::uint64_t ImageSignature(const Component& c)
 {
     auto& i = static_cast<const Image&>(c);
+    // By what the picture is, not which object holds it: views that set the same picture made anew each frame
+    // change nothing that is laid out.
     const Sprite* s = i.GetActiveSprite().get();
     StateHash h;
-    h.Add(s).Add(i.type);
+    h.Add(s != nullptr).Add(i.type);
     if (s) h.Add(s->size).Add(s->border);
     return h.h;
 }
@@ -605,6 +607,9 @@ struct Walker {
     }
 };
 
+// Changed graphics drawn anew in the kept list at most; more build it whole.
+constexpr std::size_t kMostPatched = 32;
+
 // What the interface draws beyond its graphics' own fields, summed up: the hierarchy's structure, the count of changes
 // made through setters and tweens, the screen, the fonts and pictures, and what every canvas, group and mask holds.
 std::uint64_t RestOf(const Snapshot& s)
@@ -696,7 +701,9 @@ UiSystem::DrawnDifference UiSystem::CompareWithKept()
         const auto at = static_cast<std::size_t>(i);
         const std::uint64_t state = s.graphics[at]->DrawnState();
         if (state == s.keptStates[at]) continue;
-        if (s.places[at].kind == GraphicPlace::Kind::Fixed) return DrawnDifference::Other;
+        // Past a few, drawing them anew in place costs what building the list does.
+        if (s.places[at].kind == GraphicPlace::Kind::Fixed || s.changed.size() == kMostPatched)
+            return DrawnDifference::Other;
         s.changed.emplace_back(i, state);
     }
     return s.changed.empty() ? DrawnDifference::None : DrawnDifference::Graphics;
