@@ -379,6 +379,8 @@ std::optional<std::vector<Rect>> FrameDamage::OfPatches(const DrawList& after,
         const std::size_t end = p.begin + p.count;
         const std::vector<DrawCommand> now(commands.begin() + static_cast<std::ptrdiff_t>(p.begin),
                                            commands.begin() + static_cast<std::ptrdiff_t>(end));
+        // A run drawn as the same bytes (a colour tween moving less than one step) changes no pixel.
+        if (std::equal(now.begin(), now.end(), p.before.begin(), p.before.end(), DrawsSame)) continue;
         damage(p.before, clipAt[p.begin], itemAt[end]);
         damage(now, clipAt[p.begin], itemAt[end]);
     }

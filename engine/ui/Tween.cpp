@@ -341,8 +341,9 @@ void TweenManager::Update(float dt, float udt)
     auto snapshot = active;
     for (auto& t : snapshot) {
         if (!t->IsActive() || t->IsInSequence()) continue;
-        // A tween may write anything through its setter: the frame is drawn again.
-        DrawnChanges::Bump();
+        // What a step writes is seen where it lands, as any other write: a placement or a text through its setter,
+        // a graphic's fields in its summary, a group's alpha in the frame's compare. A step that moves only a
+        // graphic's colour draws that graphic anew instead of the whole frame.
         t->Advance(t->UsesUnscaledTime() ? udt : dt);
     }
     std::erase_if(
