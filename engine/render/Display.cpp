@@ -337,8 +337,8 @@ void Display::RenderFrame()
             return;
         }
         if (difference == UiSystem::DrawnDifference::Graphics) {
-            if (!UiSystem::PatchKeptDrawList(d.last, d.previous, d.patches)) {
-                // They draw the same commands as before.
+            if (!UiSystem::PatchKeptDrawList(d.last, d.previous, d.patches, FrameDamage::DrawnAlike)) {
+                // They draw the same pixels as before.
                 if (keeps || !d.presentPending) {
                     ShowStill(d);
                     return;

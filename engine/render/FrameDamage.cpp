@@ -207,6 +207,8 @@ void DrawnParts(const DrawCommand& c, const Rect& bounds, std::vector<Rect>& par
 
 }  // namespace
 
+bool FrameDamage::DrawnAlike(const DrawCommand& a, const DrawCommand& b) { return DrawsSame(a, b); }
+
 void FrameDamage::Add(std::vector<Rect>& rects, Rect r)
 {
     if (r.width <= 0.f || r.height <= 0.f) return;

@@ -42,6 +42,9 @@ public:
     static std::optional<std::vector<Rect>> OfPatches(const DrawList& after, const std::vector<DrawListPatch>& patches,
                                                       const Rect& screen, const BoundsOf& bounds);
 
+    // Whether two commands draw the same pixels: equal, colours compared as the bytes drawn.
+    static bool DrawnAlike(const DrawCommand& a, const DrawCommand& b);
+
     // Adds a rectangle to a set, merging it with those it overlaps or nearly fills a common box with, and the
     // closest two when the set holds more than MaxRects.
     static void Add(std::vector<Rect>& rects, Rect r);

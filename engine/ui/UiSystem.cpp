@@ -776,19 +776,16 @@ void UiSystem::BuildKeptDrawList(DrawList& list)
     s.keptValid = true;
 }
 
-bool UiSystem::PatchKeptDrawList(const DrawList& kept, DrawList& out, std::vector<DrawListPatch>& patches)
+bool UiSystem::PatchKeptDrawList(const DrawList& kept, DrawList& out, std::vector<DrawListPatch>& patches,
+                                 const DrawnAlike& alike)
 {
     Snapshot& s = Current();
     patches.clear();
     // The changed graphics, in the order of their runs.
-    std::vector<int> placed;
-    for (const auto& [i, state] : s.changed) {
-        s.keptStates[static_cast<std::size_t>(i)] = state;
-        placed.push_back(i);
-    }
+    std::vector<std::pair<int, std::uint64_t>> placed = std::move(s.changed);
     s.changed.clear();
-    std::sort(placed.begin(), placed.end(), [&](int a, int b) {
-        return s.places[static_cast<std::size_t>(a)].order < s.places[static_cast<std::size_t>(b)].order;
+    std::sort(placed.begin(), placed.end(), [&](const auto& a, const auto& b) {
+        return s.places[static_cast<std::size_t>(a.first)].order < s.places[static_cast<std::size_t>(b.first)].order;
     });
     const std::vector<DrawCommand>& before = kept.Commands();
     struct Run {
@@ -796,12 +793,19 @@ bool UiSystem::PatchKeptDrawList(const DrawList& kept, DrawList& out, std::vecto
         DrawList fresh;
     };
     std::vector<Run> runs;
-    for (int i : placed) {
+    for (const auto& [i, state] : placed) {
         GraphicPlace& p = s.places[static_cast<std::size_t>(i)];
         Run run{p.begin, p.count, p.order, {}};
         s.graphics[static_cast<std::size_t>(i)]->Populate(DrawContext{&run.fresh, p.screenRect, p.scale, p.alpha});
         const auto first = before.begin() + p.begin;
-        if (std::equal(first, first + p.count, run.fresh.Commands().begin(), run.fresh.Commands().end())) continue;
+        const auto& fresh = run.fresh.Commands();
+        if (std::equal(first, first + p.count, fresh.begin(), fresh.end())) {
+            s.keptStates[static_cast<std::size_t>(i)] = state;
+            continue;
+        }
+        // Drawn as the same pixels: the shown run stays, and the graphic is read again next frame.
+        if (alike && std::equal(first, first + p.count, fresh.begin(), fresh.end(), alike)) continue;
+        s.keptStates[static_cast<std::size_t>(i)] = state;
         runs.push_back(std::move(run));
     }
     if (runs.empty()) return false;

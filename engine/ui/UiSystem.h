@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,12 @@ public:
     // BuildDrawList for the kept list, noting where each graphic drew and what it summed up to.
     static void BuildKeptDrawList(DrawList& list);
     // After a compare that found Graphics: the kept list with the changed graphics drawn anew in their places,
-    // into out, and the runs replaced; false (out left as it was) when they draw what they drew.
-    static bool PatchKeptDrawList(const DrawList& kept, DrawList& out, std::vector<DrawListPatch>& patches);
+    // into out, and the runs replaced; false (out left as it was) when they draw what they drew. A run that alike
+    // says draws the same pixels as the one shown (a colour moved by less than a byte's step) is left as shown, and
+    // its graphic is read again at the next compare.
+    using DrawnAlike = std::function<bool(const DrawCommand&, const DrawCommand&)>;
+    static bool PatchKeptDrawList(const DrawList& kept, DrawList& out, std::vector<DrawListPatch>& patches,
+                                  const DrawnAlike& alike = {});
     // How often the kept list was patched so far.
     static long PatchedLists();
     // A frame skipped because its key equals the last drawn one's: what that drawing walk found (for raycasts)
