@@ -235,6 +235,28 @@ TEST_F(StillFrames, AGraphicThatDrawsNothingStaysStillUntilItShowsWhatItHolds)
     EXPECT_EQ(shown.Rgb(), 0xE61A1Au) << std::hex << shown.Rgb();
 }
 
+// A colour moved by less than one step of its bytes draws the same pixels: the frame is skipped and shows the run
+// it showed; the step that reaches the next byte draws the graphic anew.
+TEST_F(StillFrames, AColourMovedByLessThanAByteStepIsSkippedUntilItShows)
+{
+    Image* glow = CreatePanel(canvas->GetTransform(), "Glow", Color::Clear(), 10.f);
+    Place(glow->GetRectTransform(), 20.f, 40.f, 200.f, 100.f);
+    glow->outlineWidth = 3.f;
+    glow->outlineColor = Color{0.34f, 0.61f, 1.f, 100.f / 255.f};
+    driver->Step(3);
+    ExpectStill("the first frames");
+    const std::vector<DrawCommand> shown = Display::LastDrawList().Commands();
+    const long still = Display::StillFrames();
+    glow->outlineColor.a = 100.2f / 255.f;
+    EXPECT_FALSE(Drawn());
+    EXPECT_EQ(Display::StillFrames(), still + 1);
+    EXPECT_EQ(Display::LastDrawList().Commands(), shown) << "the run shown stays";
+    glow->outlineColor.a = 101.f / 255.f;
+    EXPECT_TRUE(Drawn());
+    EXPECT_GT(Display::LastRepaintedPixels(), 0);
+    EXPECT_EQ(Display::LastDrawList().Commands(), Fresh());
+}
+
 TEST_F(StillFrames, AFocusedInputFieldsCaretIsDrawnAnewAsItBlinksAndUnfocusedItIsStill)
 {
     InputField* field = CreateInputField(canvas->GetTransform(), "Name");
