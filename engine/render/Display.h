@@ -60,12 +60,14 @@ public:
     // Adds the render hook (and the window event handling) to the frame loop.
     static void Install();
 
-    // Commands drawn in the last frame; for tests and benchmarks.
+    // The commands of the frame shown, kept between frames and patched where a few graphics changed; for tests and
+    // benchmarks. A graphic whose colour moved by less than a byte's step keeps the run it showed.
     static const DrawList& LastDrawList();
     // Pixels drawn again in the last frame (offscreen frames repaint only what changed).
     static long LastRepaintedPixels();
-    // Whether the last frame was skipped whole: nothing the interface draws had changed since the frame before
-    // (no list built, no damage found, nothing drawn); and how many frames were so far.
+    // Whether the last frame was skipped whole: nothing the interface draws had changed since the frame before, or
+    // only graphics that drew the same pixels again (no list built, no damage found, nothing drawn); and how many
+    // frames were so far.
     static bool LastFrameWasStill();
     static long StillFrames();
     // The next frame is drawn whole (after drawing into the target from elsewhere).
