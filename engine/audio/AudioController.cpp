@@ -1,9 +1,9 @@
 #include "engine/audio/AudioController.h"
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/PcmStream.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -140,6 +140,30 @@ bool NullAudioDevice::IsChannelPaused(int channel) const
 
 // ---- SDL_mixer
 
+namespace {
+
+// The mixer's functions; called only once the device is open, which loaded them.
+const MixerLibrary::Api& Mix() { return *MixerLibrary::Get(); }
+
+// Whether the output the mixer asks for opens: learnt from SDL itself, so that a machine without one never loads
+// the mixer. The same request as Mix_OpenAudio's, which then opens it for good.
+bool OutputOpens(int frequency, Uint16 format, int channels, int samples)
+{
+    SDL_AudioSpec want{};
+    want.freq = frequency;
+    want.format = format;
+    want.channels = static_cast<Uint8>(channels);
+    want.samples = static_cast<Uint16>(samples);
+    SDL_AudioSpec have{};
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(
+        nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device == 0) return false;
+    SDL_CloseAudioDevice(device);
+    return true;
+}
+
+}  // namespace
+
 // A sound is kept as its source: its file's bytes (the synthesised ones are mono at their own rate, made when
 // the sound first plays) decoded to the output's format when it is first played: decoded, every registered sound
 // at once would be several times their size. Decoded sounds are kept up to a budget; past it, those no channel is
@@ -192,25 +216,25 @@ struct MixerAudioDevice::Impl {
 
     static Mix_Chunk* Decode(const std::vector<std::uint8_t>& bytes)
     {
-        return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        return Mix().LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     }
     // The channel plays the chunk itself or a later part of its samples.
     static bool Plays(int channel, const Mix_Chunk* chunk)
     {
-        if (!Mix_Playing(channel)) return false;
-        const Mix_Chunk* playing = Mix_GetChunk(channel);
+        if (!Mix().Playing(channel)) return false;
+        const Mix_Chunk* playing = Mix().GetChunk(channel);
         return playing && playing->abuf >= chunk->abuf && playing->abuf < chunk->abuf + chunk->alen;
     }
     static bool InUse(const Mix_Chunk* chunk)
     {
-        for (int channel = 0, channels = Mix_AllocateChannels(-1); channel < channels; ++channel)
+        for (int channel = 0, channels = Mix().AllocateChannels(-1); channel < channels; ++channel)
             if (Plays(channel, chunk)) return true;
         return false;
     }
     void Forget(std::map<std::string, Decoded>::iterator it)
     {
         decodedBytes -= it->second.chunk->alen;
-        Mix_FreeChunk(it->second.chunk);
+        Mix().FreeChunk(it->second.chunk);
         chunks.erase(it);
     }
     void Trim(const Mix_Chunk* keep)
@@ -245,8 +269,8 @@ struct MixerAudioDevice::Impl {
     void Replace(const std::string& id, std::shared_ptr<SoundSource> source)
     {
         if (auto it = chunks.find(id); it != chunks.end()) {
-            for (int channel = 0, channels = Mix_AllocateChannels(-1); channel < channels; ++channel)
-                if (Plays(channel, it->second.chunk)) Mix_HaltChannel(channel);
+            for (int channel = 0, channels = Mix().AllocateChannels(-1); channel < channels; ++channel)
+                if (Plays(channel, it->second.chunk)) Mix().HaltChannel(channel);
             Forget(it);
         }
         sounds[id] = Sound{std::move(source), std::nullopt};
@@ -262,19 +286,19 @@ int MixerAudioDevice::Impl::PlayStreamed(const Bytes& bytes, float volume, int l
     const float seconds = stream->SecondsFromStart();
     // The effect goes on before the audio thread mixes the channel's first piece.
     SDL_LockAudio();
-    const int channel = Mix_PlayChannel(-1, silent, -1);
+    const int channel = Mix().PlayChannelTimed(-1, silent, -1, -1);
     if (channel >= 0) {
         if (auto old = offsetChunks.find(channel); old != offsetChunks.end()) {
-            Mix_FreeChunk(old->second);
+            Mix().FreeChunk(old->second);
             offsetChunks.erase(old);
         }
-        Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
-        if (Mix_RegisterEffect(channel, StreamInto, StreamDone, stream.get()) != 0) {
+        Mix().Volume(channel, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+        if (Mix().RegisterEffect(channel, StreamInto, StreamDone, stream.get()) != 0) {
             stream.release();  // the channel's effect owns it now and deletes it when the channel ends
             // A stream that plays once ends with its samples (a pause moves the end on).
-            if (loops == 0) Mix_ExpireChannel(channel, static_cast<int>(seconds * 1000.f) + 1);
+            if (loops == 0) Mix().ExpireChannel(channel, static_cast<int>(seconds * 1000.f) + 1);
         } else {
-            Mix_HaltChannel(channel);
+            Mix().HaltChannel(channel);
         }
     }
     SDL_UnlockAudio();
@@ -286,11 +310,11 @@ MixerAudioDevice::MixerAudioDevice() : m_Impl(std::make_unique<Impl>()) {}
 MixerAudioDevice::~MixerAudioDevice()
 {
     if (m_Impl->open) {
-        Mix_HaltChannel(-1);
-        for (auto& [channel, c] : m_Impl->offsetChunks) Mix_FreeChunk(c);
-        for (auto& [id, d] : m_Impl->chunks) Mix_FreeChunk(d.chunk);
-        if (m_Impl->silent) Mix_FreeChunk(m_Impl->silent);
-        Mix_CloseAudio();
+        Mix().HaltChannel(-1);
+        for (auto& [channel, c] : m_Impl->offsetChunks) Mix().FreeChunk(c);
+        for (auto& [id, d] : m_Impl->chunks) Mix().FreeChunk(d.chunk);
+        if (m_Impl->silent) Mix().FreeChunk(m_Impl->silent);
+        Mix().CloseAudio();
     }
     if (m_Impl->ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -302,13 +326,21 @@ bool MixerAudioDevice::Open()
         return false;
     }
     m_Impl->ownsAudio = true;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        m_Impl->error = Concat("cannot open the mixer: ", Mix_GetError());
+    if (!OutputOpens(44100, MIX_DEFAULT_FORMAT, 2, 1024)) {
+        m_Impl->error = Concat("cannot open the mixer: ", SDL_GetError());
+        return false;
+    }
+    if (!MixerLibrary::Get()) {
+        m_Impl->error = MixerLibrary::Error();
+        return false;
+    }
+    if (Mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        m_Impl->error = Concat("cannot open the mixer: ", SDL_GetError());
         return false;
     }
     int frequency = 44100, channels = 2;
     Uint16 format = MIX_DEFAULT_FORMAT;
-    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+    if (Mix().QuerySpec(&frequency, &format, &channels) != 0) {
         m_Impl->rate = frequency;
         m_Impl->frameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
         m_Impl->out = {format, channels, frequency};
@@ -316,8 +348,8 @@ bool MixerAudioDevice::Open()
     if (format == AUDIO_U8) std::fill(m_Impl->silence.begin(), m_Impl->silence.end(), std::uint8_t{0x80});
     m_Impl->silence.resize(m_Impl->silence.size() -
                            m_Impl->silence.size() % static_cast<std::size_t>(m_Impl->out.FrameBytes()));
-    m_Impl->silent = Mix_QuickLoad_RAW(m_Impl->silence.data(), static_cast<Uint32>(m_Impl->silence.size()));
-    Mix_AllocateChannels(32);
+    m_Impl->silent = Mix().QuickLoad_RAW(m_Impl->silence.data(), static_cast<Uint32>(m_Impl->silence.size()));
+    Mix().AllocateChannels(32);
     m_Impl->open = true;
     return true;
 }
@@ -340,7 +372,7 @@ bool MixerAudioDevice::LoadSound(const std::string& id, const std::vector<std::u
     if (!PcmLayout::Of(bytes)) {
         Mix_Chunk* c = Impl::Decode(bytes);
         if (!c) return false;
-        Mix_FreeChunk(c);
+        Mix().FreeChunk(c);
     }
     m_Impl->Replace(id, SoundSource::Held(bytes));
     return true;
@@ -374,17 +406,17 @@ int MixerAudioDevice::PlaySound(const std::string& id, float volume, int loops, 
     if (startSeconds > 0.f) {
         const Uint32 skip = static_cast<Uint32>(startSeconds * m_Impl->rate) * static_cast<Uint32>(m_Impl->frameBytes);
         if (skip >= chunk->alen) return -1;
-        offset = Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip);
+        offset = Mix().QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip);
         if (!offset) return -1;
         chunk = offset;
     }
-    const int channel = Mix_PlayChannel(-1, chunk, loops);
+    const int channel = Mix().PlayChannelTimed(-1, chunk, loops, -1);
     if (channel < 0) {
-        if (offset) Mix_FreeChunk(offset);
+        if (offset) Mix().FreeChunk(offset);
         return -1;
     }
     if (auto old = m_Impl->offsetChunks.find(channel); old != m_Impl->offsetChunks.end()) {
-        Mix_FreeChunk(old->second);
+        Mix().FreeChunk(old->second);
         m_Impl->offsetChunks.erase(old);
     }
     if (offset) m_Impl->offsetChunks[channel] = offset;
@@ -394,24 +426,24 @@ int MixerAudioDevice::PlaySound(const std::string& id, float volume, int loops, 
 
 void MixerAudioDevice::StopChannel(int channel)
 {
-    if (m_Impl->open && channel >= 0) Mix_HaltChannel(channel);
+    if (m_Impl->open && channel >= 0) Mix().HaltChannel(channel);
 }
 void MixerAudioDevice::PauseChannel(int channel)
 {
-    if (m_Impl->open && channel >= 0) Mix_Pause(channel);
+    if (m_Impl->open && channel >= 0) Mix().Pause(channel);
 }
 void MixerAudioDevice::ResumeChannel(int channel)
 {
-    if (m_Impl->open && channel >= 0) Mix_Resume(channel);
+    if (m_Impl->open && channel >= 0) Mix().Resume(channel);
 }
 void MixerAudioDevice::SetChannelVolume(int channel, float volume)
 {
     if (m_Impl->open && channel >= 0)
-        Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+        Mix().Volume(channel, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 bool MixerAudioDevice::IsChannelPlaying(int channel) const
 {
-    return m_Impl->open && channel >= 0 && Mix_Playing(channel) != 0;
+    return m_Impl->open && channel >= 0 && Mix().Playing(channel) != 0;
 }
 
 // ---- Controller state
