@@ -26,8 +26,10 @@ public:
     static TTF_Font* Open(FontRole role, int size, bool bold, bool italic);
     // How many fonts are open, at most, and fonts opened so far (one opened again after it closed counts again).
     // A frame of the five-seat HUD draws in some 15 to 20 fonts: the bar stays above, or each frame opens its fonts
-    // again (reading and setting up the face).
-    static constexpr std::size_t MaxOpen = 32;
+    // again (reading and setting up the face, about half a millisecond). Each open font holds some 250 kB (its face
+    // and the shaper's copies of the face's tables): a whole five-seat game uses 30, and at 24 it opens about 50
+    // again over the game.
+    static constexpr std::size_t MaxOpen = 24;
     static std::size_t OpenCount();
     static long OpenedCount();
     // Whether the role's face has a glyph for the code point.
