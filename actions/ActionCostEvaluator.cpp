@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actions/ActionContext.h"
+#include "foundation/CastByType.h"
 #include "model/QV_CardData.h"
 #include "model/QV_CardDataSet.h"
 #include "model/QV_GameData.h"
@@ -13,7 +14,7 @@ namespace {
 
 QV_PlayerBoardData* BoardOf(IServicePlayerAction& service, int playerId)
 {
-    auto* context = dynamic_cast<IActionContext*>(&service);
+    auto* context = CastByType<IActionContext>(&service);
     QV_GameData* data = context ? context->GetGameData() : nullptr;
     return data ? data->GetPlayerBoardData(playerId) : nullptr;
 }
@@ -32,7 +33,7 @@ int CorporationDiscount(const QV_GameDataSet& dataSet, const QV_PlayerBoardData&
     if (!corporation) return 0;
     int discount = 0;
     for (const auto& effect : corporation->Effects) {
-        auto* printed = dynamic_cast<const DiscountEffect*>(effect.get());
+        auto* printed = CastByType<const DiscountEffect>(effect.get());
         if (!printed || printed->EffectType != ECardEffect::Discount ||
             printed->DiscountType != EDiscountType::CardPrice || printed->TagDiscounted == ETagType::None)
             continue;
@@ -47,7 +48,7 @@ int CorporationDiscount(const QV_GameDataSet& dataSet, const QV_PlayerBoardData&
 int ActionCostEvaluator::GetCardBaseCost(IServicePlayerAction& service, int cardId)
 {
     const QV_GameDataSet* dataSet = service.GetGameDataSet();
-    auto* card = dataSet ? dynamic_cast<const QV_ProjectCardData*>(dataSet->GetCardById(cardId)) : nullptr;
+    auto* card = dataSet ? CastByType<const QV_ProjectCardData>(dataSet->GetCardById(cardId)) : nullptr;
     return card && !card->IsCorporationCard() ? card->Cost : 0;
 }
 

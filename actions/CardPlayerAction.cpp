@@ -16,6 +16,7 @@
 #include "actions/PlayerPassiveEffect.h"
 #include "actions/PlayerPassiveEffectBank.h"
 #include "actions/VictoryPointBank.h"
+#include "foundation/CastByType.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/PoolManager.h"
@@ -67,12 +68,12 @@ const char* CardKindKey(ECardColor color)
 
 void CardPlayerAction::TriggerOnCardPlayed(const CardPlayedArgs& args, IServicePlayerAction* service)
 {
-    if (auto* context = dynamic_cast<IActionContext*>(service)) context->Events().OnCardPlayed.Raise(args, service);
+    if (auto* context = CastByType<IActionContext>(service)) context->Events().OnCardPlayed.Raise(args, service);
 }
 
 void CardPlayerAction::TriggerOnEventCardPlayed(IServicePlayerAction* service, int playerID, int cardID)
 {
-    if (auto* context = dynamic_cast<IActionContext*>(service))
+    if (auto* context = CastByType<IActionContext>(service))
         context->Events().OnEventCardPlayed.Raise(playerID, cardID);
 }
 
@@ -210,14 +211,14 @@ int CardPlayerAction::GetMaxPotentialMCFromResource(int cost, ETagType tag, ERes
 ResourceMap CardPlayerAction::GetResourcesCost()
 {
     QV_PlayerBoardData* board = PlayerBoardData();
-    auto* passives = board ? dynamic_cast<PlayerPassiveEffectBank*>(board->PassiveEffectBank.get()) : nullptr;
+    auto* passives = board ? CastByType<PlayerPassiveEffectBank>(board->PassiveEffectBank.get()) : nullptr;
     return passives ? passives->GetResourcesCostForAction(this) : ResourceMap{};
 }
 
 ResourceMap CardPlayerAction::GetResourcesIncome(bool /*onlyMandatory*/)
 {
     QV_PlayerBoardData* board = PlayerBoardData();
-    auto* passives = board ? dynamic_cast<PlayerPassiveEffectBank*>(board->PassiveEffectBank.get()) : nullptr;
+    auto* passives = board ? CastByType<PlayerPassiveEffectBank>(board->PassiveEffectBank.get()) : nullptr;
     return passives ? passives->GetResourcesForAction(this) : ResourceMap{};
 }
 
@@ -315,11 +316,11 @@ void CardPlayerAction::HandleGameActionEventAfterCardShown(const GameActionEvent
     ActionModelContext context(m_Service, data);
     board->AddCardToUsedCards(CardID(), context);
     m_EnteredPlay = true;
-    auto* bank = dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get());
+    auto* bank = CastByType<PlayerActionBank>(board->PlayerActionBank.get());
     for (BlueCardPlayerAction* blue : m_BluePlayerActions) {
         if (bank) bank->AddAction(blue, PlayerActionBank::EPlayerActionCategory::AvailableActions);
     }
-    auto* passives = dynamic_cast<PlayerPassiveEffectBank*>(board->PassiveEffectBank.get());
+    auto* passives = CastByType<PlayerPassiveEffectBank>(board->PassiveEffectBank.get());
     for (PlayerPassiveEffect* effect : m_PassiveEffects) {
         if (!passives) {
             Orvo::PoolManager::ReleaseAbstract(effect);
@@ -343,7 +344,7 @@ void CardPlayerAction::HandleGameActionEventAfterCardShown(const GameActionEvent
     // The card's points pulse on the tray of its owner, and the action ends with that sequence.
     HudActionSequence sequence(ViewsOf(m_Service).ScoreView, animate);
     if (m_CardData->VictoryPointEffect)
-        if (auto* points = dynamic_cast<VictoryPointBank*>(board->VictoryPointBank.get())) {
+        if (auto* points = CastByType<VictoryPointBank>(board->VictoryPointBank.get())) {
             points->AddVictoryPointEffect(*m_Service, m_CardData->VictoryPointEffect, CardID());
             if (const QV_GameDataSet* dataSet = m_Service->GetGameDataSet(); dataSet && sequence.IsActive())
                 sequence.AppendVictoryPoints(event->PlayerLocalID, points->CalculateVictoryPoints(*data, *dataSet),

@@ -10,6 +10,7 @@
 #include "actions/PassiveEvaluationScope.h"
 #include "actions/PlayerActionBank.h"
 #include "actions/SelectAndPlayOndrelCardPlayerAction.h"
+#include "foundation/CastByType.h"
 #include "foundation/Format.h"
 #include "model/QV_CardRequirement.h"
 #include "model/QV_GameData.h"
@@ -144,7 +145,7 @@ void PlayerAction::Init(const PlayerActionCreationArgs& args)
     OverridingRequirements.clear();
     ActionPriority = 0;
     BindCaches();
-    if (auto* service = dynamic_cast<IActionContext*>(args.Service)) {
+    if (auto* service = CastByType<IActionContext>(args.Service)) {
         m_Service = service;
     } else {
         Log::Error("PlayerAction is created without a context.");
@@ -641,10 +642,11 @@ std::vector<int> PlayerAction::ParsePathId(const std::string& path, bool* valid)
     std::size_t start = 0;
     while (true) {
         const std::size_t dot = path.find('.', start);
-        const std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        const char* first = path.data() + start;
+        const char* last = dot == std::string::npos ? path.data() + path.size() : path.data() + dot;
         int value = 0;
-        const auto result = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || result.ec != std::errc() || result.ptr != part.data() + part.size()) ok = false;
+        const auto result = std::from_chars(first, last, value);
+        if (first == last || result.ec != std::errc() || result.ptr != last) ok = false;
         ids.push_back(value);
         if (dot == std::string::npos) break;
         start = dot + 1;
@@ -657,7 +659,7 @@ PlayerAction* PlayerAction::GetPlayerActionByPathID(const std::string& pathID, i
 {
     if (!data) return nullptr;
     QV_PlayerBoardData* board = data->GetPlayerBoardData(playerID);
-    auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
+    auto* bank = board ? CastByType<PlayerActionBank>(board->PlayerActionBank.get()) : nullptr;
     if (!bank) return nullptr;
     bool valid = false;
     std::vector<int> ids = ParsePathId(pathID, &valid);

@@ -13,6 +13,7 @@
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionFactories.h"
 #include "actions/PlayerActionFactory.h"
+#include "foundation/CastByType.h"
 #include "model/IGameModelContext.h"
 #include "model/QV_GameData.h"
 #include "foundation/Format.h"
@@ -225,7 +226,7 @@ void PlayerActionBank::RemoveDiscardOndrelAction()
 CardPlayerAction* PlayerActionBank::FindCardPlayerAction(int cardID, const std::vector<PlayerAction*>& actions)
 {
     for (PlayerAction* action : actions)
-        if (auto* card = dynamic_cast<CardPlayerAction*>(action); card && card->CardData() && card->CardID() == cardID)
+        if (auto* card = CastByType<CardPlayerAction>(action); card && card->CardData() && card->CardID() == cardID)
             return card;
     return nullptr;
 }
@@ -235,7 +236,7 @@ CardPlayerAction* PlayerActionBank::FindCardPlayerAction(int cardID, const std::
     // The set orders by address: the lowest-numbered match is the answer, whatever the layout.
     CardPlayerAction* found = nullptr;
     for (PlayerAction* action : actions)
-        if (auto* card = dynamic_cast<CardPlayerAction*>(action); card && card->CardData() && card->CardID() == cardID)
+        if (auto* card = CastByType<CardPlayerAction>(action); card && card->CardData() && card->CardID() == cardID)
             if (!found || card->GetActionID() < found->GetActionID()) found = card;
     return found;
 }
@@ -244,7 +245,7 @@ bool PlayerActionBank::TryGetBlueCardPlayerAction(int cardID, BlueCardPlayerActi
 {
     action = nullptr;
     for (PlayerAction* candidate : AllActions) {
-        if (auto* blue = dynamic_cast<BlueCardPlayerAction*>(candidate); blue && blue->CardID() == cardID) {
+        if (auto* blue = CastByType<BlueCardPlayerAction>(candidate); blue && blue->CardID() == cardID) {
             action = blue;
             return true;
         }

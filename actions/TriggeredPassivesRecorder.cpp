@@ -7,6 +7,7 @@
 #include "actions/BoardPassiveEffects.h"
 #include "actions/PlayerAction.h"
 #include "actions/PlayerPassiveEffectBank.h"
+#include "foundation/CastByType.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/QV_GameData.h"
@@ -18,7 +19,7 @@ namespace {
 PlayerPassiveEffectBank* BankOf(QV_GameData& data, int playerId)
 {
     QV_PlayerBoardData* board = data.GetPlayerBoardData(playerId);
-    return board ? dynamic_cast<PlayerPassiveEffectBank*>(board->PassiveEffectBank.get()) : nullptr;
+    return board ? CastByType<PlayerPassiveEffectBank>(board->PassiveEffectBank.get()) : nullptr;
 }
 
 void SortByPriority(std::vector<PlayerAction*>& actions)
@@ -85,7 +86,7 @@ void TriggeredPassivesRecorder::HandleAllPlayersTriggeredPassives(GameActionEven
 
 void TriggeredPassivesRecorder::HandleTriggeredPassives(GameActionEvent& event, PlayerPassiveEffect& effect)
 {
-    if (dynamic_cast<OnGlobalParameterIncreasePassiveEffect*>(&effect) &&
+    if (CastByType<OnGlobalParameterIncreasePassiveEffect>(&effect) &&
         event.ActionType != static_cast<int>(EActionType::IncreaseGlobalParameter))
         return;
     std::vector<PlayerAction*> actions = effect.GetActivatedPlayerActionsForMultipleTriggers();

@@ -10,6 +10,7 @@
 #include "flow/QV_StateMachine.h"
 #include "flow/SimpleStateMachine.h"
 #include "flow/SolarPhases.h"
+#include "foundation/CastByType.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/EventHistory.h"
@@ -78,14 +79,14 @@ bool EndInitializationPhaseCondition::IsSatisfied()
     if (!m_Game || !m_Game->InitializationComplete()) return false;
     if (!m_Game->IsCustomGame()) return true;
     SimpleStateMachine* root = m_Game->GetRootStateMachine();
-    InitializationPhase* phase = root ? root->GetState<InitializationPhase>() : nullptr;
+    InitializationPhase* phase = root ? root->FirstStateOfType<InitializationPhase>() : nullptr;
     return phase && phase->HasFinishedPlayingCardActions;
 }
 
 bool EndProductionPhaseCondition::IsSatisfied()
 {
     if (!m_Game) return false;
-    auto* phase = dynamic_cast<ProductionPhase*>(m_Game->GetDeepestCurrentState());
+    auto* phase = CastByType<ProductionPhase>(m_Game->GetDeepestCurrentState());
     return phase && phase->PlayerReadyCount >= static_cast<int>(m_Game->GetPlayersLocalIDs().size());
 }
 
@@ -297,7 +298,7 @@ bool IsPlayingAfterRedere::IsSatisfied()
 bool IsProvidedEventPlayerChange::IsSatisfied()
 {
     EventProvider* provider = m_Provider ? m_Provider->GetEventProvider() : nullptr;
-    return provider && dynamic_cast<PlayerChange*>(provider->CurrentEvent.get()) != nullptr;
+    return provider && CastByType<PlayerChange>(provider->CurrentEvent.get()) != nullptr;
 }
 
 bool IsRedereUsedCondition::IsSatisfied()
@@ -355,7 +356,7 @@ bool NeedSubActionHandlingCondition::IsSatisfied()
     EventHistory* history = m_Provider->GetEventHistory();
     QV_GameData* data = GameData();
     if (!provider || !history || !data) return false;
-    if (auto* change = dynamic_cast<PlayerChange*>(provider->CurrentEvent.get()); change && change->SubAction)
+    if (auto* change = CastByType<PlayerChange>(provider->CurrentEvent.get()); change && change->SubAction)
         return false;
     const int current = m_Game->GetCurrentPlayerLocalId();
     int pending = -1;
@@ -370,7 +371,7 @@ bool NeedSubActionHandlingCondition::IsSatisfied()
     }
     const bool result = subAction && pending != current;
 
-    auto* action = dynamic_cast<GameActionEvent*>(provider->CurrentEvent.get());
+    auto* action = CastByType<GameActionEvent>(provider->CurrentEvent.get());
     if (action && action->ActionType == kTradeWithHestrelActionType && action->ChosenCards &&
         !action->ChosenCards->empty()) {
         const auto tile = static_cast<EHestrelType>(action->ChosenCards->front());

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "flow/FlowStateContext.h"
 #include "flow/USerializableState.h"
+#include "foundation/CastByType.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/EventHistory.h"
@@ -37,13 +38,13 @@ class HandleEventStateT : public HandleEventState {
 public:
     // The start and the end of the handling are told on the game's flow events (StartHandlingGameStateEvent,
     // GameStateEventHandled of the event's kind).
-    bool CanHandle(const IEvent* event) const override { return dynamic_cast<const TEvent*>(event) != nullptr; }
+    bool CanHandle(const IEvent* event) const override { return CastByType<const TEvent>(event) != nullptr; }
 
     void Begin(IServiceProvider* provider) override
     {
         InitializeData(provider);
         std::shared_ptr<IEvent> current = _EventProvider ? _EventProvider->CurrentEvent : nullptr;
-        auto typed = std::dynamic_pointer_cast<TEvent>(current);
+        auto typed = SharedCastByType<TEvent>(current);
         if (_Game) _Game->GameFlowEvents().template StartHandlingGameStateEvent<TEvent>().Raise(typed);
         if (!current) {
             Orvo::Log::Error(std::string("Handle event (") + ClassName() +
@@ -95,7 +96,7 @@ public:
     void UpdateEventStatus()
     {
         if (!_EventProvider) return;
-        auto typed = std::dynamic_pointer_cast<TEvent>(_EventProvider->CurrentEvent);
+        auto typed = SharedCastByType<TEvent>(_EventProvider->CurrentEvent);
         if (!typed) return;
         Orvo::Log::InfoLazy([&] { return Orvo::Format("UpdateEventStatus {0}", GetName()); },
                             Orvo::GameLogTags::HandlingEvent);

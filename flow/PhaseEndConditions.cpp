@@ -194,7 +194,7 @@ bool CheckProvidedEventStatusCondition::IsSatisfied()
 void IsPlayerSetupPassiveEffectDoneCondition::OnBegin()
 {
     SimpleStateMachine* root = m_Game ? m_Game->GetRootStateMachine() : nullptr;
-    m_State = root ? root->GetState<PlayerSetupCorporationPassiveEffectsState>() : nullptr;
+    m_State = root ? root->FirstStateOfType<PlayerSetupCorporationPassiveEffectsState>() : nullptr;
     if (!m_State)
         Orvo::Log::Error("Didn't found any state of type PlayerSetupCorporationPassiveEffectsState",
                          Orvo::GameLogTags::StateMachine);

@@ -2,13 +2,14 @@
 
 #include "flow/FlowGameLookup.h"
 #include "flow/IFlowGame.h"
+#include "foundation/CastByType.h"
 #include "model/ContentDatabase.h"
 #include "model/Game.h"
 
 IFlowGame* FlowGameOf(IServiceProvider* provider)
 {
     if (!provider) return nullptr;
-    return dynamic_cast<IFlowGame*>(provider->GetCurrentGame());
+    return CastByType<IFlowGame>(provider->GetCurrentGame());
 }
 
 IFlowGame* FlowGameLookup::Of(IServiceProvider* provider)
@@ -35,7 +36,7 @@ void QV_StateMachine::InitializeData(IServiceProvider* provider)
         _StashGameDataService = provider->GetStashGameDataService();
         _OnlineSynchronizationService = provider->GetOnlineSynchronization();
         m_CurrentGame = provider->GetCurrentGame();
-        m_Game = dynamic_cast<IFlowGame*>(m_CurrentGame);
+        m_Game = CastByType<IFlowGame>(m_CurrentGame);
     }
     ServiceProvider = this;
 }
@@ -88,6 +89,6 @@ void QV_Phase::EndState()
 
 EPhase PhaseOf(const IState* state)
 {
-    if (const auto* phase = dynamic_cast<const QV_Phase*>(state)) return phase->PhaseID();
+    if (const auto* phase = CastByType<const QV_Phase>(state)) return phase->PhaseID();
     return EPhase::None;
 }

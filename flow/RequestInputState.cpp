@@ -44,7 +44,7 @@ void DraftCardEventInputDoneCondition::InitializeData(IServiceProvider* provider
     InputDoneCondition::InitializeData(provider);
     IFlowGame* game = FlowGameOf(provider);
     SimpleStateMachine* root = game ? game->GetRootStateMachine() : nullptr;
-    m_RequestState = root ? root->GetState<RequestDraftCardEventState>() : nullptr;
+    m_RequestState = root ? root->FirstStateOfType<RequestDraftCardEventState>() : nullptr;
 }
 
 void DraftCardEventInputDoneCondition::CleanData()

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "flow/FlowStateContext.h"
 #include "flow/QV_StateMachine.h"
+#include "foundation/CastByType.h"
 #include "model/EventHistory.h"
 #include "model/EventProvider.h"
 #include "model/GameEvents.h"
@@ -70,7 +71,7 @@ public:
         QV_StateMachine::EndState();
         EventProvider* provider = GetEventProvider();
         if (!provider || !HasFlag(provider->CurrentStatus, EventProvider::EStatus::ToInput)) return;
-        if (auto input = std::dynamic_pointer_cast<TInput>(provider->CurrentEvent)) HandleCompletedInput(input);
+        if (auto input = SharedCastByType<TInput>(provider->CurrentEvent)) HandleCompletedInput(input);
     }
 
 protected:
@@ -79,7 +80,7 @@ protected:
     std::shared_ptr<TInput> CurrentInput()
     {
         EventProvider* provider = GetEventProvider();
-        return provider ? std::dynamic_pointer_cast<TInput>(provider->CurrentEvent) : nullptr;
+        return provider ? SharedCastByType<TInput>(provider->CurrentEvent) : nullptr;
     }
     IFlowSeat* Seat(int playerLocalId) const
     {
@@ -108,7 +109,7 @@ public:
     bool IsSatisfied() override
     {
         if (!_EventProvider || !_EventProvider->CurrentEvent) return false;
-        auto event = std::dynamic_pointer_cast<TInput>(_EventProvider->CurrentEvent);
+        auto event = SharedCastByType<TInput>(_EventProvider->CurrentEvent);
         return event && IsEventValid(*event);
     }
     virtual void InitializeData(IServiceProvider* provider)

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 class IServiceProvider;
 class IStateMachine;
@@ -54,6 +57,18 @@ public:
         });
         return dynamic_cast<T*>(found);
     }
+    // The same without a predicate, searched for once per machine: a game's graph keeps the same states from its
+    // reading to its end, and the conditions of every step ask for the same few phases.
+    template <typename T>
+    T* FirstStateOfType()
+    {
+        const std::type_info* type = &typeid(T);
+        for (const auto& [known, state] : m_FirstStatesOfType)
+            if (known == type) return static_cast<T*>(state);
+        T* found = GetState<T>();
+        m_FirstStatesOfType.emplace_back(type, found);
+        return found;
+    }
     // The first condition of type T among the machine's own transitions, then its additional conditions.
     template <typename T>
     T* GetCondition()
@@ -66,6 +81,9 @@ public:
 protected:
     virtual USerializableState* FindState(const std::function<bool(USerializableState*)>& accept) = 0;
     virtual USerializableCondition* FindCondition(const std::function<bool(USerializableCondition*)>& accept) = 0;
+
+private:
+    std::vector<std::pair<const std::type_info*, void*>> m_FirstStatesOfType;
 };
 
 // The first state of type T under a root machine, searched for again only when asked under another root: a game's
@@ -78,7 +96,7 @@ public:
     {
         if (root != m_Root) {
             m_Root = root;
-            m_Found = root ? root->GetState<T>() : nullptr;
+            m_Found = root ? root->template FirstStateOfType<T>() : nullptr;
         }
         return m_Found;
     }

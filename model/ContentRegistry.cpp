@@ -151,13 +151,31 @@ void ContentRegistry::CopyObject(const ContentClass& cls, ContentObject* object,
     }
     const std::vector<const ContentClass*> single{&cls};
     const std::vector<const ContentClass*>* chain = &single;
+    const std::vector<std::ptrdiff_t>* targetOffsets = nullptr;
+    const std::vector<std::ptrdiff_t>* sourceOffsets = nullptr;
     if (object) {
-        auto& entry = ctx.Classes[object->ClassName()];
-        if (entry.first != &cls) entry = {&cls, Chain(cls)};
-        chain = &entry.second;
+        ContentCopyContext::ClassPlan& plan = ctx.Classes[object->ClassName()];
+        if (plan.Class != &cls) plan = {&cls, Chain(cls), nullptr, {}};
+        chain = &plan.Chain;
+        const std::type_info* type = &typeid(*object);
+        if (plan.Type != type) {
+            std::vector<std::ptrdiff_t> offsets;
+            offsets.reserve(plan.Chain.size());
+            for (const ContentClass* level : plan.Chain) {
+                void* part = level->Cast ? level->Cast(object) : nullptr;
+                if (!part) break;
+                offsets.push_back(static_cast<char*>(part) - reinterpret_cast<char*>(object));
+            }
+            if (offsets.size() == plan.Chain.size()) {
+                plan.Type = type;
+                plan.Offsets = std::move(offsets);
+            }
+        }
+        if (plan.Type == type) targetOffsets = &plan.Offsets;
+        if (plan.Type == &typeid(*sourceObject)) sourceOffsets = &plan.Offsets;
     }
-    for (auto it = chain->rbegin(); it != chain->rend(); ++it) {
-        const ContentClass* level = *it;
+    for (std::size_t index = chain->size(); index-- > 0;) {
+        const ContentClass* level = (*chain)[index];
         void* target = record;
         const void* source = sourceRecord;
         if (object) {
@@ -166,8 +184,9 @@ void ContentRegistry::CopyObject(const ContentClass& cls, ContentObject* object,
                 return;
             }
             // The cast only finds the class's part of the object; nothing is written through it.
-            target = level->Cast(object);
-            source = level->Cast(const_cast<ContentObject*>(sourceObject));
+            target = targetOffsets ? reinterpret_cast<char*>(object) + (*targetOffsets)[index] : level->Cast(object);
+            source = sourceOffsets ? reinterpret_cast<const char*>(sourceObject) + (*sourceOffsets)[index]
+                                   : level->Cast(const_cast<ContentObject*>(sourceObject));
         }
         if (!target || !source) {
             ctx.Failed = true;
@@ -194,10 +213,10 @@ std::shared_ptr<ContentObject> ContentRegistry::CopyPointer(const std::shared_pt
         if (!asset) ctx.Failed = true;
         return asset;
     }
-    auto& entry = ctx.Classes[source->ClassName()];
-    if (!entry.first)
-        if (const ContentClass* found = FindClass(source->ClassName())) entry = {found, Chain(*found)};
-    const ContentClass* cls = entry.first;
+    ContentCopyContext::ClassPlan& plan = ctx.Classes[source->ClassName()];
+    if (!plan.Class)
+        if (const ContentClass* found = FindClass(source->ClassName())) plan = {found, Chain(*found), nullptr, {}};
+    const ContentClass* cls = plan.Class;
     if (!cls || !cls->Create || cls->IsAsset) {
         ctx.Failed = true;
         return nullptr;

@@ -1,6 +1,7 @@
 // The content classes that JSON assets may name: their fields, bases and factories, and the typed field readers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -50,9 +51,18 @@ public:
     const ContentRegistry& Registry;
     const ContentDatabase& Target;
     bool Failed = false;
-    // The target's asset for each source asset, and each class's chain by its name's address: found once a copy.
+    // How the objects of one class are copied: its chain, and where each level of the chain lies in an object of
+    // one concrete type, from its ContentObject part. The places are the same for every object of that type, so
+    // they are found by one cast per level and copy instead of a cast per level and object.
+    struct ClassPlan {
+        const ContentClass* Class = nullptr;
+        std::vector<const ContentClass*> Chain;
+        const std::type_info* Type = nullptr;
+        std::vector<std::ptrdiff_t> Offsets;
+    };
+    // The target's asset for each source asset, and each class's plan by its name's address: found once a copy.
     std::unordered_map<const ContentObject*, std::shared_ptr<ContentObject>> Assets;
-    std::unordered_map<const char*, std::pair<const ContentClass*, std::vector<const ContentClass*>>> Classes;
+    std::unordered_map<const char*, ClassPlan> Classes;
 };
 
 using ContentFieldReader =
