@@ -38,6 +38,7 @@ USerializableState* SimpleStateMachine::StartState() const { return States.empty
 void SimpleStateMachine::Begin(IServiceProvider* provider)
 {
     if (m_IsStarted) return;
+    m_TransitionsKnown = false;
     InitializeData(provider);
     BeginState(ServiceProvider);
     BeginSubComponents();
@@ -78,12 +79,24 @@ void SimpleStateMachine::SetCurrentState(IState* state)
 
 bool SimpleStateMachine::TryToTransition()
 {
-    for (const auto& transition : Transitions) {
+    if (!m_TransitionsKnown || m_TransitionsFrom != m_CurrentState || m_TransitionsListed != Transitions.data() ||
+        m_TransitionsCount != Transitions.size()) {
+        m_TransitionsFromCurrent.clear();
+        for (const auto& transition : Transitions)
+            if (!transition || transition->IsAllowedFrom(m_CurrentState))
+                m_TransitionsFromCurrent.push_back(transition.get());
+        m_TransitionsFrom = m_CurrentState;
+        m_TransitionsListed = Transitions.data();
+        m_TransitionsCount = Transitions.size();
+        m_TransitionsKnown = true;
+    }
+    for (std::size_t index = 0; index < m_TransitionsFromCurrent.size(); ++index) {
+        USerializableStateTransition* transition = m_TransitionsFromCurrent[index];
         if (!transition) {
             Orvo::Log::Error("Transi is null in " + GetName());
             continue;
         }
-        if (transition->IsAllowedFrom(m_CurrentState) && transition->CanTransitionToNextState(m_CurrentState)) {
+        if (transition->CanTransitionToNextState(m_CurrentState)) {
             Orvo::Log::InfoLazy(
                 [&] {
                     return Orvo::Format("Transition {0} used from {1} to {2}", transition->GetName(),

@@ -50,6 +50,13 @@ protected:
 
 private:
     FlowGameLookup m_FlowGame;  // the game told of each change of state
+    // The transitions allowed from the current state, in list order with the empty entries (reported at each try):
+    // found again when the state or the list changes, not at every step.
+    std::vector<USerializableStateTransition*> m_TransitionsFromCurrent;
+    const IState* m_TransitionsFrom = nullptr;
+    const void* m_TransitionsListed = nullptr;
+    std::size_t m_TransitionsCount = 0;
+    bool m_TransitionsKnown = false;
 };
 
 // A waiting node: all its behaviour lies in the transitions leaving it.

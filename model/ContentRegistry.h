@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -361,8 +362,17 @@ void CopyValue(T& out, const T& in, ContentCopyContext& ctx)
         }
     } else if constexpr (IsSharedPtr<T>::value) {
         using Pointee = typename IsSharedPtr<T>::Element;
-        out = std::dynamic_pointer_cast<Pointee>(ctx.Registry.CopyPointer(
-            std::static_pointer_cast<ContentObject>(std::const_pointer_cast<Pointee>(in)), ctx));
+        std::shared_ptr<ContentObject> copy = ctx.Registry.CopyPointer(
+            std::static_pointer_cast<ContentObject>(std::const_pointer_cast<Pointee>(in)), ctx);
+        if (copy && &typeid(*copy) == &typeid(*in)) {
+            // A copy of the source's own type: its part of the field's type lies where the source's does.
+            const std::ptrdiff_t place = reinterpret_cast<const char*>(in.get()) -
+                                         reinterpret_cast<const char*>(static_cast<const ContentObject*>(in.get()));
+            out =
+                std::shared_ptr<Pointee>(copy, reinterpret_cast<Pointee*>(reinterpret_cast<char*>(copy.get()) + place));
+        } else {
+            out = std::dynamic_pointer_cast<Pointee>(copy);
+        }
         if (in && !out) ctx.Failed = true;
     } else if constexpr (IsEnumArray<T>::value) {
         static_assert(!IsSharedPtr<typename IsEnumArray<T>::Value>::value, "no content copier for this field type");
