@@ -38,7 +38,7 @@ USerializableState* SimpleStateMachine::StartState() const { return States.empty
 void SimpleStateMachine::Begin(IServiceProvider* provider)
 {
     if (m_IsStarted) return;
-    m_TransitionsKnown = false;
+    m_TransitionsByState.clear();
     InitializeData(provider);
     BeginState(ServiceProvider);
     BeginSubComponents();
@@ -79,19 +79,22 @@ void SimpleStateMachine::SetCurrentState(IState* state)
 
 bool SimpleStateMachine::TryToTransition()
 {
-    if (!m_TransitionsKnown || m_TransitionsFrom != m_CurrentState || m_TransitionsListed != Transitions.data() ||
-        m_TransitionsCount != Transitions.size()) {
-        m_TransitionsFromCurrent.clear();
-        for (const auto& transition : Transitions)
-            if (!transition || transition->IsAllowedFrom(m_CurrentState))
-                m_TransitionsFromCurrent.push_back(transition.get());
-        m_TransitionsFrom = m_CurrentState;
+    if (m_TransitionsListed != Transitions.data() || m_TransitionsCount != Transitions.size()) {
+        m_TransitionsByState.clear();
         m_TransitionsListed = Transitions.data();
         m_TransitionsCount = Transitions.size();
-        m_TransitionsKnown = true;
     }
-    for (std::size_t index = 0; index < m_TransitionsFromCurrent.size(); ++index) {
-        USerializableStateTransition* transition = m_TransitionsFromCurrent[index];
+    auto known = std::find_if(m_TransitionsByState.begin(), m_TransitionsByState.end(),
+                              [this](const auto& entry) { return entry.first == m_CurrentState; });
+    if (known == m_TransitionsByState.end()) {
+        std::vector<USerializableStateTransition*> allowed;
+        for (const auto& transition : Transitions)
+            if (!transition || transition->IsAllowedFrom(m_CurrentState)) allowed.push_back(transition.get());
+        known = m_TransitionsByState.emplace(m_TransitionsByState.end(), m_CurrentState, std::move(allowed));
+    }
+    const std::vector<USerializableStateTransition*>& fromCurrent = known->second;
+    for (std::size_t index = 0; index < fromCurrent.size(); ++index) {
+        USerializableStateTransition* transition = fromCurrent[index];
         if (!transition) {
             Orvo::Log::Error("Transi is null in " + GetName());
             continue;

@@ -1,6 +1,10 @@
 // The data-driven hierarchical state machine: states, transitions tried in list order, at most one per step.
 #pragma once
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "flow/FlowGameLookup.h"
 #include "flow/USerializableState.h"
@@ -50,13 +54,11 @@ protected:
 
 private:
     FlowGameLookup m_FlowGame;  // the game told of each change of state
-    // The transitions allowed from the current state, in list order with the empty entries (reported at each try):
-    // found again when the state or the list changes, not at every step.
-    std::vector<USerializableStateTransition*> m_TransitionsFromCurrent;
-    const IState* m_TransitionsFrom = nullptr;
+    // The transitions allowed from each state the machine has been in, in list order with the empty entries
+    // (reported at each try): found once per state and run while the list stays the same, not at every step.
+    std::vector<std::pair<const IState*, std::vector<USerializableStateTransition*>>> m_TransitionsByState;
     const void* m_TransitionsListed = nullptr;
     std::size_t m_TransitionsCount = 0;
-    bool m_TransitionsKnown = false;
 };
 
 // A waiting node: all its behaviour lies in the transitions leaving it.
