@@ -473,14 +473,29 @@ void Renderer::FinishClear(const PixelRect& keep)
     const int x0 = std::clamp(keep.x, 0, w), x1 = std::clamp(keep.x + keep.w, x0, w);
     const int y0 = std::clamp(keep.y, 0, h), y1 = std::clamp(keep.y + keep.h, y0, h);
     const std::size_t stride = static_cast<std::size_t>(m_Screen->pitch) / 4;
+    const auto fill = [&](std::uint32_t* row, int from, int to) { std::fill_n(row + from, to - from, m_ClearPixel); };
     for (int y = 0; y < h; ++y) {
         std::uint32_t* row = screen + static_cast<std::size_t>(y) * stride;
         if (y < y0 || y >= y1 || x0 == x1) {
-            std::fill_n(row, w, m_ClearPixel);
+            Uncovered(y, 0, w, [&](int from, int to) { fill(row, from, to); });
         } else {
-            std::fill_n(row, x0, m_ClearPixel);
-            std::fill_n(row + x1, w - x1, m_ClearPixel);
+            Uncovered(y, 0, x0, [&](int from, int to) { fill(row, from, to); });
+            Uncovered(y, x1, w, [&](int from, int to) { fill(row, from, to); });
         }
+    }
+}
+
+void Renderer::CopyBase(std::uint32_t* screen, const std::uint32_t* pixels, const PixelRect& area)
+{
+    const PixelRect clip = ScreenClip();
+    const int x0 = std::max(area.x, clip.x), x1 = std::min(area.x + area.w, clip.x + clip.w);
+    const int y0 = std::max(area.y, clip.y), y1 = std::min(area.y + area.h, clip.y + clip.h);
+    const std::size_t stride = static_cast<std::size_t>(m_Screen->pitch) / 4;
+    for (int y = y0; y < y1 && x0 < x1; ++y) {
+        std::uint32_t* row = screen + static_cast<std::size_t>(y) * stride;
+        const std::uint32_t* from = pixels + static_cast<std::size_t>(y - area.y) * area.w - area.x;
+        Uncovered(y, x0, x1,
+                  [&](int a, int b) { std::memcpy(row + a, from + a, static_cast<std::size_t>(b - a) * 4); });
     }
 }
 
@@ -837,6 +852,15 @@ void Renderer::FindHidden(const std::vector<DrawCommand>& commands, bool withBou
                 return a.width * a.height < b.width * b.height;
             }));
     }
+    // The pixels each cover's fill paints whatever lies under it, by their left edge: the frame's leading picture
+    // and the clear need not write them.
+    m_Covers.clear();
+    for (const Rect& cover : covers) {
+        const PixelRect p{static_cast<int>(std::ceil(cover.x)), static_cast<int>(std::ceil(cover.y)), 0, 0};
+        const int x1 = static_cast<int>(std::floor(cover.xMax())), y1 = static_cast<int>(std::floor(cover.yMax()));
+        if (x1 > p.x && y1 > p.y) m_Covers.push_back({p.x, p.y, x1 - p.x, y1 - p.y});
+    }
+    std::sort(m_Covers.begin(), m_Covers.end(), [](const PixelRect& a, const PixelRect& b) { return a.x < b.x; });
     m_HiddenCommands = 0;
     for (char h : hidden) m_HiddenCommands += h;
 }
@@ -1096,8 +1120,7 @@ std::size_t Renderer::DrawBase(const std::vector<DrawCommand>& commands, const s
             if (auto f = m_MeshCache.find(places[0].key); f != m_MeshCache.end()) f->second.lastUsed = m_Frame;
             if (std::uint32_t* screen = e.pixels.empty() ? nullptr : DirectScreen()) {
                 FinishClear(m_BaseArea);
-                BlitToScreen(screen, e.pixels.data(), e.w, {0, 0, e.w, e.h}, m_BaseArea.x, m_BaseArea.y, false, 255,
-                             255, 255, 255);
+                CopyBase(screen, e.pixels.data(), m_BaseArea);
             } else {
                 FinishClear({});
                 const SDL_Rect dst{m_BaseArea.x, m_BaseArea.y, m_BaseArea.w, m_BaseArea.h};
@@ -1170,8 +1193,7 @@ std::size_t Renderer::DrawBase(const std::vector<DrawCommand>& commands, const s
     const MeshEntry& composite = m_MeshCache[runKey];
     if (std::uint32_t* screen = composite.pixels.empty() ? nullptr : DirectScreen()) {
         FinishClear(area);
-        BlitToScreen(screen, composite.pixels.data(), area.w, {0, 0, area.w, area.h}, area.x, area.y, false, 255, 255,
-                     255, 255);
+        CopyBase(screen, composite.pixels.data(), area);
     } else {
         FinishClear({});
         const SDL_Rect dst{area.x, area.y, area.w, area.h};

@@ -200,6 +200,21 @@ private:
     bool ReadTarget(int w, int h, std::vector<std::uint32_t>& pixels);
     // Clears the screen as Clear asked, when it has not been yet, but for keep (drawn over whole next).
     void FinishClear(const PixelRect& keep);
+    // Copies the composite of the leading shapes to its area of the screen, within the clip, but for the covers.
+    void CopyBase(std::uint32_t* screen, const std::uint32_t* pixels, const PixelRect& area);
+    // Calls run(from, to) for each run of the pixels from x0 to x1 of row y that no cover paints.
+    template <class Run>
+    void Uncovered(int y, int x0, int x1, Run&& run) const
+    {
+        int at = x0;
+        for (const PixelRect& c : m_Covers) {
+            if (c.x >= x1) break;
+            if (y < c.y || y >= c.y + c.h || c.x + c.w <= at) continue;
+            if (c.x > at) run(at, c.x);
+            at = c.x + c.w;
+        }
+        if (at < x1) run(at, x1);
+    }
     // The clip on the screen in memory, within its bounds.
     PixelRect ScreenClip() const;
     // The screen's rows when drawing goes to the screen in memory, else nullptr.
@@ -227,6 +242,8 @@ private:
     PixelRect m_ScreenClip;  // the clip as the screen's surface holds it
     bool m_ScreenClipped = false;
     std::vector<SDL_FRect> m_Spans;
+    // The whole pixels that later opaque fills of the list drawn paint over, sorted by their left edge.
+    std::vector<PixelRect> m_Covers;
     bool m_ClearPending = false;
     std::uint32_t m_ClearPixel = 0;
     std::vector<Rect> m_Bounds;

@@ -305,6 +305,9 @@ TEST_F(FrameDamageTest, PicturesAndFillsWrittenDirectlyDrawTheBlittedPixels)
                             Color::FromBytes(20, 90, 200));
         list.GradientRect({150.f, 20.f, 120.f, 90.f}, Color{0.f, 1.f, 0.f, fade}, Color{1.f, 1.f, 1.f, fade});
         list.FillRect({30.f + shift, 30.f, 120.f, 80.f}, Color::FromBytes(200, 60, 60, 120));
+        // Opaque panels over the leading shapes: what they paint is neither cleared nor copied first.
+        list.FillRoundedRect({200.3f + shift, 120.6f, 110.f, 90.f}, 7.f, Color::FromBytes(50, 60, 70));
+        list.FillRect({-30.5f, 40.25f, 100.f, 70.5f}, Color::FromBytes(70, 50, 60));
         list.FillRoundedRect({-6.3f, 150.7f, 90.4f, 41.2f}, 9.f, Color::FromBytes(20, 180, 200, 77));
         list.FillRoundedRect({180.5f, 140.25f, 80.f, 0.4f}, 3.f, Color::FromBytes(250, 250, 0));
         list.Text("White text", {12.f, 8.f}, 14, Color::White());
