@@ -1,5 +1,7 @@
 #include "engine/render/PixelBlend.h"
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -152,6 +154,31 @@ void FillBlendRow(std::uint32_t* dst, int count, std::uint8_t r, std::uint8_t g,
     }
 #endif
     for (; i < count; ++i) dst[i] = FillPixel(dst[i], premultiplied, inv);
+}
+
+void StreamRow(std::uint32_t* dst, const std::uint32_t* src, int count)
+{
+#if defined(__SSE2__)
+    constexpr int kLongRow = 256;
+    if (count >= kLongRow) {
+        // Up to the destination's first 16-byte boundary, then four pixels a store.
+        int i = 0;
+        for (; (reinterpret_cast<std::uintptr_t>(dst + i) & 15u) != 0 && i < count; ++i) dst[i] = src[i];
+        for (; i + 4 <= count; i += 4)
+            _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+        for (; i < count; ++i) dst[i] = src[i];
+        return;
+    }
+#endif
+    std::memcpy(dst, src, static_cast<std::size_t>(count) * 4);
+}
+
+void EndStreams()
+{
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
 }
 
 }  // namespace engine::PixelBlend

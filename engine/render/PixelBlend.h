@@ -24,6 +24,10 @@ inline void BlendRowAs(std::uint32_t* dst, const std::uint32_t* src, int count, 
     if (mod.None()) BlendRow(dst, src, count);
     else BlendRowModulated(dst, src, count, mod);
 }
+// Copies a row, past the caches when it is long: a screen-sized picture would only push out of them what is drawn
+// over it next. The copies are ordered before later writes by EndStreams.
+void StreamRow(std::uint32_t* dst, const std::uint32_t* src, int count);
+void EndStreams();
 // A colour blended over dst as a blended fill does (the colour premultiplied by its alpha).
 void FillBlendRow(std::uint32_t* dst, int count, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
 

@@ -494,9 +494,9 @@ void Renderer::CopyBase(std::uint32_t* screen, const std::uint32_t* pixels, cons
     for (int y = y0; y < y1 && x0 < x1; ++y) {
         std::uint32_t* row = screen + static_cast<std::size_t>(y) * stride;
         const std::uint32_t* from = pixels + static_cast<std::size_t>(y - area.y) * area.w - area.x;
-        Uncovered(y, x0, x1,
-                  [&](int a, int b) { std::memcpy(row + a, from + a, static_cast<std::size_t>(b - a) * 4); });
+        Uncovered(y, x0, x1, [&](int a, int b) { PixelBlend::StreamRow(row + a, from + a, b - a); });
     }
+    PixelBlend::EndStreams();
 }
 
 void Renderer::ApplyClip()
