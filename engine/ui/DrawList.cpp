@@ -210,25 +210,54 @@ void DrawList::Rotate(std::size_t from, float degrees, Vector2 pivot)
     }
 }
 
+namespace {
+constexpr int kMinCornerSteps = 3;
+constexpr int kMaxCornerSteps = 12;
+
+// Cosine and sine of every corner step, four corners after another, for each step count a ring can take. The
+// angles are worked out exactly as they were when each ring called cos and sin, so the points are the same.
+struct CornerTable {
+    std::vector<Vector2> unit[kMaxCornerSteps + 1];
+
+    CornerTable()
+    {
+        constexpr float kPi = 3.14159265358979f;
+        constexpr float starts[4] = {-kPi / 2.f, 0.f, kPi / 2.f, kPi};
+        for (int seg = kMinCornerSteps; seg <= kMaxCornerSteps; ++seg) {
+            std::vector<Vector2>& u = unit[seg];
+            u.reserve(static_cast<std::size_t>(seg + 1) * 4);
+            for (float start : starts)
+                for (int i = 0; i <= seg; ++i) {
+                    float a = start + (kPi / 2.f) * i / seg;
+                    u.push_back({std::cos(a), std::sin(a)});
+                }
+        }
+    }
+};
+
+const std::vector<Vector2>& CornerSteps(int seg)
+{
+    static const CornerTable table;
+    return table.unit[seg];
+}
+}  // namespace
+
 std::vector<Vector2> DrawList::RoundedRectRing(const Rect& rc, float radius)
 {
-    constexpr float kPi = 3.14159265358979f;
     radius = std::max(0.f, std::min(radius, std::min(rc.width, rc.height) * 0.5f));
     if (radius <= 0.5f) return {{rc.xMax(), rc.y}, {rc.xMax(), rc.yMax()}, {rc.x, rc.yMax()}, {rc.x, rc.y}};
-    std::vector<Vector2> ring;
-    int seg = std::clamp(static_cast<int>(radius / 1.5f), 3, 12);
-    struct Corner {
-        float cx, cy, start;
-    };
-    Corner corners[4] = {{rc.xMax() - radius, rc.y + radius, -kPi / 2.f},
-                         {rc.xMax() - radius, rc.yMax() - radius, 0.f},
-                         {rc.x + radius, rc.yMax() - radius, kPi / 2.f},
-                         {rc.x + radius, rc.y + radius, kPi}};
-    for (const Corner& k : corners)
-        for (int i = 0; i <= seg; ++i) {
-            float a = k.start + (kPi / 2.f) * i / seg;
-            ring.push_back({k.cx + radius * std::cos(a), k.cy + radius * std::sin(a)});
-        }
+    int seg = std::clamp(static_cast<int>(radius / 1.5f), kMinCornerSteps, kMaxCornerSteps);
+    const Vector2 centres[4] = {{rc.xMax() - radius, rc.y + radius},
+                                {rc.xMax() - radius, rc.yMax() - radius},
+                                {rc.x + radius, rc.yMax() - radius},
+                                {rc.x + radius, rc.y + radius}};
+    const std::vector<Vector2>& unit = CornerSteps(seg);
+    std::vector<Vector2> ring(unit.size());
+    const std::size_t perCorner = static_cast<std::size_t>(seg) + 1;
+    for (std::size_t j = 0; j < unit.size(); ++j) {
+        const Vector2& k = centres[j / perCorner];
+        ring[j] = {k.x + radius * unit[j].x, k.y + radius * unit[j].y};
+    }
     return ring;
 }
 

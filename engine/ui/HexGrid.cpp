@@ -39,13 +39,22 @@ HexCell HexGrid::PointToCell(Vector2 p) const
 
 std::array<Vector2, 6> HexGrid::CellPolygon(HexCell c) const
 {
+    // Unit corners of each orientation, worked out once with the same angles as before.
+    static const std::array<std::array<Vector2, 6>, 2> unitCorners = [] {
+        std::array<std::array<Vector2, 6>, 2> t;
+        for (int o = 0; o < 2; ++o) {
+            float start = o == 0 ? kPi / 6.f : 0.f;
+            for (int i = 0; i < 6; ++i) {
+                float a = start + kPi / 3.f * i;
+                t[o][i] = {std::cos(a), std::sin(a)};
+            }
+        }
+        return t;
+    }();
+    const std::array<Vector2, 6>& unit = unitCorners[orientation == Orientation::PointyTop ? 0 : 1];
     Vector2 centre = CellToPoint(c);
     std::array<Vector2, 6> corners;
-    float start = orientation == Orientation::PointyTop ? kPi / 6.f : 0.f;
-    for (int i = 0; i < 6; ++i) {
-        float a = start + kPi / 3.f * i;
-        corners[i] = {centre.x + size * std::cos(a), centre.y + size * std::sin(a)};
-    }
+    for (int i = 0; i < 6; ++i) corners[i] = {centre.x + size * unit[i].x, centre.y + size * unit[i].y};
     return corners;
 }
 
