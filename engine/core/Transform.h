@@ -68,8 +68,14 @@ public:
     // Copies the local placement only; the hierarchy is not copied.
     Transform& operator=(const Transform& other);
 
+    // Whether this transform is a UI rectangle (set by the rectangle while it lives), so that walks up the
+    // parents can tell one without a cast at every level.
+    bool IsRectShaped() const { return m_RectShaped; }
+
 protected:
     void DestroyObject() override;
+
+    bool m_RectShaped = false;
 
 private:
     static std::vector<std::unique_ptr<GameObject>>* OwnerList(GameObject& o);

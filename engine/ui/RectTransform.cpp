@@ -62,15 +62,20 @@ void RectTransform::PlacementChanged()
 
 RectTransform::RectTransform()
 {
+    m_RectShaped = true;
     // Installed by the first rectangle made, before anything can change under it.
     static const bool listening = [] {
         StructureWatch::SetListener([](GameObject& o) {
-            if (auto* r = dynamic_cast<RectTransform*>(o.GetTransform()); r && r->IsAlive()) r->OnStructureChanged();
+            Transform* t = o.GetTransform();
+            if (t && t->IsRectShaped() && t->IsAlive()) static_cast<RectTransform*>(t)->OnStructureChanged();
         });
         return true;
     }();
     (void)listening;
 }
+
+// From here on the object is no longer a rectangle, as a cast during the base classes' destruction would find.
+RectTransform::~RectTransform() { m_RectShaped = false; }
 
 void RectTransform::OnStructureChanged()
 {
@@ -81,7 +86,8 @@ void RectTransform::OnStructureChanged()
 RectTransform* RectTransform::GetParentRectTransform() const
 {
     GameObject* p = GetGameObject() ? GetGameObject()->GetParent() : nullptr;
-    return p ? dynamic_cast<RectTransform*>(p->GetTransform()) : nullptr;
+    Transform* t = p ? p->GetTransform() : nullptr;
+    return t && t->IsRectShaped() ? static_cast<RectTransform*>(t) : nullptr;
 }
 
 Rect RectTransform::GetParentRect() const

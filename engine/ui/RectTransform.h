@@ -102,6 +102,7 @@ public:
     void OnStructureChanged();
 
     RectTransform();
+    ~RectTransform() override;
     // The object's layout components, kept until the hierarchy's structure next changes.
     const std::vector<LayoutPart>& GetLayoutParts() const;
     // Whether an enabled layout element on the object asks to be left out of its parent's layout.

@@ -70,6 +70,29 @@ TEST_F(WidgetTree, RectTransformPlacesByAnchorsPivotAndOffsets)
     EXPECT_FLOAT_EQ(scaled.yMax(), 245.f);  // scaled about the lower-left pivot
 }
 
+// A rectangle's parent rectangle is the parent object's transform only while that is a rectangle: a plain
+// transform between gives none (and a rect of zero size to place in), one made a rectangle later counts at once.
+TEST_F(WidgetTree, ParentRectangleIsFoundOnlyThroughARectangleParent)
+{
+    RectTransform* top = CreateRect("Top", canvas->GetTransform());
+    Place(top, 0.f, 0.f, 300.f, 200.f);
+    GameObject* plain = GameObject::Create("Plain", top);
+    RectTransform* child = CreateRect("Child", plain->GetTransform());
+    child->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    child->SetSizeDelta({0.f, 0.f});
+    EXPECT_EQ(child->GetParentRectTransform(), nullptr);
+    EXPECT_EQ(child->GetRect(), Rect(0.f, 0.f, 0.f, 0.f));
+    RectTransform* middle = plain->AddComponent<RectTransform>();
+    middle->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    middle->SetSizeDelta({0.f, 0.f});
+    EXPECT_EQ(child->GetParentRectTransform(), middle);
+    EXPECT_EQ(child->GetRect().width, 300.f);
+    child->SetParent(top);
+    EXPECT_EQ(child->GetParentRectTransform(), top);
+    child->SetParent(nullptr);
+    EXPECT_EQ(child->GetParentRectTransform(), nullptr);
+}
+
 TEST_F(WidgetTree, ScalerFollowsReferenceResolution)
 {
     CanvasScaler s;
