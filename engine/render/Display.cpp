@@ -156,6 +156,7 @@ bool Display::OpenOffscreen(int width, int height)
     }
     d.renderer = std::make_unique<Renderer>(d.sdlRenderer);
     d.renderer->SetOutputFormat(d.surface->format->format);
+    d.renderer->SetScreen(d.surface);
     d.havePrevious = false;
     Screen::SetSize(width, height);
     Screen::SetDpi(96.f);

@@ -12,6 +12,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/PixelBlend.h"
 #include "engine/ui/SvgLibrary.h"
 #include "engine/core/Concat.h"
 
@@ -78,27 +79,16 @@ void Polyline(SDL_Renderer* r, const std::vector<Vector2>& pts, float thickness,
     if (!verts.empty()) SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
 }
 
-// Opaque fills skip blending, which the software renderer does pixel by pixel.
-void FillRectOn(SDL_Renderer* r, const Rect& rc, SDL_Color s)
+// The spans a rounded fill is drawn as: the body and the corners as horizontal spans, or one rectangle when the
+// corners are too small to round (none when it is empty).
+void RoundedRectSpans(const Rect& rc, float radius, std::vector<SDL_FRect>& spans)
 {
-    if (rc.width <= 0.f || rc.height <= 0.f) return;
-    SDL_SetRenderDrawBlendMode(r, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, s.r, s.g, s.b, s.a);
-    SDL_FRect fr{rc.x, rc.y, rc.width, rc.height};
-    SDL_RenderFillRectF(r, &fr);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-}
-
-// The body and the corners as horizontal spans, drawn in one call: opaque spans are plain fills.
-void FillRoundedRectOn(SDL_Renderer* r, const Rect& rc, float radius, Color c)
-{
-    SDL_Color s = ToSdl(c);
+    spans.clear();
     radius = std::max(0.f, std::min(radius, std::min(rc.width, rc.height) * 0.5f));
     if (radius <= 0.5f) {
-        FillRectOn(r, rc, s);
+        if (rc.width > 0.f && rc.height > 0.f) spans.push_back({rc.x, rc.y, rc.width, rc.height});
         return;
     }
-    std::vector<SDL_FRect> spans;
     int rows = static_cast<int>(std::ceil(radius));
     spans.reserve(rows * 2 + 1);
     float rowHeight = radius / rows;
@@ -110,10 +100,23 @@ void FillRoundedRectOn(SDL_Renderer* r, const Rect& rc, float radius, Color c)
         spans.push_back({rc.x + inset, rc.yMax() - (i + 1) * rowHeight, w, rowHeight});
     }
     spans.push_back({rc.x, rc.y + radius, rc.width, rc.height - 2.f * radius});
+}
+
+// Opaque fills skip blending, which the software renderer does pixel by pixel.
+void FillSpansOn(SDL_Renderer* r, const std::vector<SDL_FRect>& spans, SDL_Color s)
+{
+    if (spans.empty()) return;
     SDL_SetRenderDrawBlendMode(r, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, s.r, s.g, s.b, s.a);
     SDL_RenderFillRectsF(r, spans.data(), static_cast<int>(spans.size()));
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+void FillRoundedRectOn(SDL_Renderer* r, const Rect& rc, float radius, Color c)
+{
+    std::vector<SDL_FRect> spans;
+    RoundedRectSpans(rc, radius, spans);
+    FillSpansOn(r, spans, ToSdl(c));
 }
 
 // Icons drawn once at start-up into textures (white, tinted when drawn).
@@ -351,6 +354,7 @@ bool Renderer::CreateRenderTarget(const std::string& id, int width, int height)
 bool Renderer::RenderInto(const std::string& id, const DrawList& list, Color clear)
 {
     if (!m_Targets.count(id)) return false;
+    FinishClear({});
     SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
     std::vector<Rect> clips;
     clips.swap(m_Clips);
@@ -439,13 +443,65 @@ bool Renderer::HasGlyph(char32_t codePoint, FontRole role)
 void Renderer::Clear(Color bg)
 {
     m_Clips.clear();
+    m_ScreenClipped = false;
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_SetRenderDrawColor(m_Renderer, bg.R8(), bg.G8(), bg.B8(), bg.A8());
+    // On a screen in memory the clear waits for what is drawn next: the part a frame's leading opaque picture
+    // covers is never cleared.
+    if (DirectScreen()) {
+        m_ClearPending = true;
+        m_ClearPixel = std::uint32_t(bg.A8()) << 24 | std::uint32_t(bg.R8()) << 16 | std::uint32_t(bg.G8()) << 8 |
+                       std::uint32_t(bg.B8());
+        return;
+    }
     SDL_RenderClear(m_Renderer);
+}
+
+void Renderer::FinishClear(const PixelRect& keep)
+{
+    if (!m_ClearPending) return;
+    m_ClearPending = false;
+    std::uint32_t* screen = DirectScreen();
+    if (!screen) {
+        const std::uint32_t p = m_ClearPixel;
+        SDL_SetRenderDrawColor(m_Renderer, static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8),
+                               static_cast<Uint8>(p), static_cast<Uint8>(p >> 24));
+        SDL_RenderClear(m_Renderer);
+        return;
+    }
+    const int w = m_Screen->w, h = m_Screen->h;
+    const int x0 = std::clamp(keep.x, 0, w), x1 = std::clamp(keep.x + keep.w, x0, w);
+    const int y0 = std::clamp(keep.y, 0, h), y1 = std::clamp(keep.y + keep.h, y0, h);
+    const std::size_t stride = static_cast<std::size_t>(m_Screen->pitch) / 4;
+    const auto fill = [&](std::uint32_t* row, int from, int to) { std::fill_n(row + from, to - from, m_ClearPixel); };
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* row = screen + static_cast<std::size_t>(y) * stride;
+        if (y < y0 || y >= y1 || x0 == x1) {
+            Uncovered(y, 0, w, [&](int from, int to) { fill(row, from, to); });
+        } else {
+            Uncovered(y, 0, x0, [&](int from, int to) { fill(row, from, to); });
+            Uncovered(y, x1, w, [&](int from, int to) { fill(row, from, to); });
+        }
+    }
+}
+
+void Renderer::CopyBase(std::uint32_t* screen, const std::uint32_t* pixels, const PixelRect& area)
+{
+    const PixelRect clip = ScreenClip();
+    const int x0 = std::max(area.x, clip.x), x1 = std::min(area.x + area.w, clip.x + clip.w);
+    const int y0 = std::max(area.y, clip.y), y1 = std::min(area.y + area.h, clip.y + clip.h);
+    const std::size_t stride = static_cast<std::size_t>(m_Screen->pitch) / 4;
+    for (int y = y0; y < y1 && x0 < x1; ++y) {
+        std::uint32_t* row = screen + static_cast<std::size_t>(y) * stride;
+        const std::uint32_t* from = pixels + static_cast<std::size_t>(y - area.y) * area.w - area.x;
+        Uncovered(y, x0, x1, [&](int a, int b) { PixelBlend::StreamRow(row + a, from + a, b - a); });
+    }
+    PixelBlend::EndStreams();
 }
 
 void Renderer::ApplyClip()
 {
+    m_ScreenClipped = !m_Clips.empty();
     if (m_Clips.empty()) {
         SDL_RenderSetClipRect(m_Renderer, nullptr);
         return;
@@ -455,6 +511,7 @@ void Renderer::ApplyClip()
                std::max(0, static_cast<int>(std::ceil(c.xMax()) - std::floor(c.x))),
                std::max(0, static_cast<int>(std::ceil(c.yMax()) - std::floor(c.y)))};
     if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};  // nothing visible
+    m_ScreenClip = {r.x, r.y, r.w, r.h};
     SDL_RenderSetClipRect(m_Renderer, &r);
 }
 
@@ -471,7 +528,31 @@ Renderer::OpaqueWrite::~OpaqueWrite()
     if (m_Renderer) SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::FillRoundedRect(const Rect& r, float radius, Color c) { FillRoundedRectOn(m_Renderer, r, radius, c); }
+void Renderer::FillRoundedRect(const Rect& r, float radius, Color c)
+{
+    RoundedRectSpans(r, radius, m_Spans);
+    if (m_Spans.empty()) return;
+    std::uint32_t* screen = DirectScreen();
+    if (!screen) {
+        FillSpansOn(m_Renderer, m_Spans, ToSdl(c));
+        return;
+    }
+    // Each span in whole pixels as the software renderer takes it: its corner truncated, at least a pixel each way.
+    const PixelRect clip = ScreenClip();
+    const std::size_t stride = static_cast<std::size_t>(m_Screen->pitch) / 4;
+    const std::uint32_t pixel =
+        std::uint32_t(c.A8()) << 24 | std::uint32_t(c.R8()) << 16 | std::uint32_t(c.G8()) << 8 | std::uint32_t(c.B8());
+    for (const SDL_FRect& span : m_Spans) {
+        const int x = static_cast<int>(span.x), y = static_cast<int>(span.y);
+        const int x0 = std::max(x, clip.x), x1 = std::min(x + std::max(static_cast<int>(span.w), 1), clip.x + clip.w);
+        const int y0 = std::max(y, clip.y), y1 = std::min(y + std::max(static_cast<int>(span.h), 1), clip.y + clip.h);
+        for (int row = y0; row < y1 && x0 < x1; ++row) {
+            std::uint32_t* to = screen + static_cast<std::size_t>(row) * stride + x0;
+            if (c.A8() == 255) std::fill_n(to, x1 - x0, pixel);
+            else PixelBlend::FillBlendRow(to, x1 - x0, c.R8(), c.G8(), c.B8(), c.A8());
+        }
+    }
+}
 
 void Renderer::StrokeRoundedRect(const Rect& r, float radius, float thickness, Color c)
 {
@@ -585,6 +666,14 @@ const Renderer::TextEntry* Renderer::TextTexture(const DrawCommand& c)
         e.texture = SDL_CreateTextureFromSurface(m_Renderer, s);
         e.w = s->w;
         e.h = s->h;
+        // The texture holds the surface's pixels as they are when both are in the screen's format.
+        if (m_Screen && s->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            e.pixels.resize(static_cast<std::size_t>(e.w) * e.h);
+            for (int y = 0; y < e.h; ++y)
+                std::memcpy(e.pixels.data() + static_cast<std::size_t>(y) * e.w,
+                            static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
+                            static_cast<std::size_t>(e.w) * 4);
+        }
         SDL_FreeSurface(s);
         if (!e.texture) return nullptr;
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
@@ -651,6 +740,7 @@ void Renderer::Repaint(const DrawList& list, const Rect& damage, Color backgroun
 
 void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& damage, Color background)
 {
+    FinishClear({});
     ++m_Frame;
     const auto& commands = list.Commands();
     // Each command's bounds once, for every rectangle.
@@ -661,7 +751,7 @@ void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& damage, Co
         if (d.width <= 0.f || d.height <= 0.f) continue;
         m_Clips.assign(1, d);
         ApplyClip();
-        FillRectOn(m_Renderer, d, ToSdl(background));
+        FillRoundedRect(d, 0.f, background);
         for (std::size_t i = DrawBase(commands, m_Hidden, false); i < commands.size(); ++i) {
             const DrawCommand& c = commands[i];
             switch (c.kind) {
@@ -696,7 +786,11 @@ void Renderer::DrawTextRun(const DrawCommand& c)
     float lineHeight = c.fontSize * 1.2f;
     float y = c.rect.y + (lineHeight - e->h) * 0.5f;
     SDL_FRect dst{std::round(c.rect.x), std::round(y), static_cast<float>(e->w), static_cast<float>(e->h)};
-    Copy(t, nullptr, dst, c);
+    std::uint32_t* screen = c.rotation == 0.f && !e->pixels.empty() ? DirectScreen() : nullptr;
+    if (screen)
+        BlitToScreen(screen, e->pixels.data(), e->w, {0, 0, e->w, e->h}, static_cast<int>(dst.x),
+                     static_cast<int>(dst.y), true, c.color.R8(), c.color.G8(), c.color.B8(), c.color.A8());
+    else Copy(t, nullptr, dst, c);
     if (c.underline) {
         float uy = dst.y + TTF_FontAscent(font) + 2.f;
         Vector2 a{dst.x, uy}, b{dst.x + dst.w, uy};
@@ -758,6 +852,15 @@ void Renderer::FindHidden(const std::vector<DrawCommand>& commands, bool withBou
                 return a.width * a.height < b.width * b.height;
             }));
     }
+    // The pixels each cover's fill paints whatever lies under it, by their left edge: the frame's leading picture
+    // and the clear need not write them.
+    m_Covers.clear();
+    for (const Rect& cover : covers) {
+        const PixelRect p{static_cast<int>(std::ceil(cover.x)), static_cast<int>(std::ceil(cover.y)), 0, 0};
+        const int x1 = static_cast<int>(std::floor(cover.xMax())), y1 = static_cast<int>(std::floor(cover.yMax()));
+        if (x1 > p.x && y1 > p.y) m_Covers.push_back({p.x, p.y, x1 - p.x, y1 - p.y});
+    }
+    std::sort(m_Covers.begin(), m_Covers.end(), [](const PixelRect& a, const PixelRect& b) { return a.x < b.x; });
     m_HiddenCommands = 0;
     for (char h : hidden) m_HiddenCommands += h;
 }
@@ -767,7 +870,9 @@ void Renderer::Execute(const DrawList& list)
     ++m_Frame;
     const auto& commands = list.Commands();
     FindHidden(commands, false, m_Bounds, m_Hidden);
-    for (std::size_t i = DrawBase(commands, m_Hidden, true); i < commands.size(); ++i)
+    const std::size_t first = DrawBase(commands, m_Hidden, true);
+    FinishClear({});
+    for (std::size_t i = first; i < commands.size(); ++i)
         if (!m_Hidden[i]) DrawOne(commands[i]);
     // A whole frame draws everything on the screen: what it did not draw is not shown.
     TrimTextCache(true);
@@ -931,7 +1036,8 @@ Renderer::MeshEntry* Renderer::ShapeEntry(const ShapePlace& place, const std::ve
         // as the mesh would be.
         SDL_RenderGeometry(m_Renderer, nullptr, verts.data(), static_cast<int>(verts.size()),
                            indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
-        const PixelRect opaque = OpaqueArea(w, h);
+        std::vector<std::uint32_t> pixels;
+        const PixelRect opaque = OpaqueArea(w, h, pixels);
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(m_Renderer, previous);
         ApplyClip();
@@ -948,7 +1054,9 @@ Renderer::MeshEntry* Renderer::ShapeEntry(const ShapePlace& place, const std::ve
                 ++old;
             }
         }
-        it = m_MeshCache.emplace(place.key, MeshEntry{t, w, h, m_Frame, opaque, place.geometry}).first;
+        it =
+            m_MeshCache.emplace(place.key, MeshEntry{t, w, h, m_Frame, opaque, place.geometry, true, std::move(pixels)})
+                .first;
         m_MeshCachePixels += static_cast<long>(w) * h;
         ++m_RasterisedMeshes;
     }
@@ -966,6 +1074,12 @@ void Renderer::CopyShape(MeshEntry& e, const ShapePlace& place, int x, int y)
     if (e.blends == copyOpaque) {
         SDL_SetTextureBlendMode(e.texture, copyOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         e.blends = !copyOpaque;
+    }
+    if (std::uint32_t* screen = e.pixels.empty() ? nullptr : DirectScreen()) {
+        if (copyOpaque) ++m_OpaqueCopies;
+        BlitToScreen(screen, e.pixels.data(), e.w, copyOpaque ? e.opaque : PixelRect{0, 0, e.w, e.h}, x, y, !copyOpaque,
+                     255, 255, 255, place.oneAlpha ? place.alpha : 255);
+        return;
     }
     if (copyOpaque) {
         const SDL_Rect src{e.opaque.x, e.opaque.y, e.opaque.w, e.opaque.h};
@@ -1004,8 +1118,14 @@ std::size_t Renderer::DrawBase(const std::vector<DrawCommand>& commands, const s
             MeshEntry& e = it->second;
             e.lastUsed = m_Frame;
             if (auto f = m_MeshCache.find(places[0].key); f != m_MeshCache.end()) f->second.lastUsed = m_Frame;
-            const SDL_Rect dst{m_BaseArea.x, m_BaseArea.y, m_BaseArea.w, m_BaseArea.h};
-            SDL_RenderCopy(m_Renderer, e.texture, nullptr, &dst);
+            if (std::uint32_t* screen = e.pixels.empty() ? nullptr : DirectScreen()) {
+                FinishClear(m_BaseArea);
+                CopyBase(screen, e.pixels.data(), m_BaseArea);
+            } else {
+                FinishClear({});
+                const SDL_Rect dst{m_BaseArea.x, m_BaseArea.y, m_BaseArea.w, m_BaseArea.h};
+                SDL_RenderCopy(m_Renderer, e.texture, nullptr, &dst);
+            }
             ++m_OpaqueCopies;
             return places.size();
         }
@@ -1049,6 +1169,8 @@ std::size_t Renderer::DrawBase(const std::vector<DrawCommand>& commands, const s
         if (!e) made = false;
         else CopyShape(*e, places[i], places[i].ox - area.x, places[i].oy - area.y);
     }
+    std::vector<std::uint32_t> pixels;
+    if (made && m_Screen && !ReadTarget(area.w, area.h, pixels)) pixels.clear();
     SDL_SetRenderTarget(m_Renderer, previous);
     ApplyClip();
     if (!made) {
@@ -1061,53 +1183,118 @@ std::size_t Renderer::DrawBase(const std::vector<DrawCommand>& commands, const s
         SDL_DestroyTexture(old->second.texture);
         m_MeshCache.erase(old);
     }
-    m_MeshCache[runKey] = MeshEntry{t, area.w, area.h, m_Frame, {0, 0, area.w, area.h}, kBaseGeometry, false};
+    m_MeshCache[runKey] =
+        MeshEntry{t, area.w, area.h, m_Frame, {0, 0, area.w, area.h}, kBaseGeometry, false, std::move(pixels)};
     m_MeshCachePixels += static_cast<long>(area.w) * area.h;
     m_BaseKey = runKey;
     m_BaseCount = count;
     m_BaseArea = area;
     ++m_BaseComposites;
-    const SDL_Rect dst{area.x, area.y, area.w, area.h};
-    SDL_RenderCopy(m_Renderer, t, nullptr, &dst);
+    const MeshEntry& composite = m_MeshCache[runKey];
+    if (std::uint32_t* screen = composite.pixels.empty() ? nullptr : DirectScreen()) {
+        FinishClear(area);
+        CopyBase(screen, composite.pixels.data(), area);
+    } else {
+        FinishClear({});
+        const SDL_Rect dst{area.x, area.y, area.w, area.h};
+        SDL_RenderCopy(m_Renderer, t, nullptr, &dst);
+    }
     ++m_OpaqueCopies;
     return count;
 }
 
-Renderer::PixelRect Renderer::OpaqueArea(int w, int h)
+bool Renderer::ReadTarget(int w, int h, std::vector<std::uint32_t>& pixels)
 {
+    pixels.resize(static_cast<std::size_t>(w) * h);
+    const SDL_Rect all{0, 0, w, h};
+    return SDL_RenderReadPixels(m_Renderer, &all, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+}
+
+Renderer::PixelRect Renderer::OpaqueArea(int w, int h, std::vector<std::uint32_t>& pixels)
+{
+    pixels.clear();
     // Read back only from a renderer drawing in memory: an accelerated one would wait for its device.
     if (m_Software < 0) {
         SDL_RendererInfo info{};
         m_Software = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? 1 : 0;
     }
     if (m_Software == 0) return {};
+    if (!ReadTarget(w, h, pixels)) {
+        pixels.clear();
+        return {};
+    }
     // Row by row: each row's drawn pixels must be one opaque run, the same run on every drawn row, and the drawn
     // rows one after another.
-    std::vector<std::uint32_t> row(static_cast<std::size_t>(w));
     int x0 = -1, x1 = -1, y0 = -1, y1 = -1;
-    for (int y = 0; y < h; ++y) {
-        const SDL_Rect line{0, y, w, 1};
-        if (SDL_RenderReadPixels(m_Renderer, &line, SDL_PIXELFORMAT_ARGB8888, row.data(), w * 4) != 0) return {};
+    bool rectangle = true;
+    for (int y = 0; y < h && rectangle; ++y) {
+        const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * w;
         int first = -1, last = -1;
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t a = row[static_cast<std::size_t>(x)] >> 24;
+        for (int x = 0; x < w && rectangle; ++x) {
+            const std::uint32_t a = row[x] >> 24;
             if (a == 0) continue;
-            if (a != 0xFFu || (last >= 0 && last != x - 1)) return {};
+            if (a != 0xFFu || (last >= 0 && last != x - 1)) rectangle = false;
             if (first < 0) first = x;
             last = x;
         }
-        if (first < 0) continue;
+        if (!rectangle || first < 0) continue;
         if (y0 < 0) {
             y0 = y;
             x0 = first;
             x1 = last;
         } else if (y1 != y - 1 || first != x0 || last != x1) {
-            return {};
+            rectangle = false;
         }
         y1 = y;
     }
-    if (y0 < 0) return {};
+    // The pixels are kept only to be drawn on a screen in memory.
+    if (!m_Screen) std::vector<std::uint32_t>().swap(pixels);
+    if (!rectangle || y0 < 0) return {};
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+std::uint32_t* Renderer::DirectScreen()
+{
+    if (!m_Screen || m_OutputFormat != SDL_PIXELFORMAT_ARGB8888 || m_Screen->format->format != m_OutputFormat ||
+        SDL_GetRenderTarget(m_Renderer))
+        return nullptr;
+    // Whatever the renderer still holds is drawn before the screen's pixels are written here.
+    SDL_RenderFlush(m_Renderer);
+    return static_cast<std::uint32_t*>(m_Screen->pixels);
+}
+
+Renderer::PixelRect Renderer::ScreenClip() const
+{
+    // As the software renderer sets it on the screen: inside the screen's bounds.
+    int x0 = 0, y0 = 0, x1 = m_Screen->w, y1 = m_Screen->h;
+    if (m_ScreenClipped) {
+        x0 = std::max(x0, m_ScreenClip.x);
+        y0 = std::max(y0, m_ScreenClip.y);
+        x1 = std::min(x1, m_ScreenClip.x + m_ScreenClip.w);
+        y1 = std::min(y1, m_ScreenClip.y + m_ScreenClip.h);
+    }
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void Renderer::BlitToScreen(std::uint32_t* screen, const std::uint32_t* pixels, int w, const PixelRect& src, int x,
+                            int y, bool blend, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a)
+{
+    const PixelRect clip = ScreenClip();
+    const int cx0 = clip.x, cy0 = clip.y, cx1 = clip.x + clip.w, cy1 = clip.y + clip.h;
+    const int dx = x + src.x, dy = y + src.y;
+    const int x0 = std::max(dx, cx0), x1 = std::min(dx + src.w, cx1);
+    const int y0 = std::max(dy, cy0), y1 = std::min(dy + src.h, cy1);
+    if (x0 >= x1 || y0 >= y1) return;
+    const int count = x1 - x0;
+    const std::size_t stride = static_cast<std::size_t>(m_Screen->pitch) / 4;
+    const PixelBlend::Modulation mod{r, g, b, a};
+    for (int row = y0; row < y1; ++row) {
+        std::uint32_t* to = screen + static_cast<std::size_t>(row) * stride + x0;
+        const std::uint32_t* from =
+            pixels + static_cast<std::size_t>(src.y + row - dy) * static_cast<std::size_t>(w) + (src.x + x0 - dx);
+        if (blend) PixelBlend::BlendRowAs(to, from, count, mod);
+        else std::memcpy(to, from, static_cast<std::size_t>(count) * 4);
+    }
 }
 
 void Renderer::TrimMeshCache(bool wholeFrame)

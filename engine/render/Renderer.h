@@ -87,6 +87,10 @@ public:
     // The pixel format of the screen the renderer draws on when it draws in memory (SDL_PIXELFORMAT_*): the
     // leading shapes of a frame are then kept composed in one picture. 0 (the default): never.
     void SetOutputFormat(std::uint32_t format) { m_OutputFormat = format; }
+    // The surface in memory the renderer draws on (32-bit ARGB, as the output format says), or nullptr: cached
+    // texts and shapes are then copied and blended onto it here, row by row, with the pixels the software
+    // renderer's blits give. The surface must outlive the renderer or be taken back first.
+    void SetScreen(SDL_Surface* screen) { m_Screen = screen; }
     // Composites of a frame's leading shapes made so far.
     long BaseComposites() const { return m_BaseComposites; }
     // Cached shapes copied without blending.
@@ -111,6 +115,7 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         long lastUsed = 0;
+        std::vector<std::uint32_t> pixels;  // the texture's ARGB pixels, w a row, when drawn on a screen in memory
     };
     void MakeIcons();
     void Touch(const std::string& id);
@@ -183,12 +188,41 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         long lastUsed = 0;
-        PixelRect opaque;            // the drawn pixels when they are an opaque rectangle; else empty
-        std::uint64_t geometry = 0;  // the shape without its colours
-        bool blends = true;          // the texture's blend mode
+        PixelRect opaque;                   // the drawn pixels when they are an opaque rectangle; else empty
+        std::uint64_t geometry = 0;         // the shape without its colours
+        bool blends = true;                 // the texture's blend mode
+        std::vector<std::uint32_t> pixels;  // the texture's ARGB pixels, w a row, when drawn on a screen in memory
     };
-    // The rectangle of the drawn pixels of the picture on the render target when every one of them is opaque.
-    PixelRect OpaqueArea(int w, int h);
+    // The rectangle of the drawn pixels of the picture on the render target when every one of them is opaque; the
+    // picture's pixels are read into pixels when the renderer has a screen in memory.
+    PixelRect OpaqueArea(int w, int h, std::vector<std::uint32_t>& pixels);
+    // Reads the whole render target (w by h) as ARGB pixels; false when it cannot.
+    bool ReadTarget(int w, int h, std::vector<std::uint32_t>& pixels);
+    // Clears the screen as Clear asked, when it has not been yet, but for keep (drawn over whole next).
+    void FinishClear(const PixelRect& keep);
+    // Copies the composite of the leading shapes to its area of the screen, within the clip, but for the covers.
+    void CopyBase(std::uint32_t* screen, const std::uint32_t* pixels, const PixelRect& area);
+    // Calls run(from, to) for each run of the pixels from x0 to x1 of row y that no cover paints.
+    template <class Run>
+    void Uncovered(int y, int x0, int x1, Run&& run) const
+    {
+        int at = x0;
+        for (const PixelRect& c : m_Covers) {
+            if (c.x >= x1) break;
+            if (y < c.y || y >= c.y + c.h || c.x + c.w <= at) continue;
+            if (c.x > at) run(at, c.x);
+            at = c.x + c.w;
+        }
+        if (at < x1) run(at, x1);
+    }
+    // The clip on the screen in memory, within its bounds.
+    PixelRect ScreenClip() const;
+    // The screen's rows when drawing goes to the screen in memory, else nullptr.
+    std::uint32_t* DirectScreen();
+    // Copies (blended or not) the part of a picture of w by h pixels at (x, y) of the screen that the clip shows;
+    // src is the picture's rectangle that is drawn at (x + src.x, y + src.y).
+    void BlitToScreen(std::uint32_t* screen, const std::uint32_t* pixels, int w, const PixelRect& src, int x, int y,
+                      bool blend, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
     long m_OpaqueCopies = 0;
     int m_Software = -1;  // the renderer draws in memory: -1 not asked yet
     std::unordered_map<std::uint64_t, MeshEntry> m_MeshCache;
@@ -204,6 +238,14 @@ private:
     long m_BaseComposites = 0;
     std::vector<ShapePlace> m_BasePlaces;
     std::vector<Rect> m_Clips;
+    SDL_Surface* m_Screen = nullptr;
+    PixelRect m_ScreenClip;  // the clip as the screen's surface holds it
+    bool m_ScreenClipped = false;
+    std::vector<SDL_FRect> m_Spans;
+    // The whole pixels that later opaque fills of the list drawn paint over, sorted by their left edge.
+    std::vector<PixelRect> m_Covers;
+    bool m_ClearPending = false;
+    std::uint32_t m_ClearPixel = 0;
     std::vector<Rect> m_Bounds;
     std::vector<char> m_Hidden;
     std::size_t m_HiddenCommands = 0;

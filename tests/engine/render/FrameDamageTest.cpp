@@ -292,6 +292,58 @@ TEST_F(FrameDamageTest, OpaqueShapesWrittenDirectlyDrawTheirBlendedPixels)
     EXPECT_EQ(differing, 0u);
 }
 
+// Texts, cached shapes (opaque, shaded with alpha, faded), the composite of the leading shapes and fills are
+// copied, blended and filled straight onto the screen: each frame, whole or drawn again where it changed, has the
+// pixels the renderer's own blits give when it is told nothing of its screen.
+TEST_F(FrameDamageTest, PicturesAndFillsWrittenDirectlyDrawTheBlittedPixels)
+{
+    Renderer* renderer = Display::GetRenderer();
+    auto scene = [&](float shift, float fade) {
+        list.Clear();
+        list.GradientRect({0.f, 0.f, float(W), float(H)}, Color::FromBytes(30, 40, 90), Color::FromBytes(90, 30, 60));
+        list.RadialGradient(DrawList::Hexagon({100.5f, 110.f}, 70.f), {100.5f, 110.f}, Color{1.f, 0.2f, 0.f, 0.4f},
+                            Color::FromBytes(20, 90, 200));
+        list.GradientRect({150.f, 20.f, 120.f, 90.f}, Color{0.f, 1.f, 0.f, fade}, Color{1.f, 1.f, 1.f, fade});
+        list.FillRect({30.f + shift, 30.f, 120.f, 80.f}, Color::FromBytes(200, 60, 60, 120));
+        // Opaque panels over the leading shapes: what they paint is neither cleared nor copied first.
+        list.FillRoundedRect({200.3f + shift, 120.6f, 110.f, 90.f}, 7.f, Color::FromBytes(50, 60, 70));
+        list.FillRect({-30.5f, 40.25f, 100.f, 70.5f}, Color::FromBytes(70, 50, 60));
+        list.FillRoundedRect({-6.3f, 150.7f, 90.4f, 41.2f}, 9.f, Color::FromBytes(20, 180, 200, 77));
+        list.FillRoundedRect({180.5f, 140.25f, 80.f, 0.4f}, 3.f, Color::FromBytes(250, 250, 0));
+        list.Text("White text", {12.f, 8.f}, 14, Color::White());
+        list.Text("Tinted, faded", {-20.f + shift, 200.f}, 17, Color::FromBytes(255, 200, 40, 150), true);
+        list.PushClip({40.5f, 60.f, 140.f, 70.2f});
+        list.Text("Clipped by half a line", {20.f, 110.f}, 20, Color::FromBytes(90, 250, 160));
+        list.FillRoundedRect({100.f, 50.f, 200.f, 60.f}, 12.f, Color::FromBytes(10, 10, 10, 200));
+        list.PopClip();
+        list.Text("Past the edge", {float(W) - 40.f, float(H) - 12.f}, 16, Color::FromBytes(240, 240, 240, 254));
+    };
+    auto compare = [&](const std::string& what) {
+        Display::Invalidate();
+        Display::RenderFrame();
+        const std::vector<std::uint8_t> direct = Frame();
+        renderer->SetOutputFormat(0);
+        Display::Invalidate();
+        Display::RenderFrame();
+        const std::vector<std::uint8_t> blitted = Frame();
+        renderer->SetOutputFormat(SDL_PIXELFORMAT_ARGB8888);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < direct.size(); ++i) differing += direct[i] != blitted[i];
+        EXPECT_EQ(differing, 0u) << what;
+    };
+    const long composites = renderer->BaseComposites();
+    scene(0.f, 0.6f);
+    compare("first");
+    // The second whole frame in a row of the same leading shapes draws them as one picture.
+    compare("composed");
+    EXPECT_GT(renderer->BaseComposites(), composites);
+    for (float shift : {7.f, 31.f}) {
+        scene(shift, 0.3f);
+        DrawAndCompare("moved");
+        compare("moved");
+    }
+}
+
 // A large shaded mesh is rasterised once into a picture and copied after, also when moved by whole pixels; the
 // copy blends as the mesh itself would (a half-transparent centre over the background).
 TEST_F(FrameDamageTest, ALargeShadedMeshIsRasterisedOnceAndBlendsAsDrawnDirectly)
