@@ -191,7 +191,7 @@ void DropUnused(Cache& cache, long& pixels, long frame, long unusedFor)
     for (auto it = cache.begin(); it != cache.end();) {
         if (frame - it->second.lastUsed > unusedFor) {
             pixels -= static_cast<long>(it->second.w) * it->second.h;
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = cache.erase(it);
         } else {
             ++it;
@@ -211,8 +211,10 @@ Renderer::Renderer(SDL_Renderer* renderer) : m_Renderer(renderer)
 Renderer::~Renderer()
 {
     for (auto& [id, t] : m_Sprites) SDL_DestroyTexture(t);
-    for (auto& [k, e] : m_TextCache) SDL_DestroyTexture(e.texture);
-    for (auto& [k, e] : m_MeshCache) SDL_DestroyTexture(e.texture);
+    for (auto& [k, e] : m_TextCache)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [k, e] : m_MeshCache)
+        if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
 void Renderer::MakeIcons()
@@ -663,20 +665,23 @@ const Renderer::TextEntry* Renderer::TextTexture(const DrawCommand& c)
         SDL_Surface* s = RenderPieces(c.text, std::clamp(c.fontSize, 4, 400), c.bold, c.italic, c.font);
         if (!s) return nullptr;
         TextEntry e;
-        e.texture = SDL_CreateTextureFromSurface(m_Renderer, s);
         e.w = s->w;
         e.h = s->h;
-        // The texture holds the surface's pixels as they are when both are in the screen's format.
+        // On a screen in memory the surface's pixels are kept (they are what its texture would hold, both in the
+        // screen's format), and no texture.
         if (m_Screen && s->format->format == SDL_PIXELFORMAT_ARGB8888) {
-            e.pixels.resize(static_cast<std::size_t>(e.w) * e.h);
+            std::vector<std::uint32_t> argb(static_cast<std::size_t>(e.w) * e.h);
             for (int y = 0; y < e.h; ++y)
-                std::memcpy(e.pixels.data() + static_cast<std::size_t>(y) * e.w,
+                std::memcpy(argb.data() + static_cast<std::size_t>(y) * e.w,
                             static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
                             static_cast<std::size_t>(e.w) * 4);
+            e.pixels.Take(std::move(argb));
+        } else {
+            e.texture = SDL_CreateTextureFromSurface(m_Renderer, s);
         }
         SDL_FreeSurface(s);
-        if (!e.texture) return nullptr;
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        if (!e.texture && e.pixels.Empty()) return nullptr;
+        if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         it = m_TextCache.emplace(key, e).first;
         m_TextCachePixels += static_cast<long>(e.w) * e.h;
     }
@@ -780,17 +785,19 @@ void Renderer::DrawTextRun(const DrawCommand& c)
     const TextEntry* e = TextTexture(c);
     if (!e) return;
     TTF_Font* font = Font(c.fontSize, c.bold, c.italic, c.font);
-    SDL_Texture* t = e->texture;
-    SDL_SetTextureColorMod(t, c.color.R8(), c.color.G8(), c.color.B8());
-    SDL_SetTextureAlphaMod(t, c.color.A8());
     float lineHeight = c.fontSize * 1.2f;
     float y = c.rect.y + (lineHeight - e->h) * 0.5f;
     SDL_FRect dst{std::round(c.rect.x), std::round(y), static_cast<float>(e->w), static_cast<float>(e->h)};
-    std::uint32_t* screen = c.rotation == 0.f && !e->pixels.empty() ? DirectScreen() : nullptr;
-    if (screen)
-        BlitToScreen(screen, e->pixels.data(), e->w, {0, 0, e->w, e->h}, static_cast<int>(dst.x),
-                     static_cast<int>(dst.y), true, c.color.R8(), c.color.G8(), c.color.B8(), c.color.A8());
-    else Copy(t, nullptr, dst, c);
+    PixelTarget screen;
+    if (c.rotation == 0.f && !e->pixels.Empty() && ScreenTarget(screen)) {
+        BlitPixels(screen, e->pixels, e->w, {0, 0, e->w, e->h}, static_cast<int>(dst.x), static_cast<int>(dst.y), true,
+                   c.color.R8(), c.color.G8(), c.color.B8(), c.color.A8());
+    } else if (SDL_Texture* t = e->texture ? e->texture : TemporaryTexture(e->pixels, e->w, e->h)) {
+        SDL_SetTextureColorMod(t, c.color.R8(), c.color.G8(), c.color.B8());
+        SDL_SetTextureAlphaMod(t, c.color.A8());
+        Copy(t, nullptr, dst, c);
+        if (!e->texture) SDL_DestroyTexture(t);
+    }
     if (c.underline) {
         float uy = dst.y + TTF_FontAscent(font) + 2.f;
         Vector2 a{dst.x, uy}, b{dst.x + dst.w, uy};
@@ -950,7 +957,8 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
     if (place.invisible) return true;
     MeshEntry* e = ShapeEntry(place, points, colors, indices);
     if (!e) return false;
-    CopyShape(*e, place, place.ox, place.oy);
+    PixelTarget screen;
+    CopyShapeTo(*e, place, place.ox, place.oy, ScreenTarget(screen) ? &screen : nullptr);
     return true;
 }
 
@@ -1036,19 +1044,24 @@ Renderer::MeshEntry* Renderer::ShapeEntry(const ShapePlace& place, const std::ve
         // as the mesh would be.
         SDL_RenderGeometry(m_Renderer, nullptr, verts.data(), static_cast<int>(verts.size()),
                            indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
-        std::vector<std::uint32_t> pixels;
+        Pixels pixels;
         const PixelRect opaque = OpaqueArea(w, h, pixels);
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(m_Renderer, previous);
         ApplyClip();
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        // The picture's pixels kept are all that is kept of it.
+        if (!pixels.Empty()) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
         // The shape in new colours (a colour tween, the planet changing hue) replaces its pictures in the colours
         // it was drawn in before the last frame: they would only be drawn again if the colour came back, and sat
         // in the cache until it filled (a large shape's steps are megabytes each).
         for (auto old = m_MeshCache.begin(); old != m_MeshCache.end();) {
             if (old->second.geometry == place.geometry && old->second.lastUsed + 1 < m_Frame) {
                 m_MeshCachePixels -= static_cast<long>(old->second.w) * old->second.h;
-                SDL_DestroyTexture(old->second.texture);
+                if (old->second.texture) SDL_DestroyTexture(old->second.texture);
                 old = m_MeshCache.erase(old);
             } else {
                 ++old;
@@ -1063,33 +1076,39 @@ Renderer::MeshEntry* Renderer::ShapeEntry(const ShapePlace& place, const std::ve
     return &it->second;
 }
 
-void Renderer::CopyShape(MeshEntry& e, const ShapePlace& place, int x, int y)
+void Renderer::CopyShapeTo(MeshEntry& e, const ShapePlace& place, int x, int y, const PixelTarget* target)
 {
     e.lastUsed = m_Frame;
-    SDL_SetTextureAlphaMod(e.texture, place.oneAlpha ? place.alpha : 255);
     // A picture whose drawn pixels are all opaque and form a rectangle, drawn at full alpha, is copied without
     // blending: over a pixel of alpha 255 blending gives the picture's pixel, and around the rectangle it would
     // blend nothing in.
     const bool copyOpaque = e.opaque.w > 0 && (!place.oneAlpha || place.alpha == 255);
-    if (e.blends == copyOpaque) {
-        SDL_SetTextureBlendMode(e.texture, copyOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        e.blends = !copyOpaque;
-    }
-    if (std::uint32_t* screen = e.pixels.empty() ? nullptr : DirectScreen()) {
+    const std::uint8_t alpha = place.oneAlpha ? place.alpha : 255;
+    if (target && !e.pixels.Empty()) {
         if (copyOpaque) ++m_OpaqueCopies;
-        BlitToScreen(screen, e.pixels.data(), e.w, copyOpaque ? e.opaque : PixelRect{0, 0, e.w, e.h}, x, y, !copyOpaque,
-                     255, 255, 255, place.oneAlpha ? place.alpha : 255);
+        BlitPixels(*target, e.pixels, e.w, copyOpaque ? e.opaque : PixelRect{0, 0, e.w, e.h}, x, y, !copyOpaque, 255,
+                   255, 255, alpha);
         return;
+    }
+    SDL_Texture* t = e.texture ? e.texture : TemporaryTexture(e.pixels, e.w, e.h);
+    if (!t) return;
+    SDL_SetTextureAlphaMod(t, alpha);
+    if (!e.texture) {
+        SDL_SetTextureBlendMode(t, copyOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    } else if (e.blends == copyOpaque) {
+        SDL_SetTextureBlendMode(t, copyOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        e.blends = !copyOpaque;
     }
     if (copyOpaque) {
         const SDL_Rect src{e.opaque.x, e.opaque.y, e.opaque.w, e.opaque.h};
         const SDL_Rect dst{x + e.opaque.x, y + e.opaque.y, e.opaque.w, e.opaque.h};
-        SDL_RenderCopy(m_Renderer, e.texture, &src, &dst);
+        SDL_RenderCopy(m_Renderer, t, &src, &dst);
         ++m_OpaqueCopies;
     } else {
         SDL_Rect dst{x, y, e.w, e.h};
-        SDL_RenderCopy(m_Renderer, e.texture, nullptr, &dst);
+        SDL_RenderCopy(m_Renderer, t, nullptr, &dst);
     }
+    if (!e.texture) SDL_DestroyTexture(t);
 }
 
 std::size_t Renderer::DrawBase(const std::vector<DrawCommand>& commands, const std::vector<char>& hidden, bool whole)
@@ -1118,15 +1137,7 @@ std::size_t Renderer::DrawBase(const std::vector<DrawCommand>& commands, const s
             MeshEntry& e = it->second;
             e.lastUsed = m_Frame;
             if (auto f = m_MeshCache.find(places[0].key); f != m_MeshCache.end()) f->second.lastUsed = m_Frame;
-            if (std::uint32_t* screen = e.pixels.empty() ? nullptr : DirectScreen()) {
-                FinishClear(m_BaseArea);
-                CopyBase(screen, e.pixels.data(), m_BaseArea);
-            } else {
-                FinishClear({});
-                const SDL_Rect dst{m_BaseArea.x, m_BaseArea.y, m_BaseArea.w, m_BaseArea.h};
-                SDL_RenderCopy(m_Renderer, e.texture, nullptr, &dst);
-            }
-            ++m_OpaqueCopies;
+            CopyComposite(e, m_BaseArea);
             return places.size();
         }
     }
@@ -1153,53 +1164,63 @@ std::size_t Renderer::DrawBase(const std::vector<DrawCommand>& commands, const s
         return 0;
     }
     // The first shape's opaque rectangle, and each next shape blended over it as it would be on the screen, in the
-    // screen's own format: the composite's pixels are those the shapes give there.
-    SDL_Texture* t = SDL_CreateTexture(m_Renderer, m_OutputFormat, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
-    if (!t) return 0;
+    // screen's own format: the composite's pixels are those the shapes give there. On a screen in memory it is
+    // composed in memory, with the blending of the screen's own copies.
+    MeshEntry composite{nullptr, area.w, area.h, m_Frame, {0, 0, area.w, area.h}, kBaseGeometry, false, {}};
+    std::vector<std::uint32_t> pixels;
+    PixelTarget inMemory;
     SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
-    SDL_SetRenderTarget(m_Renderer, t);
-    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    if (m_Screen && first->texture == nullptr) {
+        pixels.resize(static_cast<std::size_t>(area.w) * area.h);
+        inMemory = {pixels.data(), static_cast<std::size_t>(area.w), {0, 0, area.w, area.h}};
+    } else {
+        composite.texture = SDL_CreateTexture(m_Renderer, m_OutputFormat, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+        if (!composite.texture) return 0;
+    }
+    const auto toComposite = [&] {
+        if (!composite.texture) return;
+        SDL_SetRenderTarget(m_Renderer, composite.texture);
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+    };
     bool made = true;
     for (std::size_t i = 0; i < count && made; ++i) {
         MeshEntry* e =
             i == 0 ? first : ShapeEntry(places[i], commands[i].points, commands[i].colors, commands[i].indices);
         // Made while drawing into the composite: the target is set again.
-        SDL_SetRenderTarget(m_Renderer, t);
-        SDL_RenderSetClipRect(m_Renderer, nullptr);
-        if (!e) made = false;
-        else CopyShape(*e, places[i], places[i].ox - area.x, places[i].oy - area.y);
+        toComposite();
+        if (!e || (!composite.texture && e->pixels.Empty())) made = false;
+        else
+            CopyShapeTo(*e, places[i], places[i].ox - area.x, places[i].oy - area.y,
+                        composite.texture ? nullptr : &inMemory);
     }
-    std::vector<std::uint32_t> pixels;
-    if (made && m_Screen && !ReadTarget(area.w, area.h, pixels)) pixels.clear();
-    SDL_SetRenderTarget(m_Renderer, previous);
-    ApplyClip();
+    if (composite.texture) {
+        if (made && m_Screen && !ReadTarget(area.w, area.h, pixels)) pixels.clear();
+        SDL_SetRenderTarget(m_Renderer, previous);
+        ApplyClip();
+    }
     if (!made) {
-        SDL_DestroyTexture(t);
+        if (composite.texture) SDL_DestroyTexture(composite.texture);
         return 0;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    if (composite.texture) SDL_SetTextureBlendMode(composite.texture, SDL_BLENDMODE_NONE);
+    if (composite.texture && !pixels.empty()) {
+        SDL_DestroyTexture(composite.texture);
+        composite.texture = nullptr;
+    }
     if (auto old = m_MeshCache.find(m_BaseKey); old != m_MeshCache.end() && old->second.geometry == kBaseGeometry) {
         m_MeshCachePixels -= static_cast<long>(old->second.w) * old->second.h;
-        SDL_DestroyTexture(old->second.texture);
+        if (old->second.texture) SDL_DestroyTexture(old->second.texture);
         m_MeshCache.erase(old);
     }
-    m_MeshCache[runKey] =
-        MeshEntry{t, area.w, area.h, m_Frame, {0, 0, area.w, area.h}, kBaseGeometry, false, std::move(pixels)};
+    // An opaque picture is never a mask: its pixels are kept as they are.
+    composite.pixels.argb = std::move(pixels);
+    MeshEntry& kept = m_MeshCache[runKey] = std::move(composite);
     m_MeshCachePixels += static_cast<long>(area.w) * area.h;
     m_BaseKey = runKey;
     m_BaseCount = count;
     m_BaseArea = area;
     ++m_BaseComposites;
-    const MeshEntry& composite = m_MeshCache[runKey];
-    if (std::uint32_t* screen = composite.pixels.empty() ? nullptr : DirectScreen()) {
-        FinishClear(area);
-        CopyBase(screen, composite.pixels.data(), area);
-    } else {
-        FinishClear({});
-        const SDL_Rect dst{area.x, area.y, area.w, area.h};
-        SDL_RenderCopy(m_Renderer, t, nullptr, &dst);
-    }
-    ++m_OpaqueCopies;
+    CopyComposite(kept, area);
     return count;
 }
 
@@ -1210,19 +1231,17 @@ bool Renderer::ReadTarget(int w, int h, std::vector<std::uint32_t>& pixels)
     return SDL_RenderReadPixels(m_Renderer, &all, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
 }
 
-Renderer::PixelRect Renderer::OpaqueArea(int w, int h, std::vector<std::uint32_t>& pixels)
+Renderer::PixelRect Renderer::OpaqueArea(int w, int h, Pixels& kept)
 {
-    pixels.clear();
+    kept = {};
     // Read back only from a renderer drawing in memory: an accelerated one would wait for its device.
     if (m_Software < 0) {
         SDL_RendererInfo info{};
         m_Software = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? 1 : 0;
     }
     if (m_Software == 0) return {};
-    if (!ReadTarget(w, h, pixels)) {
-        pixels.clear();
-        return {};
-    }
+    std::vector<std::uint32_t> pixels;
+    if (!ReadTarget(w, h, pixels)) return {};
     // Row by row: each row's drawn pixels must be one opaque run, the same run on every drawn row, and the drawn
     // rows one after another.
     int x0 = -1, x1 = -1, y0 = -1, y1 = -1;
@@ -1248,7 +1267,7 @@ Renderer::PixelRect Renderer::OpaqueArea(int w, int h, std::vector<std::uint32_t
         y1 = y;
     }
     // The pixels are kept only to be drawn on a screen in memory.
-    if (!m_Screen) std::vector<std::uint32_t>().swap(pixels);
+    if (m_Screen) kept.Take(std::move(pixels));
     if (!rectangle || y0 < 0) return {};
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
@@ -1276,25 +1295,93 @@ Renderer::PixelRect Renderer::ScreenClip() const
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-void Renderer::BlitToScreen(std::uint32_t* screen, const std::uint32_t* pixels, int w, const PixelRect& src, int x,
-                            int y, bool blend, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a)
+bool Renderer::ScreenTarget(PixelTarget& target)
 {
-    const PixelRect clip = ScreenClip();
+    std::uint32_t* screen = DirectScreen();
+    if (!screen) return false;
+    target = {screen, static_cast<std::size_t>(m_Screen->pitch) / 4, ScreenClip()};
+    return true;
+}
+
+void Renderer::BlitPixels(const PixelTarget& target, const Pixels& pixels, int w, const PixelRect& src, int x, int y,
+                          bool blend, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a)
+{
+    const PixelRect& clip = target.clip;
     const int cx0 = clip.x, cy0 = clip.y, cx1 = clip.x + clip.w, cy1 = clip.y + clip.h;
     const int dx = x + src.x, dy = y + src.y;
     const int x0 = std::max(dx, cx0), x1 = std::min(dx + src.w, cx1);
     const int y0 = std::max(dy, cy0), y1 = std::min(dy + src.h, cy1);
     if (x0 >= x1 || y0 >= y1) return;
     const int count = x1 - x0;
-    const std::size_t stride = static_cast<std::size_t>(m_Screen->pitch) / 4;
     const PixelBlend::Modulation mod{r, g, b, a};
     for (int row = y0; row < y1; ++row) {
-        std::uint32_t* to = screen + static_cast<std::size_t>(row) * stride + x0;
-        const std::uint32_t* from =
-            pixels + static_cast<std::size_t>(src.y + row - dy) * static_cast<std::size_t>(w) + (src.x + x0 - dx);
+        std::uint32_t* to = target.pixels + static_cast<std::size_t>(row) * target.stride + x0;
+        const std::uint32_t* from = pixels.Row(
+            static_cast<std::size_t>(src.y + row - dy) * static_cast<std::size_t>(w) + (src.x + x0 - dx), count, m_Row);
         if (blend) PixelBlend::BlendRowAs(to, from, count, mod);
         else std::memcpy(to, from, static_cast<std::size_t>(count) * 4);
     }
+}
+
+SDL_Texture* Renderer::TemporaryTexture(const Pixels& pixels, int w, int h)
+{
+    if (pixels.Empty()) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    const std::uint32_t* all = pixels.Row(0, w * h, m_Row);
+    SDL_UpdateTexture(t, nullptr, all, w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+void Renderer::CopyComposite(MeshEntry& e, const PixelRect& area)
+{
+    if (std::uint32_t* screen = e.pixels.argb.empty() ? nullptr : DirectScreen()) {
+        FinishClear(area);
+        CopyBase(screen, e.pixels.argb.data(), area);
+    } else if (SDL_Texture* t = e.texture ? e.texture : TemporaryTexture(e.pixels, e.w, e.h)) {
+        FinishClear({});
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        const SDL_Rect dst{area.x, area.y, area.w, area.h};
+        SDL_RenderCopy(m_Renderer, t, nullptr, &dst);
+        if (!e.texture) SDL_DestroyTexture(t);
+    }
+    ++m_OpaqueCopies;
+}
+
+void Renderer::Pixels::Take(std::vector<std::uint32_t>&& pixels)
+{
+    alpha.clear();
+    argb.clear();
+    // One colour shows when every pixel that is not wholly clear has it; the clear ones blend nothing in whatever
+    // their colour.
+    bool one = true;
+    bool found = false;
+    for (const std::uint32_t p : pixels) {
+        if ((p >> 24) == 0) continue;
+        if (!found) {
+            rgb = p & 0xFFFFFFu;
+            found = true;
+        } else if ((p & 0xFFFFFFu) != rgb) {
+            one = false;
+            break;
+        }
+    }
+    if (!one || pixels.empty()) {
+        argb = std::move(pixels);
+        return;
+    }
+    alpha.resize(pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) alpha[i] = static_cast<std::uint8_t>(pixels[i] >> 24);
+}
+
+const std::uint32_t* Renderer::Pixels::Row(std::size_t offset, int count, std::vector<std::uint32_t>& row) const
+{
+    if (!argb.empty()) return argb.data() + offset;
+    if (row.size() < static_cast<std::size_t>(count)) row.resize(static_cast<std::size_t>(count));
+    const std::uint8_t* from = alpha.data() + offset;
+    for (int i = 0; i < count; ++i) row[static_cast<std::size_t>(i)] = std::uint32_t(from[i]) << 24 | rgb;
+    return row.data();
 }
 
 void Renderer::TrimMeshCache(bool wholeFrame)

@@ -111,11 +111,32 @@ private:
             return std::tie(size, bold, italic, font, text) < std::tie(o.size, o.bold, o.italic, o.font, o.text);
         }
     };
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    // A cached picture's own pixels, w a row, kept instead of a texture when the renderer draws on a screen in
+    // memory: ARGB, or for a picture of one colour its alpha only (a pixel is alpha << 24 | rgb).
+    struct Pixels {
+        std::vector<std::uint32_t> argb;
+        std::vector<std::uint8_t> alpha;
+        std::uint32_t rgb = 0;
+        bool Empty() const { return argb.empty() && alpha.empty(); }
+        // Keeps count ARGB pixels, as an alpha mask when every pixel that shows is of one colour.
+        void Take(std::vector<std::uint32_t>&& pixels);
+        // count ARGB pixels from the offset: the picture's own, or its mask's spelled out into row.
+        const std::uint32_t* Row(std::size_t offset, int count, std::vector<std::uint32_t>& row) const;
+    };
+    // Where pixels are copied to in memory: rows of stride pixels, drawn only within clip.
+    struct PixelTarget {
+        std::uint32_t* pixels = nullptr;
+        std::size_t stride = 0;
+        PixelRect clip;
+    };
     struct TextEntry {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // nullptr when the pixels are kept instead
         int w = 0, h = 0;
         long lastUsed = 0;
-        std::vector<std::uint32_t> pixels;  // the texture's ARGB pixels, w a row, when drawn on a screen in memory
+        Pixels pixels;
     };
     void MakeIcons();
     void Touch(const std::string& id);
@@ -146,7 +167,6 @@ private:
     // The shape's picture, rasterised when not cached; nullptr when it cannot be made.
     MeshEntry* ShapeEntry(const ShapePlace& place, const std::vector<Vector2>& points, const std::vector<Color>& colors,
                           const std::vector<int>& indices);
-    void CopyShape(MeshEntry& e, const ShapePlace& place, int x, int y);
     // Draws the list's leading cached shapes (a backdrop and what lies on it) as one opaque picture when it holds
     // them; answers how many commands it drew (0: none).
     std::size_t DrawBase(const std::vector<DrawCommand>& commands, const std::vector<char>& hidden, bool whole);
@@ -181,21 +201,18 @@ private:
     std::map<std::string, Vector2> m_SpriteSizes;
     std::map<TextKey, TextEntry> m_TextCache;
     long m_TextCachePixels = 0;
-    struct PixelRect {
-        int x = 0, y = 0, w = 0, h = 0;
-    };
     struct MeshEntry {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // nullptr when the pixels are kept instead
         int w = 0, h = 0;
         long lastUsed = 0;
-        PixelRect opaque;                   // the drawn pixels when they are an opaque rectangle; else empty
-        std::uint64_t geometry = 0;         // the shape without its colours
-        bool blends = true;                 // the texture's blend mode
-        std::vector<std::uint32_t> pixels;  // the texture's ARGB pixels, w a row, when drawn on a screen in memory
+        PixelRect opaque;            // the drawn pixels when they are an opaque rectangle; else empty
+        std::uint64_t geometry = 0;  // the shape without its colours
+        bool blends = true;          // the texture's blend mode
+        Pixels pixels;
     };
     // The rectangle of the drawn pixels of the picture on the render target when every one of them is opaque; the
     // picture's pixels are read into pixels when the renderer has a screen in memory.
-    PixelRect OpaqueArea(int w, int h, std::vector<std::uint32_t>& pixels);
+    PixelRect OpaqueArea(int w, int h, Pixels& pixels);
     // Reads the whole render target (w by h) as ARGB pixels; false when it cannot.
     bool ReadTarget(int w, int h, std::vector<std::uint32_t>& pixels);
     // Clears the screen as Clear asked, when it has not been yet, but for keep (drawn over whole next).
@@ -219,10 +236,21 @@ private:
     PixelRect ScreenClip() const;
     // The screen's rows when drawing goes to the screen in memory, else nullptr.
     std::uint32_t* DirectScreen();
-    // Copies (blended or not) the part of a picture of w by h pixels at (x, y) of the screen that the clip shows;
+    // The screen in memory as a target of the clip, when drawing goes there.
+    bool ScreenTarget(PixelTarget& target);
+    // Copies (blended or not) the part of a picture of w pixels a row at (x, y) of the target that its clip shows;
     // src is the picture's rectangle that is drawn at (x + src.x, y + src.y).
-    void BlitToScreen(std::uint32_t* screen, const std::uint32_t* pixels, int w, const PixelRect& src, int x, int y,
-                      bool blend, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+    void BlitPixels(const PixelTarget& target, const Pixels& pixels, int w, const PixelRect& src, int x, int y,
+                    bool blend, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+    // A texture of the kept pixels (w by h), for the rare copy that cannot go to the screen in memory (turned, or
+    // into a render target); the caller destroys it. nullptr when it cannot be made.
+    SDL_Texture* TemporaryTexture(const Pixels& pixels, int w, int h);
+    // Copies a cached shape's picture at (x, y): onto the target when given and the pixels are kept, else through
+    // the renderer.
+    void CopyShapeTo(MeshEntry& e, const ShapePlace& place, int x, int y, const PixelTarget* target);
+    // Copies the composite of the leading shapes to its area, clearing the rest of the screen first.
+    void CopyComposite(MeshEntry& e, const PixelRect& area);
+    std::vector<std::uint32_t> m_Row;
     long m_OpaqueCopies = 0;
     int m_Software = -1;  // the renderer draws in memory: -1 not asked yet
     std::unordered_map<std::uint64_t, MeshEntry> m_MeshCache;
