@@ -1,5 +1,6 @@
 #include "engine/render/PixelBlend.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -114,6 +115,25 @@ void BlendRow(std::uint32_t* dst, const std::uint32_t* src, int count)
     }
 #endif
     for (; i < count; ++i) dst[i] = BlendPixel(src[i], dst[i]);
+}
+
+void BlendColourRow(std::uint32_t* dst, int count, std::uint32_t pixel)
+{
+    const std::uint32_t a = pixel >> 24;
+    if (a == 0) return;
+    if (a == 255) {
+        std::fill_n(dst, count, pixel);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i s = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Blend4(s, d));
+    }
+#endif
+    for (; i < count; ++i) dst[i] = BlendPixel(pixel, dst[i]);
 }
 
 void BlendRowModulated(std::uint32_t* dst, const std::uint32_t* src, int count, Modulation mod)

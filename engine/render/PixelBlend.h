@@ -28,6 +28,8 @@ inline void BlendRowAs(std::uint32_t* dst, const std::uint32_t* src, int count, 
 // over it next. The copies are ordered before later writes by EndStreams.
 void StreamRow(std::uint32_t* dst, const std::uint32_t* src, int count);
 void EndStreams();
+// One pixel of per-pixel alpha blended over each of dst (BlendRow of a row all of that pixel).
+void BlendColourRow(std::uint32_t* dst, int count, std::uint32_t pixel);
 // A colour blended over dst as a blended fill does (the colour premultiplied by its alpha).
 void FillBlendRow(std::uint32_t* dst, int count, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
 

@@ -32,6 +32,10 @@ constexpr long kTextCacheBudget = 1024 * 1024;
 // of the game draws a tenth of the texts and two thirds of the shapes the caches held when they only shrank at
 // their budgets.
 constexpr long kIdleFrames = 120;
+// Shapes of one colour (polygons, strokes) smaller than this many pixels of bounds are drawn directly; the runs of
+// the pictures kept of larger ones at most.
+constexpr long kFlatMinPixels = 24 * 24;
+constexpr long kFlatCacheBudget = 256 * 1024;
 // Opaque fills smaller than this many pixels are not looked for as covering what is drawn before them.
 constexpr float kCoverMinPixels = 64.f * 64.f;
 // Opaque fills kept as covers at most while the commands are looked over.
@@ -43,26 +47,34 @@ SDL_Color ToSdl(Color c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
 
 SDL_Vertex V(Vector2 p, SDL_Color c) { return SDL_Vertex{{p.x, p.y}, c, {0.f, 0.f}}; }
 
-void Fan(SDL_Renderer* r, Vector2 centre, const std::vector<Vector2>& ring, Color color, bool closed = true)
+// The triangles of a fan from centre over the ring, in one colour.
+void FanVertices(Vector2 centre, const std::vector<Vector2>& ring, Color color, std::vector<SDL_Vertex>& verts)
 {
+    verts.clear();
     if (ring.size() < 2) return;
     SDL_Color c = ToSdl(color);
-    std::vector<SDL_Vertex> verts;
     verts.reserve(ring.size() * 3);
     std::size_t n = ring.size();
-    for (std::size_t i = 0; i + (closed ? 0 : 1) < n; ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         verts.push_back(V(centre, c));
         verts.push_back(V(ring[i], c));
         verts.push_back(V(ring[(i + 1) % n], c));
     }
-    SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
 }
 
-void Polyline(SDL_Renderer* r, const std::vector<Vector2>& pts, float thickness, Color color)
+void Fan(SDL_Renderer* r, Vector2 centre, const std::vector<Vector2>& ring, Color color)
 {
+    std::vector<SDL_Vertex> verts;
+    FanVertices(centre, ring, color, verts);
+    if (!verts.empty()) SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+}
+
+// The triangles of a stroke along the points, two a segment, in one colour.
+void PolylineVertices(const std::vector<Vector2>& pts, float thickness, Color color, std::vector<SDL_Vertex>& verts)
+{
+    verts.clear();
     if (pts.size() < 2) return;
     SDL_Color c = ToSdl(color);
-    std::vector<SDL_Vertex> verts;
     float h = std::max(0.5f, thickness * 0.5f);
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
         Vector2 a = pts[i], b = pts[i + 1];
@@ -76,7 +88,33 @@ void Polyline(SDL_Renderer* r, const std::vector<Vector2>& pts, float thickness,
         Vector2 b0{b.x + nx + ex, b.y + ny + ey}, b1{b.x - nx + ex, b.y - ny + ey};
         for (Vector2 p : {a0, a1, b0, a1, b1, b0}) verts.push_back(V(p, c));
     }
+}
+
+void Polyline(SDL_Renderer* r, const std::vector<Vector2>& pts, float thickness, Color color)
+{
+    std::vector<SDL_Vertex> verts;
+    PolylineVertices(pts, thickness, color, verts);
     if (!verts.empty()) SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+}
+
+// Whether two triangles in a row could be drawn by the software renderer as one rectangle fill, which blends by
+// other arithmetic than its triangles: their corners take two values across and two down.
+bool MayFormRectangle(const SDL_Vertex* six)
+{
+    float xs[2], ys[2];
+    int nx = 0, ny = 0;
+    for (int i = 0; i < 6; ++i) {
+        const float x = six[i].position.x, y = six[i].position.y;
+        if (std::find(xs, xs + nx, x) == xs + nx) {
+            if (nx == 2) return false;
+            xs[nx++] = x;
+        }
+        if (std::find(ys, ys + ny, y) == ys + ny) {
+            if (ny == 2) return false;
+            ys[ny++] = y;
+        }
+    }
+    return true;
 }
 
 // The spans a rounded fill is drawn as: the body and the corners as horizontal spans, or one rectangle when the
@@ -565,8 +603,7 @@ void Renderer::StrokeRoundedRect(const Rect& r, float radius, float thickness, C
             : std::vector<Vector2>{
                   {inner.x, inner.y}, {inner.xMax(), inner.y}, {inner.xMax(), inner.yMax()}, {inner.x, inner.yMax()}};
     ring.push_back(ring.front());
-    const OpaqueWrite direct(*this, c);
-    Polyline(m_Renderer, ring, thickness, c);
+    StrokePolyline(ring, thickness, c);
 }
 
 void Renderer::FillPolygon(const std::vector<Vector2>& pts, Color c)
@@ -574,14 +611,134 @@ void Renderer::FillPolygon(const std::vector<Vector2>& pts, Color c)
     Vector2 centre;
     for (Vector2 p : pts) centre = centre + p;
     centre = centre * (1.f / static_cast<float>(pts.size()));
-    const OpaqueWrite direct(*this, c);
-    Fan(m_Renderer, centre, pts, c);
+    FanVertices(centre, pts, c, m_Vertices);
+    DrawFlat(m_Vertices, c);
 }
 
 void Renderer::StrokePolyline(const std::vector<Vector2>& pts, float thickness, Color c)
 {
-    const OpaqueWrite direct(*this, c);
-    Polyline(m_Renderer, pts, thickness, c);
+    PolylineVertices(pts, thickness, c, m_Vertices);
+    DrawFlat(m_Vertices, c);
+}
+
+void Renderer::DrawFlat(const std::vector<SDL_Vertex>& verts, Color c)
+{
+    if (verts.empty()) return;
+    PixelTarget screen;
+    if (c.A8() == 0 || !ScreenTarget(screen) || !CopyFlat(screen, verts, c)) {
+        const OpaqueWrite direct(*this, c);
+        SDL_RenderGeometry(m_Renderer, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+    }
+}
+
+bool Renderer::CopyFlat(const PixelTarget& screen, const std::vector<SDL_Vertex>& verts, Color c)
+{
+    if (verts.size() % 3 != 0) return false;
+    float x0 = verts[0].position.x, y0 = verts[0].position.y, x1 = x0, y1 = y0;
+    for (const SDL_Vertex& v : verts) {
+        x0 = std::min(x0, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x);
+        y1 = std::max(y1, v.position.y);
+    }
+    // Points left of or above the screen's corner are taken to whole pixels towards it, not down: the shape moved
+    // by whole pixels would not keep its pixels.
+    if (!(x0 >= 0.f && y0 >= 0.f) || x1 > 16384.f || y1 > 16384.f) return false;
+    const int ox = static_cast<int>(std::floor(x0)), oy = static_cast<int>(std::floor(y0));
+    const int w = static_cast<int>(std::ceil(x1)) - ox + 1, h = static_cast<int>(std::ceil(y1)) - oy + 1;
+    if (static_cast<long>(w) * h < kFlatMinPixels || w > 4096 || h > 4096) return false;
+    // The points as drawn in the picture: moved by whole pixels, which is exact for points right of and below its
+    // corner, so the picture has the pixels the shape has on the screen.
+    std::uint64_t key = Mix(Mix(Mix(1469598103934665603ull, verts.size()), static_cast<std::uint64_t>(w)),
+                            static_cast<std::uint64_t>(h));
+    for (const SDL_Vertex& v : verts) {
+        std::uint32_t bx, by;
+        const float px = v.position.x - static_cast<float>(ox), py = v.position.y - static_cast<float>(oy);
+        std::memcpy(&bx, &px, 4);
+        std::memcpy(&by, &py, 4);
+        key = Mix(Mix(key, bx), by);
+    }
+    auto it = m_FlatCache.find(key);
+    if (it == m_FlatCache.end()) {
+        for (std::size_t i = 0; i + 6 <= verts.size(); i += 3)
+            if (MayFormRectangle(verts.data() + i)) return false;
+        FlatEntry e;
+        if (!RasteriseFlat(verts, ox, oy, w, h, e)) return false;
+        m_FlatCacheSpans += static_cast<long>(e.spans.size());
+        it = m_FlatCache.emplace(key, std::move(e)).first;
+        ++m_RasterisedFlats;
+    }
+    FlatEntry& e = it->second;
+    e.lastUsed = m_Frame;
+    // Each triangle is blended in on its own: a pixel under two of them is blended twice.
+    const std::uint32_t pixel =
+        std::uint32_t(c.A8()) << 24 | std::uint32_t(c.R8()) << 16 | std::uint32_t(c.G8()) << 8 | std::uint32_t(c.B8());
+    const PixelRect& clip = screen.clip;
+    const int ry0 = std::max(oy, clip.y), ry1 = std::min(oy + e.h, clip.y + clip.h);
+    const int cx0 = clip.x, cx1 = clip.x + clip.w;
+    for (int y = ry0; y < ry1; ++y) {
+        std::uint32_t* row = screen.pixels + static_cast<std::size_t>(y) * screen.stride;
+        for (std::uint32_t i = e.rows[y - oy]; i < e.rows[y - oy + 1]; ++i) {
+            const FlatSpan& span = e.spans[i];
+            const int a = std::max(ox + span.x0, cx0), b = std::min(ox + span.x1, cx1);
+            if (a >= b) continue;
+            if (c.A8() == 255) {
+                std::fill_n(row + a, b - a, pixel);
+                continue;
+            }
+            for (int k = 0; k < span.count; ++k) PixelBlend::BlendColourRow(row + a, b - a, pixel);
+        }
+    }
+    return true;
+}
+
+bool Renderer::RasteriseFlat(const std::vector<SDL_Vertex>& verts, int ox, int oy, int w, int h, FlatEntry& e)
+{
+    SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return false;
+    // Each triangle adds one to the red of the pixels it covers: the picture counts the triangles over each pixel.
+    std::vector<SDL_Vertex> moved(verts);
+    for (SDL_Vertex& v : moved) {
+        v.position.x -= static_cast<float>(ox);
+        v.position.y -= static_cast<float>(oy);
+        v.color = SDL_Color{1, 0, 0, 255};
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
+    SDL_SetRenderTarget(m_Renderer, t);
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_Renderer);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_ADD);
+    SDL_RenderGeometry(m_Renderer, nullptr, moved.data(), static_cast<int>(moved.size()), nullptr, 0);
+    std::vector<std::uint32_t> pixels;
+    const bool read = ReadTarget(w, h, pixels);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(m_Renderer, previous);
+    ApplyClip();
+    SDL_DestroyTexture(t);
+    if (!read) return false;
+    e.w = w;
+    e.h = h;
+    e.rows.assign(static_cast<std::size_t>(h) + 1, 0);
+    const std::size_t triangles = verts.size() / 3;
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * w;
+        for (int x = 0; x < w;) {
+            const std::uint32_t p = row[x];
+            // Anything but a count in red is not what the triangles were asked to draw.
+            if ((p & 0xFF00FFFFu) != 0 || (p >> 16 & 255u) > triangles) return false;
+            int end = x + 1;
+            while (end < w && row[end] == p) ++end;
+            if (p != 0)
+                e.spans.push_back(
+                    {static_cast<std::int16_t>(x), static_cast<std::int16_t>(end), static_cast<std::uint8_t>(p >> 16)});
+            x = end;
+        }
+        e.rows[static_cast<std::size_t>(y) + 1] = static_cast<std::uint32_t>(e.spans.size());
+    }
+    e.spans.shrink_to_fit();
+    return true;
 }
 
 void Renderer::DrawSprite(const DrawCommand& c)
@@ -935,11 +1092,10 @@ void Renderer::DrawRotatedRect(const DrawCommand& c, float radius)
     }
     // The outline is convex: a fan from its first corner.
     SDL_Color col = ToSdl(c.color);
-    std::vector<SDL_Vertex> verts;
+    m_Vertices.clear();
     for (std::size_t i = 1; i + 1 < ring.size(); ++i)
-        for (Vector2 p : {ring[0], ring[i], ring[i + 1]}) verts.push_back(V(p, col));
-    const OpaqueWrite direct(*this, c.color);
-    SDL_RenderGeometry(m_Renderer, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+        for (Vector2 p : {ring[0], ring[i], ring[i + 1]}) m_Vertices.push_back(V(p, col));
+    DrawFlat(m_Vertices, c.color);
 }
 
 // The picture of a shaded mesh is made at its bounds' whole-pixel corner, so a mesh moved by whole pixels reuses
@@ -1384,12 +1540,28 @@ const std::uint32_t* Renderer::Pixels::Row(std::size_t offset, int count, std::v
     return row.data();
 }
 
+void Renderer::TrimFlatCache(bool wholeFrame)
+{
+    // As the shapes' pictures: after a whole frame those not drawn for a while go, past the budget those not drawn
+    // in this frame.
+    const auto drop = [this](long unusedFor) {
+        std::erase_if(m_FlatCache, [&](const auto& item) {
+            if (m_Frame - item.second.lastUsed <= unusedFor) return false;
+            m_FlatCacheSpans -= static_cast<long>(item.second.spans.size());
+            return true;
+        });
+    };
+    if (wholeFrame) drop(kIdleFrames);
+    if (m_FlatCacheSpans > kFlatCacheBudget) drop(0);
+}
+
 void Renderer::TrimMeshCache(bool wholeFrame)
 {
     // After a whole frame, pictures it did not draw and not drawn for a while go (a page left, a placement's lit
     // cells): what is on the screen stays however large it is, and a page shown again draws its shapes once more.
     // A frame drawn again only where it changed leaves out shapes still on the screen: it never lets go.
     if (wholeFrame) DropUnused(m_MeshCache, m_MeshCachePixels, m_Frame, kIdleFrames);
+    TrimFlatCache(wholeFrame);
     if (m_MeshCachePixels <= kMeshCacheBudget) return;
     // Pictures not drawn in this frame go first.
     DropUnused(m_MeshCache, m_MeshCachePixels, m_Frame, 0);

@@ -17,6 +17,7 @@ struct SDL_Rect;
 struct SDL_FRect;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Vertex;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -97,6 +98,8 @@ public:
     long OpaqueCopies() const { return m_OpaqueCopies; }
     // Meshes rasterised into a picture so far.
     long RasterisedMeshCount() const { return m_RasterisedMeshes; }
+    // Polygons and strokes of one colour whose pixels were found and kept so far (drawn on a screen in memory).
+    long RasterisedFlatCount() const { return m_RasterisedFlats; }
     // Commands of the last list drawn that were skipped: wholly under a later opaque fill.
     std::size_t HiddenCommandCount() const { return m_HiddenCommands; }
 
@@ -251,6 +254,29 @@ private:
     // Copies the composite of the leading shapes to its area, clearing the rest of the screen first.
     void CopyComposite(MeshEntry& e, const PixelRect& area);
     std::vector<std::uint32_t> m_Row;
+    // A shape of one colour drawn as triangles (a polygon, a stroke): the runs of pixels of each row of its
+    // picture (w by h at its bounds' whole-pixel corner) and how many of its triangles cover them. Its colour is
+    // given when it is copied.
+    struct FlatSpan {
+        std::int16_t x0, x1;
+        std::uint8_t count;
+    };
+    struct FlatEntry {
+        int w = 0, h = 0;
+        long lastUsed = 0;
+        std::vector<std::uint32_t> rows;  // h + 1: the first span of each row, and past the last
+        std::vector<FlatSpan> spans;
+    };
+    // Draws triangles of one colour: on the screen in memory from the shape's runs of pixels, else (or when they
+    // cannot be kept) through the renderer.
+    void DrawFlat(const std::vector<SDL_Vertex>& verts, Color c);
+    bool CopyFlat(const PixelTarget& screen, const std::vector<SDL_Vertex>& verts, Color c);
+    bool RasteriseFlat(const std::vector<SDL_Vertex>& verts, int ox, int oy, int w, int h, FlatEntry& e);
+    void TrimFlatCache(bool wholeFrame);
+    std::unordered_map<std::uint64_t, FlatEntry> m_FlatCache;
+    long m_FlatCacheSpans = 0;
+    long m_RasterisedFlats = 0;
+    std::vector<SDL_Vertex> m_Vertices;
     long m_OpaqueCopies = 0;
     int m_Software = -1;  // the renderer draws in memory: -1 not asked yet
     std::unordered_map<std::uint64_t, MeshEntry> m_MeshCache;

@@ -292,6 +292,59 @@ TEST_F(FrameDamageTest, OpaqueShapesWrittenDirectlyDrawTheirBlendedPixels)
     EXPECT_EQ(differing, 0u);
 }
 
+// Polygons, strokes and turned panels of one colour are drawn on the screen in memory from the runs of pixels kept of
+// them, their colour given at each copy: translucent ones blend every triangle over a pixel as the renderer does
+// (twice where a stroke's segments overlap), clipped or not, and a shape moved by whole pixels or given another
+// colour is not found again. Those the renderer might draw otherwise (past the screen's corner, an upright line)
+// are drawn by it.
+TEST_F(FrameDamageTest, PolygonsAndStrokesDrawnFromTheirRunsHaveTheRenderersPixels)
+{
+    Renderer* renderer = Display::GetRenderer();
+    auto scene = [&](float shift, std::uint8_t alpha) {
+        list.Clear();
+        list.GradientRect({0.f, 0.f, float(W), float(H)}, Color::FromBytes(30, 40, 90), Color::FromBytes(90, 30, 60));
+        list.FillPolygon(DrawList::Hexagon({80.3f + shift, 70.6f}, 41.f), Color::FromBytes(60, 200, 90, alpha));
+        list.FillPolygon(DrawList::Hexagon({90.7f + shift, 90.2f}, 30.f), Color::FromBytes(250, 250, 250));
+        list.Polyline({{70.f + shift, 200.f}, {90.f + shift, 150.5f}, {160.f + shift, 230.f}, {230.f + shift, 140.f}},
+                      7.f, Color::FromBytes(250, 200, 20, alpha));
+        list.OutlinePolygon(DrawList::Hexagon({200.4f + shift, 60.f}, 35.f), 5.f, Color::FromBytes(20, 90, 250, 140));
+        const std::size_t turned = list.Size();
+        list.FillRoundedRect({200.f, 110.f, 80.f, 40.f}, 6.f, Color::FromBytes(20, 180, 200, alpha));
+        list.Rotate(turned, 17.f, {240.f, 130.f});
+        list.PushClip({60.5f, 40.f, 50.f, 45.3f});
+        list.FillPolygon(DrawList::Hexagon({90.f, 60.f}, 38.f), Color::FromBytes(200, 40, 40, 100));
+        list.PopClip();
+        list.FillPolygon(DrawList::Hexagon({5.f, 200.f}, 30.f), Color::FromBytes(200, 40, 200, 100));
+        list.Line({20.f, 120.f}, {300.f, 120.f}, 4.f, Color::FromBytes(10, 200, 10, 90));
+    };
+    auto compare = [&](const std::string& what) {
+        Display::Invalidate();
+        Display::RenderFrame();
+        const std::vector<std::uint8_t> direct = Frame();
+        renderer->SetOutputFormat(0);
+        Display::Invalidate();
+        Display::RenderFrame();
+        const std::vector<std::uint8_t> drawn = Frame();
+        renderer->SetOutputFormat(SDL_PIXELFORMAT_ARGB8888);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < direct.size(); ++i) differing += direct[i] != drawn[i];
+        EXPECT_EQ(differing, 0u) << what;
+    };
+    const long before = renderer->RasterisedFlatCount();
+    scene(0.f, 120);
+    compare("first");
+    const long found = renderer->RasterisedFlatCount();
+    EXPECT_EQ(found - before, 5);  // not the outlined hexagon: two of its sides are upright
+    scene(0.f, 200);
+    compare("another alpha");
+    scene(3.f, 255);
+    compare("moved, opaque");
+    EXPECT_EQ(renderer->RasterisedFlatCount(), found);
+    scene(0.5f, 60);
+    compare("moved by half a pixel");
+    EXPECT_GT(renderer->RasterisedFlatCount(), found);
+}
+
 // Texts, cached shapes (opaque, shaded with alpha, faded), the composite of the leading shapes and fills are
 // copied, blended and filled straight onto the screen: each frame, whole or drawn again where it changed, has the
 // pixels the renderer's own blits give when it is told nothing of its screen.
