@@ -726,8 +726,8 @@ bool Renderer::RasteriseFlat(const std::vector<SDL_Vertex>& verts, int ox, int o
         const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * w;
         for (int x = 0; x < w;) {
             const std::uint32_t p = row[x];
-            // Anything but a count in red is not what the triangles were asked to draw.
-            if ((p & 0xFF00FFFFu) != 0 || (p >> 16 & 255u) > triangles) return false;
+            // Anything but a count in red is not what the triangles were asked to draw; a red of 255 may be more.
+            if ((p & 0xFF00FFFFu) != 0 || (p >> 16 & 255u) > triangles || (p >> 16 & 255u) == 255u) return false;
             int end = x + 1;
             while (end < w && row[end] == p) ++end;
             if (p != 0)
