@@ -660,6 +660,9 @@ bool Renderer::CopyFlat(const PixelTarget& screen, const std::vector<SDL_Vertex>
     }
     auto it = m_FlatCache.find(key);
     if (it == m_FlatCache.end()) {
+        // Its pixels are found when it is drawn again: a shape drawn once (one step of a moving or growing one)
+        // costs more to find than to draw.
+        if (m_FlatSeen.insert_or_assign(key, m_Frame).second) return false;
         for (std::size_t i = 0; i + 6 <= verts.size(); i += 3)
             if (MayFormRectangle(verts.data() + i)) return false;
         FlatEntry e;
@@ -1553,6 +1556,7 @@ void Renderer::TrimFlatCache(bool wholeFrame)
     };
     if (wholeFrame) drop(kIdleFrames);
     if (m_FlatCacheSpans > kFlatCacheBudget) drop(0);
+    std::erase_if(m_FlatSeen, [&](const auto& item) { return m_Frame - item.second > 1; });
 }
 
 void Renderer::TrimMeshCache(bool wholeFrame)

@@ -274,6 +274,7 @@ private:
     bool RasteriseFlat(const std::vector<SDL_Vertex>& verts, int ox, int oy, int w, int h, FlatEntry& e);
     void TrimFlatCache(bool wholeFrame);
     std::unordered_map<std::uint64_t, FlatEntry> m_FlatCache;
+    std::unordered_map<std::uint64_t, long> m_FlatSeen;  // shapes not kept, by the frame they were last drawn in
     long m_FlatCacheSpans = 0;
     long m_RasterisedFlats = 0;
     std::vector<SDL_Vertex> m_Vertices;

@@ -295,8 +295,8 @@ TEST_F(FrameDamageTest, OpaqueShapesWrittenDirectlyDrawTheirBlendedPixels)
 // Polygons, strokes and turned panels of one colour are drawn on the screen in memory from the runs of pixels kept of
 // them, their colour given at each copy: translucent ones blend every triangle over a pixel as the renderer does
 // (twice where a stroke's segments overlap), clipped or not, and a shape moved by whole pixels or given another
-// colour is not found again. Those the renderer might draw otherwise (past the screen's corner, an upright line)
-// are drawn by it.
+// colour is not found again; one drawn once is drawn by the renderer. Those the renderer might draw otherwise (past the
+// screen's corner, an upright line) are drawn by it.
 TEST_F(FrameDamageTest, PolygonsAndStrokesDrawnFromTheirRunsHaveTheRenderersPixels)
 {
     Renderer* renderer = Display::GetRenderer();
@@ -317,9 +317,12 @@ TEST_F(FrameDamageTest, PolygonsAndStrokesDrawnFromTheirRunsHaveTheRenderersPixe
         list.FillPolygon(DrawList::Hexagon({5.f, 200.f}, 30.f), Color::FromBytes(200, 40, 200, 100));
         list.Line({20.f, 120.f}, {300.f, 120.f}, 4.f, Color::FromBytes(10, 200, 10, 90));
     };
+    // Each scene is drawn whole twice: a shape's pixels are found when it is drawn again.
     auto compare = [&](const std::string& what) {
-        Display::Invalidate();
-        Display::RenderFrame();
+        for (int time = 0; time < 2; ++time) {
+            Display::Invalidate();
+            Display::RenderFrame();
+        }
         const std::vector<std::uint8_t> direct = Frame();
         renderer->SetOutputFormat(0);
         Display::Invalidate();
@@ -341,6 +344,9 @@ TEST_F(FrameDamageTest, PolygonsAndStrokesDrawnFromTheirRunsHaveTheRenderersPixe
     compare("moved, opaque");
     EXPECT_EQ(renderer->RasterisedFlatCount(), found);
     scene(0.5f, 60);
+    Display::Invalidate();
+    Display::RenderFrame();
+    EXPECT_EQ(renderer->RasterisedFlatCount(), found) << "drawn once";
     compare("moved by half a pixel");
     EXPECT_GT(renderer->RasterisedFlatCount(), found);
 }
