@@ -1,48 +1,29 @@
 #include "engine/render/FontLibrary.h"
 
-#include <SDL_ttf.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/Debug.h"
+#include "engine/render/TextFont.h"
 
 namespace engine {
 namespace {
 
-// Each open font is a face of its own with its own glyph cache and shaper: only the ones drawn lately stay open.
-constexpr std::size_t kOpenFonts = FontLibrary::MaxOpen;
 long s_Opened = 0;
 
-struct OpenFont {
-    TTF_Font* font = nullptr;
-    std::uint64_t lastUsed = 0;
-};
-
-std::map<std::tuple<int, int, bool, bool>, OpenFont>& Fonts()
+// Font files by path: a missing file is remembered as null so that it is not tried again.
+std::map<std::string, std::unique_ptr<FontFile>>& Files()
 {
-    static std::map<std::tuple<int, int, bool, bool>, OpenFont> f;
+    static std::map<std::string, std::unique_ptr<FontFile>> f;
     return f;
 }
 
-std::uint64_t& UseCount()
+std::map<std::tuple<int, int, bool, bool>, TextFont*>& Fonts()
 {
-    static std::uint64_t n = 0;
-    return n;
-}
-
-// Closes the font used longest ago while more than kOpenFonts are open.
-void CloseLeastUsed()
-{
-    auto& fonts = Fonts();
-    while (fonts.size() > kOpenFonts) {
-        auto oldest = fonts.begin();
-        for (auto it = fonts.begin(); it != fonts.end(); ++it)
-            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
-        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
-        fonts.erase(oldest);
-    }
+    static std::map<std::tuple<int, int, bool, bool>, TextFont*> f;
+    return f;
 }
 
 std::string DejaVuDirectory()
@@ -109,33 +90,46 @@ std::string FontLibrary::FacePath(FontRole role, bool bold, bool italic)
 
 bool FontLibrary::HasOwnFace(FontRole role) { return role == FontRole::Symbols || Exists(OwnFace(role, false, false)); }
 
-TTF_Font* FontLibrary::Open(FontRole role, int size, bool bold, bool italic)
+TextFont* FontLibrary::Open(FontRole role, int size, bool bold, bool italic)
 {
-    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     size = std::clamp(size, 4, 400);
     auto key = std::make_tuple(static_cast<int>(role), size, bold, italic);
     auto& fonts = Fonts();
-    if (auto it = fonts.find(key); it != fonts.end()) {
-        it->second.lastUsed = ++UseCount();
-        return it->second.font;
-    }
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     std::string path = FacePath(role, bold, italic);
-    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+    auto& files = Files();
+    auto file = files.find(path);
+    if (file == files.end()) {
+        file = files.emplace(path, FontFile::Open(path)).first;
+        if (!file->second) Debug::LogError("Render: cannot open font " + path);
+    }
+    TextFont* f = file->second ? file->second->At(size) : nullptr;
     ++s_Opened;
-    if (!f) Debug::LogError("Render: cannot open font " + path + ": " + TTF_GetError());
-    else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    fonts[key] = {f, ++UseCount()};
-    CloseLeastUsed();
+    if (file->second && !f) Debug::LogError("Render: cannot set font " + path + " to size " + std::to_string(size));
+    fonts[key] = f;
     return f;
 }
 
-std::size_t FontLibrary::OpenCount() { return Fonts().size(); }
+std::size_t FontLibrary::FileCount()
+{
+    std::size_t n = 0;
+    for (const auto& [path, file] : Files()) n += file ? 1 : 0;
+    return n;
+}
+
+std::size_t FontLibrary::OpenCount()
+{
+    std::size_t n = 0;
+    for (const auto& [path, file] : Files()) n += file ? file->SizeCount() : 0;
+    return n;
+}
+
 long FontLibrary::OpenedCount() { return s_Opened; }
 
 bool FontLibrary::HasGlyph(FontRole role, char32_t cp)
 {
-    TTF_Font* f = Open(role, 16, false, false);
-    return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp)) != 0;
+    TextFont* f = Open(role, 16, false, false);
+    return f && f->HasGlyph(cp);
 }
 
 std::vector<FontLibrary::Piece> FontLibrary::Split(std::string_view s, FontRole role)
@@ -158,10 +152,8 @@ std::vector<FontLibrary::Piece> FontLibrary::Split(std::string_view s, FontRole 
 
 void FontLibrary::Close()
 {
-    if (TTF_WasInit())
-        for (auto& [k, f] : Fonts())
-            if (f.font) TTF_CloseFont(f.font);
     Fonts().clear();
+    Files().clear();
 }
 
 }  // namespace engine

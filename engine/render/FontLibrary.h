@@ -11,9 +11,9 @@
 
 #include "engine/ui/TextLayout.h"
 
-typedef struct _TTF_Font TTF_Font;
-
 namespace engine {
+
+class TextFont;
 
 class FontLibrary {
 public:
@@ -21,15 +21,12 @@ public:
     static std::string FacePath(FontRole role, bool bold, bool italic);
     // Whether the role's own face is installed (not replaced by the fallback).
     static bool HasOwnFace(FontRole role);
-    // An open font, valid until the next call of Open (the fonts used longest ago are closed); nullptr when no
-    // face can be opened.
-    static TTF_Font* Open(FontRole role, int size, bool bold, bool italic);
-    // How many fonts are open, at most, and fonts opened so far (one opened again after it closed counts again).
-    // A frame of the five-seat HUD draws in some 15 to 20 fonts: the bar stays above, or each frame opens its fonts
-    // again (reading and setting up the face, about half a millisecond). Each open font holds some 250 kB (its face
-    // and the shaper's copies of the face's tables): a whole five-seat game uses 30, and at 24 it opens about 50
-    // again over the game.
-    static constexpr std::size_t MaxOpen = 24;
+    // A font of a role at a size in pixels, valid until Close; nullptr when no face can be opened. Every size and
+    // style stays open: the sizes of a file share its one face and shaper (some 100 kB, most of it the file mapped
+    // in place), and each size holds only its scaler and the glyphs it drew.
+    static TextFont* Open(FontRole role, int size, bool bold, bool italic);
+    // Font files and sizes open, and sizes opened so far.
+    static std::size_t FileCount();
     static std::size_t OpenCount();
     static long OpenedCount();
     // Whether the role's face has a glyph for the code point.

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/PixelBlend.h"
+#include "engine/render/TextFont.h"
 #include "engine/ui/SvgLibrary.h"
 #include "engine/core/Concat.h"
 
@@ -241,7 +241,6 @@ void DropUnused(Cache& cache, long& pixels, long frame, long unusedFor)
 
 Renderer::Renderer(SDL_Renderer* renderer) : m_Renderer(renderer)
 {
-    if (!TTF_WasInit() && TTF_Init() != 0) Debug::LogError(Concat("Render: fonts unavailable: ", TTF_GetError()));
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     MakeIcons();
 }
@@ -467,10 +466,10 @@ Vector2 Renderer::SpriteSize(const std::string& id) const
     return it == m_SpriteSizes.end() ? Vector2{} : it->second;
 }
 
-TTF_Font* Renderer::Font(int size, bool bold, bool italic, FontRole role)
+TextFont* Renderer::Font(int size, bool bold, bool italic, FontRole role)
 {
     if (m_FontsMissing) return nullptr;
-    TTF_Font* f = FontLibrary::Open(role, size, bold, italic);
+    TextFont* f = FontLibrary::Open(role, size, bold, italic);
     if (!f) m_FontsMissing = true;
     return f;
 }
@@ -792,8 +791,8 @@ SDL_Surface* RenderPieces(const std::string& text, int size, bool bold, bool ita
     std::vector<SDL_Surface*> parts;
     int w = 0, h = 0;
     for (const FontLibrary::Piece& p : FontLibrary::Split(text, role)) {
-        TTF_Font* f = FontLibrary::Open(p.face, size, bold, italic);
-        SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, p.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        TextFont* f = FontLibrary::Open(p.face, size, bold, italic);
+        SDL_Surface* s = f ? f->Render(p.text) : nullptr;
         if (!s) continue;
         parts.push_back(s);
         w += s->w;
@@ -944,7 +943,7 @@ void Renderer::DrawTextRun(const DrawCommand& c)
 {
     const TextEntry* e = TextTexture(c);
     if (!e) return;
-    TTF_Font* font = Font(c.fontSize, c.bold, c.italic, c.font);
+    TextFont* font = Font(c.fontSize, c.bold, c.italic, c.font);
     float lineHeight = c.fontSize * 1.2f;
     float y = c.rect.y + (lineHeight - e->h) * 0.5f;
     SDL_FRect dst{std::round(c.rect.x), std::round(y), static_cast<float>(e->w), static_cast<float>(e->h)};
@@ -959,7 +958,7 @@ void Renderer::DrawTextRun(const DrawCommand& c)
         if (!e->texture) SDL_DestroyTexture(t);
     }
     if (c.underline) {
-        float uy = dst.y + TTF_FontAscent(font) + 2.f;
+        float uy = dst.y + font->Ascent() + 2.f;
         Vector2 a{dst.x, uy}, b{dst.x + dst.w, uy};
         if (c.rotation != 0.f) {
             a = DrawList::RotatePoint(a, c.pivot, c.rotation);

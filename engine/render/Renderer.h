@@ -18,9 +18,10 @@ struct SDL_FRect;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Vertex;
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
+
+class TextFont;
 
 class Renderer {
 public:
@@ -75,7 +76,7 @@ public:
     Vector2 SpriteSize(const std::string& id) const;
 
     // The font of a role for a size and style, or nullptr when the fonts are missing.
-    TTF_Font* Font(int size, bool bold, bool italic, FontRole role = FontRole::UI);
+    TextFont* Font(int size, bool bold, bool italic, FontRole role = FontRole::UI);
     // Whether the role's face, or the symbol face behind it, can draw the code point.
     static bool HasGlyph(char32_t codePoint, FontRole role = FontRole::UI);
     // Texts rendered this frame are cached; older entries are dropped past a limit.

@@ -1,21 +1,16 @@
 #include "engine/render/TtfFontMetrics.h"
 
-#include <SDL_ttf.h>
-
 #include <cmath>
 #include <memory>
 
 #include "engine/core/Debug.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/TextFont.h"
 #include "engine/core/Concat.h"
 
 namespace engine {
 
-TtfFontMetrics::TtfFontMetrics()
-{
-    if (!TTF_WasInit() && TTF_Init() != 0) m_Ok = false;
-    if (m_Ok) m_Ok = FontLibrary::Open(FontRole::UI, 16, false, false) != nullptr;
-}
+TtfFontMetrics::TtfFontMetrics() { m_Ok = FontLibrary::Open(FontRole::UI, 16, false, false) != nullptr; }
 
 TtfFontMetrics::~TtfFontMetrics() = default;
 
@@ -26,10 +21,9 @@ float TtfFontMetrics::Advance(std::string_view s, float size, bool bold, bool it
     if (auto it = m_Widths.find(key); it != m_Widths.end()) return it->second * size / px;
     int total = 0;
     for (const FontLibrary::Piece& p : FontLibrary::Split(s, font)) {
-        TTF_Font* f = FontLibrary::Open(p.face, px, bold, italic);
-        int w = 0, h = 0;
-        if (!f || TTF_SizeUTF8(f, p.text.c_str(), &w, &h) != 0)
-            w = static_cast<int>(CodePointCount(p.text) * px * 0.55f);
+        TextFont* f = FontLibrary::Open(p.face, px, bold, italic);
+        int w = 0;
+        if (!f || !f->Width(p.text, w)) w = static_cast<int>(CodePointCount(p.text) * px * 0.55f);
         total += w;
     }
     if (m_Widths.size() > 20000) m_Widths.clear();

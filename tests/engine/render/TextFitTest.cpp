@@ -75,15 +75,18 @@ TEST_F(RealText, FacesByRoleWithTheSymbolFaceBehindThem)
     EXPECT_EQ(pieces[1].text, "\u2698");
 }
 
-// Text in many sizes keeps only the fonts drawn lately open; one closed on the way opens again and measures alike.
-TEST_F(RealText, FontsUsedLongAgoAreClosed)
+// Text in many sizes opens each font file once, shared by its sizes; a size drawn long ago measures alike.
+TEST_F(RealText, SizesShareTheFaceOfTheirFile)
 {
     FontMetrics& m = ActiveFontMetrics();
     const float first = m.Advance("Bloom \u2698 now", 11.f, true, false, FontRole::UI);
-    for (int size = 12; size < 80; ++size) {
+    EXPECT_GT(m.Advance("Width 12", 12.f, false, true, FontRole::UI), 0.f);
+    const std::size_t files = FontLibrary::FileCount();
+    const std::size_t sizes = FontLibrary::OpenCount();
+    for (int size = 13; size < 80; ++size)
         EXPECT_GT(m.Advance("Width " + std::to_string(size), static_cast<float>(size), false, true, FontRole::UI), 0.f);
-        EXPECT_LE(FontLibrary::OpenCount(), FontLibrary::MaxOpen);
-    }
+    EXPECT_EQ(FontLibrary::FileCount(), files);
+    EXPECT_EQ(FontLibrary::OpenCount(), sizes + 67);
     Renderer* r = Display::GetRenderer();
     ASSERT_NE(r, nullptr);
     ASSERT_NE(r->Font(11, true, false, FontRole::UI), nullptr);
