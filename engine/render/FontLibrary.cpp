@@ -100,7 +100,12 @@ TextFont* FontLibrary::Open(FontRole role, int size, bool bold, bool italic)
     auto& files = Files();
     auto file = files.find(path);
     if (file == files.end()) {
-        file = files.emplace(path, FontFile::Open(path)).first;
+        // The symbol face, behind an installed interface face, draws only the few glyphs the others lack.
+        const bool fewGlyphs = path == OwnFace(FontRole::Symbols, bold, italic) && HasOwnFace(FontRole::UI);
+        file = files
+                   .emplace(path,
+                            FontFile::Open(path, fewGlyphs ? FontFile::Reading::Streamed : FontFile::Reading::Mapped))
+                   .first;
         if (!file->second) Debug::LogError("Render: cannot open font " + path);
     }
     TextFont* f = file->second ? file->second->At(size) : nullptr;

@@ -52,24 +52,48 @@ void SelectCharmap(FT_Face face)
 
 }  // namespace
 
-std::unique_ptr<FontFile> FontFile::Open(const std::string& path)
+std::unique_ptr<FontFile> FontFile::Open(const std::string& path, Reading reading)
 {
     FT_Library library = Library();
     if (!library) return nullptr;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat st {};
-    void* data = ::fstat(fd, &st) == 0 && st.st_size > 0
-                     ? ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0)
-                     : MAP_FAILED;
-    ::close(fd);
-    if (data == MAP_FAILED) return nullptr;
+    if (::fstat(fd, &st) != 0 || st.st_size <= 0) {
+        ::close(fd);
+        return nullptr;
+    }
     std::unique_ptr<FontFile> file(new FontFile());
-    file->m_Data = data;
-    file->m_Bytes = static_cast<std::size_t>(st.st_size);
-    // A face over memory: the shaper's face reads the tables where they lie instead of copying each.
-    if (FT_New_Memory_Face(library, static_cast<const FT_Byte*>(data), static_cast<FT_Long>(file->m_Bytes), 0,
-                           &file->m_Face) != 0) {
+    FT_Error error = 0;
+    if (reading == Reading::Mapped) {
+        void* data = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        ::close(fd);
+        if (data == MAP_FAILED) return nullptr;
+        file->m_Data = data;
+        file->m_Bytes = static_cast<std::size_t>(st.st_size);
+        // A face over memory: the shaper's face reads the tables where they lie instead of copying each.
+        error = FT_New_Memory_Face(library, static_cast<const FT_Byte*>(data), static_cast<FT_Long>(file->m_Bytes), 0,
+                                   &file->m_Face);
+    } else {
+        // Read as asked: the face keeps what it loads, the shaper copies the tables it uses. FreeType closes the
+        // file with the face, or at once when it cannot open it.
+        file->m_Stream = std::make_unique<FT_StreamRec>();
+        FT_Stream stream = file->m_Stream.get();
+        std::memset(stream, 0, sizeof *stream);
+        stream->size = static_cast<unsigned long>(st.st_size);
+        stream->descriptor.value = fd;
+        stream->read = [](FT_Stream s, unsigned long offset, unsigned char* buffer, unsigned long count) {
+            if (count == 0) return offset <= s->size ? 0ul : 1ul;
+            ssize_t n = ::pread(static_cast<int>(s->descriptor.value), buffer, count, static_cast<off_t>(offset));
+            return n < 0 ? 0ul : static_cast<unsigned long>(n);
+        };
+        stream->close = [](FT_Stream s) { ::close(static_cast<int>(s->descriptor.value)); };
+        FT_Open_Args args{};
+        args.flags = FT_OPEN_STREAM;
+        args.stream = stream;
+        error = FT_Open_Face(library, &args, 0, &file->m_Face);
+    }
+    if (error != 0) {
         file->m_Face = nullptr;
         return nullptr;
     }

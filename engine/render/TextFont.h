@@ -12,6 +12,7 @@
 struct SDL_Surface;
 typedef struct FT_FaceRec_* FT_Face;
 typedef struct FT_SizeRec_* FT_Size;
+struct FT_StreamRec_;
 typedef struct hb_font_t hb_font_t;
 
 namespace engine {
@@ -63,10 +64,14 @@ private:
     std::vector<Placed> m_Placed;
 };
 
-// A font file opened once and mapped: its FreeType face and the shaper's face both read it in place.
+// A font file opened once, its face shared by every size.
 class FontFile {
 public:
-    static std::unique_ptr<FontFile> Open(const std::string& path);
+    // Mapped, the face and the shaper read the file in place, and the pages they touch stay resident (a face
+    // drawn in full is read nearly whole); streamed, only what the face loads and the shaper's tables are kept
+    // (for a face that draws a few glyphs).
+    enum class Reading { Mapped, Streamed };
+    static std::unique_ptr<FontFile> Open(const std::string& path, Reading reading = Reading::Mapped);
     ~FontFile();
     FontFile(const FontFile&) = delete;
     FontFile& operator=(const FontFile&) = delete;
@@ -79,6 +84,7 @@ private:
     friend class TextFont;
     FontFile() = default;
 
+    std::unique_ptr<::FT_StreamRec_> m_Stream;
     void* m_Data = nullptr;
     std::size_t m_Bytes = 0;
     FT_Face m_Face = nullptr;

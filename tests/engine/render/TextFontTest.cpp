@@ -1,5 +1,5 @@
-// Text through faces shared by their sizes: sizes drawn in turn come out as each alone, glyph bitmaps let go and
-// rasterised again come out the same, and a line's box holds every glyph it draws.
+// Text through faces shared by their sizes: sizes drawn in turn come out as each alone, a file mapped or streamed
+// draws the same, glyph bitmaps let go and rasterised again come out the same, and a line's box holds its glyphs.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -38,10 +38,11 @@ Picture Draw(TextFont& font, const std::string& text)
     return p;
 }
 
-std::unique_ptr<FontFile> OpenFace(FontRole role, bool bold = false)
+std::unique_ptr<FontFile> OpenFace(FontRole role, bool bold = false,
+                                   FontFile::Reading reading = FontFile::Reading::Mapped)
 {
     std::string path = FontLibrary::FacePath(role, bold, false);
-    auto file = FontFile::Open(path);
+    auto file = FontFile::Open(path, reading);
     EXPECT_NE(file, nullptr) << path;
     return file;
 }
@@ -50,6 +51,7 @@ const std::vector<std::string> kTexts = {"Generation 14", "VAT Ty Yo", "jfy_ (T)
 
 }  // namespace
 
+// Each size alone is read through a stream: the file read either way draws the same.
 TEST(TextFont, SizesOfOneFaceDrawnInTurnComeOutAsEachAlone)
 {
     for (FontRole role : {FontRole::UI, FontRole::Symbols}) {
@@ -57,7 +59,7 @@ TEST(TextFont, SizesOfOneFaceDrawnInTurnComeOutAsEachAlone)
         ASSERT_TRUE(shared);
         for (const std::string& text : kTexts) {
             for (int size : {12, 30, 12, 9, 30}) {
-                auto alone = OpenFace(role, true);
+                auto alone = OpenFace(role, true, FontFile::Reading::Streamed);
                 ASSERT_TRUE(alone);
                 TextFont* a = alone->At(size);
                 TextFont* b = shared->At(size);
