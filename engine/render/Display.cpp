@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -282,6 +283,31 @@ void Display::RefreshSize()
 
 namespace {
 
+// Shows the drawn frame. The software window's surface already holds every pixel of it, so after a repaint
+// only the repainted rectangles are handed to the window; a whole frame (the first, after a resize, or damage
+// past the whole-redraw share) and a window uncovered since are shown whole.
+void Show(DisplayState& d, const std::optional<std::vector<Rect>>& damage, bool uncovered)
+{
+    if (d.window && d.softwareWindow && damage && !damage->empty() && !uncovered) {
+        const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+        std::vector<SDL_Rect> rects;
+        rects.reserve(damage->size());
+        for (const Rect& r : *damage) {
+            const float x0 = std::max(0.f, std::floor(r.x)), y0 = std::max(0.f, std::floor(r.y));
+            const float x1 = std::min(w, std::ceil(r.xMax())), y1 = std::min(h, std::ceil(r.yMax()));
+            if (x1 <= x0 || y1 <= y0) continue;
+            rects.push_back(
+                {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)});
+        }
+        // The renderer queues its drawing until a present: flush it into the surface before showing parts of it.
+        // A surface gone stale (the window resized under it) is shown through the renderer's own present.
+        if (!rects.empty() && SDL_RenderFlush(d.sdlRenderer) == 0 &&
+            SDL_UpdateWindowSurfaceRects(d.window, rects.data(), static_cast<int>(rects.size())) == 0)
+            return;
+    }
+    SDL_RenderPresent(d.sdlRenderer);
+}
+
 // Draws again what the damage holds (a whole frame when there is none), and shows the frame.
 void Present(DisplayState& d, const std::optional<std::vector<Rect>>& damage)
 {
@@ -300,8 +326,9 @@ void Present(DisplayState& d, const std::optional<std::vector<Rect>>& damage)
     d.previousContent = d.renderer->ContentRevision();
     // A frame that repainted nothing shows what is already shown; a window uncovered since shows it again.
     if (d.repaintedPixels == 0 && !d.presentPending) return;
+    const bool uncovered = d.presentPending;
     d.presentPending = false;
-    SDL_RenderPresent(d.sdlRenderer);
+    Show(d, damage, uncovered);
 }
 
 void ShowStill(DisplayState& d)

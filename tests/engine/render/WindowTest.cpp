@@ -1,11 +1,13 @@
 // A real window on an X display (CTest runs this under Xvfb): SDL's events reach the widgets, closing
-// the window asks the application to quit.
+// the window asks the application to quit; and a window of SDL's offscreen video driver, shown in parts.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -17,6 +19,30 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetGallery.h"
+
+// The test stands between the display and SDL to see how each frame is handed to the window: the calls are
+// recorded, then passed on to SDL's own functions.
+namespace shown {
+int wholePresents = 0;
+std::vector<SDL_Rect> rects;  // the last rectangles shown in part
+int partUpdates = 0;
+}  // namespace shown
+
+extern "C" void SDL_RenderPresent(SDL_Renderer* renderer)
+{
+    ++shown::wholePresents;
+    static auto real = reinterpret_cast<void (*)(SDL_Renderer*)>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+    real(renderer);
+}
+
+extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count)
+{
+    ++shown::partUpdates;
+    shown::rects.assign(rects, rects + count);
+    static auto real =
+        reinterpret_cast<int (*)(SDL_Window*, const SDL_Rect*, int)>(dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects"));
+    return real(window, rects, count);
+}
 
 namespace {
 
@@ -138,6 +164,78 @@ TEST(Window, DrawnInSoftwareRepaintsOnlyWhatChanged)
     engine::Display::RenderFrame();
     EXPECT_EQ(engine::Display::LastRepaintedPixels(), whole);
     EXPECT_TRUE(over == pixels());
+    engine::TweenManager::KillAll();
+    engine::Display::Close();
+}
+
+// A window drawn in software is handed only the rectangles a frame repainted; the first frame, a whole redraw, a
+// frame after a resize and a window uncovered since are shown whole.
+TEST(Window, DrawnInSoftwareShowsOnlyTheRepaintedRectangles)
+{
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    engine::HeadlessDriver driver;
+    engine::Input::Reset();
+    const bool opened = engine::Display::OpenWindow("Solwend test", 1024, 600);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+    ASSERT_TRUE(opened);
+    engine::InputSystem::Install();
+    engine::UiSystem::Install();
+    engine::Display::Install();
+    engine::WidgetGallery* g = engine::BuildWidgetGallery();
+    auto step = [&driver] {
+        shown::wholePresents = shown::partUpdates = 0;
+        driver.Step();
+    };
+    step();
+    EXPECT_EQ(shown::wholePresents, 1);
+    EXPECT_EQ(shown::partUpdates, 0);
+    driver.Step(2);
+
+    g->input->SetText("Changed here");
+    step();
+    const int w = engine::Screen::Width(), h = engine::Screen::Height();
+    const long repainted = engine::Display::LastRepaintedPixels();
+    ASSERT_GT(repainted, 0);
+    ASSERT_LT(repainted, static_cast<long>(w) * h / 2);
+    EXPECT_EQ(shown::wholePresents, 0);
+    ASSERT_EQ(shown::partUpdates, 1);
+    long area = 0;
+    for (const SDL_Rect& r : shown::rects) {
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= w && r.y + r.h <= h);
+        area += static_cast<long>(r.w) * r.h;
+    }
+    // Out to whole pixels, the rectangles cover what was repainted and little more.
+    EXPECT_GE(area, repainted);
+    EXPECT_LT(area, static_cast<long>(w) * h / 2);
+
+    struct Case {
+        const char* what;
+        std::function<void()> cause;
+    };
+    const Case wholes[] = {
+        {"whole redraw", [] { engine::Display::Invalidate(); }},
+        {"resize",
+         [g] {
+             engine::Display::SetWindowSize(1100, 640);
+             g->input->SetText("Changed again");
+         }},
+        {"uncovered",
+         [g] {
+             SDL_Event e{};
+             e.type = SDL_WINDOWEVENT;
+             e.window.event = SDL_WINDOWEVENT_EXPOSED;
+             Push(e);
+             g->input->SetText("Changed once more");
+         }},
+    };
+    for (const Case& c : wholes) {
+        c.cause();
+        step();
+        EXPECT_EQ(shown::wholePresents, 1) << c.what;
+        EXPECT_EQ(shown::partUpdates, 0) << c.what;
+    }
     engine::TweenManager::KillAll();
     engine::Display::Close();
 }
