@@ -225,33 +225,8 @@ void Image::Populate(const DrawContext& ctx)
     } else if (gradient != Gradient::None) {
         Color g = gradientColor * m_Tint;
         g.a *= ctx.alpha;
-        std::vector<Vector2> ring;
-        switch (shape) {
-        case Shape::Rectangle: ring = DrawList::RoundedRectRing(r, 0.f); break;
-        case Shape::RoundedRectangle: ring = DrawList::RoundedRectRing(r, cornerRadius * ctx.scale); break;
-        case Shape::Circle: ring = Ellipse(r, 48); break;
-        case Shape::Hexagon: ring = DrawList::Hexagon(r.center(), std::min(r.width, r.height) * 0.5f); break;
-        }
-        if (gradient == Gradient::Radial) {
-            ctx.list->RadialGradient(ring, r.center(), c, g);
-        } else {
-            // Each outline point takes the colour of where it lies along the gradient.
-            auto at = [&](Vector2 p) {
-                float t = gradient == Gradient::Vertical ? (p.y - r.y) / std::max(1e-3f, r.height)
-                                                         : (p.x - r.x) / std::max(1e-3f, r.width);
-                return Color::Lerp(c, g, std::clamp(t, 0.f, 1.f));
-            };
-            std::vector<Vector2> points{r.center()};
-            std::vector<Color> colors{at(r.center())};
-            std::vector<int> indices;
-            int n = static_cast<int>(ring.size());
-            for (int i = 0; i < n; ++i) {
-                points.push_back(ring[i]);
-                colors.push_back(at(ring[i]));
-                indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % n});
-            }
-            ctx.list->Mesh(std::move(points), std::move(colors), std::move(indices));
-        }
+        const GradientMesh& m = KeptGradientMesh(r, cornerRadius * ctx.scale, c, g);
+        ctx.list->Mesh(m.points, m.colors, m.indices);
     } else {
         switch (shape) {
         case Shape::Rectangle: ctx.list->FillRect(r, c); break;
@@ -275,6 +250,49 @@ void Image::Populate(const DrawContext& ctx)
             break;
         }
     }
+}
+
+const Image::GradientMesh& Image::KeptGradientMesh(const Rect& r, float radius, Color from, Color to)
+{
+    if (!m_GradientMesh) m_GradientMesh = std::make_unique<GradientMesh>();
+    GradientMesh& m = *m_GradientMesh;
+    const bool sameOutline = !m.points.empty() && m.rect == r && m.shape == shape && m.radius == radius;
+    if (sameOutline && m.gradient == gradient && m.from == from && m.to == to) return m;
+    if (!sameOutline) {
+        m.rect = r;
+        m.shape = shape;
+        m.radius = radius;
+        std::vector<Vector2> ring;
+        switch (shape) {
+        case Shape::Rectangle: ring = DrawList::RoundedRectRing(r, 0.f); break;
+        case Shape::RoundedRectangle: ring = DrawList::RoundedRectRing(r, radius); break;
+        case Shape::Circle: ring = Ellipse(r, 48); break;
+        case Shape::Hexagon: ring = DrawList::Hexagon(r.center(), std::min(r.width, r.height) * 0.5f); break;
+        }
+        m.points.assign(1, r.center());
+        m.points.insert(m.points.end(), ring.begin(), ring.end());
+        const int n = static_cast<int>(ring.size());
+        m.indices.clear();
+        m.indices.reserve(static_cast<std::size_t>(n) * 3);
+        for (int i = 0; i < n; ++i) m.indices.insert(m.indices.end(), {0, 1 + i, 1 + (i + 1) % n});
+    }
+    m.gradient = gradient;
+    m.from = from;
+    m.to = to;
+    m.colors.clear();
+    m.colors.reserve(m.points.size());
+    if (gradient == Gradient::Radial) {
+        m.colors.assign(m.points.size(), to);
+        m.colors[0] = from;
+    } else {
+        // Each point takes the colour of where it lies along the gradient.
+        for (Vector2 p : m.points) {
+            float t = gradient == Gradient::Vertical ? (p.y - r.y) / std::max(1e-3f, r.height)
+                                                     : (p.x - r.x) / std::max(1e-3f, r.width);
+            m.colors.push_back(Color::Lerp(from, to, std::clamp(t, 0.f, 1.f)));
+        }
+    }
+    return m;
 }
 
 bool Image::IsRaycastLocationValid(Vector2 p) const

@@ -121,7 +121,22 @@ public:
     bool Deserialize(const nlohmann::json& fields) override;
 
 private:
+    // A gradient's triangles as last built, kept while what they are made from stays the same: the outline with
+    // the screen rectangle, shape and corner radius; the colours with the two ends and the kind of gradient.
+    struct GradientMesh {
+        Rect rect;
+        Shape shape = Shape::Rectangle;
+        float radius = 0.f;
+        Gradient gradient = Gradient::None;
+        Color from, to;
+        std::vector<Vector2> points;  // the centre, then the outline
+        std::vector<Color> colors;
+        std::vector<int> indices;
+    };
+    const GradientMesh& KeptGradientMesh(const Rect& r, float radius, Color from, Color to);
+
     std::shared_ptr<Sprite> m_OverrideSprite;
+    std::unique_ptr<GradientMesh> m_GradientMesh;
 };
 
 class Text : public Graphic, public ILayoutElement {
