@@ -12,8 +12,9 @@
 #include <vector>
 
 #if defined(SOLWEND_HAVE_LIBSECRET)
-#include <dlfcn.h>
 #include <libsecret/secret.h>
+
+#include "engine/core/SharedLibrary.h"
 #endif
 
 #include "engine/core/Application.h"
@@ -129,18 +130,14 @@ struct SecretLibrary {
 
 const SecretLibrary* Secrets()
 {
-    static const SecretLibrary library = [] {
-        SecretLibrary l;
-        void* handle = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) return l;
-        l.lookup = reinterpret_cast<decltype(l.lookup)>(dlsym(handle, "secret_password_lookup_sync"));
-        l.store = reinterpret_cast<decltype(l.store)>(dlsym(handle, "secret_password_store_sync"));
-        l.clear = reinterpret_cast<decltype(l.clear)>(dlsym(handle, "secret_password_clear_sync"));
-        l.free = reinterpret_cast<decltype(l.free)>(dlsym(handle, "secret_password_free"));
-        if (!l.lookup || !l.store || !l.clear || !l.free) return SecretLibrary{};
-        return l;
-    }();
-    return library.lookup ? &library : nullptr;
+    static const engine::LibraryTable<SecretLibrary> library = engine::OpenLibrary<SecretLibrary>(
+        "libsecret-1.so.0", "libsecret", [](engine::SharedLibrary& l, SecretLibrary& s) {
+            l.Bind("secret_password_lookup_sync", s.lookup);
+            l.Bind("secret_password_store_sync", s.store);
+            l.Bind("secret_password_clear_sync", s.clear);
+            l.Bind("secret_password_free", s.free);
+        });
+    return library.Get();
 }
 }  // namespace
 
