@@ -1,12 +1,12 @@
 #include "foundation/SystemInfo.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <thread>
+
+#include "foundation/BlockCrypto.h"
 
 namespace Orvo {
 namespace {
@@ -84,19 +84,8 @@ void SystemInfo::SetGraphicsDevice(int deviceID, std::string deviceName, int ven
 std::string SystemInfo::HashDeviceIdentifier(const std::string& rawIdentifier)
 {
     if (rawIdentifier.empty()) return "n/a";
-    static const char kLabel[] = "solwend.device-id.v1";
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!HMAC(EVP_sha256(), rawIdentifier.data(), static_cast<int>(rawIdentifier.size()),
-              reinterpret_cast<const unsigned char*>(kLabel), sizeof kLabel - 1, digest, &length))
-        return "n/a";
-    static const char hex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length && out.size() < 32; ++i) {
-        out += hex[digest[i] >> 4];
-        out += hex[digest[i] & 15];
-    }
-    return out;
+    static constexpr std::string_view kLabel = "solwend.device-id.v1";
+    return BlockCrypto::Hex(BlockCrypto::HmacSha256(rawIdentifier, kLabel), 16);
 }
 
 }  // namespace Orvo

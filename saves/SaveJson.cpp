@@ -7,6 +7,8 @@
 
 #include <openssl/evp.h>
 
+#include "foundation/BlockCrypto.h"
+
 namespace Fennick::SaveModule {
 
 std::string Base64Encode(std::string_view bytes)
@@ -50,19 +52,7 @@ constexpr const char* kDigestMember = "ContentDigest";
 
 std::string CompactText(const Json& object) { return object.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-std::string Sha256Hex(std::string_view text)
-{
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out += hex[digest[i] >> 4];
-        out += hex[digest[i] & 15];
-    }
-    return out;
-}
+std::string Sha256Hex(std::string_view text) { return Orvo::BlockCrypto::Hex(Orvo::BlockCrypto::Sha256(text)); }
 
 }  // namespace
 

@@ -7,12 +7,11 @@
 #include <cerrno>
 #include <cstring>
 
-#include <openssl/evp.h>
-
 #include "engine/core/Application.h"
 #include "engine/core/DocumentLimits.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/FileWrite.h"
+#include "foundation/BlockCrypto.h"
 #include "saves/LocalGameSave.h"
 #include "saves/UserGameData.h"
 
@@ -335,35 +334,14 @@ bool SaveManager::DeleteInFolder(const std::string& typeName, const std::string&
 std::string SaveManager::Encrypt(std::string_view text, const std::array<std::uint8_t, 32>& key,
                                  const std::array<std::uint8_t, 16>& iv)
 {
-    std::string out(text.size() + 16, '\0');
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    int len1 = 0, len2 = 0;
-    bool ok =
-        ctx && EVP_EncryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, key.data(), iv.data()) == 1 &&
-        EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &len1,
-                          reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size())) == 1 &&
-        EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + len1, &len2) == 1;
-    EVP_CIPHER_CTX_free(ctx);
-    if (!ok) return {};
-    out.resize(static_cast<std::size_t>(len1 + len2));
-    return out;
+    return Orvo::BlockCrypto::Aes256CbcEncrypt(text, key, iv);
 }
 
 bool SaveManager::Decrypt(std::string_view bytes, const std::array<std::uint8_t, 32>& key,
                           const std::array<std::uint8_t, 16>& iv, std::string& text)
 {
-    if (bytes.empty() || bytes.size() % 16 != 0) return false;
-    std::string out(bytes.size() + 16, '\0');
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    int len1 = 0, len2 = 0;
-    bool ok =
-        ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, key.data(), iv.data()) == 1 &&
-        EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &len1,
-                          reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size())) == 1 &&
-        EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + len1, &len2) == 1;
-    EVP_CIPHER_CTX_free(ctx);
-    if (!ok) return false;
-    out.resize(static_cast<std::size_t>(len1 + len2));
+    std::string out;
+    if (!Orvo::BlockCrypto::Aes256CbcDecrypt(bytes, key, iv, out)) return false;
     if (out.size() >= 3 && out.compare(0, 3, "\xEF\xBB\xBF") == 0) out.erase(0, 3);
     text = std::move(out);
     return true;
