@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -319,8 +321,30 @@ MixerAudioDevice::~MixerAudioDevice()
     if (m_Impl->ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SoundOutputMayExist()
+{
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER", "AUDIODEV", "PULSE_SERVER"})
+        if (set(name)) return true;
+    std::error_code ec;
+    auto exists = [&ec](const std::filesystem::path& path) { return std::filesystem::exists(path, ec); };
+    if (exists("/dev/snd") || exists("/dev/dsp") || exists("/run/pulse/native")) return true;
+    if (set("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (exists(runtime / "pulse" / "native") || exists(runtime / "pipewire-0")) return true;
+    }
+    return false;
+}
+
 bool MixerAudioDevice::Open()
 {
+    if (!SoundOutputMayExist()) {
+        m_Impl->error = "no audio output: no display, sound server or sound card";
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         m_Impl->error = Concat("no audio output: ", SDL_GetError());
         return false;

@@ -86,6 +86,11 @@ public:
     std::vector<float> volumes;  // per channel
 };
 
+// Whether this machine may have a sound output: a display, a driver asked for ($SDL_AUDIODRIVER, $AUDIODEV), a
+// sound server's address or socket, or a sound card's device. Without any, SDL's probes of the sound servers and
+// of ALSA's configuration find nothing, and MixerAudioDevice::Open does not run them.
+bool SoundOutputMayExist();
+
 class MixerAudioDevice final : public AudioDevice {
 public:
     MixerAudioDevice();

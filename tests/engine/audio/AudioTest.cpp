@@ -5,7 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioController.h"
 
@@ -341,3 +346,40 @@ TEST(SoundSynthNoise, FilteredNoiseIsRepeatableShapedAndBounded)
 }
 
 }  // namespace
+
+// Without a display, a driver asked for, a sound server or a sound card, the mixer device does not probe SDL's
+// outputs and says why; any one of them lets it try as before.
+TEST_F(Audio, MixerProbesOnlyWhereASoundOutputMayExist)
+{
+    const char* names[] = {"DISPLAY",  "WAYLAND_DISPLAY", "SDL_AUDIODRIVER",
+                           "AUDIODEV", "PULSE_SERVER",    "XDG_RUNTIME_DIR"};
+    std::vector<std::pair<std::string, std::optional<std::string>>> kept;
+    for (const char* name : names) {
+        const char* v = std::getenv(name);
+        kept.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        unsetenv(name);
+    }
+    const std::filesystem::path runtime = std::filesystem::path(testing::TempDir()) / "audio-runtime";
+    std::filesystem::create_directories(runtime / "pulse");
+    const bool cardOrSystemServer = std::filesystem::exists("/dev/snd") || std::filesystem::exists("/dev/dsp") ||
+                                    std::filesystem::exists("/run/pulse/native");
+    if (!cardOrSystemServer) {
+        EXPECT_FALSE(SoundOutputMayExist());
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        EXPECT_FALSE(SoundOutputMayExist());  // a runtime folder without a server's socket
+        AudioController::Initialize();
+        EXPECT_STREQ(AudioController::GetDevice()->Name(), "null");
+        EXPECT_EQ(AudioController::FallbackReason(), "no audio output: no display, sound server or sound card");
+        std::ofstream(runtime / "pulse" / "native").put('\n');
+        EXPECT_TRUE(SoundOutputMayExist());
+        unsetenv("XDG_RUNTIME_DIR");
+    }
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER", "AUDIODEV", "PULSE_SERVER"}) {
+        setenv(name, "x", 1);
+        EXPECT_TRUE(SoundOutputMayExist()) << name;
+        unsetenv(name);
+    }
+    std::filesystem::remove_all(runtime);
+    for (const auto& [name, value] : kept)
+        if (value) setenv(name.c_str(), value->c_str(), 1);
+}
