@@ -70,8 +70,13 @@ void LiveEvaluationScope::DropTracked(IActionContext& context)
 {
     std::vector<PlayerAction*> tracked;
     tracked.swap(context.ContextState().LiveEvaluationTracked);
-    for (PlayerAction* action : tracked) action->m_LiveTrackedBy = nullptr;
-    for (PlayerAction* action : KeepBorrowedCopies(std::move(tracked))) action->DropEvaluableGameData();
+    // The copies changed inside the scope go too: kept, they would have to take their own copy of whatever they
+    // still borrow from the live data before it changes, for readers that come back only after a new request has
+    // reset their caches. A reader that does come back takes the live data afresh, as the other actions do.
+    for (PlayerAction* action : tracked) {
+        action->m_LiveTrackedBy = nullptr;
+        action->DropEvaluableGameData();
+    }
 }
 
 std::vector<PlayerAction*> LiveEvaluationScope::KeepBorrowedCopies(std::vector<PlayerAction*> tracked)

@@ -1,11 +1,12 @@
 // While a scope is open the live game data stays as it is (the AI only weighs its choices), so the actions'
 // evaluation data read the live data itself and copy it only to change it. When the game's last scope closes,
 // every action still reading the live data gets one copy of it, shared, as each of them would have copied it alone.
-// A scope may instead end by letting the actions drop their evaluation data: the event player's legality check of
-// an event it is about to play needs no data of it afterwards, and copying the whole game for it is the cost it
-// exists to avoid. The outermost scope of a game says which. An action that copied the live data to change it
-// borrows the live data's seat boards until it reaches them (SeatBoards): it is followed too, and at the close the
-// boards it still borrows are moved onto one copy of the live boards for all such actions; the copy stays theirs.
+// A scope may instead end by letting the actions drop their evaluation data, the copies they made to change it
+// included: the AI's weighing and the event player's legality check of an event it is about to play need no data
+// of it afterwards, and copying the game for them is the cost the scope exists to avoid. The outermost scope of a
+// game says which. An action that copied the live data to change it borrows the live data's seat boards until it
+// reaches them (SeatBoards): it is followed too, and when the scope hands over snapshots the boards it still
+// borrows are moved onto one copy of the live boards for all such actions; the copy stays theirs.
 // The scopes and the actions they follow are the game's own (kept on its action context).
 #pragma once
 

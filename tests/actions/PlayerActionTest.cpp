@@ -228,7 +228,8 @@ TEST_F(Actions, LiveEvaluationCopiesOnlyToChangeAndKeepsTheStateItRead)
 }
 
 // A scope that drops on close (the AI's weighing, the event player's check) makes no copy when it closes; the
-// roots that read the live data read a copy of it as it is at their next read, a copy changed inside stays theirs.
+// roots that read the live data, and those that changed a copy of it inside, read a copy of it as it is at their
+// next read.
 TEST_F(Actions, LiveEvaluationDroppedOnCloseCopiesNothing)
 {
     auto money = [](QV_GameData& in) { return in.GetPlayerBoardData(1)->ResourceBank->MegaCredits()->Quantity(); };
@@ -252,10 +253,11 @@ TEST_F(Actions, LiveEvaluationDroppedOnCloseCopiesNothing)
         copies = QV_GameData::SharedCopiesMade();
     }
     EXPECT_EQ(QV_GameData::SharedCopiesMade(), copies);
-    EXPECT_EQ(money(*changing->Read()), 99);
     Resource(1, EResourceType::MegaCredit).SetQuantity(3);
     ASSERT_NE(reading->Read().get(), &game);
     EXPECT_EQ(money(*reading->Read()), 3);
+    ASSERT_NE(changing->Read().get(), &game);
+    EXPECT_EQ(money(*changing->Read()), 3);
 }
 
 TEST_F(Actions, TypedQueriesOverTheTree)
