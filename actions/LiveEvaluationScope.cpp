@@ -81,9 +81,9 @@ void LiveEvaluationScope::DropTracked(IActionContext& context)
 
 std::vector<PlayerAction*> LiveEvaluationScope::KeepBorrowedCopies(std::vector<PlayerAction*> tracked)
 {
-    // A copy changed inside the scope stays its root's: the live boards it still borrows are copied once for every
+    // A copy changed inside the scope stays its root's: the live parts it still borrows are copied once for every
     // such root of a game, as the live data may change from now on.
-    std::vector<std::pair<const QV_GameData*, std::vector<SeatBoards*>>> borrowers;
+    std::vector<std::pair<const QV_GameData*, std::vector<QV_GameData*>>> borrowers;
     std::vector<PlayerAction*> others;
     for (PlayerAction* action : tracked) {
         QV_GameData* copy = action->EvaluableGameDataBorrowingBoards();
@@ -94,9 +94,9 @@ std::vector<PlayerAction*> LiveEvaluationScope::KeepBorrowedCopies(std::vector<P
         }
         auto found =
             std::find_if(borrowers.begin(), borrowers.end(), [live](const auto& entry) { return entry.first == live; });
-        if (found == borrowers.end()) found = borrowers.emplace(borrowers.end(), live, std::vector<SeatBoards*>{});
-        found->second.push_back(&copy->PlayerBoardData);
+        if (found == borrowers.end()) found = borrowers.emplace(borrowers.end(), live, std::vector<QV_GameData*>{});
+        found->second.push_back(copy);
     }
-    for (const auto& [live, lists] : borrowers) SeatBoards::Rehome(lists, live->PlayerBoardData);
+    for (const auto& [live, copies] : borrowers) QV_GameData::Rehome(copies, *live);
     return others;
 }

@@ -4,9 +4,9 @@
 // A scope may instead end by letting the actions drop their evaluation data, the copies they made to change it
 // included: the AI's weighing and the event player's legality check of an event it is about to play need no data
 // of it afterwards, and copying the game for them is the cost the scope exists to avoid. The outermost scope of a
-// game says which. An action that copied the live data to change it borrows the live data's seat boards until it
-// reaches them (SeatBoards): it is followed too, and when the scope hands over snapshots the boards it still
-// borrows are moved onto one copy of the live boards for all such actions; the copy stays theirs.
+// game says which. An action that copied the live data to change it borrows the live data's other parts until it
+// reaches them (BorrowedPart, SeatBoards): it is followed too, and when the scope hands over snapshots the parts it
+// still borrows are moved onto one copy of each live part for all such actions; the copies stay theirs.
 // The scopes and the actions they follow are the game's own (kept on its action context).
 #pragma once
 
@@ -34,7 +34,7 @@ private:
     static void HandOverSnapshots(IActionContext& context);
     static void DropTracked(IActionContext& context);
     // Moves what the followed roots' copies to change still borrow from the live data onto copies of the live
-    // boards; the other followed actions.
+    // parts; the other followed actions.
     static std::vector<PlayerAction*> KeepBorrowedCopies(std::vector<PlayerAction*> tracked);
     IActionContext* m_Context = nullptr;
     OnClose m_OnClose = OnClose::ShareSnapshot;

@@ -289,10 +289,10 @@ std::shared_ptr<QV_GameData> PlayerAction::GetEvaluableGameDataToChange()
     if (!data) return data;
     const bool readsLive = data.get() == root->LiveGameData();
     if (!readsLive && !root->m_EvaluableGameDataShared) return data;
-    // The copy borrows the seats' boards and copies one only when the evaluation reaches it (most change the map
-    // or one seat). What it borrows from reads the same until the copy lets go: a shared copy is never changed, and
-    // the live data not before the live scope closes, which moves what the copy still borrows onto a copy of the
-    // live boards.
+    // The copy borrows every part of the data and copies one only when the evaluation reaches it (most change the
+    // map or one seat). What it borrows from reads the same until the copy lets go: a shared copy is never changed,
+    // and the live data not before the live scope closes, which drops the copy or moves what it still borrows onto
+    // a copy of each live part.
     std::shared_ptr<QV_GameData> own = QV_GameData::SharedCopyBorrowingBoardsOf(*data);
     // The shared copy stands for the live data as it was: its own copy counts as a copy of the live data.
     if (!readsLive) own->CopyCount = data->CopyCount;
@@ -306,7 +306,7 @@ QV_GameData* PlayerAction::EvaluableGameDataBorrowingBoards() const
 {
     if (!m_EvaluableGameData.IsSet || !m_EvaluableGameData.Value) return nullptr;
     QV_GameData* data = m_EvaluableGameData.Value.get();
-    if (data == LiveGameData() || !data->PlayerBoardData.BorrowsAny()) return nullptr;
+    if (data == LiveGameData() || !data->BorrowsAny()) return nullptr;
     return data;
 }
 

@@ -334,7 +334,7 @@ private:
     void DropEvaluableGameData();
     // Handed over by the closing scope in place of the live data: a copy that other roots read too.
     void TakeSharedEvaluableGameData(const std::shared_ptr<QV_GameData>& snapshot);
-    // The root's copy to change while it still borrows boards (of the live data, when the root is followed by the
+    // The root's copy to change while it still borrows parts (of the live data, when the root is followed by the
     // live scope); none otherwise.
     QV_GameData* EvaluableGameDataBorrowingBoards() const;
     bool m_EvaluableGameDataShared = false;

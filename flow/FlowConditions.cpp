@@ -29,9 +29,9 @@ namespace {
 
 constexpr int kTradeWithHestrelActionType = 45;
 
-bool AtMax(const std::unique_ptr<QV_GlobalParameterGameData>& parameter)
+bool AtMax(const BorrowedPart<QV_GlobalParameterGameData>& parameter)
 {
-    return parameter && parameter->HasReachedMaxValue();
+    return parameter && parameter.Peek()->HasReachedMaxValue();
 }
 
 int LastOf(const std::vector<int>& order) { return order.empty() ? -1 : order.back(); }

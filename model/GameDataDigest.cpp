@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "foundation/EnumInfo.h"
+#include "model/AchievementHandler.h"
 #include "model/QV_GameBoardData.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GlobalParameterGameData.h"
@@ -89,35 +90,98 @@ void AddBoard(Hasher& hash, const QV_PlayerBoardData& board)
     hash.AddList(board.m_TradeFleetsAvailable);
 }
 
+void AddTiles(Hasher& hash, const QV_HestrelsTilesGameData& tiles)
+{
+    for (const auto& tile : tiles.Tiles) {
+        hash.Add(static_cast<std::int64_t>(tile->HestrelTileType()));
+        hash.Add(tile->CurrentLevel());
+    }
+}
+
+template <typename Type>
+std::uint64_t OfAchievements(const QV_GameAchievementsData<Type>& achievements)
+{
+    Hasher hash;
+    hash.Add(achievements.AllowedAchievements);
+    hash.Add(achievements.PurchasedAchievements);
+    for (const auto& slot : achievements.Achievements) {
+        hash.Add(slot ? static_cast<std::int64_t>(slot->Type) : -1);
+        hash.Add(slot ? slot->PlayerID : -1);
+    }
+    return hash.Value();
+}
+
 }  // namespace
+
+std::uint64_t GameDataDigest::OfPart(const QV_GlobalParameterGameData& parameter)
+{
+    Hasher hash;
+    hash.Add(parameter.Value);
+    hash.Add(parameter.MinValue);
+    hash.Add(parameter.MaxValue);
+    hash.Add(parameter.IncreaseMultiplier);
+    return hash.Value();
+}
+
+std::uint64_t GameDataDigest::OfPart(const QV_GameBoardData& board)
+{
+    Hasher hash;
+    hash.Add(static_cast<std::int64_t>(board.BoardType));
+    for (const QV_GridSlotTileData* slot : board.AllTileSlots()) {
+        const QV_GridTileData* tile = slot ? slot->PlacedTile() : nullptr;
+        hash.Add(slot ? slot->TileID() : -1);
+        hash.Add(tile ? static_cast<std::int64_t>(tile->TileType) : -1);
+        hash.Add(tile ? tile->OwnerID : -1);
+    }
+    return hash.Value();
+}
+
+std::uint64_t GameDataDigest::OfPart(const QV_AwardsData& awards) { return OfAchievements(awards); }
+
+std::uint64_t GameDataDigest::OfPart(const QV_MilestonesData& milestones) { return OfAchievements(milestones); }
+
+std::uint64_t GameDataDigest::OfPart(const QV_HestrelsTilesGameData& tiles)
+{
+    Hasher hash;
+    hash.Add(static_cast<std::int64_t>(tiles.Tiles.size()));
+    AddTiles(hash, tiles);
+    for (const auto& tile : tiles.Tiles) {
+        hash.Add(tile->PlayerTrading());
+        hash.AddList(tile->PlayerIDsHestrels());
+    }
+    return hash.Value();
+}
+
+std::uint64_t GameDataDigest::OfPart(const QV_PlayerBoardData& board)
+{
+    Hasher hash;
+    AddBoard(hash, board);
+    return hash.Value();
+}
 
 std::uint64_t GameDataDigest::Of(const QV_GameData& data)
 {
     Hasher hash;
     hash.Add(data.GenerationLevel);
-    AddParameter(hash, data.OceanLevel.get());
-    AddParameter(hash, data.OxygenLevel.get());
-    AddParameter(hash, data.TemperatureLevel.get());
-    AddParameter(hash, data.DroviaScaleLevel.get());
+    AddParameter(hash, data.OceanLevel.Peek());
+    AddParameter(hash, data.OxygenLevel.Peek());
+    AddParameter(hash, data.TemperatureLevel.Peek());
+    AddParameter(hash, data.DroviaScaleLevel.Peek());
     hash.AddList(data.ActionCardsDeck);
     hash.AddList(data.DiscardedCards);
     hash.AddList(data.OndrelCardsDeck);
     hash.AddList(data.Corporations);
     if (data.BoardData)
-        for (const QV_GridSlotTileData* slot : data.BoardData->AllTileSlots()) {
+        for (const QV_GridSlotTileData* slot : data.BoardData.Peek()->AllTileSlots()) {
             const QV_GridTileData* tile = slot ? slot->PlacedTile() : nullptr;
             if (!tile) continue;
             hash.Add(slot->TileID());
             hash.Add(static_cast<std::int64_t>(tile->TileType));
             hash.Add(tile->OwnerID);
         }
-    if (data.HestrelsTiles)
-        for (const auto& tile : data.HestrelsTiles->Tiles) {
-            hash.Add(static_cast<std::int64_t>(tile->HestrelTileType()));
-            hash.Add(tile->CurrentLevel());
-        }
-    for (const auto& [id, board] : data.PlayerBoardData)
-        if (board) AddBoard(hash, *board);
+    if (data.HestrelsTiles) AddTiles(hash, *data.HestrelsTiles.Peek());
+    for (std::size_t i = 0; i < data.PlayerBoardData.size(); ++i)
+        if (const QV_PlayerBoardData* board = data.PlayerBoardData.Peek(i)) AddBoard(hash, *board);
     return hash.Value();
 }
 

@@ -1,6 +1,7 @@
 #include "model/QV_GameData.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "foundation/Format.h"
 #include "foundation/ListExtension.h"
@@ -44,6 +45,21 @@ void MoveToTop(std::vector<int>& list, const std::vector<int>& topIds)
     list.erase(std::remove_if(list.begin(), list.end(), [&top](int id) { return Contains(top, id); }), list.end());
     list.insert(list.end(), top.begin(), top.end());
 }
+
+// Calls the visitor with each part's member pointer.
+template <typename Visit>
+void ForEachPart(Visit&& visit)
+{
+    visit(&QV_GameData::OceanLevel);
+    visit(&QV_GameData::OxygenLevel);
+    visit(&QV_GameData::TemperatureLevel);
+    visit(&QV_GameData::DroviaScaleLevel);
+    visit(&QV_GameData::BoardData);
+    visit(&QV_GameData::AwardsData);
+    visit(&QV_GameData::MilestonesData);
+    visit(&QV_GameData::HestrelsTiles);
+}
+
 }  // namespace
 
 QV_GameData::QV_GameData(const QV_GameDataSet& dataSet, const IQV_GameSettings& settings)
@@ -143,13 +159,13 @@ void QV_GameData::IncrementGenerationLevel(int amount)
 
 bool QV_GameData::IsFullyTerraformed() const
 {
-    return OceanLevel && TemperatureLevel && OxygenLevel && OceanLevel->HasReachedMaxValue() &&
-           TemperatureLevel->HasReachedMaxValue() && OxygenLevel->HasReachedMaxValue();
+    return OceanLevel && TemperatureLevel && OxygenLevel && OceanLevel.Peek()->HasReachedMaxValue() &&
+           TemperatureLevel.Peek()->HasReachedMaxValue() && OxygenLevel.Peek()->HasReachedMaxValue();
 }
 
 bool QV_GameData::IsFullyTerraformedDrovia() const
 {
-    return IsFullyTerraformed() && DroviaScaleLevel && DroviaScaleLevel->HasReachedMaxValue();
+    return IsFullyTerraformed() && DroviaScaleLevel && DroviaScaleLevel.Peek()->HasReachedMaxValue();
 }
 
 bool QV_GameData::IsSoloWinner(const IQV_GameSettings& settings) const
@@ -165,7 +181,7 @@ float QV_GameData::GetGlobalParameterCompletionPercentage() const
 {
     int done = 0;
     int total = 0;
-    for (const auto* p : {OceanLevel.get(), TemperatureLevel.get(), OxygenLevel.get()}) {
+    for (const auto* p : {OceanLevel.Peek(), TemperatureLevel.Peek(), OxygenLevel.Peek()}) {
         if (!p) continue;
         done += p->GetNumberOfIncreases();
         total += p->GetMaxNumberOfIncreases();
@@ -177,8 +193,9 @@ float QV_GameData::GetGlobalParameterCompletionPercentage() const
 int QV_GameData::GetMCBonusFromAdjacentWaterTiles(int boardTileId) const
 {
     if (!BoardData) return 0;
-    return static_cast<int>(
-               BoardData->GetTileSlotsInRange(boardTileId, GridTileTypeHelper::WaterTileTypes(), 1, false).size()) *
+    return static_cast<int>(BoardData.Peek()
+                                ->GetTileSlotsInRange(boardTileId, GridTileTypeHelper::WaterTileTypes(), 1, false)
+                                .size()) *
            MCreditEarnedPerAdjacentWaterTile;
 }
 
@@ -196,7 +213,7 @@ void QV_GameData::ResetTrade()
 void QV_GameData::GetUsedHestrelsTypes(std::set<EHestrelType>* types) const
 {
     if (!types || !HestrelsTiles) return;
-    for (const auto& tile : HestrelsTiles->Tiles) types->insert(tile->HestrelTileType());
+    for (const auto& tile : HestrelsTiles.Peek()->Tiles) types->insert(tile->HestrelTileType());
 }
 
 void QV_GameData::GetUnusedHestrelsTilesData(IGameModelContext& context,
@@ -476,13 +493,11 @@ std::shared_ptr<QV_GameData> PooledCopyOf(const QV_GameData& source, bool borrow
         // here they would outlive their bank and their game, still listening to the class-wide events. The next
         // copy makes its banks anew. A board also held elsewhere (borrowed by a copy, or from another data) is
         // let go instead: it is not this storage's to change.
+        ForEachPart([released](auto member) { (released->*member).KeepOwnStorageOnly(); });
         SeatBoards& boards = released->PlayerBoardData;
-        for (std::size_t i = 0; i < boards.size(); ++i) {
-            std::shared_ptr<QV_PlayerBoardData>& board = boards.Held(i).second;
-            if (board && (boards.IsBorrowed(i) || board.use_count() > 1)) board.reset();
-            else if (board) board->PassiveEffectBank.reset();
-            boards.SetOwned(i);
-        }
+        boards.KeepOwnBoardsOnly();
+        for (std::size_t i = 0; i < boards.size(); ++i)
+            if (QV_PlayerBoardData* board = boards.Held(i).second.get()) board->PassiveEffectBank.reset();
         kept->Free.emplace_back(released);
     });
 }
@@ -499,24 +514,40 @@ std::shared_ptr<QV_GameData> QV_GameData::SharedCopyBorrowingBoardsOf(const QV_G
     return PooledCopyOf(source, true);
 }
 
+bool QV_GameData::BorrowsAny() const
+{
+    bool any = PlayerBoardData.BorrowsAny();
+    ForEachPart([&](auto member) { any = any || (this->*member).IsBorrowed(); });
+    return any;
+}
+
+void QV_GameData::Rehome(const std::vector<QV_GameData*>& borrowers, const QV_GameData& source)
+{
+    std::vector<SeatBoards*> lists;
+    for (QV_GameData* copy : borrowers)
+        if (copy) lists.push_back(&copy->PlayerBoardData);
+    SeatBoards::Rehome(lists, source.PlayerBoardData);
+    ForEachPart([&](auto member) {
+        using Part = std::remove_cvref_t<decltype(source.*member)>;
+        std::vector<Part*> parts;
+        for (QV_GameData* copy : borrowers)
+            if (copy) parts.push_back(&(copy->*member));
+        Part::Rehome(parts.data(), parts.size(), source.*member);
+    });
+}
+
 void QV_GameData::AssignCopyOf(const QV_GameData& source, bool borrowBoards)
 {
     GenerationLevel = source.GenerationLevel;
     MCreditEarnedPerAdjacentWaterTile = source.MCreditEarnedPerAdjacentWaterTile;
-    OceanLevel = CopyOf(source.OceanLevel);
-    OxygenLevel = CopyOf(source.OxygenLevel);
-    TemperatureLevel = CopyOf(source.TemperatureLevel);
-    DroviaScaleLevel = CopyOf(source.DroviaScaleLevel);
-    if (!source.BoardData) BoardData.reset();
-    else if (BoardData) BoardData->AssignCopyOf(*source.BoardData);
-    else BoardData = CopyOf(source.BoardData);
-    AwardsData = CopyOf(source.AwardsData);
-    MilestonesData = CopyOf(source.MilestonesData);
+    ForEachPart([&](auto member) {
+        if (borrowBoards) (this->*member).Borrow(source.*member);
+        else (this->*member).AssignCopyOf(source.*member);
+    });
     ActionCardsDeck = source.ActionCardsDeck;
     OndrelCardsDeck = source.OndrelCardsDeck;
     Corporations = source.Corporations;
     DiscardedCards = source.DiscardedCards;
-    HestrelsTiles = CopyOf(source.HestrelsTiles);
     if (borrowBoards) {
         PlayerBoardData.Borrow(source.PlayerBoardData);
     } else {
@@ -542,18 +573,11 @@ std::unique_ptr<BaseData> QV_GameData::Copy() const
     auto copy = std::make_unique<QV_GameData>();
     copy->GenerationLevel = GenerationLevel;
     copy->MCreditEarnedPerAdjacentWaterTile = MCreditEarnedPerAdjacentWaterTile;
-    copy->OceanLevel = CopyOf(OceanLevel);
-    copy->OxygenLevel = CopyOf(OxygenLevel);
-    copy->TemperatureLevel = CopyOf(TemperatureLevel);
-    copy->DroviaScaleLevel = CopyOf(DroviaScaleLevel);
-    copy->BoardData = CopyOf(BoardData);
-    copy->AwardsData = CopyOf(AwardsData);
-    copy->MilestonesData = CopyOf(MilestonesData);
+    ForEachPart([&](auto member) { (*copy).*member = CopyOf(this->*member); });
     copy->ActionCardsDeck = ActionCardsDeck;
     copy->OndrelCardsDeck = OndrelCardsDeck;
     copy->Corporations = Corporations;
     copy->DiscardedCards = DiscardedCards;
-    copy->HestrelsTiles = CopyOf(HestrelsTiles);
     for (std::size_t i = 0; i < PlayerBoardData.size(); ++i) {
         const auto& [id, board] = PlayerBoardData.Held(i);
         copy->PlayerBoardData.emplace_back(id, CopyOf(board.get()));
@@ -577,13 +601,13 @@ std::string QV_GameData::ToString(const QV_GameDataSet* dataSet) const
     field("MCreditEarnedPerAdjacentWaterTile", std::to_string(MCreditEarnedPerAdjacentWaterTile));
     line("# Global Parameters");
     auto record = [](const BaseData* data) { return data ? data->BaseData::ToString() : std::string("null"); };
-    field("OceanLevel", record(OceanLevel.get()));
-    field("OxygenLevel", record(OxygenLevel.get()));
-    field("TemperatureLevel", record(TemperatureLevel.get()));
-    field("DroviaScaleLevel", record(DroviaScaleLevel.get()));
-    field("BoardData", record(BoardData.get()));
-    field("AwardsData", record(AwardsData.get()));
-    field("MilestonesData", record(MilestonesData.get()));
+    field("OceanLevel", record(OceanLevel.Peek()));
+    field("OxygenLevel", record(OxygenLevel.Peek()));
+    field("TemperatureLevel", record(TemperatureLevel.Peek()));
+    field("DroviaScaleLevel", record(DroviaScaleLevel.Peek()));
+    field("BoardData", record(BoardData.Peek()));
+    field("AwardsData", record(AwardsData.Peek()));
+    field("MilestonesData", record(MilestonesData.Peek()));
     line("# Action Cards Deck");
     for (auto it = ActionCardsDeck.rbegin(); it != ActionCardsDeck.rend(); ++it) line(card(*it));
     line("# Corporations");
@@ -593,7 +617,7 @@ std::string QV_GameData::ToString(const QV_GameDataSet* dataSet) const
     for (const auto& entry : PlayerBoardData) line(entry.second->ToString());
     if (HestrelsTiles) {
         line("# Hestrels");
-        for (const auto& tile : HestrelsTiles->Tiles) line(tile->ToString());
+        for (const auto& tile : HestrelsTiles.Peek()->Tiles) line(tile->ToString());
     }
     line("---------------------");
     return text;

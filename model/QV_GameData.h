@@ -11,6 +11,7 @@
 
 #include "engine/core/Event.h"
 #include "model/AchievementHandler.h"
+#include "model/BorrowedPart.h"
 #include "model/ModelEvents.h"
 #include "model/QV_GameBoardData.h"
 #include "model/QV_GlobalParameterGameData.h"
@@ -44,16 +45,17 @@ public:
     int CopyCount = 0;
     int GenerationLevel = 0;
     int MCreditEarnedPerAdjacentWaterTile = 0;
-    std::unique_ptr<QV_GlobalParameterGameData> OceanLevel;
-    std::unique_ptr<QV_GlobalParameterGameData> OxygenLevel;
-    std::unique_ptr<QV_GlobalParameterGameData> TemperatureLevel;
-    std::unique_ptr<QV_GlobalParameterGameData> DroviaScaleLevel;
-    std::unique_ptr<QV_GameBoardData> BoardData;
-    std::unique_ptr<QV_AwardsData> AwardsData;
-    std::unique_ptr<QV_MilestonesData> MilestonesData;
-    // In the order of the game's player local ids; a copy made to change the map borrows them (SeatBoards).
+    // A copy made to change one part of the data borrows the others (BorrowedPart, SeatBoards).
+    BorrowedPart<QV_GlobalParameterGameData> OceanLevel;
+    BorrowedPart<QV_GlobalParameterGameData> OxygenLevel;
+    BorrowedPart<QV_GlobalParameterGameData> TemperatureLevel;
+    BorrowedPart<QV_GlobalParameterGameData> DroviaScaleLevel;
+    BorrowedPart<QV_GameBoardData> BoardData;
+    BorrowedPart<QV_AwardsData> AwardsData;
+    BorrowedPart<QV_MilestonesData> MilestonesData;
+    // In the order of the game's player local ids.
     PlayerBoards PlayerBoardData;
-    std::unique_ptr<QV_HestrelsTilesGameData> HestrelsTiles;
+    BorrowedPart<QV_HestrelsTilesGameData> HestrelsTiles;
     // Top is the back.
     std::vector<int> ActionCardsDeck;
     std::vector<int> OndrelCardsDeck;
@@ -111,15 +113,20 @@ public:
     // The same copy, shared. Once the last holder lets it go, its storage is kept for a later copy, which it
     // takes as AssignCopyOf makes it.
     static std::shared_ptr<QV_GameData> SharedCopyOf(const QV_GameData& source);
-    // The same shared copy, but the seats' boards borrowed from the source, each copied when first reached (see
-    // SeatBoards): for an evaluation that changes the map. The source must read as it does now until the copy is
-    // released or has taken every board (PlayerBoardData.OwnAll()).
+    // The same shared copy, but every part (the map, each parameter, the milestones, the awards, the Hestrel tiles,
+    // the seats' boards) borrowed from the source, each copied when first reached (BorrowedPart, SeatBoards): for
+    // an evaluation that changes one part. The decks and the other plain values are copied. The source must read
+    // as it does now until the copy is released or has taken every part it borrows (BorrowsAny()).
     static std::shared_ptr<QV_GameData> SharedCopyBorrowingBoardsOf(const QV_GameData& source);
+    bool BorrowsAny() const;
+    // The parts that copies borrow from the source take one copy of each instead, borrowed by them all: the source
+    // may change from now on.
+    static void Rehome(const std::vector<QV_GameData*>& borrowers, const QV_GameData& source);
     // How many shared copies this thread has made: what an evaluation or a replay cost in whole-state copies.
     static long long SharedCopiesMade();
     // Makes this data what Copy() makes of the source, reusing the storage of its board and players.
     void AssignCopyOf(const QV_GameData& source) { AssignCopyOf(source, false); }
-    // The same, the seats' boards borrowed from the source when asked (see SharedCopyBorrowingBoardsOf).
+    // The same, the parts borrowed from the source when asked (see SharedCopyBorrowingBoardsOf).
     void AssignCopyOf(const QV_GameData& source, bool borrowBoards);
     // The card lines read the definitions from the data set given.
     std::string ToString(const QV_GameDataSet* dataSet) const;

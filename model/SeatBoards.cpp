@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "model/BorrowedPart.h"
 #include "model/CopyOf.h"
+#include "model/GameDataDigest.h"
 
 bool SeatBoards::BorrowsAny() const
 {
@@ -23,11 +25,43 @@ void SeatBoards::resize(std::size_t count)
 
 void SeatBoards::Borrow(const SeatBoards& source)
 {
+    for (std::size_t i = 0; i < m_List.size(); ++i) CheckFingerprint(i);
     m_List = source.m_List;
     m_Borrowed.assign(m_List.size(), true);
     // A board the source borrowed itself is borrowed here as well; one it holds as its own is borrowed from it.
     for (std::size_t i = 0; i < m_List.size(); ++i)
         if (!m_List[i].second) m_Borrowed[i] = false;
+    TakeFingerprints();
+}
+
+void SeatBoards::KeepOwnBoardsOnly()
+{
+    for (std::size_t i = 0; i < m_List.size(); ++i) {
+        std::shared_ptr<QV_PlayerBoardData>& board = m_List[i].second;
+        CheckFingerprint(i);
+        if (board && (IsBorrowed(i) || board.use_count() > 1)) board.reset();
+        SetOwned(i);
+    }
+}
+
+void SeatBoards::TakeFingerprints()
+{
+#ifndef NDEBUG
+    m_Fingerprints.assign(m_List.size(), 0);
+    for (std::size_t i = 0; i < m_List.size(); ++i)
+        if (IsBorrowed(i)) m_Fingerprints[i] = GameDataDigest::OfPart(*m_List[i].second);
+#endif
+}
+
+void SeatBoards::CheckFingerprint(std::size_t index) const
+{
+#ifndef NDEBUG
+    if (!IsBorrowed(index) || index >= m_Fingerprints.size() || !m_List[index].second) return;
+    if (GameDataDigest::OfPart(*m_List[index].second) != m_Fingerprints[index])
+        BorrowedPartCheck::WrittenWhileBorrowed("seat board");
+#else
+    (void)index;
+#endif
 }
 
 void SeatBoards::SetOwned(std::size_t index)
@@ -38,6 +72,7 @@ void SeatBoards::SetOwned(std::size_t index)
 void SeatBoards::Own(std::size_t index) const
 {
     if (index >= m_Borrowed.size() || !m_Borrowed[index]) return;
+    CheckFingerprint(index);
     m_Borrowed[index] = false;
     std::shared_ptr<QV_PlayerBoardData>& board = m_List[index].second;
     if (board) board = std::shared_ptr<QV_PlayerBoardData>(CopyOf(board.get()));
@@ -57,6 +92,7 @@ void SeatBoards::Rehome(const std::vector<SeatBoards*>& borrowers, const SeatBoa
         for (SeatBoards* list : borrowers) {
             if (!list || !list->IsBorrowed(i) || list->m_List[i].second != held) continue;
             if (!copy) copy = std::shared_ptr<QV_PlayerBoardData>(CopyOf(held.get()));
+            list->CheckFingerprint(i);
             list->m_List[i].second = copy;
         }
     }

@@ -3,10 +3,12 @@
 // A copy made to change the map alone borrows the boards of the data it copies: each seat's board becomes the
 // copy's own (a copy of the borrowed one) the first time it is reached. Everything that reaches a board (the
 // entries, an iteration, a board by position) takes it as its own first, so no write through the copy reaches the
-// data it borrows from; only the seat ids, the count and Peek read without taking.
+// data it borrows from; only the seat ids, the count and Peek read without taking. Debug builds check that a borrowed
+// board reads as it did when borrowed once the borrow ends (BorrowedPart).
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -75,9 +77,14 @@ public:
     const Entry& Held(std::size_t index) const { return m_List[index]; }
     // Marks a position's board as this list's own (the data's copies set it themselves).
     void SetOwned(std::size_t index);
+    // Lets go of a borrowed board, or of one held elsewhere too: a released copy keeps only boards of its own.
+    void KeepOwnBoardsOnly();
 
 private:
     void Own(std::size_t index) const;
+    void TakeFingerprints();
+    void CheckFingerprint(std::size_t index) const;
     mutable List m_List;
     mutable std::vector<bool> m_Borrowed;
+    std::vector<std::uint64_t> m_Fingerprints;
 };

@@ -216,6 +216,84 @@ TEST_F(GameData, ACopyThatBorrowsTheSeatsBoardsCopiesABoardOnlyWhenItIsReached)
     EXPECT_EQ(GameDataDigest::Of(*reuse), GameDataDigest::Of(*CopyOf(&game)));
 }
 
+// Each part of a borrowing copy is its own from the first reach, the others are the source's until then; once
+// rehomed, what the copy still borrows reads as it did however the source moves on.
+TEST_F(GameData, ABorrowingCopyTakesEachPartOnItsFirstReachAndKeepsItsPartsWhenTheSourceMovesOn)
+{
+    game.HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(data.get());
+    game.HestrelsTiles->AddNewHestrel(*data->HestrelsTiles->Cards[0]);
+    game.ActionCardsDeck = {1, 2, 3};
+    const std::uint64_t live = GameDataDigest::Of(game);
+
+    std::shared_ptr<QV_GameData> copy = QV_GameData::SharedCopyBorrowingBoardsOf(game);
+    EXPECT_EQ(GameDataDigest::Of(*copy), live);
+    EXPECT_TRUE(copy->BorrowsAny());
+    const auto borrows = [&](const auto& part, const auto& source) {
+        return part.IsBorrowed() && part.Peek() == source.Peek();
+    };
+    EXPECT_TRUE(borrows(copy->BoardData, game.BoardData));
+    EXPECT_TRUE(borrows(copy->OceanLevel, game.OceanLevel));
+    EXPECT_TRUE(borrows(copy->MilestonesData, game.MilestonesData));
+    EXPECT_TRUE(borrows(copy->HestrelsTiles, game.HestrelsTiles));
+
+    // Placing a tile takes the map alone; raising a parameter takes that one; reading the digest takes none.
+    copy->BoardData->GetGridElementByID(11)->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::City, 1));
+    copy->GetGlobalParameterData(EGlobalParameter::OceanLevel)->IncreaseValue(1, false);
+    EXPECT_FALSE(copy->BoardData.IsBorrowed());
+    EXPECT_FALSE(copy->OceanLevel.IsBorrowed());
+    EXPECT_TRUE(borrows(copy->OxygenLevel, game.OxygenLevel));
+    EXPECT_TRUE(borrows(copy->AwardsData, game.AwardsData));
+    EXPECT_EQ(game.OceanLevel->Value, 0);
+    EXPECT_FALSE(game.BoardData->GetGridElementByID(11)->HasPlacedTile());
+    EXPECT_EQ(GameDataDigest::Of(game), live);
+
+    // Rehomed, the copy borrows one copy of each part it had not taken; the source then moves on without it.
+    std::shared_ptr<QV_GameData> second = QV_GameData::SharedCopyBorrowingBoardsOf(game);
+    QV_GameData::Rehome({copy.get(), second.get()}, game);
+    EXPECT_TRUE(copy->MilestonesData.IsBorrowed());
+    EXPECT_NE(copy->MilestonesData.Peek(), game.MilestonesData.Peek());
+    EXPECT_EQ(copy->MilestonesData.Peek(), second->MilestonesData.Peek());
+    EXPECT_NE(copy->PlayerBoardData.Peek(0), game.PlayerBoardData.Peek(0));
+    game.MilestonesData->PurchaseAchievement(EMilestoneType::Mayor, 1);
+    game.HestrelsTiles->Tiles[0]->BuildHestrel(2);
+    game.OxygenLevel->IncreaseValue(2, false);
+    game.GetPlayerBoardData(1)->HandCards = {4};
+    game.BoardData->GetGridElementByID(12)->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::Ocean, 2));
+    EXPECT_FALSE(copy->MilestonesData->IsAchievementPurchased(EMilestoneType::Mayor));
+    EXPECT_TRUE(copy->HestrelsTiles->Tiles[0]->PlayerIDsHestrels().empty());
+    EXPECT_EQ(copy->OxygenLevel->Value, 0);
+    EXPECT_TRUE(copy->GetPlayerBoardData(1)->HandCards.empty());
+    EXPECT_FALSE(copy->BoardData->GetGridElementByID(12)->HasPlacedTile());
+    EXPECT_EQ(GameDataDigest::Of(*second), live);
+
+    // Released to the pool, the copies let go of what they borrow; the next copy of the source reads as it does.
+    copy.reset();
+    second.reset();
+    std::shared_ptr<QV_GameData> again = QV_GameData::SharedCopyOf(game);
+    EXPECT_EQ(GameDataDigest::Of(*again), GameDataDigest::Of(game));
+    EXPECT_FALSE(again->BorrowsAny());
+}
+
+#ifndef NDEBUG
+TEST_F(GameData, AWriteThroughABorrowedPartStopsADebugBuild)
+{
+    EXPECT_DEATH(
+        {
+            std::shared_ptr<QV_GameData> copy = QV_GameData::SharedCopyBorrowingBoardsOf(game);
+            const_cast<QV_GlobalParameterGameData*>(copy->TemperatureLevel.Peek())->IncreaseValue(1, false);
+            copy->TemperatureLevel.get();
+        },
+        "changed while a copy borrowed it");
+    EXPECT_DEATH(
+        {
+            std::shared_ptr<QV_GameData> copy = QV_GameData::SharedCopyBorrowingBoardsOf(game);
+            game.GetPlayerBoardData(2)->HandCards.push_back(5);
+            copy.reset();
+        },
+        "changed while a copy borrowed it");
+}
+#endif
+
 TEST_F(GameData, CopyOwnsEveryRecordAndCountsItsGeneration)
 {
     game.ActionCardsDeck = {1, 2, 3};
