@@ -45,6 +45,17 @@ void LiveEvaluationScope::Forget(PlayerAction* action)
     action->m_LiveTrackedBy = nullptr;
 }
 
+void LiveEvaluationScope::LiveDataTried(IActionContext* context)
+{
+#ifndef NDEBUG
+    if (!IsOpen(context)) return;
+    for (PlayerAction* action : context->ContextState().LiveEvaluationTracked)
+        if (QV_GameData* copy = action->EvaluableGameDataBorrowingBoards()) copy->AcceptSourceAsItIs();
+#else
+    (void)context;
+#endif
+}
+
 void LiveEvaluationScope::HandOverSnapshots(IActionContext& context)
 {
     // One copy per live game: the live data has not changed since any of these actions first read it.

@@ -29,6 +29,9 @@ public:
     static void Track(PlayerAction* action);
     // The action's evaluation data no longer reads the live data (it was reset, copied or released).
     static void Forget(PlayerAction* action);
+    // The live data was changed inside the scope on purpose, to be put back (a trial): the copies that borrow from
+    // it read it as they find it, as they always did; Debug builds take it as it is now for what they borrowed.
+    static void LiveDataTried(IActionContext* context);
 
 private:
     static void HandOverSnapshots(IActionContext& context);

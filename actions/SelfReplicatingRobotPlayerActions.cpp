@@ -6,6 +6,7 @@
 #include "actions/ActionContext.h"
 #include "actions/ActionCostEvaluator.h"
 #include "actions/CardPlayerAction.h"
+#include "actions/LiveEvaluationScope.h"
 #include "actions/PlayerActionBank.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -79,11 +80,14 @@ float SelfReplicatingRobotPlayerAction::EvaluateAIValueSpecific()
         for (int card : Candidates()) {
             PlayerAction* play = TrialPlayAction(card);
             if (!play) continue;
-            // The card's value is read with the robot change made, then the board is put back.
+            // The card's value is read with the robot change made, then the board is put back. The change is made
+            // on the live board, which the evaluations' copies read as they find it.
             play->ResetAIValues(true);
             ApplyTrial(*board, card);
+            LiveEvaluationScope::LiveDataTried(m_Service);
             const float points = play->GetAIPoints();
             UndoTrial(*board, card);
+            LiveEvaluationScope::LiveDataTried(m_Service);
             play->ResetAIValues(true);
             if (points > best) {
                 best = points;

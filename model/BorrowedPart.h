@@ -102,6 +102,11 @@ public:
         if (m_Part && CopyOver(*m_Part, *source.m_Part)) return;
         m_Part = CopyOf(source.m_Part.get());
     }
+    // Takes the borrowed part as it reads now for the one it borrowed (Debug builds check against it).
+    void AcceptSourceAsItIs()
+    {
+        if (m_Borrowed) TakeFingerprint();
+    }
     // Lets go of a borrowed part or one held elsewhere too: a released copy keeps only storage of its own.
     void KeepOwnStorageOnly()
     {

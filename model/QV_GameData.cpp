@@ -521,6 +521,12 @@ bool QV_GameData::BorrowsAny() const
     return any;
 }
 
+void QV_GameData::AcceptSourceAsItIs()
+{
+    PlayerBoardData.AcceptSourceAsItIs();
+    ForEachPart([this](auto member) { (this->*member).AcceptSourceAsItIs(); });
+}
+
 void QV_GameData::Rehome(const std::vector<QV_GameData*>& borrowers, const QV_GameData& source)
 {
     std::vector<SeatBoards*> lists;

@@ -119,6 +119,9 @@ public:
     // as it does now until the copy is released or has taken every part it borrows (BorrowsAny()).
     static std::shared_ptr<QV_GameData> SharedCopyBorrowingBoardsOf(const QV_GameData& source);
     bool BorrowsAny() const;
+    // Takes what this copy borrows as it reads now for what it borrowed: for a source changed and put back on
+    // purpose while the copy borrows it, whose copies read it as they find it (BorrowedPart's Debug check).
+    void AcceptSourceAsItIs();
     // The parts that copies borrow from the source take one copy of each instead, borrowed by them all: the source
     // may change from now on.
     static void Rehome(const std::vector<QV_GameData*>& borrowers, const QV_GameData& source);

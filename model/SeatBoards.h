@@ -79,6 +79,8 @@ public:
     void SetOwned(std::size_t index);
     // Lets go of a borrowed board, or of one held elsewhere too: a released copy keeps only boards of its own.
     void KeepOwnBoardsOnly();
+    // Takes the borrowed boards as they read now for the ones borrowed (Debug builds check against them).
+    void AcceptSourceAsItIs() { TakeFingerprints(); }
 
 private:
     void Own(std::size_t index) const;
