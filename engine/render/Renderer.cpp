@@ -1202,17 +1202,21 @@ Renderer::MeshEntry* Renderer::ShapeEntry(const ShapePlace& place, const std::ve
         // as the mesh would be.
         SDL_RenderGeometry(m_Renderer, nullptr, verts.data(), static_cast<int>(verts.size()),
                            indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
-        Pixels pixels;
-        const PixelRect opaque = OpaqueArea(w, h, pixels);
+        std::vector<std::uint32_t> read;
+        const bool haveRead = ReadsBack() && ReadTarget(w, h, read);
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(m_Renderer, previous);
         ApplyClip();
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        // The picture's pixels kept are all that is kept of it.
-        if (!pixels.Empty()) {
+        // The picture's pixels kept are all that is kept of it: the texture goes before they are looked over, so
+        // that a large shape is never held three times (texture, pixels read, and its mask).
+        if (haveRead && m_Screen) {
             SDL_DestroyTexture(t);
             t = nullptr;
+        } else {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         }
+        Pixels pixels;
+        const PixelRect opaque = haveRead ? OpaqueArea(w, h, std::move(read), pixels) : PixelRect{};
         // The shape in new colours (a colour tween, the planet changing hue) replaces its pictures in the colours
         // it was drawn in before the last frame: they would only be drawn again if the colour came back, and sat
         // in the cache until it filled (a large shape's steps are megabytes each).
@@ -1321,17 +1325,26 @@ std::size_t Renderer::DrawBase(const std::vector<DrawCommand>& commands, const s
         m_BaseCandidate = runKey;
         return 0;
     }
+    // The composite this one replaces goes first, its pixels made into the new one's: two screen-sized composites
+    // are never held at once.
+    std::vector<std::uint32_t> pixels;
+    if (auto old = m_MeshCache.find(m_BaseKey); old != m_MeshCache.end() && old->second.geometry == kBaseGeometry) {
+        m_MeshCachePixels -= static_cast<long>(old->second.w) * old->second.h;
+        if (old->second.texture) SDL_DestroyTexture(old->second.texture);
+        pixels = std::move(old->second.pixels.argb);
+        m_MeshCache.erase(old);
+    }
     // The first shape's opaque rectangle, and each next shape blended over it as it would be on the screen, in the
     // screen's own format: the composite's pixels are those the shapes give there. On a screen in memory it is
     // composed in memory, with the blending of the screen's own copies.
     MeshEntry composite{nullptr, area.w, area.h, m_Frame, {0, 0, area.w, area.h}, kBaseGeometry, false, {}};
-    std::vector<std::uint32_t> pixels;
     PixelTarget inMemory;
     SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
     if (m_Screen && first->texture == nullptr) {
-        pixels.resize(static_cast<std::size_t>(area.w) * area.h);
+        pixels.assign(static_cast<std::size_t>(area.w) * area.h, 0u);
         inMemory = {pixels.data(), static_cast<std::size_t>(area.w), {0, 0, area.w, area.h}};
     } else {
+        pixels = {};
         composite.texture = SDL_CreateTexture(m_Renderer, m_OutputFormat, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
         if (!composite.texture) return 0;
     }
@@ -1365,11 +1378,6 @@ std::size_t Renderer::DrawBase(const std::vector<DrawCommand>& commands, const s
         SDL_DestroyTexture(composite.texture);
         composite.texture = nullptr;
     }
-    if (auto old = m_MeshCache.find(m_BaseKey); old != m_MeshCache.end() && old->second.geometry == kBaseGeometry) {
-        m_MeshCachePixels -= static_cast<long>(old->second.w) * old->second.h;
-        if (old->second.texture) SDL_DestroyTexture(old->second.texture);
-        m_MeshCache.erase(old);
-    }
     // An opaque picture is never a mask: its pixels are kept as they are.
     composite.pixels.argb = std::move(pixels);
     MeshEntry& kept = m_MeshCache[runKey] = std::move(composite);
@@ -1389,17 +1397,19 @@ bool Renderer::ReadTarget(int w, int h, std::vector<std::uint32_t>& pixels)
     return SDL_RenderReadPixels(m_Renderer, &all, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
 }
 
-Renderer::PixelRect Renderer::OpaqueArea(int w, int h, Pixels& kept)
+bool Renderer::ReadsBack()
 {
-    kept = {};
     // Read back only from a renderer drawing in memory: an accelerated one would wait for its device.
     if (m_Software < 0) {
         SDL_RendererInfo info{};
         m_Software = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? 1 : 0;
     }
-    if (m_Software == 0) return {};
-    std::vector<std::uint32_t> pixels;
-    if (!ReadTarget(w, h, pixels)) return {};
+    return m_Software != 0;
+}
+
+Renderer::PixelRect Renderer::OpaqueArea(int w, int h, std::vector<std::uint32_t>&& pixels, Pixels& kept)
+{
+    kept = {};
     // Row by row: each row's drawn pixels must be one opaque run, the same run on every drawn row, and the drawn
     // rows one after another.
     int x0 = -1, x1 = -1, y0 = -1, y1 = -1;

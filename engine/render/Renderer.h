@@ -214,9 +214,11 @@ private:
         bool blends = true;          // the texture's blend mode
         Pixels pixels;
     };
-    // The rectangle of the drawn pixels of the picture on the render target when every one of them is opaque; the
-    // picture's pixels are read into pixels when the renderer has a screen in memory.
-    PixelRect OpaqueArea(int w, int h, Pixels& pixels);
+    // True when the renderer draws in memory, so that what it drew can be read back without waiting.
+    bool ReadsBack();
+    // The rectangle of the drawn pixels of a picture read back when every one of them is opaque; the picture's
+    // pixels are kept in kept when the renderer has a screen in memory.
+    PixelRect OpaqueArea(int w, int h, std::vector<std::uint32_t>&& pixels, Pixels& kept);
     // Reads the whole render target (w by h) as ARGB pixels; false when it cannot.
     bool ReadTarget(int w, int h, std::vector<std::uint32_t>& pixels);
     // Clears the screen as Clear asked, when it has not been yet, but for keep (drawn over whole next).
