@@ -1184,36 +1184,40 @@ Renderer::MeshEntry* Renderer::ShapeEntry(const ShapePlace& place, const std::ve
     auto it = m_MeshCache.find(place.key);
     if (it == m_MeshCache.end()) {
         const int w = place.w, h = place.h;
-        SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!t) return nullptr;
         std::vector<SDL_Vertex> verts(points.size());
         for (std::size_t i = 0; i < points.size(); ++i) {
             SDL_Color col = ToSdl(colors[i]);
             if (place.oneAlpha) col.a = 255;
             verts[i] = SDL_Vertex{{points[i].x + place.fx, points[i].y + place.fy}, col, {0.f, 0.f}};
         }
-        SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
-        SDL_SetRenderTarget(m_Renderer, t);
-        SDL_RenderSetClipRect(m_Renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
-        SDL_RenderClear(m_Renderer);
         // The picture holds the mesh's own colours and alpha (or none, given when copied); it is blended when copied,
-        // as the mesh would be.
-        SDL_RenderGeometry(m_Renderer, nullptr, verts.data(), static_cast<int>(verts.size()),
-                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+        // as the mesh would be. For a screen in memory it is drawn straight into the pixels kept of it; else on a
+        // texture, read back when the renderer draws in memory.
         std::vector<std::uint32_t> read;
-        const bool haveRead = ReadsBack() && ReadTarget(w, h, read);
-        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderTarget(m_Renderer, previous);
-        ApplyClip();
-        // The picture's pixels kept are all that is kept of it: the texture goes before they are looked over, so
-        // that a large shape is never held three times (texture, pixels read, and its mask).
-        if (haveRead && m_Screen) {
-            SDL_DestroyTexture(t);
-            t = nullptr;
-        } else {
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        bool haveRead = m_Screen && ReadsBack() && DrawInMemory(verts, indices, w, h, read);
+        SDL_Texture* t = nullptr;
+        if (!haveRead) {
+            t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!t) return nullptr;
+            SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
+            SDL_SetRenderTarget(m_Renderer, t);
+            SDL_RenderSetClipRect(m_Renderer, nullptr);
+            SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
+            SDL_RenderClear(m_Renderer);
+            SDL_RenderGeometry(m_Renderer, nullptr, verts.data(), static_cast<int>(verts.size()),
+                               indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+            haveRead = ReadsBack() && ReadTarget(w, h, read);
+            SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderTarget(m_Renderer, previous);
+            ApplyClip();
+            // The picture's pixels kept are all that is kept of it.
+            if (haveRead && m_Screen) {
+                SDL_DestroyTexture(t);
+                t = nullptr;
+            } else {
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            }
         }
         Pixels pixels;
         const PixelRect opaque = haveRead ? OpaqueArea(w, h, std::move(read), pixels) : PixelRect{};
@@ -1395,6 +1399,27 @@ bool Renderer::ReadTarget(int w, int h, std::vector<std::uint32_t>& pixels)
     pixels.resize(static_cast<std::size_t>(w) * h);
     const SDL_Rect all{0, 0, w, h};
     return SDL_RenderReadPixels(m_Renderer, &all, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+}
+
+bool Renderer::DrawInMemory(const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices, int w, int h,
+                            std::vector<std::uint32_t>& pixels)
+{
+    // A software renderer of its own over the pixels, drawing as the screen's renderer draws on a texture of its
+    // own (no clip, no blending, from clear): the pixels are the same, and no texture is held beside them.
+    pixels.assign(static_cast<std::size_t>(w) * h, 0u);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return false;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    bool drawn = false;
+    if (renderer) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        drawn = SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()),
+                                   indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size())) == 0 &&
+                SDL_RenderFlush(renderer) == 0;
+        SDL_DestroyRenderer(renderer);
+    }
+    SDL_FreeSurface(surface);
+    return drawn;
 }
 
 bool Renderer::ReadsBack()

@@ -216,6 +216,9 @@ private:
     };
     // True when the renderer draws in memory, so that what it drew can be read back without waiting.
     bool ReadsBack();
+    // Draws the triangles on w by h clear pixels of their own, in memory; false when it cannot.
+    bool DrawInMemory(const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices, int w, int h,
+                      std::vector<std::uint32_t>& pixels);
     // The rectangle of the drawn pixels of a picture read back when every one of them is opaque; the picture's
     // pixels are kept in kept when the renderer has a screen in memory.
     PixelRect OpaqueArea(int w, int h, std::vector<std::uint32_t>&& pixels, Pixels& kept);
