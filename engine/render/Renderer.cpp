@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
@@ -1546,6 +1547,7 @@ void Renderer::Pixels::Take(std::vector<std::uint32_t>&& pixels)
 {
     alpha.clear();
     argb.clear();
+    palette.clear();
     // One colour shows when every pixel that is not wholly clear has it; the clear ones blend nothing in whatever
     // their colour.
     bool one = true;
@@ -1560,7 +1562,8 @@ void Renderer::Pixels::Take(std::vector<std::uint32_t>&& pixels)
             break;
         }
     }
-    if (!one || pixels.empty()) {
+    if (pixels.empty() || (!one && TakeIndexed(pixels))) return;
+    if (!one) {
         argb = std::move(pixels);
         return;
     }
@@ -1568,11 +1571,49 @@ void Renderer::Pixels::Take(std::vector<std::uint32_t>&& pixels)
     for (std::size_t i = 0; i < pixels.size(); ++i) alpha[i] = static_cast<std::uint8_t>(pixels[i] >> 24);
 }
 
+bool Renderer::Pixels::TakeIndexed(const std::vector<std::uint32_t>& pixels)
+{
+    // The colours found, in an open-addressed table at most a quarter full; a run of one colour is looked up once.
+    constexpr std::size_t kSlots = 1024;
+    std::array<std::uint32_t, kSlots> colourAt{};
+    std::array<std::uint16_t, kSlots> indexAt{};  // the colour's index + 1; 0 for a free slot
+    std::array<std::uint32_t, 256> colours{};
+    std::size_t count = 0;
+    std::vector<std::uint8_t> indices(pixels.size());
+    std::uint32_t last = 0;
+    std::uint8_t lastIndex = 0;
+    bool haveLast = false;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const std::uint32_t p = pixels[i];
+        if (!haveLast || p != last) {
+            std::size_t slot = (p * 0x9E3779B1u) >> 22;
+            while (indexAt[slot] != 0 && colourAt[slot] != p) slot = (slot + 1) & (kSlots - 1);
+            if (indexAt[slot] == 0) {
+                if (count == colours.size()) return false;
+                colours[count] = p;
+                colourAt[slot] = p;
+                indexAt[slot] = static_cast<std::uint16_t>(++count);
+            }
+            last = p;
+            lastIndex = static_cast<std::uint8_t>(indexAt[slot] - 1);
+            haveLast = true;
+        }
+        indices[i] = lastIndex;
+    }
+    alpha = std::move(indices);
+    palette.assign(colours.begin(), colours.begin() + static_cast<std::ptrdiff_t>(count));
+    return true;
+}
+
 const std::uint32_t* Renderer::Pixels::Row(std::size_t offset, int count, std::vector<std::uint32_t>& row) const
 {
     if (!argb.empty()) return argb.data() + offset;
     if (row.size() < static_cast<std::size_t>(count)) row.resize(static_cast<std::size_t>(count));
     const std::uint8_t* from = alpha.data() + offset;
+    if (!palette.empty()) {
+        for (int i = 0; i < count; ++i) row[static_cast<std::size_t>(i)] = palette[from[i]];
+        return row.data();
+    }
     for (int i = 0; i < count; ++i) row[static_cast<std::size_t>(i)] = std::uint32_t(from[i]) << 24 | rgb;
     return row.data();
 }

@@ -119,14 +119,18 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
     };
     // A cached picture's own pixels, w a row, kept instead of a texture when the renderer draws on a screen in
-    // memory: ARGB, or for a picture of one colour its alpha only (a pixel is alpha << 24 | rgb).
+    // memory: ARGB; for a picture of one colour its alpha only (a pixel is alpha << 24 | rgb); for one of at most
+    // 256 ARGB values (a gradient, a glow), a byte a pixel indexing them.
     struct Pixels {
         std::vector<std::uint32_t> argb;
-        std::vector<std::uint8_t> alpha;
+        std::vector<std::uint8_t> alpha;  // the mask's alphas, or the indices into palette
+        std::vector<std::uint32_t> palette;
         std::uint32_t rgb = 0;
         bool Empty() const { return argb.empty() && alpha.empty(); }
-        // Keeps count ARGB pixels, as an alpha mask when every pixel that shows is of one colour.
+        // Keeps count ARGB pixels, as an alpha mask when every pixel that shows is of one colour, else indexed when
+        // they are of few values.
         void Take(std::vector<std::uint32_t>&& pixels);
+        bool TakeIndexed(const std::vector<std::uint32_t>& pixels);
         // count ARGB pixels from the offset: the picture's own, or its mask's spelled out into row.
         const std::uint32_t* Row(std::size_t offset, int count, std::vector<std::uint32_t>& row) const;
     };
