@@ -80,13 +80,15 @@ float SelfReplicatingRobotPlayerAction::EvaluateAIValueSpecific()
         for (int card : Candidates()) {
             PlayerAction* play = TrialPlayAction(card);
             if (!play) continue;
-            // The card's value is read with the robot change made, then the board is put back. The change is made
-            // on the live board, which the evaluations' copies read as they find it.
+            // The card's value is read with the robot change made, then the card's robot count is set back to what
+            // it held (an undo by the inverse change would lose a count the trial's own change left alone). The
+            // change is made on the live board, which the evaluations' copies read as they find it.
             play->ResetAIValues(true);
+            const std::optional<int> held = board->SRRQuantityOf(card);
             ApplyTrial(*board, card);
             LiveEvaluationScope::LiveDataTried(m_Service);
             const float points = play->GetAIPoints();
-            UndoTrial(*board, card);
+            board->RestoreSRRQuantity(card, held);
             LiveEvaluationScope::LiveDataTried(m_Service);
             play->ResetAIValues(true);
             if (points > best) {
@@ -138,10 +140,6 @@ void ChooseSRRCardPlayerAction::ApplyTrial(QV_PlayerBoardData& board, int cardId
 {
     board.AddSRRResourceToCard(cardId);
 }
-void ChooseSRRCardPlayerAction::UndoTrial(QV_PlayerBoardData& board, int cardId) const
-{
-    board.RemoveAllSRRResourcesOfCard(cardId);
-}
 
 void ChooseSRRCardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
 {
@@ -189,10 +187,6 @@ PlayerAction* AddSRRResourceToCardPlayerAction::TrialPlayAction(int cardId) cons
 void AddSRRResourceToCardPlayerAction::ApplyTrial(QV_PlayerBoardData& board, int cardId) const
 {
     board.DoubleSRRQuantity(cardId);
-}
-void AddSRRResourceToCardPlayerAction::UndoTrial(QV_PlayerBoardData& board, int cardId) const
-{
-    board.HalveSRRQuantity(cardId);
 }
 
 void AddSRRResourceToCardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event,

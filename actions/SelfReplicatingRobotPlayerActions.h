@@ -33,8 +33,8 @@ protected:
     virtual bool PicksFromHand() const = 0;
     // The play action of a candidate for the AI's trial, or none to pass the card over.
     virtual PlayerAction* TrialPlayAction(int cardId) const = 0;
+    // The trial's change to the card's robot count; the count held before is put back after it.
     virtual void ApplyTrial(QV_PlayerBoardData& board, int cardId) const = 0;
-    virtual void UndoTrial(QV_PlayerBoardData& board, int cardId) const = 0;
 
     // Tries each candidate on the live board and keeps the one whose card play the AI values most.
     float EvaluateAIValueSpecific() override;
@@ -59,7 +59,6 @@ protected:
     bool PicksFromHand() const override { return true; }
     PlayerAction* TrialPlayAction(int cardId) const override;
     void ApplyTrial(QV_PlayerBoardData& board, int cardId) const override;
-    void UndoTrial(QV_PlayerBoardData& board, int cardId) const override;
 };
 
 class AddSRRResourceToCardPlayerAction : public SelfReplicatingRobotPlayerAction {
@@ -75,5 +74,4 @@ protected:
     // Cards that already cost less than 1 are not worth doubling.
     PlayerAction* TrialPlayAction(int cardId) const override;
     void ApplyTrial(QV_PlayerBoardData& board, int cardId) const override;
-    void UndoTrial(QV_PlayerBoardData& board, int cardId) const override;
 };

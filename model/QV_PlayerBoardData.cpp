@@ -538,6 +538,24 @@ void QV_PlayerBoardData::RemoveAllSRRResourcesOfCard(int cardId)
     if (card->second.empty()) m_ResourcesOnCards.erase(card);
 }
 
+std::optional<int> QV_PlayerBoardData::SRRQuantityOf(int cardId) const
+{
+    auto card = m_ResourcesOnCards.find(cardId);
+    if (card == m_ResourcesOnCards.end()) return std::nullopt;
+    auto srr = card->second.find(EResourceType::SRR);
+    if (srr == card->second.end()) return std::nullopt;
+    return srr->second;
+}
+
+void QV_PlayerBoardData::RestoreSRRQuantity(int cardId, std::optional<int> quantity)
+{
+    if (quantity) {
+        m_ResourcesOnCards[cardId][EResourceType::SRR] = *quantity;
+        return;
+    }
+    RemoveAllSRRResourcesOfCard(cardId);
+}
+
 // --- Protection
 
 bool QV_PlayerBoardData::IsResourceProtected(EResourceType type, bool production, int stealerPlayerId) const

@@ -165,6 +165,9 @@ public:
     void DoubleSRRQuantity(int cardId);
     void HalveSRRQuantity(int cardId);
     void RemoveAllSRRResourcesOfCard(int cardId);
+    // The robot count a card holds, if any, and setting it back to what was read (none removes the entry).
+    std::optional<int> SRRQuantityOf(int cardId) const;
+    void RestoreSRRQuantity(int cardId, std::optional<int> quantity);
 
     // Protection.
     bool IsResourceProtected(EResourceType type, bool production, int stealerPlayerId) const;
