@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/FileRead.h"
+
 namespace engine {
 namespace {
 
@@ -56,10 +58,13 @@ std::unique_ptr<FontFile> FontFile::Open(const std::string& path, Reading readin
 {
     FT_Library library = Library();
     if (!library) return nullptr;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // The folder may come from the environment: only a regular file within the read limit is mapped or read, and
+    // the open never waits on a FIFO.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return nullptr;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_size <= 0) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
+        static_cast<std::uintmax_t>(st.st_size) > MaxReadFileBytes) {
         ::close(fd);
         return nullptr;
     }

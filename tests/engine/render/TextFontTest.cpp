@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,4 +133,22 @@ TEST(TextFont, TheLineBoxHoldsWhatItDraws)
     EXPECT_TRUE(font->Width("", width));
     EXPECT_EQ(width, 0);
     EXPECT_EQ(Draw(*font, "").w, 0);
+}
+
+TEST(TextFont, OnlyARegularFileIsOpenedAsAFace)
+{
+    // The font folder can come from the environment: a folder, a FIFO (whose open must not wait for a writer) and a
+    // file that is no font are refused.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "solwend-font-kinds";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string fifo = (dir / "face.ttf").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream((dir / "text.ttf").string()) << "not a font";
+    for (auto reading : {FontFile::Reading::Mapped, FontFile::Reading::Streamed}) {
+        EXPECT_EQ(FontFile::Open(dir.string(), reading), nullptr) << "a folder";
+        EXPECT_EQ(FontFile::Open(fifo, reading), nullptr) << "a FIFO";
+        EXPECT_EQ(FontFile::Open((dir / "text.ttf").string(), reading), nullptr) << "a file that is no font";
+    }
+    std::filesystem::remove_all(dir);
 }
