@@ -53,6 +53,8 @@ Digest HmacSha256(std::string_view key, std::string_view message)
     SHA256_Final(out.data(), &ctx);
     OPENSSL_cleanse(block.data(), block.size());
     OPENSSL_cleanse(pad.data(), pad.size());
+    OPENSSL_cleanse(inner.data(), inner.size());
+    OPENSSL_cleanse(&ctx, sizeof ctx);
     return out;
 }
 
@@ -73,7 +75,10 @@ std::string Aes256CbcEncrypt(std::string_view text, const Key256& key, const Iv1
     std::string out(text);
     out.append(pad, static_cast<char>(pad));
     AES_KEY schedule;
-    AES_set_encrypt_key(key.data(), 256, &schedule);
+    if (AES_set_encrypt_key(key.data(), 256, &schedule) != 0) {
+        OPENSSL_cleanse(out.data(), out.size());
+        return {};
+    }
     Iv128 chain = iv;
     auto* data = reinterpret_cast<unsigned char*>(out.data());
     AES_cbc_encrypt(data, data, out.size(), &schedule, chain.data(), AES_ENCRYPT);
@@ -84,18 +89,28 @@ std::string Aes256CbcEncrypt(std::string_view text, const Key256& key, const Iv1
 bool Aes256CbcDecrypt(std::string_view bytes, const Key256& key, const Iv128& iv, std::string& text)
 {
     if (bytes.empty() || bytes.size() % kBlock != 0) return false;
-    std::string out(bytes.size(), '\0');
     AES_KEY schedule;
-    AES_set_decrypt_key(key.data(), 256, &schedule);
+    if (AES_set_decrypt_key(key.data(), 256, &schedule) != 0) return false;
+    std::string out(bytes.size(), '\0');
     Iv128 chain = iv;
     AES_cbc_encrypt(Bytes(bytes), reinterpret_cast<unsigned char*>(out.data()), out.size(), &schedule, chain.data(),
                     AES_DECRYPT);
     OPENSSL_cleanse(&schedule, sizeof schedule);
+    // The padding is checked over the whole last block whatever it holds, so the time taken does not tell how
+    // much of it was right; a refused text is wiped before it goes.
     const auto pad = static_cast<unsigned char>(out.back());
-    if (pad == 0 || pad > kBlock) return false;
-    for (std::size_t i = 0; i < pad; ++i)
-        if (static_cast<unsigned char>(out[out.size() - 1 - i]) != pad) return false;
+    unsigned bad = static_cast<unsigned>(pad == 0) | static_cast<unsigned>(pad > kBlock);
+    for (std::size_t i = 0; i < kBlock; ++i) {
+        const auto byte = static_cast<unsigned char>(out[out.size() - 1 - i]);
+        const unsigned inPad = static_cast<unsigned>(i < pad);
+        bad |= inPad & static_cast<unsigned>(byte != pad);
+    }
+    if (bad) {
+        OPENSSL_cleanse(out.data(), out.size());
+        return false;
+    }
     text.assign(out, 0, out.size() - pad);
+    OPENSSL_cleanse(out.data(), out.size());
     return true;
 }
 
