@@ -66,6 +66,8 @@ struct DisplayState {
     // The window's renderer draws in software into a surface kept between presents: frames repaint only what
     // changed there too. An accelerated renderer's back buffer holds nothing to trust after a present.
     bool softwareWindow = false;
+    // Set once showing only the repainted rectangles has failed and been said in the log.
+    bool partialShowFailed = false;
     // The last frame was not shown yet (the window was uncovered since).
     bool presentPending = false;
     // Where the last frame's list was drawn anew in place of the list before.
@@ -304,6 +306,11 @@ void Show(DisplayState& d, const std::optional<std::vector<Rect>>& damage, bool 
         if (!rects.empty() && SDL_RenderFlush(d.sdlRenderer) == 0 &&
             SDL_UpdateWindowSurfaceRects(d.window, rects.data(), static_cast<int>(rects.size())) == 0)
             return;
+        if (!rects.empty() && !d.partialShowFailed) {
+            d.partialShowFailed = true;
+            Debug::LogWarning(
+                Concat("Render: cannot show only the repainted parts, such frames are shown whole: ", SDL_GetError()));
+        }
     }
     SDL_RenderPresent(d.sdlRenderer);
 }
