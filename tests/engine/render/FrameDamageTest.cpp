@@ -67,6 +67,23 @@ protected:
                              W * 4);
         return pixels;
     }
+    // Draws the list whole writing straight into the screen, then whole again through the renderer's own blits
+    // (told nothing of its screen), and answers how many bytes of the two frames differ.
+    static std::size_t DifferFromBlitted()
+    {
+        Display::Invalidate();
+        Display::RenderFrame();
+        const std::vector<std::uint8_t> direct = Frame();
+        Renderer* renderer = Display::GetRenderer();
+        renderer->SetOutputFormat(0);
+        Display::Invalidate();
+        Display::RenderFrame();
+        const std::vector<std::uint8_t> blitted = Frame();
+        renderer->SetOutputFormat(SDL_PIXELFORMAT_ARGB8888);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < direct.size(); ++i) differing += direct[i] != blitted[i];
+        return differing;
+    }
     // Draws the list over the last frame, then whole, and compares; answers the pixels drawn the first time.
     long DrawAndCompare(const std::string& what)
     {
@@ -278,18 +295,7 @@ TEST_F(FrameDamageTest, OpaqueShapesWrittenDirectlyDrawTheirBlendedPixels)
     list.Rotate(turned, 17.f, {240.f, 75.f});
     list.Text("Underlined", {60.f, 210.f}, 14, Color::White(), false, false, true);
     list.FillPolygon({{250.f, 180.f}, {310.f, 230.f}, {240.f, 235.f}}, Color::FromBytes(240, 220, 40, 128));
-    Display::Invalidate();
-    Display::RenderFrame();
-    const std::vector<std::uint8_t> direct = Frame();
-    Renderer* renderer = Display::GetRenderer();
-    renderer->SetOutputFormat(0);
-    Display::Invalidate();
-    Display::RenderFrame();
-    const std::vector<std::uint8_t> blended = Frame();
-    renderer->SetOutputFormat(SDL_PIXELFORMAT_ARGB8888);
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < direct.size(); ++i) differing += direct[i] != blended[i];
-    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(DifferFromBlitted(), 0u);
 }
 
 // Polygons, strokes and turned panels of one colour are drawn on the screen in memory from the runs of pixels kept of
@@ -319,19 +325,9 @@ TEST_F(FrameDamageTest, PolygonsAndStrokesDrawnFromTheirRunsHaveTheRenderersPixe
     };
     // Each scene is drawn whole twice: a shape's pixels are found when it is drawn again.
     auto compare = [&](const std::string& what) {
-        for (int time = 0; time < 2; ++time) {
-            Display::Invalidate();
-            Display::RenderFrame();
-        }
-        const std::vector<std::uint8_t> direct = Frame();
-        renderer->SetOutputFormat(0);
         Display::Invalidate();
         Display::RenderFrame();
-        const std::vector<std::uint8_t> drawn = Frame();
-        renderer->SetOutputFormat(SDL_PIXELFORMAT_ARGB8888);
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < direct.size(); ++i) differing += direct[i] != drawn[i];
-        EXPECT_EQ(differing, 0u) << what;
+        EXPECT_EQ(DifferFromBlitted(), 0u) << what;
     };
     const long before = renderer->RasterisedFlatCount();
     scene(0.f, 120);
@@ -377,19 +373,7 @@ TEST_F(FrameDamageTest, PicturesAndFillsWrittenDirectlyDrawTheBlittedPixels)
         list.PopClip();
         list.Text("Past the edge", {float(W) - 40.f, float(H) - 12.f}, 16, Color::FromBytes(240, 240, 240, 254));
     };
-    auto compare = [&](const std::string& what) {
-        Display::Invalidate();
-        Display::RenderFrame();
-        const std::vector<std::uint8_t> direct = Frame();
-        renderer->SetOutputFormat(0);
-        Display::Invalidate();
-        Display::RenderFrame();
-        const std::vector<std::uint8_t> blitted = Frame();
-        renderer->SetOutputFormat(SDL_PIXELFORMAT_ARGB8888);
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < direct.size(); ++i) differing += direct[i] != blitted[i];
-        EXPECT_EQ(differing, 0u) << what;
-    };
+    auto compare = [&](const std::string& what) { EXPECT_EQ(DifferFromBlitted(), 0u) << what; };
     const long composites = renderer->BaseComposites();
     scene(0.f, 0.6f);
     compare("first");
