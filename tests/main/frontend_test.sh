@@ -288,5 +288,26 @@ SCRIPT
     # Every press went through the focus: the creation page was a focus layer of its own.
     grep -q 'RegisterFocusableLayer GameCreationPageLocal' "$log" || fail "the creation page never took the keys' focus"
     ;;
+  quit)
+    # The main menu's quit button asks first: No keeps the program on the menu; the back key asks the same, and
+    # Yes quits (the script ends at the quit, so the check after it never runs).
+    cat >"$dir/quit.txt" <<'SCRIPT'
+wait-for MainMenuPage/Menu/QuitButton
+click MainMenuPage/Menu/QuitButton
+wait-for GenericPopup/Window/Buttons/NoButton
+dump-tree asked.txt
+click GenericPopup/Window/Buttons/NoButton
+wait 30
+expect MainMenuPage/Menu/QuitButton
+key Escape
+wait-for GenericPopup/Window/Buttons/YesButton
+click GenericPopup/Window/Buttons/YesButton
+wait 60
+expect NoSuchPageAfterTheQuit
+SCRIPT
+    run quit.txt
+    grep -qF 'text="Quit Solwend? Your game is saved."' "$dir/asked.txt" || fail "the confirmation does not ask to quit"
+    grep -Eq 'the program quit at line 1[01]$' "$dir/err.txt" || fail "the program did not quit at the confirmation: $(tail -3 "$dir/err.txt")"
+    ;;
   *) fail "unknown mode $mode" ;;
 esac
