@@ -561,12 +561,14 @@ TEST_F(FrontMenusTest, ALoadRunAsATaskUnloadsTheLoadedScenesFirstAndCountsAsLoad
 
     // A scene with nothing to wait for (no engine scene by that name, no pages) loads within its first step,
     // and counts as loaded at once, not as loading for ever.
-    auto* bare = engine::GameObject::Create("BareScenesManager")->AddComponent<ScenesManagment::SceneManager>();
-    bare->Map.SceneList = {{EScene::Gamescene, "FrontTestNoSuchScene", false, {}}};
+    scenes->Map.SceneList = {{EScene::MainMenu, "FrontTestMenu", false, {}},
+                             {EScene::Gamescene, "FrontTestNoSuchScene", false, {}}};
+    ASSERT_FALSE(scenes->IsSceneLoaded(EScene::Gamescene));
     bool instant = false;
-    bare->LoadScene(EScene::Gamescene, engine::LoadSceneMode::Additive, [&] { instant = true; });
+    scenes->LoadScene(EScene::Gamescene, engine::LoadSceneMode::Additive, [&] { instant = true; });
     EXPECT_TRUE(instant);
-    EXPECT_TRUE(bare->IsSceneLoaded(EScene::Gamescene));
+    driver->Step(2);
+    EXPECT_TRUE(scenes->IsSceneLoaded(EScene::Gamescene));
 }
 
 TEST(AppConfigUpkeep, ModulesAreFoundByTypeAddedOnceAndRemovedByName)

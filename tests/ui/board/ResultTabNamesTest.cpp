@@ -8,6 +8,7 @@
 #include "model/QV_PlayerBoardData.h"
 #include "tests/ui/common/SeatedGame.h"
 #include "ui/board/results/PlayerResultTab.h"
+#include "ui/common/HudGame.h"
 #include "ui/common/kit/PlayerNames.h"
 #include "ui/common/kit/UIDataSets.h"
 
@@ -21,7 +22,12 @@ TEST(ResultTabNames, AnOnlineSeatTheAITookOverReadsAsTheAIOfItsLevelWithItsCorpo
     pagetest::SeatedGame game;
     game.Manager->DataSet = game.DataSet;
     game.Info.IsOnline = true;
-    game.Info.CreateAIPlayer(std::nullopt, 2, EAILevel::Medium, Fennick::CorvaneModule::EPresence::inGame, "Bob");
+    // An online seat is known by its account's record.
+    quillory::Player bob;
+    bob.id = 2;
+    bob.name = "Bob";
+    game.Info.CreateAIPlayer(bob, 2, EAILevel::Medium, Fennick::CorvaneModule::EPresence::inGame, "Bob");
+    ASSERT_NE(UI::HudGame::Seat(2), nullptr);
     QV_PlayerBoardData board(2, EAILevel::Medium, game.DataSet.get());
     board.SetCorporationType(ECorporationType::Ferazil);
     const std::string corporation = UI::PlayerNames::CorporationName(&board);

@@ -241,6 +241,13 @@ TEST_F(MainMenuPromptsTest, TheIconShowsWhenAStartedGameWaitsForTheUserAndNoPopu
     driver->Step(2);
     handler.StartedGameListReceived.Raise();
     EXPECT_TRUE(menu->NotificationIcon->GetActiveSelf());
+    // In an online game the user is busy: no icon until the game is left.
+    handler.Configuration = Fennick::CorvaneModule::GameConfiguration{};
+    handler.StartedGameListReceived.Raise();
+    EXPECT_FALSE(menu->NotificationIcon->GetActiveSelf());
+    handler.Configuration.reset();
+    handler.StartedGameListReceived.Raise();
+    EXPECT_TRUE(menu->NotificationIcon->GetActiveSelf());
 
     // Once the menu is gone it no longer listens.
     manager->Pop(EPage::MainMenuPage);

@@ -70,7 +70,7 @@ protected:
         for (int seat : {1, 2}) {
             LocalGameSavePlayerInfo info;
             info.PlayerLocalID = seat;
-            info.SetAgentType(seat == 1 ? EAgentType::Human : EAgentType::AI);
+            info.SetAgentType(seat == 1 ? Fennick::SaveModule::EAgentType::Human : Fennick::SaveModule::EAgentType::AI);
             game.Seats.push_back(info);
         }
         return SaveGameManager::Instance()->CreateLocalGame(game);
