@@ -92,6 +92,9 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
             m_ConnectedPlayer = ToRecord(*player);
             m_Social.ConnectedSeatPlayer()->SetVyqPlayer(m_ConnectedPlayer);
         }
+        // A sign-in on a new link: the first report of the current game decides the fate of a commit whose answer
+        // the old link may have lost.
+        m_ResyncOnNextReport = true;
         m_StartedGames.GetStartedGameList();
         if (!Authenticated.Empty()) Authenticated.Raise();
     });
@@ -177,15 +180,20 @@ void ServerConnectionHandler::Update(std::chrono::steady_clock::time_point now)
 
 void ServerConnectionHandler::ResyncCurrentGame(const async::GameStatusReportRequest& reports)
 {
+    if (!m_CurrentGame) m_ResyncOnNextReport = false;
     for (const auto& report : reports.reports()) {
         if (!m_CurrentGame || report.game_id() != *m_CurrentGame) continue;
+        // Only after a reconnection: on a healthy link an ordinary poll answered while a commit waits names the
+        // commit's own turn, and re-sending it then would write the same move twice.
+        const bool afterReconnection = m_ResyncOnNextReport;
+        m_ResyncOnNextReport = false;
         // A commit whose answer the link lost is sent again when the server has not taken it, else let go.
-        m_Connection.ReceivedGameStatusReportToResync(report);
+        if (afterReconnection) m_Connection.ReceivedGameStatusReportToResync(report);
         // The server's log may hold moves whose push this client missed (not yet in the game, or offline).
         MergeServerLog(report.game_id(), report.data());
-        if (const FlowReport* current = m_StartedGames.FindStartedGame(report.game_id())) {
-            if (!StatusReportToResyncReceived.Empty()) StatusReportToResyncReceived.Raise(*current);
-        }
+        if (const FlowReport* current = m_StartedGames.FindStartedGame(report.game_id());
+            current && afterReconnection && !StatusReportToResyncReceived.Empty())
+            StatusReportToResyncReceived.Raise(*current);
     }
 }
 
