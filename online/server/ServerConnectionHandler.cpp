@@ -371,7 +371,9 @@ bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32
 {
     LogDebug("Entering GameStateUpdate before if");
     if (state.empty() || !m_CurrentGame || *m_CurrentGame != gameId || !m_Table || !m_Table->GameState) return false;
+    LogDebug("Entering GameStateUpdate after if, before mutex");
     std::lock_guard<std::mutex> lock(m_MergeLock);
+    LogDebug("Entering GameStateUpdate after mutex");
     std::string error;
     auto received = CorvaneNetSerializer::DeserializeGameStateBase(state, &error);
     if (!received) {
@@ -454,10 +456,12 @@ bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32
                 put(incoming);  // the local event comes later in the received order
             } else if (kept->GetPlayerLocalID() < incoming->GetPlayerLocalID()) {
                 LogDebug("Local Event kept before : PlayerLocalID: " + Describe(*kept));
+                LogDebug("NEW EVENT ordering after me : PlayerLocalID: " + Describe(*incoming));
                 put(kept);
                 put(incoming);
             } else {
                 LogDebug("NEW EVENT ordering before me : PlayerLocalID: " + Describe(*incoming));
+                LogDebug("Local Event kept after : PlayerLocalID: " + Describe(*kept));
                 put(incoming);
                 put(kept);
             }
