@@ -31,7 +31,7 @@ std::string ForgedLog(const std::string& log)
     if (!base || !base->Events || base->Events->size() < 2) return {};
     auto& events = *base->Events;
     events.front()->SetTime(events.front()->GetTime() + 1);
-    for (int i = 0; i < 8; ++i) events.push_back(events.back());
+    for (int i = 0; i < 400; ++i) events.push_back(events.back());
     const Pavlune::Message message(base, Pavlune::MessageType::GameStateChanged);
     std::string bytes;
     if (!CorvaneNetSerializer::Serialize(bytes, message, &error)) return {};
