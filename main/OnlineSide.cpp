@@ -37,7 +37,7 @@
 #include "online/services/UserGameDataCatalogue.h"
 #include "online/services/LeaderboardCatalogue.h"
 #include "app/RestAPIHandler.h"
-#include "ui/frontend/InfrastructureStatusPage.h"
+#include "ui/hub/InfrastructureStatusToast.h"
 #include "app/LocalizationInterface.h"
 #include "online/server/OnlinePages.h"
 #include "ui/common/OnlinePages.h"
@@ -245,7 +245,7 @@ bool ProgramOnline::Build()
     } else {
         m_Status->Init({preferred});
     }
-    m_StatusToaster = std::make_unique<UI::InfrastructureStatusToaster>();
+    m_StatusToaster = std::make_unique<CorvaneNet::UserInterface::InfrastructureStatusToast>();
     m_Status->SetToaster(m_StatusToaster.get());
     if (!m_Status->StatusPageUrl.empty()) m_Status->CheckInfrastructureStatus(false);
     // The account page's version toggle runs the check with its result on screen.

@@ -4,6 +4,7 @@
 // the hub's sign-in pop-up against the loopback web API, it opens the TLS game-server session with the account.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -465,9 +466,16 @@ TEST_F(OnlineMenusTest, TheDeveloperPagesNetworkCommandBreaksTheProgramsLinkAndT
         if (element->Attribute->Title == "Simulate Rapid Disconnection and Reconnection") simulate = element;
     ASSERT_NE(simulate, nullptr);
     ASSERT_EQ(simulate->Inputs.size(), 2u);
+    engine::Button* run =
+        simulate->GetGameObject()->GetTransform()->Find("Run")->GetGameObject()->GetComponent<engine::Button>();
+    // A run of no executions ends at once and leaves the command free for the next run.
+    simulate->Inputs[0]->SetText("0.1");
+    simulate->Inputs[1]->SetText("0");
+    run->Press();
+    EXPECT_FALSE(Fennick::DebugModule::DebugNetworkCheats::IsRunning());
     simulate->Inputs[0]->SetText("5.5");
     simulate->Inputs[1]->SetText("2");
-    simulate->GetGameObject()->GetTransform()->Find("Run")->GetGameObject()->GetComponent<engine::Button>()->Press();
+    run->Press();
     EXPECT_TRUE(Fennick::DebugModule::DebugNetworkCheats::IsRunning());
     ASSERT_TRUE(Pump([&] { return peer.ConnectionCount() >= connections + 2; }, std::chrono::seconds(40)))
         << "two breaks, each followed by the link's own reconnection";
@@ -521,9 +529,18 @@ TEST_F(OnlineMenusTest, TheProfileButtonSignsInShowsTheProfileAndItsSignOutSigns
     ASSERT_TRUE(Pump(
         [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
     auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    // The menu's sign-in is the hub's gate of a required private token.
+    std::atomic<int> gateAnswers{0};
+    const engine::EventToken logToken = engine::Debug::LogMessageReceivedThreaded().Subscribe(
+        [&](const std::string& text, const std::string&, engine::LogType) {
+            if (text.find("InternetConnectionWithPrivateScopeTokenRequiredStatus success.") != std::string::npos)
+                ++gateAnswers;
+        });
     menu->m_ProfileButton->Press();
     ASSERT_TRUE(SignIn());
     ASSERT_TRUE(Pump([] { return InStack(EPage::PlayerProfilePage); }));
+    engine::Debug::LogMessageReceivedThreaded().Unsubscribe(logToken);
+    EXPECT_EQ(gateAnswers, 1);
     EXPECT_TRUE(menu->buttonsEnabled);
     auto* profile = Page<UI::PlayerProfilePage>(EPage::PlayerProfilePage);
     ASSERT_NE(profile, nullptr);
