@@ -23,12 +23,15 @@ std::vector<engine::DisplayMode> ResolutionScreenPanel::Filter(const std::vector
 
 void ResolutionScreenPanel::Start()
 {
+    // A panel its page has already filled keeps what it holds.
+    if (m_Initialized) return;
     Initialize(engine::Display::GetDisplayModes(), engine::Display::CurrentMode(), engine::Screen::FullScreen());
 }
 
 void ResolutionScreenPanel::Initialize(const std::vector<engine::DisplayMode>& modes,
                                        const engine::DisplayMode& current, bool fullScreen)
 {
+    m_Initialized = true;
     _fullScreenMode = fullScreen;
     m_ToggleActive = _doInvertFlagValue ? !fullScreen : fullScreen;
     _resolutionAvailableFiltered = Filter(modes);

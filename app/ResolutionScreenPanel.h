@@ -57,6 +57,7 @@ private:
     void Apply();
     void Refresh();
     bool m_ToggleActive = false;
+    bool m_Initialized = false;
 };
 
 }  // namespace QVD

@@ -80,6 +80,8 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
     page->m_Resolution = SettingsRows::Choice(w, y, "Menus/Options_Resolution", "ResolutionRow");
     page->m_ResolutionPanel = page->m_Resolution->GetGameObject()->AddComponent<QVD::ResolutionScreenPanel>();
     page->m_ResolutionPanel->m_canvasGroup = page->m_Resolution->GetGameObject()->AddComponent<CanvasGroup>();
+    // Windowed until the page shows the display's state.
+    page->m_Resolution->GetGameObject()->SetActive(false);
     y += 42.f;
     page->m_DisplayMode = SettingsRows::Choice(w, y, "Menus/Options_DisplayMode", "DisplayModeRow");
     y += 42.f;
