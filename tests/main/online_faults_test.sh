@@ -22,5 +22,15 @@ grep -q '^fault ' "$dir/peer.txt" || fail "no fault hit a link: $(cat "$dir/peer
 for kind in ${faults//,/ }; do
   grep -q "^fault $kind " "$dir/peer.txt" || fail "no $kind fault hit a link: $(grep '^fault' "$dir/peer.txt" | tr '\n' ';')"
 done
+# Every kind of garbage message was sent, and each kind was refused as a protocol error of its link.
+if [[ ",$faults," == *,garbage,* ]]; then
+  logs="$(cat "$dir/ada/data/Player.log" "$dir/bob/data/Player.log")"
+  for pair in "unknown-id:names no message" "wrong-type:carries the body of another message" \
+    "random-fields:fields the schema does not know" "huge-repeated:repeats [0-9]* times"; do
+    kind="${pair%%:*}"
+    grep -q "^garbage $kind " "$dir/peer.txt" || fail "no $kind message was sent: $(grep '^garbage' "$dir/peer.txt" | tr '\n' ';')"
+    grep -q "${pair#*:}" <<<"$logs" || fail "no $kind message was refused as a protocol error"
+  done
+fi
 grep '^fault ' "$dir/peer.txt" | sort | uniq -c
 echo "$a"
