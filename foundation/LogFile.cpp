@@ -113,10 +113,8 @@ void LogFile::Subscribe()
 void LogFile::Append(const std::string& text, const std::string& stackTrace, engine::LogType type)
 {
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
-    if (m_Prefixer)
-        AppendLocked(m_Prefixer(text, type), stackTrace, type);
-    else
-        AppendLocked(text, stackTrace, type);
+    if (m_Prefixer) AppendLocked(m_Prefixer(text, type), stackTrace, type);
+    else AppendLocked(text, stackTrace, type);
 }
 
 void LogFile::AppendLocked(const std::string& text, const std::string& stackTrace, engine::LogType type)

@@ -414,8 +414,9 @@ bool SaveGameManager::SaveCurrentGame()
     if (m_SaveFailing) return false;
     m_SaveFailing = true;
     const std::string& name = game->LocalGameSave->SaveFileName;
-    Orvo::Log::Error("Save: the game " + name + " could not be saved; it goes on and is saved again after its next event",
-                     Orvo::LogTags::Save);
+    Orvo::Log::Error(
+        "Save: the game " + name + " could not be saved; it goes on and is saved again after its next event",
+        Orvo::LogTags::Save);
     if (!Orvo::LogFileTookTheLastLine())
         std::fprintf(stderr, "solwend: the game %s could not be saved, and the log %s could not be written either\n",
                      name.c_str(), Orvo::Log::AndroidLogFilePath().c_str());

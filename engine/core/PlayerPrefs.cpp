@@ -121,22 +121,17 @@ void Load()
         const auto& type = entry["type"];
         const auto& v = entry["value"];
         if (type == "int") {
-            if (auto whole = JsonToInt32(v))
-                s.Values[key] = int{*whole};
-            else
-                refuse(key, "is not a whole number of 32 bits");
+            if (auto whole = JsonToInt32(v)) s.Values[key] = int{*whole};
+            else refuse(key, "is not a whole number of 32 bits");
         } else if (type == "float") {
             // A double past the float's range has no float value.
             const double d = v.is_number() ? v.get<double>() : std::numeric_limits<double>::infinity();
             if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max())
                 s.Values[key] = static_cast<float>(d);
-            else
-                refuse(key, "is not a number within the float range");
+            else refuse(key, "is not a number within the float range");
         } else if (type == "string") {
-            if (v.is_string())
-                s.Values[key] = v.get<std::string>();
-            else
-                refuse(key, "is not a text");
+            if (v.is_string()) s.Values[key] = v.get<std::string>();
+            else refuse(key, "is not a text");
         } else {
             refuse(key, "has the unknown type " + type.dump());
         }

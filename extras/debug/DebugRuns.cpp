@@ -391,8 +391,9 @@ engine::Task DebugRuns::CheckAllSavesAsync()
         co_await engine::WaitForSeconds(5.f);
     }
     Orvo::Log::Info("--- CHECK ALL SAVES IS OVER ---");
-    Say("checked " + std::to_string(names.size() + movedAside.size()) + " saves in " + folder.string() + ": " + std::to_string(m_Good) +
-        " good, " + std::to_string(m_Damaged) + " damaged, " + std::to_string(m_Skipped) + " skipped");
+    Say("checked " + std::to_string(names.size() + movedAside.size()) + " saves in " + folder.string() + ": " +
+        std::to_string(m_Good) + " good, " + std::to_string(m_Damaged) + " damaged, " + std::to_string(m_Skipped) +
+        " skipped");
     // 0: every save checked and good; 1: a save is damaged; 3: none damaged, but saves of other versions skipped.
     ExitGame(m_Damaged > 0 ? 1 : m_Skipped > 0 ? 3 : 0);
 }

@@ -1523,7 +1523,8 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
             // The pop-up that says so is read and closed.
             if (ui.WaitUntilWithin([] { return IsOpen(EPage::GenericPopup); }, std::chrono::seconds(20))) {
                 if (!options.ScreenshotFolder.empty()) ui.Screenshot(options.ScreenshotFolder + "/8-out-of-time.png");
-                if (!ui.WaitForWithin("Buttons/YesButton", std::chrono::seconds(20)) || !ui.Click("Buttons/YesButton")) {
+                if (!ui.WaitForWithin("Buttons/YesButton", std::chrono::seconds(20)) ||
+                    !ui.Click("Buttons/YesButton")) {
                     failure = "the pop-up of the seat's time-out could not be closed: " + ui.LastError();
                     break;
                 }

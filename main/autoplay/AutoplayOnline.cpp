@@ -45,7 +45,9 @@ bool ObserveOnlineGame(engine::UiDriver& ui, std::optional<std::int64_t> gameId,
     auto* services = online ? online->Services() : nullptr;
     if (!services) return Fail(failure, "the program has no online session");
     auto& lobby = services->Lobby();
-    if (!ui.WaitUntilWithin([&] { return lobby.GetLobbyState() == CorvaneNet::Network::ScalableServer::LobbyState::InLobby; }, std::chrono::seconds(120)))
+    if (!ui.WaitUntilWithin(
+            [&] { return lobby.GetLobbyState() == CorvaneNet::Network::ScalableServer::LobbyState::InLobby; },
+            std::chrono::seconds(120)))
         return Fail(failure, "not in the lobby to observe");
     if (!gameId) {
         // The first game under way the server lists.
@@ -64,7 +66,8 @@ bool ObserveOnlineGame(engine::UiDriver& ui, std::optional<std::int64_t> gameId,
             if (r) report = *r;
         },
         *gameId);
-    if (!ui.WaitUntilWithin([&] { return answered; }, std::chrono::seconds(120))) return Fail(failure, "the observation was not answered");
+    if (!ui.WaitUntilWithin([&] { return answered; }, std::chrono::seconds(120)))
+        return Fail(failure, "the observation was not answered");
     if (!ok || !report) return Fail(failure, "the server lets this client not observe game " + std::to_string(*gameId));
     if (!online->ObserveOnlineGame(*report)) return Fail(failure, "the observed game could not be loaded");
     std::fprintf(stderr, "solwend: observing online game %lld\n", static_cast<long long>(*gameId));
@@ -78,7 +81,8 @@ bool StartOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
         return Fail(failure, "an online autoplay needs --login and $SOLWEND_AUTOPLAY_PASSWORD");
     UI::GameLauncher::SeedOverride = options.Seed;
     if (!ui.WaitUntilWithin(
-            [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }, std::chrono::seconds(20)))
+            [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); },
+            std::chrono::seconds(20)))
         return Fail(failure, "the program has no online session");
     // Signed out: the online button opens the sign-in pop-up.
     if (!ui.Click("OnlineButton")) return Fail(failure, "no online button: " + ui.LastError());
@@ -86,8 +90,8 @@ bool StartOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
         !ui.Click("DoYouHaveAnAccountPanel/ConfirmButton"))
         return Fail(failure, "no sign-in pop-up: " + ui.LastError());
     auto typeInto = [&](const std::string& panel, const std::string& text) {
-        return ui.WaitForWithin(panel + "/InputField", std::chrono::seconds(180)) && ui.Click(panel + "/InputField") && ui.Type(text) &&
-               ui.Click(panel + "/ConfirmButton");
+        return ui.WaitForWithin(panel + "/InputField", std::chrono::seconds(180)) && ui.Click(panel + "/InputField") &&
+               ui.Type(text) && ui.Click(panel + "/ConfirmButton");
     };
     if (!typeInto("LoginPanel", options.OnlineLogin))
         return Fail(failure, "the login was not taken: " + ui.LastError());
@@ -111,15 +115,18 @@ bool StartOnlineGameAgain(engine::UiDriver& ui, const TableOptions& options, int
     if (!ui.WaitUntilWithin([online] { return !online->PlayingGame(); }, std::chrono::seconds(60)))
         return Fail(failure, "the first game was not left");
     // Still signed in: the main menu's online button opens the online menu at once.
-    if (!ui.WaitUntilWithin([] { return IsOpen(EPage::OnlinePage) || IsOpen(EPage::MainMenuPage); }, std::chrono::seconds(60)))
+    if (!ui.WaitUntilWithin([] { return IsOpen(EPage::OnlinePage) || IsOpen(EPage::MainMenuPage); },
+                            std::chrono::seconds(60)))
         return Fail(failure, "neither the online menu nor the main menu came back after the game");
     if (!IsOpen(EPage::OnlinePage) &&
-        (!ui.Click("OnlineButton") || !ui.WaitUntilWithin([] { return IsOpen(EPage::OnlinePage); }, std::chrono::seconds(60))))
+        (!ui.Click("OnlineButton") ||
+         !ui.WaitUntilWithin([] { return IsOpen(EPage::OnlinePage); }, std::chrono::seconds(60))))
         return Fail(failure, "the online menu did not open again: " + ui.LastError());
     if (!ui.WaitUntilWithin(
             [services] {
                 return services->Lobby().GetLobbyState() == CorvaneNet::Network::ScalableServer::LobbyState::InLobby;
-            }, std::chrono::seconds(120)))
+            },
+            std::chrono::seconds(120)))
         return Fail(failure, "not back in the lobby after the first game");
     std::fprintf(stderr, "solwend: back in the lobby for a second game\n");
     return EnterOnlineGame(ui, options, seat, failure);
@@ -132,7 +139,8 @@ bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
     if (options.OnlineRole == "observe") {
         if (!ObserveOnlineGame(ui, std::nullopt, failure)) return false;
     } else if (options.OnlineRole == "create") {
-        if (!ui.Click("CreatePublicButton") || !ui.WaitUntilWithin([] { return IsOpen(EPage::GameCreationPageOnline); }, std::chrono::seconds(20)))
+        if (!ui.Click("CreatePublicButton") ||
+            !ui.WaitUntilWithin([] { return IsOpen(EPage::GameCreationPageOnline); }, std::chrono::seconds(20)))
             return Fail(failure, "no online creation page: " + ui.LastError());
         auto* page = UI::UIManager::Instance()->GetPage<UI::GameCreationPage>(EPage::GameCreationPageOnline);
         if (!page) return Fail(failure, "no online creation page");
@@ -150,7 +158,8 @@ bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
             ui.Wait(2);
         }
         if (!ui.Click("CreateButton")) return Fail(failure, "no create button: " + ui.LastError());
-        if (!ui.WaitUntilWithin([&] { return page->OnlineGameId().has_value() || page->LastError().has_value(); }, std::chrono::seconds(120)) ||
+        if (!ui.WaitUntilWithin([&] { return page->OnlineGameId().has_value() || page->LastError().has_value(); },
+                                std::chrono::seconds(120)) ||
             !page->OnlineGameId())
             return Fail(failure, "the game was not created: " + page->LastError().value_or("no answer"));
         if (options.Ranked) std::fprintf(stderr, "solwend: created a ranked game\n");
@@ -163,7 +172,8 @@ bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
                 if (buddy && buddy->Presence() == Fennick::CorvaneModule::EPresence::present) return true;
             return false;
         };
-        if (!ui.WaitUntilWithin(friendOnline, std::chrono::seconds(240))) return Fail(failure, "no friend is online to invite");
+        if (!ui.WaitUntilWithin(friendOnline, std::chrono::seconds(240)))
+            return Fail(failure, "no friend is online to invite");
         if (!ui.Click("CreatePrivateButton") ||
             !ui.WaitUntilWithin([] { return IsOpen(EPage::GameCreationPageOnline); }, std::chrono::seconds(20)))
             return Fail(failure, "no private creation page: " + ui.LastError());
@@ -172,11 +182,14 @@ bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
         // The add-player button opens the friend list.
         ui.Wait(5);
         if (!ui.Click("AddPlayerObj") || !ui.WaitForWithin("AddFriendItem/InviteButton", std::chrono::seconds(60)) ||
-            !ui.Click("AddFriendItem/InviteButton") || !ui.WaitUntilWithin([&] { return page->m_Players.size() == 2; }, std::chrono::seconds(10)))
+            !ui.Click("AddFriendItem/InviteButton") ||
+            !ui.WaitUntilWithin([&] { return page->m_Players.size() == 2; }, std::chrono::seconds(10)))
             return Fail(failure, "the friend was not seated: " + ui.LastError());
-        if (!ui.WaitUntilWithin([&] { return page->CreateButton->IsInteractable(); }, std::chrono::seconds(10)) || !ui.Click("CreateButton"))
+        if (!ui.WaitUntilWithin([&] { return page->CreateButton->IsInteractable(); }, std::chrono::seconds(10)) ||
+            !ui.Click("CreateButton"))
             return Fail(failure, "no create button: " + ui.LastError());
-        if (!ui.WaitUntilWithin([&] { return page->OnlineGameId().has_value() || page->LastError().has_value(); }, std::chrono::seconds(120)) ||
+        if (!ui.WaitUntilWithin([&] { return page->OnlineGameId().has_value() || page->LastError().has_value(); },
+                                std::chrono::seconds(120)) ||
             !page->OnlineGameId())
             return Fail(failure, "the private game was not created: " + page->LastError().value_or("no answer"));
         std::fprintf(stderr, "solwend: created private online game %lld\n",
@@ -188,19 +201,23 @@ bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
         std::fprintf(stderr, "solwend: accepted the invitation\n");
         // The started game is offered with a pop-up whose yes joins it.
         auto* online = AppStartup::ProgramOnline::Instance();
-        if (!ui.WaitUntilWithin([online] { return online->PlayingGame() || IsOpen(EPage::GenericPopup); }, std::chrono::seconds(240)))
+        if (!ui.WaitUntilWithin([online] { return online->PlayingGame() || IsOpen(EPage::GenericPopup); },
+                                std::chrono::seconds(240)))
             return Fail(failure, "the invited game never started");
-        if (!online->PlayingGame() && (!ui.WaitForWithin("Buttons/YesButton", std::chrono::seconds(20)) || !ui.Click("Buttons/YesButton"))) {
+        if (!online->PlayingGame() &&
+            (!ui.WaitForWithin("Buttons/YesButton", std::chrono::seconds(20)) || !ui.Click("Buttons/YesButton"))) {
             auto* popup = UI::UIManager::Instance()->GetPage<UI::GenericPopup>(EPage::GenericPopup);
             return Fail(failure, "the started game was not offered (" +
                                      (popup && popup->Message ? popup->Message->GetText() : std::string()) +
                                      "): " + ui.LastError());
         }
     } else {
-        if (!ui.Click("JoinGameButton") || !ui.WaitUntilWithin([] { return IsOpen(EPage::ServerBrowserPage); }, std::chrono::seconds(20)))
+        if (!ui.Click("JoinGameButton") ||
+            !ui.WaitUntilWithin([] { return IsOpen(EPage::ServerBrowserPage); }, std::chrono::seconds(20)))
             return Fail(failure, "no server browser: " + ui.LastError());
         // The creator's game shows in the list.
-        if (!ui.WaitForWithin("JoinButton", std::chrono::seconds(240))) return Fail(failure, "no game to join: " + ui.LastError());
+        if (!ui.WaitForWithin("JoinButton", std::chrono::seconds(240)))
+            return Fail(failure, "no game to join: " + ui.LastError());
         // What the browser's row shows of the game's settings.
         if (auto* browser = UI::UIManager::Instance()->GetPage<UI::ServerBrowserPage>(EPage::ServerBrowserPage)) {
             for (const auto& [id, row] : browser->m_GameInfos) {
@@ -218,7 +235,8 @@ bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
             [online] {
                 GameManager* games = GameManager::Instance();
                 return online->PlayingGame() && games && games->Game() && games->Game()->GetGameFlow();
-            }, std::chrono::seconds(300)))
+            },
+            std::chrono::seconds(300)))
         return Fail(failure, "the online game did not start");
     seat = online->PlayingSeat();
     if (!online->IsObserving())
@@ -251,8 +269,9 @@ bool ForfeitOnlineGame(engine::UiDriver& ui, std::string& failure)
                      ui.LastError().c_str());
         UI::HUD_HamburgerPage::ToggleHamburgerMenu();
     }
-    if (!ui.WaitForWithin("HamburgerMenu/Window/ForfeitButton", std::chrono::seconds(10)) || !ui.Click("HamburgerMenu/Window/ForfeitButton") ||
-        !ui.WaitForWithin("YesButton", std::chrono::seconds(10)) || !ui.Click("YesButton"))
+    if (!ui.WaitForWithin("HamburgerMenu/Window/ForfeitButton", std::chrono::seconds(10)) ||
+        !ui.Click("HamburgerMenu/Window/ForfeitButton") || !ui.WaitForWithin("YesButton", std::chrono::seconds(10)) ||
+        !ui.Click("YesButton"))
         return Fail(failure, "the game could not be given up from the in-game menu: " + ui.LastError());
     if (!ui.WaitUntilWithin([online] { return !online->PlayingGame(); }, std::chrono::seconds(60)))
         return Fail(failure, "the given-up game was not left");

@@ -176,10 +176,14 @@ TEST(LogFile, EveryLineOfTheLogCarriesItsPrefix)
     const struct {
         const char* line;
         bool prefixed;
-    } cases[] = {{"[12.345][INFO] ready", true},      {"[WARNING@CODE][Save] late", true},
-                 {"[FATAL] stopped", true},            {"[ERROR] x", true},
-                 {"Render: the window draws", false}, {"[Render] not a level", false},
-                 {"[12.345] no level", false},         {"[INFORMATION] no", false},
+    } cases[] = {{"[12.345][INFO] ready", true},
+                 {"[WARNING@CODE][Save] late", true},
+                 {"[FATAL] stopped", true},
+                 {"[ERROR] x", true},
+                 {"Render: the window draws", false},
+                 {"[Render] not a level", false},
+                 {"[12.345] no level", false},
+                 {"[INFORMATION] no", false},
                  {"", false}};
     for (const auto& c : cases) EXPECT_EQ(Log::HasLogPrefix(c.line), c.prefixed) << c.line;
 

@@ -197,7 +197,8 @@ TEST_F(SaveTest, AFailedSaveIsToldOnceForEachRunOfFailures)
         bool diskFull;
         bool saved;
         std::size_t told;
-    } steps[] = {{true, false, 1}, {true, false, 1}, {true, false, 1}, {false, true, 1}, {true, false, 2}, {false, true, 2}};
+    } steps[] = {{true, false, 1}, {true, false, 1}, {true, false, 1},
+                 {false, true, 1}, {true, false, 2}, {false, true, 2}};
     for (const auto& step : steps) {
         SaveManager::SetFileOps(step.diskFull ? full : nullptr);
         EXPECT_EQ(games->SaveCurrentGame(), step.saved);

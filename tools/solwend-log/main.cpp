@@ -110,8 +110,9 @@ int PrintState(const std::string& logPath, const std::string& bytes, std::string
         return 1;
     }
     if (!finalDigest.empty() && result.Digest != finalDigest) {
-        std::cerr << "solwend-log: the replay of " << logPath << " ends in another state than its record's: "
-                  << result.Digest << ", the record's " << finalDigest << "\n";
+        std::cerr << "solwend-log: the replay of " << logPath
+                  << " ends in another state than its record's: " << result.Digest << ", the record's " << finalDigest
+                  << "\n";
         return 1;
     }
     std::cout << report;

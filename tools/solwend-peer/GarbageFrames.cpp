@@ -111,7 +111,8 @@ std::string GarbageFrame(std::size_t kind, std::mt19937& random)
     case 2: FillAtRandom(*MutableCase(envelope, AnyRequestNumber(random)), random); break;
     default: FillHugeRepeated(envelope); break;
     }
-    return CorvaneNet::Network::ScalableServer::ScalableServerHelper::BuildFrame(online::protocol::EncodePacket(packet));
+    return CorvaneNet::Network::ScalableServer::ScalableServerHelper::BuildFrame(
+        online::protocol::EncodePacket(packet));
 }
 
 }  // namespace SolwendPeer

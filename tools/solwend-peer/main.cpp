@@ -1,10 +1,10 @@
 // solwend-peer: the loopback game server of the tests as a program. It prints its port and pinned key, serves
 // games until it is told to stop (SIGTERM or SIGINT), and can inject link faults into everything it writes, and,
 // once a game is under way, into the links one after another: dropped, a frame of zero or oversized length, a
-// spell of silence, or a well-framed message of wrong content. With -Accounts it also serves one web API per account (sign-in and account details over
-// HTTPS), for clients that sign in as a person would; with -AutoStart a full lobby game starts by itself; with
-// -Buddies the accounts of each pair are each other's buddies from the start; with -MoveTimeMs every move has
-// that long on the seats' clocks.
+// spell of silence, or a well-framed message of wrong content. With -Accounts it also serves one web API per account
+// (sign-in and account details over HTTPS), for clients that sign in as a person would; with -AutoStart a full lobby
+// game starts by itself; with -Buddies the accounts of each pair are each other's buddies from the start; with
+// -MoveTimeMs every move has that long on the seats' clocks.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -35,7 +35,8 @@ void Usage()
     std::cerr
         << "usage: solwend-peer [-Info FILE] [-DelayMs N] [-SplitBytes N] [-Merge] [-AutoStart] [-MoveTimeMs N]\n"
            "                    [-Accounts LOGIN:PASSWORD,...] [-Buddies LOGIN:LOGIN,...]\n"
-           "                    [-Faults drop,zero,oversized,silence,garbage] [-FaultEveryMs N] [-SilenceMs N] [-FaultCount "
+           "                    [-Faults drop,zero,oversized,silence,garbage] [-FaultEveryMs N] [-SilenceMs N] "
+           "[-FaultCount "
            "N]\n"
            "  serves games on 127.0.0.1; prints \"port N\" and \"key HEX\" (also to FILE) and runs until\n"
            "  it receives SIGTERM or SIGINT. Each account of -Accounts gets a web API of its own, printed as\n"
