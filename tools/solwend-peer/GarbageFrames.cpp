@@ -5,7 +5,7 @@
 #include <google/protobuf/unknown_field_set.h>
 
 #include "online/protocol/Envelope.h"
-#include "online/server/ScalableServerHelper.h"
+#include "support/GameServerPeer.h"
 
 namespace SolwendPeer {
 namespace {
@@ -111,8 +111,7 @@ std::string GarbageFrame(std::size_t kind, std::mt19937& random)
     case 2: FillAtRandom(*MutableCase(envelope, AnyRequestNumber(random)), random); break;
     default: FillHugeRepeated(envelope); break;
     }
-    return CorvaneNet::Network::ScalableServer::ScalableServerHelper::BuildFrame(
-        online::protocol::EncodePacket(packet));
+    return SolwendTest::GameServerPeer::Frame(packet);
 }
 
 }  // namespace SolwendPeer

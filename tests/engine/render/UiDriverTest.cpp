@@ -157,7 +157,9 @@ TEST(UiDriverTimedWait, LastsItsTimeWhateverTheFrameRate)
             EXPECT_GE(took, c.limit);
             EXPECT_NE(ui.LastError().find("within 200 ms"), std::string::npos) << ui.LastError();
         }
-        if (c.holdsAfter.count() > 0) EXPECT_GT(frames, 600) << "as many frames as a frame-bounded wait allows";
+        if (c.holdsAfter.count() > 0) {
+            EXPECT_GT(frames, 600) << "more frames than a frame-bounded wait allows";
+        }
     }
     EXPECT_FALSE(ui.WaitForWithin("NoSuchWidget", std::chrono::milliseconds(20)));
     EXPECT_NE(ui.LastError().find("no widget \"NoSuchWidget\" appeared within 20 ms"), std::string::npos)

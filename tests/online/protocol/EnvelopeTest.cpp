@@ -209,8 +209,11 @@ TEST(Envelope, ReceivedPacketsThatAreNoMessageOfTheSchemaAreRefused)
         auto parsed = proto::ParsePacket(proto::AsBytes(proto::EncodePacket(c.packet)));
         ASSERT_TRUE(parsed) << c.name;
         const std::string violation = proto::ReceivedPacketViolation(*parsed);
-        if (*c.says == '\0') EXPECT_EQ(violation, "") << c.name;
-        else EXPECT_NE(violation.find(c.says), std::string::npos) << c.name << ": " << violation;
+        if (*c.says == '\0') {
+            EXPECT_EQ(violation, "") << c.name;
+        } else {
+            EXPECT_NE(violation.find(c.says), std::string::npos) << c.name << ": " << violation;
+        }
     }
 }
 
