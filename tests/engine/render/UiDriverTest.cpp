@@ -162,7 +162,7 @@ TEST(UiDriverTimedWait, LastsItsTimeWhateverTheFrameRate)
         }
     }
     EXPECT_FALSE(ui.WaitForWithin("NoSuchWidget", std::chrono::milliseconds(20)));
-    EXPECT_NE(ui.LastError().find("no widget \"NoSuchWidget\" appeared within 20 ms"), std::string::npos)
+    EXPECT_NE(ui.LastError().find("no widget 'NoSuchWidget' appeared within 20 ms"), std::string::npos)
         << ui.LastError();
 }
 
