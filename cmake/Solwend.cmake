@@ -11,7 +11,12 @@ endfunction()
 # layer and test program reuses: they were most of each file's compile time. Two of them, as the test programs
 # add the test framework's headers. ccache caches objects made with them when it may ignore the header's time
 # stamps and macros (its pch sloppiness).
-option(SOLWEND_PRECOMPILED_HEADERS "Compile the common standard and library headers once" ON)
+option(SOLWEND_PRECOMPILED_HEADERS "Compile the common standard and library headers once (GCC)" ON)
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # Clang (the fuzz build) refuses a precompiled header of other definitions outright rather than reading the
+  # headers again.
+  set(SOLWEND_PRECOMPILED_HEADERS OFF)
+endif()
 set(SOLWEND_COMMON_HEADERS
   <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <deque> <filesystem>
   <fstream> <functional> <limits> <map> <memory> <mutex> <optional> <set> <sstream> <string> <string_view>
