@@ -35,7 +35,12 @@ engine::Task AppLauncher::Initialization_Coroutine()
 
     co_await InitializeAllModules();
 
-    if (UI::UIManager* pages = UI::UIManager::Instance()) co_await pages->Load(EPage::SplashPage, nullptr);
+    // The splash shows as soon as it is made, and plays while the main menu's pages load behind it; the
+    // application manager's push at the hand-over finds it on top already.
+    if (UI::UIManager* pages = UI::UIManager::Instance()) {
+        co_await pages->Load(EPage::SplashPage, nullptr);
+        if (pages->GetPage(EPage::SplashPage)) pages->Push(EPage::SplashPage, false, nullptr);
+    }
 
     for (const auto& module : Config.Modules)
         if (module && module->HasBeenInitialized()) module->OnInitiationCompleted();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameBudget.h"
 #include "engine/core/WeakRef.h"
 #include "engine/core/YieldInstruction.h"
 #include "engine/ui/Layout.h"
@@ -176,7 +177,8 @@ engine::Task AchievementPage::OnLoad()
         AchievementButton* button = PanelOf(id);
         if (!button) button = AddButton(record, index);
         button->Initialize(record, [this](AchievementButton* panel) { OnPanelSelected(panel); });
-        co_await engine::WaitForFrame();
+        // One button a frame would hold the main menu's load for as many frames as there are achievements.
+        co_await engine::WithinFrameBudget();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/common/UIPageBase.h"
 
+#include "engine/core/FrameBudget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/YieldInstruction.h"
 #include "engine/ui/Canvas.h"
@@ -47,7 +48,8 @@ void UIPageBase::Show(bool show)
     else if (m_pageState == PageState::HIDDEN) SetPageState(PageState::HIDDEN, true);
 }
 
-engine::Task UIPageBase::OnLoad() { co_await engine::WaitForFrame(); }
+// A page settles within the frame while the frame has time left: cheap pages load several a frame.
+engine::Task UIPageBase::OnLoad() { co_await engine::WithinFrameBudget(); }
 
 void UIPageBase::OnUnload() { ReleaseParameters(); }
 
