@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/YieldInstruction.h"
 #include "main/ScenesManager.h"
+#include "ui/common/PageLoadPacing.h"
 #include "ui/common/UIManager.h"
 
 namespace Fennick::App {
@@ -46,6 +47,8 @@ engine::Task AppLauncher::Initialization_Coroutine()
         if (module && module->HasBeenInitialized()) module->OnInitiationCompleted();
     auto* scenes = ScenesManagment::SceneManager::Instance();
     if (scenes) {
+        // The main menu's pages load while the splash plays, the cheap ones several a frame.
+        Orvo::PageLoadPacing::Scope pacing;
         scenes->LoadScene(ScenesManagment::EScene::MainMenu, engine::LoadSceneMode::Single, nullptr);
         co_await engine::WaitUntil([scenes] { return scenes->IsSceneLoaded(ScenesManagment::EScene::MainMenu); });
     }

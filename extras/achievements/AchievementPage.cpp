@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/FrameBudget.h"
 #include "engine/core/WeakRef.h"
 #include "engine/core/YieldInstruction.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiFactory.h"
 #include "extras/achievements/AchievementManager.h"
 #include "foundation/EnumInfo.h"
+#include "ui/common/PageLoadPacing.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 
@@ -177,8 +177,8 @@ engine::Task AchievementPage::OnLoad()
         AchievementButton* button = PanelOf(id);
         if (!button) button = AddButton(record, index);
         button->Initialize(record, [this](AchievementButton* panel) { OnPanelSelected(panel); });
-        // One button a frame would hold the main menu's load for as many frames as there are achievements.
-        co_await engine::WithinFrameBudget();
+        // One button a frame, or several while the start-up loads the main menu behind the splash.
+        co_await Orvo::PageLoadPacing::NextStep();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/YieldInstruction.h"
 #include "engine/ui/Canvas.h"
+#include "ui/common/PageLoadPacing.h"
 
 namespace Orvo {
 
@@ -48,8 +49,15 @@ void UIPageBase::Show(bool show)
     else if (m_pageState == PageState::HIDDEN) SetPageState(PageState::HIDDEN, true);
 }
 
-// A page settles within the frame while the frame has time left: cheap pages load several a frame.
-engine::Task UIPageBase::OnLoad() { co_await engine::WithinFrameBudget(); }
+bool PageLoadPacing::SeveralAFrame = false;
+
+engine::Task PageLoadPacing::NextStep()
+{
+    if (SeveralAFrame) co_await engine::WithinFrameBudget();
+    else co_await engine::WaitForFrame();
+}
+
+engine::Task UIPageBase::OnLoad() { co_await PageLoadPacing::NextStep(); }
 
 void UIPageBase::OnUnload() { ReleaseParameters(); }
 
