@@ -50,9 +50,9 @@ bool MenuIsInteractive(UI::UIManager& pages)
     const auto& stack = pages.GetStack();
     if (stack.empty()) return false;
     const EPage top = stack.back();
-    const bool menu = top == EPage::MainMenuPage ||
-                      (top == EPage::GenericPopup && UI::FirstTimeUserExperience::IsAskingTuto &&
-                       pages.IsPageInStack(EPage::MainMenuPage));
+    const bool menu =
+        top == EPage::MainMenuPage || (top == EPage::GenericPopup && UI::FirstTimeUserExperience::IsAskingTuto &&
+                                       pages.IsPageInStack(EPage::MainMenuPage));
     const Orvo::UIPageBase* page = pages.GetPage(top);
     return menu && page && page->GetPageState() == Orvo::UIPageBase::PageState::VISIBLE;
 }
