@@ -63,6 +63,7 @@
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 #include "ui/frontend/OptionPage.h"
+#include "ui/frontend/SplashPage.h"
 #include "tests/main/ProgramBoot.h"
 #include "tests/support/ScopedHook.h"
 
@@ -135,12 +136,13 @@ protected:
 TEST_F(StartupTest, SplashThenMainMenuWithTheStartUpLinesInOrder)
 {
     ASSERT_TRUE(StartToMainMenu());
+    // The splash shows as soon as it is made: the main menu's pages load behind it.
     const std::vector<std::string> order{"Game version",
                                          "Loading SplashPage",
+                                         "Showing SplashPage",
                                          "Loading </color> MainMenu",
                                          "MainMenu <color=#00ff00> Loaded </color> completely",
                                          "Creating Configuration file...",
-                                         "Showing SplashPage",
                                          "Finished AppLauncher",
                                          "Hiding SplashPage",
                                          "Showing BackgroundPage",
@@ -213,6 +215,41 @@ TEST_F(StartupTest, SplashThenMainMenuWithTheStartUpLinesInOrder)
     ASSERT_TRUE(online->Data.has_value());
     EXPECT_FALSE(online->Data->InfrastructureStatusComponentIdsToMonitor.empty());
     EXPECT_EQ(online->Channel(), "googleplay");
+}
+
+// The splash shows while the application still starts: its music waits for the stored volumes, and a skip then
+// ends it only once the start-up has handed over, with the main menu's pages there to give way to.
+TEST_F(StartupTest, TheSplashShownDuringTheStartUpEndsOnlyOnceTheStartUpHasHandedOver)
+{
+    driver = BootProgramHeadless();
+    UI::SplashPage* splash = nullptr;
+    for (int frame = 0; frame < 300 && !splash; ++frame) {
+        driver->Step();
+        UI::UIManager* pages = UI::UIManager::Instance();
+        if (pages && pages->IsPageVisible(EPage::SplashPage))
+            splash = dynamic_cast<UI::SplashPage*>(pages->GetPage(EPage::SplashPage));
+    }
+    ASSERT_NE(splash, nullptr);
+    ApplicationManager* app = ApplicationManager::Instance();
+    ASSERT_NE(app, nullptr);
+    ASSERT_EQ(app->Configuration(), nullptr) << "the splash shows before the hand-over";
+    EXPECT_FALSE(AudioInterface::IsMusicPlaying("SFX_INTRO_PAD_01")) << "no sound before the volumes are set";
+    splash->CompleteIntro();
+    UI::UIManager* pages = UI::UIManager::Instance();
+    EXPECT_FALSE(splash->IsIntroCompleted());
+    EXPECT_TRUE(pages->IsPageInStack(EPage::SplashPage));
+    int frames = 0;
+    while (!app->Configuration() && frames++ < 300) {
+        driver->Step();
+        EXPECT_TRUE(pages->IsPageInStack(EPage::SplashPage) || app->Configuration());
+    }
+    ASSERT_NE(app->Configuration(), nullptr);
+    for (int frame = 0; frame < 5 && pages->IsPageInStack(EPage::SplashPage); ++frame) driver->Step();
+    EXPECT_TRUE(splash->IsIntroCompleted());
+    EXPECT_FALSE(pages->IsPageInStack(EPage::SplashPage));
+    EXPECT_TRUE(pages->IsPageInStack(EPage::BackgroundPage));
+    for (int frame = 0; frame < 120 && !pages->IsPageInStack(EPage::MainMenuPage); ++frame) driver->Step();
+    EXPECT_TRUE(pages->IsPageInStack(EPage::MainMenuPage));
 }
 
 // The online root makes the online layer's texts in its languages while it wakes, reads them only at its first
