@@ -76,6 +76,7 @@
 #include "model/QV_GameDataSet.h"
 #include "ui/common/cardview/CardPool.h"
 #include "ui/hub/kit/PageFocusLayers.h"
+#include "ui/hub/kit/ToasterController.h"
 #include "ui/hub/kit/UINavigationManager.h"
 #include "ui/board/BoardPages.h"
 #include "ui/cards/CardPages.h"
@@ -363,6 +364,14 @@ engine::GameObject* BuildApplicationManager()
     PlaceOnlineVersionChecker(*root);
     InstallLogExport();
     InstallLoadingStill();
+    // A game whose saves fail goes on from the last good save; the player sees it once for each run of failures.
+    Fennick::SaveModule::SaveGameManager::TellSaveFailed = [](const std::string&) {
+        using CorvaneNet::UserInterface::ToasterController;
+        ToasterController::InstantiateToaster("The game could not be saved",
+                                              "The disk may be full. The game goes on from its last save and is "
+                                              "saved again after the next move.",
+                                              true, true, ToasterController::Anchor::TopCenter);
+    };
 
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("UI");
     if (auto* scaler = canvas->GetGameObject()->GetComponent<engine::CanvasScaler>()) scaler->matchWidthOrHeight = 1.f;

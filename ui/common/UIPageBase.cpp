@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameBudget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/YieldInstruction.h"
 #include "engine/ui/Canvas.h"
+#include "ui/common/PageLoadPacing.h"
 
 namespace Orvo {
 
@@ -49,7 +51,15 @@ void UIPageBase::Show(bool show)
     else if (m_pageState == PageState::HIDDEN) SetPageState(PageState::HIDDEN, true);
 }
 
-engine::Task UIPageBase::OnLoad() { co_await engine::WaitForFrame(); }
+bool PageLoadPacing::SeveralAFrame = false;
+
+engine::Task PageLoadPacing::NextStep()
+{
+    if (SeveralAFrame) co_await engine::WithinFrameBudget();
+    else co_await engine::WaitForFrame();
+}
+
+engine::Task UIPageBase::OnLoad() { co_await PageLoadPacing::NextStep(); }
 
 void UIPageBase::OnUnload() { ReleaseParameters(); }
 
