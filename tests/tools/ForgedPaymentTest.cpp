@@ -135,3 +135,31 @@ TEST(ForgedPayment, EachPayingEventKindIsRefusedOnReplayByName)
     std::remove((base + ".log").c_str());
     std::remove((base + ".settings").c_str());
 }
+
+// An AI that buys a city standard project with money for the project but not for a costly slot keeps to the slots it
+// can still pay for: its game replays without a refused event (this five-seat game once tried the slot anyway).
+TEST(ForgedPayment, AnHonestAIGameRefusesNothingOnReplay)
+{
+    SimOptions options;
+    const char* root = std::getenv("SOLWEND_TEST_ROOT");
+    options.Assets = std::filesystem::path(root ? root : ".") / "assets";
+    options.Players = 5;
+    options.Map = EBoardType::Tolvane;
+    options.Levels = {EAILevel::Hard};
+    options.ShuffleSeats = true;
+    const int seed = 714011;
+    SimRunner runner(options);
+    std::string error;
+    ASSERT_TRUE(runner.Load(error)) << error;
+    std::string honest;
+    const SimGameResult played = runner.PlayOnly(seed, honest);
+    ASSERT_TRUE(played.Failure.empty()) << played.Failure;
+    const std::string base = TempBase("honest");
+    std::ofstream(base + ".settings") << SimSettingsJson(options, seed) << "\n";
+    std::ofstream(base + ".log", std::ios::binary | std::ios::trunc) << honest;
+    std::string output;
+    EXPECT_EQ(RunLogState(base + ".log", output), 0) << output;
+    EXPECT_EQ(output.find("Refused"), std::string::npos) << output;
+    std::remove((base + ".log").c_str());
+    std::remove((base + ".settings").c_str());
+}
