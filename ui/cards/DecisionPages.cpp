@@ -254,6 +254,11 @@ void ChooseCardActionCardPage::Update()
 
 void ChooseCardActionCardPage::ResetPage()
 {
+    // The card's controller gives back the page's cancel button and cost panel before the card returns to its pool.
+    if (m_ChoiceController && m_ChoiceController != m_ListController) {
+        m_ChoiceController->m_cancelButton.Reset();
+        m_ChoiceController->m_decreaseCostController.Reset();
+    }
     if (m_ListController) m_ListController->ResetInstance();
     if (item) {
         item->ResetInstance();
