@@ -35,6 +35,10 @@
 #include "ui/board/HexagonalBoard.h"
 #include "ui/board/HexagonalBoardTile.h"
 #include "ui/common/kit/PlayerNames.h"
+#include "ui/common/kit/ColorBank.h"
+#include "ui/common/kit/UIDataSets.h"
+#include "ui/common/TestParameters.h"
+#include "tests/support/ScopedHook.h"
 #include "ui/common/kit/TooltipContent.h"
 #include "engine/render/Display.h"
 #include "app/ApplicationManager.h"
@@ -188,51 +192,161 @@ TEST_F(HudViewsGameTest, TheBridgeShowsEachSeatsOwnStealTargetsOnItsTabAndHidesT
     }
 }
 
-TEST_F(HudViewsGameTest, TheClaimStripsReadLeftToRightInTheOrderOfTheClaims)
+// The claim strips follow the purchases as the game raises them: each claim takes the next image, left to right,
+// with the board's picture of the milestone on the claimer's colour; a redraw from the record (a return to an earlier
+// state) shows what the record holds in its order and hides the rest.
+TEST_F(HudViewsGameTest, TheClaimStripsShowTheBoardsPicturesInTheOrderOfThePurchases)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
     QV_GameData* data = Game()->GetGameData();
     const auto milestones =
         AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), data->BoardData->BoardType);
-    ASSERT_GE(milestones.size(), 2u);
-    UI::HUD_PurchasedAchievements* strip = HUDPage::Current()->TopActionButtons()->PurchasedMilestoneAchievements;
+    ASSERT_GE(milestones.size(), 3u);
+    UI::HUD_TopActionButtons* top = HUDPage::Current()->TopActionButtons();
+    UI::HUD_PurchasedAchievements* strip = top->PurchasedMilestoneAchievements;
     ASSERT_EQ(strip->ShownCount(), 0);
-    // Seat 3 claims first, then seat 1: the first image is seat 3's, the second seat 1's, the third stays hidden.
-    ASSERT_TRUE(data->MilestonesData->PurchaseAchievement(milestones[1], 3));
-    ui->Wait(3);
-    ASSERT_EQ(strip->ShownCount(), 1);
-    EXPECT_TRUE(strip->AchievementsPurchased[0]->GetGameObject()->GetActiveSelf())
-        << "the first claim is not at the left";
-    ASSERT_TRUE(data->MilestonesData->PurchaseAchievement(milestones[0], 1));
-    ui->Wait(3);
-    auto letter = [&](EMilestoneType type) {
-        return AchievementUtility::GetMilestoneLocalizedName(type, Game()->GetModelContext()).substr(0, 1);
+    ActionEvents& events = ActionContextOf(Game())->Events();
+    // What the claim action does: the record first, then the event.
+    auto claim = [&](EMilestoneType type, int seat) {
+        ASSERT_TRUE(data->MilestonesData->PurchaseAchievement(type, seat));
+        events.OnMilestonePurchased.Raise(type, seat);
     };
+    ASSERT_NO_FATAL_FAILURE(claim(milestones[1], 3));
+    EXPECT_EQ(strip->ShownCount(), 1) << "the event alone draws the claim, at once";
+    ASSERT_NO_FATAL_FAILURE(claim(milestones[0], 1));
+    ASSERT_NO_FATAL_FAILURE(claim(milestones[2], 2));
     struct Shown {
         EMilestoneType Type;
         int Seat;
     };
-    const std::vector<Shown> expected{{milestones[1], 3}, {milestones[0], 1}};
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        engine::Image* image = strip->AchievementsPurchased[i];
-        EXPECT_TRUE(image->GetGameObject()->GetActiveSelf()) << i;
-        EXPECT_EQ(strip->Letters[i]->GetText(), letter(expected[i].Type)) << i;
-        const EPlayerColor color = data->GetPlayerBoardData(expected[i].Seat)->PlayerColor;
-        EXPECT_EQ(image->color, UI::HudLook::PlayerMainColor(color)) << i;
-        // The letter reads on the seat's colour, and the mark says what it is and whose.
-        EXPECT_GE(UI::HudLook::Contrast(strip->Letters[i]->color, image->color), 4.5f) << i;
-        EXPECT_GE(strip->Letters[i]->fontSize, 13) << i;
-        auto* tooltip = image->GetGameObject()->GetComponent<UI::TooltipContent>();
-        ASSERT_NE(tooltip, nullptr) << i;
-        EXPECT_EQ(tooltip->Title,
-                  AchievementUtility::GetMilestoneLocalizedName(expected[i].Type, Game()->GetModelContext()))
-            << i;
-        EXPECT_EQ(tooltip->Body, "Milestone claimed by " + UI::PlayerNames::GetPlayerNameOrCorporation(
-                                                               data->GetPlayerBoardData(expected[i].Seat)))
-            << i;
+    auto expectShown = [&](const std::vector<Shown>& expected) {
+        ASSERT_EQ(strip->ShownCount(), static_cast<int>(expected.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            engine::Image* image = strip->AchievementsPurchased[i];
+            EXPECT_TRUE(image->GetGameObject()->GetActiveSelf()) << i;
+            ASSERT_NE(strip->Pictures[i]->sprite, nullptr) << i;
+            EXPECT_EQ(strip->Pictures[i]->sprite->id, UI::Icons::SpriteId(UI::Icons::Name(expected[i].Type))) << i;
+            const QV_PlayerBoardData* seat = data->GetPlayerBoardData(expected[i].Seat);
+            EXPECT_EQ(image->color, UI::HudLook::PlayerMainColor(seat->PlayerColor)) << i;
+            auto* tooltip = image->GetGameObject()->GetComponent<UI::TooltipContent>();
+            ASSERT_NE(tooltip, nullptr) << i;
+            EXPECT_EQ(tooltip->Title,
+                      AchievementUtility::GetMilestoneLocalizedName(expected[i].Type, Game()->GetModelContext()))
+                << i;
+            EXPECT_EQ(tooltip->Body, "Milestone claimed by " + UI::PlayerNames::GetPlayerNameOrCorporation(seat)) << i;
+        }
+    };
+    expectShown({{milestones[1], 3}, {milestones[0], 1}, {milestones[2], 2}});
+    EXPECT_EQ(top->PurchasedAwardAchievements->ShownCount(), 0) << "a milestone is not an award";
+    ui->Wait(3);
+    SolwendTest::ReviewShot(*ui, "claim-strip.png");
+
+    // Back to the state after the second claim: the third image goes.
+    QV_MilestonesData::Slot& third = *std::find_if(
+        data->MilestonesData->Achievements.begin(), data->MilestonesData->Achievements.end(),
+        [&](const QV_MilestonesData::Slot& slot) { return slot && slot->Type == milestones[2]; });
+    third.reset();
+    data->MilestonesData->PurchasedAchievements &= ~static_cast<int>(milestones[2]);
+    top->UpdateAwardsAndMilestones();
+    expectShown({{milestones[1], 3}, {milestones[0], 1}});
+    // A purchase of a type the board has no picture for changes nothing.
+    events.OnMilestonePurchased.Raise(EMilestoneType::None, 2);
+    EXPECT_EQ(strip->ShownCount(), 2);
+}
+
+// The HUD page in a running game: the other seat's turn is announced with its player's name and colour's name,
+// the final plant conversion takes the top buttons, the parameters and the deck away (hidden, not only locked),
+// a test scenario leaves the elements as they are, and the back key asks before leaving the game.
+TEST_F(HudViewsGameTest, TheHudAnnouncesTheOtherSeatHidesWhatTheLastPlantsDoNotNeedAndAsksBeforeLeaving)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    HUDPage* hud = HUDPage::Current();
+    std::vector<std::string> callouts;
+    Click("Tab_Player_1/EndTurnButton");
+    Click("YesButton");
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            const std::string message = hud->Callout()->CurrentMessage();
+            if (!message.empty() && (callouts.empty() || callouts.back() != message)) callouts.push_back(message);
+            return Game()->GetCurrentPlayerLocalId() == 2 && !callouts.empty();
+        },
+        900))
+        << "no announcement of the other seat";
+    const QV_PlayerBoardData* other = Game()->GetGameData()->GetPlayerBoardData(2);
+    const UI::PlayerColorDefinition* colour = UI::UIDataSets::Colors().GetPlayerColorDefinition(other->PlayerColor);
+    ASSERT_NE(colour, nullptr);
+    const std::string name = UI::PlayerNames::SeatName(2);
+    EXPECT_TRUE(std::any_of(callouts.begin(), callouts.end(), [&](const std::string& message) {
+        return message.find(name) != std::string::npos &&
+               message.find(colour->GetLocalizedName(false)) != std::string::npos;
+    })) << (callouts.empty() ? std::string() : callouts.back());
+    ASSERT_TRUE(WaitForMyAction());
+
+    QV_Phase* phase = Game()->GetRootStateMachine()->GetState<QV_Phase>(
+        [](QV_Phase* p) { return p->PhaseID() == EPhase::FinalPlantConversion; });
+    ASSERT_NE(phase, nullptr);
+    Game()->GameFlowEvents().PhaseStart.Raise(phase);
+    ui->Wait(2);
+    for (auto [element, shown] : {std::pair{EHudPageElements::ActionButtons, false},
+                                  std::pair{EHudPageElements::GlobalParameters, false},
+                                  std::pair{EHudPageElements::Deck, false}, std::pair{EHudPageElements::PlayerTray, true},
+                                  std::pair{EHudPageElements::PlayerTabs, true}})
+        EXPECT_EQ(hud->IsHudElementShown(element), shown) << static_cast<int>(element);
+    EXPECT_FALSE(hud->HasFunctionalitiesEnabled());
+    {
+        // A test scenario sets the HUD up itself: showing an element changes nothing.
+        ScopedHook scenario(TestParameters::TestScenario, TestParameters::ETestScenario::Cards);
+        hud->ShowHudElement(EHudPageElements::Deck, true);
+        EXPECT_FALSE(hud->IsHudElementShown(EHudPageElements::Deck));
     }
-    EXPECT_FALSE(strip->AchievementsPurchased[2]->GetGameObject()->GetActiveSelf());
-    EXPECT_EQ(HUDPage::Current()->TopActionButtons()->PurchasedAwardAchievements->ShownCount(), 0);
+    hud->ShowHudElements({EHudPageElements::ActionButtons, EHudPageElements::GlobalParameters, EHudPageElements::Deck});
+    EXPECT_TRUE(hud->IsHudElementShown(EHudPageElements::Deck));
+
+    // The back key over the board asks; no keeps the game, yes leaves it.
+    ASSERT_TRUE(ui->Key("Escape"));
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::GenericPopup); }, 60));
+    EXPECT_NE(ui->Find("\"" + UI::HudGame::Localized("Popup/LeaveGameConfirm") + "\""), nullptr);
+    EXPECT_FALSE(UI::UIManager::Instance()->IsPageInStack(EPage::HamburgerMenu));
+    Click("NoButton");
+    ui->Wait(5);
+    ASSERT_NE(Game(), nullptr);
+    ASSERT_TRUE(ui->Key("Escape"));
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::GenericPopup); }, 60));
+    Click("YesButton");
+    EXPECT_TRUE(ui->WaitUntil([] { return Game() == nullptr; }, 600)) << "yes did not leave the game";
+}
+
+// The HUD fits the window: up to 4:3 and 16:9 the top buttons (and the layout with them) shrink by their rule, 0.75 at
+// 4:3 and 1 from 16:9 on; a screen wider than 16:9 gets a reference as wide as itself at the reference height.
+TEST_F(HudViewsGameTest, TheHudScalesItsTopButtonsByTheScreensShapeAndSpansAWideScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    engine::Canvas* canvas = HUDPage::Current()->GetGameObject()->GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    auto* scaler = canvas->GetRootCanvas()->GetGameObject()->GetComponent<engine::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    const engine::Vector2 layout = scaler->referenceResolution;
+    auto* buttons = dynamic_cast<engine::RectTransform*>(HUDPage::Current()->TopActionButtons()->GetTransform());
+    struct Case {
+        int Width, Height;
+        float ButtonScale;
+        engine::Vector2 Reference;
+    };
+    for (const Case& c : {Case{1024, 768, 0.75f, layout}, Case{1920, 1080, 1.f, layout},
+                          Case{2340, 1080, 1.f, engine::Vector2{1560.f, 720.f}}, Case{1280, 720, 1.f, layout}}) {
+        engine::Display::ResizeOffscreen(c.Width, c.Height);
+        ui->Wait(3);
+        const std::string size = std::to_string(c.Width) + "x" + std::to_string(c.Height);
+        EXPECT_NEAR(scaler->referenceResolution.x, c.Reference.x, 0.5f) << size;
+        EXPECT_NEAR(scaler->referenceResolution.y, c.Reference.y, 0.5f) << size;
+        // The buttons' size on the screen against their size at the reference height.
+        const float shown = buttons->GetScreenRect().width / buttons->GetRect().width;
+        const float atReference = static_cast<float>(c.Height) / 720.f;
+        EXPECT_NEAR(shown / atReference, c.ButtonScale, 0.01f) << size;
+        EXPECT_NEAR(HUDPage::TopActionButtonsScale(static_cast<float>(c.Width) / static_cast<float>(c.Height)),
+                    c.ButtonScale, 0.01f)
+            << size;
+    }
 }
 
 TEST_F(HudViewsGameTest, AMenuButtonSwitchedOffLosesItsPlateUntilTheMenuOpensAgain)
