@@ -708,7 +708,8 @@ TEST_F(CardPagesGameTest, AFirstPlayableSpendToGainChoiceOffersItsHeatAndItsPool
     Game()->QuitGame(false, static_cast<int>(EPage::MainMenuPage), nullptr);
     ASSERT_TRUE(ui->WaitUntil([] { return Game() == nullptr; }, 600));
     EXPECT_TRUE(shown->ActionChoiceController()->m_cancelButton == nullptr) << "the left page's cancel button is kept";
-    EXPECT_TRUE(shown->ActionChoiceController()->m_decreaseCostController == nullptr) << "the left page's panel is kept";
+    EXPECT_TRUE(shown->ActionChoiceController()->m_decreaseCostController == nullptr)
+        << "the left page's panel is kept";
     ASSERT_NO_FATAL_FAILURE(StartAsFerazil());
     auto* parameters = UI::Cards::BaseCardPreview::Parameters::Create();
     parameters->CardID = ChoiceCard;

@@ -242,9 +242,9 @@ TEST_F(HudViewsGameTest, TheClaimStripsShowTheBoardsPicturesInTheOrderOfThePurch
     SolwendTest::ReviewShot(*ui, "claim-strip.png");
 
     // Back to the state after the second claim: the third image goes.
-    QV_MilestonesData::Slot& third = *std::find_if(
-        data->MilestonesData->Achievements.begin(), data->MilestonesData->Achievements.end(),
-        [&](const QV_MilestonesData::Slot& slot) { return slot && slot->Type == milestones[2]; });
+    QV_MilestonesData::Slot& third =
+        *std::find_if(data->MilestonesData->Achievements.begin(), data->MilestonesData->Achievements.end(),
+                      [&](const QV_MilestonesData::Slot& slot) { return slot && slot->Type == milestones[2]; });
     third.reset();
     data->MilestonesData->PurchasedAchievements &= ~static_cast<int>(milestones[2]);
     top->UpdateAwardsAndMilestones();
@@ -287,10 +287,10 @@ TEST_F(HudViewsGameTest, TheHudAnnouncesTheOtherSeatHidesWhatTheLastPlantsDoNotN
     ASSERT_NE(phase, nullptr);
     Game()->GameFlowEvents().PhaseStart.Raise(phase);
     ui->Wait(2);
-    for (auto [element, shown] : {std::pair{EHudPageElements::ActionButtons, false},
-                                  std::pair{EHudPageElements::GlobalParameters, false},
-                                  std::pair{EHudPageElements::Deck, false}, std::pair{EHudPageElements::PlayerTray, true},
-                                  std::pair{EHudPageElements::PlayerTabs, true}})
+    for (auto [element, shown] :
+         {std::pair{EHudPageElements::ActionButtons, false}, std::pair{EHudPageElements::GlobalParameters, false},
+          std::pair{EHudPageElements::Deck, false}, std::pair{EHudPageElements::PlayerTray, true},
+          std::pair{EHudPageElements::PlayerTabs, true}})
         EXPECT_EQ(hud->IsHudElementShown(element), shown) << static_cast<int>(element);
     EXPECT_FALSE(hud->HasFunctionalitiesEnabled());
     {
@@ -347,6 +347,90 @@ TEST_F(HudViewsGameTest, TheHudScalesItsTopButtonsByTheScreensShapeAndSpansAWide
                     c.ButtonScale, 0.01f)
             << size;
     }
+}
+
+// The parameter bars of a running solo game: the step arithmetic and the states' texts and bonus marks, the hover
+// colour, the marker round a slide, the gain preview that moves the current marker, the second planet's solo
+// tooltip text, and the generation counter's flash.
+TEST_F(HudViewsGameTest, TheParameterBarsShowTheirStepsBonusesAndPreviewAsTheLevelsMove)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(1, 17));
+    UI::HUD_GlobalParameters* parameters = HUDPage::Current()->GlobalParameters();
+    UI::HUD_GlobalParameterBar* temperature = parameters->TemperatureBar;
+    using State = UI::EGlobalParameterNumberState;
+    const auto& numbers = temperature->Numbers();
+    ASSERT_EQ(numbers.size(), 20u) << "-30 to 8 by 2";
+    ASSERT_EQ(temperature->CurrentNumbers().size(), 20u);
+    // The model first, which the panel follows, then the bar.
+    auto settle = [&](UI::HUD_GlobalParameterBar* bar, int level) {
+        Game()->GetGameData()->GetGlobalParameterData(bar->Parameter)->Value = level;
+        bar->SetLevel(level, false);
+        ASSERT_TRUE(ui->WaitUntil([bar] { return !bar->IsSliding(); }, 240));
+    };
+    struct Step {
+        std::size_t Index;
+        State Expected;
+        const char* Text;
+    };
+    ASSERT_NO_FATAL_FAILURE(settle(temperature, -28));
+    for (const Step& step :
+         {Step{18, State::Active, "-28\u00B0"}, Step{19, State::Complete, "-30"}, Step{4, State::Incomplete, "0"}}) {
+        EXPECT_EQ(numbers[step.Index]->State, step.Expected) << step.Index;
+        EXPECT_EQ(numbers[step.Index]->NumberText->GetText(), step.Text) << step.Index;
+    }
+    EXPECT_EQ(temperature->CurrentNumbers()[18]->State, State::Active);
+    // The bonus at -22: marked beside its number, lit while it is the level, gone once passed.
+    UI::HUD_GlobalParameterBarNumber* bonus = numbers[15];
+    ASSERT_NE(bonus->BonusContainerObject, nullptr) << "the heat bonus at -22";
+    EXPECT_EQ(bonus->Bonus, EBonusType::Heat);
+    EXPECT_TRUE(bonus->BonusContainerObject->GetActiveSelf());
+    EXPECT_FALSE(bonus->BonusOnObject->GetActiveSelf());
+    EXPECT_NE(bonus->BonusContainerObject->GetComponent<UI::TooltipContent>(), nullptr) << "the bonus explains itself";
+    ASSERT_NO_FATAL_FAILURE(settle(temperature, -22));
+    EXPECT_TRUE(bonus->BonusOnObject->GetActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(settle(temperature, -20));
+    EXPECT_FALSE(bonus->BonusContainerObject->GetActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(settle(temperature, 8));
+    EXPECT_EQ(numbers[0]->State, State::Active);
+    EXPECT_TRUE(temperature->MaxValueIndicator->GetActiveSelf());
+
+    // Hovering a number takes the hover colour; leaving gives the state's back.
+    UI::HUD_GlobalParameterBarNumber* hovered = numbers[10];
+    const engine::Color before = hovered->NumberText->color;
+    ASSERT_TRUE(ui->Hover("TemperatureBar/Number_-12"));
+    ui->Wait(2);
+    EXPECT_EQ(hovered->NumberText->color, hovered->HoverColor);
+    ASSERT_TRUE(ui->Hover("HUDPage/TopBar"));
+    ui->Wait(2);
+    EXPECT_EQ(hovered->NumberText->color, before);
+
+    // An animated slide shows the marker round the bar until its post-delay ends.
+    UI::HUD_GlobalParameterBar* oxygen = parameters->OxygenBar;
+    Game()->GetGameData()->GetGlobalParameterData(EGlobalParameter::OxygenLevel)->Value = 2;
+    oxygen->SetLevel(2, true);
+    ui->Wait(2);
+    EXPECT_TRUE(oxygen->IsAffectedFeedbackShown());
+    ASSERT_TRUE(ui->WaitUntil([oxygen] { return !oxygen->IsSliding(); }, 600));
+    EXPECT_FALSE(oxygen->IsAffectedFeedbackShown());
+    // At 13 of 14 a gain of 3 completes one number and moves the current marker to the top; taken back, both return.
+    ASSERT_NO_FATAL_FAILURE(settle(oxygen, 13));
+    oxygen->ShowGainHighlight(true, 3);
+    EXPECT_EQ(oxygen->Numbers()[0]->State, State::Complete);
+    EXPECT_EQ(oxygen->CurrentNumbers()[0]->State, State::Active);
+    EXPECT_EQ(oxygen->CurrentNumbers()[1]->State, State::Initial);
+    EXPECT_EQ(oxygen->Numbers()[1]->State, State::Active) << "the level itself does not move";
+    oxygen->ShowGainHighlight(false, 3);
+    EXPECT_EQ(oxygen->Numbers()[0]->State, State::Initial);
+    EXPECT_EQ(oxygen->CurrentNumbers()[1]->State, State::Active);
+    Pictures("parameter-bars");
+
+    // The second planet's bar says what its scale means in a solo game.
+    parameters->DroviaBar->Initialize(0, 16, 2);
+    EXPECT_EQ(parameters->DroviaBar->DroviaTooltipText, UI::HudGame::Localized("Menus/DroviaScaleSoloInfoPopup"));
+    // A new generation flashes its counter.
+    parameters->ShowGeneration(Game()->GetGameData()->GenerationLevel + 1);
+    EXPECT_TRUE(parameters->GenerationLevelCounter->IsFXPlaying());
+    EXPECT_TRUE(ui->WaitUntil([parameters] { return !parameters->GenerationLevelCounter->IsFXPlaying(); }, 120));
 }
 
 TEST_F(HudViewsGameTest, AMenuButtonSwitchedOffLosesItsPlateUntilTheMenuOpensAgain)
@@ -1402,6 +1486,62 @@ TEST_F(HudTrayCardViewsTest, TheHudsElementsFadeInWhenTheyOpenAndTheTraySwitches
     hud->SetPlayerTray(2);
     ui->Wait(1);
     EXPECT_EQ(tray->GetCurrentAnimatorStateInfo().name, "Opened");
+}
+
+// The tray's own steps: its highlight edge takes the seat's highlight colour; the hand opens on the cards page with
+// the hand and the Ondrel hand, its button showing the selected look until the page closes by any way; cards just
+// played float their number over the played cards; and a reset tray closes the action log it showed. The in-game
+// menu's rules close on their own button, which leaves the Rules button free again.
+TEST_F(HudTrayCardViewsTest, TheTrayMarksItsOpenPageFloatsCardsPlayedAndItsResetClosesTheLog)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
+    ASSERT_FALSE(tray->m_ColorHighlightImages.empty());
+    for (engine::Image* image : tray->m_ColorHighlightImages)
+        EXPECT_EQ(image->color, UI::HudLook::PlayerHighlightColor(Me()->PlayerColor));
+    ASSERT_FALSE(Me()->HandCards.empty());
+    UI::HUD_TogglePopupButton* hand = nullptr;
+    for (UI::HUD_TogglePopupButton& button : tray->m_TogglePopupButtons)
+        if (button.OpenButton == tray->m_HandCardsButton) hand = &button;
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(hand->SelectedStateObjects, nullptr);
+    EXPECT_FALSE(hand->SelectedStateObjects->GetActiveSelf());
+    Click("HUDPage/PlayerTray/HandCards");
+    ASSERT_TRUE(WaitForCardsPage());
+    EXPECT_EQ(CardsPage()->Mode(), UI::EViewCardsPageMode::ViewHandCards);
+    EXPECT_EQ(CardsPage()->GetCardIDsList(), Me()->HandCards);
+    EXPECT_TRUE(hand->SelectedStateObjects->GetActiveSelf()) << "the open page's button looks selected";
+    // Closed by its own back, not by the button: the button's look follows.
+    Pages()->Pop(EPage::ViewPlayerCardsPage);
+    ASSERT_TRUE(ui->WaitUntil([] { return !Pages()->IsPageInStack(EPage::ViewPlayerCardsPage); }, 120));
+    EXPECT_FALSE(hand->SelectedStateObjects->GetActiveSelf());
+    EXPECT_FALSE(hand->m_IsSelected);
+
+    // Two cards played at once float "+2" over the played cards.
+    const std::vector<int> held = Me()->HandCards;
+    ASSERT_GE(held.size(), 2u);
+    QV_GameModelContext context(*Game());
+    for (int i = 0; i < 2; ++i) Me()->AddCardToUsedCards(held[static_cast<std::size_t>(i)], context);
+    ui->Wait(2);
+    EXPECT_EQ(tray->m_TxtCardGainAmount->GetText(), "+2");
+
+    Click("HUDPage/GameOptionsButtons/LogButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::PlayerLoggerMenu); }, 60));
+    tray->ResetInstance();
+    EXPECT_FALSE(Pages()->IsPageInStack(EPage::PlayerLoggerMenu)) << "the reset tray left its log open";
+    tray->Initialize(1);
+
+    UI::HUD_HamburgerPage::ToggleHamburgerMenu();
+    ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::HamburgerMenu); }, 60));
+    auto* menu = Pages()->GetPage<UI::HUD_HamburgerPage>(EPage::HamburgerMenu);
+    ui->Wait(5);
+    ASSERT_TRUE(Click("HamburgerMenu/Window/RulesButton"));
+    EXPECT_TRUE(menu->RulesSubWindow->GetGameObject()->GetActiveSelf());
+    EXPECT_NE(menu->m_CurrentButton, nullptr);
+    ASSERT_TRUE(Click("HamburgerMenu/Window/RulesSubWindow/CloseButton"));
+    EXPECT_FALSE(menu->RulesSubWindow->GetGameObject()->GetActiveSelf());
+    EXPECT_EQ(menu->m_CurrentButton, nullptr) << "the Rules button stays selected";
+    EXPECT_TRUE(ui->Find("HamburgerMenu/Window/RulesButton")->GetComponent<engine::Button>()->GetInteractable());
 }
 
 // The end of the final plant conversion gives the greyed seats their colours back and clears the tray marks.

@@ -8,8 +8,7 @@
 
 namespace UI {
 
-engine::GameObject* OpenPageButton::MakeFace(engine::Transform* parent, const std::string& name,
-                                             const std::string& key)
+engine::GameObject* OpenPageButton::MakeFace(engine::Transform* parent, const std::string& name, const std::string& key)
 {
     // The usual button's face and label, without its button: the caller's class takes that place.
     engine::Button* model = PageView::LocButton(parent, name, key);

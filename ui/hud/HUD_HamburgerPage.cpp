@@ -111,6 +111,7 @@ void HUD_HamburgerPage::SelectButton(engine::Button* button)
         if (engine::Text* label = HudWidgets::ButtonLabel(m_CurrentButton)) label->color = UnselectedColor;
         m_CurrentButton->SetInteractable(true);
     }
+    m_CurrentButton = nullptr;
     if (!button) return;
     if (engine::Text* label = HudWidgets::ButtonLabel(button)) label->color = SelectedColor;
     button->SetInteractable(false);

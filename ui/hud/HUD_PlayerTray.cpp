@@ -393,7 +393,8 @@ void HUD_PlayerTray::OpenPlayerDeckView()
 {
     // The hand's own feedback and tooltip give way to the page.
     if (m_HandCardText) m_HandCardText->GetGameObject()->SetActive(false);
-    if (auto* trigger = m_HandCardsButton ? m_HandCardsButton->GetGameObject()->GetComponent<TooltipTrigger>() : nullptr)
+    if (auto* trigger =
+            m_HandCardsButton ? m_HandCardsButton->GetGameObject()->GetComponent<TooltipTrigger>() : nullptr)
         trigger->DisableTooltip();
     if (!CanOpenHand()) {
         if (PlaySound) PlaySound("SFX_INGAME_UNAVAILABLE");

@@ -58,8 +58,8 @@ HUD_PurchasedAchievements* HUD_PurchasedAchievements::Build(engine::Transform* p
     for (int i = 0; i < 3; ++i) {
         engine::Image* image = HudWidgets::Panel(root, "Claim_" + std::to_string(i), HudLook::MutedText(), i * 26.f,
                                                  0.f, 22.f, 22.f, milestones ? 4.f : 11.f);
-        engine::Image* picture = HudWidgets::Panel(image->GetTransform(), "Picture", engine::Color::White(), 2.f, 2.f,
-                                                   18.f, 18.f, 0.f);
+        engine::Image* picture =
+            HudWidgets::Panel(image->GetTransform(), "Picture", engine::Color::White(), 2.f, 2.f, 18.f, 18.f, 0.f);
         picture->raycastTarget = false;
         strip->Pictures.push_back(picture);
         image->GetGameObject()->SetActive(false);
@@ -144,8 +144,7 @@ void HUD_PurchasedAchievements::OnAchievementPurchased(int type, int)
     if (PictureOf(type)) ResetAchievementsFromGameData();
 }
 
-void HUD_PurchasedAchievements::ShowAchievementSprite(const std::string& sprite, int playerId,
-                                                      const std::string& name)
+void HUD_PurchasedAchievements::ShowAchievementSprite(const std::string& sprite, int playerId, const std::string& name)
 {
     if (AchievementsPurchasedIndex >= static_cast<int>(AchievementsPurchased.size())) return;
     const auto index = static_cast<std::size_t>(AchievementsPurchasedIndex);

@@ -132,8 +132,8 @@ void CardActionChoiceController::ConfigureDecreaseCostPanel()
         if (!m_ConvertibleResources.empty()) {
             m_IsDecreaseCostEnable = true;
             panel->Enable(true);
-            panel->Initialize(-p.Value, p.ResourceType, m_ConvertibleResources, m_PlayerBoardData,
-                                                 m_CardID, [this](int discount) { OnDecreaseValue(discount); });
+            panel->Initialize(-p.Value, p.ResourceType, m_ConvertibleResources, m_PlayerBoardData, m_CardID,
+                              [this](int discount) { OnDecreaseValue(discount); });
         }
     }
     if (!m_IsDecreaseCostEnable) {
