@@ -110,7 +110,7 @@ TEST(SimStats, TalliesCorporationsLevelsSeatsAndWinningScores)
     EXPECT_NE(text.str().find("  Ziduzu: games 2, wins 1, win rate 0.500 [0.095, 0.905], mean score 75.0, 1.50x fair, "
                               "powers fired 0.0 per game, idle in 0\n"),
               std::string::npos);
-    EXPECT_NE(text.str().find("  flagged: 3 of 4\n"), std::string::npos);
+    EXPECT_NE(text.str().find("  flagged: 3 of 4, interval wholly outside the band: 0\n"), std::string::npos);
     EXPECT_NE(text.str().find("  Hard: seats 3, wins 2.5, win rate 0.833 [0.310, 0.982], mean score 80.0\n"),
               std::string::npos);
     // Seat 1 won 1.5 of its 3 games, seat 2 half a game (a tie): the spread is the best rate less the worst.
@@ -139,6 +139,44 @@ TEST(SimStats, WinRateIntervalIsWilsons)
         EXPECT_NEAR(tally.WinRateLow(), row.low, 5e-4);
         EXPECT_NEAR(tally.WinRateHigh(), row.high, 5e-4);
     }
+}
+
+// A rate outside the band may be chance; only an interval wholly below or above it tells (3 seats: 0.223-0.500).
+TEST(SimStats, AnIntervalIsOutsideTheBandOnlyWhenItLiesWhollyBeyondAnEdge)
+{
+    struct Row {
+        int games;
+        double wins;
+        bool outside;
+    };
+    for (const Row& row : {Row{40, 0, true}, Row{20, 4, false}, Row{40, 13, false}, Row{40, 30, true},
+                           Row{10, 7, false}, Row{0, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << row.wins << " of " << row.games);
+        SimStats::Tally tally;
+        tally.Games = row.games;
+        tally.Wins = row.wins;
+        tally.FairWins = row.games / 3.0;
+        EXPECT_EQ(tally.IntervalOutsideBand(), row.outside);
+    }
+
+    // Thirty two-seat games that the second place always wins: both corporations' intervals lie beyond the band,
+    // and the places spread by the whole game.
+    SimStats stats;
+    for (int game = 0; game < 30; ++game) {
+        SimGameRecord record =
+            Game(game, 9, {Seat(1, L::Hard, C::Ziduzu, 40, false), Seat(2, L::Hard, C::Verdalis, 50, true)});
+        record.Seats[0].Position = 1;
+        record.Seats[1].Position = 2;
+        stats.Add(record);
+    }
+    EXPECT_DOUBLE_EQ(stats.PlaceSpread(), 1.0);
+    std::ostringstream text;
+    stats.Print(text);
+    EXPECT_NE(text.str().find("0.00x fair, powers fired 0.0 per game, idle in 0  UNDER, interval outside the band\n"),
+              std::string::npos)
+        << text.str();
+    EXPECT_NE(text.str().find("  flagged: 2 of 2, interval wholly outside the band: 2\n"), std::string::npos);
+    EXPECT_NE(text.str().find("  place spread: 1.000\n"), std::string::npos);
 }
 
 TEST(SimStats, SeatEvennessIsTheChiSquareTestOfTheSeatsWins)
@@ -244,7 +282,8 @@ TEST(SimStats, GamesOfDifferentSeatCountsAreJudgedEachAgainstItsOwnShare)
                         "0.67-1.50x of it):\n"),
         std::string::npos)
         << text.str();
-    EXPECT_NE(text.str().find("  flagged: 0 of 4\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("  flagged: 0 of 4, interval wholly outside the band: 0\n"), std::string::npos)
+        << text.str();
 }
 
 TEST(SimStats, LevelsArePrintedOnlyWhenSeveralTookPart)

@@ -84,11 +84,21 @@ double SimStats::Tally::WinRateHigh() const
     return high;
 }
 
-double SimStats::SeatSpread() const
+bool SimStats::Tally::IntervalOutsideBand() const
 {
-    if (m_BySeat.size() < 2) return 0.0;
+    if (Games <= 0) return false;
+    return WinRateHigh() < kFairBandLow * FairShare() || WinRateLow() > kFairBandHigh * FairShare();
+}
+
+double SimStats::SeatSpread() const { return Spread(m_BySeat); }
+
+double SimStats::PlaceSpread() const { return Spread(m_ByPosition); }
+
+double SimStats::Spread(const std::map<int, Tally>& tallies)
+{
+    if (tallies.size() < 2) return 0.0;
     double lowest = 1.0, highest = 0.0;
-    for (const auto& [seat, tally] : m_BySeat) {
+    for (const auto& [key, tally] : tallies) {
         lowest = std::min(lowest, tally.WinRate());
         highest = std::max(highest, tally.WinRate());
     }
@@ -183,6 +193,7 @@ void SimStats::Print(std::ostream& out) const
         }
         out << line << "\n";
         int flagged = 0;
+        int certain = 0;
         for (const auto& [corporation, tally] : m_ByCorporation) {
             std::snprintf(line, sizeof line, ", %.2fx fair, powers fired %.1f per game, idle in %d", tally.FairRatio(),
                           tally.Games > 0 ? static_cast<double>(tally.Firings) / tally.Games : 0.0, tally.IdleGames);
@@ -190,10 +201,14 @@ void SimStats::Print(std::ostream& out) const
             if (tally.WinRate() > kFairBandHigh * tally.FairShare()) flag = "  OVER";
             if (tally.WinRate() < kFairBandLow * tally.FairShare()) flag = "  UNDER";
             if (*flag) ++flagged;
+            // A rate outside the band can be chance in a small table; a whole interval outside it hardly is.
+            const bool outside = tally.IntervalOutsideBand();
+            if (outside) ++certain;
             out << "  " << Orvo::EnumInfo<ECorporationType>::GetName(corporation) << ": " << TallyText("games", tally)
-                << line << flag << "\n";
+                << line << flag << (outside ? ", interval outside the band" : "") << "\n";
         }
-        out << "  flagged: " << flagged << " of " << m_ByCorporation.size() << "\n";
+        out << "  flagged: " << flagged << " of " << m_ByCorporation.size() << ", interval wholly outside the band: "
+            << certain << "\n";
         if (m_ByLevel.size() > 1) {
             out << "levels:\n";
             for (const auto& [level, tally] : m_ByLevel)
@@ -221,6 +236,8 @@ void SimStats::Print(std::ostream& out) const
             out << "order of play (place in the first generation):\n";
             for (const auto& [place, tally] : m_ByPosition)
                 out << "  " << place << ": " << TallyText("games", tally) << "\n";
+            std::snprintf(line, sizeof line, "  place spread: %.3f", PlaceSpread());
+            out << line << "\n";
         }
         std::snprintf(line, sizeof line, "winning score: mean %.1f, range %d-%d; mean generations %.1f",
                       MeanWinningScore(), m_MinWinningScore, m_MaxWinningScore, MeanGenerations());

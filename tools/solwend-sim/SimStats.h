@@ -63,6 +63,8 @@ public:
         // The 95% Wilson score interval of the win rate: sound for small counts and rates near 0 or 1.
         double WinRateLow() const;
         double WinRateHigh() const;
+        // True when the whole interval lies below or above the fair band (defined below).
+        bool IntervalOutsideBand() const;
     };
 
     // A corporation whose win rate lies outside this band around the fair share is flagged.
@@ -89,6 +91,8 @@ public:
     double MeanGenerations() const { return m_Passed > 0 ? static_cast<double>(m_GenerationSum) / m_Passed : 0.0; }
     // The highest seat win rate less the lowest (0 with fewer than two seats).
     double SeatSpread() const;
+    // The same for the places in the first generation's order of play.
+    double PlaceSpread() const;
     // How likely seats that win alike would spread their wins at least as far as the games show: the chi-square
     // test of the seats' wins against equal shares (1 with fewer than two seats). Below 0.05 the seat decides.
     double SeatEvennessP() const;
@@ -106,6 +110,8 @@ public:
     void Print(std::ostream& out) const;
 
 private:
+    static double Spread(const std::map<int, Tally>& tallies);
+
     int m_Passed = 0;
     int m_Failed = 0;
     long long m_SeatGames = 0;
