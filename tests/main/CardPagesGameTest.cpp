@@ -16,6 +16,7 @@
 #include <string>
 
 #include "actions/BlueCardPlayerAction.h"
+#include "actions/CopyProductionPlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/Engine.h"
@@ -718,6 +719,45 @@ TEST_F(CardPagesGameTest, AFirstPlayableSpendToGainChoiceOffersItsHeatAndItsPool
     ASSERT_NE(next, nullptr);
     EXPECT_FALSE(next->ActionChoiceController()->IsDecreaseCostEnabled());
     UI::Cards::CardPool::Instance()->ResetCard(next);
+}
+
+// The copy-production page opens on the first card that can be copied, chosen: a confirm at once copies it. With
+// none copyable, nothing is chosen and confirm waits.
+TEST_F(CardPagesGameTest, TheCopyProductionPageStartsOnTheFirstCopyableCard)
+{
+    constexpr int Mirror = 181, Settlement = 186, Landslide = 51;
+    ASSERT_NO_FATAL_FAILURE(StartAsFerazil());
+    auto* page = UI::PresenterBridge::View<ICopyProductionPage>();
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        std::vector<bool> Copyable;
+        int Chosen;
+    };
+    const std::vector<int> cards{Mirror, Settlement, Landslide};
+    for (const Case& c : {Case{{false, true, true}, Settlement}, Case{{false, false, false}, 0}}) {
+        std::vector<CopyProductionCardData> candidates;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            CopyProductionCardData candidate;
+            candidate.CardId = cards[i];
+            candidate.IsCopyable = c.Copyable[i];
+            candidates.push_back(candidate);
+        }
+        int answered = -1;
+        page->Show(candidates, [&answered](int id) { answered = id; });
+        ASSERT_TRUE(WaitForPage(EPage::CopyProductionPage, 120));
+        auto* shown = Page<UI::CopyProductionPage>(EPage::CopyProductionPage);
+        EXPECT_EQ(shown->SelectedCard(), c.Chosen);
+        EXPECT_EQ(shown->ConfirmButton()->IsInteractable(), c.Chosen != 0);
+        if (c.Chosen != 0) {
+            ui->Wait(10);
+            ASSERT_TRUE(Click("CopyProductionPage/Window/ConfirmButton"));
+            ASSERT_TRUE(ui->WaitUntil([&answered] { return answered != -1; }, 60));
+            EXPECT_EQ(answered, c.Chosen);
+        } else {
+            UI::UIManager::Instance()->Pop(EPage::CopyProductionPage);
+        }
+        ASSERT_TRUE(ui->WaitUntil([] { return !IsOpen(EPage::CopyProductionPage); }, 120));
+    }
 }
 
 // A card's choice that may be declined shows its cancel button; cancelling closes the page, takes nothing and

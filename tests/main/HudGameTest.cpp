@@ -1125,18 +1125,19 @@ TEST_F(HudGameTest, TheConversionPageAsksWithTheTrayShownAndItsHandPutAway)
         dynamic_cast<UI::ChooseResourceToConvertCardPage*>(pages->GetPage(EPage::ChooseResourceToConvertCardPage));
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->CardPreview(), nullptr) << "the card is drawn big with its conversion control";
-    // The control's arrows keep the amount between one unit and the whole stock, and it shows the heat.
+    // The control starts at one unit, and its arrows keep the amount between that and the whole stock; it shows the
+    // heat.
     UI::ResourceConversionPanel* control = page->CardPreview()->ResourceConversionController();
     ASSERT_NE(control, nullptr);
     const int heat = Stock(EResourceType::Heat);
-    EXPECT_EQ(control->CurrentAmount, heat);
-    EXPECT_FALSE(control->UpAvailable());
-    for (int i = 1; i < heat; ++i) Click("ResourceConversion/ResourceConversionController/Conversion_Heat/Down");
-    EXPECT_EQ(control->CurrentAmount, 1);
+    EXPECT_EQ(control->CurrentAmount, 1) << "a confirm without the arrows converts one unit, not the whole stock";
     control->DecrementAmount();
     EXPECT_EQ(control->CurrentAmount, 1) << "below one unit";
     EXPECT_FALSE(control->DownAvailable());
-    EXPECT_TRUE(control->UpAvailable());
+    for (int i = 1; i < heat; ++i) Click("ResourceConversion/ResourceConversionController/Conversion_Heat/Up");
+    EXPECT_EQ(control->CurrentAmount, heat);
+    EXPECT_FALSE(control->UpAvailable());
+    EXPECT_TRUE(control->DownAvailable());
     ASSERT_NE(control->m_ResourceImage->sprite, nullptr);
     page->SetAmount(2);
     page->CardPreview()->ConfirmResourceConversion();

@@ -352,7 +352,8 @@ void ChooseResourceToConvertCardPage::InitializePage()
             Confirm();
         });
     }
-    SetAmount(m_Total);
+    // The amount starts at the least that can be converted; the arrows take it up to the total.
+    SetAmount(MINIMUM_RESOURCE_AMOUNT);
 }
 
 void ChooseResourceToConvertCardPage::ResetPage()
@@ -406,7 +407,7 @@ CopyProductionPage* CopyProductionPage::Build(engine::Transform* parent)
 void CopyProductionPage::InitializePage()
 {
     ChoicePageBase::InitializePage();
-    // Every opening starts with nothing chosen; confirm waits for a copyable card.
+    // Every opening starts from the first copyable card; with none, nothing is chosen and confirm waits.
     m_HasSelection = false;
     m_SelectedCard = 0;
     m_TitleText->SetText(HudGame::Localized("Board/copy_production"));
@@ -427,6 +428,16 @@ void CopyProductionPage::InitializePage()
         }
     }
     m_ConfirmButton->SetInteractable(false);
+    HighlightFirstElement();
+}
+
+void CopyProductionPage::HighlightFirstElement()
+{
+    for (CopyProductionElement* element : m_CopyProductionElements)
+        if (element->IsInteractable()) {
+            OnElementSelect(element->CardID);
+            return;
+        }
 }
 
 void CopyProductionPage::OnElementSelect(int cardId)
