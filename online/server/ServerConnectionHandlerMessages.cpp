@@ -66,7 +66,7 @@ bool ServerConnectionHandler::MaySpeakForSeat(std::int32_t sender, std::int32_t 
 {
     // A client speaks for its own seat, and for a seat the robot plays, which any client of the game plays on.
     if (seat == sender || (m_Table && m_Table->IsPlayerReplaced(seat))) return true;
-    Orvo::Log::Warning(Orvo::Format("Refused the {0} message of seat {1} for seat {2}", what, sender, seat), kTag);
+    Orvo::Log::Error(Orvo::Format("Refused the {0} message of seat {1} for seat {2}", what, sender, seat), kTag);
     return false;
 }
 
@@ -171,10 +171,10 @@ void ServerConnectionHandler::OnClientData(const async::ClientDataRequest& data)
     } else if (const std::size_t differs = FirstHandledEventDiffering(mine, theirs, local.CurrentEventIndex);
                differs < mine.size()) {
         // Moves already played here are not another client's to rewrite: such a log is refused whole.
-        Orvo::Log::Warning(Orvo::Format("Refused the game message of seat {0}: its event {1} rewrites a move "
-                                        "already played here",
-                                        sender, differs),
-                           kTag);
+        Orvo::Log::Error(Orvo::Format("Refused the game message of seat {0}: its event {1} rewrites a move "
+                                      "already played here",
+                                      sender, differs),
+                         kTag);
     } else if (log->GameState) {
         // The sender's log takes the place of this one; the local next-player order stays. Its moves past the
         // cursor that this client did not make are played here as they were played there.

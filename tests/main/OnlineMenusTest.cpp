@@ -740,6 +740,7 @@ TEST_F(OnlineMenusTest, TheProfileShowsTheConnectedPlayersAvatarAndKeepsTheNeutr
     windowSays(SDL_WINDOWEVENT_FOCUS_LOST);
     windowSays(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_TRUE(application->IsPaused());
+    EXPECT_TRUE(services->Server().IsApplicationPaused()) << "the game-server link hears the pause too";
     EXPECT_TRUE(services->Avatars().IsCached(web.BaseUrl() + path));
     accounts.With(
         [&](SolwendTest::WebServicePeer::State& s) { s.Files[path] = SolwendTest::SamplePng(16, 8, 40, 200, 40); });
@@ -747,6 +748,7 @@ TEST_F(OnlineMenusTest, TheProfileShowsTheConnectedPlayersAvatarAndKeepsTheNeutr
     windowSays(SDL_WINDOWEVENT_FOCUS_GAINED);
     EXPECT_FALSE(services->Avatars().IsCached(web.BaseUrl() + path));
     EXPECT_FALSE(application->IsPaused());
+    EXPECT_FALSE(services->Server().IsApplicationPaused());
     // Another window takes the keyboard focus, then gives it back: a pause and a resume of their own.
     windowSays(SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_TRUE(application->IsPaused());

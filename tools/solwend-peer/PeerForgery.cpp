@@ -1,5 +1,6 @@
 #include "PeerForgery.h"
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -22,15 +23,19 @@ namespace async = com::quillory::async;
 
 namespace {
 
-// The game's log with its first move moved in time and its last one repeated: as long as any client's and more,
-// and at odds with what every client has played.
+// The game's log with its first timed move moved in time and its last one repeated: as long as any client's and
+// more, and at odds with what every client has played.
 std::string ForgedLog(const std::string& log)
 {
     std::string error;
     std::shared_ptr<GameStateBase> base = CorvaneNetSerializer::DeserializeGameStateBase(log, &error);
     if (!base || !base->Events || base->Events->size() < 2) return {};
     auto& events = *base->Events;
-    events.front()->SetTime(events.front()->GetTime() + 1);
+    // The first move that carries a time (the set-up's records may carry none) is moved by a millisecond.
+    const auto timed = std::find_if(events.begin(), events.end(),
+                                    [](const std::shared_ptr<IEvent>& event) { return event && event->GetTime() != 0; });
+    if (timed == events.end()) return {};
+    (*timed)->SetTime((*timed)->GetTime() + 1);
     for (int i = 0; i < 400; ++i) events.push_back(events.back());
     const Pavlune::Message message(base, Pavlune::MessageType::GameStateChanged);
     std::string bytes;
