@@ -115,6 +115,7 @@ SCRIPT
     if grep -q 'text="Looking at the game' "$dir/placed.txt"; then fail "the banner of the look outlived it"; fi
     [ "$(grep -c 'Place tile Greenery on id 22$' "$dir/Player.log")" = 1 ] || fail "the greenery was not placed once, after the look"
     grep -q 'GameFlow enters NextGeneration state' "$dir/Player.log" || fail "the game stalled before the second generation"
+    grep -q 'text="Buy this card for 3 credits?"' "$dir/research-question.txt" || fail "the research question does not say its price"
     ;;
   card-script)
     # A solo game's card decisions played through the card pages by the fixture script, with the Hestrel set-up
