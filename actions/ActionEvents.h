@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct ActionEvents {
     // The game's event player starts playing an event tree, and stops (done or abandoned).
     engine::Event<GameActionEventPlayer*, const PlayingEventArgs&> PlayingEventStarted;
     engine::Event<GameActionEventPlayer*, const PlayingEventArgs&> PlayingEventStopped;
+    // An event's recorded payment did not hold and the event was refused: the seat, the line that names it.
+    engine::Event<int, const std::string&> OnPaymentRefused;
 };
 
 class IActionContext;

@@ -6,6 +6,7 @@
 
 #include "actions/ActionContext.h"
 #include "actions/IScoreActionView.h"
+#include "actions/RecordedPayment.h"
 #include "foundation/EnumInfo.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -132,27 +133,40 @@ void AwardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, P
     const EAwardType award =
         event->Achievement ? static_cast<EAwardType>(event->Achievement->AchievementType) : m_AwardType;
     LogInfoAction(Format("Unlock Award {0}", AwardName(award)));
-    int price = GetAwardCost();
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
+    const bool live = data && data->CopyCount == 0;
+    const std::string eventName = "the funding of award " + AwardName(award);
+    if (!board || !data->AwardsData) {
+        RefuseEvent();
+        callback();
+        return;
+    }
+    // The funding names its award: one this action does not stand for, or one already funded, is not taken.
+    if (award != m_AwardType || data->AwardsData->IsAchievementPurchased(award)) {
+        RecordedPayment::Refuse(m_Service, live, event->PlayerLocalID, eventName,
+                                "it is not an award this action can fund");
+        RefuseEvent();
+        callback();
+        return;
+    }
+    const RecordedPayment::HeatAndMoney payment = RecordedPayment::PriceWithHeat(
+        *board, m_Service->GetGameDataSet(), GetAwardCost(),
+        event->ResourcesToSpend ? RecordedPayment::RecordedHeat(*event->ResourcesToSpend) : 0);
+    if (!payment.Refusal.empty()) {
+        RecordedPayment::Refuse(m_Service, live, event->PlayerLocalID, eventName, payment.Refusal);
+        RefuseEvent();
+        callback();
+        return;
+    }
     HudActionSequence sequence(ViewsOf(m_Service).ScoreView,
-                               m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
-    if (board && event->ResourcesToSpend && !event->ResourcesToSpend->empty()) {
-        int heat = 0;
-        for (const auto& entry : *event->ResourcesToSpend)
-            if (static_cast<EResourceType>(entry.ResourceType) == EResourceType::Heat && !entry.IsProdResource)
-                heat += entry.Quantity;
-        if (heat > 0) {
-            const QV_GameDataSet* dataSet = m_Service->GetGameDataSet();
-            price -= heat * (dataSet ? dataSet->ConversionDataSet.HeatToMegaCredit : 1);
-            board->ResourceBank->GetResourceByType(EResourceType::Heat)->IncrementQuantityValue(-heat);
-            sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::Heat, -heat);
-        }
+                               m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
+    if (payment.Heat > 0) {
+        board->ResourceBank->GetResourceByType(EResourceType::Heat)->IncrementQuantityValue(-payment.Heat);
+        sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::Heat, -payment.Heat);
     }
-    if (board) {
-        board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(-price);
-        sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, -price);
-    }
+    board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(-payment.MegaCredits);
+    sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, -payment.MegaCredits);
     if (data && data->AwardsData) data->AwardsData->PurchaseAchievement(award, event->PlayerLocalID);
     TriggerOnAwardPurchased(m_Service, award, event->PlayerLocalID);
     ApplyAIBenefitsForAwardPurchase(*event);

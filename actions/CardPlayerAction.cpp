@@ -10,6 +10,7 @@
 #include "actions/BlueCardPlayerAction.h"
 #include "actions/CardPagePresenter.h"
 #include "actions/IScoreActionView.h"
+#include "actions/RecordedPayment.h"
 #include "actions/PlaceTilePlayerAction.h"
 #include "actions/PlaceTilePlayerActions.h"
 #include "actions/PlayerActionBank.h"
@@ -293,6 +294,9 @@ void CardPlayerAction::HandleGameActionEventAfterCardShown(const GameActionEvent
     if (!m_IsOndrelCard && !CanPayForAction(*event)) {
         Log::Error(Format("Player {0} cannot pay for the card {1}, skipping action", event->PlayerLocalID, CardID()),
                    s_LogTag());
+        RecordedPayment::Refuse(m_Service, data->CopyCount == 0, event->PlayerLocalID,
+                                "the play of card " + std::to_string(CardID()),
+                                "its recorded payment is more than the seat holds or less than the price");
         RefuseEvent();
         callback();
         return;

@@ -6,6 +6,7 @@
 #include "actions/ActionModelContext.h"
 #include "actions/CardPlayerAction.h"
 #include "actions/IScoreActionView.h"
+#include "actions/RecordedPayment.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/PoolManager.h"
@@ -230,14 +231,19 @@ void DrawAndSelectCardsPlayerAction::HandleGameActionEvent(const GameActionEvent
     ValidateAndCorrectDrawnCards(*data, *event, drawn);
 
     bool paid = true;
-    if (!event->IsCardFree) {
-        if (!event->ResourcesToSpend) event->ResourcesToSpend.emplace();
-        if (m_Service->IsPlayerAI(OwnerPlayerID())) {
-            ResourcesHelperMethods::AddOrUpdate(
-                *event->ResourcesToSpend, EResourceType::MegaCredit, false,
-                -CardPurchasePrice() * static_cast<int>(Ensure(event->ChosenCards).size()));
-        }
+    // The price follows from the state and the cards kept, whoever wrote the event: a payment or a free flag it
+    // records is not taken on trust.
+    event->IsCardFree = m_IsFree;
+    if (!m_IsFree) {
+        const int price = CardPurchasePrice() * static_cast<int>(Ensure(event->ChosenCards).size());
+        event->ResourcesToSpend = std::vector<ResourceInformation>{
+            ResourceInformation(static_cast<std::int32_t>(EResourceType::MegaCredit), false, -price)};
         paid = Pay(*board, *event->ResourcesToSpend);
+        if (!paid)
+            RecordedPayment::Refuse(m_Service, data->CopyCount == 0, event->PlayerLocalID,
+                                    "the purchase of drawn cards",
+                                    Format("it owes {0} credits but the seat holds {1}", price,
+                                           board->ResourceBank->MegaCredits()->Quantity()));
     }
     std::vector<std::int32_t>& chosen = Ensure(event->ChosenCards);
     if (m_CanTakeCard && paid) {

@@ -6,6 +6,7 @@
 #include "actions/ActionContext.h"
 #include "actions/ActionModelContext.h"
 #include "actions/IScoreActionView.h"
+#include "actions/RecordedPayment.h"
 #include "actions/VictoryPointBank.h"
 #include "foundation/EnumInfo.h"
 #include "foundation/Format.h"
@@ -105,21 +106,38 @@ void MilestonePlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
     LogInfoAction(Format("Unlock milestone {0}", MilestoneName(milestone)));
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
-    HudActionSequence sequence(ViewsOf(m_Service).ScoreView,
-                               m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
-    int cost = m_MilestoneCost;
-    if (board) {
-        const int heat =
-            GameActionEventExtension::GetResourceToSpend(*event, static_cast<std::int32_t>(EResourceType::Heat), false);
-        if (heat > 0) {
-            const QV_GameDataSet* dataSet = m_Service->GetGameDataSet();
-            cost -= heat * (dataSet ? dataSet->ConversionDataSet.HeatToMegaCredit : 1);
-            board->ResourceBank->GetResourceByType(EResourceType::Heat)->IncrementQuantityValue(-heat);
-            sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::Heat, -heat);
-        }
-        board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(-cost);
-        sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, -cost);
+    const bool live = data && data->CopyCount == 0;
+    const std::string eventName = "the claim of milestone " + MilestoneName(milestone);
+    if (!board || !data->MilestonesData) {
+        RefuseEvent();
+        callback();
+        return;
     }
+    // The claim names its milestone: one this action does not stand for, or one already claimed, is not taken.
+    if (milestone != m_MilestoneType || data->MilestonesData->IsAchievementPurchased(milestone)) {
+        RecordedPayment::Refuse(m_Service, live, event->PlayerLocalID, eventName,
+                                "it is not a milestone this action can claim");
+        RefuseEvent();
+        callback();
+        return;
+    }
+    const RecordedPayment::HeatAndMoney payment = RecordedPayment::PriceWithHeat(
+        *board, m_Service->GetGameDataSet(), m_MilestoneCost,
+        event->ResourcesToSpend ? RecordedPayment::RecordedHeat(*event->ResourcesToSpend) : 0);
+    if (!payment.Refusal.empty()) {
+        RecordedPayment::Refuse(m_Service, live, event->PlayerLocalID, eventName, payment.Refusal);
+        RefuseEvent();
+        callback();
+        return;
+    }
+    HudActionSequence sequence(ViewsOf(m_Service).ScoreView,
+                               m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
+    if (payment.Heat > 0) {
+        board->ResourceBank->GetResourceByType(EResourceType::Heat)->IncrementQuantityValue(-payment.Heat);
+        sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::Heat, -payment.Heat);
+    }
+    board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(-payment.MegaCredits);
+    sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, -payment.MegaCredits);
     if (data && data->MilestonesData) data->MilestonesData->PurchaseAchievement(milestone, event->PlayerLocalID);
     if (data && data->CopyCount == 0) m_Service->Events().OnMilestonePurchased.Raise(milestone, event->PlayerLocalID);
     // The claim scores: the points pulse on the claimer's tray with the rise sound, and the action ends with them.

@@ -9,6 +9,7 @@
 #include "actions/IScoreActionView.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "actions/PlaceTilePlayerActions.h"
+#include "actions/RecordedPayment.h"
 #include "foundation/EnumInfo.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -18,6 +19,7 @@
 #include "model/QV_CardAction.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GlobalParameterGameData.h"
+#include "model/QV_GameDataSet.h"
 #include "model/QV_PassiveValues.h"
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
@@ -285,6 +287,15 @@ void PlaceTilePlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
     if (IsActionLogOn())
         LogInfoAction(" Place tile " + NameOf(static_cast<EGridTileType>(event->TilePlacement->TileType)) + " on id " +
                       std::to_string(tileId));
+    if (const std::string refusal = CostlySlotPaymentRefusal(*event, *slot); !refusal.empty()) {
+        QV_GameData* data = LiveData();
+        RecordedPayment::Refuse(m_Service, data && data->CopyCount == 0, event->PlayerLocalID,
+                                "the placement on costly slot " + std::to_string(tileId), refusal);
+        m_TileID = -1;
+        RefuseEvent();
+        if (callback) callback();
+        return;
+    }
 
     ITileBoardView* view = ViewsOf(m_Service).TileBoard;
     if (ShouldSkipAnimation()) {
@@ -387,6 +398,38 @@ void PlaceTilePlayerAction::GiveAdjacentWaterTileBonus(const GameActionEvent& ev
     AppendHudStep(ViewsOf(m_Service).ScoreView, sequence, HudSequenceStep::EKind::ResourceChange, event.PlayerLocalID,
                   EResourceType::MegaCredit, amount);
     if (sequence) sequence->AppendInterval(kAfterOceanMoneySeconds);
+}
+
+std::string PlaceTilePlayerAction::CostlySlotPaymentRefusal(const GameActionEvent& event,
+                                                            const QV_GridSlotTileData& slot)
+{
+    if (!event.TilePlacement || IsMarker(static_cast<EGridTileType>(event.TilePlacement->TileType)) ||
+        !m_IsTileIDUnset || !slot.ContainsPlacementBonus(EBonusType::Cost))
+        return {};
+    QV_GameData* data = LiveData();
+    const QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event.PlayerLocalID) : nullptr;
+    if (!board) return "the seat has no board";
+    const auto counts = slot.GetPlacementBonusesCounts();
+    const auto cost = counts.find(EBonusType::Cost);
+    const int price = cost == counts.end() ? 0 : cost->second;
+    // The same entries the bonus takes: the recorded ones, money for the whole price when none is recorded.
+    std::vector<ResourceInformation> spend = event.ResourcesToSpend.value_or(std::vector<ResourceInformation>{});
+    const bool hasMoney = std::any_of(spend.begin(), spend.end(), [](const ResourceInformation& r) {
+        return r.ResourceType == static_cast<int>(EResourceType::MegaCredit);
+    });
+    if (!hasMoney) spend.emplace_back(static_cast<int>(EResourceType::MegaCredit), false, price);
+    if (std::string unheld = RecordedPayment::Unheld(*board, spend); !unheld.empty()) return unheld;
+    const int heat = RecordedPayment::RecordedHeat(spend);
+    if (heat > 0 && !(board->PassiveValues && board->PassiveValues->CanPayWithHeat))
+        return Format("it pays {0} heat but the seat may not pay with heat", heat);
+    int money = 0;
+    for (const ResourceInformation& entry : spend)
+        if (entry.ResourceType == static_cast<int>(EResourceType::MegaCredit) && !entry.IsProdResource)
+            money += entry.Quantity;
+    const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
+    const int rate = std::max(1, dataSet ? dataSet->ConversionDataSet.HeatToMegaCredit : 1);
+    if (money + heat * rate < price) return Format("it pays {0} of the slot's price {1}", money + heat * rate, price);
+    return {};
 }
 
 void PlaceTilePlayerAction::GiveTilePlacementBonus(GameActionEvent& event, QV_GridSlotTileData& slot,

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -106,6 +107,8 @@ private:
     void GiveAdjacentWaterTileBonus(const GameActionEvent& event, QV_GridSlotTileData& slot,
                                     TileAnimationSequence* sequence);
     void GiveTilePlacementBonus(GameActionEvent& event, QV_GridSlotTileData& slot, TileAnimationSequence* sequence);
+    // Why the costly slot's recorded payment does not hold (empty when it does, or when the slot asks for none).
+    std::string CostlySlotPaymentRefusal(const GameActionEvent& event, const QV_GridSlotTileData& slot);
     bool ShouldZoomTo(int playerId) const;
     void StopWaitingForTouch();
 

@@ -6,6 +6,7 @@
 
 #include "actions/ActionContext.h"
 #include "actions/IScoreActionView.h"
+#include "actions/RecordedPayment.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "actions/PlaceTilePlayerAction.h"
 #include "actions/SellCardsPlayerAction.h"
@@ -238,8 +239,16 @@ void StandardProjectPlayerAction::HandleGameActionEvent(const GameActionEventPtr
         return;
     }
     const auto project = static_cast<EStandardProject>(event->StandardProjectType);
-    board->AddToUsedStandardProjects(project);
     const Payment payment = ComputePayment(HeatInPayment(*event));
+    if (const int money = board->ResourceBank->MegaCredits()->Quantity(); payment.MegaCredits > money) {
+        RecordedPayment::Refuse(m_Service, data->CopyCount == 0, event->PlayerLocalID,
+                                "the standard project " + GetStandardProjectName(),
+                                Format("it owes {0} credits but the seat holds {1}", payment.MegaCredits, money));
+        RefuseEvent();
+        callback();
+        return;
+    }
+    board->AddToUsedStandardProjects(project);
     HudActionSequence sequence(ViewsOf(m_Service).ScoreView,
                                m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
     if (payment.Heat > 0) {

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "actions/ActionContext.h"
 #include "actions/HandleHestrelBonusPlayerAction.h"
 #include "actions/HestrelsUtils.h"
 #include "actions/IScoreActionView.h"
 #include "actions/PlayerActionBank.h"
+#include "actions/RecordedPayment.h"
+#include "actions/HestrelTradeCosts.h"
+#include "foundation/Format.h"
 #include "foundation/PoolManager.h"
 #include "model/AIPlayerDynamicValues.h"
 #include "model/QV_CardAction.h"
@@ -16,6 +20,8 @@
 #include "model/QV_PassiveValues.h"
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
+
+using Orvo::Format;
 
 namespace {
 GameActionEventPtr CopyOfEvent(const GameActionEventPtr& event)
@@ -137,6 +143,13 @@ void TradeWithHestrelPlayerAction::HandleGameActionEvent(const GameActionEventPt
     QV_HestrelsTile* tile = HestrelsUtils::GetTile(*m_Service, tileType);
     QV_GameData* data = m_Service->GetGameData();
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
+    if (const std::string refusal = TradePaymentRefusal(*event); !refusal.empty()) {
+        RecordedPayment::Refuse(m_Service, data && data->CopyCount == 0, event->PlayerLocalID,
+                                "the trade with Hestrel tile " + std::to_string(static_cast<int>(tileType)), refusal);
+        RefuseEvent();
+        callback();
+        return;
+    }
     if (tile) {
         tile->SetLevel(event->Quantity);
         HestrelsUtils::ManageAchievements(*tile, *m_Service, m_OwnerPlayerID, true);
@@ -172,6 +185,42 @@ void TradeWithHestrelPlayerAction::HandleGameActionEvent(const GameActionEventPt
     }
     page->PopZoomedHestrels();
     page->ShowTradeAnimation(m_OwnerPlayerID, tileType, std::move(callback));
+}
+
+std::string TradeWithHestrelPlayerAction::TradePaymentRefusal(const GameActionEvent& event) const
+{
+    QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
+    const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
+    const QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event.PlayerLocalID) : nullptr;
+    if (!board || !dataSet) return "the seat has no board";
+    const std::vector<ResourceInformation> spend =
+        event.ResourcesToSpend.value_or(std::vector<ResourceInformation>{});
+    if (std::string unheld = RecordedPayment::Unheld(*board, spend); !unheld.empty()) return unheld;
+    const int heat = RecordedPayment::RecordedHeat(spend);
+    const bool heatForMoney = board->PassiveValues && board->PassiveValues->CanPayWithHeat;
+    if (heat > 0 && !heatForMoney) return Format("it pays {0} heat but the seat may not pay with heat", heat);
+    // A trade paid by its card beforehand takes nothing; the event's own free flag is not trusted for that.
+    if (m_AlreadyPaidFor) return {};
+    // The discount of either reading the rules use: the number of trade discounts, or their sum.
+    const QV_PlayerBoardData* current = data->GetPlayerBoardData(m_Service->GetCurrentPlayerLocalId());
+    int discount = 0;
+    for (const QV_PlayerBoardData* seat : {board, current}) {
+        if (!seat) continue;
+        discount = std::max(discount, HestrelTradeCosts::TradeDiscountCount(seat));
+        if (seat->PassiveValues)
+            discount = std::max(discount, seat->PassiveValues->GetTotalDiscountOfType<QV_TradeDiscountValue>());
+    }
+    const int rate = std::max(1, dataSet->ConversionDataSet.HeatToMegaCredit);
+    for (const QV_ResourceConfig& cost : dataSet->BaseTradeCosts()) {
+        int paid = 0;
+        for (const ResourceInformation& entry : spend)
+            if (static_cast<EResourceType>(entry.ResourceType) == cost.ResourceType &&
+                entry.IsProdResource == cost.IsProduction)
+                paid += entry.Quantity;
+        if (cost.ResourceType == EResourceType::MegaCredit && !cost.IsProduction) paid += heat * rate;
+        if (paid >= std::max(0, cost.Quantity - discount)) return {};
+    }
+    return "it pays none of the trade's costs";
 }
 
 float TradeWithHestrelPlayerAction::EvaluateAIValueSpecific()

@@ -2,6 +2,7 @@
 // tile's income at its track level, every marker owner receives bonuses, and the track drops back.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "actions/PlayerAction.h"
@@ -34,5 +35,8 @@ protected:
     GameActionEventPtr CreateActionEventSpecific() override;
 
 private:
+    // Why the recorded payment does not hold: more than the seat holds, or less than every one of the trade's costs.
+    std::string TradePaymentRefusal(const GameActionEvent& event) const;
+
     bool m_AlreadyPaidFor = false;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "flow/FlowStateContext.h"
 #include "flow/GameFlow.h"
+#include "flow/GameManager.h"
 #include "flow/QV_AIAgent.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
@@ -31,7 +33,10 @@ OnlineSeatPlay::OnlineSeatPlay(QV_Game& game, IServerConnectionHandler& link, st
     : m_Game(game), m_Link(link), m_GameId(gameId), m_MySeat(mySeat)
 {
     m_ServerEvents = LocalEvents();
+    m_ReportToken = m_Link.StartedGameListReceived.Subscribe([this] { m_AwaitingReport = false; });
 }
+
+OnlineSeatPlay::~OnlineSeatPlay() { m_Link.StartedGameListReceived.Unsubscribe(m_ReportToken); }
 
 int OnlineSeatPlay::LocalEvents() const
 {
@@ -104,7 +109,7 @@ int OnlineSeatPlay::AskedSeat() const
 
 void OnlineSeatPlay::Commit(int nextSeat)
 {
-    if (m_CommitInFlight) return;
+    if (m_CommitInFlight || m_AwaitingReport || m_CommitRefused) return;
     StatusReport* report = m_Link.FindStartedGame(m_GameId);
     // The server hands the turn on; until it is one of this client's seats, a commit would be refused.
     if (!report || !PlaysSeat(report->activePlayer)) return;
@@ -126,15 +131,55 @@ void OnlineSeatPlay::Commit(int nextSeat)
         m_CommitInFlight = false;
         if (outcome.Kind == CommitOutcome::EKind::Committed) {
             ++m_Commits;
+            m_Overtaken = 0;
             NoteServerLog(sent);
             // The server took it: the turn is the next seat's.
             if (StatusReport* report = m_Link.FindStartedGame(gameId)) report->activePlayer = nextSeat;
             return;
         }
-        // Refused or overtaken: a fresh report tells whose turn it is and what the server holds; try again then.
-        Orvo::Log::Warning(Orvo::Format("Commit of seat {0} not taken (code {1})", m_MySeat, outcome.ErrorCode), kTag);
-        m_Link.GetStartedGameList();
+        OnCommitRefused(outcome);
     });
+}
+
+void OnlineSeatPlay::OnCommitRefused(const CommitOutcome& outcome)
+{
+    using Fennick::CorvaneModule::ErrorCode;
+    const auto code = static_cast<ErrorCode>(outcome.ErrorCode);
+    const bool overtaken = outcome.Kind == CommitOutcome::EKind::Superseded || code == ErrorCode::NotYourTurn ||
+                           code == ErrorCode::IndexConflict;
+    if (overtaken && ++m_Overtaken <= kOvertakenRetries) {
+        // Another move came first: a fresh report tells whose turn it is and what the server holds; the commit is
+        // tried again only once it has come.
+        Orvo::Log::Warning(
+            Orvo::Format("Commit of seat {0} not taken (code {1}), asking the server's state", m_MySeat,
+                         outcome.ErrorCode),
+            kTag);
+        m_AwaitingReport = true;
+        m_Link.GetStartedGameList();
+        return;
+    }
+    if (code == ErrorCode::YouForfeited || code == ErrorCode::YouRanOutOfTime || code == ErrorCode::YouLeft) {
+        // The seat is no longer this client's: the server's own notice ends the play.
+        Orvo::Log::Warning(Orvo::Format("Commit of seat {0} refused for good (code {1})", m_MySeat, outcome.ErrorCode),
+                           kTag);
+        m_CommitRefused = true;
+        return;
+    }
+    // Any other refusal, or a turn still refused after fresh reports: the two sides no longer agree.
+    m_CommitRefused = true;
+    m_Failure = Orvo::Format("the server refused the commit of seat {0} with code {1}", m_MySeat, outcome.ErrorCode);
+    Orvo::Log::Error("Commit has failed with error code : " + std::to_string(outcome.ErrorCode), kTag);
+    m_Over = true;
+    IFlowStateContext* context = m_Game.GetFlowStateContext();
+    if (!context) return;
+    // The answer may come after the game was left some other way: it quits only the game that asked.
+    QV_Game* game = &m_Game;
+    context->StatesPresenter().ShowPopupYesOnly(
+        "", "Game desynced, return to main menu. You may reload the game to keep playing", [game] {
+            GameManager* games = GameManager::Instance();
+            if (games && games->Game() == game)
+                if (IFlowStateContext* still = game->GetFlowStateContext()) still->QuitGameToMenu();
+        });
 }
 
 void OnlineSeatPlay::TakePending()

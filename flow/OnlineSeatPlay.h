@@ -30,6 +30,11 @@ public:
 
     OnlineSeatPlay(QV_Game& game, Fennick::CorvaneModule::IServerConnectionHandler& link, std::int64_t gameId,
                    int mySeat);
+    ~OnlineSeatPlay();
+    OnlineSeatPlay(const OnlineSeatPlay&) = delete;
+    OnlineSeatPlay& operator=(const OnlineSeatPlay&) = delete;
+    // How many times in a row a commit overtaken by another move is tried again, each after a fresh report.
+    static constexpr int kOvertakenRetries = 3;
 
     // One step, each frame after the game's own update.
     void Update();
@@ -57,6 +62,9 @@ public:
 private:
     int LocalEvents() const;
     void Commit(int nextSeat);
+    // A commit the server did not take: tried again after a fresh report when another move came first; else the
+    // player is told the game is out of step and leaves it.
+    void OnCommitRefused(const Fennick::CorvaneModule::CommitOutcome& outcome);
     std::vector<std::int32_t> OrderFrom(int seat) const;
     bool ReachedEnd();
     void TakePending();
@@ -72,6 +80,12 @@ private:
     int m_ServerEvents = 0;
     int m_Commits = 0;
     bool m_CommitInFlight = false;
+    // A refused commit waits for the started-games answer before it is tried again.
+    bool m_AwaitingReport = false;
+    // The server refused a commit for good: nothing more is sent.
+    bool m_CommitRefused = false;
+    int m_Overtaken = 0;
+    engine::EventToken m_ReportToken = 0;
     bool m_Waiting = false;
     bool m_SawEndGame = false;
     bool m_Over = false;

@@ -23,6 +23,7 @@
 #include "ui/frontend/GameLauncher.h"
 #include "ui/hub/CommunityHub.h"
 #include "ui/hub/kit/InterfaceSkin.h"
+#include "ui/hub/kit/InterfaceSwitcher.h"
 #include "ui/hub/kit/PageFocusLayers.h"
 #include "ui/hub/kit/UINavigationManager.h"
 
@@ -115,7 +116,15 @@ void ConfigureOnlineRoot(CorvaneNet::Foundation::CoreApplication& root)
              auto manager = std::make_shared<LocalizationManager>(languages);
              manager->SetResourceFolder(std::filesystem::path(engine::Assets::GetRoot()) / "online" / "Localization");
              LocalizationManager* made = root.Keep(std::move(manager));
-             root.AtFirstFrame([made] { made->Init(); });
+             root.AtFirstFrame([made, &root] {
+                 made->Init();
+#if SOLWEND_DEVELOPER_TOOLS
+                 // The developer switch of the display mode and of these texts' language (Ctrl+Alt held).
+                 auto* switcher = root.GetGameObject()->AddComponent<CorvaneNet::UserInterface::InterfaceSwitcher>();
+                 switcher->localizationManager = made;
+                 switcher->SetXliffFiles(made->XliffFiles());
+#endif
+             });
          }});
     // One record of online parameters: the session adds its addresses to it when it is made.
     auto parameters = std::make_shared<CorvaneNet::Network::NetworkParameters>();

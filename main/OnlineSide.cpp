@@ -37,13 +37,15 @@
 #include "online/services/UserGameDataCatalogue.h"
 #include "online/services/LeaderboardCatalogue.h"
 #include "app/RestAPIHandler.h"
-#include "ui/frontend/InfrastructureStatusPage.h"
+#include "ui/hub/InfrastructureStatusToast.h"
 #include "app/LocalizationInterface.h"
 #include "online/server/OnlinePages.h"
 #include "ui/common/OnlinePages.h"
+#include "ui/common/UIManager.h"
 #include "ui/common/EPage.h"
 #include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/InvitePopupPage.h"
+#include "ui/frontend/MainMenuPage.h"
 #include "ui/frontend/PreferredColorPage.h"
 #include "ui/frontend/ServerBrowserPage.h"
 
@@ -127,6 +129,12 @@ bool ProgramOnline::Build()
     static std::shared_ptr<CorvaneNet::Network::OAuthGate> s_Gate;
     s_Gate = std::make_shared<CorvaneNet::Network::OAuthGate>(parameters);
     CorvaneNet::Network::RestApi::UserUserGetUserDetailsEndpoint::InstallAsUserDetailsFetcher(*s_Gate);
+    // A log-out gives the main menu its buttons back, whatever flow had taken them.
+    s_Gate->SetLoggedOutHandler([] {
+        UI::UIManager* pages = UI::UIManager::Instance();
+        if (auto* menu = pages ? dynamic_cast<UI::MainMenuPage*>(pages->GetPage(EPage::MainMenuPage)) : nullptr)
+            menu->EnableButtons();
+    });
     HubOnlineServices::Options options;
     options.DataSet = games->DataSet.get();
     options.OnlineContent = std::filesystem::path(engine::Assets::GetRoot()) / "online";
@@ -237,7 +245,7 @@ bool ProgramOnline::Build()
     } else {
         m_Status->Init({preferred});
     }
-    m_StatusToaster = std::make_unique<UI::InfrastructureStatusToaster>();
+    m_StatusToaster = std::make_unique<CorvaneNet::UserInterface::InfrastructureStatusToast>();
     m_Status->SetToaster(m_StatusToaster.get());
     if (!m_Status->StatusPageUrl.empty()) m_Status->CheckInfrastructureStatus(false);
     // The account page's version toggle runs the check with its result on screen.

@@ -39,12 +39,12 @@ class SolwendApplicationDelegate;
 }  // namespace CorvaneNet::Network::ScalableServer
 namespace CorvaneNet::UserInterface {
 class HubOnlineServices;
-}
+class InfrastructureStatusToast;
+}  // namespace CorvaneNet::UserInterface
 namespace CorvaneNet::Foundation {
 class EventManager;
 }
 namespace UI {
-class InfrastructureStatusToaster;
 class OnlinePages;
 }  // namespace UI
 namespace Fennick::SaveModule {
@@ -133,7 +133,7 @@ private:
     std::unique_ptr<Fennick::SaveModule::RestAPIHandler> m_RestApi;
     // The hosted service-status page, checked when an address is set; its toast when the service is not well.
     std::unique_ptr<CorvaneNet::Network::InfrastructureStatusMonitor> m_Status;
-    std::unique_ptr<UI::InfrastructureStatusToaster> m_StatusToaster;
+    std::unique_ptr<CorvaneNet::UserInterface::InfrastructureStatusToast> m_StatusToaster;
     engine::EventToken m_UserDetailsToken = 0;
     std::unique_ptr<QV_GameInfo> m_Table;
     std::unique_ptr<OnlineSeatPlay> m_Play;

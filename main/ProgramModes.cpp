@@ -2,6 +2,7 @@
 #include "main/ProgramModes.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "main/PageScreenshot.h"
 #include "main/ProgramChecks.h"
 #include "main/Startup.h"
+#include "online/services/WebRequest.h"
 #include "ui/frontend/MainMenuPage.h"
 
 namespace program {
@@ -179,11 +181,20 @@ int RunProgram(Options& options)
     } else {
         exitCode = engine::Engine::Run();
     }
+    // The web requests still running give up before the exit-time clean-up of the TLS library runs under them.
+    const int stillRunning = CorvaneNet::Network::WebRequest::CancelPending(3.0);
+    if (stillRunning > 0)
+        Orvo::Log::Warning(std::to_string(stillRunning) +
+                           " web request(s) did not stop in time: the program ends without its exit-time clean-up");
     engine::Engine::Shutdown();
     // Once no object is left to play or stop a sound, the sounds and the mixer close here, not among the static
     // destructors after the program's end.
     engine::AudioController::Shutdown();
     engine::StopPresentation();
+    if (stillRunning > 0) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
     return exitCode;
 }
 

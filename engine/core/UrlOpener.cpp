@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 
 #include "engine/core/Debug.h"
@@ -33,23 +34,27 @@ bool UrlOpener::Open(const std::string& url)
         return false;
     }
     const char* custom = std::getenv("SOLWEND_URL_OPENER");
-    std::string program = custom && *custom ? custom : "xdg-open";
-    // Two forks: the opener is adopted by init, so nothing is left to reap and the game never waits.
+    const std::string program = custom && *custom ? custom : "xdg-open";
+    if (StartDetached(program, url)) return true;
+    Debug::LogError("UrlOpener: cannot start " + program);
+    return false;
+}
+
+bool UrlOpener::StartDetached(const std::string& program, const std::string& argument)
+{
+    // Everything the children use is made before the fork: only fork, exec and _exit run in them.
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(argument.c_str()), nullptr};
     pid_t child = fork();
-    if (child < 0) {
-        Debug::LogError("UrlOpener: cannot start " + program);
-        return false;
-    }
+    if (child < 0) return false;
     if (child == 0) {
         if (fork() == 0) {
-            char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()), nullptr};
             execvp(argv[0], argv);
             _exit(127);
         }
         _exit(0);
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

@@ -12,6 +12,37 @@ namespace engine {
 namespace {
 
 bool g_QuitOnClose = true;
+// What the behaviours were last told: a minimised window is the application in the background (paused), and a
+// window without the keyboard focus is the application without focus. Each change is told once.
+bool g_Paused = false;
+bool g_Focused = true;
+
+void DeliverApplicationState(WindowEvent::Kind kind)
+{
+    switch (kind) {
+    case WindowEvent::Kind::Minimized:
+        if (g_Paused) return;
+        g_Paused = true;
+        Engine::SetApplicationPause(true);
+        break;
+    case WindowEvent::Kind::Restored:
+        if (!g_Paused) return;  // also raised when a maximised window goes back to its size
+        g_Paused = false;
+        Engine::SetApplicationPause(false);
+        break;
+    case WindowEvent::Kind::FocusLost:
+        if (!g_Focused) return;
+        g_Focused = false;
+        Engine::SetApplicationFocus(false);
+        break;
+    case WindowEvent::Kind::FocusGained:
+        if (g_Focused) return;
+        g_Focused = true;
+        Engine::SetApplicationFocus(true);
+        break;
+    default: break;
+    }
+}
 
 KeyCode MapKey(SDL_Keycode k)
 {
@@ -140,10 +171,22 @@ void InputSystem::PollPlatform()
                 WindowEvents().Raise(WindowEvent{WindowEvent::Kind::Resized, pw, ph});
                 break;
             }
-            case SDL_WINDOWEVENT_FOCUS_GAINED: WindowEvents().Raise({WindowEvent::Kind::FocusGained, 0, 0}); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: WindowEvents().Raise({WindowEvent::Kind::FocusLost, 0, 0}); break;
-            case SDL_WINDOWEVENT_MINIMIZED: WindowEvents().Raise({WindowEvent::Kind::Minimized, 0, 0}); break;
-            case SDL_WINDOWEVENT_RESTORED: WindowEvents().Raise({WindowEvent::Kind::Restored, 0, 0}); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                WindowEvents().Raise({WindowEvent::Kind::FocusGained, 0, 0});
+                DeliverApplicationState(WindowEvent::Kind::FocusGained);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                WindowEvents().Raise({WindowEvent::Kind::FocusLost, 0, 0});
+                DeliverApplicationState(WindowEvent::Kind::FocusLost);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                WindowEvents().Raise({WindowEvent::Kind::Minimized, 0, 0});
+                DeliverApplicationState(WindowEvent::Kind::Minimized);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                WindowEvents().Raise({WindowEvent::Kind::Restored, 0, 0});
+                DeliverApplicationState(WindowEvent::Kind::Restored);
+                break;
             case SDL_WINDOWEVENT_EXPOSED: WindowEvents().Raise({WindowEvent::Kind::Exposed, 0, 0}); break;
             case SDL_WINDOWEVENT_LEAVE: break;
             default: break;

@@ -197,6 +197,7 @@ void Display::Close()
 
 bool Display::IsOpen() { return D().renderer != nullptr; }
 bool Display::IsOffscreen() { return D().surface != nullptr; }
+std::uint32_t Display::GetWindowId() { return D().window ? SDL_GetWindowID(D().window) : 0; }
 Renderer* Display::GetRenderer() { return D().renderer.get(); }
 Color& Display::BackgroundColor() { return D().background; }
 void Display::SetWorldPass(std::function<void(DrawList&)> pass) { D().world = std::move(pass); }

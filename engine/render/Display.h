@@ -2,6 +2,7 @@
 // offscreen surface of a fixed size; either can be saved as a PNG. Installs the frame's render hook.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,8 @@ public:
     static void Close();
     static bool IsOpen();
     static bool IsOffscreen();
+    // The window system's id of the window (0 without one): the id its events carry.
+    static std::uint32_t GetWindowId();
 
     static Renderer* GetRenderer();
     static void SetFullscreen(bool on);

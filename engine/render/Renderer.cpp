@@ -12,6 +12,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/PictureSize.h"
 #include "engine/render/PixelBlend.h"
 #include "engine/render/TextFont.h"
 #include "engine/ui/SvgLibrary.h"
@@ -307,6 +308,21 @@ bool Renderer::LoadSprite(const std::string& id, const std::string& path)
 
 bool Renderer::LoadSpriteFromMemory(const std::string& id, const void* data, std::size_t size)
 {
+    // Bytes often come from the network: a PNG or JPEG is decoded only when its header names a size within the
+    // limit, so that a small file cannot make the decoder allocate gigabytes.
+    if (IsPngOrJpeg(data, size)) {
+        const std::optional<PictureSize> announced = ReadPictureSize(data, size);
+        if (!announced) {
+            Debug::LogWarning(Concat("Render: refused sprite ", id, ": its header names no picture size"));
+            return false;
+        }
+        const std::uint64_t pixels = std::uint64_t{announced->Width} * announced->Height;
+        if (announced->Width == 0 || announced->Height == 0 || pixels > kMaximumDecodedPixels) {
+            Debug::LogWarning(Concat("Render: refused sprite ", id, ": ", announced->Width, "x", announced->Height,
+                                     " pixels is more than ", kMaximumDecodedPixels, " pixels"));
+            return false;
+        }
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!s) {

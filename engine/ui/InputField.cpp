@@ -192,9 +192,11 @@ void InputField::Insert(const std::string& typed)
     }
     std::string t = m_Text;
     t.insert(m_Caret, add);
-    std::size_t caret = m_Caret + add.size();
+    // The caret is after the typed text before the change is told: a listener that rewrites the text reads it
+    // there, and the caret the listener sets is the one that stays.
+    m_Caret = m_Anchor = m_Caret + add.size();
+    m_BlinkStart = static_cast<float>(Time::GetUnscaledTime());
     Set(t, true);
-    SetCaretPosition(caret);
 }
 
 bool InputField::ProcessKey(KeyCode key, bool shift, bool control)

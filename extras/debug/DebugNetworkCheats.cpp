@@ -16,6 +16,9 @@ namespace Fennick::DebugModule {
 namespace {
 engine::Coroutine s_Running;
 engine::MonoBehaviour* s_Host = nullptr;
+// Whether a simulation runs: set before the task starts and cleared at its end, which may come within its start
+// (a run of no executions), before the task's handle is even stored.
+bool s_Active = false;
 
 CorvaneNet::Network::ScalableServer::ServerConnection* Connection()
 {
@@ -24,7 +27,7 @@ CorvaneNet::Network::ScalableServer::ServerConnection* Connection()
 }
 }  // namespace
 
-bool DebugNetworkCheats::IsRunning() { return s_Running.IsValid(); }
+bool DebugNetworkCheats::IsRunning() { return s_Active; }
 
 void DebugNetworkCheats::RapidDisconnectReconnect(float timeBetweenDisconnectAndReconnect, int numberOfExecutions)
 {
@@ -32,7 +35,9 @@ void DebugNetworkCheats::RapidDisconnectReconnect(float timeBetweenDisconnectAnd
     ::ApplicationManager* application = ::ApplicationManager::Instance();
     if (!application) return;
     s_Host = application;
-    s_Running = application->StartCoroutine(Run(timeBetweenDisconnectAndReconnect, numberOfExecutions));
+    s_Active = true;
+    engine::Coroutine started = application->StartCoroutine(Run(timeBetweenDisconnectAndReconnect, numberOfExecutions));
+    if (s_Active) s_Running = started;
 }
 
 void DebugNetworkCheats::StopRapidDisconnectReconnect()
@@ -42,6 +47,7 @@ void DebugNetworkCheats::StopRapidDisconnectReconnect()
         application->StopCoroutine(s_Running);
     s_Running = {};
     s_Host = nullptr;
+    s_Active = false;
 }
 
 engine::Task DebugNetworkCheats::Run(float delay, int count)
@@ -55,6 +61,7 @@ engine::Task DebugNetworkCheats::Run(float delay, int count)
     Orvo::Log::Debug("QuickDisconnectReconnect: End");
     s_Running = {};
     s_Host = nullptr;
+    s_Active = false;
 }
 
 std::size_t MemoryCounter::AllocatedBytes()

@@ -52,7 +52,7 @@ private:
 class HubOnlineServices {
 public:
     struct Options {
-        std::chrono::milliseconds HeartbeatTick{1000};
+        std::chrono::milliseconds HeartbeatTick = CorvaneNet::Network::ScalableServer::HeartbeatWorkflow::kTickPeriod;
         int PresenceUnregisterMs = 10000;
         // The rule data the online game creation builds its tables from; none: the creation reads no settings.
         const QV_GameDataSet* DataSet = nullptr;

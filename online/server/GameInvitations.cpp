@@ -4,6 +4,7 @@
 #include "online/server/GameInvitations.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/ApplicationManager.h"
 #include "app/VersionConfig.h"
@@ -29,6 +30,34 @@ namespace {
 const Orvo::LogTag& kTag = Orvo::LogTags::Multiplayer;
 
 QV_Game* RunningGame() { return GameManager::IsInstanced() ? GameManager::Instance()->Game() : nullptr; }
+
+// The reports of the list with that status, in order; none outside the lobby, where no started invitation is
+// looked for.
+std::vector<async::StatusReport> GetStatusGameList(const LobbyWorkflow* lobby,
+                                                   const std::vector<async::StatusReport>& list,
+                                                   async::GameStatus status)
+{
+    std::vector<async::StatusReport> kept;
+    if (!lobby || lobby->GetLobbyState() != LobbyState::InLobby) return kept;
+    for (const auto& report : list)
+        if (report.status() == status) kept.push_back(report);
+    return kept;
+}
+
+// The reports of the first list whose game the second list holds, in the first list's order, each once.
+std::vector<async::StatusReport> IntersectGameList(const std::vector<async::StatusReport>& first,
+                                                   const std::vector<async::StatusReport>& second)
+{
+    std::vector<async::StatusReport> kept;
+    for (const auto& report : first) {
+        const bool inSecond = std::any_of(second.begin(), second.end(),
+                                          [&](const async::StatusReport& r) { return r.game_id() == report.game_id(); });
+        const bool already = std::any_of(kept.begin(), kept.end(),
+                                         [&](const async::StatusReport& r) { return r.game_id() == report.game_id(); });
+        if (inSecond && !already) kept.push_back(report);
+    }
+    return kept;
+}
 
 // Whether a game made by a program of an older online version cannot be played by this one.
 bool IsOlderOnlineVersion(std::int32_t version) { return version < ApplicationManager::LocalOnlineVersion(); }
@@ -150,12 +179,12 @@ void GameInvitations::ScanInvitations(const async::GameStatusReportRequest& repo
 {
     // Invited games that have started since the previous list are announced once.
     if (m_Owner.m_StartedGames.m_HasPreviousList) {
-        for (const auto& before : m_Owner.m_StartedGames.m_Reports) {
-            if (before.status() != async::WAITING_INVITATION) continue;
-            for (const auto& now : reports.reports())
-                if (now.game_id() == before.game_id() && now.status() == async::IN_PROGRESS)
-                    m_InviteStartedGameList.push_back(ServerConnectionHandler::ToRecord(now));
-        }
+        const std::vector<async::StatusReport> now(reports.reports().begin(), reports.reports().end());
+        const auto waited =
+            GetStatusGameList(m_Owner.m_Lobby, m_Owner.m_StartedGames.m_Reports, async::WAITING_INVITATION);
+        const auto running = GetStatusGameList(m_Owner.m_Lobby, now, async::IN_PROGRESS);
+        for (const auto& started : IntersectGameList(running, waited))
+            m_InviteStartedGameList.push_back(ServerConnectionHandler::ToRecord(started));
     }
     if (!_initialGameStartedFetch || !m_Owner.IsAuthenticated()) return;
     const std::int32_t me = m_Owner.AuthenticatedWwwId();

@@ -4,6 +4,8 @@
 #include "online/server/GameLifecycle.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <set>
 #include <typeinfo>
 
@@ -166,17 +168,21 @@ bool GameLifecycle::JoinStartedGame(std::int64_t gameId)
         Orvo::Log::Warning(Orvo::Format("No game creation to join game {0}", gameId), kTag);
         return false;
     }
-    bool joined = false;
-    m_Creation->JoinGame(gameId, "", [this, gameId, &joined](const GameCreationResult& result) {
+    // The answer comes at once for a started game, later for one still in the lobby: what it tells is kept where
+    // the answer can still reach it after this call has returned.
+    auto outcome = std::make_shared<std::optional<bool>>();
+    m_Creation->JoinGame(gameId, "", [this, gameId, outcome](const GameCreationResult& result) {
         if (!result.Ok || !result.Configuration) {
+            *outcome = false;
             Orvo::Log::Warning(Orvo::Format("Joining game {0} failed: {1}", gameId, result.Error), kTag);
             return;
         }
-        joined = true;
+        *outcome = true;
         Orvo::Log::Info("Join existing game", kTag);
         if (!GameStartEvent.Empty()) GameStartEvent.Raise(gameId, *result.Configuration);
     });
-    return joined;
+    // No answer yet: the lobby took the join and its answer starts the game.
+    return outcome->value_or(true);
 }
 
 }  // namespace CorvaneNet::Network::ScalableServer

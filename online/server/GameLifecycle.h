@@ -50,7 +50,8 @@ public:
     // The game creation that joins started games (the online branch of the front end's).
     void SetGameCreation(IGameCreation* creation) { m_Creation = creation; }
 
-    // Joins a started game of the user's list and raises GameStartEvent; false when it cannot be joined now.
+    // Joins a started game of the user's list and raises GameStartEvent; false when the join was refused at once.
+    // A game still in the lobby answers later: true then, and GameStartEvent follows when the lobby accepts.
     bool JoinStartedGame(std::int64_t gameId);
 
     // Not while the online creation page, the loading page or a message pop-up is up, nor while a game runs.

@@ -25,7 +25,9 @@ GameWorkflow::GameWorkflow(ServerConnection& connection, AuthenticationWorkflow&
 {
     auto forward = [this](auto& event, auto tag) {
         using T = typename decltype(tag)::type;
-        const auto token = m_Connection.Subscribe<T>([&event](const T& request, std::int64_t) {
+        // A push reaches the listeners only while signed in: after the sign-out none does.
+        const auto token = m_Connection.Subscribe<T>([this, &event](const T& request, std::int64_t) {
+            if (m_Authentication.GetAuthenticationState() != AuthenticationState::Authenticated) return;
             if (!event.Empty()) event.Raise(request);
         });
         m_Unsubscribe.push_back([this, token] { m_Connection.Unsubscribe<T>(token); });

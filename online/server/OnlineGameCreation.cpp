@@ -198,7 +198,13 @@ void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& passwo
             }
     }
     if (started) {
-        const async::StatusReport& report = *started;
+        Orvo::Log::Info("GameStarted", kTag);
+        // A started game is played outside the lobby.
+        if (m_Lobby.GetLobbyState() == LobbyState::InLobby || m_Lobby.GetLobbyState() == LobbyState::EnteringLobby)
+            m_Lobby.ExitLobby({}, true);
+        async::StatusReport report = *started;
+        // A game some seats forfeited is on its way out, whatever the report still says.
+        if (report.forfeiters_size() > 0 && report.status() == async::IN_PROGRESS) report.set_status(async::ABORTING);
         GameCreationResult result;
         result.GameId = gameId;
         result.Configuration = m_Handler.DecodeGameConfigurationData(report.configuration().data());
@@ -212,12 +218,11 @@ void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& passwo
             result.Error = "unreadable game";
         }
         if (done) done(result);
-        if (result.Ok && outcomeSeat > 0) {
-            m_Games.GameOutcomeConfirmation(gameId, outcomeSeat);
-            m_Handler.GetStartedGameList();
-        }
+        if (result.Ok && outcomeSeat > 0) m_Games.GameOutcomeConfirmation(gameId, outcomeSeat);
+        if (result.Ok) m_Handler.GetStartedGameList();
         return;
     }
+    Orvo::Log::Info("Will send lobby join because game is not started", kTag);
     if (m_Lobby.GetLobbyState() != LobbyState::InLobby) {
         if (done) done(Failure("not in the lobby"));
         return;

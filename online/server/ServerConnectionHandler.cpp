@@ -92,6 +92,9 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
             m_ConnectedPlayer = ToRecord(*player);
             m_Social.ConnectedSeatPlayer()->SetVyqPlayer(m_ConnectedPlayer);
         }
+        // A sign-in on a new link: the first report of the current game decides the fate of a commit whose answer
+        // the old link may have lost.
+        m_ResyncOnNextReport = true;
         m_StartedGames.GetStartedGameList();
         if (!Authenticated.Empty()) Authenticated.Raise();
     });
@@ -177,15 +180,20 @@ void ServerConnectionHandler::Update(std::chrono::steady_clock::time_point now)
 
 void ServerConnectionHandler::ResyncCurrentGame(const async::GameStatusReportRequest& reports)
 {
+    if (!m_CurrentGame) m_ResyncOnNextReport = false;
     for (const auto& report : reports.reports()) {
         if (!m_CurrentGame || report.game_id() != *m_CurrentGame) continue;
+        // Only after a reconnection: on a healthy link an ordinary poll answered while a commit waits names the
+        // commit's own turn, and re-sending it then would write the same move twice.
+        const bool afterReconnection = m_ResyncOnNextReport;
+        m_ResyncOnNextReport = false;
         // A commit whose answer the link lost is sent again when the server has not taken it, else let go.
-        m_Connection.ReceivedGameStatusReportToResync(report);
+        if (afterReconnection) m_Connection.ReceivedGameStatusReportToResync(report);
         // The server's log may hold moves whose push this client missed (not yet in the game, or offline).
         MergeServerLog(report.game_id(), report.data());
-        if (const FlowReport* current = m_StartedGames.FindStartedGame(report.game_id())) {
-            if (!StatusReportToResyncReceived.Empty()) StatusReportToResyncReceived.Raise(*current);
-        }
+        if (const FlowReport* current = m_StartedGames.FindStartedGame(report.game_id());
+            current && afterReconnection && !StatusReportToResyncReceived.Empty())
+            StatusReportToResyncReceived.Raise(*current);
     }
 }
 
@@ -363,7 +371,9 @@ bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32
 {
     LogDebug("Entering GameStateUpdate before if");
     if (state.empty() || !m_CurrentGame || *m_CurrentGame != gameId || !m_Table || !m_Table->GameState) return false;
+    LogDebug("Entering GameStateUpdate after if, before mutex");
     std::lock_guard<std::mutex> lock(m_MergeLock);
+    LogDebug("Entering GameStateUpdate after mutex");
     std::string error;
     auto received = CorvaneNetSerializer::DeserializeGameStateBase(state, &error);
     if (!received) {
@@ -446,10 +456,12 @@ bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32
                 put(incoming);  // the local event comes later in the received order
             } else if (kept->GetPlayerLocalID() < incoming->GetPlayerLocalID()) {
                 LogDebug("Local Event kept before : PlayerLocalID: " + Describe(*kept));
+                LogDebug("NEW EVENT ordering after me : PlayerLocalID: " + Describe(*incoming));
                 put(kept);
                 put(incoming);
             } else {
                 LogDebug("NEW EVENT ordering before me : PlayerLocalID: " + Describe(*incoming));
+                LogDebug("Local Event kept after : PlayerLocalID: " + Describe(*kept));
                 put(incoming);
                 put(kept);
             }

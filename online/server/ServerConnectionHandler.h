@@ -160,6 +160,8 @@ private:
     void OnSeatPresences(const std::map<std::int32_t, GameWorkflow::Presence>& changes);
     bool SendLogTo(std::int32_t seat);
     void OnClientData(const com::quillory::async::ClientDataRequest& data);
+    // Whether a game message from the sender's seat may speak for the seat it names; logs a refusal.
+    bool MaySpeakForSeat(std::int32_t sender, std::int32_t seat, const char* what) const;
     void ReceiveMessageType(Pavlune::MessageType type);
     void MulticastToNextPlayers(const Pavlune::IMessage& message, const char* what);
     void OnDeAuthenticated();
@@ -173,6 +175,8 @@ private:
     Fennick::CorvaneModule::HeldGameInfo<::QV_GameInfo> m_Table;
     std::optional<std::int64_t> m_CurrentGame;
     std::int32_t m_MySeat = -1;
+    // Set by each sign-in; the next report of the current game resynchronizes the send queue with the server.
+    bool m_ResyncOnNextReport = false;
     std::optional<quillory::Player> m_ConnectedPlayer;
     std::optional<std::int32_t> m_TurnIndex;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
@@ -39,7 +40,35 @@ std::string ListText(const std::vector<std::int32_t>& seats)
     return text.str();
 }
 
+// The index of the first event before the cursor that the other log does not hold as this one does (its seat,
+// kind and time), or the size of this log when they all agree.
+std::size_t FirstHandledEventDiffering(const std::vector<std::shared_ptr<IEvent>>& mine,
+                                       const std::vector<std::shared_ptr<IEvent>>& theirs, int cursor)
+{
+    const std::size_t handled = std::min({mine.size(), theirs.size(), static_cast<std::size_t>(std::max(cursor, 0))});
+    for (std::size_t i = 0; i < handled; ++i) {
+        const IEvent* a = mine[i].get();
+        const IEvent* b = theirs[i].get();
+        if (!a || !b) {
+            if (a != b) return i;
+            continue;
+        }
+        if (a->GetPlayerLocalID() != b->GetPlayerLocalID() || a->GetTime() != b->GetTime() ||
+            std::string_view(a->TypeName()) != b->TypeName())
+            return i;
+    }
+    return mine.size();
+}
+
 }  // namespace
+
+bool ServerConnectionHandler::MaySpeakForSeat(std::int32_t sender, std::int32_t seat, const char* what) const
+{
+    // A client speaks for its own seat, and for a seat the robot plays, which any client of the game plays on.
+    if (seat == sender || (m_Table && m_Table->IsPlayerReplaced(seat))) return true;
+    Orvo::Log::Error(Orvo::Format("Refused the {0} message of seat {1} for seat {2}", what, sender, seat), kTag);
+    return false;
+}
 
 void ServerConnectionHandler::SendMessage(Pavlune::MessageType type, const std::vector<std::int32_t>& receivers)
 {
@@ -108,12 +137,15 @@ void ServerConnectionHandler::OnClientData(const async::ClientDataRequest& data)
         Orvo::Log::Warning("A game message from another client does not decode: " + error, kTag);
         return;
     }
+    const std::int32_t sender = data.sender().id();
     if (const auto* done = dynamic_cast<const Pavlune::FinalPlantConversionMessage*>(message.get())) {
+        if (!MaySpeakForSeat(sender, done->PlayerLocalID, "final plant conversion")) return;
         if (auto* seat = dynamic_cast<QV_Player*>(m_Table->GetPlayerWithLocalId(done->PlayerLocalID)))
             seat->SetFinalPlantConversionCompleted(true);
         return;
     }
     if (const auto* ready = dynamic_cast<const Pavlune::PlayerReadyMessage*>(message.get())) {
+        if (!MaySpeakForSeat(sender, ready->PlayerLocalID, "ready")) return;
         if (!PlayerReadyMessageReceived.Empty()) PlayerReadyMessageReceived.Raise(*ready);
         return;
     }
@@ -136,6 +168,13 @@ void ServerConnectionHandler::OnClientData(const async::ClientDataRequest& data)
     }
     if (theirs.size() < mine.size()) {
         Orvo::Log::Warning("Multicast has less events than Gamestate => ignoring events in message", kTag);
+    } else if (const std::size_t differs = FirstHandledEventDiffering(mine, theirs, local.CurrentEventIndex);
+               differs < mine.size()) {
+        // Moves already played here are not another client's to rewrite: such a log is refused whole.
+        Orvo::Log::Error(Orvo::Format("Refused the game message of seat {0}: its event {1} rewrites a move "
+                                      "already played here",
+                                      sender, differs),
+                         kTag);
     } else if (log->GameState) {
         // The sender's log takes the place of this one; the local next-player order stays. Its moves past the
         // cursor that this client did not make are played here as they were played there.

@@ -24,6 +24,8 @@ void ServerConnectionHandler::AttachSocial(GeneralWorkflow& general, LobbyWorkfl
     if (m_General) return;
     m_General = &general;
     m_Lobby = &lobby;
+    // The handler enters the lobby again itself after a new sign-in, and only outside a game.
+    lobby.AutomaticallyEnterLobbyAgainAfterReAuthentication = false;
     m_Chat = &chat;
     m_Localize = localize;
     m_Social.Attach(general, lobby);

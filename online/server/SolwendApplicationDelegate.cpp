@@ -1,6 +1,8 @@
 #include "online/server/SolwendApplicationDelegate.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "app/LocalizationInterface.h"
 #include "flow/QV_GameInfo.h"
@@ -46,7 +48,11 @@ SolwendApplicationDelegate::SolwendApplicationDelegate(Fennick::RuntimeConfig ru
       m_Localization(localization)
 {}
 
-SolwendApplicationDelegate::~SolwendApplicationDelegate() { Disable(); }
+SolwendApplicationDelegate::~SolwendApplicationDelegate()
+{
+    Disable();
+    DetachListeners();
+}
 
 void SolwendApplicationDelegate::Start(NetworkParameters& parameters)
 {
@@ -185,19 +191,54 @@ void SolwendApplicationDelegate::Update()
         m_Session.Handler().GetStartedGameList();
     }
     if (m_Step != Step::WaitingForGame) return;
-    if (!m_Session.Handler().FindStartedGame(gameId)) {
+    // Only a game the user can enter now is taken: one still in the lobby or out of reach waits for a new list.
+    const auto& joinable = m_Session.Handler().Started().StartedAndJoinableGameList();
+    if (std::none_of(joinable.begin(), joinable.end(),
+                     [gameId](const com::quillory::async::StatusReport& r) { return r.game_id() == gameId; })) {
         m_Session.Handler().GetStartedGameList();
         return;
     }
     m_Step = Step::Idle;
     m_Pending.reset();
+    AttachListeners();
     if (!m_Session.Handler().Lifecycle().JoinStartedGame(gameId)) {
+        DetachListeners();
         LogRoad(Orvo::Log::Verbosity::WARNING, Orvo::Format("Join Game Denied {0}", gameId));
         if (IOnlinePages* pages = IOnlinePages::Instance())
             pages->ShowPopup(OnlinePopupButtons::YesOnly,
                              LocalizationInterface::GetLocalizedText("ErrorMsg/JoinDenied"));
         m_Session.Handler().LeaveGame(true);
     }
+}
+
+void SolwendApplicationDelegate::AttachListeners()
+{
+    DetachListeners();
+    ServerConnectionHandler& handler = m_Session.Handler();
+    m_StartedToken = handler.Lifecycle().GameStartEvent.Subscribe(
+        [this](std::int64_t, const Fennick::CorvaneModule::GameConfigurationData&) { DetachListeners(); });
+    m_DeniedToken = handler.Seating().JoinGameDenied.Subscribe(
+        [this](LobbyWorkflow::JoinError error) { ServerConnectionHandlerOnJoinGameDenied(error); });
+}
+
+void SolwendApplicationDelegate::DetachListeners()
+{
+    if (!m_StartedToken && !m_DeniedToken) return;
+    ServerConnectionHandler& handler = m_Session.Handler();
+    if (m_StartedToken) handler.Lifecycle().GameStartEvent.Unsubscribe(m_StartedToken);
+    if (m_DeniedToken) handler.Seating().JoinGameDenied.Unsubscribe(m_DeniedToken);
+    m_StartedToken = m_DeniedToken = 0;
+}
+
+void SolwendApplicationDelegate::ServerConnectionHandlerOnJoinGameDenied(LobbyWorkflow::JoinError error)
+{
+    LogRoad(Orvo::Log::Verbosity::WARNING,
+            "Join Game Denied " + com::quillory::async::LobbyJoinDeniedRequest::JoinError_Name(error));
+    if (IOnlinePages* pages = IOnlinePages::Instance())
+        pages->ShowPopup(OnlinePopupButtons::YesOnly, LocalizationInterface::GetLocalizedText(
+                                                          "ErrorMsg/JoinDenied_" + std::to_string(static_cast<int>(error))));
+    m_Session.Handler().LeaveGame(true);
+    DetachListeners();
 }
 
 }  // namespace CorvaneNet::Network::ScalableServer

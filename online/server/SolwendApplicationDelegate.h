@@ -11,6 +11,7 @@
 #include "app/NotificationCenter.h"
 #include "app/RuntimeConfig.h"
 #include "async.pb.h"
+#include "online/server/LobbyWorkflow.h"
 #include "online/server/ScalableServerManager.h"
 #include "online/services/LocalizationDataModel.h"
 
@@ -62,6 +63,11 @@ public:
 private:
     enum class Step { Idle, SigningIn, Fetching, WaitingForMenus, WaitingForGame };
     void GoOnline(const com::quillory::async::GameNotification& notification);
+    // The bridge's game start and join denial are heard only while a notified game is being joined.
+    void AttachListeners();
+    void DetachListeners();
+    // A refused join shows its cause's number and leaves for the lobby.
+    void ServerConnectionHandlerOnJoinGameDenied(LobbyWorkflow::JoinError error);
 
     Fennick::RuntimeConfig m_RuntimeConfig;
     OnlineSession& m_Session;
@@ -73,6 +79,8 @@ private:
     Step m_Step = Step::Idle;
     std::optional<std::int64_t> m_Pending;
     int m_Road = 0;  // which notification the callbacks belong to
+    std::uint64_t m_StartedToken = 0;
+    std::uint64_t m_DeniedToken = 0;
 };
 
 }  // namespace CorvaneNet::Network::ScalableServer

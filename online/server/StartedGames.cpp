@@ -98,6 +98,7 @@ void StartedGames::RefillJoinable()
 
 void StartedGames::OnReports(const async::GameStatusReportRequest& reports)
 {
+    Orvo::Log::Info("Received Started Game List", kTag);
     ClearPollWait();
     if (m_Owner.m_General) m_Owner.m_Invitations.ScanInvitations(reports);
     ConfirmGamesOfAnotherVersion(reports);

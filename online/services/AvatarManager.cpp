@@ -144,9 +144,16 @@ std::shared_ptr<engine::Sprite> AvatarManager::Decode(const std::string& url, co
         Log::Warning("Avatar at " + url + " cannot be decoded without a renderer");
         return nullptr;
     }
-    const std::string id = SpriteId(url);
+    // Each download has a texture of its own, freed once neither the cache nor any image on screen holds it: an
+    // evicted or replaced picture stays drawn where a row still shows it.
+    static std::uint64_t s_loads = 0;
+    const std::string id = SpriteId(url) + "#" + std::to_string(++s_loads);
     if (!renderer->LoadSpriteFromMemory(id, bytes.data(), bytes.size())) return nullptr;
-    return engine::Sprite::Make(id, renderer->SpriteSize(id));
+    const engine::Vector2 size = renderer->SpriteSize(id);
+    return std::shared_ptr<engine::Sprite>(new engine::Sprite{id, size, {}}, [](engine::Sprite* sprite) {
+        if (engine::Renderer* current = engine::Display::GetRenderer()) current->UnloadSprite(sprite->id);
+        delete sprite;
+    });
 }
 
 void AvatarManager::StartDownload(const std::string& url, std::optional<Waiter> own)
@@ -224,27 +231,19 @@ void AvatarManager::TrimCache()
         if (usedLater) continue;
         auto it = _avatarUrlToSprite.find(oldest);
         if (it == _avatarUrlToSprite.end()) continue;
-        if (it->second)
-            if (engine::Renderer* renderer = engine::Display::GetRenderer()) renderer->UnloadSprite(it->second->id);
-        _avatarUrlToSprite.erase(it);
+        _avatarUrlToSprite.erase(it);  // its texture goes with the last image that shows it
     }
 }
 
 void AvatarManager::Forget(const std::string& url)
 {
     auto it = _avatarUrlToSprite.find(url);
-    if (it != _avatarUrlToSprite.end() && it->second) {
-        if (engine::Renderer* renderer = engine::Display::GetRenderer()) renderer->UnloadSprite(it->second->id);
-        _avatarUrlToSprite.erase(it);
-    }
+    if (it != _avatarUrlToSprite.end() && it->second) _avatarUrlToSprite.erase(it);
 }
 
 void AvatarManager::ClearCache()
 {
-    // Everything held goes: each avatar is asked of the host again.
-    engine::Renderer* renderer = engine::Display::GetRenderer();
-    for (const auto& [url, sprite] : _avatarUrlToSprite)
-        if (sprite && renderer) renderer->UnloadSprite(sprite->id);
+    // Everything held goes: each avatar is asked of the host again (the pictures on screen stay until replaced).
     _leaderboardPlayerToUrl.clear();
     _avatarUrlToSprite.clear();
     _queueAvatarUrlToSprite.clear();

@@ -34,6 +34,8 @@ public:
     std::string GetLocalizedText(const std::string& key) const;
     bool HasTranslationInCurrentLanguage(const std::string& key) const;
     bool IsReady() const { return _ready; }
+    // The documents read by Init, in file order.
+    const std::vector<TextAsset>& XliffFiles() const { return xliffFiles; }
 
     static Language GetLanguageFromString(const std::optional<std::string>& text);
     static std::string GetLanguageCode(Language language) { return std::string(ToString(language)).substr(0, 2); }

@@ -211,7 +211,9 @@ std::optional<int> OAuthGate::GetPrivateAccessToken(bool silentFailure, OAuthCal
         if (onComplete) onComplete(MakeError(WebError::kError, -1, "The OAuthGate has no NetworkParameters"));
         return std::nullopt;
     }
-    if (HasPrivateToken()) {
+    // The account's details fetched right after a grant use the grant's token, whatever its reply said of its
+    // scope or lifetime: queued, that fetch would wait behind the very sign-in that waits for it.
+    if (HasPrivateToken() || (m_PostProcessing && _PrivateAuthenticationTokens)) {
         if (onComplete) onComplete(nullptr);
         return std::nullopt;
     }
@@ -361,9 +363,12 @@ void OAuthGate::OnSignInAborted()
 void OAuthGate::PostProcess(bool checkEmailValidity)
 {
     std::weak_ptr<bool> alive = m_Alive;
+    m_PostProcessing = true;
     UpdateUserDetails(
         [this, alive] {
-            if (!alive.expired()) Flush(Scope::Private, nullptr);
+            if (alive.expired()) return;
+            m_PostProcessing = false;
+            Flush(Scope::Private, nullptr);
         },
         checkEmailValidity);
 }
@@ -404,7 +409,10 @@ void OAuthGate::UpdateUserDetails(std::function<void()> onComplete, bool checkEm
     m_UserDetailsFetcher([this, alive, complete, checkEmailValidity](const UserDetailsFetch& fetch) {
         if (alive.expired()) return;
         if (fetch.Error) {
-            if (!_isRefreshingToken) Log::Error("Unable to retrieve the UserDetails", GameLogTags::Authentication);
+            if (!_isRefreshingToken) {
+                Log::Error("Unable to retrieve the UserDetails", GameLogTags::Authentication);
+                if (m_DetailsFailureNotice) m_DetailsFailureNotice();
+            }
             complete();
             return;
         }
@@ -454,6 +462,7 @@ void OAuthGate::LogOut()
     m_UserDetails.reset();
     OnUserDetailsUpdated.Raise(nullptr);
     DeleteStoredRefreshToken();
+    if (m_LoggedOutHandler) m_LoggedOutHandler();
 }
 
 // --- flush ---

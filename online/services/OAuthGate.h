@@ -79,6 +79,10 @@ public:
     void SetSSOHandler(SSOHandler handler) { m_SSOHandler = std::move(handler); }
     void SetUserDetailsFetcher(UserDetailsFetcher fetcher) { m_UserDetailsFetcher = std::move(fetcher); }
     void SetUpdateEmailPopUpOpener(UpdateEmailPopUpOpener opener) { m_UpdateEmailPopUpOpener = std::move(opener); }
+    // Tells the user that the account's details could not be read after a sign-in (not after a silent refresh).
+    void SetDetailsFailureNotice(std::function<void()> notice) { m_DetailsFailureNotice = std::move(notice); }
+    // Runs at the end of each log-out (the main menu gives its buttons back).
+    void SetLoggedOutHandler(std::function<void()> handler) { m_LoggedOutHandler = std::move(handler); }
 
     void UpdateUserDetails(std::function<void()> onComplete, bool checkEmailValidity);
     void LogOut();
@@ -120,11 +124,14 @@ private:
     bool m_IsRetrievingPrivateToken = false;
     bool _isRefreshingToken = false;
     bool m_Flushing = false;
+    bool m_PostProcessing = false;  // a fresh grant's details are being fetched
     std::vector<std::pair<Scope, std::shared_ptr<const OAuthError>>> m_PendingFlushes;
     nlohmann::json _logParamsForPrivateToken;
     SSOHandler m_SSOHandler;
     UserDetailsFetcher m_UserDetailsFetcher;
     UpdateEmailPopUpOpener m_UpdateEmailPopUpOpener;
+    std::function<void()> m_DetailsFailureNotice;
+    std::function<void()> m_LoggedOutHandler;
     std::shared_ptr<const RestApi::User> m_UserDetails;
     std::string m_LatestLoginName;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

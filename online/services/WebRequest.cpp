@@ -17,6 +17,10 @@ namespace CorvaneNet::Network {
 namespace {
 
 std::atomic<int> s_pending{0};
+// Set once at exit: running requests give up at their next progress report and no new one starts.
+std::atomic<bool> s_cancelled{false};
+
+int AbortWhenCancelled(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return s_cancelled ? 1 : 0; }
 
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user)
 {
@@ -117,6 +121,8 @@ WebRequestResult WebRequest::Perform() const
     c->easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
     c->easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     c->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, AllowPlainHttp ? "http,https" : "https");
+    c->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    c->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenCancelled);
     if (Method == "GET") {
         c->easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     } else if (Method == "POST") {
@@ -172,6 +178,15 @@ WebRequestResult WebRequest::Perform() const
 
 void WebRequest::Send(Completion onDone) const
 {
+    if (s_cancelled) {
+        WebRequestResult refused;
+        refused.ConnectionError = true;
+        refused.Error = "The program is quitting";
+        Foundation::EventManager::QueueOnInstance([onDone = std::move(onDone), refused] {
+            if (onDone) onDone(refused);
+        });
+        return;
+    }
     auto request = std::make_shared<WebRequest>(*this);
     ++s_pending;
     std::thread([request, onDone = std::move(onDone)]() mutable {
@@ -183,11 +198,19 @@ void WebRequest::Send(Completion onDone) const
     }).detach();
 }
 
-void WebRequest::WaitForPending(double seconds)
+bool WebRequest::WaitForPending(double seconds)
 {
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (s_pending > 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return s_pending == 0;
+}
+
+int WebRequest::CancelPending(double seconds)
+{
+    s_cancelled = true;
+    WaitForPending(seconds);
+    return s_pending;
 }
 
 }  // namespace CorvaneNet::Network

@@ -39,8 +39,12 @@ public:
     // Runs the request on the calling thread.
     WebRequestResult Perform() const;
 
-    // Waits up to the given seconds for requests still running (used at shutdown).
-    static void WaitForPending(double seconds);
+    // Waits up to the given seconds for requests still running; whether none is left.
+    static bool WaitForPending(double seconds);
+    // At exit: makes the running requests give up (within about a second, even in a handshake), refuses new ones,
+    // and waits up to the given seconds for their threads to leave libcurl and the TLS library, whose exit-time
+    // clean-up must not run under them. Returns how many are still running.
+    static int CancelPending(double seconds);
 
     // "scheme://host:port" of a URL, lower case and with the scheme's default port filled in; empty when the
     // URL cannot be read.

@@ -1,6 +1,8 @@
 // Funding awards: running and forced prices, the AI threshold, heat payment, AI standings and replay.
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "actions/AwardPlayerAction.h"
 #include "actions/GameActionEventPlayer.h"
@@ -116,16 +118,53 @@ TEST_F(AwardFunding, UnaffordablePriceIsNotPlayable)
     EXPECT_TRUE(Make(1, EAwardType::Banker, 7)->CanPlayAction(true));
 }
 
-TEST_F(AwardFunding, HeatNamedInTheEventPaysPartOfThePrice)
+TEST_F(AwardFunding, HeatNamedInTheEventPaysPartOfThePriceOnlyWhenTheSeatHoldsItAndMayUseIt)
 {
-    Resource(1, EResourceType::Heat).SetQuantityValue(5, false);
-    auto* action = Make(1, EAwardType::Banker);
-    GameActionEventPtr event = action->GetActionEvent();
-    event->ResourcesToSpend.emplace();
-    ResourcesHelperMethods::AddOrUpdate(*event->ResourcesToSpend, EResourceType::Heat, false, 3);
-    Fund(*action);
-    EXPECT_EQ(Resource(1, EResourceType::Heat).Quantity(), 2);
-    EXPECT_EQ(Money(1).Quantity(), 50 - (8 - 3 * data->ConversionDataSet.HeatToMegaCredit));
+    const int rate = data->ConversionDataSet.HeatToMegaCredit;
+    struct Case {
+        const char* name;
+        bool mayPayWithHeat;
+        int money, recordedHeat;
+        bool funded;
+        int moneyAfter, heatAfter;
+    };
+    // The price is 8; the seat holds 12 heat.
+    const int needed = (8 + rate - 1) / rate;
+    const Case cases[] = {
+        {"heat pays its share", true, 50, 3, true, 50 - (8 - 3 * rate), 9},
+        {"heat beyond the price is not taken", true, 50, 12, true, 50 - std::max(0, 8 - needed * rate),
+         12 - needed},
+        {"more heat than held", true, 50, 40, false, 50, 12},
+        {"heat the seat may not pay with", false, 50, 3, false, 50, 12},
+        {"a negative heat amount", true, 50, -40, false, 50, 12},
+        {"credits short of the rest", true, 4, 3, false, 4, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.AwardsData->PurchasedAchievements = 0;
+        for (auto& slot : game.AwardsData->Achievements) slot.reset();
+        Money(1).SetQuantityValue(c.money, false);
+        Resource(1, EResourceType::Heat).SetQuantityValue(12, false);
+        game.GetPlayerBoardData(1)->PassiveValues->CanPayWithHeat = c.mayPayWithHeat;
+        std::vector<std::string> refusals;
+        const auto token = context.Events().OnPaymentRefused.Subscribe(
+            [&](int, const std::string& line) { refusals.push_back(line); });
+        auto* action = Make(1, EAwardType::Banker);
+        GameActionEventPtr event = action->GetActionEvent();
+        event->ResourcesToSpend.emplace();
+        ResourcesHelperMethods::AddOrUpdate(*event->ResourcesToSpend, EResourceType::Heat, false, c.recordedHeat);
+        Fund(*action);
+        context.Events().OnPaymentRefused.Unsubscribe(token);
+        EXPECT_EQ(game.AwardsData->IsAchievementPurchased(EAwardType::Banker), c.funded);
+        EXPECT_EQ(Money(1).Quantity(), c.moneyAfter);
+        EXPECT_EQ(Resource(1, EResourceType::Heat).Quantity(), c.heatAfter);
+        ASSERT_EQ(refusals.size(), c.funded ? 0u : 1u);
+        if (!c.funded) {
+            EXPECT_NE(refusals[0].find("the funding of award Banker"), std::string::npos) << refusals[0];
+        }
+        Bank(game, 1).RemoveAction(action);
+        Orvo::PoolManager::ReleaseAbstract(action);
+    }
 }
 
 TEST_F(AwardFunding, LeadIsOverTheClosestRivalInAnySeatOrder)

@@ -134,28 +134,43 @@ TEST_F(Placement, NoCardInTheFinalPlantConversionAndTheBonusOceanIsMadeAgainOnRe
     EXPECT_EQ(dynamic_cast<PlaceOceanTilePlayerAction*>(greenery->ChildActions()[0]), nullptr);
 }
 
-TEST_F(Placement, SlotCostIsTakenFromTheRecordedPayment)
+TEST_F(Placement, SlotCostIsTakenFromTheRecordedPaymentOnlyWhenTheSeatHoldsIt)
 {
+    const auto spend = [](EResourceType type, int quantity) {
+        return ResourceInformation(static_cast<int>(type), false, quantity);
+    };
     struct Case {
+        const char* name;
         std::vector<ResourceInformation> spend;
+        bool mayPayWithHeat;
+        bool placed;
         int money;
         int heat;
     };
+    // Slot 12 costs 6; the seat holds 20 credits and 5 heat, and the slot gives 2 steel.
     const std::vector<Case> cases{
-        {{}, 14, 5},
-        {{ResourceInformation(static_cast<int>(EResourceType::MegaCredit), false, 3),
-          ResourceInformation(static_cast<int>(EResourceType::Heat), false, 3)},
-         17,
-         2},
+        {"credits by default", {}, true, true, 14, 5},
+        {"credits and heat as recorded", {spend(EResourceType::MegaCredit, 3), spend(EResourceType::Heat, 3)}, true,
+         true, 17, 2},
+        {"heat never held", {spend(EResourceType::MegaCredit, 0), spend(EResourceType::Heat, 40)}, true, false, 20,
+         5},
+        {"credits never held", {spend(EResourceType::MegaCredit, 100)}, true, false, 20, 5},
+        {"heat the seat may not pay with", {spend(EResourceType::MegaCredit, 3), spend(EResourceType::Heat, 3)}, false,
+         false, 20, 5},
+        {"less than the price", {spend(EResourceType::MegaCredit, 1)}, true, false, 20, 5},
+        {"a negative amount", {spend(EResourceType::MegaCredit, 6), spend(EResourceType::Heat, -9)}, true, false, 20,
+         5},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TileGame in(*data);
         in.Board(1).ResourceBank->Heat()->SetQuantityValue(5, false);
+        in.Board(1).PassiveValues->CanPayWithHeat = c.mayPayWithHeat;
         auto* tile = in.MakeFromAsset(1, T::NaturalPreserve, R::AnywhereButWater);
         GameActionEventPtr event = OnSlot(tile, 12);
         event->ResourcesToSpend = c.spend;
         in.Play(event);
-        EXPECT_EQ(in.Stock(1, EResourceType::Steel), 2);
+        EXPECT_EQ(in.Stock(1, EResourceType::Steel), c.placed ? 2 : 0);
         EXPECT_EQ(in.Stock(1, EResourceType::MegaCredit), c.money);
         EXPECT_EQ(in.Stock(1, EResourceType::Heat), c.heat);
     }

@@ -4,10 +4,15 @@
 // the hub's sign-in pop-up against the loopback web API, it opens the TLS game-server session with the account.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
+#include <SDL.h>
+
+#include "analytics/AnalyticsManager.h"
+#include "analytics/ApplicationAnalyticsContext.h"
 #include "app/LocalizationInterface.h"
 #include "app/VersionConfig.h"
 #include "engine/audio/AudioController.h"
@@ -461,9 +466,16 @@ TEST_F(OnlineMenusTest, TheDeveloperPagesNetworkCommandBreaksTheProgramsLinkAndT
         if (element->Attribute->Title == "Simulate Rapid Disconnection and Reconnection") simulate = element;
     ASSERT_NE(simulate, nullptr);
     ASSERT_EQ(simulate->Inputs.size(), 2u);
+    engine::Button* run =
+        simulate->GetGameObject()->GetTransform()->Find("Run")->GetGameObject()->GetComponent<engine::Button>();
+    // A run of no executions ends at once and leaves the command free for the next run.
+    simulate->Inputs[0]->SetText("0.1");
+    simulate->Inputs[1]->SetText("0");
+    run->Press();
+    EXPECT_FALSE(Fennick::DebugModule::DebugNetworkCheats::IsRunning());
     simulate->Inputs[0]->SetText("5.5");
     simulate->Inputs[1]->SetText("2");
-    simulate->GetGameObject()->GetTransform()->Find("Run")->GetGameObject()->GetComponent<engine::Button>()->Press();
+    run->Press();
     EXPECT_TRUE(Fennick::DebugModule::DebugNetworkCheats::IsRunning());
     ASSERT_TRUE(Pump([&] { return peer.ConnectionCount() >= connections + 2; }, std::chrono::seconds(40)))
         << "two breaks, each followed by the link's own reconnection";
@@ -517,14 +529,25 @@ TEST_F(OnlineMenusTest, TheProfileButtonSignsInShowsTheProfileAndItsSignOutSigns
     ASSERT_TRUE(Pump(
         [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
     auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    // The menu's sign-in is the hub's gate of a required private token.
+    std::atomic<int> gateAnswers{0};
+    const engine::EventToken logToken = engine::Debug::LogMessageReceivedThreaded().Subscribe(
+        [&](const std::string& text, const std::string&, engine::LogType) {
+            if (text.find("InternetConnectionWithPrivateScopeTokenRequiredStatus success.") != std::string::npos)
+                ++gateAnswers;
+        });
     menu->m_ProfileButton->Press();
     ASSERT_TRUE(SignIn());
     ASSERT_TRUE(Pump([] { return InStack(EPage::PlayerProfilePage); }));
+    engine::Debug::LogMessageReceivedThreaded().Unsubscribe(logToken);
+    EXPECT_EQ(gateAnswers, 1);
     EXPECT_TRUE(menu->buttonsEnabled);
     auto* profile = Page<UI::PlayerProfilePage>(EPage::PlayerProfilePage);
     ASSERT_NE(profile, nullptr);
     EXPECT_FALSE(InStack(EPage::OnlinePage)) << "the profile is not the online menu";
 
+    // A flow still holding the menu's buttons when the account signs out: the log-out gives them back.
+    menu->buttonsEnabled = false;
     profile->LogOutButton->Press();
     ASSERT_TRUE(Pump([] { return !InStack(EPage::PlayerProfilePage); }));
     EXPECT_FALSE(services->Gate().HasPrivateToken()) << "signed out";
@@ -534,6 +557,25 @@ TEST_F(OnlineMenusTest, TheProfileButtonSignsInShowsTheProfileAndItsSignOutSigns
     using CorvaneNet::UserInterface::SSO::SSOManager;
     menu->m_ProfileButton->Press();
     ASSERT_TRUE(Pump([] { return SSOManager::Current() != nullptr; }));
+}
+
+// A sign-in after which the account's details cannot be read: the program says so in its one-button pop-up, and
+// the sign-in still ends on the profile.
+TEST_F(OnlineMenusTest, ASignInWhoseAccountDetailsCannotBeReadSaysSoInThePopUp)
+{
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump(
+        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    accounts.Fault("GET", "/main/v1/user/me", 500, SolwendTest::WebServicePeer::Envelope(nullptr, 500));
+    menu->m_ProfileButton->Press();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Pump([] { return InStack(EPage::GenericPopup); }));
+    auto* popup = Page<UI::GenericPopup>(EPage::GenericPopup);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->Message, nullptr);
+    EXPECT_EQ(popup->Message->GetText(), "Unable to retrieve the UserDetails");
+    EXPECT_EQ(AppStartup::ProgramOnline::Instance()->Services()->Gate().UserDetails(), nullptr);
 }
 
 // Signed in with no game data kept on the device, the program reads the user's entry from the web API by the
@@ -674,14 +716,44 @@ TEST_F(OnlineMenusTest, TheProfileShowsTheConnectedPlayersAvatarAndKeepsTheNeutr
     EXPECT_EQ(profile->m_AvatatImg->sprite->size.y, 10.f);
     EXPECT_EQ(profile->m_AvatatImg->color, engine::Color::White());
 
-    // A pause keeps the picture; back from it the picture is asked of the host again, and a new one shows.
+    // The program's window is minimised: the application is paused, and so are the analytics contexts (gameplay
+    // time stops). The pause keeps the picture; back from it the picture is asked of the host again, and a new one
+    // shows. There is no window manager here to iconify a window, so the window system's messages of a minimise
+    // and a restore are put on the real window's event queue, where the engine's own poll reads them.
     ASSERT_TRUE(services->Avatars().IsCached(web.BaseUrl() + path));
-    engine::Engine::SetApplicationPause(true);
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ASSERT_TRUE(engine::Display::OpenWindow("Solwend", 640, 360));
+    auto windowSays = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        e.window.windowID = engine::Display::GetWindowId();
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        driver->Step();
+    };
+    using CorvaneNet::Analytics::AnalyticsManager;
+    using CorvaneNet::Analytics::ApplicationAnalyticsContext;
+    ASSERT_TRUE(AnalyticsManager::IsInstanced());
+    auto* application = AnalyticsManager::Instance()->GetContext<ApplicationAnalyticsContext>();
+    ASSERT_NE(application, nullptr);
+    EXPECT_FALSE(application->IsPaused());
+    windowSays(SDL_WINDOWEVENT_FOCUS_LOST);
+    windowSays(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(application->IsPaused());
+    EXPECT_TRUE(services->Server().IsApplicationPaused()) << "the game-server link hears the pause too";
     EXPECT_TRUE(services->Avatars().IsCached(web.BaseUrl() + path));
     accounts.With(
         [&](SolwendTest::WebServicePeer::State& s) { s.Files[path] = SolwendTest::SamplePng(16, 8, 40, 200, 40); });
-    engine::Engine::SetApplicationPause(false);
+    windowSays(SDL_WINDOWEVENT_RESTORED);
+    windowSays(SDL_WINDOWEVENT_FOCUS_GAINED);
     EXPECT_FALSE(services->Avatars().IsCached(web.BaseUrl() + path));
+    EXPECT_FALSE(application->IsPaused());
+    EXPECT_FALSE(services->Server().IsApplicationPaused());
+    // Another window takes the keyboard focus, then gives it back: a pause and a resume of their own.
+    windowSays(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_TRUE(application->IsPaused());
+    windowSays(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_FALSE(application->IsPaused());
     UI::UIManager::Instance()->Pop(EPage::PlayerProfilePage);
     ASSERT_TRUE(Pump([] { return !InStack(EPage::PlayerProfilePage); }));
     profile = openProfile();

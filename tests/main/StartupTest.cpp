@@ -41,6 +41,7 @@
 #include "app/UISnitch.h"
 #include "online/services/LocalizationManager.h"
 #include "online/services/LocalizedText.h"
+#include "ui/hub/kit/InterfaceSwitcher.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/PoolManager.h"
 #include "foundation/ThreadManager.h"
@@ -239,6 +240,12 @@ TEST_F(StartupTest, TheOnlineRootsTextsAreMadeWithItsLanguagesAndReadAtItsFirstF
                             [](const std::string& l) { return l.find("Supported Languages") != std::string::npos; }),
               1)
         << "one manager of the online texts";
+#if SOLWEND_DEVELOPER_TOOLS
+    // The developer switch of the online layer sits on the root, with the languages of its texts' documents.
+    auto* switcher = root->GetGameObject()->GetComponent<CorvaneNet::UserInterface::InterfaceSwitcher>();
+    ASSERT_NE(switcher, nullptr);
+    EXPECT_FALSE(switcher->Languages().empty());
+#endif
 }
 
 // With the developer's hit report on, a click on the menu logs, canvas by canvas, what lies under the pointer.

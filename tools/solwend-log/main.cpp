@@ -103,6 +103,14 @@ int PrintState(const std::string& logPath, const std::string& bytes, std::string
         return 1;
     }
     const SimGameResult result = runner.ReplayLog(seed, bytes);
+    if (!result.RefusedPayments.empty()) {
+        // A log whose events pay with what their seat does not hold was forged or damaged: its state is no game's.
+        std::cerr << "solwend-log: the replay of " << logPath << " refused " << result.RefusedPayments.size()
+                  << " events:\n";
+        for (const std::string& line : result.RefusedPayments) std::cerr << "  " << line << "\n";
+        if (!result.Failure.empty()) std::cerr << "solwend-log: the replay then failed: " << result.Failure << "\n";
+        return 1;
+    }
     if (!result.Failure.empty() || report.empty()) {
         std::cerr << "solwend-log: the replay of " << logPath << " failed: " << result.Failure << "\n";
         return 1;

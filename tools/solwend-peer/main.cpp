@@ -21,6 +21,7 @@
 
 #include <memory>
 
+#include "PeerForgery.h"
 #include "support/GameServerPeer.h"
 #include "support/HttpsPeer.h"
 #include "support/PeerGameServer.h"
@@ -33,7 +34,7 @@ void Usage()
     std::cerr
         << "usage: solwend-peer [-Info FILE] [-DelayMs N] [-SplitBytes N] [-Merge] [-AutoStart] [-MoveTimeMs N]\n"
            "                    [-Accounts LOGIN:PASSWORD,...] [-Buddies LOGIN:LOGIN,...]\n"
-           "                    [-Faults drop,zero,oversized,silence] [-FaultEveryMs N] [-SilenceMs N] [-FaultCount "
+           "                    [-Faults drop,zero,oversized,silence | -Faults forge] [-FaultEveryMs N] [-SilenceMs N] [-FaultCount "
            "N]\n"
            "  serves games on 127.0.0.1; prints \"port N\" and \"key HEX\" (also to FILE) and runs until\n"
            "  it receives SIGTERM or SIGINT. Each account of -Accounts gets a web API of its own, printed as\n"
@@ -42,7 +43,9 @@ void Usage()
            "  With -Faults, once a game has had a few turns, every N ms\n"
            "  (2000) the next fault of the list hits the next open link, N faults in all (0: no end); each fault\n"
            "  is printed. A silence lasts until every link it caught is closed by its client, -SilenceMs\n"
-           "  (3000) at most.\n";
+           "  (3000) at most. With -Faults forge, once a game has had a few turns, each of its clients is sent\n"
+           "  a game message as from another seat whose log rewrites a move already played. On a stop signal\n"
+           "  it prints \"commit packets N, sent again M\".\n";
 }
 
 // Whether some game has had a few turns and none has ended: the faults fall mid-game.
@@ -99,7 +102,8 @@ bool ReadFaults(const std::string& text, std::vector<std::string>& into)
 {
     std::stringstream list(text);
     for (std::string fault; std::getline(list, fault, ',');) {
-        if (fault != "drop" && fault != "zero" && fault != "oversized" && fault != "silence") return false;
+        if (fault != "drop" && fault != "zero" && fault != "oversized" && fault != "silence" && fault != "forge")
+            return false;
         into.push_back(fault);
     }
     return true;
@@ -229,12 +233,36 @@ int InjectFaults(SolwendTest::GameServerPeer& peer, const PeerOptions& o, const 
     }
 }
 
+// Takes "forge" out of the list of link faults; whether it was there.
+bool TakeForge(std::vector<std::string>& faults)
+{
+    const auto forge = std::remove(faults.begin(), faults.end(), std::string("forge"));
+    const bool asked = forge != faults.end();
+    faults.erase(forge, faults.end());
+    return asked;
+}
+
+// Once a game is under way, its clients are sent the forged game message, once; then the peer serves on until a
+// stop signal comes.
+int Forge(SolwendTest::GameServerPeer& peer, const sigset_t& stop)
+{
+    const timespec tick{0, 50 * 1000 * 1000};
+    bool sent = false;
+    for (;;) {
+        if (sigtimedwait(&stop, nullptr, &tick) >= 0) return 0;
+        if (!sent && MidGame(peer)) sent = PeerForgery::SendLogReplacingMessage(peer);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     PeerOptions options;
-    if (!ParseOptions(argc, argv, options)) {
+    const bool parsed = ParseOptions(argc, argv, options);
+    const bool forge = parsed && TakeForge(options.Faults);
+    // The forgery runs alone: with link faults a refused message could not be told from a lost one.
+    if (!parsed || (forge && !options.Faults.empty())) {
         Usage();
         return 2;
     }
@@ -250,8 +278,15 @@ int main(int argc, char** argv)
     const std::vector<WebApi> webApis = StartWebApis(options, info);
     if (!options.InfoFile.empty()) WriteInfo(options.InfoFile, info);
     std::cout << info << std::flush;
-    if (!options.Faults.empty()) return InjectFaults(peer, options, stop);
-    int signal = 0;
-    sigwait(&stop, &signal);
-    return 0;
+    int rc = 0;
+    if (forge) {
+        rc = Forge(peer, stop);
+    } else if (!options.Faults.empty()) {
+        rc = InjectFaults(peer, options, stop);
+    } else {
+        int signal = 0;
+        sigwait(&stop, &signal);
+    }
+    std::cout << PeerForgery::CommitPacketReport(peer) << std::endl;
+    return rc;
 }

@@ -180,6 +180,11 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
         })
                                           : engine::EventToken{};
 
+    const engine::EventToken refusalToken =
+        game ? game->ActionEventsOfGame().OnPaymentRefused.Subscribe(
+                   [&result](int, const std::string& line) { result.RefusedPayments.push_back(line); })
+             : engine::EventToken{};
+
     int lastEvents = EventCount(info);
     EPhase lastPhase = EPhase::None;
     long long idle = 0;
@@ -303,6 +308,7 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     }
     if (ok && game && m_Options.OnFinalState) m_Options.OnFinalState(*game);
     if (history) history->OnEventHandled.Unsubscribe(digestToken);
+    if (game) game->ActionEventsOfGame().OnPaymentRefused.Unsubscribe(refusalToken);
     powers.reset();
     order.reset();
     // Leave the game as a player would (a plain quit), so the flow's machines end and can serve the next game.

@@ -88,6 +88,8 @@ struct SimGameResult {
     std::vector<double> DecisionFrameSeconds;
     long long Frames = 0;
     int FatalLines = 0;
+    // The lines of the events whose recorded payment the seat did not hold, in the order they were refused.
+    std::vector<std::string> RefusedPayments;
     std::string Failure;  // empty when the game passed
     std::string Digest;
     // One entry per handled event, in order.

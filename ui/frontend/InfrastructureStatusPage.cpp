@@ -46,6 +46,12 @@ void InfrastructureStatusPage::OnCloseButtonClick()
     if (auto* pages = UIManager::Instance()) pages->Pop(EPage::InfrastructureStatusPage);
 }
 
+bool InfrastructureStatusPage::OnBackButtonClick()
+{
+    OnCloseButtonClick();
+    return true;
+}
+
 InfrastructureStatusController* InfrastructureStatusToaster::InstantiateToaster(std::function<void()> onRemoving)
 {
     UIManager* pages = UIManager::Instance();

@@ -19,6 +19,8 @@ public:
     CorvaneNet::UserInterface::InfrastructureStatusController* Panel() const { return m_Panel; }
     // The close button: tells the monitor, then hides the toast.
     void OnCloseButtonClick() override;
+    // Escape closes the toast as its close button does.
+    bool OnBackButtonClick() override;
 
     engine::RectTransform* m_Toast = nullptr;
     engine::Button* m_CloseButton = nullptr;

@@ -96,8 +96,9 @@ CommunityHubLayout* CommunityHubLayout::Build(engine::Transform* parent, Communi
 
 void CommunityHubLayout::SetNeedsUpdate(bool value)
 {
+    // Told when it changes: the layout asks for a pass far more often than the flag moves.
     if (value != m_needsUpdate)
-        Log::Debug(Orvo::Format("Community Hub : needsUpdate set to {0}", value ? "True" : "False"));
+        LogInfo(Orvo::Format("Community Hub : needsUpdate set to {0}", value ? "True" : "False"));
     m_needsUpdate = value;
 }
 

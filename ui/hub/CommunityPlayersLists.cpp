@@ -29,6 +29,20 @@ using EPresence = Fennick::CorvaneModule::EPresence;
 
 namespace {
 
+const char* StateName(CommunityHubPlayersLists::EFilterState state)
+{
+    using S = CommunityHubPlayersLists::EFilterState;
+    switch (state) {
+    case S::None: return "None";
+    case S::SearchFriendInCorvanePlayer: return "SearchFriendInCorvanePlayer";
+    case S::SearchFriendInRecentlyMet: return "SearchFriendInRecentlyMet";
+    case S::AllUsers: return "AllUsers";
+    case S::FriendUsers: return "FriendUsers";
+    case S::IgnoreUsers: return "IgnoreUsers";
+    }
+    return "Unknown";
+}
+
 const engine::Color kYellow(1.f, 235.f / 255.f, 4.f / 255.f, 1.f);
 
 std::string Lower(std::string text)
@@ -519,7 +533,7 @@ void CommunityHubPlayersLists::OnTabsButtonTriggered(EFilterState state)
                                                                    : nullptr;
         if (!tab)
             Orvo::Log::Error(
-                Orvo::Format("Button can't select in GetTabsButtonByState by state {0}", static_cast<int>(state)));
+                Orvo::Format("Button can't select in GetTabsButtonByState by state {0}", StateName(state)));
         Highlight(tab, tabs, AllPlayerTabButton.Get());
         if (ChatInputFieldPanel) ChatInputFieldPanel->SetActive(true);
         ShowListsPanel();

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <ctime>
+#include <limits>
 
 #include "analytics/AnalyticsEvents.h"
 #include "app/CoreApplication.h"
 #include "app/LocalizationInterface.h"
 #include "engine/core/UrlOpener.h"
+#include "engine/core/YieldInstruction.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/UiFactory.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -19,6 +23,7 @@
 #include "online/server/CodeInterpreter.h"
 #include "online/server/SmileyInterpreter.h"
 #include "online/server/WhisperInterpreter.h"
+#include "online/services/AvatarManager.h"
 #include "online/services/CertificateVerifier.h"
 #include "online/services/User.h"
 #include "online/services/WebRequest.h"
@@ -550,20 +555,48 @@ engine::GameObject* UserAccountContentController::Build(engine::Transform* paren
     c->ShowTitle();
     engine::RectTransform* body = Inset(page, "Content", 16.f, 16.f, 16.f, 64.f);
     c->content = body->GetGameObject();
-    c->nameLabel = Row(body, "NameLabel", 0.f, 18);
-    c->loginNameLabel = Row(body, "LoginNameLabel", 30.f);
-    c->userIdentifierLabel = Row(body, "UserIdentifierLabel", 58.f);
-    c->emailLabel = Row(body, "EmailLabel", 86.f);
-    c->registeredLabel = Row(body, "RegisteredLabel", 114.f);
-    engine::Text* coppa = Row(body, "CoppaIndicator", 142.f);
+    // Two columns, the account's details and its actions, laid out by the container's aspect.
+    engine::RectTransform* container = Inset(body, "Container", 0.f, 0.f, 0.f, 0.f);
+    c->container = container;
+    auto column = [container](const std::string& name, float height) {
+        engine::RectTransform* rect = F::CreateRect(name, container);
+        rect->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+        rect->SetPivot({0.5f, 1.f});
+        rect->SetSizeDelta({0.f, height});
+        auto* element = rect->GetGameObject()->AddComponent<engine::LayoutElement>();
+        element->preferredHeight = height;
+        return rect;
+    };
+    engine::RectTransform* details = column("Details", 170.f);
+    engine::RectTransform* actions = column("Actions", 184.f);
+    c->nameLabel = Row(details, "NameLabel", 0.f, 18);
+    c->loginNameLabel = Row(details, "LoginNameLabel", 30.f);
+    c->userIdentifierLabel = Row(details, "UserIdentifierLabel", 58.f);
+    c->emailLabel = Row(details, "EmailLabel", 86.f);
+    c->registeredLabel = Row(details, "RegisteredLabel", 114.f);
+    engine::Text* coppa = Row(details, "CoppaIndicator", 142.f);
     coppa->SetText(LocalizationInterface::GetLocalizedText("Hub.Account.Coppa"));
     c->coppaIndicator = coppa->GetGameObject();
-    c->getMyPasswordButton = RowButton(body, "GetMyPasswordButton", "Hub.Account.ResetPassword", 176.f);
-    c->updateMyEmailButton = RowButton(body, "UpdateMyEmailButton", "Hub.Account.UpdateEmail", 176.f);
-    c->getMyPasswordResultLabel = Row(body, "GetMyPasswordResultLabel", 176.f);
-    c->editMyProfileButton = RowButton(body, "EditMyProfileButton", "Hub.Account.EditProfile", 224.f);
-    c->logoutButton = RowButton(body, "LogoutButton", "Hub.Account.LogOut", 272.f);
-    c->closeButton = RowButton(body, "CloseButton", "Hub.Account.Close", 320.f);
+    engine::Image* avatar = F::CreatePanel(details, "AvatarImage", engine::Color::White());
+    engine::RectTransform* avatarRect = avatar->GetRectTransform();
+    avatarRect->SetAnchors({1.f, 1.f}, {1.f, 1.f});
+    avatarRect->SetPivot({1.f, 1.f});
+    avatarRect->SetAnchoredPosition({0.f, 0.f});
+    avatarRect->SetSizeDelta({64.f, 64.f});
+    c->avatarImage = avatar;
+    c->getMyPasswordButton = RowButton(actions, "GetMyPasswordButton", "Hub.Account.ResetPassword", 0.f);
+    c->updateMyEmailButton = RowButton(actions, "UpdateMyEmailButton", "Hub.Account.UpdateEmail", 0.f);
+    c->getMyPasswordResultLabel = Row(actions, "GetMyPasswordResultLabel", 0.f);
+    c->editMyProfileButton = RowButton(actions, "EditMyProfileButton", "Hub.Account.EditProfile", 48.f);
+    c->logoutButton = RowButton(actions, "LogoutButton", "Hub.Account.LogOut", 96.f);
+    c->closeButton = RowButton(actions, "CloseButton", "Hub.Account.Close", 144.f);
+    // The action buttons' captions keep one size whatever the language.
+    auto* captions = actions->GetGameObject()->AddComponent<FontSizeHomogenizer>();
+    for (engine::Button* b : {c->getMyPasswordButton.Get(), c->updateMyEmailButton.Get(), c->editMyProfileButton.Get(),
+                              c->logoutButton.Get(), c->closeButton.Get()})
+        if (auto* caption = b->GetGameObject()->GetComponentInChildren<engine::Text>())
+            captions->labels.push_back(caption);
+    c->fontSizeHomogenizers.push_back(captions);
     engine::Text* spinner = Row(page, "ActivityIndicator", 80.f);
     spinner->SetText(LocalizationInterface::GetLocalizedText("Hub.Account.Fetching"));
     c->activityIndicator = spinner->GetGameObject();
@@ -606,17 +639,75 @@ void UserAccountContentController::OnToggleSDKVersion()
         services->CheckServiceStatus(true);
 }
 
-void UserAccountContentController::OnEnable() { _state = State::Unknown; }
+void UserAccountContentController::OnEnable()
+{
+    _state = State::Unknown;
+    _needsLayout = true;
+    MeasureContainer();
+}
 
 void UserAccountContentController::OnDisable()
 {
     _resetPasswordEndpoint.Cancel();
     _state = State::Unknown;
+    if (m_Rebuild) StopCoroutine(*m_Rebuild);
+    m_Rebuild.reset();
+    if (container) container->GetGameObject()->SetActive(true);
+}
+
+// Measures the container; crossing an aspect of 1 either way asks for the other layout.
+void UserAccountContentController::MeasureContainer()
+{
+    if (!container) return;
+    const engine::Vector2 size = container->GetRect().size();
+    if (size.y <= 0.f) return;
+    const float aspect = size.x / size.y;
+    const float tolerance = std::max(0.000001f * std::max(std::fabs(aspect), std::fabs(_containerAspect)),
+                                     8.f * std::numeric_limits<float>::denorm_min());
+    if (std::fabs(aspect - _containerAspect) < tolerance) return;
+    if ((aspect < 1.f) != (_containerAspect < 1.f)) _needsLayout = true;
+    _containerAspect = aspect;
+}
+
+// Over two frames: the container goes, loses its layout group, and comes back with the one its aspect asks for.
+engine::Task UserAccountContentController::RebuildLayout()
+{
+    if (container) {
+        container->GetGameObject()->SetActive(false);
+        if (auto* row = container->GetGameObject()->GetComponent<engine::HorizontalLayoutGroup>())
+            engine::Object::DestroyImmediate(row);
+        if (auto* stack = container->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>())
+            engine::Object::DestroyImmediate(stack);
+    }
+    co_await engine::WaitForFrame();
+    if (container) {
+        engine::GameObject* object = container->GetGameObject();
+        engine::HorizontalOrVerticalLayoutGroup* group = nullptr;
+        if (_containerAspect >= 1.f) {
+            group = object->AddComponent<engine::HorizontalLayoutGroup>();
+            group->childAlignment = engine::TextAnchor::MiddleCenter;
+        } else {
+            group = object->AddComponent<engine::VerticalLayoutGroup>();
+            group->childAlignment = engine::TextAnchor::UpperCenter;
+        }
+        group->spacing = 16.f;
+        group->childControlWidth = true;
+        group->childForceExpandWidth = true;
+        group->childControlHeight = false;
+        group->childForceExpandHeight = false;
+        object->SetActive(true);
+    }
+    m_Rebuild.reset();
 }
 
 void UserAccountContentController::Update()
 {
     if (closeButton) closeButton->GetGameObject()->SetActive(shouldDisplayCloseButton);
+    MeasureContainer();
+    if (_needsLayout && !m_Rebuild) {
+        _needsLayout = false;
+        m_Rebuild = StartCoroutine(RebuildLayout());
+    }
     HubOnlineServices* services = HubOnlineServices::Current();
     Network::OAuthGate* gate = services ? &services->Gate() : nullptr;
     State state = State::NotAuthenticated;
@@ -659,6 +750,9 @@ void UserAccountContentController::Fill()
     if (getMyPasswordButton) getMyPasswordButton->GetGameObject()->SetActive(valid);
     if (updateMyEmailButton) updateMyEmailButton->GetGameObject()->SetActive(!valid);
     if (getMyPasswordResultLabel) getMyPasswordResultLabel->GetGameObject()->SetActive(false);
+    services->Avatars().LoadPlayerAvatar(user.Avatar(), user.UserId(), avatarImage.Get(), nullptr);
+    for (const auto& homogenizer : fontSizeHomogenizers)
+        if (homogenizer) homogenizer->SetNeedsFontSizeUpdate();
 }
 
 void UserAccountContentController::OnLogoutButtonClicked()

@@ -17,6 +17,7 @@
 #include "online/server/ChatInterpreter.h"
 #include "ui/common/PasswordReset.h"
 #include "ui/hub/CommunityHub.h"
+#include "ui/hub/kit/FontSizeHomogenizer.h"
 #include "ui/hub/kit/ITableViewDataSource.h"
 #include "ui/hub/kit/TableViewCell.h"
 
@@ -126,6 +127,12 @@ public:
         getMyPasswordResultLabel;
     engine::WeakRef<engine::Button> closeButton, logoutButton, getMyPasswordButton, editMyProfileButton,
         updateMyEmailButton, titleButton;
+    // The area of the account's details and actions: side by side when it is wider than high, else one above the
+    // other.
+    engine::WeakRef<engine::RectTransform> container;
+    engine::WeakRef<engine::Image> avatarImage;
+    // The labels sized together (the action buttons'), sized again each time the account is shown.
+    std::vector<engine::WeakRef<FontSizeHomogenizer>> fontSizeHomogenizers;
     engine::Event<> UserAccountDidClose, UserDidLogOut;
 
     static engine::GameObject* Build(engine::Transform* parent);
@@ -151,7 +158,12 @@ protected:
 private:
     void Fill();
     void ShowTitle();
+    void MeasureContainer();
+    engine::Task RebuildLayout();
     State _state = State::Unknown;
+    float _containerAspect = 0.f;
+    bool _needsLayout = false;
+    std::optional<engine::Coroutine> m_Rebuild;
     bool _displaySDKVersion = false;
     UI::PasswordReset _resetPasswordEndpoint;
 };

@@ -10,6 +10,7 @@
 #include "ui/common/PageRegistry.h"
 #include "ui/common/SignInFlow.h"
 #include "ui/hub/ChatPage.h"
+#include "ui/hub/CommunityHub.h"
 #include "ui/hub/CommunityHubPage.h"
 #include "ui/hub/HubContentPages.h"
 #include "ui/hub/InGameChatPage.h"
@@ -49,6 +50,17 @@ void StartSignIn(const std::string& connectPath, SignInFlow::Done onSuccess, Sig
     }
     CorvaneNet::Network::OAuthGate& gate = services->Gate();
     CorvaneNet::UserInterface::SSO::SSOManager::InstallAsSignInHandler(gate);
+    // Through the running hub's gate of a required private token: it checks the network first, and asks the
+    // account gate for the token, with the sign-in pop-up, only when it is needed.
+    CorvaneNet::UserInterface::CommunityHubLauncher* launcher =
+        CorvaneNet::UserInterface::CommunityHubLauncher::Current();
+    CorvaneNet::UserInterface::CommunityHub* hub = launcher ? launcher->GetCommunityHub() : nullptr;
+    if (hub && hub->Sources().OAuthGate == &gate) {
+        if (!gate.HasPrivateToken()) gate.ConnectPath = connectPath;
+        hub->RequireOnlineStatus<CorvaneNet::UserInterface::InternetConnectionWithPrivateScopeTokenRequiredStatus>(
+            onSuccess, onFailure);
+        return;
+    }
     if (gate.HasPrivateToken()) {
         if (onSuccess) onSuccess();
         return;

@@ -1,12 +1,14 @@
 #include "ui/hub/SSOManager.h"
 
 #include "analytics/AnalyticsEvents.h"
+#include "app/AudioInterface.h"
 #include "app/LocalizationInterface.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/YieldInstruction.h"
 #include "foundation/Log.h"
 #include "online/services/AccountSettingsCatalogue.h"
 #include "online/services/EmailFormatValidator.h"
+#include "ui/common/GenericPopup.h"
 #include "ui/hub/HubWidgets.h"
 #include "ui/hub/SSOShared.h"
 #include "ui/hub/UpdateEmailPopUp.h"
@@ -36,6 +38,13 @@ void SSOManager::InstallAsSignInHandler(Network::OAuthGate& gate)
     // A sign-in whose account has an address the service could not validate asks for another one.
     gate.SetUpdateEmailPopUpOpener([](std::function<void(bool)> done) {
         if (!UpdateEmailPopUp::InstantiateUpdateEmailPopUp(done) && done) done(false);
+    });
+    // A sign-in after which the account's details cannot be read says so in a one-button pop-up.
+    gate.SetDetailsFailureNotice([] {
+        AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+        UI::GenericPopupInfo info;
+        info.MessageIsText = true;
+        UI::GenericPopup::Show(UI::EGenericPopupPreset::YesOnly, "Unable to retrieve the UserDetails", info);
     });
 }
 

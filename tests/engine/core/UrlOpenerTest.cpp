@@ -58,4 +58,23 @@ TEST(UrlOpener, TheAddressReachesTheOpenerAsOneArgumentWithoutAShell)
     EXPECT_FALSE(fs::exists("pwned"));
 }
 
+// Each start leaves this process no child at all: no exited one waiting to be reaped, none still running.
+TEST(UrlOpener, AStartedProgramIsNoChildOfTheProgram)
+{
+    namespace fs = std::filesystem;
+    auto children = [] {
+        std::string all;
+        for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+            std::ifstream in(task.path() / "children");
+            std::string list;
+            std::getline(in, list);
+            all += list;
+        }
+        return all;
+    };
+    ASSERT_EQ(children(), "");
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(engine::UrlOpener::StartDetached("true", "x"));
+    EXPECT_EQ(children(), "");
+}
+
 }  // namespace

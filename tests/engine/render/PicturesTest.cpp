@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/render/PictureSize.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SvgLibrary.h"
@@ -83,6 +87,71 @@ TEST_F(Pictures, SpritesFromBytesRawPixelsAndARenderTarget)
     shown->uvRect = {0.f, 0.f, 0.5f, 1.f};
     driver->Step();
     EXPECT_EQ(Pixel(250, 50), 0x0000FFu);
+}
+
+// The bytes of a real PNG of the given size, written by the picture library.
+std::string PngBytes(int width, int height)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 40, 40, 255));
+    std::string bytes;
+    std::vector<char> buffer(64 * 1024);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    IMG_SavePNG_RW(surface, rw, 0);
+    bytes.assign(buffer.data(), static_cast<std::size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(surface);
+    return bytes;
+}
+
+void Put32(std::string& bytes, std::size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
+}
+
+// A baseline JPEG's first segments, up to a frame header naming the size.
+std::string JpegHeader(std::uint16_t width, std::uint16_t height)
+{
+    std::string b = "\xFF\xD8\xFF\xE0";
+    b += std::string("\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 16);
+    b += std::string("\xFF\xC0\x00\x11\x08", 5);
+    b += static_cast<char>(height >> 8);
+    b += static_cast<char>(height & 0xFF);
+    b += static_cast<char>(width >> 8);
+    b += static_cast<char>(width & 0xFF);
+    b += std::string(10, '\x01');
+    return b;
+}
+
+TEST_F(Pictures, APictureIsDecodedOnlyWhenItsHeaderNamesASizeWithinTheLimit)
+{
+    Renderer& r = *Display::GetRenderer();
+    const std::string small = PngBytes(6, 4);
+    ASSERT_TRUE(r.LoadSpriteFromMemory("small", small.data(), small.size()));
+    EXPECT_EQ(r.SpriteSize("small").x, 6.f);
+
+    // The same picture whose header claims 60000 x 60000 pixels, and a JPEG that claims 30000 x 30000, are refused
+    // before anything is decoded; so is a PNG cut before its header.
+    std::string huge = small;
+    Put32(huge, 16, 60000);
+    Put32(huge, 20, 60000);
+    const std::string jpeg = JpegHeader(30000, 30000);
+    const std::string cut = small.substr(0, 20);
+    const struct {
+        const char* name;
+        const std::string& bytes;
+    } refused[] = {{"huge png", huge}, {"huge jpeg", jpeg}, {"cut png", cut}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(r.LoadSpriteFromMemory(c.name, c.bytes.data(), c.bytes.size()));
+        EXPECT_FALSE(r.HasSprite(c.name));
+    }
+
+    const auto measured = ReadPictureSize(jpeg.data(), jpeg.size());
+    ASSERT_TRUE(measured.has_value());
+    EXPECT_EQ(measured->Width, 30000u);
+    const std::string withinLimit = JpegHeader(4096, 4096);
+    EXPECT_EQ(ReadPictureSize(withinLimit.data(), withinLimit.size())->Height, 4096u);
 }
 
 }  // namespace

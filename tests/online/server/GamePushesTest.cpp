@@ -546,4 +546,103 @@ TEST(GamePushesTest, GameMessagesReachTheOtherSeatsClientAndAreAppliedThere)
     EXPECT_EQ(CountOf(peer.ReceivedPackets(), 502), sent);
 }
 
+// A poll answered while a commit waits for its answer, on a link that never broke, names the commit's own turn:
+// the commit is not written again (a second copy would be the same move twice, or an index conflict).
+TEST(GamePushesTest, APollAnsweredWhileACommitAwaitsItsAnswerDoesNotSendTheCommitAgain)
+{
+    GameServerPeer peer;
+    peer.ServeGames();
+    Member ada(peer, "ada"), bob(peer, "bob");
+    const std::int64_t id = StartedGame(peer, ada, bob);
+    peer.SetScript([](const GameServerPeer::Packet& p) -> std::optional<std::vector<GameServerPeer::Packet>> {
+        if (p.payload().request_number() == 501) return std::vector<GameServerPeer::Packet>{};
+        return std::nullopt;
+    });
+    CommitActionRequest commit;
+    commit.GameId = id;
+    commit.LocalPlayerId = 1;
+    commit.NextPlayerIds = {2, 1};
+    commit.TurnIndex = ada.Handler->TurnIndex();
+    commit.NextState = {'l', 'o', 'g'};
+    std::optional<CommitOutcome> outcome;
+    ada.Handler->CommitAction(commit, [&](const CommitOutcome& o) { outcome = o; });
+    ASSERT_TRUE(ada.Until([&] { return CountOf(peer.ReceivedPackets(), 501) == 1; }));
+
+    int lists = 0;
+    ada.Handler->StartedGameListReceived.Subscribe([&] { ++lists; });
+    for (int poll = 0; poll < 2; ++poll) {
+        const int before = lists;
+        ada.Handler->GetStartedGameList();
+        ASSERT_TRUE(ada.Until([&] { return lists > before; }));
+    }
+    ada.Link.PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(CountOf(peer.ReceivedPackets(), 501), 1);
+    EXPECT_FALSE(outcome.has_value()) << "the commit still waits for its own answer";
+}
+
+// A lobby game not started yet is joined through the lobby, whose answer comes after the call: the call says the
+// join is under way, and the game starts once the lobby has answered.
+TEST(GamePushesTest, JoiningAGameStillInTheLobbyIsUnderWayAndStartsItWhenTheLobbyAnswers)
+{
+    GameServerPeer peer;
+    peer.ServeGames();
+    Member ada(peer, "ada"), bob(peer, "bob");
+    GameSetup setup;
+    setup.Players = 2;
+    std::int64_t id = 0;
+    bob.Creation->CreateGame(setup, [&](const GameCreationResult& r) { id = r.GameId; });
+    ASSERT_TRUE(bob.Until([&] { return id > 0; }, {&ada}));
+    ada.Handler->Lifecycle().SetGameCreation(ada.Creation.get());
+    std::vector<std::int64_t> started;
+    ada.Handler->Lifecycle().GameStartEvent.Subscribe(
+        [&](std::int64_t game, const Fennick::CorvaneModule::GameConfigurationData&) { started.push_back(game); });
+    EXPECT_TRUE(ada.Handler->Lifecycle().JoinStartedGame(id));
+    ASSERT_TRUE(ada.Until([&] { return !started.empty(); }, {&bob}));
+    EXPECT_EQ(started, std::vector<std::int64_t>{id});
+}
+
+// A game message speaks only for its sender's seat, and cannot rewrite the moves the receiver has played already.
+TEST(GamePushesTest, AGameMessageCannotSpeakForAnotherSeatNorRewriteMovesAlreadyPlayed)
+{
+    GameServerPeer peer;
+    peer.ServeGames();
+    Member ada(peer, "ada"), bob(peer, "bob");
+    StartedGame(peer, ada, bob);
+    for (Member* m : {&ada, &bob}) m->Table.SetNextPlayers({1, 2});
+    std::vector<std::int32_t> ready;
+    bob.Handler->PlayerReadyMessageReceived.Subscribe(
+        [&](const Pavlune::PlayerReadyMessage& m) { ready.push_back(m.PlayerLocalID); });
+
+    // Each forged notice is followed by an honest one, which arrives after it.
+    ada.Handler->SendPlayerReadyMessage(Pavlune::PlayerReadyMessage(2));
+    ada.Handler->SendPlayerReadyMessage(Pavlune::PlayerReadyMessage(1));
+    ASSERT_TRUE(bob.Until([&] { return !ready.empty(); }, {&ada}));
+    EXPECT_EQ(ready, std::vector<std::int32_t>{1});
+    auto* bobsSeat = dynamic_cast<QV_Player*>(bob.Table.GetPlayerWithLocalId(2));
+    auto* adasSeat = dynamic_cast<QV_Player*>(bob.Table.GetPlayerWithLocalId(1));
+    ASSERT_TRUE(bobsSeat && adasSeat);
+    ada.Handler->SendPlayerFinalPlantConversion(Pavlune::FinalPlantConversionMessage(2));
+    ada.Handler->SendPlayerFinalPlantConversion(Pavlune::FinalPlantConversionMessage(1));
+    ASSERT_TRUE(bob.Until([&] { return adasSeat->FinalPlantConversionCompleted(); }, {&ada}));
+    EXPECT_FALSE(bobsSeat->FinalPlantConversionCompleted());
+
+    auto move = [](int seat, std::int64_t time) {
+        auto event = std::make_shared<GameActionEvent>(seat, seat, 1);
+        event->Time = time;
+        return std::shared_ptr<IEvent>(event);
+    };
+    const auto first = move(1, 10), second = move(2, 20);
+    bob.Table.GameState->Base()->Events = std::vector<std::shared_ptr<IEvent>>{first, second};
+    bob.Table.GameState->CurrentEventIndex = 2;
+    // Ada's log puts another move where bob's second, already played, stands: bob keeps his own.
+    ada.Table.GameState->Base()->Events = std::vector<std::shared_ptr<IEvent>>{first, move(2, 21), move(1, 30)};
+    ada.Handler->SendMessage(Pavlune::MessageType::PlayerChange, {2});
+    // Then a log that agrees with the moves played and adds one: that one is taken.
+    ada.Table.GameState->Base()->Events = std::vector<std::shared_ptr<IEvent>>{first, second, move(1, 31)};
+    ada.Handler->SendMessage(Pavlune::MessageType::PlayerChange, {2});
+    ASSERT_TRUE(bob.Until([&] { return bob.Table.GameState->EventsCount() == 3; }, {&ada}));
+    EXPECT_EQ((*bob.Table.GameState->Base()->Events)[1]->GetTime(), 20);
+    EXPECT_EQ((*bob.Table.GameState->Base()->Events)[2]->GetTime(), 31);
+}
+
 }  // namespace

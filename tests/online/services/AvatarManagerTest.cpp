@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
@@ -240,11 +241,19 @@ TEST_F(AvatarManagerTest, AnUnreachableHostShowsTheNeutralPictureAndNothingIsKep
 // asked again and an unreachable one shows the neutral picture.
 TEST_F(AvatarManagerTest, ClearingTheCacheDropsTheSpritesAndTheLeaderboardAddresses)
 {
-    ASSERT_TRUE(Load(std::nullopt, 42, NewImage()));
+    engine::Image* shown = NewImage();
+    ASSERT_TRUE(Load(std::nullopt, 42, shown));
+    ASSERT_NE(shown->sprite, nullptr);
+    const std::string shownId = shown->sprite->id;
     avatars->UpdateCacheURLForLeaderboardPlayers(1003, peer.BaseUrl() + "/builtin/robot.png");
     const std::string url = peer.BaseUrl() + "/avatars/42";
     avatars->ClearCache();
     EXPECT_FALSE(avatars->IsCached(url));
+    // The row that shows the picture keeps drawing it; its texture goes with the last image holding it.
+    engine::Renderer* renderer = engine::Display::GetRenderer();
+    EXPECT_TRUE(renderer->HasSprite(shownId));
+    shown->sprite = nullptr;
+    EXPECT_FALSE(renderer->HasSprite(shownId));
     int calls = 0;
     avatars->LoadLeaderboardPlayerAvatar(1003, NewImage(), [&](bool) { ++calls; });
     ASSERT_TRUE(Load(std::nullopt, 42, NewImage()));
@@ -275,6 +284,19 @@ TEST_F(AvatarManagerTest, TheLeastRecentlyUsedAddressIsEvictedPastOneHundred)
     EXPECT_FALSE(avatars->IsCached(urlOf(1)));
     EXPECT_TRUE(avatars->IsCached(urlOf(100)));
     EXPECT_EQ(avatars->Downloads(), 101);
+
+    // An evicted picture still shown by a row stays drawn there.
+    engine::Image* row = NewImage();
+    ASSERT_TRUE(Load("a100.png", 0, row));
+    for (int i = 101; i <= 200; ++i) {
+        service.With([i](auto& s) {
+            s.Files["/builtin/a" + std::to_string(i) + ".png"] = SolwendTest::SamplePng(2, 2, 9, 9, 9);
+        });
+        ASSERT_TRUE(Load("a" + std::to_string(i) + ".png", 0, nullptr));
+    }
+    EXPECT_FALSE(avatars->IsCached(urlOf(100)));
+    ASSERT_NE(row->sprite, nullptr);
+    EXPECT_TRUE(engine::Display::GetRenderer()->HasSprite(row->sprite->id));
 }
 
 TEST_F(AvatarManagerTest, LeaderboardUsersAreLookedUpOncePerBatch)

@@ -48,6 +48,55 @@ TEST_F(CatalogueTest, TheGateKeepsTheFetchedUserDetails)
     EXPECT_EQ(gate->LatestLoginName(), "AdaLove");
 }
 
+// A grant whose reply names no scope, or a lifetime of none, still signs in: the details fetch that ends the
+// sign-in does not wait behind the sign-in itself, and the next private call is answered too.
+TEST_F(CatalogueTest, ASignInWhoseTokenNamesNoPrivateScopeOrNoLifetimeStillEnds)
+{
+    struct Case {
+        const char* name;
+        nlohmann::json reply;
+    };
+    const Case cases[] = {
+        {"no scope", {{"access_token", "access-private-1"}, {"refresh_token", "refresh-1"}, {"expires_in", 3600}}},
+        {"no lifetime",
+         {{"access_token", "access-private-2"},
+          {"refresh_token", "refresh-2"},
+          {"expires_in", 0},
+          {"scope", "public private"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        peer.Route("POST", "/main/v2/oauth/token", SolwendTest::HttpReply{200, c.reply.dump()});
+        auto signingIn = std::make_unique<OAuthGate>(params);
+        signingIn->SetSSOHandler(
+            [](SSOAuthenticate authenticate, OnSSOSucceeded ok, AbortSSO abort, const std::string&) {
+                authenticate("ada@example.org", "correct horse", [ok, abort](std::shared_ptr<const OAuthError> e) {
+                    if (e) abort();
+                    else ok();
+                });
+            });
+        UserUserGetUserDetailsEndpoint::InstallAsUserDetailsFetcher(*signingIn);
+        bool done = false;
+        std::shared_ptr<const OAuthError> outcome;
+        signingIn->GetPrivateAccessToken(false, [&](std::shared_ptr<const OAuthError> e) {
+            done = true;
+            outcome = e;
+        });
+        ASSERT_TRUE(Pump([&] { return done; }));
+        EXPECT_EQ(outcome, nullptr);
+        ASSERT_NE(signingIn->UserDetails(), nullptr);
+        EXPECT_EQ(signingIn->UserDetails()->UserId(), 1001);
+        EXPECT_EQ(peer.CountRequests("/main/v1/user/me"), 1u);
+
+        // A later call of the user's own goes through a new grant rather than waiting for ever.
+        auto later = std::make_shared<UserUserGetUserDetailsEndpoint>(std::nullopt, Extras::None, signingIn.get());
+        auto [me, error] = Execute(later);
+        EXPECT_EQ(error, nullptr);
+        EXPECT_NE(me, nullptr);
+        peer.ClearRequests();
+    }
+}
+
 TEST_F(CatalogueTest, SignUpAndProfileUpdateBodies)
 {
     auto [signed_up, error] = Run<UserUserSignUpEndpoint>(std::string("NewPlayer"), std::string("s3cret-pass"),

@@ -2,6 +2,7 @@
 // the close button stops the monitoring and takes the toast away.
 #include "tests/ui/common/PageFixture.h"
 
+#include "engine/input/Input.h"
 #include "ui/frontend/InfrastructureStatusPage.h"
 
 namespace pagetest {
@@ -60,6 +61,28 @@ TEST_F(StatusPageTest, TheToastShowsOverThePageAndItsCloseButtonEndsIt)
     monitor.HideInfrastructureStatus();
     driver->Step(30);
     EXPECT_FALSE(manager->IsPageVisible(EPage::InfrastructureStatusPage));
+}
+
+// Escape, while the toast is the top page, closes it as its close button does: the monitor stops and shows its
+// toast again at the next display.
+TEST_F(StatusPageTest, EscapeClosesTheToastAsItsCloseButtonDoes)
+{
+    ASSERT_TRUE(monitor.ReadSummary(R"({"status": {"indicator": "minor", "description": "Minor Service Outage"},
+        "components": [{"id": "web", "name": "Web services", "status": "degraded_performance"}]})"));
+    monitor.DisplayInfrastructureStatus();
+    driver->Step(3);
+    ASSERT_TRUE(manager->IsPageVisible(EPage::InfrastructureStatusPage));
+    engine::Input::SimulateKey(engine::KeyCode::Escape, true);
+    driver->Step();
+    engine::Input::SimulateKey(engine::KeyCode::Escape, false);
+    driver->Step(30);
+    EXPECT_FALSE(manager->IsPageVisible(EPage::InfrastructureStatusPage));
+    EXPECT_TRUE(manager->IsPageVisible(EPage::MainMenuPage));
+    EXPECT_FALSE(monitor.IsDisplayed());
+    EXPECT_FALSE(monitor.IsMonitoring());
+    monitor.DisplayInfrastructureStatus();
+    driver->Step(3);
+    EXPECT_TRUE(manager->IsPageVisible(EPage::InfrastructureStatusPage));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/LocalizationInterface.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
+#include "engine/ui/Layout.h"
 #include "online/server/ServerTestSupport.h"
 #include "online/services/InfrastructureStatusMonitor.h"
 #include "online/services/LocalizedText.h"
@@ -295,6 +296,54 @@ TEST_F(CommunityPanelsTest, TheAccountPageChangesTheEmailFollowsTheSignInStateAn
     EXPECT_EQ(page->GetState(), UserAccountContentController::State::NotAuthenticated);
     EXPECT_TRUE(page->notAuthenticatedIndicator->GetActiveSelf());
     EXPECT_FALSE(page->content->GetActiveSelf());
+}
+
+// Shown with the account, the page loads the account's avatar, gives its action captions one size, and lays its
+// details and actions side by side in a wide area and one above the other in a tall one.
+TEST_F(CommunityPanelsTest, TheAccountPageShowsTheAvatarSizesItsCaptionsTogetherAndFollowsItsAspect)
+{
+    ServeAvatars();
+    service.With([](SolwendTest::WebServicePeer::State& s) { s.Accounts[s.Me].Avatar = "robot.png"; });
+    SignInSilently();
+    hub = Launch();
+    hub->AddContent(account.get());
+    Step();
+    Step();
+    UserAccountContentController* page = account->Controller();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Pump([&] { return page->GetState() == UserAccountContentController::State::ValidUserData; }));
+    ASSERT_TRUE(Pump(
+        [&] { return page->avatarImage->sprite && page->avatarImage->sprite != services->Avatars().defaultAvatar; }));
+    EXPECT_EQ(page->avatarImage->sprite->size.x, 16.f);
+
+    ASSERT_EQ(page->fontSizeHomogenizers.size(), 1u);
+    FontSizeHomogenizer* captions = page->fontSizeHomogenizers[0].Get();
+    ASSERT_TRUE(Pump([&] { return captions->PendingPasses() == 0 && captions->StabilizedFontSize() > 0.f; }));
+    for (const auto& label : captions->labels) {
+        if (label->GetGameObject()->IsActiveInHierarchy()) {
+            EXPECT_EQ(label->fontSize, static_cast<int>(captions->StabilizedFontSize()));
+        }
+    }
+
+    engine::RectTransform* container = page->container.Get();
+    auto shape = [&](float width, float height) {
+        container->SetAnchors({0.f, 1.f}, {0.f, 1.f});
+        container->SetPivot({0.f, 1.f});
+        container->SetSizeDelta({width, height});
+    };
+    shape(600.f, 300.f);
+    ASSERT_TRUE(Pump([&] { return container->GetGameObject()->GetComponent<engine::HorizontalLayoutGroup>(); }));
+    EXPECT_EQ(container->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>(), nullptr);
+    shape(300.f, 600.f);
+    ASSERT_TRUE(Pump([&] { return container->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>(); }));
+    EXPECT_EQ(container->GetGameObject()->GetComponent<engine::HorizontalLayoutGroup>(), nullptr);
+    EXPECT_EQ(container->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>()->childAlignment,
+              engine::TextAnchor::UpperCenter);
+    // A change that stays on the same side of 1 rebuilds nothing.
+    auto* stack = container->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>();
+    shape(320.f, 600.f);
+    PumpFor(0.1);
+    EXPECT_EQ(container->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>(), stack);
 }
 
 TEST_F(CommunityPanelsTest, TheAccountTitleShowsTheVersionAndThenRunsTheServiceCheckWithItsResultOnScreen)

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "HubFixture.h"
+#include "app/CoreApplication.h"
 #include "app/LocalizationInterface.h"
 #include "engine/render/Display.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -206,6 +207,9 @@ TEST_F(DiagnosticPagesTest, TheServerLogPageFiltersBySeverityAndFollowsTheBounde
     std::stringstream all;
     all << in.rdbuf();
     EXPECT_EQ(all.str().rfind("Product: ", 0), 0u);
+    EXPECT_NE(
+        all.str().find(std::string("\nOnline layer: ") + CorvaneNet::Foundation::CoreApplication::SdkVersion() + "\n"),
+        std::string::npos);
     EXPECT_NE(all.str().find("a warning"), std::string::npos);
     EXPECT_EQ(all.str().find("one more information"), std::string::npos) << "the export takes the filtered list";
     c->OnClearButtonClicked();

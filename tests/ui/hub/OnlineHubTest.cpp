@@ -18,6 +18,8 @@
 #include "ui/hub/CommunityLeaderboard.h"
 #include "ui/hub/HubContentPages.h"
 #include "ui/hub/CommunityHubPage.h"
+#include "ui/hub/ChatCodeButton.h"
+#include "ui/hub/ChatSmileyButton.h"
 #include "ui/hub/CommunityPlayersLists.h"
 #include "ui/hub/GameChat.h"
 #include "ui/hub/InGameChatPage.h"
@@ -212,6 +214,51 @@ TEST_F(OnlineHubTest, LinesAreExchangedInTheLobbyAndThenInAGameThroughTheHubChat
     chat->Controller()->OnSendMessageButtonClicked();
     PumpFor(0.1);
     EXPECT_EQ(bob->Heard.size(), heard) << "blanks are not sent";
+
+    // The smiley button and a premade sentence's button reach the chat through their notifications; each is a
+    // line of its own on the server, the sentence as its code.
+    ChatSmileyButton::Build(canvas->GetTransform(), ":D")->Send();
+    ASSERT_TRUE(Pump([&] { return bob->HeardLine(":D") != nullptr; }));
+    const auto& sentences = ChatContentController::PremadeSentences().datas;
+    ASSERT_FALSE(sentences.empty());
+    ChatCodeButton* sentence = ChatCodeButton::Build(canvas->GetTransform());
+    sentence->SetData(sentences.front());
+    sentence->Send();
+    std::string sentTexts;
+    auto codeSent = [&] {
+        sentTexts.clear();
+        for (const auto& r : game.ReceivedPackets())
+            if (r.packet.payload().has_multicast_chat_request()) {
+                const auto& request = r.packet.payload().multicast_chat_request();
+                sentTexts += "[" + request.text() + "|" + std::to_string(request.code()) + "]";
+                if (request.code() == sentences.front().Code) return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(Pump(codeSent)) << sentTexts;
+
+    // A typing rewrite leaves the caret after the rewritten part, also when typed in the middle of the line.
+    struct Smiles : SS::Chat::Interpreter {
+        std::string InterpretTyping(const std::string& message) override
+        {
+            std::string out = message;
+            for (std::size_t at = out.find(":)"); at != std::string::npos; at = out.find(":)"))
+                out.replace(at, 2, "(smile)");
+            return out;
+        }
+    } smiles;
+    chat->GetChat()->RegisterTypingInterpreter(&smiles);
+    engine::InputField* field = chat->Controller()->_inputField.Get();
+    field->SetText("ab");
+    field->SetCaretPosition(1);
+    field->Insert(":");
+    field->Insert(")");
+    EXPECT_EQ(field->GetText(), "a(smile)b");
+    EXPECT_EQ(field->GetCaretPosition(), 8u);
+    field->Insert("!");
+    EXPECT_EQ(field->GetText(), "a(smile)!b");
+    chat->GetChat()->UnregisterTypingInterpreter(&smiles);
+    field->SetText("");
 
     std::optional<std::int64_t> gameId;
     async::GameConfiguration configuration;

@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "online/services/InfrastructureStatusController.h"
+#include "online/services/InfrastructureStatusMonitor.h"
+#include "ui/hub/InfrastructureStatusToast.h"
 #include "ui/hub/kit/ToasterController.h"
 
 using namespace CorvaneNet::UserInterface;
@@ -218,6 +221,42 @@ TEST_F(ToasterTest, DismissingEveryToastEmptiesTheController)
     EXPECT_TRUE(ToasterController::_Instance()->AllToasters().empty());
     driver->StepSeconds(0.5);
     EXPECT_FALSE(ToasterController::HasInstance());
+}
+
+// The service-status notice is a toast at the top centre holding the status panel; its close button ends the
+// notice for the monitor, which makes a new toast at its next display; a hide the monitor asks for tells it nothing.
+TEST_F(ToasterTest, TheServiceStatusNoticeIsATopCentreToastWhoseCloseButtonEndsIt)
+{
+    CorvaneNet::Network::InfrastructureStatusMonitor monitor;
+    monitor.Init({"web"});
+    InfrastructureStatusToast toaster;
+    monitor.SetToaster(&toaster);
+    ASSERT_TRUE(monitor.ReadSummary(R"({"status": {"indicator": "major", "description": "Partial System Outage"},
+        "components": [{"id": "web", "name": "Web services", "status": "partial_outage"}]})"));
+    monitor.DisplayInfrastructureStatus();
+    driver->Step(3);
+    Toaster* toast = toaster.Shown();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(ToasterController::_Instance()->ToastersAt(Anchor::TopCenter), std::vector<Toaster*>{toast});
+    EXPECT_EQ(toast->GetContentType(), Toaster::ContentType::Custom);
+    EXPECT_TRUE(toast->_closeButton->GetGameObject()->GetActiveSelf());
+    ASSERT_NE(monitor.Panel(), nullptr);
+    EXPECT_EQ(monitor.Panel()->_statusDescription->GetText(), "Partial System Outage");
+    EXPECT_TRUE(monitor.IsDisplayed());
+
+    toast->_closeButton->OnClick().Raise();
+    driver->Step(30);
+    EXPECT_FALSE(monitor.IsDisplayed());
+    EXPECT_EQ(monitor.Panel(), nullptr);
+
+    monitor.DisplayInfrastructureStatus();
+    driver->Step(3);
+    ASSERT_NE(toaster.Shown(), nullptr);
+    EXPECT_NE(monitor.Panel(), nullptr);
+    monitor.HideInfrastructureStatus();
+    driver->Step(30);
+    EXPECT_TRUE(!ToasterController::HasInstance() || ToasterController::_Instance()->AllToasters().empty());
+    EXPECT_FALSE(monitor.IsDisplayed());
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #include "ui/hub/debug/DiagnosticKit.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
 
+#include "app/CoreApplication.h"
 #include "engine/core/Application.h"
 #include "engine/core/FileWrite.h"
+#include "engine/core/UrlOpener.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiFactory.h"
 #include "ui/common/PageView.h"
@@ -16,8 +15,6 @@
 #include "ui/hub/HubWidgets.h"
 #include "ui/hub/debug/DiagnosticPages.h"
 #include "ui/hub/kit/TableView.h"
-
-extern char** environ;
 
 namespace CorvaneNet::UserInterface {
 
@@ -164,7 +161,7 @@ std::string ExportHeader()
     std::string text = "Product: " + engine::Application::GetProductName() + "\n";
     text += "Version: " + engine::Application::GetVersion() + "\n";
     text += "Engine: Solwend engine\n";
-    text += "Online layer: " + engine::Application::GetVersion() + "\n";
+    text += std::string("Online layer: ") + CorvaneNet::Foundation::CoreApplication::SdkVersion() + "\n";
     text += std::string("Date: ") + date + "\n\n";
     return text;
 }
@@ -186,16 +183,10 @@ std::optional<std::string> WriteExport(const std::string& fileName, const std::s
 
 void DefaultReveal(const std::string& path)
 {
-    // The path is the application's own file or folder; it is passed as one argument, never through a shell.
-    std::string target = fs::is_directory(path) ? path : fs::path(path).parent_path().string();
-    std::vector<char*> argv = {const_cast<char*>("xdg-open"), target.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) {
-        Log::Warning("Cannot reveal " + path);
-        return;
-    }
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    // The path is the application's own file or folder; it is passed as one argument, never through a shell, and
+    // the opener is left to init, so no press leaves an exited child behind.
+    const std::string target = fs::is_directory(path) ? path : fs::path(path).parent_path().string();
+    if (!engine::UrlOpener::StartDetached("xdg-open", target)) Log::Warning("Cannot reveal " + path);
 }
 
 }  // namespace DiagnosticKit

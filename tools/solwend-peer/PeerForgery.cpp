@@ -1,0 +1,92 @@
+#include "PeerForgery.h"
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "async.pb.h"
+#include "model/CorvaneNetSerializer.h"
+#include "model/GameStateBase.h"
+#include "model/IEvent.h"
+#include "model/IMessage.h"
+#include "online/protocol/Envelope.h"
+#include "support/GameServerPeer.h"
+#include "support/PeerGameServer.h"
+
+namespace PeerForgery {
+
+namespace async = com::quillory::async;
+
+namespace {
+
+// The game's log with its first timed move moved in time and its last one repeated: as long as any client's and
+// more, and at odds with what every client has played.
+std::string ForgedLog(const std::string& log)
+{
+    std::string error;
+    std::shared_ptr<GameStateBase> base = CorvaneNetSerializer::DeserializeGameStateBase(log, &error);
+    if (!base || !base->Events || base->Events->size() < 2) return {};
+    auto& events = *base->Events;
+    // The first move that carries a time (the set-up's records may carry none) is moved by a millisecond.
+    const auto timed = std::find_if(events.begin(), events.end(),
+                                    [](const std::shared_ptr<IEvent>& event) { return event && event->GetTime() != 0; });
+    if (timed == events.end()) return {};
+    (*timed)->SetTime((*timed)->GetTime() + 1);
+    for (int i = 0; i < 400; ++i) events.push_back(events.back());
+    const Pavlune::Message message(base, Pavlune::MessageType::GameStateChanged);
+    std::string bytes;
+    if (!CorvaneNetSerializer::Serialize(bytes, message, &error)) return {};
+    return bytes;
+}
+
+}  // namespace
+
+bool SendLogReplacingMessage(SolwendTest::GameServerPeer& peer)
+{
+    struct Push {
+        int Connection;
+        SolwendTest::GameServerPeer::Packet Packet;
+    };
+    std::vector<Push> pushes;
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) {
+        for (const auto& [id, game] : server.Games()) {
+            if (game.Status != async::IN_PROGRESS || game.Commits < 4 || game.Seats.size() < 2) continue;
+            const std::string forged = ForgedLog(game.Log);
+            if (forged.empty()) continue;
+            for (std::size_t seat = 0; seat < game.Seats.size(); ++seat) {
+                const auto connection = server.ConnectionOf(game.Seats[seat].WwwId);
+                if (!connection) continue;
+                // Sent as the next seat's message, so that no client takes it for its own.
+                async::ClientDataRequest data;
+                data.set_game_id(id);
+                data.set_data(forged);
+                data.mutable_sender()->set_id(static_cast<std::int32_t>((seat + 1) % game.Seats.size() + 1));
+                pushes.push_back({*connection, online::protocol::MakePacket(std::move(data))});
+            }
+            break;
+        }
+    });
+    for (const Push& push : pushes) {
+        std::cout << "forge log message to link " << push.Connection << std::endl;
+        peer.SendRawTo(push.Connection, SolwendTest::GameServerPeer::Frame(push.Packet));
+    }
+    return !pushes.empty();
+}
+
+std::string CommitPacketReport(const SolwendTest::GameServerPeer& peer)
+{
+    std::set<std::pair<int, std::int64_t>> seen;
+    int commits = 0, again = 0;
+    for (const auto& received : peer.ReceivedPackets()) {
+        if (received.packet.payload().request_number() != 501) continue;
+        ++commits;
+        if (!seen.insert({received.Connection, received.packet.id()}).second) ++again;
+    }
+    return "commit packets " + std::to_string(commits) + ", sent again " + std::to_string(again);
+}
+
+}  // namespace PeerForgery

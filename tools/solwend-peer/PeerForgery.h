@@ -1,0 +1,22 @@
+// What the peer does besides breaking links: game messages forged as another seat's, and the count of the commit
+// packets it received, by which a test sees that no client wrote a move twice.
+#pragma once
+
+#include <string>
+
+namespace SolwendTest {
+class GameServerPeer;
+}
+
+namespace PeerForgery {
+
+// Once a game is under way, sends each seat's client a game message that seems to come from the other seat and
+// holds a log rewriting the game's first move and longer than the game's own: an honest client refuses it.
+// True when it was sent (once per game is enough: the caller stops asking).
+bool SendLogReplacingMessage(SolwendTest::GameServerPeer& peer);
+
+// "commit packets N, sent again M": the commit requests received, and how many of them repeated the packet id of
+// an earlier commit on the same link.
+std::string CommitPacketReport(const SolwendTest::GameServerPeer& peer);
+
+}  // namespace PeerForgery
