@@ -43,7 +43,7 @@ bool PlayerResultTab::IsYou(const QV_Game& game, int seat)
 
 PlayerResultTab* PlayerResultTab::Build(engine::Transform* parent)
 {
-    engine::RectTransform* root = Area(parent, "PlayerTab", 0.f, 0.f, 0.30f, 1.f);
+    engine::RectTransform* root = Area(parent, "PlayerTab", 0.f, 0.f, 0.21f, 1.f);
     auto* tab = root->GetGameObject()->AddComponent<PlayerResultTab>();
     auto background = [&](const std::string& name) {
         auto* image = Area(root, name, 0.f, 0.f, 1.f, 1.f)->GetGameObject()->AddComponent<engine::Image>();
