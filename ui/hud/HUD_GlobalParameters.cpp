@@ -43,7 +43,7 @@ HUD_GlobalParameters* HUD_GlobalParameters::Build(engine::Transform* parent)
     view->PanelDrovia->SetActive(false);
     // The solo goal wraps in the corner left of the tray.
     view->ObjectiveText =
-        Label(parent, "SoloObjective", "", 12, 8.f, 598.f, 126.f, 110.f, engine::TextAnchor::UpperLeft);
+        Label(parent, "SoloObjective", "", 13, 8.f, 598.f, 126.f, 110.f, engine::TextAnchor::UpperLeft);
     view->ObjectiveText->ellipsis = false;
     view->ObjectiveText->GetGameObject()->SetActive(false);
     return view;

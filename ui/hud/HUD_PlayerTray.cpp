@@ -28,6 +28,7 @@
 #include "ui/common/MultiTabPage.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/Icons.h"
+#include "ui/common/kit/TooltipContent.h"
 #include "ui/common/kit/TooltipTrigger.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HudSeatNames.h"
@@ -616,7 +617,7 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetReceiveHandCardsSequence(in
     hold->Drop = [self] {
         if (HUD_PlayerTray* tray = self.Get()) --tray->m_HandHolds;
     };
-    auto handText = [](int amount) { return "\u2630 " + std::to_string(amount); };
+    auto handText = [](int amount) { return HudLook::HandGlyph() + " " + std::to_string(amount); };
     auto sequence = std::make_shared<engine::Sequence>();
     sequence->AppendCallback([self, skip, numberOfCards, handAmount, handText] {
         HUD_PlayerTray* tray = self.Get();
@@ -753,7 +754,14 @@ void HUD_PlayerTray::RefreshCounts()
     const QV_GameDataSet* dataSet = HudGame::DataSet();
     QV_GameData* data = HudGame::Data();
     if (m_HandHolds == 0)
-        HudWidgets::SetText(m_NumbHandCardTxt, "\u2630 " + std::to_string(PlayerData->HandCards.size()));
+        HudWidgets::SetText(m_NumbHandCardTxt, HudLook::HandGlyph() + " " + std::to_string(PlayerData->HandCards.size()));
+    // Another seat's hand is private: its button shows the count only, looks it, and says so on hover.
+    if (m_HandCardsButton) {
+        const bool own = PlayerData->PlayerLocalID == HudGame::MyPlayerLocalId() || HudGame::Phase() == EPhase::EndGame;
+        m_HandCardsButton->SetInteractable(own);
+        if (auto* tip = m_HandCardsButton->GetGameObject()->GetComponent<TooltipContent>())
+            tip->BodyKey = own ? "Tooltip/HUD_HandCards" : "Tooltip/HUD_HandCards_Private";
+    }
     int effects = m_InitialCardEffects;
     if (dataSet) {
         for (int id : PlayerData->UsedCards) {

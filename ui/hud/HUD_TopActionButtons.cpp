@@ -35,10 +35,10 @@ HUD_Deck* HUD_Deck::Build(engine::Transform* parent)
 void HUD_Deck::SetCardNumberLeftInDeck(int left, int discarded)
 {
     if (left < 0) Orvo::Log::Error("there is " + std::to_string(left) + " cards left in deck");
-    HudWidgets::SetText(cardCount, "\u2630 " + std::to_string(left));
+    HudWidgets::SetText(cardCount, HudGame::Localized("Board/top_deck") + " " + std::to_string(left));
     if (discarded < 0) Orvo::Log::Error("there is " + std::to_string(discarded) + " cards discarded");
     HudWidgets::SetText(cardsDiscarded,
-                        HudGame::Localized("Tooltip/Deck_Cards_Discarded") + " : " + std::to_string(discarded));
+                        HudGame::Localized("Tooltip/Deck_Cards_Discarded") + " " + std::to_string(discarded));
 }
 
 void HUD_TopActionButton::EnableSelectedState(bool selected)

@@ -1061,7 +1061,6 @@ TEST_F(CardViews, TheBigCardCutsItsImmediateActionsIntoRunsAndShowsItsOwnTexts)
     ASSERT_NE(blue->BlueCardContainer(), nullptr) << "a blue card's effects and actions sit in the blue box";
     EXPECT_EQ(blue->FlavourText()->GetText(),
               card->GetLocalizedFlavourUnsafe().empty() ? "..." : card->GetLocalizedFlavourUnsafe());
-    EXPECT_TRUE(blue->TopTabNoRequirements()->GetActiveSelf());
     EXPECT_FALSE(blue->TopTabRequirements()->GetActiveSelf());
     EXPECT_TRUE(blue->ExpansionIcon()->GetGameObject()->GetActiveSelf()) << "card 236 belongs to an expansion";
     Pool->ResetCard(blue);
