@@ -98,6 +98,8 @@ int AwardPlayerAction::GetAwardCost() const
 
 bool AwardPlayerAction::IsFundable() const
 {
+    // A solo game scores no award, so none may be bought there, by a button, a card or the AI.
+    if (m_Service && m_Service->IsSoloGame()) return false;
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     if (!data || !data->AwardsData) return false;
     return !data->AwardsData->IsAchievementPurchased(m_AwardType) &&
@@ -168,7 +170,8 @@ void AwardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, P
     board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(-payment.MegaCredits);
     sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, -payment.MegaCredits);
     if (data && data->AwardsData) data->AwardsData->PurchaseAchievement(award, event->PlayerLocalID);
-    TriggerOnAwardPurchased(m_Service, award, event->PlayerLocalID);
+    // An AI's trial on a copy of the game buys nothing anyone hears of.
+    if (data && data->CopyCount == 0) TriggerOnAwardPurchased(m_Service, award, event->PlayerLocalID);
     ApplyAIBenefitsForAwardPurchase(*event);
     sequence.Play(std::move(callback));
 }
