@@ -608,7 +608,8 @@ float PlaceTilePlayerAction::EvaluateAIValueSpecific()
     // keeps to the slots it can still pay for once the project is paid, as a person is offered only those.
     if (auto* project = dynamic_cast<StandardProjectPlayerAction*>(RootAction()); project) {
         if (const QV_PlayerBoardData* seat = data->GetPlayerBoardData(OwnerPlayerID())) {
-            const int left = seat->ResourceBank->MegaCredits()->Quantity() - std::max(0, project->GetStandardProjectCost());
+            const int left =
+                seat->ResourceBank->MegaCredits()->Quantity() - std::max(0, project->GetStandardProjectCost());
             candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
                                             [left](const QV_GridSlotTileData* s) {
                                                 return s->Infos->CostValue > 0 && s->Infos->CostValue > left;

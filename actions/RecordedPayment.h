@@ -23,8 +23,7 @@ struct HeatAndMoney {
 };
 
 // The heat recorded against a price in credits, checked against the seat's stock and its right to pay with heat.
-HeatAndMoney PriceWithHeat(const QV_PlayerBoardData& board, const QV_GameDataSet* dataSet, int price,
-                           int recordedHeat);
+HeatAndMoney PriceWithHeat(const QV_PlayerBoardData& board, const QV_GameDataSet* dataSet, int price, int recordedHeat);
 
 // Why the entries cannot all be taken from the board (a negative amount, more than the stock, a production below
 // its floor); empty when each one is held. Entries of one kind are added up first.

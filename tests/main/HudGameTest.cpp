@@ -162,7 +162,8 @@ protected:
             EXPECT_EQ(tab->m_MoneyResource->QuantityText->GetText(),
                       std::to_string(board->ResourceBank->MegaCredits()->Quantity()))
                 << step << " tab " << id;
-            EXPECT_EQ(tab->m_ResourcesText->GetText(), UI::HudLook::HandGlyph() + " " + std::to_string(board->HandCards.size()))
+            EXPECT_EQ(tab->m_ResourcesText->GetText(),
+                      UI::HudLook::HandGlyph() + " " + std::to_string(board->HandCards.size()))
                 << step << " tab " << id;
             EXPECT_NE(tab->m_VovavedavuroRatingText->GetText().find(std::to_string(board->VovavedavuroRating)),
                       std::string::npos)

@@ -1437,8 +1437,9 @@ TEST_F(OnlineMenusTest, EscapeClosesTheServiceStatusToastBeforeItGoesBackAPage)
     Monitor* monitor = root->Service<Monitor>();
     monitor->StatusPageUrl = web.BaseUrl();
     monitor->StatusPagePinnedKeys = {web.PublicKeyHex()};
-    web.Route("GET", Monitor::kSummaryPath,
-              SolwendTest::HttpReply{200, R"({"status": {"indicator": "minor", "description": "Minor Service Outage"}})"});
+    web.Route(
+        "GET", Monitor::kSummaryPath,
+        SolwendTest::HttpReply{200, R"({"status": {"indicator": "minor", "description": "Minor Service Outage"}})"});
     engine::UiDriver ui([this] { Pump([] { return true; }); });
     ASSERT_TRUE(ui.Click("CompendiumButton"));
     ASSERT_TRUE(Pump([] { return InStack(EPage::Compendium); }));

@@ -409,9 +409,9 @@ void CardSelectionPage::OnConfirmSelected()
             GenericPopupInfo info;
             info.YesButtonCallback = [this] { ConfirmSelection(); };
             info.MessageIsText = true;
-            const std::string text = Orvo::Format(
-                HudGame::Localized(count == 1 ? "GameMessage/ResearchConfirmPriceOne" : "GameMessage/ResearchConfirmPrice"),
-                count, FinalCost());
+            const std::string text = Orvo::Format(HudGame::Localized(count == 1 ? "GameMessage/ResearchConfirmPriceOne"
+                                                                                : "GameMessage/ResearchConfirmPrice"),
+                                                  count, FinalCost());
             QV_GenericPopup::ShowOptionnal(EGenericPopupPreset::YesNo, "", text, info);
             return;
         }

@@ -754,7 +754,8 @@ void HUD_PlayerTray::RefreshCounts()
     const QV_GameDataSet* dataSet = HudGame::DataSet();
     QV_GameData* data = HudGame::Data();
     if (m_HandHolds == 0)
-        HudWidgets::SetText(m_NumbHandCardTxt, HudLook::HandGlyph() + " " + std::to_string(PlayerData->HandCards.size()));
+        HudWidgets::SetText(m_NumbHandCardTxt,
+                            HudLook::HandGlyph() + " " + std::to_string(PlayerData->HandCards.size()));
     // Another seat's hand is private: its button shows the count only, looks it, and says so on hover.
     if (m_HandCardsButton) {
         const bool own = PlayerData->PlayerLocalID == HudGame::MyPlayerLocalId() || HudGame::Phase() == EPhase::EndGame;

@@ -359,10 +359,7 @@ void BigCardPreview::UpdateCardVisual(engine::Color color, bool isFromCompendium
     Kit::Show(m_icon, m_icon->sprite != nullptr);
 }
 
-void BigCardPreview::ConfigureRequirements()
-{
-    CardPreview::ConfigureRequirements();
-}
+void BigCardPreview::ConfigureRequirements() { CardPreview::ConfigureRequirements(); }
 
 void BigCardPreview::ConfigurePassiveEffectsAndActions()
 {
