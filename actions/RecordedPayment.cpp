@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "actions/ActionContext.h"
+#include "actions/IScoreActionView.h"
 #include "actions/PlayerAction.h"
 #include "foundation/EnumInfo.h"
 #include "foundation/Format.h"
@@ -49,6 +50,16 @@ HeatAndMoney PriceWithHeat(const QV_PlayerBoardData& board, const QV_GameDataSet
     if (payment.MegaCredits > moneyStock)
         payment.Refusal = Format("it owes {0} credits but the seat holds {1}", payment.MegaCredits, moneyStock);
     return payment;
+}
+
+void Take(QV_PlayerBoardData& board, const HeatAndMoney& payment, int player, HudActionSequence& sequence)
+{
+    if (payment.Heat > 0) {
+        board.ResourceBank->GetResourceByType(EResourceType::Heat)->IncrementQuantityValue(-payment.Heat);
+        sequence.AppendResourceChange(player, EResourceType::Heat, -payment.Heat);
+    }
+    board.ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(-payment.MegaCredits);
+    sequence.AppendResourceChange(player, EResourceType::MegaCredit, -payment.MegaCredits);
 }
 
 std::string Unheld(const QV_PlayerBoardData& board, const std::vector<ResourceInformation>& entries)
