@@ -184,6 +184,7 @@ void HestrelTileUI::OnDestroy()
 {
     if (m_ListensToTutorial) TutorialCardRules::OnStepChanged.Unsubscribe(m_TutorialToken);
     m_ListensToTutorial = false;
+    StopFollowingTradeLevel();
     if (auto tween = m_HoverTween.lock()) tween->Kill();
     engine::MonoBehaviour::OnDestroy();
 }
