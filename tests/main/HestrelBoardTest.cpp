@@ -980,6 +980,7 @@ TEST_F(HestrelBoardTest, TheTilesShowTheirRewardsPreviewTheirLevelAndKeepTheRais
             EXPECT_EQ(!tile->m_BuildRewardAmounts[std::size_t(place)]->GetText().empty(), free)
                 << "a free place shows its reward, a taken one its owner";
         }
+        for (engine::Button* tap : tile->m_TrackTaps) EXPECT_FALSE(tap->GetEnabled()) << "a build sets no track";
     }
     EXPECT_GT(bonuses, 0) << "the tiles show the bonus owners receive";
     UI::UIManager::Instance()->Pop(EPage::HestrelsBoard);
@@ -1024,6 +1025,17 @@ TEST_F(HestrelBoardTest, TheTilesShowTheirRewardsPreviewTheirLevelAndKeepTheRais
     EXPECT_TRUE(lit(target, level));
     EXPECT_TRUE(lit(other, other->Record()->CurrentLevel())) << "the other tile follows the lowered raise";
     EXPECT_FALSE(lit(other, other->Record()->CurrentLevel() + 2));
+    // The track's places up to the raise the cards allow take taps; one picks the raise for every tile.
+    EXPECT_TRUE(target->IsTrackPlaceAvailable(level + 2));
+    if (level + 3 <= QV_HestrelsTile::MAX_LEVEL) {
+        EXPECT_FALSE(target->IsTrackPlaceAvailable(level + 3));
+        EXPECT_FALSE(target->m_TrackTaps[std::size_t(level + 3)]->GetEnabled());
+    }
+    target->m_TrackTaps[std::size_t(level + 1)]->Press();
+    EXPECT_EQ(Board()->Shown().Value, 1);
+    EXPECT_TRUE(lit(other, other->Record()->CurrentLevel() + 1));
+    target->m_TrackTaps[std::size_t(level)]->Press();
+    EXPECT_EQ(Board()->Shown().Value, 0);
     engine::PointerEventData tap;
     target->OnPointerClick(tap);
     ASSERT_TRUE(ui->WaitUntil([&] { return zoomed() && zoomed()->CurrentTile(); }, 120));
