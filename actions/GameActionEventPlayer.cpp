@@ -201,7 +201,7 @@ void GameActionEventPlayer::Play(const GameActionEventPtr& event, PlayerAction* 
 
 void GameActionEventPlayer::EnqueueTriggeredPassives(const GameActionEvent& event)
 {
-    if (!event.PassiveEffectsTriggered) return;
+    if (!event.PassiveEffectsTriggered || event.PassiveEffectsTriggered->empty()) return;
     ActionEventPriorityQueue<GameActionEventPtr> withoutInput;
     ActionEventPriorityQueue<GameActionEventPtr> withInput;
     for (const GameActionEventPtr& reaction : *event.PassiveEffectsTriggered) {

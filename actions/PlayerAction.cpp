@@ -635,41 +635,60 @@ void PlayerAction::OnPlayerActionRemovedFromActionBank()
 
 // --- Path ids ---
 
+namespace {
+
+// Reads the id that starts at `start` in a dotted path and moves `start` past it and its dot; false when the part is
+// not a whole number (its value is then 0). `last` tells whether it was the path's last part.
+bool ReadPathPart(const std::string& path, std::size_t& start, int& value, bool& last)
+{
+    const std::size_t dot = path.find('.', start);
+    const char* first = path.data() + start;
+    const char* end = dot == std::string::npos ? path.data() + path.size() : path.data() + dot;
+    value = 0;
+    const auto result = std::from_chars(first, end, value);
+    last = dot == std::string::npos;
+    start = last ? path.size() : dot + 1;
+    return first != end && result.ec == std::errc() && result.ptr == end;
+}
+
+}  // namespace
+
 std::vector<int> PlayerAction::ParsePathId(const std::string& path, bool* valid)
 {
     std::vector<int> ids;
     bool ok = true;
     std::size_t start = 0;
-    while (true) {
-        const std::size_t dot = path.find('.', start);
-        const char* first = path.data() + start;
-        const char* last = dot == std::string::npos ? path.data() + path.size() : path.data() + dot;
+    for (bool last = false; !last;) {
         int value = 0;
-        const auto result = std::from_chars(first, last, value);
-        if (first == last || result.ec != std::errc() || result.ptr != last) ok = false;
+        ok = ReadPathPart(path, start, value, last) && ok;
         ids.push_back(value);
-        if (dot == std::string::npos) break;
-        start = dot + 1;
     }
     if (valid) *valid = ok;
     return ids;
 }
 
+// Every event handled looks its action up: the path is read in place, without a list of its ids.
 PlayerAction* PlayerAction::GetPlayerActionByPathID(const std::string& pathID, int playerID, QV_GameData* data)
 {
     if (!data) return nullptr;
     QV_PlayerBoardData* board = data->GetPlayerBoardData(playerID);
     auto* bank = board ? CastByType<PlayerActionBank>(board->PlayerActionBank.get()) : nullptr;
     if (!bank) return nullptr;
-    bool valid = false;
-    std::vector<int> ids = ParsePathId(pathID, &valid);
+    bool valid = true;
+    std::size_t start = 0;
+    for (bool last = false; !last;) {
+        int value = 0;
+        valid = ReadPathPart(pathID, start, value, last) && valid;
+    }
     // A path from a received log that is not ours to read names no action.
     if (!valid) {
         Log::Error("Malformed action path id \"" + pathID + "\"", s_LogTag());
         return nullptr;
     }
-    const int first = ids.front();
-    ids.erase(ids.begin());
+    start = 0;
+    bool last = false;
+    int first = 0;
+    ReadPathPart(pathID, start, first, last);
     PlayerAction* action = bank->GetPlayerActionByID(first);
     if (action &&
         std::find(bank->ForcedActions.begin(), bank->ForcedActions.end(), action) != bank->ForcedActions.end()) {
@@ -677,7 +696,21 @@ PlayerAction* PlayerAction::GetPlayerActionByPathID(const std::string& pathID, i
         auto it = std::find(forced.begin(), forced.end(), action);
         if (it != forced.end()) forced.erase(it);
     }
-    return ids.empty() ? action : GetPlayerActionByPathID(action, std::move(ids));
+    // Down the path, one child a part: a long path cannot deepen the stack.
+    while (!last) {
+        int id = 0;
+        ReadPathPart(pathID, start, id, last);
+        if (!action || action->m_ChildActions.empty()) return nullptr;
+        PlayerAction* match = nullptr;
+        for (PlayerAction* child : action->m_ChildActions) {
+            if (child->GetActionID() == id) {
+                match = child;
+                break;
+            }
+        }
+        action = match;
+    }
+    return action;
 }
 
 PlayerAction* PlayerAction::GetPlayerActionByPathID(PlayerAction* action, std::vector<int> remainingIds)

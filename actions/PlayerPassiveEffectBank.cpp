@@ -42,6 +42,11 @@ void PlayerPassiveEffectBank::RemovePassiveEffects(const std::function<bool(cons
 
 void PlayerPassiveEffectBank::ForEachTriggeredEffects(const std::function<void(PlayerPassiveEffect&)>& callback) const
 {
+    // Most events trigger no effect: the snapshot is taken only when there is one to call.
+    const auto triggered = [](const auto& effect) {
+        return effect && effect->TriggerCount > 0 && effect->HasBeenAddedToPassiveBank();
+    };
+    if (std::none_of(m_PassiveEffects.begin(), m_PassiveEffects.end(), triggered)) return;
     // A callback may change the list: walk a snapshot.
     const EffectList snapshot = m_PassiveEffects;
     for (const auto& effect : snapshot)

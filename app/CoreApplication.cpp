@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/AsyncCoroutine.h"
 #include "app/KeyValueStore.h"
 #include "app/PlatformManager.h"
 #include "engine/core/Application.h"
@@ -51,9 +52,14 @@ bool CoreApplication::IsMainThreadWithInstance()
 
 void CoreApplication::ExecuteCoroutine(engine::Task routine, bool preferablyOnMainThread)
 {
-    (void)preferablyOnMainThread;
     if (IsMainThreadWithInstance()) {
         s_Instance.load()->StartCoroutine(std::move(routine));
+        return;
+    }
+    // No root, or another thread that does not ask for the main thread: the routine runs to its end here, its
+    // nested routines inline and its waits skipped.
+    if (!s_Instance.load() || !preferablyOnMainThread) {
+        AsyncCoroutine::RecursivelyMoveNext(routine);
         return;
     }
     auto held = std::make_shared<engine::Task>(std::move(routine));

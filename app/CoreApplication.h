@@ -61,12 +61,12 @@ public:
     static bool IsMainThreadWithInstance();
     static bool IsQuitting() { return s_IsQuitting; }
 
-    // Starts a routine from any thread, always on the main thread and with its waits kept: on the main thread
-    // with a root it starts at once (its first step runs before this returns); from another thread it starts
-    // at the next drain of the root's call queue; before any root exists it is held and started when the
-    // root wakes. preferablyOnMainThread is kept for callers; no routine is run inline with its waits skipped.
+    // Starts a routine from any thread: on the main thread with a root it starts at once with its waits kept
+    // (its first step runs before this returns); from another thread with preferablyOnMainThread it starts on
+    // the main thread at the next drain of the root's call queue; otherwise (no root, or another thread without
+    // preferablyOnMainThread) it runs to its end on the calling thread, its waits skipped.
     static void ExecuteCoroutine(engine::Task routine, bool preferablyOnMainThread);
-    // Routines held until a root exists.
+    // Routines queued for the main thread that found no root there, held until a root wakes.
     static std::size_t HeldRoutineCount();
 
     // Safe from any thread.

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphics.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "foundation/StringExtensions.h"
 
 namespace Orvo {
 
@@ -67,15 +68,18 @@ private:
     std::optional<std::string> m_text;
 };
 
+// One load of a language's files: its files still to finish, and what to call with its table.
 struct LoadState {
     int Outstanding = 0;
     LocalizationManager::LoadCallback Callback;
     bool OrderKeys = false;
+    unsigned Generation = 0;
 };
-LoadState& Loading()
+// The number of the latest load started: an older load that finishes after it is dropped, so the latest wins.
+unsigned& LatestLoad()
 {
-    static LoadState state;
-    return state;
+    static unsigned latest = 0;
+    return latest;
 }
 
 // No catalogue of embedded keys is defined, so expansion has nothing to walk.
@@ -116,23 +120,48 @@ bool detail::IgnoreCaseLess::operator()(const std::string& a, const std::string&
                                         [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
 }
 
+namespace {
+// The capital of one letter: Latin (with Latin-1 and Latin Extended-A, which hold the Polish, Czech and other
+// accented letters), Greek and Cyrillic; any other character is kept. A Turkish or Azeri text capitalises i
+// with its dot.
+char32_t UpperLetter(char32_t c, bool dottedI)
+{
+    if (c >= U'a' && c <= U'z') return dottedI && c == U'i' ? U'\u0130' : c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    if (c == 0xFF) return 0x178;
+    if (c == 0x131) return U'I';
+    if (c >= 0x100 && c <= 0x17F) {
+        // Pairs of capital and small letter, the capital first, but for two runs where the small one is even.
+        const bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+        if (c == 0x138 || c == 0x149 || c == 0x17F) return c;
+        return oddCapitals ? (c % 2 == 0 ? c - 1 : c) : (c % 2 == 1 ? c - 1 : c);
+    }
+    if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 0x20;
+    if (c == 0x3C2) return 0x3A3;
+    if (c == 0x3AC) return 0x386;
+    if (c >= 0x3AD && c <= 0x3AF) return c - 0x25;
+    if (c == 0x3CC) return 0x38C;
+    if (c == 0x3CD || c == 0x3CE) return c - 0x3F;
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x52F))
+        return c % 2 == 1 ? c - 1 : c;
+    return c;
+}
+}  // namespace
+
+std::string ToUpperText(const std::string& text, const std::string& culture)
+{
+    const bool dottedI = culture.rfind("tr", 0) == 0 || culture.rfind("az", 0) == 0;
+    std::u32string letters = utf8::Decode(text);
+    for (char32_t& c : letters) c = UpperLetter(c, dottedI);
+    return utf8::Encode(letters);
+}
+
 std::string ToUpperText(const std::string& text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        // Latin-1 supplement letters à..þ (except ÷) are two bytes C3 A0..BE; capitals are C3 80..9E.
-        if (c == 0xC3 && i + 1 < text.size()) {
-            const auto next = static_cast<unsigned char>(text[i + 1]);
-            out += text[i];
-            out += static_cast<char>(next >= 0xA0 && next <= 0xBE && next != 0xB7 ? next - 0x20 : next);
-            ++i;
-            continue;
-        }
-        out += static_cast<char>(std::toupper(c) & 0xFF);
-    }
-    return out;
+    const LocalizationManager* manager = LocalizationManager::Instance();
+    return ToUpperText(text, manager ? manager->TextCultureInfo() : std::string());
 }
 
 std::string ToString(LocalizationManager::Language language)
@@ -324,10 +353,11 @@ void LocalizationManager::LoadDataAsync(Language language, LoadCallback callback
     }
     auto table = std::make_shared<LocalizationData::Table>();
     auto keys = std::make_shared<std::vector<std::string>>();
-    LoadState& state = Loading();
-    state.Outstanding = 0;
+    auto loading = std::make_shared<LoadState>();
+    LoadState& state = *loading;
     state.Callback = std::move(callback);
     state.OrderKeys = manager->m_orderKeys;
+    state.Generation = ++LatestLoad();
     for (const std::string& file : *files) {
         if (file.empty()) {
             Log::Error("A file in language " + ToString(language) + " is not set correctly or missing.");
@@ -337,13 +367,18 @@ void LocalizationManager::LoadDataAsync(Language language, LoadCallback callback
         ++state.Outstanding;
         auto request = std::make_shared<TextFileRequest>(file);
         // The handler takes the request from its argument: holding it would keep a request never finished alive.
-        request->OnCompleted([table, keys, file](engine::AsyncOperation& done) {
+        request->OnCompleted([table, keys, file, loading](engine::AsyncOperation& done) {
             const auto& finished = static_cast<TextFileRequest&>(done);
             if (finished.Text()) LocalizationData::Parse(*finished.Text(), *table, *keys);
             else Log::Error("Could not load persistent translation " + file);
             Log::Info("LocalizationManager finished loading file.");
-            LoadState& s = Loading();
+            LoadState& s = *loading;
             if (--s.Outstanding > 0) return;
+            if (s.Generation != LatestLoad()) {
+                Log::Info("LocalizationManager dropped a language load that a later one replaced.");
+                s.Callback = {};
+                return;
+            }
             if (s.OrderKeys) std::stable_sort(keys->begin(), keys->end(), detail::IgnoreCaseLess());
             ExpandEmbeddedKeys(*table);
             auto data = std::make_shared<LocalizationData>(std::move(*table), std::move(*keys));

@@ -192,7 +192,10 @@ private:
     engine::EventToken m_token = 0;
 };
 
-// Capitals of a UTF-8 text (ASCII letters and the accented Latin ones).
+// Capitals of a UTF-8 text under a text culture (a language tag such as "pl-PL"): Latin, Greek and Cyrillic
+// letters are raised; other characters are kept.
+std::string ToUpperText(const std::string& text, const std::string& culture);
+// The same under the manager's text culture.
 std::string ToUpperText(const std::string& text);
 
 }  // namespace Orvo

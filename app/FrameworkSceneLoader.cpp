@@ -217,6 +217,10 @@ void SceneLoader::Load(ISceneDesc* sceneDesc, GameModeInitParam* param)
         m_gameModeParam = nullptr;
         if (manager) manager->StopCoroutine(m_loadingCoroutine);
         m_loadingCoroutine = {};
+        // The abandoned load's game mode step goes with it: its mode is about to be replaced.
+        if (ResourceManager* resources = ResourceManager::Instance(); resources && m_modeStep.IsValid())
+            resources->StopCoroutine(m_modeStep);
+        m_modeStep = {};
     }
     if (!manager) {
         Log::Error("SceneLoader::Load: no game manager to run the load");
@@ -242,6 +246,20 @@ engine::Task SceneLoader::HideLoadingScreen()
     SceneField* shown = s_loadingScene;
     if (auto unload = shown->UnloadSceneAsync()) co_await unload;
     if (s_loadingScene == shown) s_loadingScene = nullptr;
+}
+
+engine::Task SceneLoader::RunModeStep(const std::string& name, engine::Task step)
+{
+    ResourceManager* resources = ResourceManager::Instance();
+    if (!resources) {
+        co_await std::move(step);
+        co_return;
+    }
+    // The flag outlives this routine: a later load may stop it while the resource routine is still held.
+    auto done = std::make_shared<bool>(false);
+    m_modeStep = resources->StartCoroutine(name, std::move(step), [done] { *done = true; });
+    while (!*done) co_await engine::WaitForFrame();
+    m_modeStep = {};
 }
 
 engine::Task SceneLoader::LoadRoutine(ISceneDesc* level, GameModeInitParam* param)
@@ -284,16 +302,8 @@ engine::Task SceneLoader::LoadRoutine(ISceneDesc* level, GameModeInitParam* para
         }
         modeRef->ReleaseAsset();
         Stat("_GameMode", modeStart);
-        if (GameMode* mode = manager->CurrentGameMode()) {
-            bool done = false;
-            if (ResourceManager* resources = ResourceManager::Instance()) {
-                resources->StartCoroutine("OnLoadStarted", mode->OnLoadStarted(level, mode->Param()),
-                                          [&done] { done = true; });
-                while (!done) co_await engine::WaitForFrame();
-            } else {
-                co_await mode->OnLoadStarted(level, mode->Param());
-            }
-        }
+        if (GameMode* mode = manager->CurrentGameMode())
+            co_await RunModeStep("OnLoadStarted", mode->OnLoadStarted(level, mode->Param()));
     }
 
     PoolManager::Clear();
@@ -304,16 +314,8 @@ engine::Task SceneLoader::LoadRoutine(ISceneDesc* level, GameModeInitParam* para
     co_await WaitEvent(Event::SCENE_LOADED);
     Stat("_WaitSceneLoaded", mark);
 
-    if (GameMode* mode = manager->CurrentGameMode()) {
-        bool done = false;
-        if (ResourceManager* resources = ResourceManager::Instance()) {
-            resources->StartCoroutine("OnSceneLoaded", mode->OnSceneLoaded(level, mode->Param()),
-                                      [&done] { done = true; });
-            while (!done) co_await engine::WaitForFrame();
-        } else {
-            co_await mode->OnSceneLoaded(level, mode->Param());
-        }
-    }
+    if (GameMode* mode = manager->CurrentGameMode())
+        co_await RunModeStep("OnSceneLoaded", mode->OnSceneLoaded(level, mode->Param()));
     co_await engine::Assets::UnloadUnusedAssets();
 
     mark = Now();

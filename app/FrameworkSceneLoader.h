@@ -171,6 +171,8 @@ private:
     bool MustWait(Event event) const;
     engine::Task WaitEvent(Event event);
     engine::Task LoadRoutine(ISceneDesc* sceneDesc, GameModeInitParam* param);
+    // Runs a game mode step as a resource routine, and waits for its end.
+    engine::Task RunModeStep(const std::string& name, engine::Task step);
     engine::Task LoadAllScenesAsync(ISceneDesc* sceneDesc, bool setActive, bool parallel, double startTime);
     void Stat(const std::string& suffix, double since) const;
 
@@ -179,6 +181,8 @@ private:
     Relays::Relay<Event> m_listeners{4, 1};
     GameModeInitParam* m_gameModeParam = nullptr;
     engine::Coroutine m_loadingCoroutine;
+    // The game mode's load step running as a resource routine (none between steps); a new load stops it.
+    engine::Coroutine m_modeStep;
     bool m_isRunning = false;
     float m_minDuration = 1.f;
     bool m_parallel = false;

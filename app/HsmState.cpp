@@ -280,7 +280,22 @@ void HsmState::Machine::RemoveState(HsmState* state)
     int i = IndexOf(state);
     if (i < 0) return;
     m_stackedStates.erase(m_stackedStates.begin() + i);
+    // A state removing itself while a transition exits it is released once, by that transition.
+    if (state == m_leaving) return;
     ReleaseState(state);
+}
+
+void HsmState::Machine::ExitLeaving(HsmState* state, HsmState* to)
+{
+    HsmState* outer = m_leaving;
+    m_leaving = state;
+    state->Exit(to, true);
+    m_leaving = outer;
+}
+
+void HsmState::Machine::Unstack(HsmState* state)
+{
+    if (int i = IndexOf(state); i >= 0) m_stackedStates.erase(m_stackedStates.begin() + i);
 }
 
 void HsmState::Machine::ReleaseChildren(HsmState* parent, bool keepParent)
@@ -338,8 +353,8 @@ void HsmState::Machine::DoChange(HsmState* request, const Type* state, InitParam
     }
     HsmState* old = CurrentState();
     if (old) {
-        old->Exit(next, true);
-        m_stackedStates.pop_back();
+        ExitLeaving(old, next);
+        Unstack(old);
     }
     m_stackedStates.push_back(next);
     next->Enter(old);
@@ -389,8 +404,10 @@ void HsmState::Machine::DoPop(HsmState* request)
     m_busy = true;
     HsmState* popped = CurrentState();
     HsmState* under = m_stackedStates.size() >= 2 ? m_stackedStates[m_stackedStates.size() - 2] : nullptr;
-    popped->Exit(under, true);
-    m_stackedStates.pop_back();
+    ExitLeaving(popped, under);
+    Unstack(popped);
+    // The exit may have removed other states: the state entered is the one now on top.
+    under = m_stackedStates.empty() ? nullptr : m_stackedStates.back();
     if (under) under->Enter(popped);
     if (m_stateRelay) m_stateRelay->Dispatch(m_owner, popped, under);
     ReleaseState(popped);
@@ -410,8 +427,8 @@ void HsmState::Machine::DoClear()
     ReleaseChildren(nullptr, false);
     m_busy = true;
     HsmState* last = CurrentState();
-    last->Exit(nullptr, true);
-    m_stackedStates.pop_back();
+    ExitLeaving(last, nullptr);
+    Unstack(last);
     ReleaseState(last);
     m_busy = false;
     while (!m_queuedEvent.empty()) {

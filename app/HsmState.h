@@ -211,8 +211,14 @@ private:
     bool InitState(HsmState* state, const Type* type, InitParam* param);
     void LogError(const std::string& message) const;
     int IndexOf(const HsmState* state) const;
+    // Exits a state that a transition removes; the state may remove itself from its own exit.
+    void ExitLeaving(HsmState* state, HsmState* to);
+    // Takes the state off the stack wherever it stands (nothing when it is no longer there).
+    void Unstack(HsmState* state);
 
     bool m_busy = false;
+    // The state a transition is exiting and will release itself.
+    HsmState* m_leaving = nullptr;
     const LogTag* m_logTag;
     engine::Object* m_owner;
     std::deque<RequestEvent*> m_queuedEvent;

@@ -49,13 +49,18 @@ public:
 #endif
 
     std::vector<Configuration> configurations;
+    // The kind whose entry this record answers with: the build's own, unless a check of another kind's entries
+    // sets it.
+    ConfigurationType buildKind = configurationType;
 
-    // The first entry of the build's kind; an all-empty record when there is none.
+    // The first entry of the build's kind; without one, an otherwise empty record of that kind.
     Configuration CurrentConfiguration() const
     {
         for (const auto& c : configurations)
-            if (c.configurationType == configurationType) return c;
-        return Configuration{};
+            if (c.configurationType == buildKind) return c;
+        Configuration none;
+        none.configurationType = buildKind;
+        return none;
     }
 
     static const char* ToString(ConfigurationType type)

@@ -7,6 +7,55 @@ function(solwend_warnings target)
   endif()
 endfunction()
 
+# The standard and library headers most files include are compiled once into a precompiled header that every
+# layer and test program reuses: they were most of each file's compile time. Two of them, as the test programs
+# add the test framework's headers. ccache caches objects made with them when it may ignore the header's time
+# stamps and macros (its pch sloppiness).
+option(SOLWEND_PRECOMPILED_HEADERS "Compile the common standard and library headers once (GCC)" ON)
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # Clang (the fuzz build) refuses a precompiled header of other definitions outright rather than reading the
+  # headers again.
+  set(SOLWEND_PRECOMPILED_HEADERS OFF)
+endif()
+set(SOLWEND_COMMON_HEADERS
+  <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <deque> <filesystem>
+  <fstream> <functional> <limits> <map> <memory> <mutex> <optional> <set> <sstream> <string> <string_view>
+  <thread> <type_traits> <unordered_map> <unordered_set> <utility> <variant> <vector>
+  <nlohmann/json.hpp>
+  <google/protobuf/arena.h> <google/protobuf/descriptor.h> <google/protobuf/generated_message_reflection.h> <google/protobuf/io/coded_stream.h>
+  <google/protobuf/message.h> <google/protobuf/repeated_field.h>)
+
+if(SOLWEND_PRECOMPILED_HEADERS)
+  # The window's library brings this definition, and the C library's headers ask for it, so a precompiled header
+  # fits every file only when every file has it. It changes nothing in C++, where the GNU extensions are on.
+  add_compile_definitions(_REENTRANT)
+endif()
+
+# solwend_precompiled_headers(<target> <library|test>): the target reuses the shared precompiled header.
+function(solwend_precompiled_headers target kind)
+  if(NOT SOLWEND_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  set(pch solwend_pch_${kind})
+  if(NOT TARGET ${pch})
+    set(source ${CMAKE_BINARY_DIR}/solwend_pch/${kind}.cpp)
+    if(NOT EXISTS ${source})
+      file(WRITE ${source} "// The precompiled header's own object; it holds nothing.\n")
+    endif()
+    add_library(${pch} OBJECT ${source})
+    target_compile_features(${pch} PRIVATE cxx_std_20)
+    solwend_warnings(${pch})
+    set(headers ${SOLWEND_COMMON_HEADERS})
+    if(kind STREQUAL "test")
+      list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
+      # The framework's own definitions, which every test program gets from it too.
+      target_link_libraries(${pch} PRIVATE GTest::gtest GTest::gmock)
+    endif()
+    target_precompile_headers(${pch} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${pch})
+endfunction()
+
 include(${CMAKE_CURRENT_LIST_DIR}/SolwendLayers.cmake)
 solwend_read_layer_table()
 
@@ -60,6 +109,7 @@ function(solwend_library name)
   solwend_include_root(solwend_${name} ${layer})
   target_link_libraries(solwend_${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   solwend_warnings(solwend_${name})
+  solwend_precompiled_headers(solwend_${name} library)
 endfunction()
 
 # solwend_test(<name> SOURCES ... DEPS ...)
@@ -72,6 +122,7 @@ function(solwend_test name)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   solwend_include_root(test_${name} tests PRIVATE)
   solwend_warnings(test_${name})
+  solwend_precompiled_headers(test_${name} test)
   # Each layer's tests carry its name as a label, so a run can pick layers (ctest -L).
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SOLWEND_TEST_ROOT=${CMAKE_SOURCE_DIR}" LABELS ${name})
@@ -83,8 +134,23 @@ function(solwend_test name)
   if(NOT name STREQUAL "startup")
     add_test(NAME shuffled.test_${name} COMMAND test_${name} --gtest_shuffle --gtest_random_seed=${SOLWEND_SHUFFLE_SEED})
     set_tests_properties(shuffled.test_${name} PROPERTIES ENVIRONMENT "SOLWEND_TEST_ROOT=${CMAKE_SOURCE_DIR}"
-                         LABELS shuffled TIMEOUT 900)
+                         LABELS shuffled TIMEOUT 900 COST 120)
   endif()
+endfunction()
+
+# solwend_cost_by_timeout(): the longest tests start first, so that a parallel run does not end waiting on one
+# long test begun last. Until CTest has timed a test in the tree (Testing/Temporary/CTestCostData.txt), the time
+# limit of each test of the calling folder stands for its cost: whole games and whole-program runs have the long
+# limits. Called last in a folder's CMakeLists.txt.
+function(solwend_cost_by_timeout)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} TIMEOUT timeout)
+    get_test_property(${test} COST cost)
+    if(timeout AND NOT cost)
+      set_tests_properties(${test} PROPERTIES COST ${timeout})
+    endif()
+  endforeach()
 endfunction()
 
 # solwend_layer(<name> [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])

@@ -174,6 +174,8 @@ public:
     virtual void SetConnectedPlayer(const quillory::Player& player) = 0;
     // The configuration of the current game's details, none when there are no details.
     virtual std::optional<GameConfiguration> CurrentGameConfiguration() const = 0;
+    // Whether a current online game is set (the user is in it).
+    virtual bool IsInGame() const { return CurrentGameConfiguration().has_value(); }
     virtual bool IsAuthenticated() const = 0;
     virtual const std::vector<StatusReport>& StartedGamesList() const = 0;
     // Asks the server for the started games; the answer raises StartedGameListReceived.

@@ -9,6 +9,7 @@
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_Player.h"
+#include "flow/SeatColours.h"
 #include "flow/SolarPhaseTriggeredEffects.h"
 #include "foundation/Log.h"
 #include "model/GameActionEvent.h"
@@ -62,6 +63,13 @@ bool QV_GameFlowContext::IsPlayerResumingSynchronousGame(int playerLocalId) cons
 }
 
 std::int64_t QV_GameFlowContext::GetGameID() const { return m_Game.GetGameID(); }
+
+std::vector<int> QV_GameFlowContext::GetPlayerColorOrder(int playerCount) const
+{
+    if (!SeatColours::Deal && !m_Game.IsOnline() && m_Game.GameInfo)
+        return SeatColours::DealFor(*m_Game.GameInfo, playerCount, Fennick::SaveModule::EPlayerColor::None);
+    return IFlowStateContext::GetPlayerColorOrder(playerCount);
+}
 
 const GameVariantDataInfo* QV_GameFlowContext::GetVariantData() const
 {

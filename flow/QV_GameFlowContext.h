@@ -28,6 +28,8 @@ public:
     bool IsPlayerReplaced(int playerLocalId) const override;
     bool IsPlayerResumingSynchronousGame(int playerLocalId) const override;
     std::int64_t GetGameID() const override;
+    // The program's dealer when it has one; else an offline game deals as for a random preference.
+    std::vector<int> GetPlayerColorOrder(int playerCount) const override;
     const GameVariantDataInfo* GetVariantData() const override;
     bool UseExtendedStart() const override;
     bool UseBeginnerCorporation() const override;

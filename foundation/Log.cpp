@@ -2,6 +2,8 @@
 #include "foundation/LogEcho.h"
 
 #include <atomic>
+#include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -266,17 +268,84 @@ namespace {
 std::once_flag g_LogFileOnce;
 LogFile* g_LogFile = nullptr;  // lives for the rest of the process; its writer is never unsubscribed
 
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction g_PreviousActions[NSIG];
+
+// The log's record of a crash, then the handler that was there before (a sanitizer's report, or the default end).
+void OnCrashSignal(int signal, siginfo_t* info, void*)
+{
+    if (g_LogFile) g_LogFile->WriteCrashRecord(signal);
+    ::sigaction(signal, &g_PreviousActions[signal], nullptr);
+    // A signal that was sent goes again to that handler; after a fault, returning runs the faulting instruction
+    // again under it.
+    if (!info || info->si_code <= 0) ::raise(signal);
+}
+
+void InstallCrashRecord()
+{
+    for (int signal : kCrashSignals) {
+        struct sigaction action {};
+        action.sa_sigaction = OnCrashSignal;
+        action.sa_flags = SA_SIGINFO | SA_NODEFER;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, &g_PreviousActions[signal]);
+    }
+}
+
+Log::Verbosity VerbosityOf(engine::LogType type)
+{
+    switch (type) {
+    case engine::LogType::Log: return Log::Verbosity::INFO;
+    case engine::LogType::Warning: return Log::Verbosity::WARNING;
+    default: return Log::Verbosity::ERROR;
+    }
+}
+
 }  // namespace
+
+bool Log::HasLogPrefix(std::string_view line)
+{
+    // An optional "[12.345]" time stamp, then the level.
+    if (line.size() > 2 && line[0] == '[' && std::isdigit(static_cast<unsigned char>(line[1]))) {
+        const auto close = line.find(']');
+        if (close == std::string_view::npos) return false;
+        line.remove_prefix(close + 1);
+    }
+    for (const char* level : {"[DEBUG", "[INFO", "[WARNING", "[ERROR", "[FATAL"}) {
+        const std::string_view head(level);
+        if (line.size() > head.size() && line.substr(0, head.size()) == head &&
+            (line[head.size()] == ']' || line[head.size()] == '@'))
+            return true;
+    }
+    return false;
+}
+
+std::string Log::WithLogPrefix(const std::string& line, engine::LogType type)
+{
+    if (HasLogPrefix(line)) return line;
+    return FormatMessage(VerbosityOf(type), line, nullptr, nullptr);
+}
 
 void Log::EnsureLogFile()
 {
     std::call_once(g_LogFileOnce, [] {
         g_LogFile = new LogFile(engine::Application::GetPersistentDataPath(), ANDROID_LOG_FILENAME,
                                 ANDROID_PREVIOUS_LOG_FILENAME);
+        // The engine's own lines (the window, the renderer) get the prefix the log's lines carry.
+        g_LogFile->SetLinePrefixer(&Log::WithLogPrefix);
         g_LogFile->Subscribe();
-        // The repeats of the last line are counted in memory: written when the process ends normally.
+        // The repeats of the last line are counted in memory: written within a second, before a crash record, and
+        // when the process ends normally.
+        g_LogFile->FlushRepeatsWithin(std::chrono::seconds(1));
+        InstallCrashRecord();
         std::atexit([] { g_LogFile->FlushRepeats(); });
     });
+}
+
+bool LogFileTookTheLastLine()
+{
+    Log::AndroidLogFilePath();  // the log file, opened on first use
+    return g_LogFile->LastRecordWritten();
 }
 
 const std::string& Log::AndroidLogFilePath()

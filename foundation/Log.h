@@ -11,6 +11,10 @@
 #include "foundation/ConsoleVariable.h"
 #include "foundation/Singleton.h"
 
+namespace engine {
+enum class LogType;
+}  // namespace engine
+
 namespace Orvo {
 
 enum class LogTeam : std::int32_t {
@@ -116,6 +120,10 @@ public:
                         const engine::Object* context);
     static std::string FormatMessage(Verbosity verbosity, std::string_view message, const LogTag* tag,
                                      const engine::Object* context);
+    // Whether a line starts as the log's lines do ("[time][LEVEL…]"); a line without it gets it, at its type's
+    // level (a line the engine logged itself).
+    static bool HasLogPrefix(std::string_view line);
+    static std::string WithLogPrefix(const std::string& line, engine::LogType type);
     // Whether a line of this level and tag passes the level, tag and team filters (a null tag: no tag filter).
     static bool IsEnabled(Verbosity verbosity, const LogTag* tag);
 

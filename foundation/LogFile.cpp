@@ -63,7 +63,43 @@ LogFile::LogFile(const std::string& folder, const std::string& fileName, const s
 LogFile::~LogFile()
 {
     if (m_Subscribed) engine::Debug::LogMessageReceived().Unsubscribe(m_Token);
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        m_Stopping = true;
+    }
+    m_Wake.notify_all();
+    if (m_Flusher.joinable()) m_Flusher.join();
     FlushRepeats();
+}
+
+void LogFile::FlushRepeatsWithin(std::chrono::milliseconds delay)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    if (m_Flusher.joinable()) return;
+    m_Flusher = std::thread([this, delay] { FlushLoop(delay); });
+}
+
+void LogFile::FlushLoop(std::chrono::milliseconds delay)
+{
+    std::unique_lock<std::recursive_mutex> lock(m_Lock);
+    while (!m_Stopping) {
+        if (m_Repeats == 0) {
+            m_Wake.wait(lock);
+            continue;
+        }
+        const auto due = m_FirstUnwrittenRepeat + delay;
+        if (std::chrono::steady_clock::now() < due) {
+            m_Wake.wait_until(lock, due);
+            continue;
+        }
+        FlushRepeatsLocked();
+    }
+}
+
+void LogFile::SetLinePrefixer(std::function<std::string(const std::string&, engine::LogType)> prefixer)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    m_Prefixer = std::move(prefixer);
 }
 
 void LogFile::Subscribe()
@@ -76,17 +112,30 @@ void LogFile::Subscribe()
 
 void LogFile::Append(const std::string& text, const std::string& stackTrace, engine::LogType type)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    if (m_Prefixer) AppendLocked(m_Prefixer(text, type), stackTrace, type);
+    else AppendLocked(text, stackTrace, type);
+}
+
+void LogFile::AppendLocked(const std::string& text, const std::string& stackTrace, engine::LogType type)
+{
+    const bool withStack = type == engine::LogType::Error || type == engine::LogType::Exception;
     const std::string_view line = WithoutTimeStamp(text);
-    if (type == m_LastType && line == m_LastLine && !line.empty()) {
-        ++m_Repeats;
+    // An error whose stack differs is another error: its stack is written, never folded into a count.
+    if (type == m_LastType && line == m_LastLine && !line.empty() && (!withStack || stackTrace == m_LastStack)) {
+        if (m_Repeats++ == 0) {
+            m_FirstUnwrittenRepeat = std::chrono::steady_clock::now();
+            m_Wake.notify_all();
+        }
         return;
     }
-    FlushRepeats();
+    FlushRepeatsLocked();
     m_LastLine.assign(line);
+    m_LastStack = withStack ? stackTrace : std::string();
     m_LastType = type;
     std::string record = text;
     record += '\n';
-    if (type == engine::LogType::Error || type == engine::LogType::Exception) {
+    if (withStack) {
         record += stackTrace;
         record += '\n';
     }
@@ -95,10 +144,51 @@ void LogFile::Append(const std::string& text, const std::string& stackTrace, eng
 
 void LogFile::FlushRepeats()
 {
-    if (m_Repeats == 0) return;
-    const long long repeats = m_Repeats;
-    m_Repeats = 0;
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    FlushRepeatsLocked();
+}
+
+void LogFile::FlushRepeatsLocked()
+{
+    const long long repeats = m_Repeats.exchange(0);
+    if (repeats == 0) return;
     Write("\u2026 repeated " + std::to_string(repeats) + (repeats == 1 ? " time\n" : " times\n"));
+}
+
+void LogFile::WriteCrashRecord(int signal) noexcept
+{
+    // Built in fixed buffers with no allocation: this runs inside a signal handler.
+    char record[160];
+    std::size_t used = 0;
+    const auto add = [&](const char* text) {
+        while (*text && used < sizeof(record)) record[used++] = *text++;
+    };
+    const auto addNumber = [&](long long n) {
+        char digits[24];
+        int count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + n % 10);
+            n /= 10;
+        } while (n > 0 && count < 24);
+        while (count > 0 && used < sizeof(record)) record[used++] = digits[--count];
+    };
+    const long long repeats = m_Repeats.exchange(0);
+    if (repeats > 0) {
+        add("\u2026 repeated ");
+        addNumber(repeats);
+        add(repeats == 1 ? " time\n" : " times\n");
+    }
+    add("[FATAL] the program stopped on signal ");
+    addNumber(signal);
+    add("\n");
+    const int file = ::open(m_LogFilePath.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0) return;
+    struct stat st {};
+    if (::fstat(file, &st) == 0 && S_ISREG(st.st_mode)) {
+        const ssize_t written = ::write(file, record, used);
+        (void)written;  // nothing more can be done from here
+    }
+    ::close(file);
 }
 
 void LogFile::Write(const std::string& record)
@@ -121,8 +211,9 @@ void LogFile::Write(const std::string& record)
         return ::fstat(file, &st) == 0 && S_ISREG(st.st_mode) &&
                static_cast<std::size_t>(st.st_size) + record.size() > m_MaxBytes;
     };
+    m_LastRecordWritten = false;
     int file = open();
-    if (file < 0) return;  // nowhere to report it: the log is the report
+    if (file < 0) return;  // nowhere to report it: the log is the report (its callers may say so elsewhere)
     if (full(file)) {
         struct stat st {};
         ::fstat(file, &st);
@@ -136,7 +227,7 @@ void LogFile::Write(const std::string& record)
             return;
         }
     }
-    WriteAll(file, record);
+    m_LastRecordWritten = WriteAll(file, record);
     ::close(file);
 }
 

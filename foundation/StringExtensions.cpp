@@ -63,7 +63,34 @@ std::string Encode(std::u32string_view text)
     }
     return out;
 }
+int CodePointCount(std::string_view text)
+{
+    int n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string FirstCodePoints(std::string_view text, int count)
+{
+    std::size_t i = 0;
+    for (int seen = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == count) break;
+    }
+    return std::string(text.substr(0, i));
+}
 }  // namespace utf8
+
+std::string EscapeRichText(std::string_view outside)
+{
+    // Each '<' alone inside a no-parse span: the span cannot be closed early by the text itself.
+    std::string out;
+    out.reserve(outside.size());
+    for (char c : outside) {
+        if (c == '<') out += "<noparse><</noparse>";
+        else out += c;
+    }
+    return out;
+}
 
 namespace {
 char32_t Lower(char32_t c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }

@@ -74,6 +74,14 @@ public:
 namespace utf8 {
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view text);
+// The number of characters (code points) of the text.
+int CodePointCount(std::string_view text);
+// The first count characters of the text, never cut inside one; the whole text when it is shorter.
+std::string FirstCodePoints(std::string_view text, int count);
 }  // namespace utf8
+
+// Outside text (a player's name, a chat line) placed into rich text: every '<' made literal, so that its tags
+// are not read as styling.
+std::string EscapeRichText(std::string_view outside);
 
 }  // namespace Orvo

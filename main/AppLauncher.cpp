@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/YieldInstruction.h"
 #include "main/ScenesManager.h"
+#include "ui/common/PageLoadPacing.h"
 #include "ui/common/UIManager.h"
 
 namespace Fennick::App {
@@ -35,12 +36,19 @@ engine::Task AppLauncher::Initialization_Coroutine()
 
     co_await InitializeAllModules();
 
-    if (UI::UIManager* pages = UI::UIManager::Instance()) co_await pages->Load(EPage::SplashPage, nullptr);
+    // The splash shows as soon as it is made, and plays while the main menu's pages load behind it; the
+    // application manager's push at the hand-over finds it on top already.
+    if (UI::UIManager* pages = UI::UIManager::Instance()) {
+        co_await pages->Load(EPage::SplashPage, nullptr);
+        if (pages->GetPage(EPage::SplashPage)) pages->Push(EPage::SplashPage, false, nullptr);
+    }
 
     for (const auto& module : Config.Modules)
         if (module && module->HasBeenInitialized()) module->OnInitiationCompleted();
     auto* scenes = ScenesManagment::SceneManager::Instance();
     if (scenes) {
+        // The main menu's pages load while the splash plays, the cheap ones several a frame.
+        Orvo::PageLoadPacing::Scope pacing;
         scenes->LoadScene(ScenesManagment::EScene::MainMenu, engine::LoadSceneMode::Single, nullptr);
         co_await engine::WaitUntil([scenes] { return scenes->IsSceneLoaded(ScenesManagment::EScene::MainMenu); });
     }

@@ -4,6 +4,7 @@
 #include "app/SoundCatalogue.h"
 #include "saves/SaveManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/FrameBudget.h"
 #include "engine/core/YieldInstruction.h"
 #include "extras/achievements/AchievementManager.h"
 #include "extras/debug/DebugRuns.h"
@@ -23,10 +24,12 @@ engine::Task BaseModule::GlobalInit(engine::GameObject* aParent)
     co_await Initialize();
 }
 
+// A module's waits give the frame back only once it has spent its share: the modules start one after another,
+// several in a frame where they are cheap, and the splash that follows them shows sooner.
 engine::Task BaseModule::Initialize()
 {
     if (SingletonInstance) SingletonInstance(_ParentObject->GetTransform());
-    co_await engine::WaitForFrame();
+    co_await engine::WithinFrameBudget();
 }
 
 BaseModule* AppConfig::GetModule(const std::string& typeName) const
@@ -67,20 +70,20 @@ engine::Task AudioModule::Initialize()
 
 engine::Task InputModule::Initialize()
 {
-    co_await engine::WaitForFrame();
+    co_await engine::WithinFrameBudget();
     const auto& chosen = UseCombinedMouseTouchInputManager ? SingletonInstance : TouchInputManager;
     if (chosen) chosen(_ParentObject->GetTransform());
 }
 
 engine::Task LocalizationModule::Initialize()
 {
-    co_await engine::WaitForFrame();
+    co_await engine::WithinFrameBudget();
     LocalizationInterface::Init(Settings);
 }
 
 engine::Task CorvaneModule::Initialize()
 {
-    co_await engine::WaitForFrame();
+    co_await engine::WithinFrameBudget();
     if (CorvaneManagerPrefab) CorvaneManagerPrefab(_ParentObject->GetTransform());
 }
 
@@ -96,12 +99,12 @@ engine::Task VersionModule::Initialize()
         SingletonInstance(_ParentObject->GetTransform());
         Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(Version.get());
     }
-    co_await engine::WaitForFrame();
+    co_await engine::WithinFrameBudget();
 }
 
 engine::Task AchievementModule::Initialize()
 {
-    co_await engine::WaitForFrame();
+    co_await engine::WithinFrameBudget();
     auto* manager = _ParentObject->AddComponent<Fennick::AchievementModule::AchievementManager>();
     manager->LoadDefinitions();
 }

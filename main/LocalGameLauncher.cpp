@@ -1,10 +1,13 @@
 #include "main/LocalGameLauncher.h"
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DocumentLimits.h"
 #include "app/VersionConfig.h"
 #include "engine/core/FileRead.h"
+#include "saves/EventLogRecord.h"
 #include "saves/LocalGameSave.h"
 #include "flow/GameManager.h"
 #include "flow/OfflineConnection.h"
@@ -150,8 +153,17 @@ bool ImportSimulatorLog(const std::filesystem::path& log, int keepEvents, std::s
         if (error.empty()) error = "cannot read " + log.string();
         return false;
     }
-    std::filesystem::path recordPath = log;
-    recordPath.replace_extension(".json");
+    // The record's digest of the log finds a log damaged so that it still decodes.
+    const auto check = Fennick::SaveModule::CheckEventLogAgainstRecord(log, bytes);
+    if (!check.Usable()) {
+        error = check.Text;
+        return false;
+    }
+    if (check.Outcome == Fennick::SaveModule::EventLogCheck::Result::NoDigest) {
+        Orvo::Log::Warning("Resume: " + check.Text, Orvo::GameLogTags::CoreApplication);
+        std::fprintf(stderr, "solwend: --resume-log: %s\n", check.Text.c_str());
+    }
+    std::filesystem::path recordPath = Fennick::SaveModule::EventLogRecordPath(log);
     std::string recordText;
     if (!engine::ReadRegularFile(recordPath, recordText, error)) return false;
     const nlohmann::json record = engine::ParseJson(recordText);

@@ -57,7 +57,9 @@ void SceneManager::LoadScene(EScene scene, engine::LoadSceneMode mode, std::func
     }
     if (!GoesOnLoading(scene, mode, callback)) return;
     LoadingCoroutines[scene] = engine::Coroutine{};
-    LoadingCoroutines[scene] = StartCoroutine(LoadSceneCoroutine(scene, std::move(callback)));
+    engine::Coroutine load = StartCoroutine(LoadSceneCoroutine(scene, std::move(callback)));
+    // A load that ended within its first step has already left the list: it must not come back as loading.
+    if (auto it = LoadingCoroutines.find(scene); it != LoadingCoroutines.end()) it->second = load;
 }
 
 bool SceneManager::GoesOnLoading(EScene scene, engine::LoadSceneMode mode, const std::function<void()>& callback) const

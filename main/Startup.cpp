@@ -76,6 +76,7 @@
 #include "model/QV_GameDataSet.h"
 #include "ui/common/cardview/CardPool.h"
 #include "ui/hub/kit/PageFocusLayers.h"
+#include "ui/hub/kit/ToasterController.h"
 #include "ui/hub/kit/UINavigationManager.h"
 #include "ui/board/BoardPages.h"
 #include "ui/cards/CardPages.h"
@@ -278,11 +279,12 @@ void RegisterAll()
         s_Proxy.Get()->SetPosition({at.x, at.y, at.z});
         return s_Proxy.Get();
     };
-    UI::FreeCamPage::CameraMoved = [](engine::Vector3 position, float, float, float) {
+    UI::FreeCamPage::CameraMoved = [](engine::Vector3 position, float roll, float pitch, float yaw) {
         UI::HexagonalBoard* board = UI::HexagonalBoard::Current();
         if (UI::PerspectiveCameraController* camera = board ? board->CameraController() : nullptr) {
             camera->SetTarget({position.x, position.y, position.z});
             camera->SnapToTarget();
+            camera->SetFreeLook(roll, pitch, yaw);
         }
     };
 #endif
@@ -362,6 +364,14 @@ engine::GameObject* BuildApplicationManager()
     PlaceOnlineVersionChecker(*root);
     InstallLogExport();
     InstallLoadingStill();
+    // A game whose saves fail goes on from the last good save; the player sees it once for each run of failures.
+    Fennick::SaveModule::SaveGameManager::TellSaveFailed = [](const std::string&) {
+        using CorvaneNet::UserInterface::ToasterController;
+        ToasterController::InstantiateToaster("The game could not be saved",
+                                              "The disk may be full. The game goes on from its last save and is "
+                                              "saved again after the next move.",
+                                              true, true, ToasterController::Anchor::TopCenter);
+    };
 
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("UI");
     if (auto* scaler = canvas->GetGameObject()->GetComponent<engine::CanvasScaler>()) scaler->matchWidthOrHeight = 1.f;
@@ -374,32 +384,16 @@ engine::GameObject* BuildApplicationManager()
     engine::GameObject* scenesObject = engine::GameObject::Create("ScenesManager", root->GetTransform());
     scenesObject->AddComponent<ScenesManagment::SceneManager>()->Map = MapFromRegistry();
 
-    // A new offline game gives the local human seat the colour the user prefers, and the others the rest in turn.
-    // An online game keeps the colour bank's order, the same on every client.
+    // A new offline game gives the local human seat the colour the user prefers (the pool's first with a random
+    // preference), and the others the rest of the pool in turn. An online game keeps the colour bank's order,
+    // the same on every client.
     SeatColours::Deal = [](int seats) -> std::vector<int> {
         GameManager* games = GameManager::Instance();
         QV_Game* game = games ? games->Game() : nullptr;
-        if (!game || game->IsOnline()) return {};
-        const int human = game->GameInfo ? std::max(0, game->GameInfo->GetLocalHumanPlayerLocalId()) : 0;
+        if (!game || game->IsOnline() || !game->GameInfo) return {};
         const auto data = Fennick::SaveModule::UserGameData::LoadLocal();
-        const Fennick::SaveModule::EPlayerColor preferred =
-            data ? data->GetPreferredColor() : Fennick::SaveModule::EPlayerColor::None;
-        if (preferred == Fennick::SaveModule::EPlayerColor::None) return {};
-        using Fennick::SaveModule::PlayerColorPreference;
-        std::vector<Fennick::SaveModule::EPlayerColor> dealt =
-            PlayerColorPreference::GetPlayerColorOrder(seats, human, preferred);
-        // Five seats without a human seat run past the pool when the preferred colour is its last: the seat left
-        // over takes the colour nobody holds.
-        for (auto& c : dealt)
-            if (c == Fennick::SaveModule::EPlayerColor::None)
-                for (Fennick::SaveModule::EPlayerColor free : PlayerColorPreference::colorPool())
-                    if (std::find(dealt.begin(), dealt.end(), free) == dealt.end()) {
-                        c = free;
-                        break;
-                    }
-        std::vector<int> colors;
-        for (Fennick::SaveModule::EPlayerColor c : dealt) colors.push_back(static_cast<int>(c));
-        return colors;
+        return SeatColours::DealFor(*game->GameInfo, seats,
+                                    data ? data->GetPreferredColor() : Fennick::SaveModule::EPlayerColor::None);
     };
     UI::QV_GenericPopup::DoDisableConfirmDialogs = [] {
         auto* app = ApplicationManager::Instance();

@@ -6,6 +6,7 @@
 #include "app/ApplicationManager.h"
 #include "app/VersionConfig.h"
 #include "engine/core/GameObject.h"
+#include "main/HubWiring.h"
 #include "online/services/CertificateVerifier.h"
 #include "online/services/WebRequest.h"
 
@@ -50,6 +51,8 @@ void PlaceOnlineVersionChecker(engine::GameObject& applicationManager)
     auto* checker = applicationManager.AddComponent<Fennick::VersionModule::OnlineVersionChecker>();
     checker->_BucketURL = VersionCheckSettings::BucketURL.Value();
     checker->OnlineApplicationVersion = manager->OnlineVersion.OnlineApplicationVersion;
+    // The version file is read under this build's kind (Production for a release build).
+    checker->Runtime = BuildRuntimeConfig();
     manager->SetOnlineVersionChecker(checker);
     Fennick::VersionModule::OnlineVersionChecker::FetchFile = FetchOverHttps;
 }

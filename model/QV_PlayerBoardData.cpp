@@ -5,6 +5,7 @@
 #include "foundation/Format.h"
 #include "foundation/ListExtension.h"
 #include "foundation/Log.h"
+#include "foundation/StringExtensions.h"
 #include "model/CopyOf.h"
 #include "model/IGameModelContext.h"
 #include "model/ModelEvents.h"
@@ -671,11 +672,15 @@ std::string QV_PlayerBoardData::GetPlayerNameOrCorporation(int nbCharMAX, IGameM
         return QV_Localization::GetLocalizedText("Menus/AI" + EnumName(settings->GetPlayerAILevel(PlayerLocalID))) +
                "\n[" + corporation + "]";
     }
-    const int budget = nbCharMAX - static_cast<int>(corporation.size()) - 6;
-    if (static_cast<int>(name.size() + corporation.size()) + 3 > nbCharMAX && budget >= 0) {
-        name = name.substr(0, static_cast<std::size_t>(budget)) + "...";
-    }
-    return name + " - " + corporation;
+    return Orvo::EscapeRichText(CutPlayerName(name, corporation, nbCharMAX)) + " - " + corporation;
+}
+
+std::string QV_PlayerBoardData::CutPlayerName(const std::string& name, const std::string& corporation, int limit)
+{
+    // Counted in characters: a name of accented or non-Latin letters is neither cut early nor inside a letter.
+    const int corporationLength = Orvo::utf8::CodePointCount(corporation);
+    if (Orvo::utf8::CodePointCount(name) + corporationLength + 3 <= limit) return name;
+    return Orvo::utf8::FirstCodePoints(name, std::max(0, limit - 6 - corporationLength)) + "...";
 }
 
 void QV_PlayerBoardData::AssignCopyOf(const QV_PlayerBoardData& source)

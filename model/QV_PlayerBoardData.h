@@ -185,7 +185,12 @@ public:
     int GetPlayerResourceToMegaCreditRate(EResourceType type, const QV_GameDataSet& dataSet) const;
     int GetPlayerResourceToMegaCreditValue(EResourceType type, int quantity, const QV_GameDataSet& dataSet) const;
 
+    // Offline the corporation's name; online "name - corporation" (the name escaped for rich text, cut to fit
+    // nbCharMAX characters), or the AI level and the corporation for a seat the AI took over.
     std::string GetPlayerNameOrCorporation(int nbCharMAX, IGameModelContext* context) const;
+    // The name cut so that name + " - " + corporation fits limit characters: the first
+    // (limit - 6 - corporation length) characters and "...". Counts characters, not bytes.
+    static std::string CutPlayerName(const std::string& name, const std::string& corporation, int limit);
 
     // Where the changes of this board's resources are raised (its game data's events); none on a copy.
     void SetEvents(ModelEvents* events) { m_Events = events; }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 
+#include "foundation/LogFile.h"
 #include "model/CorvaneNetSerializer.h"
 #include "saves/BaseConfiguration.h"
 
@@ -405,8 +406,22 @@ bool SaveGameManager::SaveCurrentGame()
 {
     LocalGameSettings* game = CurrentGame ? CurrentGame() : nullptr;
     if (!game || !game->LocalGameSave || game->LocalGameSave->IsTutorial) return false;
-    game->LocalGameSave->Save();
-    return true;
+    if (game->LocalGameSave->Save()) {
+        m_SaveFailing = false;
+        return true;
+    }
+    // The game goes on (the last good save stays in place), and the player hears of it once, not at every event.
+    if (m_SaveFailing) return false;
+    m_SaveFailing = true;
+    const std::string& name = game->LocalGameSave->SaveFileName;
+    Orvo::Log::Error(
+        "Save: the game " + name + " could not be saved; it goes on and is saved again after its next event",
+        Orvo::LogTags::Save);
+    if (!Orvo::LogFileTookTheLastLine())
+        std::fprintf(stderr, "solwend: the game %s could not be saved, and the log %s could not be written either\n",
+                     name.c_str(), Orvo::Log::AndroidLogFilePath().c_str());
+    if (TellSaveFailed) TellSaveFailed(name);
+    return false;
 }
 
 }  // namespace Fennick::SaveModule

@@ -130,6 +130,9 @@ public:
     static inline std::function<LocalGameSettings*()> CurrentGame;
     // The configuration whose LocalGamesCount names the saves (set by the application manager).
     BaseConfiguration* Configuration = nullptr;
+    // Tells the player that the running game could not be saved: called once for each run of failed saves (a save
+    // that succeeds ends the run), with the save's name. The window program shows it as a notice.
+    static inline std::function<void(const std::string& saveName)> TellSaveFailed;
 
     void Initialize() { InitializeLocalSaveGames(); }
     void InitializeLocalSaveGames();
@@ -146,6 +149,7 @@ public:
 private:
     bool NameTaken(const std::string& name) const;
     std::vector<std::shared_ptr<LocalGameSave>> _localSaveGames;
+    bool m_SaveFailing = false;
 };
 
 }  // namespace Fennick::SaveModule

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 #include "engine/core/Application.h"
 #include "engine/core/DocumentLimits.h"
@@ -31,6 +33,18 @@ std::set<std::string>& HeldFiles()
 {
     static std::set<std::string> held;
     return held;
+}
+
+std::mutex& MovedAsideLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<SaveManager::MovedAside>& MovedAsideList()
+{
+    static std::vector<SaveManager::MovedAside> moved;
+    return moved;
 }
 
 std::string Key(const fs::path& path) { return path.lexically_normal().string(); }
@@ -196,6 +210,8 @@ void SaveManager::KeepUnreadable(const fs::path& path, const std::string& reason
     if (!ec && FileOps().Rename(path, target, error)) {
         Orvo::Log::Error("Save: " + path.string() + " can't be read (" + reason + "); kept as " + target.string(),
                          Orvo::LogTags::Save);
+        std::lock_guard<std::mutex> lock(MovedAsideLock());
+        MovedAsideList().push_back({path, target, reason});
         return;
     }
     HeldFiles().insert(Key(path));
@@ -205,6 +221,12 @@ void SaveManager::KeepUnreadable(const fs::path& path, const std::string& reason
 }
 
 bool SaveManager::IsHeldUnreadable(const fs::path& path) { return HeldFiles().count(Key(path)) != 0; }
+
+std::vector<SaveManager::MovedAside> SaveManager::MovedAsideThisRun()
+{
+    std::lock_guard<std::mutex> lock(MovedAsideLock());
+    return MovedAsideList();
+}
 
 void SaveManager::ForgetHeldFiles() { HeldFiles().clear(); }
 

@@ -165,6 +165,13 @@ public:
     static void KeepUnreadable(const std::filesystem::path& path, const std::string& reason);
     static bool IsHeldUnreadable(const std::filesystem::path& path);
     static void ForgetHeldFiles();
+    // The files this run moved aside as unreadable, in order: where each was, where it is kept, and why.
+    struct MovedAside {
+        std::filesystem::path From;
+        std::filesystem::path KeptAs;
+        std::string Reason;
+    };
+    static std::vector<MovedAside> MovedAsideThisRun();
 
     static std::vector<std::string> ListVisibleFiles(const std::filesystem::path& folder);
 

@@ -14,3 +14,15 @@ solwend_jobs() {
 solwend_usage() {
   sed -n '2,/^[^#]/{/^#/s/^# \{0,1\}//p}' "$0"
 }
+
+# Links at once for a build of the given parallel jobs: what the memory free now (or the given MB) leaves over
+# about 1 GB a compile job, at about 3 GB a Debug link, at least 1 and at most the jobs.
+solwend_link_jobs() {
+  local jobs="$1" free_mb="${2:-}" links
+  [ -n "$free_mb" ] || free_mb="$(awk '/^MemAvailable:/ {print int($2 / 1024)}' /proc/meminfo 2>/dev/null)"
+  [ -n "$free_mb" ] || free_mb=$((jobs * 4096))
+  links=$(((free_mb - jobs * 1024) / 3072))
+  [ "$links" -ge 1 ] || links=1
+  [ "$links" -le "$jobs" ] || links="$jobs"
+  echo "$links"
+}

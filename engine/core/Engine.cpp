@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Debug.h"
+#include "engine/core/FrameBudget.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
@@ -92,6 +93,7 @@ void Engine::RunFrame()
     const double now = Time::GetRealtimeSinceStartup();
     Time::BeginFrame(now - L().LastFrame);
     L().LastFrame = now;
+    detail::MarkFrameStart(now);
 
     Guarded("Poll", [] {
         Debug::FlushPending();

@@ -65,6 +65,29 @@ void KeepAside(const std::string& path, const std::string& reason)
                     "); the preferences start empty and are not saved over it");
 }
 
+// A file whose entries the program could not all take: the rest is used, and the whole file is kept as it was, so the
+// next save (which writes only what was taken) loses nothing for good.
+void KeepCopyAside(const std::string& path, const std::string& text, const std::string& refused)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = fs::path(Application::GetPersistentDataPath()) / kUnreadableFolder;
+    fs::create_directories(folder, ec);
+    fs::path target = folder / "PlayerPrefs.json";
+    std::error_code absent;
+    for (int i = 1; !ec && fs::exists(fs::symlink_status(target, absent)); ++i)
+        target = folder / ("PlayerPrefs.json." + std::to_string(i));
+    std::string error = ec.message();
+    if (!ec && ReplaceFile(target, text, error, true)) {
+        Debug::LogError("PlayerPrefs: " + path + " has entries that can't be taken: " + refused +
+                        "; the others are used and the whole file is kept as " + target.string());
+        return;
+    }
+    S().Held = true;
+    Debug::LogError("PlayerPrefs: " + path + " has entries that can't be taken: " + refused +
+                    "; the file can't be kept aside (" + error + "), so the preferences are not saved over it");
+}
+
 void Load()
 {
     Store& s = S();
@@ -86,21 +109,34 @@ void Load()
         KeepAside(path, data.is_discarded() ? error : "not a JSON object");
         return;
     }
+    std::string refused;  // the entries that cannot be taken, each named with its reason
+    const auto refuse = [&refused](const std::string& key, const std::string& why) {
+        refused += (refused.empty() ? "\"" : "; \"") + key + "\" " + why;
+    };
     for (auto& [key, entry] : data.items()) {
-        if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) continue;
+        if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) {
+            refuse(key, "is not a {type, value} pair");
+            continue;
+        }
         const auto& type = entry["type"];
         const auto& v = entry["value"];
         if (type == "int") {
             if (auto whole = JsonToInt32(v)) s.Values[key] = int{*whole};
-        } else if (type == "float" && v.is_number()) {
+            else refuse(key, "is not a whole number of 32 bits");
+        } else if (type == "float") {
             // A double past the float's range has no float value.
-            const double d = v.get<double>();
+            const double d = v.is_number() ? v.get<double>() : std::numeric_limits<double>::infinity();
             if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max())
                 s.Values[key] = static_cast<float>(d);
-        } else if (type == "string" && v.is_string()) {
-            s.Values[key] = v.get<std::string>();
+            else refuse(key, "is not a number within the float range");
+        } else if (type == "string") {
+            if (v.is_string()) s.Values[key] = v.get<std::string>();
+            else refuse(key, "is not a text");
+        } else {
+            refuse(key, "has the unknown type " + type.dump());
         }
     }
+    if (!refused.empty()) KeepCopyAside(path, text, refused);
 }
 
 // Makes a rename inside the folder durable.

@@ -238,6 +238,16 @@ bool Display::SetFullscreenMode(const DisplayMode& mode)
     return true;
 }
 
+DisplayMode Display::CurrentMode()
+{
+    DisplayState& d = D();
+    DisplayMode mode{Screen::Width(), Screen::Height(), 0};
+    SDL_DisplayMode shown{};
+    if (d.window && Screen::FullScreen() && SDL_GetWindowDisplayMode(d.window, &shown) == 0)
+        mode = {shown.w, shown.h, shown.refresh_rate};
+    return mode;
+}
+
 void Display::SetFullscreen(bool on)
 {
     DisplayState& d = D();

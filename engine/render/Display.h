@@ -30,6 +30,9 @@ public:
     static std::vector<DisplayMode> GetDisplayModes();
     // Fullscreen in one of those modes (exclusive); false (logged) when the mode cannot be set.
     static bool SetFullscreenMode(const DisplayMode& mode);
+    // The mode the screen shows now: the window's display mode in full screen, else the drawable size (refresh
+    // rate 0 when unknown).
+    static DisplayMode CurrentMode();
     // Opens a window with SDL's video driver; false (logged) when there is no display.
     static bool OpenWindow(const std::string& title, int width, int height, bool fullscreen = false);
     // Draws into a software surface; works without any display.

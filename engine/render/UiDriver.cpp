@@ -289,6 +289,24 @@ bool UiDriver::WaitUntil(const std::function<bool()>& condition, int maxFrames)
     return Fail("the condition did not hold within " + std::to_string(maxFrames) + " frames");
 }
 
+bool UiDriver::WaitUntilWithin(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (true) {
+        if (condition()) return true;
+        if (engine::Application::IsQuitRequested()) return Fail("the program is quitting");
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        m_Step();
+    }
+    return Fail("the condition did not hold within " + std::to_string(limit.count()) + " ms");
+}
+
+bool UiDriver::WaitForWithin(std::string_view target, std::chrono::milliseconds limit)
+{
+    if (WaitUntilWithin([&] { return Find(target) != nullptr; }, limit)) return true;
+    return Fail("wait-for: no widget " + Quote(target) + " appeared within " + std::to_string(limit.count()) + " ms");
+}
+
 bool UiDriver::WaitFor(std::string_view target, int maxFrames)
 {
     if (WaitUntil([&] { return Find(target) != nullptr; }, maxFrames)) return true;

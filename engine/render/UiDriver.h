@@ -3,6 +3,7 @@
 // for widgets, dumps the widget tree and saves screenshots. Used by tests and by `solwend --script`.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ public:
     // Steps frames until the target exists (at most maxFrames).
     bool WaitFor(std::string_view target, int maxFrames = 600);
     bool WaitUntil(const std::function<bool()>& condition, int maxFrames = 600);
+    // The same bounded by time, not frames: a wait on another process (a server's answer) lasts as long whatever
+    // the frame rate (a Release build steps frames many times faster than a Debug one).
+    bool WaitUntilWithin(const std::function<bool()>& condition, std::chrono::milliseconds limit);
+    bool WaitForWithin(std::string_view target, std::chrono::milliseconds limit);
     bool Expect(std::string_view target);
 
     // Every object of the loaded scenes, one a line, indented by depth: name, state, rectangle and text.

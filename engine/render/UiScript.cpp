@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/FileRead.h"
 #include "engine/render/TextAudit.h"
 #include "engine/render/UiDriver.h"
@@ -151,6 +152,11 @@ bool UiScript::Run(UiDriver& driver)
                       (m_CommandError.empty() ? driver.LastError() : m_CommandError);
             return false;
         }
+        // The program asked to quit: the script ends there, as the program does.
+        if (Application::IsQuitRequested()) {
+            m_QuitAtLine = c.line;
+            return true;
+        }
     }
     return true;
 }
@@ -168,6 +174,8 @@ int RunScriptFile(const std::string& path, void (*stepFrame)())
         std::fprintf(stderr, "solwend: script %s: %s\n", path.c_str(), script.Error().c_str());
         return 1;
     }
+    if (script.QuitAtLine() > 0)
+        std::fprintf(stderr, "solwend: script %s: the program quit at line %d\n", path.c_str(), script.QuitAtLine());
     return 0;
 }
 

@@ -4,7 +4,7 @@
 // check-text fails on every text of the screen that cannot be read (TextAudit), naming NAME in its report.
 // TARGET is a name path (Canvas/Panel/Button; names may hold spaces) or a label in double quotes; TEXT
 // is the rest of the line, quotes stripped. Blank lines and lines starting with # are skipped. The first
-// failing command stops the script.
+// failing command stops the script; so does a command after which the program asked to quit (a success).
 #pragma once
 
 #include <string>
@@ -28,12 +28,15 @@ public:
     // Runs every command; false at the first failure, with the message in Error().
     bool Run(UiDriver& driver);
     const std::string& Error() const { return m_Error; }
+    // The line after whose command the program asked to quit (the script ended there); 0 when it did not.
+    int QuitAtLine() const { return m_QuitAtLine; }
     const std::vector<Command>& Commands() const { return m_Commands; }
 
 private:
     bool RunOne(UiDriver& driver, const Command& c);
     std::vector<Command> m_Commands;
     std::string m_Error;
+    int m_QuitAtLine = 0;
     std::string m_CommandError;  // the failing command's own message, when not the driver's
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/UiFactory.h"
 #include "extras/achievements/AchievementManager.h"
 #include "foundation/EnumInfo.h"
+#include "ui/common/PageLoadPacing.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 
@@ -176,7 +177,8 @@ engine::Task AchievementPage::OnLoad()
         AchievementButton* button = PanelOf(id);
         if (!button) button = AddButton(record, index);
         button->Initialize(record, [this](AchievementButton* panel) { OnPanelSelected(panel); });
-        co_await engine::WaitForFrame();
+        // One button a frame, or several while the start-up loads the main menu behind the splash.
+        co_await Orvo::PageLoadPacing::NextStep();
     }
 }
 

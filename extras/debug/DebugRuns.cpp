@@ -271,11 +271,25 @@ engine::Task DebugRuns::CheckAllSavesAsync()
         co_return;
     }
     const std::vector<std::string> names = Fennick::SaveModule::SaveManager::ListVisibleFiles(folder);
-    if (names.empty()) {
+    // Saves of this folder that the start of this run could not read were moved aside before the folder was listed:
+    // each is damaged, named with its reason and where it is kept.
+    std::vector<Fennick::SaveModule::SaveManager::MovedAside> movedAside;
+    for (auto& moved : Fennick::SaveModule::SaveManager::MovedAsideThisRun()) {
+        std::error_code same;
+        if (fs::equivalent(moved.From.parent_path(), folder, same) && !same) movedAside.push_back(std::move(moved));
+    }
+    if (names.empty() && movedAside.empty()) {
         Orvo::Log::Error("No saved files in directory at given path " + folder.string());
         Say("no saved games in " + folder.string());
         ExitGame(1);
         co_return;
+    }
+    for (const auto& moved : movedAside) {
+        ++m_Damaged;
+        std::string reason = moved.Reason;
+        if (reason.size() > 120) reason = reason.substr(0, 120) + "...";
+        Say("damaged " + moved.From.filename().string() + ": it does not load (" +
+            (reason.empty() ? "unreadable" : reason) + "); kept as " + moved.KeptAs.string());
     }
     const std::string current = ShortVersion();
     for (const std::string& name : names) {
@@ -377,8 +391,9 @@ engine::Task DebugRuns::CheckAllSavesAsync()
         co_await engine::WaitForSeconds(5.f);
     }
     Orvo::Log::Info("--- CHECK ALL SAVES IS OVER ---");
-    Say("checked " + std::to_string(names.size()) + " saves in " + folder.string() + ": " + std::to_string(m_Good) +
-        " good, " + std::to_string(m_Damaged) + " damaged, " + std::to_string(m_Skipped) + " skipped");
+    Say("checked " + std::to_string(names.size() + movedAside.size()) + " saves in " + folder.string() + ": " +
+        std::to_string(m_Good) + " good, " + std::to_string(m_Damaged) + " damaged, " + std::to_string(m_Skipped) +
+        " skipped");
     // 0: every save checked and good; 1: a save is damaged; 3: none damaged, but saves of other versions skipped.
     ExitGame(m_Damaged > 0 ? 1 : m_Skipped > 0 ? 3 : 0);
 }

@@ -1516,14 +1516,15 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
         if (online && !watching && OnlineSeatTimedOut()) {
             std::fprintf(stderr, "solwend: seat %d ran out of time in online game %lld\n",
                          played.Humans.empty() ? 0 : played.Humans[0], static_cast<long long>(onlineGame.value_or(0)));
-            if (!ui.WaitUntil([&] { return !program->PlayingGame(); }, 6000)) {
+            if (!ui.WaitUntilWithin([&] { return !program->PlayingGame(); }, std::chrono::seconds(60))) {
                 failure = "the timed-out game was not left";
                 break;
             }
             // The pop-up that says so is read and closed.
-            if (ui.WaitUntil([] { return IsOpen(EPage::GenericPopup); }, 600)) {
+            if (ui.WaitUntilWithin([] { return IsOpen(EPage::GenericPopup); }, std::chrono::seconds(20))) {
                 if (!options.ScreenshotFolder.empty()) ui.Screenshot(options.ScreenshotFolder + "/8-out-of-time.png");
-                if (!ui.WaitFor("Buttons/YesButton", 600) || !ui.Click("Buttons/YesButton")) {
+                if (!ui.WaitForWithin("Buttons/YesButton", std::chrono::seconds(20)) ||
+                    !ui.Click("Buttons/YesButton")) {
                     failure = "the pop-up of the seat's time-out could not be closed: " + ui.LastError();
                     break;
                 }
@@ -1546,7 +1547,7 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
         } else if (online && !watching && OnlineGameAborted()) {
             std::fprintf(stderr, "solwend: online game %lld was aborted\n",
                          static_cast<long long>(onlineGame.value_or(0)));
-            if (!ui.WaitUntil([&] { return !program->PlayingGame(); }, 6000)) {
+            if (!ui.WaitUntilWithin([&] { return !program->PlayingGame(); }, std::chrono::seconds(60))) {
                 failure = "the aborted game was not left";
                 break;
             }
@@ -1648,7 +1649,8 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
     for (const auto& [way, count] : driver.Ways()) std::fprintf(stderr, "autoplay took: %s (%d)\n", way.c_str(), count);
     for (const std::string& line : fatal.MissingLines) std::fprintf(stderr, "%s\n", line.c_str());
     // The other clients finish only once this one's last moves and the game's end are on the server.
-    if (online && failure.empty() && !ui.WaitUntil(OnlineGameOverSent, 20000)) failure = "the game's end was not sent";
+    if (online && failure.empty() && !ui.WaitUntilWithin(OnlineGameOverSent, std::chrono::seconds(120)))
+        failure = "the game's end was not sent";
     QV_Game* game = Game();
     // A wait cut short by a quit is the quit, not a failure of the game.
     if (!failure.empty() && engine::Application::IsQuitRequested()) {

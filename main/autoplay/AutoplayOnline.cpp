@@ -4,6 +4,7 @@
 // seated from the creation page's friend list, and the invitee accepts it from the invitation pop-up. Either way the
 // game starts when its seats are taken and the game scene loads with this client's seat. An observer watches from
 // the lobby the first game under way that the server lists.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -44,13 +45,14 @@ bool ObserveOnlineGame(engine::UiDriver& ui, std::optional<std::int64_t> gameId,
     auto* services = online ? online->Services() : nullptr;
     if (!services) return Fail(failure, "the program has no online session");
     auto& lobby = services->Lobby();
-    if (!ui.WaitUntil([&] { return lobby.GetLobbyState() == CorvaneNet::Network::ScalableServer::LobbyState::InLobby; },
-                      20000))
+    if (!ui.WaitUntilWithin(
+            [&] { return lobby.GetLobbyState() == CorvaneNet::Network::ScalableServer::LobbyState::InLobby; },
+            std::chrono::seconds(120)))
         return Fail(failure, "not in the lobby to observe");
     if (!gameId) {
         // The first game under way the server lists.
         lobby.SubscribeToObservableGames({});
-        if (!ui.WaitUntil([&] { return !lobby.ObservableGames().empty(); }, 60000))
+        if (!ui.WaitUntilWithin([&] { return !lobby.ObservableGames().empty(); }, std::chrono::seconds(300)))
             return Fail(failure, "no game to observe");
         gameId = lobby.ObservableGames().front().game_id();
     }
@@ -64,7 +66,8 @@ bool ObserveOnlineGame(engine::UiDriver& ui, std::optional<std::int64_t> gameId,
             if (r) report = *r;
         },
         *gameId);
-    if (!ui.WaitUntil([&] { return answered; }, 20000)) return Fail(failure, "the observation was not answered");
+    if (!ui.WaitUntilWithin([&] { return answered; }, std::chrono::seconds(120)))
+        return Fail(failure, "the observation was not answered");
     if (!ok || !report) return Fail(failure, "the server lets this client not observe game " + std::to_string(*gameId));
     if (!online->ObserveOnlineGame(*report)) return Fail(failure, "the observed game could not be loaded");
     std::fprintf(stderr, "solwend: observing online game %lld\n", static_cast<long long>(*gameId));
@@ -77,30 +80,30 @@ bool StartOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
     if (options.OnlineLogin.empty() || !password || !*password)
         return Fail(failure, "an online autoplay needs --login and $SOLWEND_AUTOPLAY_PASSWORD");
     UI::GameLauncher::SeedOverride = options.Seed;
-    if (!ui.WaitUntil(
+    if (!ui.WaitUntilWithin(
             [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); },
-            600))
+            std::chrono::seconds(20)))
         return Fail(failure, "the program has no online session");
     // Signed out: the online button opens the sign-in pop-up.
     if (!ui.Click("OnlineButton")) return Fail(failure, "no online button: " + ui.LastError());
-    if (!ui.WaitFor("DoYouHaveAnAccountPanel/ConfirmButton", 30000) ||
+    if (!ui.WaitForWithin("DoYouHaveAnAccountPanel/ConfirmButton", std::chrono::seconds(180)) ||
         !ui.Click("DoYouHaveAnAccountPanel/ConfirmButton"))
         return Fail(failure, "no sign-in pop-up: " + ui.LastError());
     auto typeInto = [&](const std::string& panel, const std::string& text) {
-        return ui.WaitFor(panel + "/InputField", 30000) && ui.Click(panel + "/InputField") && ui.Type(text) &&
-               ui.Click(panel + "/ConfirmButton");
+        return ui.WaitForWithin(panel + "/InputField", std::chrono::seconds(180)) && ui.Click(panel + "/InputField") &&
+               ui.Type(text) && ui.Click(panel + "/ConfirmButton");
     };
     if (!typeInto("LoginPanel", options.OnlineLogin))
         return Fail(failure, "the login was not taken: " + ui.LastError());
     if (!typeInto("PasswordPanel", password)) return Fail(failure, "the password was not taken: " + ui.LastError());
     // The account's token signs the game server in, and the online menu opens.
-    if (!ui.WaitUntil([] { return IsOpen(EPage::OnlinePage); }, 20000))
+    if (!ui.WaitUntilWithin([] { return IsOpen(EPage::OnlinePage); }, std::chrono::seconds(120)))
         return Fail(failure, "the online menu never opened");
     auto* services = AppStartup::ProgramOnline::Instance()->Services();
     auto inLobby = [services] {
         return services->Lobby().GetLobbyState() == CorvaneNet::Network::ScalableServer::LobbyState::InLobby;
     };
-    if (!ui.WaitUntil(inLobby, 20000)) return Fail(failure, "not in the lobby");
+    if (!ui.WaitUntilWithin(inLobby, std::chrono::seconds(120))) return Fail(failure, "not in the lobby");
     return EnterOnlineGame(ui, options, seat, failure);
 }
 
@@ -109,19 +112,21 @@ bool StartOnlineGameAgain(engine::UiDriver& ui, const TableOptions& options, int
     auto* online = AppStartup::ProgramOnline::Instance();
     auto* services = online ? online->Services() : nullptr;
     if (!services) return Fail(failure, "the program has no online session");
-    if (!ui.WaitUntil([online] { return !online->PlayingGame(); }, 6000))
+    if (!ui.WaitUntilWithin([online] { return !online->PlayingGame(); }, std::chrono::seconds(60)))
         return Fail(failure, "the first game was not left");
     // Still signed in: the main menu's online button opens the online menu at once.
-    if (!ui.WaitUntil([] { return IsOpen(EPage::OnlinePage) || IsOpen(EPage::MainMenuPage); }, 6000))
+    if (!ui.WaitUntilWithin([] { return IsOpen(EPage::OnlinePage) || IsOpen(EPage::MainMenuPage); },
+                            std::chrono::seconds(60)))
         return Fail(failure, "neither the online menu nor the main menu came back after the game");
     if (!IsOpen(EPage::OnlinePage) &&
-        (!ui.Click("OnlineButton") || !ui.WaitUntil([] { return IsOpen(EPage::OnlinePage); }, 6000)))
+        (!ui.Click("OnlineButton") ||
+         !ui.WaitUntilWithin([] { return IsOpen(EPage::OnlinePage); }, std::chrono::seconds(60))))
         return Fail(failure, "the online menu did not open again: " + ui.LastError());
-    if (!ui.WaitUntil(
+    if (!ui.WaitUntilWithin(
             [services] {
                 return services->Lobby().GetLobbyState() == CorvaneNet::Network::ScalableServer::LobbyState::InLobby;
             },
-            20000))
+            std::chrono::seconds(120)))
         return Fail(failure, "not back in the lobby after the first game");
     std::fprintf(stderr, "solwend: back in the lobby for a second game\n");
     return EnterOnlineGame(ui, options, seat, failure);
@@ -134,7 +139,8 @@ bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
     if (options.OnlineRole == "observe") {
         if (!ObserveOnlineGame(ui, std::nullopt, failure)) return false;
     } else if (options.OnlineRole == "create") {
-        if (!ui.Click("CreatePublicButton") || !ui.WaitUntil([] { return IsOpen(EPage::GameCreationPageOnline); }, 600))
+        if (!ui.Click("CreatePublicButton") ||
+            !ui.WaitUntilWithin([] { return IsOpen(EPage::GameCreationPageOnline); }, std::chrono::seconds(20)))
             return Fail(failure, "no online creation page: " + ui.LastError());
         auto* page = UI::UIManager::Instance()->GetPage<UI::GameCreationPage>(EPage::GameCreationPageOnline);
         if (!page) return Fail(failure, "no online creation page");
@@ -142,7 +148,7 @@ bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
         while (static_cast<int>(page->m_Players.size()) < options.Players) {
             const std::size_t rows = page->m_Players.size();
             if (!ui.Click("AddPlayerObj")) return Fail(failure, "no add-player button: " + ui.LastError());
-            if (!ui.WaitUntil([&] { return page->m_Players.size() > rows; }, 120))
+            if (!ui.WaitUntilWithin([&] { return page->m_Players.size() > rows; }, std::chrono::seconds(10)))
                 return Fail(failure, "no seat was added");
         }
         // The ranked switch of the settings panel, turned until it is on.
@@ -152,7 +158,8 @@ bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
             ui.Wait(2);
         }
         if (!ui.Click("CreateButton")) return Fail(failure, "no create button: " + ui.LastError());
-        if (!ui.WaitUntil([&] { return page->OnlineGameId().has_value() || page->LastError().has_value(); }, 20000) ||
+        if (!ui.WaitUntilWithin([&] { return page->OnlineGameId().has_value() || page->LastError().has_value(); },
+                                std::chrono::seconds(120)) ||
             !page->OnlineGameId())
             return Fail(failure, "the game was not created: " + page->LastError().value_or("no answer"));
         if (options.Ranked) std::fprintf(stderr, "solwend: created a ranked game\n");
@@ -165,44 +172,52 @@ bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
                 if (buddy && buddy->Presence() == Fennick::CorvaneModule::EPresence::present) return true;
             return false;
         };
-        if (!ui.WaitUntil(friendOnline, 40000)) return Fail(failure, "no friend is online to invite");
+        if (!ui.WaitUntilWithin(friendOnline, std::chrono::seconds(240)))
+            return Fail(failure, "no friend is online to invite");
         if (!ui.Click("CreatePrivateButton") ||
-            !ui.WaitUntil([] { return IsOpen(EPage::GameCreationPageOnline); }, 600))
+            !ui.WaitUntilWithin([] { return IsOpen(EPage::GameCreationPageOnline); }, std::chrono::seconds(20)))
             return Fail(failure, "no private creation page: " + ui.LastError());
         auto* page = UI::UIManager::Instance()->GetPage<UI::GameCreationPage>(EPage::GameCreationPageOnline);
         if (!page) return Fail(failure, "no private creation page");
         // The add-player button opens the friend list.
         ui.Wait(5);
-        if (!ui.Click("AddPlayerObj") || !ui.WaitFor("AddFriendItem/InviteButton", 6000) ||
-            !ui.Click("AddFriendItem/InviteButton") || !ui.WaitUntil([&] { return page->m_Players.size() == 2; }, 120))
+        if (!ui.Click("AddPlayerObj") || !ui.WaitForWithin("AddFriendItem/InviteButton", std::chrono::seconds(60)) ||
+            !ui.Click("AddFriendItem/InviteButton") ||
+            !ui.WaitUntilWithin([&] { return page->m_Players.size() == 2; }, std::chrono::seconds(10)))
             return Fail(failure, "the friend was not seated: " + ui.LastError());
-        if (!ui.WaitUntil([&] { return page->CreateButton->IsInteractable(); }, 120) || !ui.Click("CreateButton"))
+        if (!ui.WaitUntilWithin([&] { return page->CreateButton->IsInteractable(); }, std::chrono::seconds(10)) ||
+            !ui.Click("CreateButton"))
             return Fail(failure, "no create button: " + ui.LastError());
-        if (!ui.WaitUntil([&] { return page->OnlineGameId().has_value() || page->LastError().has_value(); }, 20000) ||
+        if (!ui.WaitUntilWithin([&] { return page->OnlineGameId().has_value() || page->LastError().has_value(); },
+                                std::chrono::seconds(120)) ||
             !page->OnlineGameId())
             return Fail(failure, "the private game was not created: " + page->LastError().value_or("no answer"));
         std::fprintf(stderr, "solwend: created private online game %lld\n",
                      static_cast<long long>(*page->OnlineGameId()));
     } else if (options.OnlineRole == "accept") {
-        if (!ui.WaitUntil([] { return IsOpen(EPage::InvitePopupPage); }, 60000))
+        if (!ui.WaitUntilWithin([] { return IsOpen(EPage::InvitePopupPage); }, std::chrono::seconds(300)))
             return Fail(failure, "no invitation came");
         if (!ui.Click("AcceptButton")) return Fail(failure, "no accept button: " + ui.LastError());
         std::fprintf(stderr, "solwend: accepted the invitation\n");
         // The started game is offered with a pop-up whose yes joins it.
         auto* online = AppStartup::ProgramOnline::Instance();
-        if (!ui.WaitUntil([online] { return online->PlayingGame() || IsOpen(EPage::GenericPopup); }, 40000))
+        if (!ui.WaitUntilWithin([online] { return online->PlayingGame() || IsOpen(EPage::GenericPopup); },
+                                std::chrono::seconds(240)))
             return Fail(failure, "the invited game never started");
-        if (!online->PlayingGame() && (!ui.WaitFor("Buttons/YesButton", 600) || !ui.Click("Buttons/YesButton"))) {
+        if (!online->PlayingGame() &&
+            (!ui.WaitForWithin("Buttons/YesButton", std::chrono::seconds(20)) || !ui.Click("Buttons/YesButton"))) {
             auto* popup = UI::UIManager::Instance()->GetPage<UI::GenericPopup>(EPage::GenericPopup);
             return Fail(failure, "the started game was not offered (" +
                                      (popup && popup->Message ? popup->Message->GetText() : std::string()) +
                                      "): " + ui.LastError());
         }
     } else {
-        if (!ui.Click("JoinGameButton") || !ui.WaitUntil([] { return IsOpen(EPage::ServerBrowserPage); }, 600))
+        if (!ui.Click("JoinGameButton") ||
+            !ui.WaitUntilWithin([] { return IsOpen(EPage::ServerBrowserPage); }, std::chrono::seconds(20)))
             return Fail(failure, "no server browser: " + ui.LastError());
         // The creator's game shows in the list.
-        if (!ui.WaitFor("JoinButton", 40000)) return Fail(failure, "no game to join: " + ui.LastError());
+        if (!ui.WaitForWithin("JoinButton", std::chrono::seconds(240)))
+            return Fail(failure, "no game to join: " + ui.LastError());
         // What the browser's row shows of the game's settings.
         if (auto* browser = UI::UIManager::Instance()->GetPage<UI::ServerBrowserPage>(EPage::ServerBrowserPage)) {
             for (const auto& [id, row] : browser->m_GameInfos) {
@@ -216,12 +231,12 @@ bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
         if (!ui.Click("JoinButton")) return Fail(failure, "the game could not be joined: " + ui.LastError());
     }
     auto* online = AppStartup::ProgramOnline::Instance();
-    if (!ui.WaitUntil(
+    if (!ui.WaitUntilWithin(
             [online] {
                 GameManager* games = GameManager::Instance();
                 return online->PlayingGame() && games && games->Game() && games->Game()->GetGameFlow();
             },
-            60000))
+            std::chrono::seconds(300)))
         return Fail(failure, "the online game did not start");
     seat = online->PlayingSeat();
     if (!online->IsObserving())
@@ -260,13 +275,14 @@ bool ForfeitOnlineGame(engine::UiDriver& ui, std::string& failure)
                      ui.LastError().c_str());
         UI::HUD_HamburgerPage::ToggleHamburgerMenu();
     }
-    if (!ui.WaitFor("HamburgerMenu/Window/ForfeitButton", 120) || !ui.Click("HamburgerMenu/Window/ForfeitButton") ||
-        !ui.WaitFor("YesButton", 120) || !ui.Click("YesButton"))
+    if (!ui.WaitForWithin("HamburgerMenu/Window/ForfeitButton", std::chrono::seconds(10)) ||
+        !ui.Click("HamburgerMenu/Window/ForfeitButton") || !ui.WaitForWithin("YesButton", std::chrono::seconds(10)) ||
+        !ui.Click("YesButton"))
         return Fail(failure, "the game could not be given up from the in-game menu: " + ui.LastError());
-    if (!ui.WaitUntil([online] { return !online->PlayingGame(); }, 6000))
+    if (!ui.WaitUntilWithin([online] { return !online->PlayingGame(); }, std::chrono::seconds(60)))
         return Fail(failure, "the given-up game was not left");
     // The others play on only once the server has it.
-    if (!ui.WaitUntil([online] { return online->ForfeitTaken(); }, 20000))
+    if (!ui.WaitUntilWithin([online] { return online->ForfeitTaken(); }, std::chrono::seconds(120)))
         return Fail(failure, "the server did not take the forfeit");
     std::fprintf(stderr, "solwend: forfeited online game %lld\n", static_cast<long long>(gameId));
     return true;

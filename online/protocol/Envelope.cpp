@@ -142,4 +142,50 @@ const char* ToString(DispatchResult result)
     return "Unknown";
 }
 
+namespace {
+
+// The first fault of a message and of the messages it holds, empty when there is none.
+std::string MessageViolation(const ProtoMessage& message, int depth)
+{
+    const google::protobuf::Reflection* reflection = message.GetReflection();
+    const std::string& name = message.GetDescriptor()->name();
+    if (reflection->GetUnknownFields(message).field_count() > 0)
+        return name + " holds " + std::to_string(reflection->GetUnknownFields(message).field_count()) +
+               " fields the schema does not know";
+    if (depth > kMaxNestingDepth) return name + " is nested too deep";
+    std::vector<const google::protobuf::FieldDescriptor*> fields;
+    reflection->ListFields(message, &fields);
+    for (const auto* field : fields) {
+        if (field->is_repeated()) {
+            const int size = reflection->FieldSize(message, field);
+            if (size > kMaxReceivedRepeatedEntries)
+                return name + "." + field->name() + " repeats " + std::to_string(size) + " times, more than " +
+                       std::to_string(kMaxReceivedRepeatedEntries);
+            if (field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE)
+                for (int i = 0; i < size; ++i)
+                    if (auto inner = MessageViolation(reflection->GetRepeatedMessage(message, field, i), depth + 1);
+                        !inner.empty())
+                        return inner;
+        } else if (field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE) {
+            if (auto inner = MessageViolation(reflection->GetMessage(message, field), depth + 1); !inner.empty())
+                return inner;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ReceivedPacketViolation(const Packet& packet)
+{
+    if (!packet.has_payload()) return {};
+    const Envelope& envelope = packet.payload();
+    const int number = envelope.request_number();
+    if (!IsRequestNumber(number)) return Orvo::Format("message id {0} names no message", number);
+    if (!SelectedRequest(envelope))
+        return Orvo::Format("message id {0} ({1}) carries the body of another message", number,
+                            std::string(RequestFieldName(number)));
+    return MessageViolation(packet, 0);
+}
+
 }  // namespace online::protocol

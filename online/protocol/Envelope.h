@@ -81,6 +81,13 @@ DecodeError ParsePacket(ByteView bytes, Packet& packet, const DecodeLimits& limi
 std::optional<Packet> ParsePacket(ByteView bytes, const DecodeLimits& limits = {});
 std::string EncodePacket(const Packet& packet);
 
+// Entries a repeated field of a received message may hold: what the server sends legitimately stays far below.
+inline constexpr int kMaxReceivedRepeatedEntries = 65536;
+// Why a well-framed packet from the server is still no message the client can take, empty when it is one: a
+// request number that names no message, a body of another message than its number names (or none), fields the
+// schema does not know, or a repeated field past kMaxReceivedRepeatedEntries. A packet without a payload is taken.
+std::string ReceivedPacketViolation(const Packet& packet);
+
 enum class DispatchResult {
     Handled = 0,
     NoPayload = 1,     // the packet carries no envelope

@@ -1,6 +1,7 @@
 #include "online/server/ServerConnection.h"
 
 #include "foundation/Format.h"
+#include "online/protocol/Envelope.h"
 #include "online/server/ActivePlayerCheck.h"
 #include "online/server/HeartbeatWorkflow.h"
 
@@ -318,6 +319,13 @@ void ServerConnection::LinkFrameBroken(const std::string& problem)
 void ServerConnection::LinkReceived(const Packet& packet)
 {
     if (GetConnectionState() != ConnectionState::Connected) return;
+    // A well-framed packet that is still no message of the schema is a broken link like a broken frame: whoever
+    // sends it cannot be trusted with the rest of the stream, so the link is given up and built again.
+    if (const std::string violation = online::protocol::ReceivedPacketViolation(packet); !violation.empty()) {
+        ReportError("ReceiveCallback", "ProtocolViolationException", violation, true);
+        Disconnect(true);
+        return;
+    }
     if (IsPacketError(packet)) LogMessage(Verbosity::ERROR, true, packet.payload());
     m_RequestTimestamps.AddAnswered(packet.id());
     DispatchMessage(packet.payload(), packet.id());

@@ -105,6 +105,7 @@ public:
     const std::optional<quillory::Player>& ConnectedPlayer() const override { return m_ConnectedPlayer; }
     void SetConnectedPlayer(const quillory::Player& player) override { m_ConnectedPlayer = player; }
     std::optional<Fennick::CorvaneModule::GameConfiguration> CurrentGameConfiguration() const override;
+    bool IsInGame() const override { return m_CurrentGame.has_value(); }
     bool IsAuthenticated() const override;
     const std::vector<Fennick::CorvaneModule::StatusReport>& StartedGamesList() const override
     {

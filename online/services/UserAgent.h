@@ -1,5 +1,5 @@
-// The application's user-agent text: product without blanks, "/", version, then the system's and the engine's names
-// and versions.
+// The application's user-agent text: product without blanks, "/", version, " Android/", the system's platform,
+// "-", its version in dotted form, " ", the engine's name, "/", its version.
 #pragma once
 
 #include <string>
@@ -8,6 +8,8 @@ namespace CorvaneNet::Network {
 
 class UserAgent {
 public:
+    static constexpr const char* kEngineName = "SolwendEngine";
+    static constexpr const char* kEngineVersion = "0.1";
     static std::string GetUserAgent();
     // Overrides the engine's product name and version.
     static void SetApplication(std::string productName, std::string version);

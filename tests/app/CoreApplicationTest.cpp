@@ -53,39 +53,44 @@ TEST_F(CoreApplicationTest, OnTheMainThreadARoutineStartsAtOnceAndKeepsItsWaits)
     EXPECT_EQ(trace.steps.size(), 2u);
 }
 
-TEST_F(CoreApplicationTest, FromAnotherThreadARoutineStartsOnTheMainThreadAtTheNextDrain)
+TEST_F(CoreApplicationTest, FromAnotherThreadARoutineStartsOnTheMainThreadAtTheNextDrainOrRunsThereInline)
 {
     MakeRoot();
     driver.Step();
-    for (bool preferablyOnMainThread : {false, true}) {
-        Trace trace;
-        std::thread pool([&] { CoreApplication::ExecuteCoroutine(Routine(trace), preferablyOnMainThread); });
-        pool.join();
-        EXPECT_TRUE(trace.steps.empty()) << "never run inline on the calling thread";
-        driver.Step();
-        ASSERT_EQ(trace.steps, std::vector<std::string>{"first"});
-        EXPECT_EQ(trace.thread, std::this_thread::get_id());
-        driver.Step(30);
-        EXPECT_EQ(trace.steps.size(), 2u);
-    }
+    // Asked for the main thread: it starts there at the next drain and keeps its waits.
+    Trace queued;
+    std::thread pool([&] { CoreApplication::ExecuteCoroutine(Routine(queued), true); });
+    pool.join();
+    EXPECT_TRUE(queued.steps.empty());
+    driver.Step();
+    ASSERT_EQ(queued.steps, std::vector<std::string>{"first"});
+    EXPECT_EQ(queued.thread, std::this_thread::get_id());
+    driver.Step(30);
+    EXPECT_EQ(queued.steps.size(), 2u);
+
+    // Not asked for it: it runs to its end on the calling thread before the call returns, its waits skipped.
+    Trace inlined;
+    std::thread::id poolThread;
+    std::thread other([&] {
+        poolThread = std::this_thread::get_id();
+        CoreApplication::ExecuteCoroutine(Routine(inlined), false);
+        EXPECT_EQ(inlined.steps.size(), 2u);
+    });
+    other.join();
+    EXPECT_EQ(inlined.steps, (std::vector<std::string>{"first", "after the wait"}));
+    EXPECT_EQ(inlined.thread, poolThread);
 }
 
-TEST_F(CoreApplicationTest, BeforeAnyRootARoutineIsHeldUntilTheRootStarts)
+TEST_F(CoreApplicationTest, BeforeAnyRootARoutineRunsInlineToItsEnd)
 {
     EXPECT_FALSE(CoreApplication::HasInstance());
     EXPECT_EQ(CoreApplication::Instance(), nullptr);
-    Trace trace;
-    CoreApplication::ExecuteCoroutine(Routine(trace), false);
-    std::thread pool([&] { CoreApplication::ExecuteCoroutine(Routine(trace), true); });
-    pool.join();
-    EXPECT_TRUE(trace.steps.empty());
-    EXPECT_EQ(CoreApplication::HeldRoutineCount(), 2u);
-    MakeRoot();
-    driver.Step();
+    for (bool preferablyOnMainThread : {false, true}) {
+        Trace trace;
+        CoreApplication::ExecuteCoroutine(Routine(trace), preferablyOnMainThread);
+        EXPECT_EQ(trace.steps, (std::vector<std::string>{"first", "after the wait"}));
+    }
     EXPECT_EQ(CoreApplication::HeldRoutineCount(), 0u);
-    EXPECT_EQ(trace.steps, (std::vector<std::string>{"first", "first"}));
-    driver.Step(30);
-    EXPECT_EQ(trace.steps.size(), 4u);
 }
 
 TEST_F(CoreApplicationTest, ASecondRootDestroysItsOwnObject)

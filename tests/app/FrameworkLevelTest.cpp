@@ -2,6 +2,7 @@
 // files and the headless frame loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -44,10 +45,13 @@ public:
 
 class TestMode : public GameMode {
 public:
+    // Frames the load-started step takes.
+    static inline int LoadStartedFrames = 1;
     engine::Task OnLoadStarted(ISceneDesc* scene, InitParam*) override
     {
         Calls().push_back("OnLoadStarted:" + scene->Name());
-        co_await engine::WaitForFrame();
+        for (int frame = 0; frame < LoadStartedFrames; ++frame) co_await engine::WaitForFrame();
+        if (LoadStartedFrames > 1) Calls().push_back("OnLoadStartedDone");
     }
     engine::Task OnSceneLoaded(ISceneDesc*, InitParam*) override
     {
@@ -109,6 +113,7 @@ protected:
     }
     void TearDown() override
     {
+        TestMode::LoadStartedFrames = 1;
         SceneLoader::ResetStatics();
         EngineTest::TearDown();
         engine::Assets::Clear();
@@ -204,6 +209,25 @@ TEST_F(FrameworkTest, AControllerHoldsTheLoadAtTheEventItRefusesAndTheLoadingScr
     manager->LoadLevel(&level, nullptr);
     StepUntilStarted();
     EXPECT_GE(engine::Time::GetRealtimeSinceStartup() - second, 2.0);
+}
+
+// A second load while the first is inside its game mode's load step abandons that step with the first load:
+// only the second load's step ends, and the second load starts its game.
+TEST_F(FrameworkTest, ALoadStartedDuringTheModesLoadStepStopsThatStepAndCompletes)
+{
+    TestMode::LoadStartedFrames = 20;
+    manager->LoadLevel(&level, nullptr);
+    for (int i = 0; i < 400 && Calls().empty(); ++i) Step();
+    ASSERT_EQ(Calls(), (std::vector<std::string>{"OnLoadStarted:Hangar"}));
+    Step(2);
+    manager->LoadLevel(&level, nullptr);
+    StepUntilStarted(800);
+    ASSERT_TRUE(Started());
+    Step(40);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "OnLoadStartedDone"), 1)
+        << "the abandoned load's step went on";
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "StartGame"), 1);
+    EXPECT_FALSE(manager->IsLoading());
 }
 
 TEST_F(FrameworkTest, LoadingASceneFieldTwiceReturnsTheRunningLoad)

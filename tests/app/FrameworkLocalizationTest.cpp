@@ -190,3 +190,34 @@ TEST_F(FrameworkLocalizationTest, AnInvalidKeyShowsUndefinedAndCapitalsFollowThe
     EXPECT_TRUE(LocalizationKey("TITLE").HasTranslation());
     EXPECT_EQ(LocalizationManager::TranslateText("TITLE"), "TITLE");
 }
+
+// Two language changes within one frame: the texts are the second language's, under its name.
+TEST_F(FrameworkLocalizationTest, TheLatestOfTwoOverlappingLanguageLoadsWins)
+{
+    manager->SetCurrent(Lang::FR);
+    manager->SetCurrent(Lang::UK);
+    Step(3);
+    EXPECT_EQ(manager->Current(), Lang::UK);
+    EXPECT_EQ(LocalizationKey("title").GetTranslation(), "Harbour");
+    EXPECT_EQ(LocalizationKey("extra").GetTranslation(), "More");
+}
+
+// Capitals follow the text's letters beyond Latin-1: Polish, Czech, Greek and Cyrillic, and the dotted capital I
+// of a Turkish text.
+TEST(FrameworkLocalizationCapitals, EveryAlphabetOfTheLanguagesIsRaised)
+{
+    const struct {
+        const char* text;
+        const char* culture;
+        const char* upper;
+    } cases[] = {
+        {"zażółć gęślą jaźń", "pl-PL", "ZAŻÓŁĆ GĘŚLĄ JAŹŃ"},
+        {"привет, ёж", "ru-RU", "ПРИВЕТ, ЁЖ"},
+        {"déjà ÿ", "fr-FR", "DÉJÀ Ÿ"},
+        {"žluťoučký kůň", "cs-CZ", "ŽLUŤOUČKÝ KŮŇ"},
+        {"άλφα ς", "el-GR", "ΆΛΦΑ Σ"},
+        {"istanbul", "tr-TR", "İSTANBUL"},
+        {"istanbul 42 ÷", "en-US", "ISTANBUL 42 ÷"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Orvo::ToUpperText(c.text, c.culture), c.upper) << c.text;
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -85,6 +86,14 @@ struct Chainer : Journaled {
 };
 struct Failing : Journaled {
     bool Init(InitParam*) override { return false; }
+};
+// Leaves the stack from its own exit, as a state may at any time.
+struct Leaver : Journaled {
+    void Exit(HsmState* to, bool removed) override
+    {
+        Journaled::Exit(to, removed);
+        RemoveState();
+    }
 };
 struct Described : HsmState::InitParam {
     std::string GetDescription() const override { return "x"; }
@@ -316,4 +325,34 @@ TEST_F(HsmTest, FailedInitKeepsTheCurrentStateAndSettlesOnIt)
     machine->CurrentState()->PushState<Failing>(nullptr);
     EXPECT_EQ(log.Count("state Failing failed to initialize with parameters ()"), 1);
     EXPECT_EQ(Stack(), (V{"A"}));
+}
+
+// A state that removes itself from its own exit leaves the states below it in place, is released once, and the
+// change, pop or clear that exits it goes on as for any state.
+TEST_F(HsmTest, AStateRemovingItselfOnItsExitIsReleasedOnceAndKeepsTheStatesBelow)
+{
+    const struct {
+        const char* name;
+        std::function<void(HsmState*)> leave;
+        V stack;
+    } cases[] = {
+        {"change", [](HsmState* s) { s->ChangeState<X>(nullptr); }, V{"A", "B", "X"}},
+        {"pop", [](HsmState* s) { s->PopState(); }, V{"A", "B"}},
+        {"clear", [this](HsmState*) { machine->Clear(); }, V{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        machine->SwitchRootState<A>(nullptr);
+        machine->CurrentState()->PushState<B>(nullptr);
+        machine->CurrentState()->PushState<Leaver>(nullptr);
+        J().clear();
+        c.leave(machine->CurrentState());
+        EXPECT_EQ(Stack(), c.stack);
+        EXPECT_EQ(std::count(J().begin(), J().end(), "Leaver.Released"), 1);
+        EXPECT_EQ(std::count(J().begin(), J().end(), "B.Released"), c.stack.empty() ? 1 : 0);
+        if (std::string(c.name) == "pop") {
+            EXPECT_NE(std::find(J().begin(), J().end(), "B.Enter(Leaver)"), J().end());
+        }
+        machine->Clear();
+    }
 }

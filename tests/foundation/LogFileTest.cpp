@@ -2,6 +2,12 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -91,7 +97,8 @@ TEST(LogFile, WritesEngineLinesWithStackTraceAfterErrors)
 }
 
 // A line repeated without a break is written once, then counted: the count follows at the next different line, and
-// at the end. Time stamps and stack traces aside, the lines must be the same, and of the same kind.
+// at the end. Time stamps aside, the lines must be the same, of the same kind, and an error of the same stack: an
+// error from elsewhere keeps its own stack trace in the file.
 TEST(LogFile, RepeatedLinesAreFoldedIntoACount)
 {
     TempFolder dir;
@@ -107,9 +114,91 @@ TEST(LogFile, RepeatedLinesAreFoldedIntoACount)
         for (int i = 0; i < 5; ++i) file.Append("tail", "", engine::LogType::Log);
     }
     EXPECT_EQ(ReadAll(dir.path / "Player.log"),
-              "[1.000][ERROR] not signed in\nat a\n\n\u2026 repeated 2 times\n"
+              "[1.000][ERROR] not signed in\nat a\n\n\u2026 repeated 1 time\n"
+              "[1.033][ERROR] not signed in\nat b\n\n"
               "[1.033][ERROR] not signed in\n"
               "other\n\u2026 repeated 1 time\nlast\ntail\n\u2026 repeated 4 times\n");
+}
+
+// A count not yet written reaches the file on its own within the delay, so a kill after a burst leaves it there; the
+// burst goes on counting afresh.
+TEST(LogFile, ARepeatCountReachesTheFileWithinTheDelayWithoutAnotherLine)
+{
+    TempFolder dir;
+    LogFile file(dir.path.string(), "Player.log", "Player-prev.log");
+    file.FlushRepeatsWithin(std::chrono::milliseconds(100));
+    for (int i = 0; i < 4; ++i) file.Append("[2.000][ERROR] lost", "at a\n", engine::LogType::Error);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ReadAll(dir.path / "Player.log").find("repeated") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(ReadAll(dir.path / "Player.log"), "[2.000][ERROR] lost\nat a\n\n\u2026 repeated 3 times\n");
+    file.Append("[2.500][ERROR] lost", "at a\n", engine::LogType::Error);
+    file.FlushRepeats();
+    EXPECT_EQ(ReadAll(dir.path / "Player.log"),
+              "[2.000][ERROR] lost\nat a\n\n\u2026 repeated 3 times\n\u2026 repeated 1 time\n");
+}
+
+// A process that crashes after a burst of repeats: its log holds the count, then the crash record, and the process
+// still ends by the signal.
+TEST(LogFile, ACrashAfterABurstWritesTheCountThenTheCrashRecord)
+{
+    const std::string path = Log::AndroidLogFilePath();
+    const struct {
+        int signal;
+        const char* record;
+    } cases[] = {{SIGILL, "[FATAL] the program stopped on signal 4\n"},
+                 {SIGABRT, "[FATAL] the program stopped on signal 6\n"}};
+    for (const auto& c : cases) {
+        const std::string burst = "burst before signal " + std::to_string(c.signal);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0; i < 3; ++i) Log::Error(burst);
+            if (c.signal == SIGABRT) std::abort();
+            ::raise(c.signal);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+        const std::string text = ReadAll(path);
+        const auto at = text.rfind(burst);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_NE(text.find("\u2026 repeated 2 times\n" + std::string(c.record), at), std::string::npos)
+            << text.substr(at);
+    }
+}
+
+// Lines the engine logs itself get the prefix every other line of the log has; lines that have it keep it as it is.
+TEST(LogFile, EveryLineOfTheLogCarriesItsPrefix)
+{
+    const struct {
+        const char* line;
+        bool prefixed;
+    } cases[] = {{"[12.345][INFO] ready", true},
+                 {"[WARNING@CODE][Save] late", true},
+                 {"[FATAL] stopped", true},
+                 {"[ERROR] x", true},
+                 {"Render: the window draws", false},
+                 {"[Render] not a level", false},
+                 {"[12.345] no level", false},
+                 {"[INFORMATION] no", false},
+                 {"", false}};
+    for (const auto& c : cases) EXPECT_EQ(Log::HasLogPrefix(c.line), c.prefixed) << c.line;
+
+    const std::string path = Log::AndroidLogFilePath();
+    engine::Debug::Log("Render: an engine line without the prefix");
+    engine::Debug::LogWarning("Render: an engine warning");
+    const std::string text = ReadAll(path);
+    for (const char* line : {"Render: an engine line without the prefix", "Render: an engine warning"}) {
+        const auto at = text.rfind(line);
+        ASSERT_NE(at, std::string::npos) << line;
+        const auto start = text.rfind('\n', at) + 1;
+        EXPECT_TRUE(Log::HasLogPrefix(text.substr(start, at - start + 1))) << text.substr(start, at - start);
+    }
+    EXPECT_NE(text.find("[INFO] Render: an engine line without the prefix"), std::string::npos);
+    EXPECT_NE(text.find("[WARNING] Render: an engine warning"), std::string::npos);
 }
 
 // Past its cap the file keeps the last part of the run, from a line start, under a note of what was dropped; it

@@ -729,12 +729,33 @@ TEST_F(BoardGameTest, TheDeveloperPagesFreeCameraStartsAtTheBoardsCameraAndTheBo
     ui->Wait(2);
     EXPECT_GT(page->m_FreeCam->GetPosition().x, before.x);
     EXPECT_NE(camera->CameraPosition().x, before.x) << "the board's camera follows the free camera";
+    // The arrows and C turn it: the board's view turns and rolls with it, and the cells move on the screen.
+    HexagonalBoardTile* cell = nullptr;
+    for (auto& [id, tile] : HexagonalBoard::Current()->Grid())
+        if (!cell && tile && tile->Position().x != 0) cell = tile;
+    ASSERT_NE(cell, nullptr);
+    const auto cellAt = [&] {
+        return dynamic_cast<engine::RectTransform*>(cell->GetTransform())->GetAnchoredPosition();
+    };
+    const engine::Vector2 unturned = cellAt();
+    for (engine::KeyCode key : {engine::KeyCode::RightArrow, engine::KeyCode::UpArrow, engine::KeyCode::C})
+        engine::Input::SimulateKey(key, true);
+    ui->Wait(10);
+    for (engine::KeyCode key : {engine::KeyCode::RightArrow, engine::KeyCode::UpArrow, engine::KeyCode::C})
+        engine::Input::SimulateKey(key, false);
+    ui->Wait(2);
+    EXPECT_FLOAT_EQ(camera->PlanetRotation().x, page->Pitch());
+    EXPECT_FLOAT_EQ(camera->PlanetRotation().y, page->Yaw());
+    EXPECT_NE(camera->ViewRoll(), 0.f) << "the turn about the view axis rolls the view";
+    EXPECT_FALSE(cellAt() == unturned) << "the cells moved on the screen as the view turned";
     UI::UIManager::Instance()->Pop(EPage::FreeCamPage);
     ui->Wait(2);
     EXPECT_EQ(engine::Time::GetTimeScale(), 0.f) << "hidden, the page leaves time frozen";
     engine::Object::Destroy(page->GetGameObject());
     ui->Wait(2);
     EXPECT_EQ(engine::Time::GetTimeScale(), 1.f) << "the game's time runs again";
+    EXPECT_EQ(camera->ViewRoll(), 0.f) << "the board's view is unturned once the free camera goes";
+    EXPECT_EQ(camera->PlanetRotation().x, 0.f);
 }
 #endif
 

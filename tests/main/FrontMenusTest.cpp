@@ -14,6 +14,7 @@
 
 #include "app/ApplicationManager.h"
 #include "app/GraphicsQuality.h"
+#include "app/ResolutionScreenPanel.h"
 #include "app/CoreApplicationDelegate.h"
 #include "app/KeyValueStore.h"
 #include "app/LocalizationInterface.h"
@@ -37,6 +38,7 @@
 #include "main/AppModules.h"
 #include "main/ScenesManager.h"
 #include "main/Startup.h"
+#include "main/HubWiring.h"
 #include "main/VersionCheckWiring.h"
 #include "saves/SaveManager.h"
 #include "support/HttpsPeer.h"
@@ -186,6 +188,38 @@ TEST_F(FrontMenusTest, TheOnlineVersionIsFetchedFromTheSetAddressAndAnOlderBuild
         if (!c.newest) {
             EXPECT_TRUE(Logged("no version address is set"));
         }
+        Stop();
+    }
+}
+
+// The program's checker reads the version file under its build's kind: a release build's entry is
+// "Production" (the program's own configurations give it), so an older release build is asked to update while
+// the development entry in the same file says nothing to it.
+TEST_F(FrontMenusTest, AReleaseBuildIsAskedToUpdateByTheProductionEntry)
+{
+    using Kind = Fennick::RuntimeConfig::ConfigurationType;
+    const struct {
+        Kind kind;
+        bool latest;
+    } cases[] = {{Kind::Production, false}, {Kind::Development, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Fennick::RuntimeConfig::ToString(c.kind));
+        SolwendTest::HttpsPeer web;
+        web.Route("GET", "/OnlineVersion.json", SolwendTest::HttpReply{200, R"({"Development": 1, "Production": 2})"});
+        AppStartup::VersionCheckSettings::BucketURL.SetRuntimeValue(web.BaseUrl() + "/");
+        AppStartup::VersionCheckSettings::PinnedKey.SetRuntimeValue(web.PublicKeyHex());
+        ASSERT_TRUE(StartToMainMenu());
+        auto* checker = ApplicationManager::Instance()->OnlineVersionChecker();
+        ASSERT_NE(checker, nullptr);
+        ASSERT_EQ(checker->Runtime.configurations.size(), AppStartup::BuildRuntimeConfig().configurations.size())
+            << "the checker holds the program's configurations";
+        checker->Runtime.buildKind = c.kind;
+        EXPECT_EQ(checker->Runtime.CurrentConfiguration().configurationType, c.kind);
+        std::optional<std::pair<bool, bool>> answer;
+        checker->HasLatestVersion([&](bool success, bool latest) { answer = {success, latest}; });
+        ASSERT_TRUE(Pump([&] { return answer.has_value(); }));
+        EXPECT_TRUE(answer->first);
+        EXPECT_EQ(answer->second, c.latest);
         Stop();
     }
 }
@@ -364,6 +398,45 @@ TEST_F(FrontMenusTest, TheQualityLevelChosenInTheOptionsDecidesHowScaledPictures
     EXPECT_GT(options->VersionTxt->GetRectTransform()->GetRect().height, 40.f);
 }
 
+// In full screen the options offer the screen's resolutions in the window size's place, and going back to a
+// window offers the window sizes again; a resolution picked is applied and announced, never stored.
+TEST_F(FrontMenusTest, FullScreenOffersTheScreensResolutionsInsteadOfTheWindowSizes)
+{
+    ASSERT_TRUE(engine::Display::OpenOffscreen(640, 360));
+    struct Close {
+        ~Close() { engine::Display::Close(); }
+    } close;
+    ASSERT_TRUE(StartToMainMenu());
+    UI::UIManager::Instance()->Push(EPage::OptionPage, false, nullptr);
+    auto* options = Page<UI::OptionPage>(EPage::OptionPage);
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(Pump([options] { return options->IsActive(); }));
+    ASSERT_EQ(options->m_DisplayMode->m_CurrentIndex, 0) << "a new configuration starts windowed";
+    EXPECT_TRUE(options->m_WindowSize->GetGameObject()->GetActiveSelf());
+    EXPECT_FALSE(options->m_Resolution->GetGameObject()->GetActiveSelf());
+    EXPECT_FALSE(options->m_Resolution->Choices.empty()) << "the screen's sizes are offered";
+
+    int announced = 0;
+    const engine::EventToken token = QVD::ResolutionScreenPanel::OnUpdateResolution().Subscribe([&] { ++announced; });
+    ButtonNamed(options->m_DisplayMode, "Next")->Press();
+    EXPECT_EQ(options->m_DisplayMode->m_CurrentIndex, 1);
+    EXPECT_FALSE(options->m_WindowSize->GetGameObject()->GetActiveSelf()) << "no window size in full screen";
+    EXPECT_TRUE(options->m_Resolution->GetGameObject()->GetActiveSelf());
+    EXPECT_TRUE(options->m_ResolutionPanel->_fullScreenMode);
+    EXPECT_TRUE(options->m_ResolutionPanel->m_canvasGroup->interactable);
+    EXPECT_EQ(announced, 1);
+    ButtonNamed(options->m_Resolution, "Next")->Press();
+    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(options->m_Resolution->m_Label->GetText(), options->m_ResolutionPanel->LabelText());
+
+    ButtonNamed(options->m_DisplayMode, "Previous")->Press();
+    EXPECT_TRUE(options->m_WindowSize->GetGameObject()->GetActiveSelf());
+    EXPECT_FALSE(options->m_Resolution->GetGameObject()->GetActiveSelf());
+    EXPECT_FALSE(options->m_ResolutionPanel->_fullScreenMode);
+    QVD::ResolutionScreenPanel::OnUpdateResolution().Unsubscribe(token);
+    EXPECT_EQ(Read(dataDir / "Saves" / "BaseConfiguration" / "Configuration").find("Resolution"), std::string::npos);
+}
+
 // The loading page shows a still of the last frame while it is up; the still's screen-sized picture goes with
 // the page, and the page shown again makes a new one.
 TEST_F(FrontMenusTest, TheLoadingPagesStillIsHeldOnlyWhileThePageIsUp)
@@ -485,6 +558,17 @@ TEST_F(FrontMenusTest, ALoadRunAsATaskUnloadsTheLoadedScenesFirstAndCountsAsLoad
     EXPECT_LT(at("Loading </color> MainMenu"), lines.size());
     EXPECT_TRUE(engine::SceneManager::GetSceneByName("FrontTestMenu").IsValid());
     EXPECT_FALSE(engine::SceneManager::GetSceneByName("FrontTestGame").IsValid());
+
+    // A scene with nothing to wait for (no engine scene by that name, no pages) loads within its first step,
+    // and counts as loaded at once, not as loading for ever.
+    scenes->Map.SceneList = {{EScene::MainMenu, "FrontTestMenu", false, {}},
+                             {EScene::Gamescene, "FrontTestNoSuchScene", false, {}}};
+    ASSERT_FALSE(scenes->IsSceneLoaded(EScene::Gamescene));
+    bool instant = false;
+    scenes->LoadScene(EScene::Gamescene, engine::LoadSceneMode::Additive, [&] { instant = true; });
+    EXPECT_TRUE(instant);
+    driver->Step(2);
+    EXPECT_TRUE(scenes->IsSceneLoaded(EScene::Gamescene));
 }
 
 TEST(AppConfigUpkeep, ModulesAreFoundByTypeAddedOnceAndRemovedByName)

@@ -948,6 +948,82 @@ TEST_F(HestrelBoardTest, TheEnlargedTilesOpenOnTheTappedTileAndTradeAndBuildTher
     ui->Screenshot((dataDir / "zoomed-compendium.png").string());
 }
 
+// The board's tiles show what owners receive on a trade and the reward of each free build place, light the place
+// the seat can build on now, preview where a trade-level change moves a track, and let the raise a trade may take
+// be chosen to what the seat's cards allow, also on the enlarged tile after the raise was lowered on the board.
+TEST_F(HestrelBoardTest, TheTilesShowTheirRewardsPreviewTheirLevelAndKeepTheRaiseTheCardsAllow)
+{
+    StartHestrelGame(3, 11);
+    Give(EResourceType::MegaCredit, 80);
+    ui->Wait(5);
+    auto& presenter = UI::HestrelsBoardPresenter::Instance();
+    const auto zoomed = [] {
+        return dynamic_cast<UI::ZoomedHestrelsPage*>(UI::UIManager::Instance()->GetPage(EPage::ZoomedHestrelsPage));
+    };
+
+    // A build: the next free place of a tile the seat may build on is the one lit.
+    ASSERT_TRUE(presenter.ShowBuildSelection(1, false, [](const std::vector<EHestrelType>&, int) {}));
+    ASSERT_TRUE(ui->WaitUntil([] { return BoardShown() && !Board()->Tiles().empty(); }, 120));
+    ui->Wait(3);
+    int bonuses = 0;
+    for (UI::HestrelTileUI* tile : Board()->Tiles()) {
+        SCOPED_TRACE(tile->GetGameObject()->GetName());
+        bonuses += !tile->m_BonusAmount->GetText().empty();
+        const int built = static_cast<int>(tile->Record()->PlayerIDsHestrels().size());
+        for (int place = 0; place < 3; ++place) {
+            const auto state = tile->BuildState(place);
+            if (state == UI::HestrelTileUI::EBuildState::None) continue;
+            const bool free = place >= built;
+            EXPECT_EQ(state == UI::HestrelTileUI::EBuildState::Constructible,
+                      free && place == built && tile->IsUsable());
+            EXPECT_EQ(!tile->m_BuildRewardAmounts[std::size_t(place)]->GetText().empty(), free)
+                << "a free place shows its reward, a taken one its owner";
+        }
+    }
+    EXPECT_GT(bonuses, 0) << "the tiles show the bonus owners receive";
+    UI::UIManager::Instance()->Pop(EPage::HestrelsBoard);
+    ui->Wait(5);
+
+    // A trade-level change of +1: a tile that can move shows its next level.
+    presenter.ShowTradeLevelSelection(1, 1, EHestrelType::Any, [](const std::vector<EHestrelType>&, int) {});
+    ASSERT_TRUE(ui->WaitUntil([] { return BoardShown() && !Board()->Tiles().empty(); }, 120));
+    ui->Wait(3);
+    for (UI::HestrelTileUI* tile : Board()->Tiles())
+        EXPECT_EQ(tile->ShownLevel(),
+                  tile->IsUsable() ? std::min(6, tile->Record()->CurrentLevel() + 1) : tile->Record()->CurrentLevel())
+            << tile->GetGameObject()->GetName();
+    UI::UIManager::Instance()->Pop(EPage::HestrelsBoard);
+    ui->Wait(5);
+
+    // A trade with a raise of 2 allowed: lowered to 0 on the board, the enlarged tile still offers both steps.
+    Me()->PassiveValues->IncreasedLevelBeforeTrade = 2;
+    presenter.ShowTradeSelection(
+        1, false, 2, [](const std::vector<EHestrelType>&, int) {}, false);
+    ASSERT_TRUE(ui->WaitUntil([] { return BoardShown() && !Board()->Tiles().empty(); }, 120));
+    ui->Wait(3);
+    UI::HestrelTileUI* target = nullptr;
+    for (UI::HestrelTileUI* tile : Board()->Tiles())
+        if (!target && tile->IsUsable() && tile->Record()->CurrentLevel() <= 4) target = tile;
+    ASSERT_NE(target, nullptr) << "no tile to trade with";
+    const int level = target->Record()->CurrentLevel();
+    EXPECT_EQ(target->ShownLevel(), level + 2) << "the full raise is picked at first";
+    target->LowerButton->Press();
+    target->LowerButton->Press();
+    EXPECT_EQ(Board()->Shown().Value, 0);
+    EXPECT_EQ(target->ShownLevel(), level);
+    engine::PointerEventData tap;
+    target->OnPointerClick(tap);
+    ASSERT_TRUE(ui->WaitUntil([&] { return zoomed() && zoomed()->CurrentTile(); }, 120));
+    UI::ZoomedHestrelTileUI* enlarged = zoomed()->CurrentTile();
+    ASSERT_EQ(enlarged->Type(), target->Type());
+    ASSERT_TRUE(enlarged->RaiseButton->GetGameObject()->GetActiveSelf()) << "the raise is still offered";
+    enlarged->RaiseButton->Press();
+    enlarged->RaiseButton->Press();
+    enlarged->RaiseButton->Press();
+    EXPECT_EQ(Board()->Shown().Value, 2) << "raised to what the cards allow, and no further";
+    EXPECT_EQ(enlarged->View->ShownLevel(), level + 2);
+}
+
 // A seat that holds none of the trade's costs but the floater card with a floater: the payment page offers
 // nothing it cannot pay, the floater choice pays, and the card's action spends the floater and makes the trade
 // (once, without money). Cancelling first writes nothing into the trade.

@@ -1480,7 +1480,7 @@ TEST_F(HudGameTest, PaymentPanelsReportOnlyToTheirOwnCallbackAndCountTheLeastInT
 namespace {
 
 // The colour chosen on the preferred-colour page reaches the next offline game: the human seat takes it and the
-// other seats the rest of the pool in turn; with a random preference the seats keep the colour bank's order.
+// other seats the rest of the pool in turn; with a random preference the human seat takes the pool's first.
 TEST_F(HudGameTest, ANewGameGivesTheHumanSeatThePreferredColour)
 {
     WaitForMainMenu();
@@ -1497,7 +1497,7 @@ TEST_F(HudGameTest, ANewGameGivesTheHumanSeatThePreferredColour)
     EXPECT_EQ(UI::HudGame::ColorName(1), UI::HudGame::Localized(UI::HudLook::PlayerColorNameKey(EPlayerColor::Red)));
 }
 
-TEST_F(HudGameTest, ARandomColourPreferenceKeepsTheColourBanksOrder)
+TEST_F(HudGameTest, ARandomColourPreferenceDealsThePoolWithTheHumanSeatFirst)
 {
     WaitForMainMenu();
     Fennick::SaveModule::UserGameData preference;
@@ -1505,9 +1505,13 @@ TEST_F(HudGameTest, ARandomColourPreferenceKeepsTheColourBanksOrder)
         std::vector<Fennick::SaveModule::EPlayerColor>{Fennick::SaveModule::EPlayerColor::Red};
     ASSERT_TRUE(preference.SaveLocal());
     StartGame(3, 9);
+    const int human = Game()->GameInfo->GetLocalHumanPlayerLocalId();
+    ASSERT_GE(human, 1);
+    std::vector<EPlayerColor> others;
     for (int seat = 1; seat <= 3; ++seat)
-        EXPECT_EQ(Game()->GetGameData()->GetPlayerBoardData(seat)->PlayerColor,
-                  QV_PlayerBoardData::GetPlayerColorTypeAt(seat - 1));
+        if (seat != human) others.push_back(Game()->GetGameData()->GetPlayerBoardData(seat)->PlayerColor);
+    EXPECT_EQ(Game()->GetGameData()->GetPlayerBoardData(human)->PlayerColor, EPlayerColor::Blue);
+    EXPECT_EQ(others, (std::vector<EPlayerColor>{EPlayerColor::Green, EPlayerColor::Grey}));
 }
 
 // The solar phase's parameter is the person's pick on its page: a parameter at its maximum cannot be picked, the

@@ -25,6 +25,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/UiDriver.h"
+#include "ui/hub/kit/ToasterController.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/hub/kit/UINavigationManager.h"
@@ -62,6 +63,7 @@
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 #include "ui/frontend/OptionPage.h"
+#include "ui/frontend/SplashPage.h"
 #include "tests/main/ProgramBoot.h"
 #include "tests/support/ScopedHook.h"
 
@@ -134,12 +136,13 @@ protected:
 TEST_F(StartupTest, SplashThenMainMenuWithTheStartUpLinesInOrder)
 {
     ASSERT_TRUE(StartToMainMenu());
+    // The splash shows as soon as it is made: the main menu's pages load behind it.
     const std::vector<std::string> order{"Game version",
                                          "Loading SplashPage",
+                                         "Showing SplashPage",
                                          "Loading </color> MainMenu",
                                          "MainMenu <color=#00ff00> Loaded </color> completely",
                                          "Creating Configuration file...",
-                                         "Showing SplashPage",
                                          "Finished AppLauncher",
                                          "Hiding SplashPage",
                                          "Showing BackgroundPage",
@@ -212,6 +215,41 @@ TEST_F(StartupTest, SplashThenMainMenuWithTheStartUpLinesInOrder)
     ASSERT_TRUE(online->Data.has_value());
     EXPECT_FALSE(online->Data->InfrastructureStatusComponentIdsToMonitor.empty());
     EXPECT_EQ(online->Channel(), "googleplay");
+}
+
+// The splash shows while the application still starts: its music waits for the stored volumes, and a skip then
+// ends it only once the start-up has handed over, with the main menu's pages there to give way to.
+TEST_F(StartupTest, TheSplashShownDuringTheStartUpEndsOnlyOnceTheStartUpHasHandedOver)
+{
+    driver = BootProgramHeadless();
+    UI::SplashPage* splash = nullptr;
+    for (int frame = 0; frame < 300 && !splash; ++frame) {
+        driver->Step();
+        UI::UIManager* pages = UI::UIManager::Instance();
+        if (pages && pages->IsPageVisible(EPage::SplashPage))
+            splash = dynamic_cast<UI::SplashPage*>(pages->GetPage(EPage::SplashPage));
+    }
+    ASSERT_NE(splash, nullptr);
+    ApplicationManager* app = ApplicationManager::Instance();
+    ASSERT_NE(app, nullptr);
+    ASSERT_EQ(app->Configuration(), nullptr) << "the splash shows before the hand-over";
+    EXPECT_FALSE(AudioInterface::IsMusicPlaying("SFX_INTRO_PAD_01")) << "no sound before the volumes are set";
+    splash->CompleteIntro();
+    UI::UIManager* pages = UI::UIManager::Instance();
+    EXPECT_FALSE(splash->IsIntroCompleted());
+    EXPECT_TRUE(pages->IsPageInStack(EPage::SplashPage));
+    int frames = 0;
+    while (!app->Configuration() && frames++ < 300) {
+        driver->Step();
+        EXPECT_TRUE(pages->IsPageInStack(EPage::SplashPage) || app->Configuration());
+    }
+    ASSERT_NE(app->Configuration(), nullptr);
+    for (int frame = 0; frame < 5 && pages->IsPageInStack(EPage::SplashPage); ++frame) driver->Step();
+    EXPECT_TRUE(splash->IsIntroCompleted());
+    EXPECT_FALSE(pages->IsPageInStack(EPage::SplashPage));
+    EXPECT_TRUE(pages->IsPageInStack(EPage::BackgroundPage));
+    for (int frame = 0; frame < 120 && !pages->IsPageInStack(EPage::MainMenuPage); ++frame) driver->Step();
+    EXPECT_TRUE(pages->IsPageInStack(EPage::MainMenuPage));
 }
 
 // The online root makes the online layer's texts in its languages while it wakes, reads them only at its first
@@ -408,6 +446,53 @@ TEST_F(StartupTest, ASavedLocalGameLoadsIntoTheGameSceneAndPlaysOnByTheSeatsAI)
         EXPECT_EQ(IndexOf(std::string("no view registered for ") + served + ";"), lines.size()) << served;
     }
     for (const auto& line : lines) EXPECT_EQ(line.find("[FATAL"), std::string::npos) << line;
+}
+
+// The disk fills in the middle of a game: the game plays on, its saves fail at each event, and the player sees one
+// notice of it, not one an event.
+TEST_F(StartupTest, SavesThatFailMidGameShowOneNoticeAndTheGamePlaysOn)
+{
+    ASSERT_TRUE(StartToMainMenu());
+    Fennick::SaveModule::LocalGameSettings settings;
+    settings.GameSeed = 11;
+    for (int seat : {1, 2}) {
+        Fennick::SaveModule::LocalGameSavePlayerInfo info;
+        info.PlayerLocalID = seat;
+        info.SetAgentType(Fennick::SaveModule::EAgentType::AI);
+        info.SetAILevel(EAILevel::Easy);
+        settings.Seats.push_back(info);
+    }
+    auto save = Fennick::SaveModule::SaveGameManager::Instance()->CreateLocalGame(settings);
+    ASSERT_TRUE(AppStartup::ResumeLocalGame(save));
+    auto events = [] {
+        QV_Game* game = GameManager::Instance() ? GameManager::Instance()->Game() : nullptr;
+        if (!game || !game->GameInfo || !game->GameInfo->GameState || !game->GameInfo->GameState->Base()) return 0;
+        const auto& base = game->GameInfo->GameState->Base();
+        return base->Events ? static_cast<int>(base->Events->size()) : 0;
+    };
+    for (int frame = 0; frame < 6000 && events() < 4; ++frame) driver->Step();
+    ASSERT_GE(events(), 4);
+    struct FullDisk : Fennick::SaveModule::SaveFileOps {
+        bool WriteFile(const fs::path&, std::string_view, std::string& error) override
+        {
+            error = "No space left on device";
+            return false;
+        }
+    };
+    Fennick::SaveModule::SaveManager::SetFileOps(std::make_shared<FullDisk>());
+    const int before = events();
+    for (int frame = 0; frame < 6000 && events() < before + 6; ++frame) driver->Step();
+    EXPECT_GE(events(), before + 6) << "the game plays on";
+    int told = 0;
+    for (const auto& line : lines) told += line.find("could not be saved; it goes on") != std::string::npos;
+    EXPECT_EQ(told, 1);
+    using CorvaneNet::UserInterface::ToasterController;
+    ASSERT_TRUE(ToasterController::HasInstance());
+    int notices = 0;
+    for (auto* toaster : ToasterController::_Instance()->AllToasters()) notices += toaster != nullptr;
+    EXPECT_EQ(notices, 1);
+    EXPECT_NE(engine::UiDriver::FindByLabel("The game could not be saved"), nullptr);
+    Fennick::SaveModule::SaveManager::SetFileOps(nullptr);
 }
 
 // The whole road with sound on the null device: the splash, the menu and an AI game ask only for sounds

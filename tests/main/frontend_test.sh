@@ -205,6 +205,30 @@ SCRIPT
     check
     [ "$rc" = 1 ] && grep -q '^damaged cut: it does not load' "$dir/out.txt" || fail "a damaged save: $rc $(cat "$dir/out.txt")"
     ;;
+  check-saves-data-folder)
+    # -checksaves over the data folder's own saves: start-up moves a damaged save aside before the check lists the
+    # folder, and the check still counts and names it, with where it is kept, and exits 1. Cases: a damaged save
+    # beside a good one, and a damaged save alone.
+    (cd "$dir" && timeout 600 "$bin" --new-game 2 5 --quit-after-frames 600 >"$dir/out.txt" 2>"$dir/err.txt") ||
+      fail "--new-game exited with $?: $(tail -3 "$dir/err.txt")"
+    saves="$SOLWEND_DATA_DIR/Saves/LocalGameSave"
+    good="$(save_of)"
+    [ -n "$good" ] || fail "--new-game left no local save"
+    cp "$saves/$good" "$dir/good-copy"
+    # name, good saves left, damaged saves
+    for case in "beside-a-good-one 1 1" "alone 0 1"; do
+      set -- $case
+      [ "$2" = 1 ] || rm -f "$saves/$good"
+      head -c 1000 "$dir/good-copy" >"$saves/Local_0009_$1"
+      rc=0
+      (cd "$dir" && timeout 900 "$bin" -checksaves >"$dir/out.txt" 2>"$dir/err.txt") || rc=$?
+      [ "$rc" = 1 ] || fail "$1: -checksaves exited with $rc: $(cat "$dir/out.txt")"
+      grep -q "^damaged Local_0009_$1: it does not load (.*); kept as .*Unreadable/LocalGameSave/Local_0009_$1\$" \
+        "$dir/out.txt" || fail "$1: the damaged save is not named: $(cat "$dir/out.txt")"
+      grep -q "^checked $(($2 + $3)) saves in .*: $2 good, $3 damaged, 0 skipped\$" "$dir/out.txt" ||
+        fail "$1: the summary does not count it: $(cat "$dir/out.txt")"
+    done
+    ;;
   compendium)
     # The compendium counts every authored card and corporation, the tiles apart, and finds one by its name.
     cat >"$dir/compendium.txt" <<'SCRIPT'
@@ -287,6 +311,27 @@ SCRIPT
     grep -q 'New game: loading the local game "Table game"' "$log" || fail "the game was not started from the creation page"
     # Every press went through the focus: the creation page was a focus layer of its own.
     grep -q 'RegisterFocusableLayer GameCreationPageLocal' "$log" || fail "the creation page never took the keys' focus"
+    ;;
+  quit)
+    # The main menu's quit button asks first: No keeps the program on the menu; the back key asks the same, and
+    # Yes quits (the script ends at the quit, so the check after it never runs).
+    cat >"$dir/quit.txt" <<'SCRIPT'
+wait-for MainMenuPage/Menu/QuitButton
+click MainMenuPage/Menu/QuitButton
+wait-for GenericPopup/Window/Buttons/NoButton
+dump-tree asked.txt
+click GenericPopup/Window/Buttons/NoButton
+wait 30
+expect MainMenuPage/Menu/QuitButton
+key Escape
+wait-for GenericPopup/Window/Buttons/YesButton
+click GenericPopup/Window/Buttons/YesButton
+wait 60
+expect NoSuchPageAfterTheQuit
+SCRIPT
+    run quit.txt
+    grep -qF 'text="Quit Solwend? Your game is saved."' "$dir/asked.txt" || fail "the confirmation does not ask to quit"
+    grep -Eq 'the program quit at line 1[01]$' "$dir/err.txt" || fail "the program did not quit at the confirmation: $(tail -3 "$dir/err.txt")"
     ;;
   *) fail "unknown mode $mode" ;;
 esac

@@ -1,6 +1,7 @@
 // The player board: rating records, offers, hand and played cards, card resources, payment and the copy.
 #include <gtest/gtest.h>
 
+#include "foundation/StringExtensions.h"
 #include "model/CopyOf.h"
 #include "model/QV_PlayerBoardData.h"
 #include "tests/model/LiveStateTestUtil.h"
@@ -237,6 +238,26 @@ TEST_F(PlayerBoard, OnlineNamesAreShortenedToTheLimit)
     }
     settings.Online = false;
     EXPECT_EQ(board.GetPlayerNameOrCorporation(50, &context), corporation);
+
+    // Names are counted and cut by characters, never inside one, and their markup prints as typed.
+    settings.Online = true;
+    const int room = 50 - static_cast<int>(Orvo::utf8::CodePointCount(corporation)) - 6;
+    ASSERT_GT(room, 2);
+    std::string cyrillic;
+    for (int i = 0; i < room + 10; ++i) cyrillic += "\u0436";  // two bytes each
+    std::string fitting;
+    for (int i = 0; i < room; ++i) fitting += "\u0436";
+    const struct {
+        std::string name, shown;
+    } cases[] = {
+        {"\u00c9lodie", "\u00c9lodie"},
+        {cyrillic, fitting + "..."},
+        {"<b>Bo</b>", "<noparse><</noparse>b>Bo<noparse><</noparse>/b>"},
+    };
+    for (const auto& c : cases) {
+        settings.Names[1] = c.name;
+        EXPECT_EQ(board.GetPlayerNameOrCorporation(50, &context), c.shown + " - " + corporation);
+    }
 }
 
 TEST_F(PlayerBoard, CopyOwnsEverythingAndKeepsThreeSubscriberLists)

@@ -172,6 +172,62 @@ TEST_F(SaveTest, LocalGameIsNamedByCounterAndDateAndItsLogComesBackFromProtobufB
     EXPECT_FALSE(games->RemoveLocalGame(std::make_shared<LocalGameSave>()));
 }
 
+// A running game whose saves fail (a full disk) goes on; the player is told once for each run of failures, the log
+// says it once, and when the log cannot be written either, standard error says it.
+TEST_F(SaveTest, AFailedSaveIsToldOnceForEachRunOfFailures)
+{
+    BaseConfiguration config;
+    auto* games = SaveGameManager::Instance();
+    games->Configuration = &config;
+    LocalGameSettings game = MakeGame();
+    auto save = games->CreateLocalGame(game);
+    SaveGameManager::CurrentGame = [&] { return &game; };
+    std::vector<std::string> told;
+    SaveGameManager::TellSaveFailed = [&](const std::string& name) { told.push_back(name); };
+    struct FullDisk : SaveFileOps {
+        bool WriteFile(const fs::path&, std::string_view, std::string& error) override
+        {
+            error = "No space left on device";
+            return false;
+        }
+    };
+    const auto full = std::make_shared<FullDisk>();
+    // Each step: whether the disk is full, whether the save succeeds, how often the player has been told.
+    const struct {
+        bool diskFull;
+        bool saved;
+        std::size_t told;
+    } steps[] = {{true, false, 1}, {true, false, 1}, {true, false, 1},
+                 {false, true, 1}, {true, false, 2}, {false, true, 2}};
+    for (const auto& step : steps) {
+        SaveManager::SetFileOps(step.diskFull ? full : nullptr);
+        EXPECT_EQ(games->SaveCurrentGame(), step.saved);
+        EXPECT_EQ(told.size(), step.told);
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{save->SaveFileName, save->SaveFileName}));
+    EXPECT_EQ(log.Count("could not be saved; it goes on"), 2);
+
+    // With no log file to write (a folder in its place), the failure reaches standard error.
+    const std::string logPath = Orvo::Log::AndroidLogFilePath();
+    const std::string keptLog = logPath + ".kept";
+    std::error_code ec;
+    fs::rename(logPath, keptLog, ec);
+    fs::create_directory(logPath);
+    SaveManager::SetFileOps(full);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(games->SaveCurrentGame());
+    const std::string said = testing::internal::GetCapturedStderr();
+    fs::remove(logPath);
+    fs::rename(keptLog, logPath, ec);
+    EXPECT_NE(said.find("solwend: the game " + save->SaveFileName + " could not be saved, and the log " + logPath +
+                        " could not be written either"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(told.size(), 3u);
+    SaveManager::SetFileOps(nullptr);
+    SaveGameManager::TellSaveFailed = nullptr;
+}
+
 TEST_F(SaveTest, NewLocalSaveNeverTakesAnExistingNameEvenAfterTheConfigurationIsRecreated)
 {
     BaseConfiguration config;

@@ -12,6 +12,7 @@
 #include "model/CorvaneNetSerializer.h"
 #include "model/GameEvents.h"
 #include "model/GameState.h"
+#include "saves/EventLogRecord.h"
 #include "tools/solwend-sim/SimRunner.h"
 #include "tools/solwend-sim/SimStateReport.h"
 
@@ -76,7 +77,8 @@ std::string SettingsPathFor(const std::string& logPath)
     return path.string();
 }
 
-int PrintState(const std::string& logPath, const std::string& bytes, std::string settingsPath)
+int PrintState(const std::string& logPath, const std::string& bytes, std::string settingsPath,
+               const std::string& finalDigest)
 {
     if (settingsPath.empty()) settingsPath = SettingsPathFor(logPath);
     std::string settingsText;
@@ -113,6 +115,12 @@ int PrintState(const std::string& logPath, const std::string& bytes, std::string
     }
     if (!result.Failure.empty() || report.empty()) {
         std::cerr << "solwend-log: the replay of " << logPath << " failed: " << result.Failure << "\n";
+        return 1;
+    }
+    if (!finalDigest.empty() && result.Digest != finalDigest) {
+        std::cerr << "solwend-log: the replay of " << logPath
+                  << " ends in another state than its record's: " << result.Digest << ", the record's " << finalDigest
+                  << "\n";
         return 1;
     }
     std::cout << report;
@@ -201,7 +209,11 @@ int main(int argc, char** argv)
     std::string bytes;
     auto base = ReadLog(logPath, bytes);
     if (!base) return 1;
-    if (state) return PrintState(logPath, bytes, summaryPath);
+    // A log with the simulator's record beside it is checked against it: a damaged log can still decode.
+    const auto check = Fennick::SaveModule::CheckEventLogAgainstRecord(logPath, bytes);
+    if (!check.Text.empty()) std::cerr << "solwend-log: " << check.Text << "\n";
+    if (!check.Usable()) return 1;
+    if (state) return PrintState(logPath, bytes, summaryPath, check.FinalDigest);
     if (summary) return PrintSummary(*base, summaryPath);
     PrintEvents(*base);
     return 0;

@@ -61,9 +61,10 @@ int main(int argc, char** argv)
                     "log's entry for a received request");
     if (auto exitCode = args.Parse(argc, argv)) return *exitCode;
     std::string file, refused;
+    // A capture that cannot be read is bad input like a damaged one (status 1); status 2 stays for bad arguments.
     if (!engine::ReadRegularFile(capture, file, refused)) {
-        std::cerr << "solwend-packets: " << refused << "\n";
-        return 2;
+        std::cerr << "solwend-packets: the capture is refused: " << refused << "\n";
+        return 1;
     }
     return PrintFrames(file);
 }

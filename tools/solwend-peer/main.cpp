@@ -1,15 +1,16 @@
 // solwend-peer: the loopback game server of the tests as a program. It prints its port and pinned key, serves
 // games until it is told to stop (SIGTERM or SIGINT), and can inject link faults into everything it writes, and,
-// once a game is under way, into the links one after another: dropped, a frame of zero or oversized length, or a
-// spell of silence. With -Accounts it also serves one web API per account (sign-in and account details over
-// HTTPS), for clients that sign in as a person would; with -AutoStart a full lobby game starts by itself; with
-// -Buddies the accounts of each pair are each other's buddies from the start; with -MoveTimeMs every move has
-// that long on the seats' clocks.
+// once a game is under way, into the links one after another: dropped, a frame of zero or oversized length, a
+// spell of silence, or a well-framed message of wrong content. With -Accounts it also serves one web API per account
+// (sign-in and account details over HTTPS), for clients that sign in as a person would; with -AutoStart a full lobby
+// game starts by itself; with -Buddies the accounts of each pair are each other's buddies from the start; with
+// -MoveTimeMs every move has that long on the seats' clocks.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@
 
 #include <memory>
 
+#include "GarbageFrames.h"
 #include "PeerForgery.h"
 #include "support/GameServerPeer.h"
 #include "support/HttpsPeer.h"
@@ -34,7 +36,8 @@ void Usage()
     std::cerr
         << "usage: solwend-peer [-Info FILE] [-DelayMs N] [-SplitBytes N] [-Merge] [-AutoStart] [-MoveTimeMs N]\n"
            "                    [-Accounts LOGIN:PASSWORD,...] [-Buddies LOGIN:LOGIN,...]\n"
-           "                    [-Faults drop,zero,oversized,silence | -Faults forge | -Faults refuse] [-FaultEveryMs N] [-SilenceMs N] [-FaultCount "
+           "                    [-Faults drop,zero,oversized,silence,garbage | -Faults forge | -Faults refuse]\n"
+           "                    [-FaultEveryMs N] [-SilenceMs N] [-FaultCount "
            "N]\n"
            "  serves games on 127.0.0.1; prints \"port N\" and \"key HEX\" (also to FILE) and runs until\n"
            "  it receives SIGTERM or SIGINT. Each account of -Accounts gets a web API of its own, printed as\n"
@@ -43,7 +46,9 @@ void Usage()
            "  With -Faults, once a game has had a few turns, every N ms\n"
            "  (2000) the next fault of the list hits the next open link, N faults in all (0: no end); each fault\n"
            "  is printed. A silence lasts until every link it caught is closed by its client, -SilenceMs\n"
-           "  (3000) at most. With -Faults forge, once a game has had a few turns, each of its clients is sent\n"
+           "  (3000) at most. A garbage fault is a well-framed message of wrong content: a message id that\n"
+           "  names no message, another message's body, random fields or a huge repeated field, in turn.\n"
+           "  With -Faults forge, once a game has had a few turns, each of its clients is sent\n"
            "  a game message as from another seat whose log rewrites a move already played. With -Faults refuse,\n"
            "  once a game has had a few turns, every commit is refused as a bad request. On a stop signal\n"
            "  it prints \"commit packets N, sent again M\" (and \"refused commits N\").\n";
@@ -103,8 +108,8 @@ bool ReadFaults(const std::string& text, std::vector<std::string>& into)
 {
     std::stringstream list(text);
     for (std::string fault; std::getline(list, fault, ',');) {
-        if (fault != "drop" && fault != "zero" && fault != "oversized" && fault != "silence" && fault != "forge" &&
-            fault != "refuse")
+        if (fault != "drop" && fault != "zero" && fault != "oversized" && fault != "silence" && fault != "garbage" &&
+            fault != "forge" && fault != "refuse")
             return false;
         into.push_back(fault);
     }
@@ -196,6 +201,16 @@ void WriteInfo(const std::string& path, const std::string& info)
     std::rename(temporary.c_str(), path.c_str());
 }
 
+// A well-framed message of wrong content, the next kind each time; the kind is printed.
+void SendGarbage(SolwendTest::GameServerPeer& peer, int connection)
+{
+    static std::mt19937 random(20261231);
+    static std::size_t next = 0;
+    const std::size_t kind = next++;
+    std::cout << "garbage " << SolwendPeer::GarbageKindName(kind) << " on link " << connection << std::endl;
+    peer.SendRawTo(connection, SolwendPeer::GarbageFrame(kind, random));
+}
+
 // Once a game is under way, the next fault of the list hits the next open link every -FaultEveryMs, until a stop
 // signal comes.
 int InjectFaults(SolwendTest::GameServerPeer& peer, const PeerOptions& o, const sigset_t& stop)
@@ -218,6 +233,8 @@ int InjectFaults(SolwendTest::GameServerPeer& peer, const PeerOptions& o, const 
             peer.SendRawTo(connection, std::string(4, '\0'));
         } else if (kind == "oversized") {
             peer.SendRawTo(connection, std::string("\x7F\xFF\xFF\xFF", 4));
+        } else if (kind == "garbage") {
+            SendGarbage(peer, connection);
         } else {
             // A stalled server: the links stay open and nothing comes; what was sent meanwhile is answered after.
             // The silence lasts until each link it caught has been given up by its client (so it outlasts any

@@ -32,6 +32,7 @@
 #include "model/CorvaneNetSerializer.h"
 #include "model/EventHistory.h"
 #include "model/GameDataDigest.h"
+#include "saves/EventLogRecord.h"
 #include "model/GameActionEvent.h"
 #include "model/GameEvents.h"
 #include "model/GameState.h"
@@ -372,6 +373,7 @@ SimGameResult SimRunner::Play(int seed)
     if (!m_Options.LogDir.empty()) {
         std::filesystem::create_directories(m_Options.LogDir);
         std::ofstream(m_Options.LogDir / ("game-" + std::to_string(seed) + ".log"), std::ios::binary) << log;
+        result.LogDigest = Fennick::SaveModule::EventLogDigest(log);
         std::ofstream(m_Options.LogDir / ("game-" + std::to_string(seed) + ".settings"))
             << SimSettingsJson(m_Options, seed) << "\n";
     }
@@ -444,6 +446,8 @@ SimGameRecord SimRecordOf(const SimGameResult& result)
     record.Decisions = result.Decisions;
     record.Seconds = result.Seconds;
     record.Seats = result.Seats;
+    record.LogDigest = result.LogDigest;
+    record.FinalDigest = result.Digest;
     return record;
 }
 

@@ -92,6 +92,8 @@ struct SimGameResult {
     std::vector<std::string> RefusedPayments;
     std::string Failure;  // empty when the game passed
     std::string Digest;
+    // The digest of the event log's bytes, when the log was written (the record beside it carries it).
+    std::string LogDigest;
     // One entry per handled event, in order.
     std::vector<SimEventDigest> EventDigests;
 };

@@ -271,13 +271,15 @@ std::string SimRecordJson(const SimGameRecord& game)
                          {"awards", seat.Awards},
                          {"position", seat.Position}});
     }
-    const nlohmann::json record = {{"seed", game.Seed},
-                                   {"passed", game.Passed},
-                                   {"failure", game.Failure},
-                                   {"generations", game.Generations},
-                                   {"decisions", game.Decisions},
-                                   {"seconds", game.Seconds},
-                                   {"seats", seats}};
+    nlohmann::json record = {{"seed", game.Seed},
+                             {"passed", game.Passed},
+                             {"failure", game.Failure},
+                             {"generations", game.Generations},
+                             {"decisions", game.Decisions},
+                             {"seconds", game.Seconds},
+                             {"seats", seats}};
+    if (!game.LogDigest.empty()) record["log_digest"] = game.LogDigest;
+    if (!game.FinalDigest.empty()) record["final_digest"] = game.FinalDigest;
     return record.dump();
 }
 

@@ -37,6 +37,10 @@ struct SimGameRecord {
     int Decisions = 0;
     double Seconds = 0;
     std::vector<SimSeatRecord> Seats;
+    // The digests of the event log's bytes and of the final state ("log_digest", "final_digest"): a log given to
+    // the game or the log tool is checked against them.
+    std::string LogDigest;
+    std::string FinalDigest;
 };
 
 // The kind of a failure text, for counting: "stall", "no end", "fatal", "replay" or "other".

@@ -498,21 +498,29 @@ void HexagonalBoard::LayoutTiles()
     const engine::BoardCamera& view = m_Camera->View();
     const float unit = view.zoom / scale;
     const engine::Vector2 lean = m_Camera->PlanetRotation();
+    // A free look rolls the view about its centre.
+    const float roll = m_Camera->ViewRoll() * 3.14159265f / 180.f;
+    const float cr = std::cos(roll), sr = std::sin(roll);
+    const auto rolled = [&](engine::Vector2 p) {
+        if (roll == 0.f) return p;
+        const engine::Vector2 d{p.x - view.position.x, p.y - view.position.y};
+        return engine::Vector2{view.position.x + d.x * cr - d.y * sr, view.position.y + d.x * sr + d.y * cr};
+    };
     for (auto& [id, tile] : m_Grid) {
         if (!tile) continue;
-        const engine::Vector2 at = view.WorldToScreen(TiltedPoint(BoardPointOf(tile->Position()), lean));
+        const engine::Vector2 at = view.WorldToScreen(rolled(TiltedPoint(BoardPointOf(tile->Position()), lean)));
         auto* rect = dynamic_cast<engine::RectTransform*>(tile->GetTransform());
         rect->SetAnchoredPosition({at.x / scale, -at.y / scale});
         rect->SetSizeDelta({kHexRadius * 1.7320508f * unit, kHexRadius * 2.f * unit});
     }
     for (std::size_t i = 0; i < m_VisualTileController->Vertices().size(); ++i) {
         engine::Image* disc = m_VisualTileController->DiscOf(static_cast<int>(i));
-        const engine::Vector2 at = view.WorldToScreen(TiltedPoint(m_VisualTileController->Vertices()[i], lean));
+        const engine::Vector2 at = view.WorldToScreen(rolled(TiltedPoint(m_VisualTileController->Vertices()[i], lean)));
         auto* rect = dynamic_cast<engine::RectTransform*>(disc->GetTransform());
         rect->SetAnchoredPosition({at.x / scale, -at.y / scale});
         rect->SetSizeDelta({kHexRadius * 3.f * unit, kHexRadius * 3.f * unit});
     }
-    const engine::Vector2 centre = view.WorldToScreen({0.f, 0.f});
+    const engine::Vector2 centre = view.WorldToScreen(rolled({0.f, 0.f}));
     auto* planet = dynamic_cast<engine::RectTransform*>(m_Planet->GetTransform());
     planet->SetAnchoredPosition({centre.x / scale, -centre.y / scale});
     planet->SetSizeDelta({kPlanetRadius * 2.f * unit, kPlanetRadius * 2.f * unit});

@@ -84,6 +84,19 @@ void PerspectiveCameraController::UpdateView()
     ++m_ViewRevision;
 }
 
+void PerspectiveCameraController::SetFreeLook(float roll, float pitch, float yaw)
+{
+    const engine::Vector2 lean{std::clamp(pitch, -FREE_LOOK_LIMIT, FREE_LOOK_LIMIT),
+                               std::clamp(yaw, -FREE_LOOK_LIMIT, FREE_LOOK_LIMIT)};
+    const float rolled = std::remainder(roll, 360.f);
+    if (lean.x == m_PlanetRotation.x && lean.y == m_PlanetRotation.y && lean.x == m_TargetRotation.x &&
+        lean.y == m_TargetRotation.y && rolled == m_Roll)
+        return;
+    m_PlanetRotation = m_TargetRotation = m_ViewRotation = lean;
+    m_Roll = rolled;
+    ++m_ViewRevision;
+}
+
 void PerspectiveCameraController::SetTarget(const HexVector3& target)
 {
     m_Target = target;

@@ -88,6 +88,12 @@ public:
     // lean in steps of LEAN_DRAW_STEP and the lean it settles at. The mouse over the interface leans nothing.
     engine::Vector2 PlanetRotation() const { return m_PlanetRotation; }
     engine::Vector2 TargetRotation() const { return m_TargetRotation; }
+    // A free look (the developers' flying camera): the view turns at once by the camera's pitch and yaw (within
+    // FREE_LOOK_LIMIT degrees) and rolls about its centre by its roll; zero for all three gives the usual view.
+    void SetFreeLook(float roll, float pitch, float yaw);
+    // The view's roll about its centre in degrees (0 but in a free look).
+    float ViewRoll() const { return m_Roll; }
+    static constexpr float FREE_LOOK_LIMIT = 60.f;
 
 protected:
     void Start() override;
@@ -121,6 +127,7 @@ private:
     int m_TouchDownToken = 0;
     std::shared_ptr<engine::Sequence> m_Move;
     engine::Vector2 m_PlanetRotation, m_TargetRotation, m_ViewRotation;
+    float m_Roll = 0.f;
     engine::Vector2 m_LastMouse;
     bool m_HasLastMouse = false;
     bool m_ShiftWasOn = true;

@@ -37,6 +37,9 @@ void FreeCamPage::InitializePage()
 void FreeCamPage::OnDestroy()
 {
     TakeMainCamera();
+    // The scene's view goes back to the main camera's, unturned.
+    m_Pitch = m_Yaw = 0.f;
+    if (CameraMoved && m_FreeCam && engine::IsLive(m_FreeCam)) CameraMoved(m_FreeCam->GetPosition(), 0.f, 0.f, 0.f);
     if (m_Shown) UnfreezeTime();
     PageBase::OnDestroy();
 }

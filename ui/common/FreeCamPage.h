@@ -1,7 +1,8 @@
 // A developer page: a camera object that flies through the scene while game time is frozen, with speed
 // changes. It moves on real (unscaled) frame time, so it moves while time is frozen. The engine draws the scene
 // flat: the camera's turn about its view axis is its object's rotation, its turns about its up and right axes
-// are held as yaw and pitch for whoever draws them, and there is no physics to cast rays with.
+// are held as yaw and pitch, and all three reach whoever draws the scene (the board's view turns with them);
+// there is no physics to cast rays with.
 //
 // Controls while the page shows: W/S forward and back, D/A right and left, E/Q up and down, the arrows turn
 // (left and right about the up axis, up and down about the right axis), C/Z about the view axis, PageUp/PageDown

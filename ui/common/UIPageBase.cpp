@@ -1,8 +1,12 @@
 #include "ui/common/UIPageBase.h"
 
+#include <algorithm>
+
+#include "engine/core/FrameBudget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/YieldInstruction.h"
 #include "engine/ui/Canvas.h"
+#include "ui/common/PageLoadPacing.h"
 
 namespace Orvo {
 
@@ -47,7 +51,15 @@ void UIPageBase::Show(bool show)
     else if (m_pageState == PageState::HIDDEN) SetPageState(PageState::HIDDEN, true);
 }
 
-engine::Task UIPageBase::OnLoad() { co_await engine::WaitForFrame(); }
+bool PageLoadPacing::SeveralAFrame = false;
+
+engine::Task PageLoadPacing::NextStep()
+{
+    if (SeveralAFrame) co_await engine::WithinFrameBudget();
+    else co_await engine::WaitForFrame();
+}
+
+engine::Task UIPageBase::OnLoad() { co_await PageLoadPacing::NextStep(); }
 
 void UIPageBase::OnUnload() { ReleaseParameters(); }
 
@@ -86,11 +98,20 @@ void UIPageBase::UpdatePageState()
     }
 }
 
-void UIPageBase::RegisterStateListener(StateDelegate listener, bool doRegister)
+void UIPageBase::RegisterStateListener(const StateListener& listener, bool doRegister)
 {
-    // Delegates cannot be compared; registering adds, unregistering drops every listener.
-    if (doRegister) m_stateListener.Subscribe(std::move(listener));
-    else m_stateListener.Clear();
+    if (doRegister) {
+        if (!listener) return;
+        const engine::EventToken token = m_stateListener.Subscribe([listener](UIPageBase* page) { listener(page); });
+        m_registeredListeners.emplace_back(listener, token);
+        return;
+    }
+    // The first registration of that listener goes, every other stays.
+    auto it = std::find_if(m_registeredListeners.begin(), m_registeredListeners.end(),
+                           [&](const auto& entry) { return entry.first == listener; });
+    if (it == m_registeredListeners.end()) return;
+    m_stateListener.Unsubscribe(it->second);
+    m_registeredListeners.erase(it);
 }
 
 }  // namespace Orvo

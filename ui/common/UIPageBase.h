@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "foundation/AMonoBehaviour.h"
+#include "foundation/Delegate.h"
 #include "foundation/PoolManager.h"
 
 namespace Orvo {
@@ -52,7 +55,10 @@ public:
     PageState GetPageState() const { return m_pageState; }
     void SetPageState(PageState state, bool force = false);
     void UpdatePageState();
-    void RegisterStateListener(StateDelegate listener, bool doRegister);
+    using StateListener = Orvo::Delegate<UIPageBase*>;
+    // Adds the listener, or removes that listener (the same method of the same object, or a copy of the same
+    // delegate) and no other.
+    void RegisterStateListener(const StateListener& listener, bool doRegister);
     // Listeners by token, so that one can be removed again.
     engine::EventToken AddStateListener(StateDelegate listener)
     {
@@ -72,6 +78,7 @@ private:
 
     PageState m_pageState = PageState::HIDDEN;
     engine::Event<UIPageBase*> m_stateListener;
+    std::vector<std::pair<StateListener, engine::EventToken>> m_registeredListeners;
     PageParameters* m_parameters = nullptr;
     bool m_InUpdate = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/WeakRef.h"
 #include "flow/GameCreation.h"
 #include "flow/GameManager.h"
 #include "flow/OnlineRecords.h"
@@ -167,9 +168,33 @@ MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
 
     Button* quit = PageView::LocButton(column, "QuitButton", "Menus/MainMenu_Quit");
     UiFactory::Place(PageView::RectOf(quit), 0.f, y + 8.f, 300.f, 42.f);
-    quit->OnClick().Subscribe([] { engine::Application::Quit(0); });
+    quit->OnClick().Subscribe([page] { page->OnQuitButtonTrigger(); });
     page->m_QuitButton = quit;
     return page;
+}
+
+void MainMenuPage::OnQuitButtonTrigger()
+{
+    GenericPopupInfo info;
+    engine::WeakRef<MainMenuPage> self(this);
+    info.YesButtonCallback = [self] {
+        if (MainMenuPage* menu = self.Get()) menu->QuitApplication();
+        else engine::Application::Quit(0);
+    };
+    GenericPopup::Show(EGenericPopupPreset::YesNo, "", "Popup/QuitAppConfirm", info);
+}
+
+bool MainMenuPage::OnBackButtonClick()
+{
+    // The menu is the root page: the back key asks to quit instead of leaving an empty screen.
+    OnQuitButtonTrigger();
+    return true;
+}
+
+void MainMenuPage::QuitApplication()
+{
+    StopAllCoroutines();
+    engine::Application::Quit(0);
 }
 
 int MainMenuPage::GamesToResume()
@@ -325,8 +350,9 @@ void MainMenuPage::OnStartedGameListReceived()
 {
     auto* online = CorvaneNet::Network::ScalableServer::IOnlinePages::Instance();
     UIManager* pages = UIManager::Instance();
-    const bool busy =
-        (GameManager::Instance() && GameManager::Instance()->Game()) || (online && online->IsCreatingGame());
+    const auto* handler = GameLauncher::SessionHandler();
+    const bool busy = (GameManager::Instance() && GameManager::Instance()->Game()) ||
+                      (online && online->IsCreatingGame()) || (handler && handler->IsInGame());
     const bool popupShown = pages && pages->IsPageInStack(EPage::GenericPopup);
     if (NotificationIcon) NotificationIcon->SetActive(!busy && !popupShown && HasGameWaitingForUser());
     EnableResumeButton(GamesToResume() > 0);

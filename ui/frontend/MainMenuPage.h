@@ -96,6 +96,11 @@ public:
     // The server started a game of the user (an invited game joined from the menu): it loads, unless the first-run
     // tutorial question is open; the menu stops listening either way until it is shown again.
     void GameStartedHandler(std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record);
+    // The quit button, and the back key on the menu: asks whether to quit; yes quits the application.
+    void OnQuitButtonTrigger();
+    bool OnBackButtonClick() override;
+    // Stops the menu's running tasks, then quits.
+    void QuitApplication();
 
 protected:
     void InitializePage() override;

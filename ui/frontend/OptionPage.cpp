@@ -8,8 +8,12 @@
 #include "app/GraphicsQuality.h"
 #include "app/CoreApplicationDelegate.h"
 #include "app/LocalizationInterface.h"
+#include "app/ResolutionScreenPanel.h"
 #include "app/VersionConfig.h"
 #include "engine/core/UrlOpener.h"
+#include "engine/render/Display.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiTypes.h"
 #include "foundation/Log.h"
 #include "online/server/ServerConnection.h"
 #include "ui/frontend/GameLauncher.h"
@@ -73,6 +77,11 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
     y += 50.f;
     section("Menus/Options_Display");
     page->m_WindowSize = SettingsRows::Choice(w, y, "Menus/Options_WindowSize", "WindowSizeRow");
+    page->m_Resolution = SettingsRows::Choice(w, y, "Menus/Options_Resolution", "ResolutionRow");
+    page->m_ResolutionPanel = page->m_Resolution->GetGameObject()->AddComponent<QVD::ResolutionScreenPanel>();
+    page->m_ResolutionPanel->m_canvasGroup = page->m_Resolution->GetGameObject()->AddComponent<CanvasGroup>();
+    // Windowed until the page shows the display's state.
+    page->m_Resolution->GetGameObject()->SetActive(false);
     y += 42.f;
     page->m_DisplayMode = SettingsRows::Choice(w, y, "Menus/Options_DisplayMode", "DisplayModeRow");
     y += 42.f;
@@ -176,8 +185,16 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
         if (page->m_QualityPanel->Settings == nullptr) page->m_QualityPanel->Settings = QualitySettings();
         page->m_QualityPanel->SetQuality(index);
     };
-    for (ChoiceSettingPanel* display : {page->m_WindowSize, page->m_DisplayMode, page->m_FrameRate})
+    for (ChoiceSettingPanel* display : {page->m_WindowSize, page->m_FrameRate})
         display->OnChoice = [page](int) { page->ApplyDisplayChoice(); };
+    // The display mode is the resolution's full-screen toggle too: full screen takes the resolution chosen.
+    page->m_DisplayMode->OnChoice = [page](int) {
+        page->ApplyDisplayChoice();
+        if (page->m_ResolutionPanel->_fullScreenMode != (page->m_DisplayMode->m_CurrentIndex == 1))
+            page->m_ResolutionPanel->OnToggleChanged();
+        page->ShowSizeRows();
+    };
+    page->m_Resolution->OnChoice = [page](int index) { page->m_ResolutionPanel->SetResolutionIndex(index); };
     return page;
 }
 
@@ -227,6 +244,8 @@ void OptionPage::InitializePage()
     m_DisplayMode->Choices = {LocalizationInterface::GetLocalizedText("Menus/Options_Windowed"),
                               LocalizationInterface::GetLocalizedText("Menus/Options_FullScreen")};
     m_DisplayMode->SetIndexWithoutNotify(settings.FullScreen ? 1 : 0);
+    FillResolutions();
+    ShowSizeRows();
     m_FrameRate->Choices.clear();
     int capIndex = 1;
     for (std::size_t i = 0; i < FrameRateCaps().size(); ++i) {
@@ -241,6 +260,23 @@ void OptionPage::InitializePage()
         m_Quality->Choices.push_back(LocalizationInterface::GetLocalizedText(key));
     m_Quality->SetIndexWithoutNotify(std::max(0, QVD::GraphicsQuality::CurrentLevel()));
     m_QualityPanel->Settings = QualitySettings();
+}
+
+void OptionPage::FillResolutions()
+{
+    QVD::ResolutionScreenPanel* panel = m_ResolutionPanel;
+    panel->Initialize(engine::Display::GetDisplayModes(), engine::Display::CurrentMode(), engine::Screen::FullScreen());
+    m_Resolution->Choices.clear();
+    for (const engine::DisplayMode& mode : panel->_resolutionAvailableFiltered)
+        m_Resolution->Choices.push_back(std::to_string(mode.width) + "x" + std::to_string(mode.height));
+    m_Resolution->SetIndexWithoutNotify(std::max(0, panel->_currentResolutionIndex));
+}
+
+void OptionPage::ShowSizeRows()
+{
+    const bool fullScreen = m_DisplayMode->m_CurrentIndex == 1;
+    m_WindowSize->GetGameObject()->SetActive(!fullScreen);
+    m_Resolution->GetGameObject()->SetActive(fullScreen);
 }
 
 QVD::PostProcessQualitySettings* OptionPage::QualitySettings()

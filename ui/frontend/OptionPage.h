@@ -1,5 +1,7 @@
 // The options page: sound volumes, language, animation speed, the confirmations and turn helpers, and the
-// window (size, full screen, frame-rate cap) and the quality level. Every change is stored and applied at once. Its
+// window (its size when windowed, the screen's resolution in full screen, full screen, frame-rate cap) and the
+// quality level. Every change is applied at once; the resolution and the quality are the display's state, the
+// others are stored. Its
 // entries lead to the language page, the rules, the compendium, the achievements, the credits, the legal texts, the
 // support page, the export of the logs and the maker's social pages.
 #pragma once
@@ -12,6 +14,7 @@
 namespace QVD {
 class GraphicQualityPanel;
 class PostProcessQualitySettings;
+class ResolutionScreenPanel;
 }  // namespace QVD
 
 namespace UI {
@@ -25,6 +28,9 @@ public:
     ChoiceSettingPanel* m_Language = nullptr;
     ChoiceSettingPanel* m_AnimationSpeed = nullptr;
     ChoiceSettingPanel* m_WindowSize = nullptr;
+    // In full screen the screen's resolution stands in the window size's place.
+    ChoiceSettingPanel* m_Resolution = nullptr;
+    QVD::ResolutionScreenPanel* m_ResolutionPanel = nullptr;
     ChoiceSettingPanel* m_DisplayMode = nullptr;
     ChoiceSettingPanel* m_FrameRate = nullptr;
     // The quality level's row and the panel that sets the level.
@@ -64,6 +70,9 @@ protected:
 
 private:
     void ApplyDisplayChoice();
+    // Shows the window-size row when windowed and the resolution row in full screen.
+    void ShowSizeRows();
+    void FillResolutions();
     // The application delegate's quality settings, through the online root; none without it.
     static QVD::PostProcessQualitySettings* QualitySettings();
 };

@@ -18,9 +18,8 @@ Orvo::ConsoleVariable<std::string> RatingPopup::AppleApplicationId(
     "0", Orvo::PreferencesContainer::GetVarNameForType("UI.RatingPopup", "AppleApplicationId"),
     "The app's id in the other store");
 Orvo::ConsoleVariable<std::string> RatingPopup::StorePageAddress(
-    "https://store.solwend.example/details?id=",
-    Orvo::PreferencesContainer::GetVarNameForType("UI.RatingPopup", "StorePageAddress"),
-    "The store page of the app, without its id");
+    "", Orvo::PreferencesContainer::GetVarNameForType("UI.RatingPopup", "StorePageAddress"),
+    "The store page of the app, without its id; empty for a build sold in no store, which never asks for a rating");
 
 engine::Event<>& RatingPopup::OnRatingPopupClosed()
 {
@@ -40,11 +39,14 @@ void RatingPopup::MarkRated()
     if (ApplicationManager* app = ApplicationManager::Instance()) app->SaveGameConfiguration();
 }
 
+bool RatingPopup::HasStore() { return !StorePageAddress.Value().empty(); }
+
 void RatingPopup::Show()
 {
     const auto* settings = Settings();
     UIManager* pages = UIManager::Instance();
-    if ((settings && settings->HasRated) || !pages || !pages->IsLoaded(EPage::RatingPopupPage)) {
+    // Without a store there is nothing to rate: the prompt is skipped as for a user who already rated.
+    if (!HasStore() || (settings && settings->HasRated) || !pages || !pages->IsLoaded(EPage::RatingPopupPage)) {
         OnRatingPopupClosed().Raise();
         return;
     }
@@ -54,9 +56,9 @@ void RatingPopup::Show()
 void RatingPopup::OnRateNow()
 {
     const std::string address = StorePageAddress.Value() + AndroidApplicationBundleId.Value();
-    if (!engine::UrlOpener::Open(address))
-        Orvo::Log::Warning("Rating: the store page " + address + " could not be opened", Orvo::LogTags::UI);
-    MarkRated();
+    // Only a store page that opened counts as rated; otherwise the prompt comes back at a later run.
+    if (HasStore() && engine::UrlOpener::Open(address)) MarkRated();
+    else Orvo::Log::Warning("Rating: the store page " + address + " could not be opened", Orvo::LogTags::UI);
     OnRatingPopupClosed().Raise();
 }
 

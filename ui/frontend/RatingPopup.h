@@ -1,5 +1,6 @@
 // The store-rating prompt: rate now opens the store page, later asks again at a later run, no thanks never
-// asks again. Each answer, and a prompt skipped because the user already rated, raises OnRatingPopupClosed.
+// asks again. Each answer, and a prompt skipped because the user already rated or the build has no store,
+// raises OnRatingPopupClosed.
 #pragma once
 
 #include <string>
@@ -26,7 +27,9 @@ public:
 
     static engine::Event<>& OnRatingPopupClosed();
 
-    // Pushes the prompt, or only raises OnRatingPopupClosed when the user already rated.
+    // Whether the build is sold in a store (it has a store page to rate).
+    static bool HasStore();
+    // Pushes the prompt, or only raises OnRatingPopupClosed when the user already rated or there is no store.
     static void Show();
     static void OnRateNow();
     static void OnLater();

@@ -3,6 +3,7 @@
 #include "app/AudioInterface.h"
 #include "app/LocalizationInterface.h"
 #include "app/VersionConfig.h"
+#include "engine/core/WeakRef.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/GameInfo.h"
 #include "foundation/Format.h"
@@ -150,10 +151,16 @@ void ResumeGamePageGameInfo::Initialize(ResumeGamesPage* page, const Fennick::Co
     if (data) m_GameInfoData = QV_GameInfo::GetGameInfoData(*data);
     m_GameVersion =
         m_GameInfoData && m_GameInfoData->GameVersionCreated ? *m_GameInfoData->GameVersionCreated : std::string();
-    std::string name = m_GameInfoData && m_GameInfoData->GameName ? *m_GameInfoData->GameName : std::string();
+    // The server's configuration names the game and gives its seats; a name in the settings replaces it.
+    std::string name = report.configuration ? report.configuration->name : std::string();
+    if (m_GameInfoData && m_GameInfoData->GameName && !m_GameInfoData->GameName->empty())
+        name = *m_GameInfoData->GameName;
     if (name.empty()) name = LocalizationInterface::GetLocalizedText("Menus/OnlineGameTitle");
     m_GameName->SetText(RichText::Escape(name));
-    m_PlayerCountText->SetText(std::to_string(report.players.size()));
+    const std::size_t seats = report.configuration && report.configuration->maxPlayers > 0
+                                  ? std::size_t(report.configuration->maxPlayers)
+                                  : report.players.size();
+    m_PlayerCountText->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/SeatCount"), seats));
 
     const bool compatible =
         m_GameInfoData && Fennick::VersionModule::VersionManager::CheckVersion(
@@ -176,9 +183,11 @@ void ResumeGamePageGameInfo::Initialize(ResumeGamesPage* page, const Fennick::Co
     m_Notification->SetActive(me && report.IsActive(me->w_w_w_id) && CanBeResumed(report, localId));
     if (m_GameInfoData) {
         const auto& d = *m_GameInfoData;
-        ShowIcons(d.HasAnyOndrelExtensionContent(), static_cast<EBoardType>(d.BoardType), d.UseDrovia,
-                  d.HasCorporateEraVariant(), d.IsDraftUsed, d.UseTR63, d.UseBrennic, d.UseTrevanPromoPack,
-                  d.UseHestrels);
+        // An expansion counts by its content: its decks may be on without its own switch.
+        ShowIcons(d.HaveContent(EGameExtension::Ondrel), static_cast<EBoardType>(d.BoardType), d.UseDrovia,
+                  d.HasCorporateEraVariant(), d.IsDraftUsed, d.UseTR63, d.HaveContent(EGameExtension::Brennic),
+                  d.HaveContent(EGameExtension::TrevanPromoPack), d.UseHestrels,
+                  report.configuration && report.configuration->rated);
     }
     const auto summary = compatible ? GameSummary::Of(report) : std::nullopt;
     ShowSummary(summary ? &*summary : nullptr, std::max(localId, 0));
@@ -226,7 +235,7 @@ void ResumeGamePageGameInfo::Initialize(ResumeGamesPage* page, std::shared_ptr<L
 }
 
 void ResumeGamePageGameInfo::ShowIcons(bool ondrel, EBoardType map, bool drovia, bool corporateEra, bool draft,
-                                       bool tr63, bool brennic, bool trevan, bool hestrels)
+                                       bool tr63, bool brennic, bool trevan, bool hestrels, bool ranked)
 {
     using namespace engine;
     for (int i = static_cast<int>(m_Icons->GetChildCount()) - 1; i >= 0; --i)
@@ -256,6 +265,7 @@ void ResumeGamePageGameInfo::ShowIcons(bool ondrel, EBoardType map, bool drovia,
     if (hestrels) icon("HestrelsIcon", ECardEra::Hestrels);
     if (draft) chip("DraftIcon", "Menus/Draft");
     if (tr63) chip("TR63Icon", "Menus/TR63");
+    if (ranked) chip("RankedIcon", "Menus/Ranked");
 }
 
 void ResumeGamePageGameInfo::ShowSummary(const SolwendProto::StateSummary* summary, int localId)
@@ -317,14 +327,20 @@ void ResumeGamePageGameInfo::OnForfeitGameTriggered()
 {
     AudioInterface::PlaySound("SFX_MENU_CONFIRM");
     GenericPopupInfo info;
-    info.YesButtonCallback = [this] {
-        if (m_LocalGameSave) {
-            if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance()) saves->RemoveLocalGame(m_LocalGameSave);
-        } else if (m_StatusReport) {
-            if (auto* handler = GameLauncher::SessionHandler()) handler->ForfeitGame(m_StatusReport->gameId);
-            if (m_Page) m_Page->AddIgnoreGame(m_StatusReport->gameId);
+    // The answer may come after a new started-game list rebuilt the page and destroyed this entry: the callback
+    // holds the game itself and a weak handle on the page, never the entry.
+    std::shared_ptr<LocalGameSave> save = m_LocalGameSave;
+    const std::optional<std::int64_t> gameId =
+        m_StatusReport ? std::optional<std::int64_t>(m_StatusReport->gameId) : std::nullopt;
+    engine::WeakRef<ResumeGamesPage> page(m_Page);
+    info.YesButtonCallback = [save, gameId, page] {
+        if (save) {
+            if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance()) saves->RemoveLocalGame(save);
+        } else if (gameId) {
+            if (auto* handler = GameLauncher::SessionHandler()) handler->ForfeitGame(*gameId);
+            if (page) page->AddIgnoreGame(*gameId);
         }
-        if (m_Page) m_Page->UpdateGameList();
+        if (page) page->UpdateGameList();
     };
     GenericPopup::Show(EGenericPopupPreset::YesNo, "Popup/ForfeitGameConfirm", info);
 }

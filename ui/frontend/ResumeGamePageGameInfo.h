@@ -62,7 +62,7 @@ public:
 
 private:
     void ShowIcons(bool ondrel, EBoardType map, bool drovia, bool corporateEra, bool draft, bool tr63, bool brennic,
-                   bool trevan, bool hestrels);
+                   bool trevan, bool hestrels, bool ranked = false);
     void ShowSummary(const SolwendProto::StateSummary* summary, int localId);
     void BindJoin(bool playable, bool compatible);
     void LoadGame();

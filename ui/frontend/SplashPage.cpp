@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ApplicationManager.h"
 #include "app/AudioInterface.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -43,12 +44,21 @@ SplashPage* SplashPage::Build(engine::Transform* parent)
     return page;
 }
 
+bool SplashPage::IsApplicationStarted()
+{
+    const ApplicationManager* app = ApplicationManager::Instance();
+    return !app || app->Configuration();
+}
+
 void SplashPage::InitializePage()
 {
     PageBase::InitializePage();
     m_Shown = engine::Time::GetUnscaledTime();
     m_Completed = false;
+    m_EndAsked = false;
+    m_PadStarted = false;
     m_TitleSounded = false;
+    m_WhooshSounded = false;
     m_Skippable = false;
     if (m_TitleGroup) m_TitleGroup->alpha = 0.f;
     if (m_TaglineGroup) m_TaglineGroup->alpha = 0.f;
@@ -56,8 +66,27 @@ void SplashPage::InitializePage()
         CompleteIntro();
         return;
     }
-    AudioInterface::PlayMusic("SFX_INTRO_PAD_01");
-    AudioInterface::PlaySound("SFX_INTRO_PLANET_PAN");
+    PlayIntroSounds(0.0);
+}
+
+// Each sound at its moment of the intro, or as soon as the volumes the player chose are set when that is later.
+void SplashPage::PlayIntroSounds(double elapsed)
+{
+    if (!IsApplicationStarted()) return;
+    if (!m_PadStarted) {
+        m_PadStarted = true;
+        AudioInterface::PlayMusic("SFX_INTRO_PAD_01");
+        AudioInterface::PlaySound("SFX_INTRO_PLANET_PAN");
+    }
+    if (!m_TitleSounded && elapsed >= 0.3) {
+        m_TitleSounded = true;
+        AudioInterface::PlaySound("SFX_INTRO_SPLASH_TITLE");
+        AudioInterface::PlaySound("SFX_INTRO_SPLASH_TEXT", 1.f, 0.3f);
+    }
+    if (!m_WhooshSounded && m_Skippable) {
+        m_WhooshSounded = true;
+        AudioInterface::PlaySound("SFX_INTRO_SPLASH_PLANET_WHOOSH");
+    }
 }
 
 void SplashPage::Update()
@@ -68,12 +97,12 @@ void SplashPage::Update()
     if (m_TitleGroup) m_TitleGroup->alpha = std::clamp(static_cast<float>(elapsed / 0.5), 0.f, 1.f);
     if (m_TaglineGroup)
         m_TaglineGroup->alpha = std::clamp(static_cast<float>((elapsed - m_LastAnimationSeconds) / 0.4), 0.f, 1.f);
-    if (!m_TitleSounded && elapsed >= 0.3) {
-        m_TitleSounded = true;
-        AudioInterface::PlaySound("SFX_INTRO_SPLASH_TITLE");
-        AudioInterface::PlaySound("SFX_INTRO_SPLASH_TEXT", 1.f, 0.3f);
+    if (m_EndAsked) {
+        if (IsApplicationStarted()) EndIntro();
+        return;
     }
     if (!m_Skippable && elapsed >= m_LastAnimationSeconds) LastAnimation();
+    PlayIntroSounds(elapsed);
     // A key skips here; a click, through the skip area.
     bool mouse = false;
     for (int button = 0; button < 3; ++button) mouse = mouse || engine::Input::GetMouseButtonDown(button);
@@ -84,14 +113,21 @@ void SplashPage::Update()
 void SplashPage::LastAnimation()
 {
     m_Skippable = true;
-    AudioInterface::PlaySound("SFX_INTRO_SPLASH_PLANET_WHOOSH");
+    PlayIntroSounds(engine::Time::GetUnscaledTime() - m_Shown);
 }
 
 void SplashPage::CompleteIntro()
 {
     if (m_Completed) return;
-    m_Completed = true;
     m_Skippable = false;
+    // The intro holds its last picture until the menus it gives way to are there.
+    m_EndAsked = true;
+    if (IsApplicationStarted()) EndIntro();
+}
+
+void SplashPage::EndIntro()
+{
+    m_Completed = true;
     // The intro's music gives way to the menu's.
     AudioInterface::StopSound("SFX_INTRO_PLANET_PAN", -1.f);
     if (!AudioInterface::IsMusicPlaying("Music_Menu")) AudioInterface::PlayMusic("Music_Menu");

@@ -199,15 +199,49 @@ TEST_F(DataFolderTest, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver)
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 6);
 }
 
-TEST_F(DataFolderTest, ValuesOutOfTheirTypesRangeAreDropped)
+// An entry the program cannot take (a value out of its type's range, of the wrong kind, an unknown type, no pair at
+// all) is left out, the log names it, and the whole file is kept aside as it was before the next save drops it.
+TEST_F(DataFolderTest, AnEntryThatCannotBeTakenIsNamedAndTheWholeFileKeptAside)
 {
-    fs::create_directories(m_Dir);
-    std::ofstream(PlayerPrefs::GetFilePath())
-        << R"({"big": {"type": "int", "value": 1e308}, "wide": {"type": "int", "value": 9223372036854775807},
-              "huge": {"type": "float", "value": 1e300}, "ok": {"type": "int", "value": 12}})";
-    EXPECT_FALSE(PlayerPrefs::HasKey("big"));
-    EXPECT_FALSE(PlayerPrefs::HasKey("wide"));
-    EXPECT_FALSE(PlayerPrefs::HasKey("huge"));
-    EXPECT_EQ(PlayerPrefs::GetInt("ok"), 12);
-    EXPECT_TRUE(m_Errors.empty());
+    const struct {
+        const char* Entry;
+        const char* Says;
+    } cases[] = {
+        {R"("bad": {"type": "int", "value": 1e308})", "is not a whole number of 32 bits"},
+        {R"("bad": {"type": "int", "value": 9223372036854775807})", "is not a whole number of 32 bits"},
+        {R"("bad": {"type": "int", "value": "2970"})", "is not a whole number of 32 bits"},
+        {R"("bad": {"type": "float", "value": 1e300})", "is not a number within the float range"},
+        {R"("bad": {"type": "float", "value": "1.5"})", "is not a number within the float range"},
+        {R"("bad": {"type": "string", "value": 5})", "is not a text"},
+        {R"("bad": {"type": "inu", "value": 5})", "has the unknown type \"inu\""},
+        {R"("bad": 3)", "is not a {type, value} pair"},
+        {R"("bad": {"type": "int"})", "is not a {type, value} pair"},
+    };
+    int kept = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Entry);
+        PlayerPrefs::Unload();
+        m_Errors.clear();
+        fs::create_directories(m_Dir);
+        const std::string text = std::string(R"({"ok": {"type": "int", "value": 12}, )") + c.Entry + "}";
+        std::ofstream(PlayerPrefs::GetFilePath()) << text;
+        EXPECT_FALSE(PlayerPrefs::HasKey("bad"));
+        EXPECT_EQ(PlayerPrefs::GetInt("ok"), 12);
+        ASSERT_EQ(m_Errors.size(), 1u);
+        EXPECT_NE(m_Errors[0].find(std::string("\"bad\" ") + c.Says), std::string::npos) << m_Errors[0];
+        const fs::path aside =
+            m_Dir / "Saves" / "Unreadable" /
+            (kept == 0 ? std::string("PlayerPrefs.json") : "PlayerPrefs.json." + std::to_string(kept));
+        ++kept;
+        EXPECT_NE(m_Errors[0].find("kept as " + aside.string()), std::string::npos) << m_Errors[0];
+        std::stringstream copy;
+        copy << std::ifstream(aside).rdbuf();
+        EXPECT_EQ(copy.str(), text);
+        EXPECT_EQ(fs::status(aside).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+        PlayerPrefs::SetInt("ok", 13);
+        EXPECT_TRUE(PlayerPrefs::Save());
+        PlayerPrefs::Unload();
+        EXPECT_EQ(PlayerPrefs::GetInt("ok"), 13);
+        EXPECT_TRUE(m_Errors.size() == 1u) << "a file written again without the entry is taken whole";
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/FrameBudget.h"
 #include "engine/core/Time.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/WeakRef.h"
@@ -198,4 +199,40 @@ TEST_F(EngineTest, FailuresInWaitsAndCompletionHandlersStayInsideTheFrame)
     EXPECT_NE(m_Errors[0].find("handler"), std::string::npos);
     EXPECT_NE(m_Errors[1].find("predicate"), std::string::npos);
     EXPECT_EQ(detail::Scheduler::Count(), 1u);
+}
+
+namespace {
+
+// Each step spends `cost` seconds of the frame on the driver's clock before it asks for the frame's budget.
+Task CostlySteps(Trace& t, HeadlessDriver& driver, int steps, double cost)
+{
+    for (int i = 0; i < steps; ++i) {
+        driver.Advance(cost);
+        t.Mark("step");
+        co_await WithinFrameBudget(0.010);
+    }
+}
+
+}  // namespace
+
+TEST_F(EngineTest, ATaskGoesOnWithinTheFrameWhileItsBudgetLasts)
+{
+    auto* host = GameObject::Create("H")->AddComponent<Host>();
+    const auto framesOf = [](const Trace& t) {
+        std::vector<long> frames;
+        for (const auto& step : t.Steps) frames.push_back(step.second);
+        return frames;
+    };
+    Step();
+    // 4 ms a step: the third spends the 10 ms, so three steps a frame.
+    Trace costly;
+    host->StartCoroutine(CostlySteps(costly, *m_Driver, 6, 0.004));
+    Step(3);
+    EXPECT_EQ(framesOf(costly), (std::vector<long>{1, 1, 1, 2, 2, 2}));
+    EXPECT_EQ(detail::Scheduler::Count(), 0u);
+    // A clock that stands still within the frame never spends the budget: every step at once.
+    Trace free;
+    host->StartCoroutine(CostlySteps(free, *m_Driver, 6, 0.0));
+    EXPECT_EQ(framesOf(free), (std::vector<long>(6, 4)));
+    EXPECT_EQ(detail::Scheduler::Count(), 0u);
 }

@@ -1,6 +1,7 @@
 // The interface driver and its scripts, on the widget gallery drawn offscreen.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -125,6 +126,44 @@ TEST_F(Driven, ScriptRunsEveryCommandAndStopsAtTheFirstFailure)
     EXPECT_FALSE(script.Run(*ui));
     EXPECT_EQ(script.Error(), "line 2: expect: no widget \"Missing label\" on the screen");
     EXPECT_EQ(gallery->clicks, 2);  // the line after the failure did not run
+}
+
+// A wait bounded by time lasts its time however fast frames step: thousands of instant frames pass while a
+// condition that holds after a moment of wall time is waited for.
+TEST(UiDriverTimedWait, LastsItsTimeWhateverTheFrameRate)
+{
+    long frames = 0;
+    engine::UiDriver ui([&frames] { ++frames; });
+    const struct {
+        std::chrono::milliseconds holdsAfter;  // negative: never
+        std::chrono::milliseconds limit;
+        bool met;
+    } cases[] = {
+        {std::chrono::milliseconds(150), std::chrono::milliseconds(5000), true},
+        {std::chrono::milliseconds(0), std::chrono::milliseconds(0), true},
+        {std::chrono::milliseconds(-1), std::chrono::milliseconds(200), false},
+    };
+    for (const auto& c : cases) {
+        frames = 0;
+        const auto start = std::chrono::steady_clock::now();
+        const bool met = ui.WaitUntilWithin(
+            [&] { return c.holdsAfter.count() >= 0 && std::chrono::steady_clock::now() - start >= c.holdsAfter; },
+            c.limit);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(met, c.met) << c.limit.count();
+        if (c.met) {
+            EXPECT_GE(took, c.holdsAfter);
+        } else {
+            EXPECT_GE(took, c.limit);
+            EXPECT_NE(ui.LastError().find("within 200 ms"), std::string::npos) << ui.LastError();
+        }
+        if (c.holdsAfter.count() > 0) {
+            EXPECT_GT(frames, 600) << "more frames than a frame-bounded wait allows";
+        }
+    }
+    EXPECT_FALSE(ui.WaitForWithin("NoSuchWidget", std::chrono::milliseconds(20)));
+    EXPECT_NE(ui.LastError().find("no widget 'NoSuchWidget' appeared within 20 ms"), std::string::npos)
+        << ui.LastError();
 }
 
 TEST(UiScriptParse, RefusesWrongLinesNamingThem)

@@ -169,6 +169,54 @@ TEST(Envelope, PayloadTwiceMergesIntoOneEnvelope)
     EXPECT_EQ(error->msg(), "again");
 }
 
+// A well-framed packet is still refused when it is no message of the schema; what the server really sends is taken.
+TEST(Envelope, ReceivedPacketsThatAreNoMessageOfTheSchemaAreRefused)
+{
+    qa::GameStatusReportRequest reports;
+    auto* report = reports.add_reports();
+    report->set_game_id(100);
+    for (int i = 0; i < 4; ++i) report->add_next_player_ids(i);
+    qa::GameStatusReportRequest huge = reports;
+    for (int i = 0; i < proto::kMaxReceivedRepeatedEntries; ++i) huge.mutable_reports(0)->add_next_player_ids(i);
+    qa::ClientChatRequest chat;
+    chat.set_text("gg");
+    qa::ClientChatRequest unknown = chat;
+    unknown.GetReflection()->MutableUnknownFields(&unknown)->AddVarint(23456, 7);
+
+    Packet wrongType = proto::MakePacket(chat, 3);
+    wrongType.mutable_payload()->set_request_number(proto::RequestNumberOf<qa::GameStatusReportRequest>());
+    Packet noBody;
+    noBody.mutable_payload()->set_request_number(proto::RequestNumberOf<qa::ClientChatRequest>());
+    Packet noNumber;
+    noNumber.mutable_payload()->set_request_number(987654);
+    const struct {
+        const char* name;
+        Packet packet;
+        const char* says;  // empty: taken
+    } cases[] = {
+        {"a ping", proto::MakePingPacket(1700000000, 5), ""},
+        {"status reports", proto::MakePacket(reports, 2), ""},
+        {"a chat line", proto::MakePacket(chat, 1), ""},
+        {"no payload", Packet(), ""},
+        {"a number that names no message", noNumber, "message id 987654 names no message"},
+        {"another message's body", wrongType, "carries the body of another message"},
+        {"no body", noBody, "carries the body of another message"},
+        {"a field the schema does not know", proto::MakePacket(unknown, 1), "ClientChatRequest holds 1 fields"},
+        {"a huge repeated field", proto::MakePacket(huge, 1), "StatusReport.next_player_ids repeats 65540 times"},
+    };
+    for (const auto& c : cases) {
+        // Through the bytes, as the client reads them.
+        auto parsed = proto::ParsePacket(proto::AsBytes(proto::EncodePacket(c.packet)));
+        ASSERT_TRUE(parsed) << c.name;
+        const std::string violation = proto::ReceivedPacketViolation(*parsed);
+        if (*c.says == '\0') {
+            EXPECT_EQ(violation, "") << c.name;
+        } else {
+            EXPECT_NE(violation.find(c.says), std::string::npos) << c.name << ": " << violation;
+        }
+    }
+}
+
 TEST(RequestDispatcher, RoutesByRequestNumberWithThePacketId)
 {
     proto::RequestDispatcher dispatcher;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
 
@@ -294,3 +295,31 @@ TEST(ScalableServerLogTest, LobbyEntryAndExitAreEntriesAndAnErrorOpensThePageWhe
 }
 
 }  // namespace
+
+TEST(PacketsToolTest, ACaptureThatCannotBeReadIsRefusedAsBadInput)
+{
+    const char* dataDir = std::getenv("SOLWEND_DATA_DIR");
+    const std::string base = std::string(dataDir ? dataDir : "/tmp") + "/unreadable-" + std::to_string(::getpid());
+    const std::string oversized = base + ".big", folder = base + ".dir", missing = base + ".none";
+    {
+        std::ofstream out(oversized, std::ios::binary);
+        out.seekp(16 * 1024 * 1024);
+        out.put('\0');
+    }
+    std::filesystem::create_directories(folder);
+    const struct {
+        std::string file, reason;
+    } cases[] = {
+        {oversized, "larger than 16777216 bytes"},
+        {folder, folder},
+        {missing, missing},
+    };
+    for (const auto& c : cases) {
+        std::string output;
+        EXPECT_EQ(1, RunTool(c.file, output)) << c.file << ": " << output;
+        EXPECT_NE(std::string::npos, output.find("the capture is refused")) << output;
+        EXPECT_NE(std::string::npos, output.find(c.reason)) << output;
+    }
+    std::filesystem::remove(oversized);
+    std::filesystem::remove(folder);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 
 #include "engine/core/Time.h"
 #include "online/services/Builder.h"
@@ -10,6 +11,7 @@
 #include "online/services/LinqExtensions.h"
 #include "online/services/RandomGenerator.h"
 #include "online/services/StateMachine.h"
+#include "online/services/UserAgent.h"
 
 using namespace CorvaneNet::Utils;
 using namespace CorvaneNet::Utils::Extensions;
@@ -252,4 +254,16 @@ TEST(EmailFormatValidator, FormsAcceptedAndRefused)
     for (const auto& c : cases)
         EXPECT_EQ(EmailFormatValidator::IsValidEmail(std::string(c.text), 5), c.valid) << c.text;
     EXPECT_FALSE(EmailFormatValidator::IsValidEmail(std::nullopt, 0));
+}
+
+// The user agent joins the product (blanks removed) and version, the device part and the engine.
+TEST(UserAgentText, ProductVersionDevicePlatformAndEngineInTheirPlaces)
+{
+    using CorvaneNet::Network::UserAgent;
+    UserAgent::SetApplication("Solwend Table Game", "1.4.2");
+    const std::string text = UserAgent::GetUserAgent();
+    UserAgent::SetApplication("", "");
+    EXPECT_TRUE(std::regex_match(text, std::regex(R"(SolwendTableGame/1\.4\.2 Android/[A-Za-z]+-[0-9]+(\.[0-9]+)* )"
+                                                  R"(SolwendEngine/0\.1)")))
+        << text;
 }

@@ -76,13 +76,23 @@ TEST_F(HestrelsPresenterTest, DrawingSeveralTilesFinishesOnceAfterTheLastAndPops
 TEST_F(HestrelsPresenterTest, AnAnimationThatNeverSettlesEndsByItsTimeOut)
 {
     LoadPages({EPage::HestrelsBoard});
-    int finished = 0;
-    presenter.ShowAnimationOnly(1, [&] { ++finished; });
-    for (int i = 0; i < 12 && finished == 0; ++i) {
-        presenter.StartTradeLevelIncrease(EHestrelType::Uvra, 1, 1);
-        Run(0.5f);
+    const auto tutorialBefore = UI::UIManager::IsTutorialActive;
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial ? "in a tutorial" : "outside a tutorial");
+        UI::UIManager::IsTutorialActive = [tutorial] { return tutorial; };
+        int finished = 0;
+        presenter.ShowAnimationOnly(1, [&] { ++finished; });
+        for (int i = 0; i < 12 && finished == 0; ++i) {
+            presenter.StartTradeLevelIncrease(EHestrelType::Uvra, 1, 1);
+            Run(0.5f);
+        }
+        EXPECT_EQ(finished, 1) << "the time-out ended it";
+        EXPECT_EQ(manager->IsPageInStack(EPage::HestrelsBoard), tutorial)
+            << "the tutorial keeps the board however the showing ended";
+        if (manager->IsPageInStack(EPage::HestrelsBoard)) manager->Pop(EPage::HestrelsBoard);
+        driver->Step(2);
     }
-    EXPECT_EQ(finished, 1) << "the time-out ended it";
+    UI::UIManager::IsTutorialActive = tutorialBefore;
     // A second request while one waits ends the first at once: each finish step runs once.
     int first = 0, second = 0;
     presenter.ShowTradeAnimation(1, EHestrelType::Uvra, [&] { ++first; });

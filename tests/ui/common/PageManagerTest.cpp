@@ -182,6 +182,26 @@ TEST_F(PageTest, PageStatesAndHooks)
     EXPECT_EQ(page->GetPageState(), PageState::VISIBLE);
 }
 
+// Removing one registered state listener leaves the others listening.
+TEST_F(PageTest, RemovingOneStateListenerKeepsTheOthers)
+{
+    LoadPages({EPage::MainMenuPage});
+    CountingPage* page = Page(EPage::MainMenuPage);
+    int first = 0, second = 0;
+    const auto one = Orvo::UIPageBase::StateListener::FromCallable([&](Orvo::UIPageBase*) { ++first; });
+    const auto other = Orvo::UIPageBase::StateListener::FromCallable([&](Orvo::UIPageBase*) { ++second; });
+    page->RegisterStateListener(one, true);
+    page->RegisterStateListener(other, true);
+    page->RegisterStateListener(one, false);
+    page->Show(true);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 2) << "APPEAR, then VISIBLE";
+    page->RegisterStateListener(one, false);  // no longer registered: nothing changes
+    page->Show(false);
+    EXPECT_EQ(second, 4) << "DISAPPEAR, then HIDDEN";
+    EXPECT_EQ(first, 0);
+}
+
 TEST_F(PageTest, BackKeyAndBackButton)
 {
     LoadPages({EPage::MainMenuPage, EPage::OptionPage});

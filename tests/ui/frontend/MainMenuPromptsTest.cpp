@@ -44,9 +44,12 @@ protected:
                 [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::GenericPopup::Build(parent); };
         LoadPages({EPage::MainMenuPage, EPage::RatingPopupPage, EPage::GenericPopup});
         closedToken = RatingPopup::OnRatingPopupClosed().Subscribe([this] { ++closed; });
+        // A build sold in a store, unless a test says otherwise.
+        RatingPopup::StorePageAddress.SetRuntimeValue("https://store.example/details?id=");
     }
     void TearDown() override
     {
+        RatingPopup::StorePageAddress.ResetRuntimeValue();
         RatingPopup::OnRatingPopupClosed().Unsubscribe(closedToken);
         engine::Object::DestroyImmediate(app->GetGameObject());
         FrontendTest::TearDown();
@@ -165,6 +168,34 @@ TEST_F(MainMenuPromptsTest, AnsweringTheRatingPromptDecidesWhetherItComesBack)
     EXPECT_EQ(closed, 4);
 }
 
+// A build sold in no store counts its runs as any other but never shows the prompt; and a store page that
+// cannot be opened does not count as a rating.
+TEST_F(MainMenuPromptsTest, WithoutAStoreNoPromptShowsAndAStorePageThatDoesNotOpenIsNoRating)
+{
+    RatingPopup::StorePageAddress.ResetRuntimeValue();
+    ASSERT_FALSE(RatingPopup::HasStore()) << "the desktop build is sold in no store";
+    ScopedHook<bool> shown(MainMenuPage::HasBeenShown, false);
+    Settings().BootCount = 4;
+    EXPECT_EQ(MainMenuPage::CheckForPopups(Settings(), {}), Popup::Rating);
+    driver->Step();
+    EXPECT_FALSE(RatingShown());
+    EXPECT_EQ(closed, 1) << "the skipped prompt still ends";
+    EXPECT_EQ(Settings().LastRateCheck, 5);
+    RatingPopup::OnRateNow();
+    EXPECT_FALSE(Settings().HasRated);
+
+    // With a store page that cannot be opened (refused), rate now leaves the prompt to come back.
+    RatingPopup::StorePageAddress.SetRuntimeValue("http://store.example/details?id=");
+    RatingPopup::Show();
+    driver->Step();
+    ASSERT_TRUE(RatingShown());
+    RatingPage()->RateNowButton->Press();
+    EXPECT_FALSE(Settings().HasRated);
+    Settings().BootCount = 10;
+    MainMenuPage::HasBeenShown = true;
+    EXPECT_EQ(MainMenuPage::CheckForPopups(Settings(), {}), Popup::Rating);
+}
+
 TEST_F(MainMenuPromptsTest, TheIconShowsWhenAStartedGameWaitsForTheUserAndNoPopupIsUp)
 {
     FakeServerHandler handler;
@@ -208,6 +239,13 @@ TEST_F(MainMenuPromptsTest, TheIconShowsWhenAStartedGameWaitsForTheUserAndNoPopu
     EXPECT_FALSE(menu->NotificationIcon->GetActiveSelf());
     manager->Pop(EPage::GenericPopup);
     driver->Step(2);
+    handler.StartedGameListReceived.Raise();
+    EXPECT_TRUE(menu->NotificationIcon->GetActiveSelf());
+    // In an online game the user is busy: no icon until the game is left.
+    handler.Configuration = Fennick::CorvaneModule::GameConfiguration{};
+    handler.StartedGameListReceived.Raise();
+    EXPECT_FALSE(menu->NotificationIcon->GetActiveSelf());
+    handler.Configuration.reset();
     handler.StartedGameListReceived.Raise();
     EXPECT_TRUE(menu->NotificationIcon->GetActiveSelf());
 

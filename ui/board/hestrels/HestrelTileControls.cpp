@@ -5,6 +5,10 @@
 #include "app/AudioInterface.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphics.h"
+#include "flow/QV_Game.h"
+#include "model/QV_GameData.h"
+#include "model/QV_PassiveValues.h"
+#include "model/QV_PlayerBoardData.h"
 #include "ui/board/hestrels/HestrelTileUI.h"
 #include "ui/board/hestrels/HestrelWidgets.h"
 #include "ui/common/GenericPopup.h"
@@ -54,9 +58,10 @@ void HestrelTileControls::Bind(const QV_HestrelsTile& tile, HestrelsBoardPagePar
     m_SelectedHandler = std::move(selected);
     m_Selected = false;
     const EHestrelsBoardMode mode = parameters.BoardMode;
-    m_MaxRaise = mode == EHestrelsBoardMode::TradeWithHestrel
-                     ? std::max(0, std::min(parameters.Value, QV_HestrelsTile::MAX_LEVEL - tile.CurrentLevel()))
-                     : 0;
+    m_MaxRaise =
+        mode == EHestrelsBoardMode::TradeWithHestrel
+            ? std::max(0, std::min(RaiseAllowed(parameters, game), QV_HestrelsTile::MAX_LEVEL - tile.CurrentLevel()))
+            : 0;
     m_Usable = HestrelTileUI::IsUsableIn(tile, parameters, game);
     const char* key = mode == EHestrelsBoardMode::TradeWithHestrel    ? "Hestrels/Trade"
                       : mode == EHestrelsBoardMode::BuildHestrel      ? "Hestrels/Build"
@@ -70,6 +75,15 @@ void HestrelTileControls::Bind(const QV_HestrelsTile& tile, HestrelsBoardPagePar
     const bool raises = m_MaxRaise > 0 && m_Usable;
     RaiseButton->GetGameObject()->SetActive(raises);
     LowerButton->GetGameObject()->SetActive(raises);
+}
+
+int HestrelTileControls::RaiseAllowed(const HestrelsBoardPageParameters& parameters, QV_Game* game)
+{
+    // What the player's cards allow, not the raise picked so far (which the player may have lowered).
+    const QV_PlayerBoardData* board =
+        game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(parameters.PlayerID) : nullptr;
+    if (board && board->PassiveValues) return board->PassiveValues->IncreasedLevelBeforeTrade;
+    return parameters.Value;
 }
 
 int HestrelTileControls::PickedRaise() const

@@ -33,6 +33,8 @@ protected:
               Selected selected);
     // The raise of the trade being picked on this tile (0 outside a trade, or when the tile cannot be used).
     int PickedRaise() const;
+    // The raise before a trade that the page's player may take at most.
+    static int RaiseAllowed(const HestrelsBoardPageParameters& parameters, QV_Game* game);
     virtual void Refresh() = 0;
 
     const QV_HestrelsTile* m_Tile = nullptr;

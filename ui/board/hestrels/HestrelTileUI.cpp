@@ -39,17 +39,24 @@ const std::shared_ptr<engine::AnimatorController>& LevelCounterController()
 {
     static const std::shared_ptr<engine::AnimatorController> controller =
         engine::AnimatorController::FromJson(nlohmann::json::parse(R"({
-      "parameters": [{"name": "Increase", "type": "Trigger"}, {"name": "Decrease", "type": "Trigger"}],
+      "parameters": [{"name": "Increase", "type": "Trigger"}, {"name": "Decrease", "type": "Trigger"},
+                     {"name": "PreviewIncrease", "type": "Trigger"}, {"name": "PreviewDecrease", "type": "Trigger"}],
       "states": [
         {"name": "Idle", "length": 1, "loop": true},
         {"name": "Up", "length": 0.3, "events": [{"time": 0.15, "function": "OnAnimFinished"}],
          "curves": [{"property": "scale", "keys": [[0, 1], [0.15, 1.35], [0.3, 1]]}]},
         {"name": "Down", "length": 0.3, "events": [{"time": 0.15, "function": "OnAnimFinished"}],
-         "curves": [{"property": "scale", "keys": [[0, 1], [0.15, 0.7], [0.3, 1]]}]}
+         "curves": [{"property": "scale", "keys": [[0, 1], [0.15, 0.7], [0.3, 1]]}]},
+        {"name": "PreviewUp", "length": 0.8, "loop": true,
+         "curves": [{"property": "scale", "keys": [[0, 1], [0.4, 1.2], [0.8, 1]]}]},
+        {"name": "PreviewDown", "length": 0.8, "loop": true,
+         "curves": [{"property": "scale", "keys": [[0, 1], [0.4, 0.8], [0.8, 1]]}]}
       ],
       "transitions": [
         {"to": "Up", "conditions": [{"parameter": "Increase"}]},
         {"to": "Down", "conditions": [{"parameter": "Decrease"}]},
+        {"to": "PreviewUp", "conditions": [{"parameter": "PreviewIncrease"}]},
+        {"to": "PreviewDown", "conditions": [{"parameter": "PreviewDecrease"}]},
         {"from": "Up", "to": "Idle", "exitTime": 1.0},
         {"from": "Down", "to": "Idle", "exitTime": 1.0}
       ]
@@ -87,6 +94,17 @@ HestrelTileUI* HestrelTileUI::Build(engine::Transform* parent, float x, float y)
     tile->m_LevelCounter = level->GetGameObject()->AddComponent<IntAnimatedText>();
     tile->m_LevelCounter->m_textField = level;
     tile->m_LevelCounter->m_timeout = 1.f;
+    // The build places under the first track places: an owner's marker, or the reward the next one brings.
+    for (int place = 0; place < QV_HestrelsTileData::HESTRELS_MAX_NUMBER_ON_TILE; ++place) {
+        engine::Image* slot = Panel(t, "BuildPlace_" + std::to_string(place + 1), "Surface/Row",
+                                    8.f + 31.f * static_cast<float>(place), 80.f, 28.f, 28.f, 5.f);
+        tile->m_BuildPlaces.push_back(slot);
+        tile->m_BuildRewardIcons.push_back(Icon(slot->GetTransform(), "Reward", "", 2.f, 1.f, 20.f));
+        engine::Text* amount =
+            Label(slot->GetTransform(), "Amount", "", 11, 0.f, 15.f, 27.f, 13.f, engine::TextAnchor::MiddleRight);
+        amount->raycastTarget = false;
+        tile->m_BuildRewardAmounts.push_back(amount);
+    }
     // The track: seven places, the first three also build places.
     for (int level = 0; level <= QV_HestrelsTile::MAX_LEVEL; ++level) {
         engine::Image* slot = Panel(t, "TrackSlot_" + std::to_string(level + 1), "Surface/Row",
@@ -105,9 +123,14 @@ HestrelTileUI* HestrelTileUI::Build(engine::Transform* parent, float x, float y)
     tile->m_Fleet->GetGameObject()->SetActive(false);
     tile->m_Income = Label(t, "Income", "", 13, 100.f, 80.f, Width - 140.f, 26.f, engine::TextAnchor::MiddleRight);
     tile->m_IncomeIcon = Icon(t, "IncomeIcon", "", Width - 36.f, 80.f, 26.f);
-    tile->UseButton = Button(t, "UseButton", "", 8.f, 112.f, 130.f, 30.f);
-    tile->LowerButton = Button(t, "LowerButton", "\u2212", 146.f, 112.f, 36.f, 30.f);
-    tile->RaiseButton = Button(t, "RaiseButton", "+", 190.f, 112.f, 36.f, 30.f);
+    // What each owner receives when someone trades with the tile.
+    Label(t, "OwnerBonusTitle", Text("Hestrels/OwnerBonusShort"), 13, 8.f, 110.f, 150.f, 22.f);
+    tile->m_BonusAmount =
+        Label(t, "OwnerBonusAmount", "", 13, 158.f, 110.f, 36.f, 22.f, engine::TextAnchor::MiddleRight);
+    tile->m_BonusIcon = Icon(t, "OwnerBonusIcon", "", Width - 32.f, 110.f, 22.f);
+    tile->UseButton = Button(t, "UseButton", "", 8.f, 134.f, 130.f, 26.f);
+    tile->LowerButton = Button(t, "LowerButton", "\u2212", 146.f, 134.f, 36.f, 26.f);
+    tile->RaiseButton = Button(t, "RaiseButton", "+", 190.f, 134.f, 36.f, 26.f);
     tile->WireButtons();
     return tile;
 }
@@ -132,6 +155,29 @@ void HestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardPagePar
     }
     UpdateTutorial();
     Refresh();
+    // A track the mode would move shows where it goes, and its figure hints at the way.
+    if (IsPreviewingLevel() && m_LevelCounter && parameters.Value != 0) m_LevelCounter->Preview(parameters.Value > 0);
+}
+
+bool HestrelTileUI::IsPreviewingLevel() const
+{
+    return m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::ModifyTradeLevel && m_Usable;
+}
+
+HestrelTileUI::EBuildState HestrelTileUI::BuildState(int place) const
+{
+    if (!m_Tile || place < 0) return EBuildState::None;
+    const QV_HestrelsTileData* definition = Definition(m_Game, m_Type);
+    const int places = definition ? std::min(static_cast<int>(definition->HestrelCreationBonuses().size()),
+                                             static_cast<int>(m_BuildPlaces.size()))
+                                  : 0;
+    if (place >= places) return EBuildState::None;
+    const int built = static_cast<int>(m_Tile->PlayerIDsHestrels().size()) + (m_BuildingPlayer > 0 ? 1 : 0);
+    if (place < built) return EBuildState::Unavailable;
+    // Only the next place, in a build the player may make now.
+    const bool now =
+        m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::BuildHestrel && m_Usable && place == built;
+    return now ? EBuildState::Constructible : EBuildState::Available;
 }
 
 void HestrelTileUI::OnDestroy()
@@ -275,7 +321,8 @@ int HestrelTileUI::ShownLevel() const
 {
     if (!m_Tile) return 0;
     if (m_AnimatedLevel >= 0) return std::clamp(m_AnimatedLevel, 0, QV_HestrelsTile::MAX_LEVEL);
-    return std::clamp(m_Tile->CurrentLevel() + PickedRaise(), 0, QV_HestrelsTile::MAX_LEVEL);
+    const int change = IsPreviewingLevel() ? m_Parameters->Value : PickedRaise();
+    return std::clamp(m_Tile->CurrentLevel() + change, 0, QV_HestrelsTile::MAX_LEVEL);
 }
 
 void HestrelTileUI::Refresh()
@@ -304,6 +351,27 @@ void HestrelTileUI::Refresh()
         m_Markers[i]->GetGameObject()->SetActive(built);
         if (built) m_Markers[i]->sprite = Icons::Sprite(Icons::Name(SeatOf(m_Game, owners[i])));
     }
+    // The build places: the rewards of those still free, the next one lit when the player may build there now.
+    const QV_HestrelsTileData* shown = Definition(m_Game, m_Type);
+    for (std::size_t place = 0; place < m_BuildPlaces.size(); ++place) {
+        const EBuildState state = BuildState(static_cast<int>(place));
+        m_BuildPlaces[place]->GetGameObject()->SetActive(state != EBuildState::None);
+        HestrelTileView::Gain reward;
+        const bool rewarded = (state == EBuildState::Available || state == EBuildState::Constructible) &&
+                              HestrelTileView::Describe(shown->HestrelCreationBonuses()[place].get(), reward);
+        m_BuildRewardIcons[place]->sprite = rewarded && !reward.Icon.empty() ? Icons::Sprite(reward.Icon) : nullptr;
+        m_BuildRewardIcons[place]->GetGameObject()->SetActive(m_BuildRewardIcons[place]->sprite != nullptr);
+        m_BuildRewardAmounts[place]->SetText(rewarded ? (reward.IsProduction ? "+" : "") + std::to_string(reward.Amount)
+                                                      : std::string());
+        m_BuildPlaces[place]->color =
+            UIDataSets::Color(state == EBuildState::Constructible ? "Highlight" : "Surface/Row");
+    }
+    HestrelTileView::Gain bonus;
+    const bool hasBonus = shown && !shown->HestrelBonusActions().empty() &&
+                          HestrelTileView::Describe(shown->HestrelBonusActions().front().get(), bonus);
+    m_BonusAmount->SetText(hasBonus ? (bonus.IsProduction ? "+" : "") + std::to_string(bonus.Amount) : std::string());
+    m_BonusIcon->sprite = hasBonus && !bonus.Icon.empty() ? Icons::Sprite(bonus.Icon) : nullptr;
+    m_BonusIcon->GetGameObject()->SetActive(m_BonusIcon->sprite != nullptr);
     const int trading = m_Tile->PlayerTrading();
     m_Fleet->GetGameObject()->SetActive(trading > 0 && !m_FleetHidden);
     if (const PlayerColorDefinition* colour = trading > 0 ? SeatColour(m_Game, trading) : nullptr)

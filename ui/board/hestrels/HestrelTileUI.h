@@ -1,6 +1,8 @@
 // The view of one Hestrel tile on the Hestrel board: its picture and name, its trade track with the current level
-// and the markers built on its first places, the income of a trade at the level shown, the fleet trading with it,
-// and the button of the board's mode (trade, build, move the track, select) with the track raise of a trade.
+// (or the level a trade or a trade-level change would reach), its build places with the owners' markers or the
+// rewards still to take (the next place lit when the player may build there now), the income of a trade at the
+// level shown, the bonus owners receive on every trade, the fleet trading with it, and the button of the board's
+// mode (trade, build, move the track, select) with the track raise of a trade.
 // Under the pointer a tile that takes taps lights its frame. During a tutorial a tile reacts only to what the
 // running step allows: its button only when the step allows the tile's use, a tap only when it allows its use or
 // its opening (a blocked tap gives the unavailable sound).
@@ -34,11 +36,14 @@ class HestrelTileUI : public engine::MonoBehaviour,
                       public HestrelTileControls {
 public:
     static constexpr float Width = 228.f;
-    static constexpr float Height = 150.f;
+    static constexpr float Height = 164.f;
     // The frame's width at rest and under the pointer.
     static constexpr float RestOutline = 2.f;
     static constexpr float HoverOutline = 4.f;
     using Zoom = std::function<void(EHestrelType tile)>;
+    // A build place: free but not buildable now, the place the player can build on now, taken by a Hestrel, or
+    // no place at that track position.
+    enum class EBuildState { Available = 0, Constructible = 1, Unavailable = 2, None = 3 };
     // Whether the board's mode lets the player use the tile (trade with it, build on it, move its track, select it).
     static bool IsUsableIn(const QV_HestrelsTile& tile, const HestrelsBoardPageParameters& parameters, QV_Game* game);
     // Whether a tap on a tile opens the enlarged tiles in the board's mode (not while the board animates).
@@ -71,6 +76,8 @@ public:
     // The level shown (0-based), the tile's level plus the raise of a trade being picked (or the step a track
     // animation has reached).
     int ShownLevel() const;
+    // The state of the build place (0 for the first), as the tile shows it.
+    EBuildState BuildState(int place) const;
     void Refresh() override;
 
     // The pieces moving; each calls done once at its end, and at once when there is nothing to move.
@@ -92,6 +99,13 @@ public:
     engine::Image* m_Fleet = nullptr;  // the fleet trading with the tile
     engine::Image* m_IconImage = nullptr;
     engine::Image* m_IncomeIcon = nullptr;
+    // One per build place: its panel, and the reward's icon and amount while it is free.
+    std::vector<engine::Image*> m_BuildPlaces;
+    std::vector<engine::Image*> m_BuildRewardIcons;
+    std::vector<engine::Text*> m_BuildRewardAmounts;
+    // The bonus each owner of a Hestrel here receives when someone trades with the tile.
+    engine::Text* m_BonusAmount = nullptr;
+    engine::Image* m_BonusIcon = nullptr;
     // The track's level in figures (from 1), which bumps as the track moves.
     IntAnimatedText* m_LevelCounter = nullptr;
 
@@ -100,6 +114,8 @@ protected:
 
 private:
     bool TutorialAllows(bool use) const;
+    // Whether the tile shows the level the board's trade-level change would move it to.
+    bool IsPreviewingLevel() const;
     void SetHovered(bool hovered);
     void ApplyButtons();
     // Logs the tile's interactability when it is shown and each time it changes.

@@ -199,7 +199,7 @@ HestrelTileUI* HestrelsBoardPage::AddTileWidget(const QV_HestrelsTile& record)
 {
     const std::size_t i = m_Tiles.size();
     const float x = static_cast<float>(i % 4) * (HestrelTileUI::Width + 4.f);
-    const float y = static_cast<float>(i / 4) * (HestrelTileUI::Height + 8.f);
+    const float y = static_cast<float>(i / 4) * (HestrelTileUI::Height + 6.f);
     HestrelTileUI* widget = HestrelTileUI::Build(m_TilesArea, x, y);
     widget->Initialize(
         record, *m_Shown, m_Game, [this](EHestrelType tile, int raise) { OnHestrelUsed(tile, raise); },

@@ -69,8 +69,7 @@ void HestrelsBoardPresenter::FinishAfterShowing(std::function<void()> finished)
         if (*done) return;
         *done = true;
         if (m_Finish == finish) m_Finish.reset();
-        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::HestrelsBoard))
-            pages->Pop(EPage::HestrelsBoard);
+        CloseBoardUnlessATutorialKeepsIt(false);
         if (*finish) (*finish)();
     });
     RestartShowing();
@@ -96,6 +95,16 @@ std::function<void()> HestrelsBoardPresenter::PieceMoving()
     };
 }
 
+void HestrelsBoardPresenter::CloseBoardUnlessATutorialKeepsIt(bool withSound)
+{
+    // In a tutorial the board stays on screen for the next step to talk about, however the showing ended.
+    if (UIManager::IsTutorialActive && UIManager::IsTutorialActive()) return;
+    UIManager* pages = UIManager::Instance();
+    if (!pages || !pages->IsPageInStack(EPage::HestrelsBoard)) return;
+    pages->Pop(EPage::HestrelsBoard);
+    if (withSound) AudioInterface::PlaySound("SFX_INGAME_CARDCLOSE");
+}
+
 void HestrelsBoardPresenter::RestartShowing()
 {
     if (!m_Finish || m_Moving > 0) return;
@@ -108,13 +117,7 @@ void HestrelsBoardPresenter::RestartShowing()
             if (*done || showing != m_Showing) return;
             *done = true;
             if (m_Finish == finish) m_Finish.reset();
-            // In a tutorial the board stays on screen for the next step to talk about.
-            const bool tutorial = UIManager::IsTutorialActive && UIManager::IsTutorialActive();
-            if (UIManager* pages = UIManager::Instance();
-                !tutorial && pages && pages->IsPageInStack(EPage::HestrelsBoard)) {
-                pages->Pop(EPage::HestrelsBoard);
-                AudioInterface::PlaySound("SFX_INGAME_CARDCLOSE");
-            }
+            CloseBoardUnlessATutorialKeepsIt(true);
             if (*finish) (*finish)();
         });
 }

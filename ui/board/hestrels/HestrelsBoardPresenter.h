@@ -59,6 +59,8 @@ private:
     // Runs finished once after the showing, which starts once every moving piece has settled.
     void FinishAfterShowing(std::function<void()> finished);
     void RestartShowing();
+    // Pops the board when the showing ended, except in a tutorial, which keeps it for its next step.
+    void CloseBoardUnlessATutorialKeepsIt(bool withSound);
     // A piece starts moving on the current animation: the showing waits for the returned step, which runs once.
     std::function<void()> PieceMoving();
 

@@ -7,8 +7,10 @@
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_Player.h"
+#include "foundation/EnumInfo.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerBoardData.h"
+#include "ui/common/HudGame.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/PlayerNames.h"
 #include "ui/common/kit/RichText.h"
@@ -120,6 +122,17 @@ void PlayerResultTab::UpdatePlayerNameOrCorporation(const QV_PlayerBoardData* pl
 {
     if (!player) {
         PlayerNameOrCorpo->SetText(LocalizationInterface::GetLocalizedText("Board/tab_NeutralPlayer"));
+        CorporationName->SetText("");
+        return;
+    }
+    // Online, a seat the AI took over from a player who left reads as the AI of its level, with its corporation.
+    const QV_Game* game = HudGame::Current();
+    const QV_Player* seat = HudGame::Seat(player->PlayerLocalID);
+    if (seat && HudGame::IsOnline() && game && game->GameInfo &&
+        game->GameInfo->IsPlayerReplaced(player->PlayerLocalID)) {
+        PlayerNameOrCorpo->SetText(
+            LocalizationInterface::GetLocalizedText("Menus/AI" + Orvo::EnumInfo<EAILevel>::GetName(seat->AILevel())) +
+            "\n[" + PlayerNames::CorporationName(player) + "]");
         CorporationName->SetText("");
         return;
     }

@@ -17,31 +17,10 @@
 #include "ui/common/kit/RichText.h"
 
 namespace UI::PlayerNames {
-namespace {
-
-int CodePoints(const std::string& s)
-{
-    int n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
-std::string FirstCodePoints(const std::string& s, int count)
-{
-    std::size_t i = 0;
-    for (int seen = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && seen++ == count) break;
-    }
-    return s.substr(0, i);
-}
-
-}  // namespace
 
 std::string CutName(const std::string& name, const std::string& corporation, int limit)
 {
-    const int corporationLength = CodePoints(corporation);
-    if (CodePoints(name) + corporationLength + 3 <= limit) return name;
-    return FirstCodePoints(name, std::max(0, limit - 6 - corporationLength)) + "...";
+    return QV_PlayerBoardData::CutPlayerName(name, corporation, limit);
 }
 
 std::string CorporationName(const QV_PlayerBoardData* board)

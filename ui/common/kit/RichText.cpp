@@ -1,17 +1,9 @@
 #include "ui/common/kit/RichText.h"
 
+#include "foundation/StringExtensions.h"
+
 namespace UI::RichText {
 
-std::string Escape(std::string_view outside)
-{
-    // Each '<' alone inside a no-parse span: the span cannot be closed early by the text itself.
-    std::string out;
-    out.reserve(outside.size());
-    for (char c : outside) {
-        if (c == '<') out += "<noparse><</noparse>";
-        else out += c;
-    }
-    return out;
-}
+std::string Escape(std::string_view outside) { return Orvo::EscapeRichText(outside); }
 
 }  // namespace UI::RichText
