@@ -98,6 +98,8 @@ int AwardPlayerAction::GetAwardCost() const
 
 bool AwardPlayerAction::IsFundable() const
 {
+    // A solo game scores no award, so none may be bought there, by a button, a card or the AI.
+    if (m_Service && m_Service->IsSoloGame()) return false;
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     if (!data || !data->AwardsData) return false;
     return !data->AwardsData->IsAchievementPurchased(m_AwardType) &&
@@ -161,14 +163,10 @@ void AwardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, P
     }
     HudActionSequence sequence(ViewsOf(m_Service).ScoreView,
                                m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
-    if (payment.Heat > 0) {
-        board->ResourceBank->GetResourceByType(EResourceType::Heat)->IncrementQuantityValue(-payment.Heat);
-        sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::Heat, -payment.Heat);
-    }
-    board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(-payment.MegaCredits);
-    sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, -payment.MegaCredits);
+    RecordedPayment::Take(*board, payment, event->PlayerLocalID, sequence);
     if (data && data->AwardsData) data->AwardsData->PurchaseAchievement(award, event->PlayerLocalID);
-    TriggerOnAwardPurchased(m_Service, award, event->PlayerLocalID);
+    // An AI's trial on a copy of the game buys nothing anyone hears of.
+    if (data && data->CopyCount == 0) TriggerOnAwardPurchased(m_Service, award, event->PlayerLocalID);
     ApplyAIBenefitsForAwardPurchase(*event);
     sequence.Play(std::move(callback));
 }

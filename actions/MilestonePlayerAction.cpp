@@ -132,12 +132,7 @@ void MilestonePlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
     }
     HudActionSequence sequence(ViewsOf(m_Service).ScoreView,
                                m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
-    if (payment.Heat > 0) {
-        board->ResourceBank->GetResourceByType(EResourceType::Heat)->IncrementQuantityValue(-payment.Heat);
-        sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::Heat, -payment.Heat);
-    }
-    board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(-payment.MegaCredits);
-    sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, -payment.MegaCredits);
+    RecordedPayment::Take(*board, payment, event->PlayerLocalID, sequence);
     if (data && data->MilestonesData) data->MilestonesData->PurchaseAchievement(milestone, event->PlayerLocalID);
     if (data && data->CopyCount == 0) m_Service->Events().OnMilestonePurchased.Raise(milestone, event->PlayerLocalID);
     // The claim scores: the points pulse on the claimer's tray with the rise sound, and the action ends with them.

@@ -10,6 +10,7 @@
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "actions/PlaceTilePlayerActions.h"
 #include "actions/RecordedPayment.h"
+#include "actions/StandardProjectPlayerAction.h"
 #include "foundation/EnumInfo.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -602,6 +603,19 @@ float PlaceTilePlayerAction::EvaluateAIValueSpecific()
                                                    unavailable.end();
                                         }),
                          candidates.end());
+    }
+    // A standard project's price is taken before its tile lands, and the evaluation has not taken it yet: the AI
+    // keeps to the slots it can still pay for once the project is paid, as a person is offered only those.
+    if (auto* project = dynamic_cast<StandardProjectPlayerAction*>(RootAction()); project) {
+        if (const QV_PlayerBoardData* seat = data->GetPlayerBoardData(OwnerPlayerID())) {
+            const int left =
+                seat->ResourceBank->MegaCredits()->Quantity() - std::max(0, project->GetStandardProjectCost());
+            candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                            [left](const QV_GridSlotTileData* s) {
+                                                return s->Infos->CostValue > 0 && s->Infos->CostValue > left;
+                                            }),
+                             candidates.end());
+        }
     }
     if ((m_GridTileType == EGridTileType::Ocean && data->OceanLevel->HasReachedMaxValue()) || candidates.empty())
         return 0.f;

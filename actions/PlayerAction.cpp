@@ -651,6 +651,14 @@ bool ReadPathPart(const std::string& path, std::size_t& start, int& value, bool&
     return first != end && result.ec == std::errc() && result.ptr == end;
 }
 
+// The child of the action with that id, or none.
+PlayerAction* ChildWithActionID(const PlayerAction& action, int id)
+{
+    for (PlayerAction* child : action.ChildActions())
+        if (child->GetActionID() == id) return child;
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<int> PlayerAction::ParsePathId(const std::string& path, bool* valid)
@@ -700,15 +708,8 @@ PlayerAction* PlayerAction::GetPlayerActionByPathID(const std::string& pathID, i
     while (!last) {
         int id = 0;
         ReadPathPart(pathID, start, id, last);
-        if (!action || action->m_ChildActions.empty()) return nullptr;
-        PlayerAction* match = nullptr;
-        for (PlayerAction* child : action->m_ChildActions) {
-            if (child->GetActionID() == id) {
-                match = child;
-                break;
-            }
-        }
-        action = match;
+        if (!action) return nullptr;
+        action = ChildWithActionID(*action, id);
     }
     return action;
 }
@@ -717,15 +718,8 @@ PlayerAction* PlayerAction::GetPlayerActionByPathID(PlayerAction* action, std::v
 {
     // Iterates down the path: a long path cannot deepen the stack.
     for (const int id : remainingIds) {
-        if (!action || action->m_ChildActions.empty()) return nullptr;
-        PlayerAction* match = nullptr;
-        for (PlayerAction* child : action->m_ChildActions) {
-            if (child->GetActionID() == id) {
-                match = child;
-                break;
-            }
-        }
-        action = match;
+        if (!action) return nullptr;
+        action = ChildWithActionID(*action, id);
     }
     return action;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "actions/ActionContext.h"
+#include "actions/IScoreActionView.h"
 #include "actions/PlayerAction.h"
 #include "foundation/EnumInfo.h"
 #include "foundation/Format.h"
@@ -22,8 +23,7 @@ namespace {
 std::string ResourceName(int type) { return Orvo::EnumInfo<EResourceType>::GetName(static_cast<EResourceType>(type)); }
 }  // namespace
 
-HeatAndMoney PriceWithHeat(const QV_PlayerBoardData& board, const QV_GameDataSet* dataSet, int price,
-                           int recordedHeat)
+HeatAndMoney PriceWithHeat(const QV_PlayerBoardData& board, const QV_GameDataSet* dataSet, int price, int recordedHeat)
 {
     HeatAndMoney payment;
     price = std::max(0, price);
@@ -52,12 +52,21 @@ HeatAndMoney PriceWithHeat(const QV_PlayerBoardData& board, const QV_GameDataSet
     return payment;
 }
 
+void Take(QV_PlayerBoardData& board, const HeatAndMoney& payment, int player, HudActionSequence& sequence)
+{
+    if (payment.Heat > 0) {
+        board.ResourceBank->GetResourceByType(EResourceType::Heat)->IncrementQuantityValue(-payment.Heat);
+        sequence.AppendResourceChange(player, EResourceType::Heat, -payment.Heat);
+    }
+    board.ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(-payment.MegaCredits);
+    sequence.AppendResourceChange(player, EResourceType::MegaCredit, -payment.MegaCredits);
+}
+
 std::string Unheld(const QV_PlayerBoardData& board, const std::vector<ResourceInformation>& entries)
 {
     std::map<std::pair<int, bool>, int> totals;
     for (const ResourceInformation& entry : entries) {
-        if (entry.Quantity < 0)
-            return Format("it records {0} {1}", entry.Quantity, ResourceName(entry.ResourceType));
+        if (entry.Quantity < 0) return Format("it records {0} {1}", entry.Quantity, ResourceName(entry.ResourceType));
         totals[{entry.ResourceType, entry.IsProdResource}] += entry.Quantity;
     }
     for (const auto& [key, amount] : totals) {
@@ -86,8 +95,7 @@ int RecordedHeat(const std::vector<ResourceInformation>& entries)
     return heat;
 }
 
-void Refuse(IActionContext* context, bool liveData, int player, const std::string& eventName,
-            const std::string& reason)
+void Refuse(IActionContext* context, bool liveData, int player, const std::string& eventName, const std::string& reason)
 {
     if (!liveData) return;
     const std::string line = Format("Refused {0} of player {1}: {2}", eventName, player, reason);

@@ -8,6 +8,7 @@
 
 #include "model/EventParameters.h"
 
+class HudActionSequence;
 class IActionContext;
 class QV_GameDataSet;
 class QV_PlayerBoardData;
@@ -23,8 +24,10 @@ struct HeatAndMoney {
 };
 
 // The heat recorded against a price in credits, checked against the seat's stock and its right to pay with heat.
-HeatAndMoney PriceWithHeat(const QV_PlayerBoardData& board, const QV_GameDataSet* dataSet, int price,
-                           int recordedHeat);
+HeatAndMoney PriceWithHeat(const QV_PlayerBoardData& board, const QV_GameDataSet* dataSet, int price, int recordedHeat);
+
+// Takes a checked payment from the board: the heat first (when any), then the money, each shown on the HUD.
+void Take(QV_PlayerBoardData& board, const HeatAndMoney& payment, int player, HudActionSequence& sequence);
 
 // Why the entries cannot all be taken from the board (a negative amount, more than the stock, a production below
 // its floor); empty when each one is held. Entries of one kind are added up first.

@@ -193,8 +193,7 @@ std::string TradeWithHestrelPlayerAction::TradePaymentRefusal(const GameActionEv
     const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
     const QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event.PlayerLocalID) : nullptr;
     if (!board || !dataSet) return "the seat has no board";
-    const std::vector<ResourceInformation> spend =
-        event.ResourcesToSpend.value_or(std::vector<ResourceInformation>{});
+    const std::vector<ResourceInformation> spend = event.ResourcesToSpend.value_or(std::vector<ResourceInformation>{});
     if (std::string unheld = RecordedPayment::Unheld(*board, spend); !unheld.empty()) return unheld;
     const int heat = RecordedPayment::RecordedHeat(spend);
     const bool heatForMoney = board->PassiveValues && board->PassiveValues->CanPayWithHeat;

@@ -150,10 +150,9 @@ void OnlineSeatPlay::OnCommitRefused(const CommitOutcome& outcome)
     if (overtaken && ++m_Overtaken <= kOvertakenRetries) {
         // Another move came first: a fresh report tells whose turn it is and what the server holds; the commit is
         // tried again only once it has come.
-        Orvo::Log::Warning(
-            Orvo::Format("Commit of seat {0} not taken (code {1}), asking the server's state", m_MySeat,
-                         outcome.ErrorCode),
-            kTag);
+        Orvo::Log::Warning(Orvo::Format("Commit of seat {0} not taken (code {1}), asking the server's state", m_MySeat,
+                                        outcome.ErrorCode),
+                           kTag);
         m_AwaitingReport = true;
         m_Link.GetStartedGameList();
         return;

@@ -100,7 +100,8 @@ std::vector<PlayerAction*> QV_AIAgent::GetActionsAllowedToPlay() const
     QV_GameData* data = game ? game->GetGameData() : nullptr;
     const int generation = data ? data->GenerationLevel : 0;
     const bool limited = KeepsToTutorialLimits();
-    // A person in a solo game has no milestone or award buttons, so the seat it stands for claims and funds none.
+    // A person in a solo game has no milestone or award buttons, so the seat it stands for claims none (and the
+    // rules let no award be funded there at all).
     const bool soloPerson = game && game->IsSoloModeGame() && StandsForPerson();
     for (PlayerAction* action : bank->AvailableActions) {
         if (!action || action->RefusedInGeneration() == generation) continue;

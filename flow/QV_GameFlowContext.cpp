@@ -66,7 +66,7 @@ std::int64_t QV_GameFlowContext::GetGameID() const { return m_Game.GetGameID(); 
 
 std::vector<int> QV_GameFlowContext::GetPlayerColorOrder(int playerCount) const
 {
-    if (!SeatColours::Deal && !m_Game.IsOnline() && m_Game.GameInfo)
+    if (!SeatColours::Deal && !m_Game.IsOnline() && m_Game.GameInfo && !m_Game.GameInfo->m_GameConfiguration)
         return SeatColours::DealFor(*m_Game.GameInfo, playerCount, Fennick::SaveModule::EPlayerColor::None);
     return IFlowStateContext::GetPlayerColorOrder(playerCount);
 }

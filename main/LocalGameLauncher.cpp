@@ -160,7 +160,7 @@ bool ImportSimulatorLog(const std::filesystem::path& log, int keepEvents, std::s
         return false;
     }
     if (check.Outcome == Fennick::SaveModule::EventLogCheck::Result::NoDigest) {
-        Orvo::Log::Warning("Resume: " + check.Text, Orvo::GameLogTags::CoreApplication);
+        Orvo::Log::Warning("Resume check: " + check.Text, Orvo::GameLogTags::CoreApplication);
         std::fprintf(stderr, "solwend: --resume-log: %s\n", check.Text.c_str());
     }
     std::filesystem::path recordPath = Fennick::SaveModule::EventLogRecordPath(log);

@@ -37,6 +37,7 @@
 #include "online/services/UserGameDataCatalogue.h"
 #include "online/services/LeaderboardCatalogue.h"
 #include "app/RestAPIHandler.h"
+#include "ui/hub/CommunityHub.h"
 #include "ui/hub/InfrastructureStatusToast.h"
 #include "app/LocalizationInterface.h"
 #include "online/server/OnlinePages.h"
@@ -247,6 +248,8 @@ bool ProgramOnline::Build()
     }
     m_StatusToaster = std::make_unique<CorvaneNet::UserInterface::InfrastructureStatusToast>();
     m_Status->SetToaster(m_StatusToaster.get());
+    // Escape closes the status toast, over whatever page shows, before it goes back a page.
+    UI::UIManager::TakeBackKey = [toast = m_StatusToaster.get()] { return toast->CloseByBackKey(); };
     if (!m_Status->StatusPageUrl.empty()) m_Status->CheckInfrastructureStatus(false);
     // The account page's version toggle runs the check with its result on screen.
     m_Services->CheckServiceStatus = [this](bool forceDisplay) {
@@ -473,6 +476,7 @@ void ProgramOnline::Update()
     m_Events->Update();
     m_Services->Update();
     m_Delegate->Update();
+    SignInQuietlyWhenTheHubStarts();
     if (!m_GameId) return;
     GameManager* games = GameManager::Instance();
     // The table lives as long as the game that reads it.
@@ -482,6 +486,19 @@ void ProgramOnline::Update()
         return;
     }
     if (m_Play && !m_Play->IsOver()) m_Play->Update();
+}
+
+void ProgramOnline::SignInQuietlyWhenTheHubStarts()
+{
+    using CorvaneNet::UserInterface::CommunityHubLauncher;
+    CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
+    CorvaneNet::UserInterface::CommunityHub* hub = launcher ? launcher->GetCommunityHub() : nullptr;
+    if (!hub || m_QuietSignInHub.Get() == hub || hub->IsStopping()) return;
+    // The hub binds this session's gate and client on its own frame; its gates read them from there.
+    if (hub->Sources().OAuthGate != &m_Services->Gate()) return;
+    m_QuietSignInHub = hub;
+    hub->RequireOnlineStatus<CorvaneNet::UserInterface::InternetConnectionWithScalableServerConnectionOptionalStatus>(
+        [] { Orvo::Log::Info("Signed in to the game server with the kept session", kTag); }, {});
 }
 
 void ProgramOnline::OnApplicationPause(bool paused)
@@ -515,6 +532,7 @@ void ProgramOnline::OnDestroy()
     }
     if (m_Status) m_Status->StopMonitoringInfrastructureStatus();
     m_Status.reset();
+    UI::UIManager::TakeBackKey = nullptr;
     m_StatusToaster.reset();
     m_RestApi.reset();
     m_Delegate.reset();

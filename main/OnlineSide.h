@@ -15,6 +15,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/WeakRef.h"
 
 class IGameCreation;
 class OnlineSeatPlay;
@@ -122,6 +123,9 @@ private:
     bool LoadGame(std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record,
                   const std::vector<quillory::Player>& players, int seat, const std::string& log, bool observing);
     void BeginPlay();
+    // Once a running hub reads this session: the optional game-server sign-in, which joins the game server only
+    // with a session kept from an earlier run and otherwise ends at once, without a page and without a connection.
+    void SignInQuietlyWhenTheHubStarts();
     // Back to the lobby when the game scene was left; not when the program quits.
     void EndPlay(bool backToLobby);
 
@@ -137,6 +141,8 @@ private:
     std::unique_ptr<CorvaneNet::Network::InfrastructureStatusMonitor> m_Status;
     std::unique_ptr<CorvaneNet::UserInterface::InfrastructureStatusToast> m_StatusToaster;
     engine::EventToken m_UserDetailsToken = 0;
+    // The hub the quiet sign-in ran for; a hub started anew runs it again.
+    engine::WeakRef<engine::Object> m_QuietSignInHub;
     std::unique_ptr<QV_GameInfo> m_Table;
     std::unique_ptr<OnlineSeatPlay> m_Play;
     QV_Game* m_Game = nullptr;

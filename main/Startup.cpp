@@ -55,6 +55,7 @@
 #include "flow/FlowContent.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
+#include "flow/RemoteSeatAgent.h"
 #include "flow/SeatColours.h"
 #include "flow/QV_StateMachine.h"
 #include "foundation/Log.h"
@@ -94,6 +95,18 @@
 
 namespace AppStartup {
 namespace {
+
+// An online table: its own online flag stays off (the flow plays every seat alike), so it is told by the server's
+// configuration, the game-server client's current game, or a seat another client plays.
+bool IsOnlineTable(QV_Game& game)
+{
+    if (game.IsOnline() || game.GameInfo->m_GameConfiguration) return true;
+    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+    if (handler && handler->IsInGame()) return true;
+    for (Fennick::CorvaneModule::Player* player : game.GameInfo->Players())
+        if (player && dynamic_cast<const RemoteSeatAgent*>(player->Agent())) return true;
+    return false;
+}
 
 // Keeps the loaded content (the flow graph refers into it) as long as the application lives.
 class ContentHolder : public engine::MonoBehaviour {
@@ -390,7 +403,8 @@ engine::GameObject* BuildApplicationManager()
     SeatColours::Deal = [](int seats) -> std::vector<int> {
         GameManager* games = GameManager::Instance();
         QV_Game* game = games ? games->Game() : nullptr;
-        if (!game || game->IsOnline() || !game->GameInfo) return {};
+        // An online table carries the server's configuration (its own online flag stays off: see GameTables).
+        if (!game || !game->GameInfo || IsOnlineTable(*game)) return {};
         const auto data = Fennick::SaveModule::UserGameData::LoadLocal();
         return SeatColours::DealFor(*game->GameInfo, seats,
                                     data ? data->GetPreferredColor() : Fennick::SaveModule::EPlayerColor::None);

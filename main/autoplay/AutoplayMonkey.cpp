@@ -16,7 +16,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "flow/GameManager.h"
+#include "app/LocalizationInterface.h"
 #include "main/autoplay/Autoplay.h"
+#include "ui/common/GenericPopup.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 
@@ -90,7 +92,17 @@ private:
             engine::GameObject* object = selectable ? selectable->GetGameObject() : nullptr;
             if (object && object->GetName() == "QuitButton" && selectable->IsInteractable())
                 selectable->SetInteractable(false);
+            // The back key on the main menu asks whether to quit: its Yes is a quit button too.
+            if (object && selectable->IsInteractable() && IsQuitConfirmation(*object))
+                selectable->SetInteractable(false);
         }
+    }
+    static bool IsQuitConfirmation(engine::GameObject& button)
+    {
+        const UI::GenericPopup* popup = button.GetComponentInParent<UI::GenericPopup>();
+        if (!popup || popup->DefaultYesButton != &button || !popup->Message) return false;
+        const std::string question = LocalizationInterface::GetLocalizedText("Popup/QuitAppConfirm");
+        return popup->Message->GetText() == question;
     }
     // The usable widgets on the screen now.
     std::vector<engine::Rect> Usable() const

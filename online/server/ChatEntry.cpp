@@ -1,6 +1,7 @@
 #include "online/server/ChatEntry.h"
 
 #include "foundation/Format.h"
+#include "foundation/StringExtensions.h"
 
 namespace CorvaneNet::Network::ScalableServer {
 
@@ -19,16 +20,7 @@ ChatEntry::ChatEntry(const ChatEntryRaw& raw)
       DateTimeInterpreted(ShortDate(raw.DateTime))
 {}
 
-std::string EscapeMarkup(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '<') out += "<noparse><</noparse>";
-        else out += c;
-    }
-    return out;
-}
+std::string EscapeMarkup(std::string_view text) { return Orvo::EscapeRichText(text); }
 
 std::string ShortDate(const QVD::DateTime& time)
 {

@@ -50,8 +50,9 @@ std::vector<async::StatusReport> IntersectGameList(const std::vector<async::Stat
 {
     std::vector<async::StatusReport> kept;
     for (const auto& report : first) {
-        const bool inSecond = std::any_of(second.begin(), second.end(),
-                                          [&](const async::StatusReport& r) { return r.game_id() == report.game_id(); });
+        const bool inSecond = std::any_of(second.begin(), second.end(), [&](const async::StatusReport& r) {
+            return r.game_id() == report.game_id();
+        });
         const bool already = std::any_of(kept.begin(), kept.end(),
                                          [&](const async::StatusReport& r) { return r.game_id() == report.game_id(); });
         if (inSecond && !already) kept.push_back(report);

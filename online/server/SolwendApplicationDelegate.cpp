@@ -235,8 +235,9 @@ void SolwendApplicationDelegate::ServerConnectionHandlerOnJoinGameDenied(LobbyWo
     LogRoad(Orvo::Log::Verbosity::WARNING,
             "Join Game Denied " + com::quillory::async::LobbyJoinDeniedRequest::JoinError_Name(error));
     if (IOnlinePages* pages = IOnlinePages::Instance())
-        pages->ShowPopup(OnlinePopupButtons::YesOnly, LocalizationInterface::GetLocalizedText(
-                                                          "ErrorMsg/JoinDenied_" + std::to_string(static_cast<int>(error))));
+        pages->ShowPopup(
+            OnlinePopupButtons::YesOnly,
+            LocalizationInterface::GetLocalizedText("ErrorMsg/JoinDenied_" + std::to_string(static_cast<int>(error))));
     m_Session.Handler().LeaveGame(true);
     DetachListeners();
 }

@@ -132,8 +132,7 @@ TEST_F(AwardFunding, HeatNamedInTheEventPaysPartOfThePriceOnlyWhenTheSeatHoldsIt
     const int needed = (8 + rate - 1) / rate;
     const Case cases[] = {
         {"heat pays its share", true, 50, 3, true, 50 - (8 - 3 * rate), 9},
-        {"heat beyond the price is not taken", true, 50, 12, true, 50 - std::max(0, 8 - needed * rate),
-         12 - needed},
+        {"heat beyond the price is not taken", true, 50, 12, true, 50 - std::max(0, 8 - needed * rate), 12 - needed},
         {"more heat than held", true, 50, 40, false, 50, 12},
         {"heat the seat may not pay with", false, 50, 3, false, 50, 12},
         {"a negative heat amount", true, 50, -40, false, 50, 12},

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "actions/BlueCardPlayerAction.h"
+#include "actions/CopyProductionPlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/Engine.h"
@@ -49,6 +50,7 @@
 #include "model/QV_PlayerBoardData.h"
 #include "ui/common/cardview/CardActionChoiceController.h"
 #include "ui/common/cardview/CardChoiceFactory.h"
+#include "ui/common/cardview/CardPool.h"
 #include "ui/common/cardview/CardHoverPreview.h"
 #include "ui/common/cardview/CardPreview.h"
 #include "ui/common/TutorialCardRules.h"
@@ -654,6 +656,108 @@ TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatCho
     EXPECT_EQ(Stock(EResourceType::Heat), 2) << "the two heat chosen";
     EXPECT_EQ(Stock(EResourceType::MegaCredit), 7) << "money paid only what the heat left";
     EXPECT_EQ(Stock(EResourceType::Titanium), 0);
+}
+
+// The spend-to-gain alternative comes first and is playable: the card is already built with it selected when the
+// page lends it its cost panel, and the panel must still offer the heat. The page's card then goes back to the card
+// pool, which outlives the game: after leaving and starting another game, the next big card taken from the pool
+// must not reach the left page's cancel button or panel.
+TEST_F(CardPagesGameTest, AFirstPlayableSpendToGainChoiceOffersItsHeatAndItsPooledCardOutlivesThePage)
+{
+    constexpr int ChoiceCard = 227;
+    ASSERT_NO_FATAL_FAILURE(StartAsFerazil());
+    QV_ProjectCardData* card = Game()->DataSet()->Cards.GetCardById(ChoiceCard);
+    ASSERT_NE(card, nullptr);
+    auto* choice = dynamic_cast<ActionChoiceAction*>(card->Actions.at(0).get());
+    ASSERT_TRUE(choice && choice->ChoiceActions.size() == 2u);
+    std::swap(choice->ChoiceActions[0], choice->ChoiceActions[1]);
+    auto* spend = dynamic_cast<SpendToGainAction*>(choice->ChoiceActions[0].get());
+    auto* lose = dynamic_cast<ModifyResourceQuantityAction*>(choice->ChoiceActions[1].get());
+    ASSERT_TRUE(lose && spend);
+    lose->Parameters = ResourceActionParameters(EResourceType::Titanium, -3, false);
+    auto* cost = dynamic_cast<ModifyResourceQuantityAction*>(spend->SpendingActions.at(0).get());
+    auto* gain = dynamic_cast<ModifyResourceQuantityAction*>(spend->ResultingActions.at(0).get());
+    ASSERT_TRUE(cost && gain);
+    cost->Parameters = ResourceActionParameters(EResourceType::MegaCredit, -5, false);
+    gain->Parameters = ResourceActionParameters(EResourceType::Steel, 2, false);
+    ASSERT_NO_FATAL_FAILURE(GiveCardAction(ChoiceCard));
+    Me()->PassiveValues->CanPayWithHeat = true;
+    Give(EResourceType::MegaCredit, 10);
+    Give(EResourceType::Heat, 4);
+    Give(EResourceType::Titanium, 0);
+    Give(EResourceType::Steel, 0);
+    UI::ChooseCardActionCardPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenCardActionChoice(ChoiceCard, page));
+    UI::Cards::BigCardPreview* shown = page->CardPreview();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(page->ChoiceController()->SelectedAction, 0);
+    EXPECT_TRUE(page->ChoiceController()->IsDecreaseCostEnabled()) << "heat may pay the money";
+    ASSERT_TRUE(Click("ChooseCardActionCardPage/Window/CardCostDecreaseController/Conversion_Heat/Up"));
+    ASSERT_TRUE(Click("ChooseCardActionCardPage/Window/CardCostDecreaseController/Conversion_Heat/Up"));
+    Click("ChooseCardActionCardPage/Window/ConfirmButton");
+    ASSERT_TRUE(ui->WaitUntil(
+        [this] {
+            if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
+            return Stock(EResourceType::Steel) == 2;
+        },
+        600))
+        << "the choice was not played";
+    ui->Wait(10);
+    EXPECT_EQ(Stock(EResourceType::Heat), 2) << "the two heat chosen";
+    EXPECT_EQ(Stock(EResourceType::MegaCredit), 7) << "money paid only what the heat left";
+
+    Game()->QuitGame(false, static_cast<int>(EPage::MainMenuPage), nullptr);
+    ASSERT_TRUE(ui->WaitUntil([] { return Game() == nullptr; }, 600));
+    EXPECT_TRUE(shown->ActionChoiceController()->m_cancelButton == nullptr) << "the left page's cancel button is kept";
+    EXPECT_TRUE(shown->ActionChoiceController()->m_decreaseCostController == nullptr)
+        << "the left page's panel is kept";
+    ASSERT_NO_FATAL_FAILURE(StartAsFerazil());
+    auto* parameters = UI::Cards::BaseCardPreview::Parameters::Create();
+    parameters->CardID = ChoiceCard;
+    parameters->PlayerID = 1;
+    UI::Cards::BigCardPreview* next = UI::Cards::CardPool::Instance()->GetCard<UI::Cards::BigCardPreview>(parameters);
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->ActionChoiceController()->IsDecreaseCostEnabled());
+    UI::Cards::CardPool::Instance()->ResetCard(next);
+}
+
+// The copy-production page opens on the first card that can be copied, chosen: a confirm at once copies it. With
+// none copyable, nothing is chosen and confirm waits.
+TEST_F(CardPagesGameTest, TheCopyProductionPageStartsOnTheFirstCopyableCard)
+{
+    constexpr int Mirror = 181, Settlement = 186, Landslide = 51;
+    ASSERT_NO_FATAL_FAILURE(StartAsFerazil());
+    auto* page = UI::PresenterBridge::View<ICopyProductionPage>();
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        std::vector<bool> Copyable;
+        int Chosen;
+    };
+    const std::vector<int> cards{Mirror, Settlement, Landslide};
+    for (const Case& c : {Case{{false, true, true}, Settlement}, Case{{false, false, false}, 0}}) {
+        std::vector<CopyProductionCardData> candidates;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            CopyProductionCardData candidate;
+            candidate.CardId = cards[i];
+            candidate.IsCopyable = c.Copyable[i];
+            candidates.push_back(candidate);
+        }
+        int answered = -1;
+        page->Show(candidates, [&answered](int id) { answered = id; });
+        ASSERT_TRUE(WaitForPage(EPage::CopyProductionPage, 120));
+        auto* shown = Page<UI::CopyProductionPage>(EPage::CopyProductionPage);
+        EXPECT_EQ(shown->SelectedCard(), c.Chosen);
+        EXPECT_EQ(shown->ConfirmButton()->IsInteractable(), c.Chosen != 0);
+        if (c.Chosen != 0) {
+            ui->Wait(10);
+            ASSERT_TRUE(Click("CopyProductionPage/Window/ConfirmButton"));
+            ASSERT_TRUE(ui->WaitUntil([&answered] { return answered != -1; }, 60));
+            EXPECT_EQ(answered, c.Chosen);
+        } else {
+            UI::UIManager::Instance()->Pop(EPage::CopyProductionPage);
+        }
+        ASSERT_TRUE(ui->WaitUntil([] { return !IsOpen(EPage::CopyProductionPage); }, 120));
+    }
 }
 
 // A card's choice that may be declined shows its cancel button; cancelling closes the page, takes nothing and

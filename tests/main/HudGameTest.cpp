@@ -19,6 +19,7 @@
 #include "actions/ConvertAnyResourcePlayerAction.h"
 #include "actions/DrawAndSelectCardsPlayerAction.h"
 #include "actions/PlaceTilePlayerAction.h"
+#include "actions/AwardPlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "actions/TilePlacementServices.h"
 #include "engine/audio/AudioController.h"
@@ -161,7 +162,8 @@ protected:
             EXPECT_EQ(tab->m_MoneyResource->QuantityText->GetText(),
                       std::to_string(board->ResourceBank->MegaCredits()->Quantity()))
                 << step << " tab " << id;
-            EXPECT_EQ(tab->m_ResourcesText->GetText(), "\u2630 " + std::to_string(board->HandCards.size()))
+            EXPECT_EQ(tab->m_ResourcesText->GetText(),
+                      UI::HudLook::HandGlyph() + " " + std::to_string(board->HandCards.size()))
                 << step << " tab " << id;
             EXPECT_NE(tab->m_VovavedavuroRatingText->GetText().find(std::to_string(board->VovavedavuroRating)),
                       std::string::npos)
@@ -1124,18 +1126,19 @@ TEST_F(HudGameTest, TheConversionPageAsksWithTheTrayShownAndItsHandPutAway)
         dynamic_cast<UI::ChooseResourceToConvertCardPage*>(pages->GetPage(EPage::ChooseResourceToConvertCardPage));
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->CardPreview(), nullptr) << "the card is drawn big with its conversion control";
-    // The control's arrows keep the amount between one unit and the whole stock, and it shows the heat.
+    // The control starts at one unit, and its arrows keep the amount between that and the whole stock; it shows the
+    // heat.
     UI::ResourceConversionPanel* control = page->CardPreview()->ResourceConversionController();
     ASSERT_NE(control, nullptr);
     const int heat = Stock(EResourceType::Heat);
-    EXPECT_EQ(control->CurrentAmount, heat);
-    EXPECT_FALSE(control->UpAvailable());
-    for (int i = 1; i < heat; ++i) Click("ResourceConversion/ResourceConversionController/Conversion_Heat/Down");
-    EXPECT_EQ(control->CurrentAmount, 1);
+    EXPECT_EQ(control->CurrentAmount, 1) << "a confirm without the arrows converts one unit, not the whole stock";
     control->DecrementAmount();
     EXPECT_EQ(control->CurrentAmount, 1) << "below one unit";
     EXPECT_FALSE(control->DownAvailable());
-    EXPECT_TRUE(control->UpAvailable());
+    for (int i = 1; i < heat; ++i) Click("ResourceConversion/ResourceConversionController/Conversion_Heat/Up");
+    EXPECT_EQ(control->CurrentAmount, heat);
+    EXPECT_FALSE(control->UpAvailable());
+    EXPECT_TRUE(control->DownAvailable());
     ASSERT_NE(control->m_ResourceImage->sprite, nullptr);
     page->SetAmount(2);
     page->CardPreview()->ConfirmResourceConversion();
@@ -1250,32 +1253,36 @@ TEST_F(HudGameTest, CardHighlightsPointAtWhatACardWouldChangeOrLacks)
     EXPECT_NE(errors.back().find("Invalid card: 99999"), std::string::npos) << errors.back();
 }
 
-// A solo game has no milestones or awards: the action pop-up shows only the standard projects' tab and
-// never switches to the other panels.
-// The rules let a solo seat claim milestones and fund awards as the AI does: the HUD offers all three tabs.
-TEST_F(HudGameTest, TheSoloActionPopupOffersTheMilestonesAndAwardsAsTheRulesAllow)
+// A solo game scores no award and its seat claims no milestone: the HUD offers the standard projects alone, the
+// pop-up keeps to them whatever tab is asked, and the rules refuse an award however much money the seat holds.
+TEST_F(HudGameTest, ASoloGameOffersOnlyTheStandardProjectsAndFundsNoAward)
 {
     StartGame(1, 17);
-    for (const char* button : {"StandardProjectsButton", "MilestonesButton", "AwardsButton"})
-        EXPECT_TRUE(ui->WaitFor(std::string("HUDPage/TopBar/TopActionButtons/") + button, 10)) << button;
+    EXPECT_TRUE(ui->WaitFor("HUDPage/TopBar/TopActionButtons/StandardProjectsButton", 10));
+    for (const char* button : {"MilestonesButton", "AwardsButton"})
+        EXPECT_EQ(ui->Find(std::string("HUDPage/TopBar/TopActionButtons/") + button), nullptr) << button;
+    auto* buttons = UI::HUDPage::Current()->TopActionButtons();
+    ASSERT_EQ(buttons->ActionButtons.size(), 1u);
     Click("\"Standard projects\"");
     auto* popup = UI::UIManager::Instance()->GetPage<UI::ActionPopupPage>(EPage::ActionPopup);
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(ui->WaitFor("ActionPopup/Window/StandardProjectsTab", 60));
+    for (const char* tab : {"MilestonesTab", "AwardsTab"})
+        EXPECT_EQ(ui->Find(std::string("ActionPopup/Window/") + tab), nullptr) << tab;
     for (EActionType type : {EActionType::Milestone, EActionType::Award}) {
         popup->ActivatePopup(type);
-        EXPECT_EQ(popup->CurrentPanel(), popup->PanelOf(type));
-        EXPECT_TRUE(popup->PanelOf(type)->GetGameObject()->GetActiveSelf());
+        EXPECT_EQ(popup->CurrentPanel(), popup->PanelOf(EActionType::StandardProject));
     }
-    // Every milestone of the board is listed with its use button.
-    Click("ActionPopup/Window/MilestonesTab");
-    const auto milestones = AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(),
-                                                                        Game()->GetGameData()->BoardData->BoardType);
-    ASSERT_FALSE(milestones.empty());
-    for (EMilestoneType type : milestones) {
-        const std::string name = "Milestone_" + Orvo::EnumInfo<EMilestoneType>::GetName(type);
-        EXPECT_TRUE(ui->WaitFor(name, 30)) << name;
-    }
+    Give(EResourceType::MegaCredit, 200);
+    auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get());
+    ASSERT_NE(bank, nullptr);
+    int awards = 0;
+    for (PlayerAction* action : bank->AvailableActions)
+        if (auto* award = dynamic_cast<AwardPlayerAction*>(action)) {
+            ++awards;
+            EXPECT_FALSE(award->CanPlayAction(true)) << static_cast<int>(award->AwardType());
+        }
+    EXPECT_GT(awards, 0) << "the bank holds the board's awards";
 }
 
 // A solo game played by the script alone, the card pages answering the human seat: after each step the tray and

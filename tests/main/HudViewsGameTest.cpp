@@ -35,6 +35,10 @@
 #include "ui/board/HexagonalBoard.h"
 #include "ui/board/HexagonalBoardTile.h"
 #include "ui/common/kit/PlayerNames.h"
+#include "ui/common/kit/ColorBank.h"
+#include "ui/common/kit/UIDataSets.h"
+#include "ui/common/TestParameters.h"
+#include "tests/support/ScopedHook.h"
 #include "ui/common/kit/TooltipContent.h"
 #include "engine/render/Display.h"
 #include "app/ApplicationManager.h"
@@ -188,51 +192,245 @@ TEST_F(HudViewsGameTest, TheBridgeShowsEachSeatsOwnStealTargetsOnItsTabAndHidesT
     }
 }
 
-TEST_F(HudViewsGameTest, TheClaimStripsReadLeftToRightInTheOrderOfTheClaims)
+// The claim strips follow the purchases as the game raises them: each claim takes the next image, left to right,
+// with the board's picture of the milestone on the claimer's colour; a redraw from the record (a return to an earlier
+// state) shows what the record holds in its order and hides the rest.
+TEST_F(HudViewsGameTest, TheClaimStripsShowTheBoardsPicturesInTheOrderOfThePurchases)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
     QV_GameData* data = Game()->GetGameData();
     const auto milestones =
         AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), data->BoardData->BoardType);
-    ASSERT_GE(milestones.size(), 2u);
-    UI::HUD_PurchasedAchievements* strip = HUDPage::Current()->TopActionButtons()->PurchasedMilestoneAchievements;
+    ASSERT_GE(milestones.size(), 3u);
+    UI::HUD_TopActionButtons* top = HUDPage::Current()->TopActionButtons();
+    UI::HUD_PurchasedAchievements* strip = top->PurchasedMilestoneAchievements;
     ASSERT_EQ(strip->ShownCount(), 0);
-    // Seat 3 claims first, then seat 1: the first image is seat 3's, the second seat 1's, the third stays hidden.
-    ASSERT_TRUE(data->MilestonesData->PurchaseAchievement(milestones[1], 3));
-    ui->Wait(3);
-    ASSERT_EQ(strip->ShownCount(), 1);
-    EXPECT_TRUE(strip->AchievementsPurchased[0]->GetGameObject()->GetActiveSelf())
-        << "the first claim is not at the left";
-    ASSERT_TRUE(data->MilestonesData->PurchaseAchievement(milestones[0], 1));
-    ui->Wait(3);
-    auto letter = [&](EMilestoneType type) {
-        return AchievementUtility::GetMilestoneLocalizedName(type, Game()->GetModelContext()).substr(0, 1);
+    ActionEvents& events = ActionContextOf(Game())->Events();
+    // What the claim action does: the record first, then the event.
+    auto claim = [&](EMilestoneType type, int seat) {
+        ASSERT_TRUE(data->MilestonesData->PurchaseAchievement(type, seat));
+        events.OnMilestonePurchased.Raise(type, seat);
     };
+    ASSERT_NO_FATAL_FAILURE(claim(milestones[1], 3));
+    EXPECT_EQ(strip->ShownCount(), 1) << "the event alone draws the claim, at once";
+    ASSERT_NO_FATAL_FAILURE(claim(milestones[0], 1));
+    ASSERT_NO_FATAL_FAILURE(claim(milestones[2], 2));
     struct Shown {
         EMilestoneType Type;
         int Seat;
     };
-    const std::vector<Shown> expected{{milestones[1], 3}, {milestones[0], 1}};
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        engine::Image* image = strip->AchievementsPurchased[i];
-        EXPECT_TRUE(image->GetGameObject()->GetActiveSelf()) << i;
-        EXPECT_EQ(strip->Letters[i]->GetText(), letter(expected[i].Type)) << i;
-        const EPlayerColor color = data->GetPlayerBoardData(expected[i].Seat)->PlayerColor;
-        EXPECT_EQ(image->color, UI::HudLook::PlayerMainColor(color)) << i;
-        // The letter reads on the seat's colour, and the mark says what it is and whose.
-        EXPECT_GE(UI::HudLook::Contrast(strip->Letters[i]->color, image->color), 4.5f) << i;
-        EXPECT_GE(strip->Letters[i]->fontSize, 13) << i;
-        auto* tooltip = image->GetGameObject()->GetComponent<UI::TooltipContent>();
-        ASSERT_NE(tooltip, nullptr) << i;
-        EXPECT_EQ(tooltip->Title,
-                  AchievementUtility::GetMilestoneLocalizedName(expected[i].Type, Game()->GetModelContext()))
-            << i;
-        EXPECT_EQ(tooltip->Body, "Milestone claimed by " + UI::PlayerNames::GetPlayerNameOrCorporation(
-                                                               data->GetPlayerBoardData(expected[i].Seat)))
-            << i;
+    auto expectShown = [&](const std::vector<Shown>& expected) {
+        ASSERT_EQ(strip->ShownCount(), static_cast<int>(expected.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            engine::Image* image = strip->AchievementsPurchased[i];
+            EXPECT_TRUE(image->GetGameObject()->GetActiveSelf()) << i;
+            ASSERT_NE(strip->Pictures[i]->sprite, nullptr) << i;
+            EXPECT_EQ(strip->Pictures[i]->sprite->id, UI::Icons::SpriteId(UI::Icons::Name(expected[i].Type))) << i;
+            const QV_PlayerBoardData* seat = data->GetPlayerBoardData(expected[i].Seat);
+            EXPECT_EQ(image->color, UI::HudLook::PlayerMainColor(seat->PlayerColor)) << i;
+            auto* tooltip = image->GetGameObject()->GetComponent<UI::TooltipContent>();
+            ASSERT_NE(tooltip, nullptr) << i;
+            EXPECT_EQ(tooltip->Title,
+                      AchievementUtility::GetMilestoneLocalizedName(expected[i].Type, Game()->GetModelContext()))
+                << i;
+            EXPECT_EQ(tooltip->Body, "Milestone claimed by " + UI::PlayerNames::GetPlayerNameOrCorporation(seat)) << i;
+        }
+    };
+    expectShown({{milestones[1], 3}, {milestones[0], 1}, {milestones[2], 2}});
+    EXPECT_EQ(top->PurchasedAwardAchievements->ShownCount(), 0) << "a milestone is not an award";
+    ui->Wait(3);
+    SolwendTest::ReviewShot(*ui, "claim-strip.png");
+
+    // Back to the state after the second claim: the third image goes.
+    QV_MilestonesData::Slot& third =
+        *std::find_if(data->MilestonesData->Achievements.begin(), data->MilestonesData->Achievements.end(),
+                      [&](const QV_MilestonesData::Slot& slot) { return slot && slot->Type == milestones[2]; });
+    third.reset();
+    data->MilestonesData->PurchasedAchievements &= ~static_cast<int>(milestones[2]);
+    top->UpdateAwardsAndMilestones();
+    expectShown({{milestones[1], 3}, {milestones[0], 1}});
+    // A purchase of a type the board has no picture for changes nothing.
+    events.OnMilestonePurchased.Raise(EMilestoneType::None, 2);
+    EXPECT_EQ(strip->ShownCount(), 2);
+}
+
+// The HUD page in a running game: the other seat's turn is announced with its player's name and colour's name,
+// the final plant conversion takes the top buttons, the parameters and the deck away (hidden, not only locked),
+// a test scenario leaves the elements as they are, and the back key asks before leaving the game.
+TEST_F(HudViewsGameTest, TheHudAnnouncesTheOtherSeatHidesWhatTheLastPlantsDoNotNeedAndAsksBeforeLeaving)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    HUDPage* hud = HUDPage::Current();
+    std::vector<std::string> callouts;
+    Click("Tab_Player_1/EndTurnButton");
+    Click("YesButton");
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            const std::string message = hud->Callout()->CurrentMessage();
+            if (!message.empty() && (callouts.empty() || callouts.back() != message)) callouts.push_back(message);
+            return Game()->GetCurrentPlayerLocalId() == 2 && !callouts.empty();
+        },
+        900))
+        << "no announcement of the other seat";
+    const QV_PlayerBoardData* other = Game()->GetGameData()->GetPlayerBoardData(2);
+    const UI::PlayerColorDefinition* colour = UI::UIDataSets::Colors().GetPlayerColorDefinition(other->PlayerColor);
+    ASSERT_NE(colour, nullptr);
+    const std::string name = UI::PlayerNames::SeatName(2);
+    EXPECT_TRUE(std::any_of(callouts.begin(), callouts.end(), [&](const std::string& message) {
+        return message.find(name) != std::string::npos &&
+               message.find(colour->GetLocalizedName(false)) != std::string::npos;
+    })) << (callouts.empty() ? std::string() : callouts.back());
+    ASSERT_TRUE(WaitForMyAction());
+
+    QV_Phase* phase = Game()->GetRootStateMachine()->GetState<QV_Phase>(
+        [](QV_Phase* p) { return p->PhaseID() == EPhase::FinalPlantConversion; });
+    ASSERT_NE(phase, nullptr);
+    Game()->GameFlowEvents().PhaseStart.Raise(phase);
+    ui->Wait(2);
+    for (auto [element, shown] :
+         {std::pair{EHudPageElements::ActionButtons, false}, std::pair{EHudPageElements::GlobalParameters, false},
+          std::pair{EHudPageElements::Deck, false}, std::pair{EHudPageElements::PlayerTray, true},
+          std::pair{EHudPageElements::PlayerTabs, true}})
+        EXPECT_EQ(hud->IsHudElementShown(element), shown) << static_cast<int>(element);
+    EXPECT_FALSE(hud->HasFunctionalitiesEnabled());
+    {
+        // A test scenario sets the HUD up itself: showing an element changes nothing.
+        ScopedHook scenario(TestParameters::TestScenario, TestParameters::ETestScenario::Cards);
+        hud->ShowHudElement(EHudPageElements::Deck, true);
+        EXPECT_FALSE(hud->IsHudElementShown(EHudPageElements::Deck));
     }
-    EXPECT_FALSE(strip->AchievementsPurchased[2]->GetGameObject()->GetActiveSelf());
-    EXPECT_EQ(HUDPage::Current()->TopActionButtons()->PurchasedAwardAchievements->ShownCount(), 0);
+    hud->ShowHudElements({EHudPageElements::ActionButtons, EHudPageElements::GlobalParameters, EHudPageElements::Deck});
+    EXPECT_TRUE(hud->IsHudElementShown(EHudPageElements::Deck));
+
+    // The back key over the board asks; no keeps the game, yes leaves it.
+    ASSERT_TRUE(ui->Key("Escape"));
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::GenericPopup); }, 60));
+    EXPECT_NE(ui->Find("\"" + UI::HudGame::Localized("Popup/LeaveGameConfirm") + "\""), nullptr);
+    EXPECT_FALSE(UI::UIManager::Instance()->IsPageInStack(EPage::HamburgerMenu));
+    Click("NoButton");
+    ui->Wait(5);
+    ASSERT_NE(Game(), nullptr);
+    ASSERT_TRUE(ui->Key("Escape"));
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::GenericPopup); }, 60));
+    Click("YesButton");
+    EXPECT_TRUE(ui->WaitUntil([] { return Game() == nullptr; }, 600)) << "yes did not leave the game";
+}
+
+// The HUD fits the window: up to 4:3 and 16:9 the top buttons (and the layout with them) shrink by their rule, 0.75 at
+// 4:3 and 1 from 16:9 on; a screen wider than 16:9 gets a reference as wide as itself at the reference height.
+TEST_F(HudViewsGameTest, TheHudScalesItsTopButtonsByTheScreensShapeAndSpansAWideScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    engine::Canvas* canvas = HUDPage::Current()->GetGameObject()->GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    auto* scaler = canvas->GetRootCanvas()->GetGameObject()->GetComponent<engine::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    const engine::Vector2 layout = scaler->referenceResolution;
+    auto* buttons = dynamic_cast<engine::RectTransform*>(HUDPage::Current()->TopActionButtons()->GetTransform());
+    struct Case {
+        int Width, Height;
+        float ButtonScale;
+        engine::Vector2 Reference;
+    };
+    for (const Case& c : {Case{1024, 768, 0.75f, layout}, Case{1920, 1080, 1.f, layout},
+                          Case{2340, 1080, 1.f, engine::Vector2{1560.f, 720.f}}, Case{1280, 720, 1.f, layout}}) {
+        engine::Display::ResizeOffscreen(c.Width, c.Height);
+        ui->Wait(3);
+        const std::string size = std::to_string(c.Width) + "x" + std::to_string(c.Height);
+        EXPECT_NEAR(scaler->referenceResolution.x, c.Reference.x, 0.5f) << size;
+        EXPECT_NEAR(scaler->referenceResolution.y, c.Reference.y, 0.5f) << size;
+        // The buttons' size on the screen against their size at the reference height.
+        const float shown = buttons->GetScreenRect().width / buttons->GetRect().width;
+        const float atReference = static_cast<float>(c.Height) / 720.f;
+        EXPECT_NEAR(shown / atReference, c.ButtonScale, 0.01f) << size;
+        EXPECT_NEAR(HUDPage::TopActionButtonsScale(static_cast<float>(c.Width) / static_cast<float>(c.Height)),
+                    c.ButtonScale, 0.01f)
+            << size;
+    }
+}
+
+// The parameter bars of a running solo game: the step arithmetic and the states' texts and bonus marks, the hover
+// colour, the marker round a slide, the gain preview that moves the current marker, the second planet's solo
+// tooltip text, and the generation counter's flash.
+TEST_F(HudViewsGameTest, TheParameterBarsShowTheirStepsBonusesAndPreviewAsTheLevelsMove)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(1, 17));
+    UI::HUD_GlobalParameters* parameters = HUDPage::Current()->GlobalParameters();
+    UI::HUD_GlobalParameterBar* temperature = parameters->TemperatureBar;
+    using State = UI::EGlobalParameterNumberState;
+    const auto& numbers = temperature->Numbers();
+    ASSERT_EQ(numbers.size(), 20u) << "-30 to 8 by 2";
+    ASSERT_EQ(temperature->CurrentNumbers().size(), 20u);
+    // The model first, which the panel follows, then the bar.
+    auto settle = [&](UI::HUD_GlobalParameterBar* bar, int level) {
+        Game()->GetGameData()->GetGlobalParameterData(bar->Parameter)->Value = level;
+        bar->SetLevel(level, false);
+        ASSERT_TRUE(ui->WaitUntil([bar] { return !bar->IsSliding(); }, 240));
+    };
+    struct Step {
+        std::size_t Index;
+        State Expected;
+        const char* Text;
+    };
+    ASSERT_NO_FATAL_FAILURE(settle(temperature, -28));
+    for (const Step& step :
+         {Step{18, State::Active, "-28\u00B0"}, Step{19, State::Complete, "-30"}, Step{4, State::Incomplete, "0"}}) {
+        EXPECT_EQ(numbers[step.Index]->State, step.Expected) << step.Index;
+        EXPECT_EQ(numbers[step.Index]->NumberText->GetText(), step.Text) << step.Index;
+    }
+    EXPECT_EQ(temperature->CurrentNumbers()[18]->State, State::Active);
+    // The bonus at -22: marked beside its number, lit while it is the level, gone once passed.
+    UI::HUD_GlobalParameterBarNumber* bonus = numbers[15];
+    ASSERT_NE(bonus->BonusContainerObject, nullptr) << "the heat bonus at -22";
+    EXPECT_EQ(bonus->Bonus, EBonusType::Heat);
+    EXPECT_TRUE(bonus->BonusContainerObject->GetActiveSelf());
+    EXPECT_FALSE(bonus->BonusOnObject->GetActiveSelf());
+    EXPECT_NE(bonus->BonusContainerObject->GetComponent<UI::TooltipContent>(), nullptr) << "the bonus explains itself";
+    ASSERT_NO_FATAL_FAILURE(settle(temperature, -22));
+    EXPECT_TRUE(bonus->BonusOnObject->GetActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(settle(temperature, -20));
+    EXPECT_FALSE(bonus->BonusContainerObject->GetActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(settle(temperature, 8));
+    EXPECT_EQ(numbers[0]->State, State::Active);
+    EXPECT_TRUE(temperature->MaxValueIndicator->GetActiveSelf());
+
+    // Hovering a number takes the hover colour; leaving gives the state's back.
+    UI::HUD_GlobalParameterBarNumber* hovered = numbers[10];
+    const engine::Color before = hovered->NumberText->color;
+    ASSERT_TRUE(ui->Hover("TemperatureBar/Number_-12"));
+    ui->Wait(2);
+    EXPECT_EQ(hovered->NumberText->color, hovered->HoverColor);
+    ASSERT_TRUE(ui->Hover("HUDPage/TopBar"));
+    ui->Wait(2);
+    EXPECT_EQ(hovered->NumberText->color, before);
+
+    // An animated slide shows the marker round the bar until its post-delay ends.
+    UI::HUD_GlobalParameterBar* oxygen = parameters->OxygenBar;
+    Game()->GetGameData()->GetGlobalParameterData(EGlobalParameter::OxygenLevel)->Value = 2;
+    oxygen->SetLevel(2, true);
+    ui->Wait(2);
+    EXPECT_TRUE(oxygen->IsAffectedFeedbackShown());
+    ASSERT_TRUE(ui->WaitUntil([oxygen] { return !oxygen->IsSliding(); }, 600));
+    EXPECT_FALSE(oxygen->IsAffectedFeedbackShown());
+    // At 13 of 14 a gain of 3 completes one number and moves the current marker to the top; taken back, both return.
+    ASSERT_NO_FATAL_FAILURE(settle(oxygen, 13));
+    oxygen->ShowGainHighlight(true, 3);
+    EXPECT_EQ(oxygen->Numbers()[0]->State, State::Complete);
+    EXPECT_EQ(oxygen->CurrentNumbers()[0]->State, State::Active);
+    EXPECT_EQ(oxygen->CurrentNumbers()[1]->State, State::Initial);
+    EXPECT_EQ(oxygen->Numbers()[1]->State, State::Active) << "the level itself does not move";
+    oxygen->ShowGainHighlight(false, 3);
+    EXPECT_EQ(oxygen->Numbers()[0]->State, State::Initial);
+    EXPECT_EQ(oxygen->CurrentNumbers()[1]->State, State::Active);
+    Pictures("parameter-bars");
+
+    // The second planet's bar says what its scale means in a solo game.
+    parameters->DroviaBar->Initialize(0, 16, 2);
+    EXPECT_EQ(parameters->DroviaBar->DroviaTooltipText, UI::HudGame::Localized("Menus/DroviaScaleSoloInfoPopup"));
+    // A new generation flashes its counter.
+    parameters->ShowGeneration(Game()->GetGameData()->GenerationLevel + 1);
+    EXPECT_TRUE(parameters->GenerationLevelCounter->IsFXPlaying());
+    EXPECT_TRUE(ui->WaitUntil([parameters] { return !parameters->GenerationLevelCounter->IsFXPlaying(); }, 120));
 }
 
 TEST_F(HudViewsGameTest, AMenuButtonSwitchedOffLosesItsPlateUntilTheMenuOpensAgain)
@@ -1288,6 +1486,62 @@ TEST_F(HudTrayCardViewsTest, TheHudsElementsFadeInWhenTheyOpenAndTheTraySwitches
     hud->SetPlayerTray(2);
     ui->Wait(1);
     EXPECT_EQ(tray->GetCurrentAnimatorStateInfo().name, "Opened");
+}
+
+// The tray's own steps: its highlight edge takes the seat's highlight colour; the hand opens on the cards page with
+// the hand and the Ondrel hand, its button showing the selected look until the page closes by any way; cards just
+// played float their number over the played cards; and a reset tray closes the action log it showed. The in-game
+// menu's rules close on their own button, which leaves the Rules button free again.
+TEST_F(HudTrayCardViewsTest, TheTrayMarksItsOpenPageFloatsCardsPlayedAndItsResetClosesTheLog)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
+    ASSERT_FALSE(tray->m_ColorHighlightImages.empty());
+    for (engine::Image* image : tray->m_ColorHighlightImages)
+        EXPECT_EQ(image->color, UI::HudLook::PlayerHighlightColor(Me()->PlayerColor));
+    ASSERT_FALSE(Me()->HandCards.empty());
+    UI::HUD_TogglePopupButton* hand = nullptr;
+    for (UI::HUD_TogglePopupButton& button : tray->m_TogglePopupButtons)
+        if (button.OpenButton == tray->m_HandCardsButton) hand = &button;
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(hand->SelectedStateObjects, nullptr);
+    EXPECT_FALSE(hand->SelectedStateObjects->GetActiveSelf());
+    Click("HUDPage/PlayerTray/HandCards");
+    ASSERT_TRUE(WaitForCardsPage());
+    EXPECT_EQ(CardsPage()->Mode(), UI::EViewCardsPageMode::ViewHandCards);
+    EXPECT_EQ(CardsPage()->GetCardIDsList(), Me()->HandCards);
+    EXPECT_TRUE(hand->SelectedStateObjects->GetActiveSelf()) << "the open page's button looks selected";
+    // Closed by its own back, not by the button: the button's look follows.
+    Pages()->Pop(EPage::ViewPlayerCardsPage);
+    ASSERT_TRUE(ui->WaitUntil([] { return !Pages()->IsPageInStack(EPage::ViewPlayerCardsPage); }, 120));
+    EXPECT_FALSE(hand->SelectedStateObjects->GetActiveSelf());
+    EXPECT_FALSE(hand->m_IsSelected);
+
+    // Two cards played at once float "+2" over the played cards.
+    const std::vector<int> held = Me()->HandCards;
+    ASSERT_GE(held.size(), 2u);
+    QV_GameModelContext context(*Game());
+    for (int i = 0; i < 2; ++i) Me()->AddCardToUsedCards(held[static_cast<std::size_t>(i)], context);
+    ui->Wait(2);
+    EXPECT_EQ(tray->m_TxtCardGainAmount->GetText(), "+2");
+
+    Click("HUDPage/GameOptionsButtons/LogButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::PlayerLoggerMenu); }, 60));
+    tray->ResetInstance();
+    EXPECT_FALSE(Pages()->IsPageInStack(EPage::PlayerLoggerMenu)) << "the reset tray left its log open";
+    tray->Initialize(1);
+
+    UI::HUD_HamburgerPage::ToggleHamburgerMenu();
+    ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::HamburgerMenu); }, 60));
+    auto* menu = Pages()->GetPage<UI::HUD_HamburgerPage>(EPage::HamburgerMenu);
+    ui->Wait(5);
+    ASSERT_TRUE(Click("HamburgerMenu/Window/RulesButton"));
+    EXPECT_TRUE(menu->RulesSubWindow->GetGameObject()->GetActiveSelf());
+    EXPECT_NE(menu->m_CurrentButton, nullptr);
+    ASSERT_TRUE(Click("HamburgerMenu/Window/RulesSubWindow/CloseButton"));
+    EXPECT_FALSE(menu->RulesSubWindow->GetGameObject()->GetActiveSelf());
+    EXPECT_EQ(menu->m_CurrentButton, nullptr) << "the Rules button stays selected";
+    EXPECT_TRUE(ui->Find("HamburgerMenu/Window/RulesButton")->GetComponent<engine::Button>()->GetInteractable());
 }
 
 // The end of the final plant conversion gives the greyed seats their colours back and clears the tray marks.

@@ -74,6 +74,10 @@
 #include "ui/common/HudOverlayEvents.h"
 #include "ui/hud/HudSeatNames.h"
 #include "ui/hub/GameChat.h"
+#include "ui/hub/CommunityHub.h"
+#include "ui/hub/kit/ToasterController.h"
+#include "online/services/InfrastructureStatusMonitor.h"
+#include "app/CoreApplication.h"
 #include "ui/hub/InGameChatPage.h"
 #include "flow/QV_Player.h"
 #include "ui/common/HudGame.h"
@@ -1419,4 +1423,71 @@ TEST_F(OnlineMenusTest, AYourTurnNotificationPostedToTheProgramOpensThatGameFrom
         << "a game was opened for another account's turn or a game's end";
     post(async::GameNotification::YOUR_TURN, me);
     ExpectOnlineGameLoaded(gameId);
+}
+
+// The service-status notice is a toast over the pages: Escape closes it as its close button does (its refresh
+// stops), and only the next Escape goes back a page.
+TEST_F(OnlineMenusTest, EscapeClosesTheServiceStatusToastBeforeItGoesBackAPage)
+{
+    using Monitor = CorvaneNet::Network::InfrastructureStatusMonitor;
+    using CorvaneNet::UserInterface::ToasterController;
+    auto* root = CorvaneNet::Foundation::CoreApplication::Instance();
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(Pump([root] { return root->Service<Monitor>() != nullptr; }));
+    Monitor* monitor = root->Service<Monitor>();
+    monitor->StatusPageUrl = web.BaseUrl();
+    monitor->StatusPagePinnedKeys = {web.PublicKeyHex()};
+    web.Route(
+        "GET", Monitor::kSummaryPath,
+        SolwendTest::HttpReply{200, R"({"status": {"indicator": "minor", "description": "Minor Service Outage"}})"});
+    engine::UiDriver ui([this] { Pump([] { return true; }); });
+    ASSERT_TRUE(ui.Click("CompendiumButton"));
+    ASSERT_TRUE(Pump([] { return InStack(EPage::Compendium); }));
+
+    monitor->CheckInfrastructureStatus(false);
+    ASSERT_TRUE(Pump([&] { return monitor->IsDisplayed(); }));
+    ASSERT_TRUE(monitor->IsMonitoring());
+    ASSERT_TRUE(ToasterController::HasInstance());
+    ASSERT_EQ(ToasterController::_Instance()->AllToasters().size(), 1u);
+
+    ASSERT_TRUE(ui.Key("Escape"));
+    EXPECT_TRUE(Pump([] { return !ToasterController::HasInstance(); })) << "the toast faded out and went";
+    EXPECT_FALSE(monitor->IsMonitoring()) << "closing the toast stops its refresh";
+    EXPECT_FALSE(monitor->IsDisplayed());
+    EXPECT_TRUE(InStack(EPage::Compendium)) << "the key closed the toast, not the page under it";
+
+    ASSERT_TRUE(ui.Key("Escape"));
+    EXPECT_TRUE(Pump([] { return !InStack(EPage::Compendium); }));
+}
+
+// When the hub starts, the online side signs in quietly: without a kept session nothing is shown and nothing
+// connects; with the account's session the game server is joined again without a click.
+TEST_F(OnlineMenusTest, AHubStartJoinsTheGameServerQuietlyOnlyWithTheAccountsSession)
+{
+    using CorvaneNet::UserInterface::CommunityHubLauncher;
+    using CorvaneNet::UserInterface::SSO::SSOManager;
+    ASSERT_TRUE(Pump(
+        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    PumpFor([this] { driver->Step(); }, std::chrono::milliseconds(400));
+    EXPECT_EQ(peer.ConnectionCount(), 0) << "signed out: the start joins nothing";
+    EXPECT_EQ(SSOManager::Current(), nullptr) << "and asks for no sign-in";
+
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    menu->m_OnlineButton->Press();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Pump([&] { return services->Manager().IsAuthenticated(); }));
+    services->Server().GetServerConnection()->Disconnect(false);
+    ASSERT_TRUE(Pump([&] { return !services->Manager().IsAuthenticated(); }));
+    PumpFor([this] { driver->Step(); }, std::chrono::milliseconds(400));
+    ASSERT_FALSE(services->Manager().IsAuthenticated()) << "nothing else joins the server again";
+    const int links = peer.ConnectionCount();
+
+    CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
+    ASSERT_NE(launcher, nullptr);
+    launcher->StopCommunityHub();
+    launcher->LaunchCommunityHub();
+    EXPECT_TRUE(Pump([&] { return services->Manager().IsAuthenticated(); })) << "the new hub's start signed in";
+    EXPECT_EQ(peer.ConnectionCount(), links + 1);
 }

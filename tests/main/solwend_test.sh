@@ -101,6 +101,22 @@ SCRIPT
     # The cell's cost of 4: one heat, then the three money left, spent together by the placement.
     grep -A3 'Place tile Greenery on id 46$' "$dir/Player.log" | grep -Ec 'Set Heat quantity from ([0-9]+) to' >/dev/null || fail "no heat spent on the cell"
     ;;
+  inspect-script)
+    # A three-seat game by the fixture script: a tap on a lit cell while the game is looked at places nothing, and
+    # the banner of the look stays only as long as the look; back from it, the tap places the greenery once and the
+    # AI seats play on to the second generation.
+    fixture="$(cd "$(dirname "$0")" && pwd)/fixtures/inspect_placement.script"
+    (cd "$dir" && "$bin" --new-game 3 9 --script "$fixture" >/dev/null 2>"$dir/err.txt") || fail "the inspection script exited with $?: $(grep -v '^ALSA' "$dir/err.txt" | tail -3)"
+    grep -q 'text="Looking at the game' "$dir/inspecting.txt" || fail "no banner while the game is looked at"
+    # The rating on the human seat's tab: the first one under its tab in the tree.
+    rating() { awk '/Tab_Player_1 \[/ { tab = 1 } tab && /Rating .*text=/ { sub(/.*text="/, ""); sub(/".*/, ""); print; exit }' "$1"; }
+    [ "$(rating "$dir/inspecting.txt")" = "TR 20" ] || fail "the tap while looking at the game placed the tile: $(rating "$dir/inspecting.txt")"
+    [ "$(rating "$dir/placed.txt")" = "TR 21" ] || fail "the tap after the look placed nothing: $(rating "$dir/placed.txt")"
+    if grep -q 'text="Looking at the game' "$dir/placed.txt"; then fail "the banner of the look outlived it"; fi
+    [ "$(grep -c 'Place tile Greenery on id 22$' "$dir/Player.log")" = 1 ] || fail "the greenery was not placed once, after the look"
+    grep -q 'GameFlow enters NextGeneration state' "$dir/Player.log" || fail "the game stalled before the second generation"
+    grep -q 'text="Buy this card for 3 credits?"' "$dir/research-question.txt" || fail "the research question does not say its price"
+    ;;
   card-script)
     # A solo game's card decisions played through the card pages by the fixture script, with the Hestrel set-up
     # choice and a trade on an enlarged tile, to the saved result.

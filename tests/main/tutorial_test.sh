@@ -172,7 +172,7 @@ grep -q 'Create offline game Tutorial_ProjectCards' "$log" || fail "the third tu
 grep -q 'The tutorial game Tutorial_ProjectCards starts from a saved game of 11 events' "$log" || fail "the saved game was not read"
 grep -q 'CorporationName (inactive) .* text=""' "$dir/resumed.txt" || fail "the saved game was played before the first step"
 grep -q 'CorporationName \[.*text="Fresh Charter"' "$dir/hand.txt" || fail "the saved game's corporation is not the learner's"
-grep -A1 'HandCards \[' "$dir/hand.txt" | grep -cF 'text="☰ 4"' >/dev/null || fail "the saved game's projects are not in hand"
+grep -A1 'HandCards \[' "$dir/hand.txt" | grep -cF 'text="🂠 4"' >/dev/null || fail "the saved game's projects are not in hand"
 grep -q 'TutorialArrow_SelectHandDeck \[' "$dir/hand.txt" || fail "no arrow on the hand"
 grep -q "The step's AI weights stand in for 1 AI seats" "$log" || fail "the step's AI weights did not reach the rival"
 grep -q 'text="You have finished every tutorial. Good luck in your first real game!"' "$dir/last.txt" || fail "no end of the tutorials"

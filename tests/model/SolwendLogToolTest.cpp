@@ -58,6 +58,10 @@ TEST(SolwendLogTool, PrintsEventsAndSummary)
 
     std::string output;
     ASSERT_EQ(RunTool(path, output), 0) << output;
+    // A log with no simulator record beside it is printed unchecked, and the tool says so first.
+    const std::string unchecked = "solwend-log: no record beside ";
+    ASSERT_EQ(output.rfind(unchecked, 0), 0u) << output;
+    output.erase(0, output.find('\n') + 1);
     const auto firstEnd = output.find('\n');
     ASSERT_NE(firstEnd, std::string::npos);
     EXPECT_EQ(output.substr(0, firstEnd), "StartingCorporationEvent StartingCorporationEvent |  | Corporation : -7");

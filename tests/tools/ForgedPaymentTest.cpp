@@ -103,15 +103,30 @@ TEST(ForgedPayment, EachPayingEventKindIsRefusedOnReplayByName)
         const char* Refusal;
     };
     const Case cases[] = {
-        {"milestone paid with heat never held", is(EActionType::Milestone), {Spend(EResourceType::Heat, 40)}, false,
+        {"milestone paid with heat never held",
+         is(EActionType::Milestone),
+         {Spend(EResourceType::Heat, 40)},
+         false,
          "Refused the claim of milestone"},
-        {"award paid with heat never held", is(EActionType::Award), {Spend(EResourceType::Heat, 40)}, false,
+        {"award paid with heat never held",
+         is(EActionType::Award),
+         {Spend(EResourceType::Heat, 40)},
+         false,
          "Refused the funding of award"},
-        {"trade paid with credits never held", is(EActionType::TradeWithHestrel),
-         {Spend(EResourceType::MegaCredit, 100000)}, false, "Refused the trade with Hestrel tile"},
-        {"costly slot paid with credits never held", is(EActionType::PlaceTile),
-         {Spend(EResourceType::MegaCredit, 100000)}, true, "Refused the placement on costly slot"},
-        {"card paid with steel never held", is(EActionType::PlayCard), {Spend(EResourceType::Steel, 500)}, false,
+        {"trade paid with credits never held",
+         is(EActionType::TradeWithHestrel),
+         {Spend(EResourceType::MegaCredit, 100000)},
+         false,
+         "Refused the trade with Hestrel tile"},
+        {"costly slot paid with credits never held",
+         is(EActionType::PlaceTile),
+         {Spend(EResourceType::MegaCredit, 100000)},
+         true,
+         "Refused the placement on costly slot"},
+        {"card paid with steel never held",
+         is(EActionType::PlayCard),
+         {Spend(EResourceType::Steel, 500)},
+         false,
          "Refused the play of card"},
     };
     for (const Case& c : cases) {
@@ -132,6 +147,34 @@ TEST(ForgedPayment, EachPayingEventKindIsRefusedOnReplayByName)
         EXPECT_EQ(replay(bytes, output), 1) << output;
         EXPECT_NE(output.find(c.Refusal), std::string::npos) << output;
     }
+    std::remove((base + ".log").c_str());
+    std::remove((base + ".settings").c_str());
+}
+
+// An AI that buys a city standard project with money for the project but not for a costly slot keeps to the slots it
+// can still pay for: its game replays without a refused event (this five-seat game once tried the slot anyway).
+TEST(ForgedPayment, AnHonestAIGameRefusesNothingOnReplay)
+{
+    SimOptions options;
+    const char* root = std::getenv("SOLWEND_TEST_ROOT");
+    options.Assets = std::filesystem::path(root ? root : ".") / "assets";
+    options.Players = 5;
+    options.Map = EBoardType::Tolvane;
+    options.Levels = {EAILevel::Hard};
+    options.ShuffleSeats = true;
+    const int seed = 714011;
+    SimRunner runner(options);
+    std::string error;
+    ASSERT_TRUE(runner.Load(error)) << error;
+    std::string honest;
+    const SimGameResult played = runner.PlayOnly(seed, honest);
+    ASSERT_TRUE(played.Failure.empty()) << played.Failure;
+    const std::string base = TempBase("honest");
+    std::ofstream(base + ".settings") << SimSettingsJson(options, seed) << "\n";
+    std::ofstream(base + ".log", std::ios::binary | std::ios::trunc) << honest;
+    std::string output;
+    EXPECT_EQ(RunLogState(base + ".log", output), 0) << output;
+    EXPECT_EQ(output.find("Refused"), std::string::npos) << output;
     std::remove((base + ".log").c_str());
     std::remove((base + ".settings").c_str());
 }

@@ -68,7 +68,7 @@ solwend-content|2|unknown option '--bogus-flag'|check @ --bogus-flag
 solwend-content|1|the path "../../../../../etc/passwd" leaves the content folder|check @/content
 solwend-content|1|deck.json is larger than 16777216 bytes|check @/bigcontent
 solwend-packets|2|missing CAPTURE_FILE|
-solwend-packets|2|cannot read @/no-such|@/no-such
+solwend-packets|1|cannot read @/no-such|@/no-such
 solwend-packets|2|unknown option '--bogus-flag'|--bogus-flag
 TABLE
 

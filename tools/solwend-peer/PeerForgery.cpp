@@ -33,8 +33,9 @@ std::string ForgedLog(const std::string& log)
     if (!base || !base->Events || base->Events->size() < 2) return {};
     auto& events = *base->Events;
     // The first move that carries a time (the set-up's records may carry none) is moved by a millisecond.
-    const auto timed = std::find_if(events.begin(), events.end(),
-                                    [](const std::shared_ptr<IEvent>& event) { return event && event->GetTime() != 0; });
+    const auto timed = std::find_if(events.begin(), events.end(), [](const std::shared_ptr<IEvent>& event) {
+        return event && event->GetTime() != 0;
+    });
     if (timed == events.end()) return {};
     (*timed)->SetTime((*timed)->GetTime() + 1);
     for (int i = 0; i < 400; ++i) events.push_back(events.back());

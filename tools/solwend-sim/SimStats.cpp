@@ -207,8 +207,8 @@ void SimStats::Print(std::ostream& out) const
             out << "  " << Orvo::EnumInfo<ECorporationType>::GetName(corporation) << ": " << TallyText("games", tally)
                 << line << flag << (outside ? ", interval outside the band" : "") << "\n";
         }
-        out << "  flagged: " << flagged << " of " << m_ByCorporation.size() << ", interval wholly outside the band: "
-            << certain << "\n";
+        out << "  flagged: " << flagged << " of " << m_ByCorporation.size()
+            << ", interval wholly outside the band: " << certain << "\n";
         if (m_ByLevel.size() > 1) {
             out << "levels:\n";
             for (const auto& [level, tally] : m_ByLevel)

@@ -403,9 +403,19 @@ void CardSelectionPage::OnConfirmSelected()
     const bool none = m_RequestedAgent.Get() && m_RequestedAgent.Get()->SelectedCardIDs.empty();
     if (phase == EPhase::Research) {
         const bool draft = game->GameInfo && game->GameInfo->IsDraftVariantGame();
-        ask(none                                          ? "GameMessage/ResearchConfirm_Nocard"
-            : draft && m_CardState != ECardState::BuyCard ? "GameMessage/ResearchDraftConfirm"
-                                                          : "GameMessage/ResearchConfirm");
+        if (!none && !(draft && m_CardState != ECardState::BuyCard)) {
+            // A purchase says what it costs before it is paid.
+            const std::size_t count = m_RequestedAgent.Get()->SelectedCardIDs.size();
+            GenericPopupInfo info;
+            info.YesButtonCallback = [this] { ConfirmSelection(); };
+            info.MessageIsText = true;
+            const std::string text = Orvo::Format(HudGame::Localized(count == 1 ? "GameMessage/ResearchConfirmPriceOne"
+                                                                                : "GameMessage/ResearchConfirmPrice"),
+                                                  count, FinalCost());
+            QV_GenericPopup::ShowOptionnal(EGenericPopupPreset::YesNo, "", text, info);
+            return;
+        }
+        ask(none ? "GameMessage/ResearchConfirm_Nocard" : "GameMessage/ResearchDraftConfirm");
         return;
     }
     if (phase == EPhase::PlayerSetup && !IsBeginnerCorporation() &&

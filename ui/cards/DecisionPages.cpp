@@ -254,6 +254,11 @@ void ChooseCardActionCardPage::Update()
 
 void ChooseCardActionCardPage::ResetPage()
 {
+    // The card's controller gives back the page's cancel button and cost panel before the card returns to its pool.
+    if (m_ChoiceController && m_ChoiceController != m_ListController) {
+        m_ChoiceController->m_cancelButton.Reset();
+        m_ChoiceController->m_decreaseCostController.Reset();
+    }
     if (m_ListController) m_ListController->ResetInstance();
     if (item) {
         item->ResetInstance();
@@ -347,7 +352,8 @@ void ChooseResourceToConvertCardPage::InitializePage()
             Confirm();
         });
     }
-    SetAmount(m_Total);
+    // The amount starts at the least that can be converted; the arrows take it up to the total.
+    SetAmount(MINIMUM_RESOURCE_AMOUNT);
 }
 
 void ChooseResourceToConvertCardPage::ResetPage()
@@ -401,7 +407,7 @@ CopyProductionPage* CopyProductionPage::Build(engine::Transform* parent)
 void CopyProductionPage::InitializePage()
 {
     ChoicePageBase::InitializePage();
-    // Every opening starts with nothing chosen; confirm waits for a copyable card.
+    // Every opening starts from the first copyable card; with none, nothing is chosen and confirm waits.
     m_HasSelection = false;
     m_SelectedCard = 0;
     m_TitleText->SetText(HudGame::Localized("Board/copy_production"));
@@ -422,6 +428,16 @@ void CopyProductionPage::InitializePage()
         }
     }
     m_ConfirmButton->SetInteractable(false);
+    HighlightFirstElement();
+}
+
+void CopyProductionPage::HighlightFirstElement()
+{
+    for (CopyProductionElement* element : m_CopyProductionElements)
+        if (element->IsInteractable()) {
+            OnElementSelect(element->CardID);
+            return;
+        }
 }
 
 void CopyProductionPage::OnElementSelect(int cardId)

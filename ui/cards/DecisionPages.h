@@ -117,6 +117,8 @@ private:
 class CopyProductionPage : public ChoicePageBase {
 public:
     static CopyProductionPage* Build(engine::Transform* parent);
+    // Selects the first copyable card, if any.
+    void HighlightFirstElement();
     void OnElementSelect(int cardId);
     int SelectedCard() const { return m_SelectedCard; }
     bool OnBackButtonClick() override { return true; }

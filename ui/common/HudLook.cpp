@@ -51,6 +51,8 @@ engine::Color ResourceColor(EResourceType type)
 
 std::string ResourceIcon(EResourceType type) { return Icons::Name(type); }
 
+std::string HandGlyph() { return "\U0001F0A0"; }
+
 std::string ResourceGlyph(EResourceType type)
 {
     switch (type) {

@@ -23,6 +23,8 @@ std::string ParameterIcon(EGlobalParameter parameter);
 
 engine::Color ResourceColor(EResourceType type);
 std::string ResourceGlyph(EResourceType type);
+// The cards in a hand: a card's back, kept apart from the menu's three bars and the deck's word.
+std::string HandGlyph();
 engine::Color ParameterColor(EGlobalParameter parameter);
 // The parameter's colour lightened for its value written on the HUD's dark panels.
 engine::Color ParameterTextColor(EGlobalParameter parameter);

@@ -287,6 +287,7 @@ void UIManager::Awake()
 
 void UIManager::OnBackShortcut()
 {
+    if (TakeBackKey && TakeBackKey()) return;
     if (IsTutorialActive && IsTutorialActive()) {
         // During a tutorial the back key goes to the tutorial's overlay, which asks whether to leave it.
         if (IsPageInStack(EPage::TutorialPage) && !IsPageInStack(EPage::GenericPopup))

@@ -29,6 +29,9 @@ public:
     static constexpr int MAX_SORTING_ORDER = 1500;
     // Whether a tutorial runs (the back key then goes to the tutorial page alone); none: no tutorial.
     static inline std::function<bool()> IsTutorialActive;
+    // A notice shown over the pages (the service-status toast) answers the back key before any page; true when it
+    // took the key. None: the pages alone answer it.
+    static inline std::function<bool()> TakeBackKey;
 
     static UIManager* Instance() { return Orvo::Singleton<UIManager>::Instance(); }
     ~UIManager() override;

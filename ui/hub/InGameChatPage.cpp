@@ -151,7 +151,9 @@ InGameChatButton* InGameChatButton::Build(engine::Transform* parent, float x, fl
     engine::RectTransform* holder = engine::UiFactory::CreateRect("InGameChatButton", parent);
     engine::UiFactory::Place(holder, x, y, width, height);
     auto* chat = holder->GetGameObject()->AddComponent<InGameChatButton>();
-    engine::Button* button = PageView::LocButton(holder, "ChatButton", "Hub.Chat.Button");
+    auto* button =
+        OpenPageButton::Create<InGameChatOpenButton>(holder, "ChatButton", "Hub.Chat.Button", EPage::InGameChat);
+    button->Holder = chat;
     PageView::RectOf(button)->Stretch();
     chat->Button = button;
     // The mark: a dot on the button's top-right corner.
@@ -166,15 +168,6 @@ InGameChatButton* InGameChatButton::Build(engine::Transform* parent, float x, fl
     markRect->SetAnchoredPosition({-6.f, -6.f});
     mark->GetGameObject()->SetActive(false);
     chat->ChatNewMessageIcon = mark->GetGameObject();
-    engine::WeakRef<InGameChatButton> self(chat);
-    button->OnClick().Subscribe([self] {
-        if (!self) return;
-        UIManager* pages = UIManager::Instance();
-        if (!pages) return;
-        if (pages->IsPageInStack(EPage::InGameChat)) pages->Pop(EPage::InGameChat);
-        else pages->Push(EPage::InGameChat, true);
-        self->OnOpenPage();
-    });
     button->GetGameObject()->SetActive(false);
     return chat;
 }
@@ -224,6 +217,11 @@ void InGameChatButton::Unsubscribe()
 }
 
 void InGameChatButton::OnOpenPage() { HideUnreadMessageIcon(); }
+
+void InGameChatOpenButton::OnOpenPage()
+{
+    if (Holder) Holder->OnOpenPage();
+}
 
 void InGameChatButton::DisplayUnreadMessageIcon()
 {

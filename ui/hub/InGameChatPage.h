@@ -11,6 +11,7 @@
 #include "engine/core/WeakRef.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+#include "ui/common/OpenPageButton.h"
 #include "ui/common/PageBase.h"
 
 namespace CorvaneNet::UserInterface {
@@ -46,6 +47,17 @@ private:
     engine::WeakRef<engine::CanvasGroup> m_CanvasGroup;
     bool m_Shown = false;
     engine::EventToken m_NewMessageToken = 0, m_OverlayToken = 0;
+};
+
+class InGameChatButton;
+
+// The button itself: it opens and closes the chat page, and an opening puts out the holder's mark.
+class InGameChatOpenButton : public OpenPageButton {
+public:
+    engine::WeakRef<InGameChatButton> Holder;
+
+protected:
+    void OnOpenPage() override;
 };
 
 // The HUD's chat button: shown in online games only; its mark lights with each new line of the game's chat and goes

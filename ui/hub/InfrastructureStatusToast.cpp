@@ -1,5 +1,8 @@
 #include "ui/hub/InfrastructureStatusToast.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/ui/UiFactory.h"
 #include "online/services/InfrastructureStatusController.h"
 #include "ui/hub/kit/ToasterController.h"
@@ -55,6 +58,17 @@ void InfrastructureStatusToast::DismissToaster()
     m_OnRemoving.reset();
     if (Toaster* toast = m_Toast.Get()) ToasterController::DismissToaster(toast);
     m_Toast.Reset();
+}
+
+bool InfrastructureStatusToast::CloseByBackKey()
+{
+    Toaster* toast = m_Toast.Get();
+    // A toast already fading out (closed, or dismissed by the monitor) leaves the key to the pages.
+    if (!toast || !ToasterController::HasInstance()) return false;
+    const std::vector<Toaster*> held = ToasterController::_Instance()->AllToasters();
+    if (std::find(held.begin(), held.end(), toast) == held.end()) return false;
+    toast->OnCloseButtonClicked();
+    return true;
 }
 
 }  // namespace CorvaneNet::UserInterface

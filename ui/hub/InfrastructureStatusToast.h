@@ -20,6 +20,8 @@ public:
     // Takes the toast away without telling the monitor (it asked).
     void DismissToaster() override;
     Toaster* Shown() const { return m_Toast.Get(); }
+    // The back key closes a shown toast as its close button does (the monitor hears of it); false when none shows.
+    bool CloseByBackKey();
 
 private:
     engine::WeakRef<Toaster> m_Toast;

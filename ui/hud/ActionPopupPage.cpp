@@ -16,6 +16,7 @@
 #include "ui/common/CardCostDecreaseController.h"
 #include "ui/common/HidePageOnPlayerEndTurn.h"
 #include "ui/hud/HUDPage.h"
+#include "flow/QV_Game.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
@@ -125,11 +126,30 @@ ActionPopupPage* ActionPopupPage::Build(engine::Transform* parent)
     return page;
 }
 
+namespace {
+EActionType TabType(std::size_t index)
+{
+    return index == 0 ? EActionType::StandardProject : index == 1 ? EActionType::Milestone : EActionType::Award;
+}
+
+// A solo game offers its standard projects only: its seat claims no milestone and funds no award.
+bool IsOffered(EActionType type)
+{
+    QV_Game* game = HudGame::Current();
+    return type == EActionType::StandardProject || !game || !game->IsSoloModeGame();
+}
+}  // namespace
+
 void ActionPopupPage::OpenNeighbourTab(int direction)
 {
     const int count = static_cast<int>(m_TabButtons.size());
     const int current = m_Current == EActionType::Milestone ? 1 : m_Current == EActionType::Award ? 2 : 0;
-    m_TabButtons[std::size_t(((current + direction) % count + count) % count)]->Press();
+    for (int step = 1; step <= count; ++step) {
+        const std::size_t next = std::size_t(((current + direction * step) % count + count) % count);
+        if (!IsOffered(TabType(next))) continue;
+        m_TabButtons[next]->Press();
+        return;
+    }
 }
 
 void ActionPopupPage::BuildPanels()
@@ -269,13 +289,13 @@ ActionPanelBase* ActionPopupPage::CurrentPanel() const { return PanelOf(m_Curren
 void ActionPopupPage::ActivatePopup(EActionType type)
 {
     BuildPanels();
+    if (!IsOffered(type)) type = EActionType::StandardProject;
     m_Current = type;
     for (EActionType each : {EActionType::StandardProject, EActionType::Milestone, EActionType::Award})
         if (ActionPanelBase* panel = PanelOf(each)) panel->ShowPanel(each == type);
     for (std::size_t i = 0; i < m_TabButtons.size(); ++i) {
-        const EActionType tabType = i == 0   ? EActionType::StandardProject
-                                    : i == 1 ? EActionType::Milestone
-                                             : EActionType::Award;
+        const EActionType tabType = TabType(i);
+        m_TabButtons[i]->GetGameObject()->SetActive(IsOffered(tabType));
         if (auto* image = m_TabButtons[i]->GetGameObject()->GetComponent<engine::Image>())
             image->color = tabType == type ? HudLook::AccentFace() : HudLook::SurfaceLight();
     }

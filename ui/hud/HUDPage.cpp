@@ -27,6 +27,11 @@
 #include "ui/common/HudOverlayEvents.h"
 #include "ui/common/GameSceneViews.h"
 #include "ui/common/GenericPopup.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiTypes.h"
+#include "ui/common/TestParameters.h"
+#include "ui/common/kit/ColorBank.h"
+#include "ui/common/kit/UIDataSets.h"
 #include "ui/common/PageShortcuts.h"
 #include "ui/common/PageView.h"
 #include "ui/common/PresenterBridge.h"
@@ -242,6 +247,8 @@ void HUDPage::CreateElements()
     }
     m_Callout->GetTransform()->SetAsLastSibling();
     HudTooltips::Attach(*this);
+    // The claim marks of a resumed game, with the tooltips just attached to them.
+    m_TopActionButtons->UpdateAwardsAndMilestones();
 }
 
 void HUDPage::CreatePassDevicePopup()
@@ -315,6 +322,8 @@ bool HUDPage::IsHudElementLocked(EHudPageElements element) const { return Contai
 
 void HUDPage::ShowHudElement(EHudPageElements element, bool show)
 {
+    // A test scenario sets the HUD up itself.
+    if (TestParameters::HaveScenario()) return;
     const std::string name = NameOf(element);
     if (show && IsHudElementLocked(element)) {
         m_LockedElements.erase(std::remove(m_LockedElements.begin(), m_LockedElements.end(), element),
@@ -580,8 +589,10 @@ void HUDPage::Show(bool show)
 
 bool HUDPage::OnBackButtonClick()
 {
-    // Esc over the board opens the in-game menu, as its button does; leaving is one of its choices.
-    HUD_HamburgerPage::ToggleHamburgerMenu();
+    // The back key over the board asks whether to leave the game (it is saved as it is played).
+    GenericPopupInfo info;
+    info.YesButtonCallback = [this] { QuitGame(false); };
+    GenericPopup::Show(EGenericPopupPreset::YesNo, "", "Popup/LeaveGameConfirm", info);
     return true;
 }
 
@@ -608,9 +619,15 @@ void HUDPage::TurnStartCallout(int playerLocalId)
     QV_PlayerBoardData* board = HudGame::Board(playerLocalId);
     if (!seat || !m_Callout) return;
     const bool opponent = seat->IsOpponent();
-    const std::string message =
-        opponent ? HudGame::Localized("GameMessage/PlayerOtherTurn", HudSeatNames::Label(playerLocalId))
-                 : HudGame::Localized("GameMessage/PlayerTurn");
+    // Another seat's turn is told by its colour's name beside its player's name, so that the colour is never
+    // the only sign.
+    std::string seatName = HudSeatNames::Label(playerLocalId);
+    if (const PlayerColorDefinition* colour =
+            UIDataSets::Colors().GetPlayerColorDefinition(board ? board->PlayerColor : EPlayerColor::None);
+        colour && board && board->PlayerColor != EPlayerColor::None)
+        seatName = Orvo::Format("{0} ({1})", seatName, colour->GetLocalizedName(false));
+    const std::string message = opponent ? HudGame::Localized("GameMessage/PlayerOtherTurn", seatName)
+                                         : HudGame::Localized("GameMessage/PlayerTurn");
     const bool paused = HudGame::PauseFlow();
     m_Callout->Show(
         message, true, 1.f, board ? board->PlayerColor : EPlayerColor::None,
@@ -764,9 +781,8 @@ void HUDPage::OnPhaseStart(EPhase phase, const std::string& name)
         HideCardPages();
         break;
     case EPhase::FinalPlantConversion:
-        for (EHudPageElements element :
-             {EHudPageElements::ActionButtons, EHudPageElements::GlobalParameters, EHudPageElements::Deck})
-            LockHudElement(element);
+        // Only the plants are left to play: the top buttons, the parameters and the deck go.
+        HideHudElements({EHudPageElements::ActionButtons, EHudPageElements::GlobalParameters, EHudPageElements::Deck});
         SetHasFunctionalitiesEnabled(false);
         break;
     default: break;
@@ -805,10 +821,17 @@ void HUDPage::OnGameActionInputRequested(int playerId)
     if (current && !current->IsOpponent() && m_TopActionButtons) m_TopActionButtons->AnimateEffect();
 }
 
+float HUDPage::TopActionButtonsScale(float ratio)
+{
+    if (ratio > MAX_MOBILE_SCREEN_RATIO) return 1.f;
+    return (ratio - ASPECT_RATIO_4_3) / (MAX_MOBILE_SCREEN_RATIO - ASPECT_RATIO_4_3) * 0.25f + 0.75f;
+}
+
 void HUDPage::AfterEnterStack()
 {
     PageBase::AfterEnterStack();
     m_AdaptedWidth = 0.f;
+    m_AdaptedScreenWidth = m_AdaptedScreenHeight = 0;
     AdaptToScreen();
     AttachListeners();
 }
@@ -995,11 +1018,30 @@ void HUDPage::DetachListeners()
     m_Unsubscribers.clear();
 }
 
+void HUDPage::AdaptReferenceResolution()
+{
+    engine::Canvas* canvas = GetGameObject()->GetComponentInParent<engine::Canvas>();
+    auto* scaler = canvas ? canvas->GetRootCanvas()->GetGameObject()->GetComponent<engine::CanvasScaler>() : nullptr;
+    if (!scaler || engine::Screen::Height() <= 0) return;
+    if (m_LayoutReference.x <= 0.f) m_LayoutReference = scaler->referenceResolution;
+    // A screen wider than 16:9 gets a reference as wide as itself at the reference height, so that the canvas spans
+    // it at the height's scale; up to 16:9 the layout's own reference holds.
+    const float ratio = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+    scaler->referenceResolution = ratio > MAX_MOBILE_SCREEN_RATIO + 0.001f
+                                      ? engine::Vector2{ratio * DEFAULT_SCREEN_HEIGHT, DEFAULT_SCREEN_HEIGHT}
+                                      : m_LayoutReference;
+}
+
 void HUDPage::AdaptToScreen()
 {
     constexpr float LayoutWidth = 1280.f, MiddleStart = 140.f, RightStart = 1024.f;
     auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
     if (!rect) return;
+    if (engine::Screen::Width() != m_AdaptedScreenWidth || engine::Screen::Height() != m_AdaptedScreenHeight) {
+        m_AdaptedScreenWidth = engine::Screen::Width();
+        m_AdaptedScreenHeight = engine::Screen::Height();
+        AdaptReferenceResolution();
+    }
     // The elements placed from the top left corner, each with its own position, taken when it first appears.
     if (rect->GetChildCount() != m_LayoutChildren) {
         m_LayoutChildren = rect->GetChildCount();
@@ -1017,7 +1059,10 @@ void HUDPage::AdaptToScreen()
     const engine::Rect area = rect->GetRect();
     if (area.width <= 0.f || std::abs(area.width - m_AdaptedWidth) < 0.5f) return;
     m_AdaptedWidth = area.width;
-    const float scale = std::min(1.f, area.width / LayoutWidth);
+    // Narrower than 16:9, the top buttons shrink by their rule; the whole layout follows them, so that every
+    // element keeps its place beside them and the layout fits the canvas (whose width is the height's times the
+    // ratio).
+    const float scale = TopActionButtonsScale(area.width / area.height);
     const float room = std::max(0.f, area.width - LayoutWidth);
     rect->SetPivot({0.f, 1.f});
     rect->SetLocalScale({scale, scale, 1.f});

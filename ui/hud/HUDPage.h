@@ -35,8 +35,12 @@ namespace UI {
 class HUDPage : public PageBase, public IHUDPageOverlay {
 public:
     static constexpr float MAX_MOBILE_SCREEN_RATIO = 1.777f;
-    static constexpr float DEFAULT_SCREEN_HEIGHT = 900.f;
+    // The reference height of the canvas the HUD is drawn on.
+    static constexpr float DEFAULT_SCREEN_HEIGHT = 720.f;
     static constexpr float ASPECT_RATIO_4_3 = 1.333f;
+    // The scale of the top buttons for a screen of that width to height: 0.75 at 4:3, 1 from 16:9 on, and less than
+    // 0.75 on a narrower screen.
+    static float TopActionButtonsScale(float ratio);
     static engine::Event<>& BlackOverlayClicked();
     // Plays a sound by id (the audio front door).
     static inline std::function<void(const std::string&)> PlaySound;
@@ -147,6 +151,7 @@ private:
     // Fits the 1280-unit layout to the canvas: a narrower screen scales the whole HUD down to its width; a
     // wider one moves the right column to the right edge and centres the middle column in the room between.
     void AdaptToScreen();
+    void AdaptReferenceResolution();
     void OnPhaseEnd(EPhase phase);
     void OnGameActionInputRequested(int playerId);
     void ClearCallouts();
@@ -158,6 +163,9 @@ private:
     std::vector<std::pair<EHudPageElements, engine::Animator*>> m_HudElementsAnimator;
     // The canvas width the layout was last fitted to, and each placed element's own position.
     float m_AdaptedWidth = 0.f;
+    int m_AdaptedScreenWidth = 0, m_AdaptedScreenHeight = 0;
+    // The reference resolution of the canvas as its layout set it, before a wide screen changed it.
+    engine::Vector2 m_LayoutReference{0.f, 0.f};
     std::size_t m_LayoutChildren = 0;
     std::vector<std::pair<engine::RectTransform*, engine::Vector2>> m_LayoutPositions;
     engine::GameObject* m_gameOptionsButtonsContainer = nullptr;

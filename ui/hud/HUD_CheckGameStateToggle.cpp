@@ -73,16 +73,20 @@ void HUD_CheckGameStateToggle::Initialize()
         HudGame::Current() ? HudGame::Current()->ActionContext().EventsHandle() : nullptr;
     m_StopBeginPlacement =
         SubscribeToGameEvent(events, &ActionEvents::OnBeginAskForTilePlacement, [this](PlaceTilePlayerAction* action) {
-            if (!GetGameObject()->GetActiveSelf()) {
-                SetCheckGameStateToggleActive(true);
-                placeTilePlayerAction = action;
-            }
+            // The placement is always the one the toggle serves, even when the toggle already stood for the page
+            // that led to it (the standard projects): a look at the board then keeps the board from taking a tap.
+            placeTilePlayerAction = action;
+            if (!GetGameObject()->GetActiveSelf()) SetCheckGameStateToggleActive(true);
+            if (m_IsOn && action) action->SetInspectingBoard(true);
             if (GetGameObject()->GetActiveSelf()) UpdateInteractability(checkGameStateTogglePage);
         });
     m_StopEndPlacement =
         SubscribeToGameEvent(events, &ActionEvents::OnEndAskForTilePlacement, [this](PlaceTilePlayerAction*) {
-            if (GetGameObject()->GetActiveSelf()) SetCheckGameStateToggleActive(false);
             placeTilePlayerAction = nullptr;
+            // A placement that ends while the board is looked at takes the look with it: no banner or dimmed HUD
+            // outlives the choice it was for.
+            if (m_IsOn && !m_IsEndGameInspection) LeaveInspection();
+            if (GetGameObject()->GetActiveSelf()) SetCheckGameStateToggleActive(false);
         });
     m_IsOn = false;
     RefreshLabel();
@@ -237,6 +241,19 @@ void HUD_CheckGameStateToggle::OnCheckGameStatePressed(bool value)
         }
     }
     if (m_Page) m_Page->HandleBlackOverlay();
+    RefreshLabel();
+}
+
+void HUD_CheckGameStateToggle::LeaveInspection()
+{
+    m_IsOn = false;
+    m_IsInspectingBoard = false;
+    if (m_Page) {
+        m_Page->SetHasFunctionalitiesEnabled(m_FunctionalitiesEnabledBeforeCheckGameState);
+        m_Page->EnableInputOnHudElement(EHudPageElements::CheckGameStateToggle, true);
+        m_Page->Callout()->Hide();
+        m_Page->HandleBlackOverlay();
+    }
     RefreshLabel();
 }
 

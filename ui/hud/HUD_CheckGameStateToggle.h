@@ -63,6 +63,7 @@ private:
     void OnPageHidden(EPage page);
     void UpdateInteractability(EPage handled);
     void RefreshLabel();
+    void LeaveInspection();
     bool Contains(const std::vector<EPage>& pages, EPage page) const;
 
     HUDPage* m_Page = nullptr;

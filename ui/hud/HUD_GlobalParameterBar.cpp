@@ -1,29 +1,64 @@
 #include "ui/hud/HUD_GlobalParameterBar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
 #include "foundation/Log.h"
+#include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
+#include "ui/common/kit/Icons.h"
+#include "ui/common/kit/TooltipTrigger.h"
 #include "ui/common/HudWidgets.h"
 
 namespace UI {
 
+engine::Color HUD_GlobalParameterBarNumber::StateColor() const
+{
+    switch (State) {
+    case EGlobalParameterNumberState::Incomplete: return IncompleteColor;
+    case EGlobalParameterNumberState::Active: return ActiveColor;
+    default: return InitialColor;
+    }
+}
+
 void HUD_GlobalParameterBarNumber::SetState(EGlobalParameterNumberState state)
 {
-    State = state;
+    const char* text = nullptr;
     switch (state) {
-    case EGlobalParameterNumberState::Initial: NumberText->color = InitialColor; break;
-    case EGlobalParameterNumberState::Incomplete: NumberText->color = IncompleteColor; break;
-    case EGlobalParameterNumberState::Active: NumberText->color = ActiveColor; break;
-    case EGlobalParameterNumberState::Complete: NumberText->color = InitialColor; break;
+    case EGlobalParameterNumberState::Initial:
+    case EGlobalParameterNumberState::Incomplete: text = InitialText.c_str(); break;
+    case EGlobalParameterNumberState::Active: text = ActiveText.c_str(); break;
+    case EGlobalParameterNumberState::Complete: text = CompleteText.c_str(); break;
     default:
         Orvo::Log::Fatal("Global parameter state : " + std::to_string(static_cast<int>(state)) + " unsupported!");
         return;
     }
-    NumberText->fontStyle =
-        state == EGlobalParameterNumberState::Active ? engine::Text::FontStyle::Bold : engine::Text::FontStyle::Normal;
-    if (Background) Background->color.a = state == EGlobalParameterNumberState::Active ? 1.f : 0.f;
+    State = state;
+    const bool active = state == EGlobalParameterNumberState::Active;
+    if (NumberText) {
+        NumberText->color = StateColor();
+        NumberText->fontStyle = active ? engine::Text::FontStyle::Bold : engine::Text::FontStyle::Normal;
+        HudWidgets::SetText(NumberText, *text ? std::string(text) : std::string(" "));
+    }
+    if (Background) Background->color.a = active ? 1.f : 0.f;
+    if (BonusOnObject && BonusContainerObject) {
+        BonusOnObject->SetActive(active);
+        const bool complete = state == EGlobalParameterNumberState::Complete;
+        if (complete)
+            if (auto* trigger = BonusContainerObject->GetComponent<TooltipTrigger>()) trigger->DisableTooltip();
+        BonusContainerObject->SetActive(!complete);
+    }
+}
+
+void HUD_GlobalParameterBarNumber::OnPointerEnter(engine::PointerEventData&)
+{
+    if (NumberText) NumberText->color = HoverColor;
+}
+
+void HUD_GlobalParameterBarNumber::OnPointerExit(engine::PointerEventData&)
+{
+    if (NumberText) NumberText->color = StateColor();
 }
 
 HUD_GlobalParameterBar* HUD_GlobalParameterBar::Build(engine::Transform* parent, EGlobalParameter parameter, float x,
@@ -52,45 +87,90 @@ HUD_GlobalParameterBar* HUD_GlobalParameterBar::Build(engine::Transform* parent,
     bar->ValueText->color = HudLook::ParameterTextColor(parameter);
     bar->MaxValueIndicator = Label(root, "MaxValueIndicator", "\u2713", 14, w - 14.f, 0.f, 14.f, 20.f)->GetGameObject();
     bar->MaxValueIndicator->SetActive(false);
+    engine::Image* marker = Panel(root, "BarMarker", engine::Color::Clear(), -3.f, 19.f, 20.f, h - 16.f, 9.f);
+    marker->outlineColor = HudLook::ParameterColor(parameter);
+    marker->outlineWidth = 2.f;
+    marker->raycastTarget = false;
+    bar->BarMarker = marker->GetGameObject();
+    bar->BarMarker->SetActive(false);
     return bar;
 }
 
-void HUD_GlobalParameterBar::Initialize(int minValue, int maxValue, int stepMultiplier)
+void HUD_GlobalParameterBar::Initialize(int minValue, int maxValue, int stepMultiplier,
+                                        const std::vector<std::pair<int, EBonusType>>& bonuses)
 {
     m_Min = minValue;
     m_Max = maxValue > minValue ? maxValue : minValue + 1;
     m_StepMultiplier = stepMultiplier > 0 ? stepMultiplier : 1;
     m_SliderStepCount = static_cast<int>(std::nearbyint(static_cast<double>(m_Max - m_Min) / m_StepMultiplier)) + 1;
-    for (HUD_GlobalParameterBarNumber* number : m_BarNumbers) engine::Object::Destroy(number->GetGameObject());
-    m_BarNumbers.clear();
+    for (auto* list : {&m_BarNumbers, &m_CurrentNumbers}) {
+        for (HUD_GlobalParameterBarNumber* number : *list) engine::Object::Destroy(number->GetGameObject());
+        list->clear();
+    }
     auto* root = dynamic_cast<engine::RectTransform*>(GetTransform());
     const float trackTop = 22.f;
     const float trackHeight = root->GetSizeDelta().y - trackTop;
     const float cell = trackHeight / static_cast<float>(m_SliderStepCount);
+    const float width = root->GetSizeDelta().x - 18.f;
+    const std::string unit = Parameter == EGlobalParameter::TemperatureLevel ? "\u00B0"
+                             : Parameter == EGlobalParameter::OxygenLevel    ? "%"
+                                                                             : "";
     for (int i = 0; i < m_SliderStepCount; ++i) {
         const int value = m_Max - i * m_StepMultiplier;
-        engine::RectTransform* rect = HudWidgets::Rect(root, "Number_" + std::to_string(value), 18.f,
-                                                       trackTop + i * cell, root->GetSizeDelta().x - 18.f, cell);
+        // The current-value marker behind the number, then the number.
+        engine::RectTransform* markerRect =
+            HudWidgets::Rect(root, "Current_" + std::to_string(value), 18.f, trackTop + i * cell, width, cell);
+        auto* current = markerRect->GetGameObject()->AddComponent<HUD_GlobalParameterBarNumber>();
+        current->Background =
+            engine::UiFactory::CreatePanel(markerRect, "Marker", HudLook::ParameterColor(Parameter), 3.f);
+        current->Background->GetRectTransform()->Stretch();
+        current->Background->raycastTarget = false;
+        current->SetState(EGlobalParameterNumberState::Initial);
+        m_CurrentNumbers.push_back(current);
+
+        engine::RectTransform* rect =
+            HudWidgets::Rect(root, "Number_" + std::to_string(value), 18.f, trackTop + i * cell, width, cell);
         auto* number = rect->GetGameObject()->AddComponent<HUD_GlobalParameterBarNumber>();
-        number->Background = engine::UiFactory::CreatePanel(rect, "Marker", HudLook::ParameterColor(Parameter), 3.f);
-        number->Background->GetRectTransform()->Stretch();
-        number->Background->raycastTarget = false;
-        number->NumberText =
-            HudWidgets::Label(rect, "Text", std::to_string(value), 13, 2.f, 0.f, root->GetSizeDelta().x - 20.f, cell);
+        // The step takes the pointer for its hover colour; the bar's tooltip still opens over it.
+        rect->GetGameObject()->AddComponent<engine::Image>()->color = engine::Color::Clear();
+        // Only every other number is labelled on long bars, so the texts stay readable.
+        const bool labelled = !(cell < 13.f && i % 2 == 1 && i != m_SliderStepCount - 1);
+        number->InitialText = labelled ? std::to_string(value) : std::string();
+        number->ActiveText = std::to_string(value) + unit;
+        number->CompleteText = number->InitialText;
+        number->NumberText = HudWidgets::Label(rect, "Text", number->InitialText, 13, 2.f, 0.f, width - 2.f, cell);
         number->InitialColor = HudLook::MutedText();
         number->IncompleteColor = HudLook::Text();
+        number->HoverColor = HudLook::Accent();
         number->ActiveColor = engine::Color::White();
+        for (const auto& [reached, bonus] : bonuses) {
+            if (reached != value || bonus == EBonusType::None) continue;
+            const float size = std::min(cell + 2.f, 14.f);
+            engine::RectTransform* box = HudWidgets::Rect(rect, "Bonus", width - size, (cell - size) / 2.f, size, size);
+            Icons::Create(box, "Icon", Icons::Name(bonus), size)->raycastTarget = true;
+            engine::Image* on = HudWidgets::Panel(box, "On", engine::Color::Clear(), -1.f, -1.f, size + 2.f, size + 2.f,
+                                                  size / 2.f + 1.f);
+            on->outlineColor = HudLook::ParameterColor(Parameter);
+            on->outlineWidth = 1.5f;
+            on->raycastTarget = false;
+            number->BonusContainerObject = box->GetGameObject();
+            number->BonusOnObject = on->GetGameObject();
+            number->BonusValue = value;
+            number->Bonus = bonus;
+        }
         number->SetState(EGlobalParameterNumberState::Initial);
-        // Only every other number is labelled on long bars, so the texts stay readable.
-        if (cell < 13.f && i % 2 == 1 && i != m_SliderStepCount - 1)
-            number->NumberText->GetGameObject()->SetActive(false);
         m_BarNumbers.push_back(number);
     }
     m_CurrentActiveBarNumberIndex = static_cast<int>(m_BarNumbers.size()) - 1;
     m_Running = false;
+    m_MarkerClosePending = false;
+    ShowAffectedFeedback(false);
     SetSliderValue(static_cast<float>(m_Min));
     m_Target = m_Min;
     GainFill->GetGameObject()->SetActive(false);
+    if (Parameter == EGlobalParameter::DroviaScale)
+        DroviaTooltipText =
+            HudGame::Localized(HudGame::IsSolo() ? "Menus/DroviaScaleSoloInfoPopup" : "Board/drovia_scale_description");
 }
 
 void HUD_GlobalParameterBar::SetSliderValue(float value)
@@ -114,13 +194,16 @@ void HUD_GlobalParameterBar::UpdateActiveBarNumber()
     const int a = static_cast<int>((1.f - normalized) * static_cast<float>(n));
     const int c = m_CurrentActiveBarNumberIndex;
     if (a == c || a < 0 || a >= static_cast<int>(m_BarNumbers.size())) return;
-    if (c >= a) {
-        for (int i = a + 1; i < static_cast<int>(m_BarNumbers.size()); ++i)
-            m_BarNumbers[i]->SetState(EGlobalParameterNumberState::Complete);
-    } else {
-        for (int i = a; i >= c && i >= 0; --i) m_BarNumbers[i]->SetState(EGlobalParameterNumberState::Incomplete);
+    for (auto* list : {&m_BarNumbers, &m_CurrentNumbers}) {
+        const int count = static_cast<int>(list->size());
+        if (c >= a) {
+            for (int i = a + 1; i < count; ++i) (*list)[i]->SetState(EGlobalParameterNumberState::Complete);
+        } else {
+            for (int i = std::min(a, count - 1); i >= c && i >= 0; --i)
+                (*list)[i]->SetState(EGlobalParameterNumberState::Incomplete);
+        }
+        if (a < count) (*list)[a]->SetState(EGlobalParameterNumberState::Active);
     }
-    m_BarNumbers[a]->SetState(EGlobalParameterNumberState::Active);
     m_CurrentActiveBarNumberIndex = a;
 }
 
@@ -137,6 +220,9 @@ void HUD_GlobalParameterBar::SetLevel(int level, bool animate)
     m_SlideTime = animate ? Scaled(steps * Scaled(AnimationTimePerValueChangeTic)) : 0.f;
     m_Elapsed = 0.f;
     m_Running = true;
+    // The marker goes round the bar for the slide and its delays, when there is anything to wait for.
+    m_MarkerClosePending = animate && AnimationPreDelay + m_SlideTime + AnimationPostDelay > 0.f;
+    if (m_MarkerClosePending) ShowAffectedFeedback(true);
     if (!animate) {
         // Without animation the bar shows the level at once; the indicators settle at the end of the delays.
         SetSliderValue(static_cast<float>(m_Target));
@@ -145,6 +231,17 @@ void HUD_GlobalParameterBar::SetLevel(int level, bool animate)
 
 void HUD_GlobalParameterBar::Update()
 {
+    if (m_FadeElapsed >= 0.f && DroviaScalePanel) {
+        constexpr float Duration = 0.2f;
+        if (m_FadeElapsed < Duration) {
+            m_FadeElapsed += engine::Time::GetDeltaTime();
+            DroviaScalePanel->alpha = std::fabs(1.f - m_FadeTarget - std::min(1.f, m_FadeElapsed / Duration));
+        } else {
+            DroviaScalePanel->alpha = m_FadeTarget;
+            if (m_FadeTarget < 0.5f) DroviaScalePanel->GetGameObject()->SetActive(false);
+            m_FadeElapsed = -1.f;
+        }
+    }
     if (!m_Running) return;
     m_Elapsed += engine::Time::GetDeltaTime();
     const float pre = Scaled(AnimationPreDelay);
@@ -152,6 +249,10 @@ void HUD_GlobalParameterBar::Update()
     if (m_Elapsed >= pre) {
         const float t = m_SlideTime > 0.f ? std::min(1.f, (m_Elapsed - pre) / m_SlideTime) : 1.f;
         SetSliderValue(m_From + (static_cast<float>(m_Target) - m_From) * t);
+    }
+    if (m_MarkerClosePending && m_Elapsed >= slideEnd + Scaled(AnimationPostDelay)) {
+        m_MarkerClosePending = false;
+        ShowAffectedFeedback(false);
     }
     if (m_Elapsed >= slideEnd + Scaled(AnimationPostDelay) + Scaled(IndicatorSustainDelay)) {
         m_Running = false;
@@ -191,22 +292,38 @@ void HUD_GlobalParameterBar::ShowGainHighlight(bool highlight, int steps)
     const float normalized = (gain - m_Min) / static_cast<float>(m_Max - m_Min);
     engine::UiFactory::Place(GainFill->GetRectTransform(), 2.f, (1.f - normalized) * trackHeight, 10.f,
                              normalized * trackHeight);
+    // The numbers the gain would pass are complete, and the current marker stands at the previewed level while
+    // the preview shows.
     const int c = m_CurrentActiveBarNumberIndex;
     const int k = static_cast<int>(std::fabs(gain - m_Value) / static_cast<float>(m_StepMultiplier));
     const int t = c - k;
+    const int count = static_cast<int>(m_BarNumbers.size());
     if (t >= 0) {
-        for (int j = t; j < c && j < static_cast<int>(m_BarNumbers.size()); ++j)
+        for (int j = t; j < c && j < count; ++j)
             m_BarNumbers[j]->SetState(highlight ? EGlobalParameterNumberState::Complete
                                                 : EGlobalParameterNumberState::Initial);
+        if (t < static_cast<int>(m_CurrentNumbers.size()))
+            m_CurrentNumbers[t]->SetState(highlight ? EGlobalParameterNumberState::Active
+                                                    : EGlobalParameterNumberState::Initial);
     }
-    if (c >= 0 && c < static_cast<int>(m_BarNumbers.size()) && k > 0)
-        m_BarNumbers[c]->SetState(highlight ? EGlobalParameterNumberState::Complete
-                                            : EGlobalParameterNumberState::Active);
-    if (t >= 0 && t < static_cast<int>(m_BarNumbers.size()) && k > 0)
-        m_BarNumbers[t]->SetState(highlight ? EGlobalParameterNumberState::Active
-                                            : EGlobalParameterNumberState::Initial);
+    if (c >= 0 && c < static_cast<int>(m_CurrentNumbers.size()))
+        m_CurrentNumbers[c]->SetState(highlight ? EGlobalParameterNumberState::Initial
+                                                : EGlobalParameterNumberState::Active);
 }
 
 void HUD_GlobalParameterBar::ShowMissingParamHighlight(bool highlight) { MissingRequirementBar->SetActive(highlight); }
+
+void HUD_GlobalParameterBar::ShowAffectedFeedback(bool show)
+{
+    if (BarMarker) BarMarker->SetActive(show);
+}
+
+void HUD_GlobalParameterBar::SetActiveDroviaScalePanel(bool isActive)
+{
+    if (!DroviaScalePanel) return;
+    m_FadeTarget = isActive ? 1.f : 0.f;
+    m_FadeElapsed = 0.f;
+    if (isActive) DroviaScalePanel->GetGameObject()->SetActive(true);
+}
 
 }  // namespace UI

@@ -1,5 +1,6 @@
 #include "ui/hud/HUD_GlobalParameterCounter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Time.h"
@@ -30,6 +31,11 @@ T* HUD_GlobalParameterCounter::BuildAs(engine::Transform* parent, const std::str
     counter->MissingRequirementHighlight = Panel(back->GetTransform(), "MissingRequirementHighlight",
                                                  engine::Color{0.94f, 0.4f, 0.2f, 0.45f}, 0.f, 0.f, w, h, 6.f);
     counter->MissingRequirementHighlight->SetEnabled(false);
+    counter->FXAnimation = Panel(back->GetTransform(), "FXAnimation", engine::Color::Clear(), 0.f, 0.f, w, h, 6.f);
+    counter->FXAnimation->outlineColor = HudLook::Accent();
+    counter->FXAnimation->outlineWidth = 2.f;
+    counter->FXAnimation->raycastTarget = false;
+    counter->FXAnimation->SetEnabled(false);
     counter->CounterText =
         Label(back->GetTransform(), "CounterText", "0", 16, 6.f, 0.f, w - 12.f, h, engine::TextAnchor::MiddleCenter);
     counter->CounterText->fontStyle = engine::Text::FontStyle::Bold;
@@ -58,8 +64,28 @@ void HUD_GlobalParameterCounter::SetCounter(int value, bool withDelays)
     Update();
 }
 
+void HUD_GlobalParameterCounter::TriggerFXAnimation()
+{
+    if (!FXAnimation) return;
+    m_FXElapsed = 0.f;
+    FXAnimation->SetEnabled(true);
+    FXAnimation->color = engine::Color{1.f, 1.f, 1.f, 0.35f};
+}
+
 void HUD_GlobalParameterCounter::Update()
 {
+    if (m_FXElapsed >= 0.f && FXAnimation) {
+        // The flash fades over 0.6 s.
+        m_FXElapsed += engine::Time::GetDeltaTime();
+        const float left = std::max(0.f, 1.f - m_FXElapsed / 0.6f);
+        FXAnimation->color.a = 0.35f * left;
+        FXAnimation->outlineColor.a = left;
+        if (left <= 0.f) {
+            FXAnimation->SetEnabled(false);
+            FXAnimation->outlineColor.a = 1.f;
+            m_FXElapsed = -1.f;
+        }
+    }
     const float pre = m_WithDelays && PreCounterTextChangeDelay >= 0.f ? PreCounterTextChangeDelay : 0.f;
     const float post = m_WithDelays && PostCounterTextChangeDelay >= 0.f ? PostCounterTextChangeDelay : 0.f;
     for (std::size_t i = 0; i < m_Updates.size();) {

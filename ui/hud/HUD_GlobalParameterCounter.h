@@ -16,6 +16,7 @@ public:
     engine::GameObject* ChangeOfValueIndicator = nullptr;
     engine::Image* GainHighlight = nullptr;
     engine::Image* MissingRequirementHighlight = nullptr;
+    engine::Image* FXAnimation = nullptr;
     float PreCounterTextChangeDelay = 0.f;
     float PostCounterTextChangeDelay = 2.f;
 
@@ -25,6 +26,9 @@ public:
     void SetCounter(int value) { SetCounter(value, true); }
     int Value() const { return m_CounterValue; }
     void ShowHighlight(bool on);
+    // A short flash over the counter.
+    void TriggerFXAnimation();
+    bool IsFXPlaying() const { return m_FXElapsed >= 0.f; }
     void ShowMissingRequirementHighlight(bool on);
 
     virtual std::string GetCounterText() const { return std::to_string(m_CounterValue); }
@@ -43,6 +47,7 @@ private:
     std::vector<float> m_Updates;
     std::vector<bool> m_Written;
     bool m_WithDelays = true;
+    float m_FXElapsed = -1.f;
 };
 
 class HUD_GlobalParameterCounterWithMaximum : public HUD_GlobalParameterCounter {

@@ -43,7 +43,7 @@ HUD_GlobalParameters* HUD_GlobalParameters::Build(engine::Transform* parent)
     view->PanelDrovia->SetActive(false);
     // The solo goal wraps in the corner left of the tray.
     view->ObjectiveText =
-        Label(parent, "SoloObjective", "", 12, 8.f, 598.f, 126.f, 110.f, engine::TextAnchor::UpperLeft);
+        Label(parent, "SoloObjective", "", 13, 8.f, 598.f, 126.f, 110.f, engine::TextAnchor::UpperLeft);
     view->ObjectiveText->ellipsis = false;
     view->ObjectiveText->GetGameObject()->SetActive(false);
     return view;
@@ -54,7 +54,10 @@ void HUD_GlobalParameters::Initialize(const QV_GameDataSet& dataSet)
     GenerationLevelCounter->SetCounter(dataSet.InitialGenerationLevel, true);
     auto setUp = [&dataSet](HUD_GlobalParameterBar* bar, EGlobalParameter parameter) {
         const QV_GlobalParameterData& data = dataSet.GlobalParameterResourceDatas[parameter];
-        bar->Initialize(data.MinValue, data.MaxValue, data.IncreaseMultiplier);
+        std::vector<std::pair<int, EBonusType>> bonuses;
+        for (const QV_GlobalParameterResourceBonus& bonus : data.Bonuses)
+            bonuses.emplace_back(bonus.ResourceValue, bonus.BonusType);
+        bar->Initialize(data.MinValue, data.MaxValue, data.IncreaseMultiplier, bonuses);
         bar->SetLevel(data.InitialAmount, false);
     };
     setUp(TemperatureBar, EGlobalParameter::TemperatureLevel);
@@ -65,7 +68,12 @@ void HUD_GlobalParameters::Initialize(const QV_GameDataSet& dataSet)
     QV_Game* game = HudGame::Current();
     const bool drovia = game && game->UseDrovia();
     PanelDrovia->SetActive(drovia);
-    if (drovia) setUp(DroviaBar, EGlobalParameter::DroviaScale);
+    DroviaBar->DroviaScalePanel = HudWidgets::GroupOf(PanelDrovia);
+    if (drovia) {
+        setUp(DroviaBar, EGlobalParameter::DroviaScale);
+        DroviaBar->SetActiveDroviaScalePanel(true);
+    }
+    m_ShownGeneration = dataSet.InitialGenerationLevel;
     const bool solo = HudGame::IsSolo();
     ObjectiveText->GetGameObject()->SetActive(solo);
     if (solo && game && game->GetSettings()) {
@@ -100,6 +108,7 @@ void HUD_GlobalParameters::ShowModelValues()
     }
     if (data->OceanLevel) OceanTileCounter->SetCounter(data->OceanLevel->Value, false);
     GenerationLevelCounter->SetCounter(data->GenerationLevel, false);
+    m_ShownGeneration = data->GenerationLevel;
 }
 
 void HUD_GlobalParameters::Update()
@@ -122,8 +131,15 @@ void HUD_GlobalParameters::Update()
     }
     if (data->OceanLevel && OceanTileCounter->Value() != data->OceanLevel->Value)
         OceanTileCounter->SetCounter(data->OceanLevel->Value, false);
-    if (GenerationLevelCounter->Value() != data->GenerationLevel)
-        GenerationLevelCounter->SetCounter(data->GenerationLevel, true);
+    if (GenerationLevelCounter->Value() != data->GenerationLevel) ShowGeneration(data->GenerationLevel);
+}
+
+void HUD_GlobalParameters::ShowGeneration(int level)
+{
+    GenerationLevelCounter->SetCounter(level, true);
+    // A new generation flashes its counter (not a replayed one).
+    if (level > m_ShownGeneration && !HudGame::IsReloading()) GenerationLevelCounter->TriggerFXAnimation();
+    m_ShownGeneration = level;
 }
 
 }  // namespace UI

@@ -32,9 +32,14 @@ public:
     HUD_GlobalParameterBar* BarOf(EGlobalParameter parameter) const;
     // Sets every bar and counter to the live model's values without animation.
     void ShowModelValues();
+    // The generation counter shows the level, and flashes when it is a new one.
+    void ShowGeneration(int level);
 
 protected:
     void Update() override;
+
+private:
+    int m_ShownGeneration = 0;
 };
 
 }  // namespace UI

@@ -49,17 +49,21 @@ HUD_HamburgerPage* HUD_HamburgerPage::Build(engine::Transform* parent)
         page->Buttons.push_back(button);
         y += 48.f;
     }
-    auto subWindow = [&](const std::string& name, const std::string& key) {
+    auto subWindow = [&](const std::string& name, const std::string& key, float top) {
         engine::Image* sub =
             Panel(window->GetTransform(), name, HudLook::SurfaceLight(), 196.f, 16.f, 180.f, 330.f, 8.f);
-        Label(sub->GetTransform(), "Text", HudGame::Localized(key), 13, 10.f, 8.f, 160.f, 310.f,
+        Label(sub->GetTransform(), "Text", HudGame::Localized(key), 13, 10.f, top, 160.f, 318.f - top,
               engine::TextAnchor::UpperLeft);
         engine::CanvasGroup* group = GroupOf(sub->GetGameObject());
         sub->GetGameObject()->SetActive(false);
         return group;
     };
-    page->SettingsSubWindow = subWindow("SettingsSubWindow", "Menus/Hamburger_SettingsText");
-    page->RulesSubWindow = subWindow("RulesSubWindow", "Menus/Hamburger_RulesText");
+    page->SettingsSubWindow = subWindow("SettingsSubWindow", "Menus/Hamburger_SettingsText", 8.f);
+    page->RulesSubWindow = subWindow("RulesSubWindow", "Menus/Hamburger_RulesText", 36.f);
+    // The rules close on their own button too, which leaves the Rules button unselected.
+    engine::Button* closeRules =
+        Button(page->RulesSubWindow->GetTransform(), "CloseButton", "\u2715", 148.f, 4.f, 28.f, 28.f, 14);
+    closeRules->OnClick().Subscribe([page] { page->OnRulesExit(); });
     // Under the rules, while the first tutorial is still to be done.
     HUDTutorialReminder::Attach(page->RulesSubWindow->GetGameObject(), "Tutorial_GameStructure",
                                 page->RulesSubWindow->GetTransform(), "Tutorial/reminder_game_structure", 10.f, 196.f,
@@ -107,6 +111,7 @@ void HUD_HamburgerPage::SelectButton(engine::Button* button)
         if (engine::Text* label = HudWidgets::ButtonLabel(m_CurrentButton)) label->color = UnselectedColor;
         m_CurrentButton->SetInteractable(true);
     }
+    m_CurrentButton = nullptr;
     if (!button) return;
     if (engine::Text* label = HudWidgets::ButtonLabel(button)) label->color = SelectedColor;
     button->SetInteractable(false);

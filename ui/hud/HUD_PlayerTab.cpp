@@ -211,7 +211,7 @@ void HUD_PlayerTab::UpdateAllInfo()
         m_MoneyResource->Init(*board->ResourceBank->MegaCredits());
     if (static_cast<long>(board->HandCards.size()) != m_ShownResources) {
         m_ShownResources = static_cast<long>(board->HandCards.size());
-        HudWidgets::SetText(m_ResourcesText, "\u2630 " + std::to_string(board->HandCards.size()));
+        HudWidgets::SetText(m_ResourcesText, HudLook::HandGlyph() + " " + std::to_string(board->HandCards.size()));
     }
     m_PassedImage->color = engine::Color{0.f, 0.f, 0.f, 0.35f};
 }

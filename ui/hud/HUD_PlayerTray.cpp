@@ -28,6 +28,7 @@
 #include "ui/common/MultiTabPage.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/Icons.h"
+#include "ui/common/kit/TooltipContent.h"
 #include "ui/common/kit/TooltipTrigger.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HudSeatNames.h"
@@ -69,6 +70,10 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     engine::Transform* root = panel->GetTransform();
     tray->m_ColorChangingImages.push_back(
         Panel(root, "ColorStrip", HudLook::PlayerMainColor(EPlayerColor::None), 0.f, 0.f, 6.f, 108.f, 3.f));
+    engine::Image* edge =
+        Panel(root, "HighlightEdge", HudLook::PlayerHighlightColor(EPlayerColor::None), 10.f, 0.f, 864.f, 2.f, 1.f);
+    edge->raycastTarget = false;
+    tray->m_ColorHighlightImages.push_back(edge);
     tray->m_PlayerName = Label(root, "PlayerName", "", 15, 14.f, 4.f, 160.f, 20.f);
     tray->m_PlayerName->fontStyle = engine::Text::FontStyle::Bold;
     tray->m_CorporationName = Label(root, "CorporationName", "", 13, 14.f, 24.f, 138.f, 18.f);
@@ -196,6 +201,14 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     tray->m_SelfReplicatedRobotDisabledObject = robots->GetGameObject();
     tray->SetActiveTopButton(false, false);
     for (HUD_TogglePopupButton& toggle : tray->m_TogglePopupButtons) {
+        // The selected look: a bar under the button while its page is open.
+        auto* face = dynamic_cast<engine::RectTransform*>(toggle.OpenButton->GetTransform());
+        const engine::Rect area = face ? face->GetRect() : engine::Rect{};
+        engine::Image* bar = Panel(toggle.OpenButton->GetTransform(), "Selected", HudLook::Accent(), 4.f,
+                                   std::max(0.f, area.height - 3.f), std::max(0.f, area.width - 8.f), 3.f, 1.f);
+        bar->raycastTarget = false;
+        toggle.SelectedStateObjects = bar->GetGameObject();
+        toggle.SelectedStateObjects->SetActive(false);
         const EPage page = toggle.PageType;
         toggle.OpenButton->OnClick().Subscribe([tray, page] {
             for (HUD_TogglePopupButton& b : tray->m_TogglePopupButtons)
@@ -217,6 +230,9 @@ void HUD_PlayerTray::Initialize(int playerLocalId)
         return;
     }
     for (engine::Image* image : m_ColorChangingImages) image->color = HudLook::PlayerMainColor(PlayerData->PlayerColor);
+    for (engine::Image* image : m_ColorHighlightImages)
+        image->color = HudLook::PlayerHighlightColor(PlayerData->PlayerColor);
+    AttachListeners();
     const QV_GameDataSet* dataSet = HudGame::DataSet();
     ECorporationType corporation =
         PlayerData->Corporation == ECorporationType::None ? ECorporationType::Beginner : PlayerData->Corporation;
@@ -230,7 +246,50 @@ void HUD_PlayerTray::Initialize(int playerLocalId)
     m_HestrelsBoardButton->SetActive(game && game->GameInfo && game->GameInfo->UseHestrels);
 }
 
-void HUD_PlayerTray::ResetInstance() { PlayerData = nullptr; }
+void HUD_PlayerTray::ResetInstance()
+{
+    DetachListeners();
+    // The action log shows this tray's seat; it goes with it.
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::PlayerLoggerMenu))
+        pages->Pop(EPage::PlayerLoggerMenu);
+    PlayerData = nullptr;
+}
+
+void HUD_TogglePopupButton::EnableSelectedState(bool selected)
+{
+    m_IsSelected = selected;
+    if (SelectedStateObjects) SelectedStateObjects->SetActive(selected);
+}
+
+void HUD_PlayerTray::AttachListeners()
+{
+    UIManager* pages = UIManager::Instance();
+    if (!pages || m_PagePopedToken) return;
+    // A page closed by any way leaves its button unselected.
+    engine::WeakRef<HUD_PlayerTray> self(this);
+    m_PagePopedToken = pages->OnPagePoped.Subscribe([self](EPage page) {
+        if (!self) return;
+        for (HUD_TogglePopupButton& button : self->m_TogglePopupButtons)
+            if (button.PageType == page) {
+                button.EnableSelectedState(false);
+                return;
+            }
+    });
+}
+
+void HUD_PlayerTray::DetachListeners()
+{
+    if (UIManager* pages = UIManager::Instance(); pages && m_PagePopedToken)
+        pages->OnPagePoped.Unsubscribe(m_PagePopedToken);
+    m_PagePopedToken = 0;
+}
+
+void HUD_PlayerTray::OnDestroy()
+{
+    DetachListeners();
+    PlayerData = nullptr;
+    engine::MonoBehaviour::OnDestroy();
+}
 
 void HUD_PlayerTray::SetVictoryPointsText(int total)
 {
@@ -276,7 +335,7 @@ bool HUD_PlayerTray::HasPlayedSRR() const
 
 void HUD_PlayerTray::DisableSelectedStateAllButtons()
 {
-    for (HUD_TogglePopupButton& button : m_TogglePopupButtons) button.m_IsSelected = false;
+    for (HUD_TogglePopupButton& button : m_TogglePopupButtons) button.EnableSelectedState(false);
 }
 
 void HUD_PlayerTray::CloseTopButtons()
@@ -329,6 +388,26 @@ void HUD_PlayerTray::OpenPlayerUsedCardsView()
         static_cast<int>(mine ? EViewCardsPageMode::ViewPlayerUsedCards : EViewCardsPageMode::ViewOpponentUsedCards),
         PlayerData->UsedCards);
     CloseTopButtons();
+}
+
+void HUD_PlayerTray::OpenPlayerDeckView()
+{
+    // The hand's own feedback and tooltip give way to the page.
+    if (m_HandCardText) m_HandCardText->GetGameObject()->SetActive(false);
+    if (auto* trigger =
+            m_HandCardsButton ? m_HandCardsButton->GetGameObject()->GetComponent<TooltipTrigger>() : nullptr)
+        trigger->DisableTooltip();
+    if (!CanOpenHand()) {
+        if (PlaySound) PlaySound("SFX_INGAME_UNAVAILABLE");
+        return;
+    }
+    std::vector<int> cards = PlayerData->HandCards;
+    cards.insert(cards.end(), PlayerData->HandOndrelCards.begin(), PlayerData->HandOndrelCards.end());
+    PopCardSelection();
+    OpenCardsPageNextFrame(static_cast<int>(EViewCardsPageMode::ViewHandCards), std::move(cards));
+    CloseTopButtons();
+    for (HUD_TogglePopupButton& button : m_TogglePopupButtons)
+        if (button.OpenButton == m_HandCardsButton) button.EnableSelectedState(true);
 }
 
 void HUD_PlayerTray::OpenPlayerDiscardedCardsView(const std::vector<int>& cardIds)
@@ -538,7 +617,7 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetReceiveHandCardsSequence(in
     hold->Drop = [self] {
         if (HUD_PlayerTray* tray = self.Get()) --tray->m_HandHolds;
     };
-    auto handText = [](int amount) { return "\u2630 " + std::to_string(amount); };
+    auto handText = [](int amount) { return HudLook::HandGlyph() + " " + std::to_string(amount); };
     auto sequence = std::make_shared<engine::Sequence>();
     sequence->AppendCallback([self, skip, numberOfCards, handAmount, handText] {
         HUD_PlayerTray* tray = self.Get();
@@ -675,7 +754,15 @@ void HUD_PlayerTray::RefreshCounts()
     const QV_GameDataSet* dataSet = HudGame::DataSet();
     QV_GameData* data = HudGame::Data();
     if (m_HandHolds == 0)
-        HudWidgets::SetText(m_NumbHandCardTxt, "\u2630 " + std::to_string(PlayerData->HandCards.size()));
+        HudWidgets::SetText(m_NumbHandCardTxt,
+                            HudLook::HandGlyph() + " " + std::to_string(PlayerData->HandCards.size()));
+    // Another seat's hand is private: its button shows the count only, looks it, and says so on hover.
+    if (m_HandCardsButton) {
+        const bool own = PlayerData->PlayerLocalID == HudGame::MyPlayerLocalId() || HudGame::Phase() == EPhase::EndGame;
+        m_HandCardsButton->SetInteractable(own);
+        if (auto* tip = m_HandCardsButton->GetGameObject()->GetComponent<TooltipContent>())
+            tip->BodyKey = own ? "Tooltip/HUD_HandCards" : "Tooltip/HUD_HandCards_Private";
+    }
     int effects = m_InitialCardEffects;
     if (dataSet) {
         for (int id : PlayerData->UsedCards) {
@@ -788,20 +875,20 @@ void HUD_PlayerTray::OnClick(HUD_TogglePopupButton& button)
     if (!pages || !PlayerData) return;
     if (pages->IsPageInStack(button.PageType)) {
         pages->Pop(button.PageType, false);
-        button.m_IsSelected = false;
+        button.EnableSelectedState(false);
         return;
     }
     for (HUD_TogglePopupButton& other : m_TogglePopupButtons) {
         if (pages->IsPageInStack(other.PageType)) pages->Pop(other.PageType, false);
-        other.m_IsSelected = false;
+        other.EnableSelectedState(false);
     }
     if (!pages->IsLoaded(button.PageType)) return;
-    if (button.OpenButton == m_HandCardsButton && !CanOpenHand()) {
-        if (PlaySound) PlaySound("SFX_INGAME_UNAVAILABLE");
+    if (button.OpenButton == m_HandCardsButton) {
+        OpenPlayerDeckView();
         return;
     }
     pages->Push(button.PageType, true, IntValuePageParameters::Create(PlayerData->PlayerLocalID));
-    button.m_IsSelected = true;
+    button.EnableSelectedState(true);
 }
 
 bool HUD_PlayerTray::CanOpenHand() const
@@ -896,6 +983,13 @@ void HUD_PlayerTray::Update()
             if (QV_PlayerProductionResourceData* r = (*PlayerData->ResourceBank)[type])
                 signature = signature * 31 + r->Quantity() * 17 + r->ProductionQuantity;
     m_RefreshTimer -= engine::Time::GetDeltaTime();
+    // More cards played by the seat shown float their number over its played cards (not while a game is replayed).
+    const int used = static_cast<int>(PlayerData->UsedCards.size());
+    if (m_ShownUsedCardsPlayer == PlayerData->PlayerLocalID && m_ShownUsedCards >= 0 && used > m_ShownUsedCards &&
+        !HudGame::IsReloading())
+        TriggerCardAnimation(used - m_ShownUsedCards);
+    m_ShownUsedCards = used;
+    m_ShownUsedCardsPlayer = PlayerData->PlayerLocalID;
     if (signature == m_Signature && m_RefreshTimer > 0.f) return;
     m_Signature = signature;
     m_RefreshTimer = 0.5f;

@@ -27,7 +27,10 @@ class HUDPage;
 struct HUD_TogglePopupButton {
     EPage PageType{};
     engine::Button* OpenButton = nullptr;
+    // Shown while the button's page is open.
+    engine::GameObject* SelectedStateObjects = nullptr;
     bool m_IsSelected = false;
+    void EnableSelectedState(bool selected);
 };
 
 class HUD_PlayerTray : public engine::MonoBehaviour {
@@ -49,6 +52,7 @@ public:
     engine::Text* m_NumberOfVictoryPointsText = nullptr;
     engine::Text* m_VovavedavuroRatingText = nullptr;
     std::vector<engine::Image*> m_ColorChangingImages;
+    std::vector<engine::Image*> m_ColorHighlightImages;
     std::vector<HUD_TogglePopupButton> m_TogglePopupButtons;
     int m_InitialCardEffects = 0;
     QV_PlayerBoardData* PlayerData = nullptr;
@@ -124,6 +128,8 @@ public:
     // The player cards page on the displayed seat's cards played, on given discarded cards, or on the cards its
     // robots hold (a second press of the robots' button closes the page). The page opens on the next frame.
     void OpenPlayerUsedCardsView();
+    // The hand of the displayed seat (with its Ondrel cards), to its owner only (see CanOpenHand).
+    void OpenPlayerDeckView();
     void OpenPlayerDiscardedCardsView(const std::vector<int>& cardIds);
     void OpenSelfReplicatingView();
 
@@ -171,8 +177,11 @@ public:
 
 protected:
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    void AttachListeners();
+    void DetachListeners();
     void StartConversion(EResourceType resource);
     bool CanOpenCardsPlayed() const;
     void OpenCardsPageNextFrame(int mode, std::vector<int> cards);
@@ -186,6 +195,10 @@ private:
     static void Float(engine::Text* text, const std::string& value);
 
     HUDPage* m_Page = nullptr;
+    engine::EventToken m_PagePopedToken = 0;
+    // The cards played last counted and for whom: more for the same seat float their number over the button.
+    int m_ShownUsedCards = -1;
+    int m_ShownUsedCardsPlayer = 0;
     float m_LockRemaining = 0.f;
     bool m_FunctionalitiesEnabled = true;
     bool m_HeatAtMaximum = false;

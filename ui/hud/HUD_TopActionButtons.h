@@ -2,9 +2,11 @@
 // the strips of the milestones claimed and the awards funded so far, and the deck counter beside them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "actions/ActionEvents.h"
 #include "actions/PlayerAction.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Graphics.h"
@@ -32,23 +34,43 @@ public:
     void EnableButton(bool enabled) { ActionButton->SetInteractable(enabled); }
 };
 
-// One image per claim, in claim order: milestones (T = EMilestoneType) or awards (T = EAwardType).
+// One image per claim, in claim order, each the board's picture of the milestone (or award) on its claimer's
+// colour. The strip follows the game's purchase events and is redrawn from the game's record when the HUD asks.
 class HUD_PurchasedAchievements : public engine::MonoBehaviour {
 public:
+    struct Picture {
+        int Value = 0;
+        std::string Sprite;
+    };
     bool Milestones = true;
     std::vector<engine::Image*> AchievementsPurchased;
-    std::vector<engine::Text*> Letters;
+    // The picture inside each image.
+    std::vector<engine::Image*> Pictures;
+    // The board's picture entries of this strip's kind, taken when the strip is enabled.
+    std::vector<Picture> achievementDataSet;
+    int AchievementsPurchasedIndex = 0;
+
     static HUD_PurchasedAchievements* Build(engine::Transform* parent, const std::string& name, bool milestones,
                                             float x, float y);
     void ResetAchievementsFromGameData();
+    // A purchase of a type the board has a picture for draws the strip again from the record it changed.
+    void OnAchievementPurchased(int type, int playerId);
+    void ResetInstance();
     // The number of images shown.
     int ShownCount() const;
 
 protected:
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    int m_Purchased = -1;
+    std::vector<Picture> GetAchievementDataSet() const;
+    void AttachListener();
+    void DetachListener();
+    const Picture* PictureOf(int type) const;
+    void ShowAchievementSprite(const std::string& sprite, int playerId, const std::string& name);
+    std::weak_ptr<ActionEvents> m_Events;
+    engine::EventToken m_Token = 0;
 };
 
 class HUD_TopActionButtons : public engine::MonoBehaviour {

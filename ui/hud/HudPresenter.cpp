@@ -221,8 +221,7 @@ void HudPresenter::RefreshGenerationCounter(bool)
 {
     HUDPage* hud = Hud();
     QV_GameData* data = HudGame::Data();
-    if (hud && hud->GlobalParameters() && data)
-        hud->GlobalParameters()->GenerationLevelCounter->SetCounter(data->GenerationLevel, true);
+    if (hud && hud->GlobalParameters() && data) hud->GlobalParameters()->ShowGeneration(data->GenerationLevel);
 }
 
 void HudPresenter::AnimateHestrelsSolarPhase(int playerLocalId, std::function<void()> done)

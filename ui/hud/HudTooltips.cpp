@@ -3,10 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphics.h"
 #include "model/QV_EnumNames.h"
+#include "foundation/Format.h"
 #include "ui/common/kit/Icons.h"
+#include "ui/common/kit/RichText.h"
 #include "ui/common/kit/TooltipContent.h"
 #include "ui/common/kit/TooltipPanelView.h"
 #include "ui/hud/HUDPage.h"
+#include "ui/hud/HUD_GlobalParameterBar.h"
+#include "ui/hud/HUD_GlobalParameters.h"
 #include "ui/hud/HUD_TopActionButtons.h"
 #include "ui/common/HudGame.h"
 
@@ -59,6 +63,21 @@ void AttachParameters(HUD_GlobalParameters& parameters, TooltipPanelView* panel)
     AttachTo(parameters.OxygenBar, panel, "Tooltip/Oxygen_title", "Tooltip/HUD_Oxygen");
     AttachTo(parameters.OceanTileCounter, panel, "Tooltip/Oceans_title", "Tooltip/HUD_Oceans");
     AttachTo(parameters.DroviaBar, panel, "Tooltip/Drovia_scale_title", "Board/drovia_scale_description");
+    // A solo game reads the second planet's scale against its goal; its bar says so.
+    if (auto* content = parameters.DroviaBar->GetGameObject()->GetComponent<TooltipContent>();
+        content && !parameters.DroviaBar->DroviaTooltipText.empty())
+        content->Body = RichText::Escape(parameters.DroviaBar->DroviaTooltipText);
+    // Each step that gives a bonus tells what it gives.
+    for (HUD_GlobalParameterBar* bar : {parameters.TemperatureBar, parameters.OxygenBar, parameters.DroviaBar})
+        for (HUD_GlobalParameterBarNumber* number : bar->Numbers()) {
+            if (!number->BonusContainerObject) continue;
+            AttachTo(number->BonusContainerObject, panel, "", "");
+            auto* content = number->BonusContainerObject->GetComponent<TooltipContent>();
+            content->Title = HudGame::Localized("Tooltip/ParameterStepBonus_title");
+            content->Body =
+                RichText::Escape(Orvo::Format(HudGame::Localized("Tooltip/ParameterStepBonus"), number->ActiveText,
+                                              HudGame::Localized(Icons::MeaningKey(Icons::Name(number->Bonus)))));
+        }
     // The solo goal is cut to its line under the bars; its tooltip says it whole.
     if (HudGame::IsSolo() && parameters.ObjectiveText) {
         AttachTo(parameters.ObjectiveText, panel, "", "");

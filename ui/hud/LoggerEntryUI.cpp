@@ -53,7 +53,7 @@ std::string IconOf(EActionType type, const GameActionEvent& event)
                    : "\u21C4";
     case EActionType::PlayCard: return "\u25A4";
     case EActionType::BlueCard: return "\u25B6";
-    case EActionType::EndTurn: return "\u23F8";
+    case EActionType::EndTurn: return "\u2016";
     case EActionType::TradeWithHestrel: return "\u21C6";
     default: return "\u2022";
     }

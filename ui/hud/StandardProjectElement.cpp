@@ -6,6 +6,7 @@
 #include "foundation/Log.h"
 #include "model/QV_GameBoardData.h"
 #include "model/QV_GameData.h"
+#include "engine/ui/UiFactory.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
@@ -29,6 +30,23 @@ const char* TitleKey(EStandardProject project)
     }
 }
 
+// What the project gives, short enough for the row under its name.
+const char* GivesKey(EStandardProject project)
+{
+    switch (project) {
+    case EStandardProject::SellPatents: return "Board/sp_sellpatent_gives";
+    case EStandardProject::PowerPlant: return "Board/sp_powerplant_gives";
+    case EStandardProject::Asteroid: return "Board/sp_asteroid_gives";
+    case EStandardProject::Aquifer: return "Board/sp_aquifer_gives";
+    case EStandardProject::Greenery: return "Board/sp_greenery_gives";
+    case EStandardProject::City: return "Board/sp_city_gives";
+    case EStandardProject::BufferGas: return "Board/sp_buffergas_gives";
+    case EStandardProject::AirScrapping: return "Board/sp_air_scrapping_gives";
+    case EStandardProject::PlaceHestrel: return "Board/sp_hestrel_gives";
+    default: return "Board/sp_unknown_description";
+    }
+}
+
 QV_PlayerBoardData* MyBoard()
 {
     QV_Game* game = HudGame::Current();
@@ -46,6 +64,12 @@ StandardProjectElement* StandardProjectElement::Build(engine::Transform* parent,
     element->StandardProjectType = project;
     element->BuildRow("Board/action_use");
     HudWidgets::SetText(element->NameText, HudGame::Localized(TitleKey(project)));
+    // The name over what the project gives, so that a row is read without its tooltip.
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(element->NameText->GetTransform()), 14.f, 1.f, 250.f,
+                             21.f);
+    element->GivesText = HudWidgets::Label(back->GetTransform(), "Gives", HudGame::Localized(GivesKey(project)), 13,
+                                           14.f, 20.f, 250.f, 19.f);
+    element->GivesText->color = HudLook::MutedText();
     return element;
 }
 

@@ -9,6 +9,7 @@ namespace UI {
 class StandardProjectElement : public ActionElementBase {
 public:
     EStandardProject StandardProjectType = EStandardProject::PowerPlant;
+    engine::Text* GivesText = nullptr;
 
     static StandardProjectElement* Build(engine::Transform* parent, EStandardProject project, float y);
     EActionType GetActionType() const override { return EActionType::StandardProject; }

@@ -86,7 +86,8 @@ TEST_F(RealText, SizesShareTheFaceOfTheirFile)
     for (int size = 13; size < 80; ++size)
         EXPECT_GT(m.Advance("Width " + std::to_string(size), static_cast<float>(size), false, true, FontRole::UI), 0.f);
     EXPECT_EQ(FontLibrary::FileCount(), files);
-    EXPECT_EQ(FontLibrary::OpenCount(), sizes + 67);
+    // At most one face a new size: a size another test drew already is open once.
+    EXPECT_LE(FontLibrary::OpenCount(), sizes + 67);
     Renderer* r = Display::GetRenderer();
     ASSERT_NE(r, nullptr);
     ASSERT_NE(r->Font(11, true, false, FontRole::UI), nullptr);

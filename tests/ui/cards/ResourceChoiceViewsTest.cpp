@@ -39,7 +39,8 @@ TEST_F(ConversionPage, APageNotLoadedYetIsLoadedThenAskedAndNotAnsweredForThePla
     ASSERT_TRUE(manager->IsPageInStack(EPage::ChooseResourceToConvertCardPage));
     auto* page = manager->GetPage<ChooseResourceToConvertCardPage>(EPage::ChooseResourceToConvertCardPage);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->Amount(), 7);
+    // The page starts at one and lets the player go up to the seven asked.
+    EXPECT_EQ(page->Amount(), 1);
     EXPECT_TRUE(Answers.empty());
     ResourceChoiceViews::Instance().PopChooseResourceToConvert();
 }

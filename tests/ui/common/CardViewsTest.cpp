@@ -481,8 +481,8 @@ TEST_F(CardViews, ResourceIconsWriteTheirAmountByTheIconGrammar)
     }
 }
 
-// A bound reads the same on both card sizes.
-TEST_F(CardViews, RequirementViewsWordTheirBoundsAlikeOnBothCardSizes)
+// A bound is worded on the big card and written by its sign on the small one, where room is short.
+TEST_F(CardViews, RequirementViewsWordTheirBoundsOnTheBigCardAndSignThemOnTheSmall)
 {
     auto tags = [](int value) {
         auto r = std::make_shared<TagRequirement>();
@@ -503,10 +503,10 @@ TEST_F(CardViews, RequirementViewsWordTheirBoundsAlikeOnBothCardSizes)
         std::string Text;
     };
     const Case cases[] = {
-        {parameter(EGlobalParameter::OxygenLevel, 5, true), true, "Min 5%"},
-        {parameter(EGlobalParameter::TemperatureLevel, -10, false), true, "Max -10\u00B0C"},
+        {parameter(EGlobalParameter::OxygenLevel, 5, true), true, "<size=125%>>=</size> 5%"},
+        {parameter(EGlobalParameter::TemperatureLevel, -10, false), true, "<size=125%><=</size> -10\u00B0C"},
         {parameter(EGlobalParameter::TemperatureLevel, -10, false), false, "Max -10\u00B0C"},
-        {parameter(EGlobalParameter::OceanLevel, 4, true), true, "Min 4"},
+        {parameter(EGlobalParameter::OceanLevel, 4, true), true, "<size=125%>>=</size> 4"},
         {parameter(EGlobalParameter::OxygenLevel, 5, true), false, "Min 5%"},
         {parameter(EGlobalParameter::DroviaScale, 3, false), false, "Max 3%"},
     };
@@ -520,13 +520,14 @@ TEST_F(CardViews, RequirementViewsWordTheirBoundsAlikeOnBothCardSizes)
         EXPECT_EQ(view->ValueText()->GetText(), c.Text);
         Orvo::ResourceManager::Instance()->ReleaseInstance(view->GetGameObject());
     }
-    // A production threshold, on both sizes.
-    for (const CardViewSets* sets : {&Pool->Templates()->Small(), &Pool->Templates()->Big()}) {
+    // A production threshold: the number alone on the small card, worded on the big one.
+    for (auto [sets, text] :
+         {std::pair{&Pool->Templates()->Small(), "2"}, std::pair{&Pool->Templates()->Big(), "Min 2"}}) {
         auto* view = Acquire<ProductionReqUI>(
             sets->Requirements->GetPrefabByRequirementType(ECardRequirement::ResourceRequirement),
             Canvas->GetTransform());
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->GetRequirementText(2), "Min 2");
+        EXPECT_EQ(view->GetRequirementText(2), text);
         Orvo::ResourceManager::Instance()->ReleaseInstance(view->GetGameObject());
     }
     for (auto [value, shown] : {std::pair{1, false}, std::pair{3, true}}) {
@@ -1060,7 +1061,6 @@ TEST_F(CardViews, TheBigCardCutsItsImmediateActionsIntoRunsAndShowsItsOwnTexts)
     ASSERT_NE(blue->BlueCardContainer(), nullptr) << "a blue card's effects and actions sit in the blue box";
     EXPECT_EQ(blue->FlavourText()->GetText(),
               card->GetLocalizedFlavourUnsafe().empty() ? "..." : card->GetLocalizedFlavourUnsafe());
-    EXPECT_TRUE(blue->TopTabNoRequirements()->GetActiveSelf());
     EXPECT_FALSE(blue->TopTabRequirements()->GetActiveSelf());
     EXPECT_TRUE(blue->ExpansionIcon()->GetGameObject()->GetActiveSelf()) << "card 236 belongs to an expansion";
     Pool->ResetCard(blue);

@@ -508,7 +508,7 @@ void BaseCardPreview::ConfigureVictoryPoints()
     case ECardVPEffect::ByTag:
         Kit::Show(m_ImgResource, true);
         m_ImgResource->sprite = CardArt::WhiteTag(rule->TagType);
-        text += "/";
+        perAmount(rule->TagAmount);
         break;
     case ECardVPEffect::ByTileType:
         Kit::Show(m_ImgResource, true);

@@ -104,11 +104,6 @@ void BigCardPreview::Build()
     m_icon = Kit::Icon(GetTransform(), "Expansion", 18.f * k);
     engine::UiFactory::Place(Kit::RectOf(m_icon), 70.f * k, 236.f * k - 24.f * k, 16.f * k, 16.f * k);
     Kit::Show(m_icon, false);
-    // The top tab of a card without requirements: a thin rule where the strip would be.
-    engine::Image* rule = engine::UiFactory::CreatePanel(Kit::RectOf(this), "TopTabNoRequirements",
-                                                         CardArt::SurfaceColor(Surface::BoxOutline), 1.f * k);
-    engine::UiFactory::Place(rule->GetRectTransform(), 30.f * k, 73.f * k, 108.f * k, 1.5f * k);
-    m_TopTabNoRequirements = rule->GetGameObject();
 
     // The blue card's texts lead the description, under its effect and action boxes.
     m_BlueCardContainer = m_TxtActionDescription->GetGameObject()->AddComponent<BlueCardContainerUI>();
@@ -364,11 +359,7 @@ void BigCardPreview::UpdateCardVisual(engine::Color color, bool isFromCompendium
     Kit::Show(m_icon, m_icon->sprite != nullptr);
 }
 
-void BigCardPreview::ConfigureRequirements()
-{
-    CardPreview::ConfigureRequirements();
-    Kit::Show(m_TopTabNoRequirements, !m_RequirementComponent->GetActiveSelf());
-}
+void BigCardPreview::ConfigureRequirements() { CardPreview::ConfigureRequirements(); }
 
 void BigCardPreview::ConfigurePassiveEffectsAndActions()
 {

@@ -79,7 +79,6 @@ public:
     BlueCardContainerUI* BlueCardContainer() const { return blueCardContainerUI; }
     engine::Text* FlavourText() const { return m_TxtFlavorText; }
     engine::Image* ExpansionIcon() const { return m_icon; }
-    engine::GameObject* TopTabNoRequirements() const { return m_TopTabNoRequirements; }
     engine::GameObject* TopTabRequirements() const { return m_RequirementComponent; }
 
     // The in-card choice of the card's alternatives: the page gives the player actions, one per alternative, and
@@ -122,7 +121,6 @@ private:
     engine::RectTransformPositionToggler* m_VictoryPointToggler = nullptr;
     engine::Image* m_icon = nullptr;
     engine::Text* m_TxtFlavorText = nullptr;
-    engine::GameObject* m_TopTabNoRequirements = nullptr;
     BlueCardContainerUI* blueCardContainerUI = nullptr;
     BlueCardContainerUI* m_BlueCardContainer = nullptr;
     // The immediate containers this view has made, in body order, and their action rows; the runs shown now.

@@ -25,8 +25,8 @@ constexpr EResourceType kPaidResources[] = {EResourceType::Steel, EResourceType:
 
 void CardActionChoiceController::Initialize(const CardActionList& actions, int cardId, bool reset)
 {
-    if (m_cancelButton) m_cancelButton->SetActive(false);
-    if (m_decreaseCostController) m_decreaseCostController->Enable(false);
+    if (auto* cancel = m_cancelButton.Get()) cancel->SetActive(false);
+    if (auto* panel = m_decreaseCostController.Get()) panel->Enable(false);
     if (reset) ResetInstance();
     m_CardActions = actions;
     m_HasCardActions = true;
@@ -80,18 +80,23 @@ void CardActionChoiceController::OnChoiceClicked(int index)
 
 void CardActionChoiceController::ConfigureButtonsWithPlayerActions(const std::vector<PlayerAction*>& playerActions)
 {
-    if (m_cancelButton) m_cancelButton->SetActive(false);
+    engine::GameObject* cancel = m_cancelButton.Get();
+    if (cancel) cancel->SetActive(false);
     for (std::size_t i = 0; i < playerActions.size() && i < m_CardActionChoices.size(); ++i) {
         PlayerAction* action = playerActions[i];
         const bool playable = action && action->CanPlayAction(true);
         m_CardActionChoices[i]->EnableButton(playable);
         auto* list = dynamic_cast<EffectsListPlayerAction*>(action);
-        if (playable && list && !list->IsMandatory && m_cancelButton) m_cancelButton->SetActive(true);
+        if (playable && list && !list->IsMandatory && cancel) cancel->SetActive(true);
     }
     if (const int forced = TutorialCardRules::ForcedChoice(); forced != -1)
         for (std::size_t i = 0; i < m_CardActionChoices.size(); ++i)
             m_CardActionChoices[i]->EnableButton(static_cast<int>(i) == forced);
+    // The cost panel may have been lent after the first selection was made, so a selection that stays where it
+    // was must still prepare it.
+    const int before = SelectedAction;
     HighlightFirstElement();
+    if (SelectedAction == before && m_HasCardActions && m_decreaseCostController) ConfigureDecreaseCostPanel();
 }
 
 void CardActionChoiceController::ConfigureDecreaseCostPanel()
@@ -100,7 +105,8 @@ void CardActionChoiceController::ConfigureDecreaseCostPanel()
     m_ConvertibleResources.clear();
     m_IsDecreaseCostEnable = false;
     QV_Game* game = RunningGame();
-    if (!game || !game->GetGameData() || !m_decreaseCostController) return;
+    CardCostDecreaseController* panel = m_decreaseCostController.Get();
+    if (!game || !game->GetGameData() || !panel) return;
     if (SelectedAction < 0 || SelectedAction >= static_cast<int>(m_CardActions.size())) return;
     const auto* spend =
         dynamic_cast<const SpendToGainAction*>(m_CardActions[static_cast<std::size_t>(SelectedAction)].get());
@@ -125,14 +131,14 @@ void CardActionChoiceController::ConfigureDecreaseCostPanel()
         }
         if (!m_ConvertibleResources.empty()) {
             m_IsDecreaseCostEnable = true;
-            m_decreaseCostController->Enable(true);
-            m_decreaseCostController->Initialize(-p.Value, p.ResourceType, m_ConvertibleResources, m_PlayerBoardData,
-                                                 m_CardID, [this](int discount) { OnDecreaseValue(discount); });
+            panel->Enable(true);
+            panel->Initialize(-p.Value, p.ResourceType, m_ConvertibleResources, m_PlayerBoardData, m_CardID,
+                              [this](int discount) { OnDecreaseValue(discount); });
         }
     }
     if (!m_IsDecreaseCostEnable) {
-        m_decreaseCostController->ResetController();
-        m_decreaseCostController->Enable(false);
+        panel->ResetController();
+        panel->Enable(false);
     }
 }
 
@@ -142,7 +148,7 @@ void CardActionChoiceController::OnDecreaseValue(int currentDiscount)
     if (m_CardChoiceFactory) m_CardChoiceFactory->UpdateChoiceButton(SelectedAction, currentDiscount);
     QV_Game* game = RunningGame();
     const QV_GameDataSet* dataSet = game ? game->DataSet() : nullptr;
-    if (!m_PlayerBoardData || !dataSet || !m_decreaseCostController) return;
+    if (!m_PlayerBoardData || !dataSet) return;
     // What the discount may be paid with at most, each resource at the player's rate (the panel's own stock kept).
     std::map<QV_ResourceData, int> allowed;
     for (const auto& [type, amount] : m_ConvertibleResources) {
@@ -156,9 +162,9 @@ void CardActionChoiceController::OnDecreaseValue(int currentDiscount)
 void CardActionChoiceController::OnConfirm()
 {
     std::vector<ResourceInformation> resources;
-    if (m_IsDecreaseCostEnable && m_decreaseCostController)
+    if (CardCostDecreaseController* panel = m_decreaseCostController.Get(); m_IsDecreaseCostEnable && panel)
         for (EResourceType type : kPaidResources)
-            if (const int amount = m_decreaseCostController->GetResourceAmount(type); amount > 0)
+            if (const int amount = panel->GetResourceAmount(type); amount > 0)
                 resources.emplace_back(static_cast<int>(type), false, amount);
     if (m_ConfirmChoiceCallback) m_ConfirmChoiceCallback(SelectedAction, resources);
 }
@@ -187,7 +193,7 @@ void CardActionChoiceController::ResetInstance()
     SelectedAction = -1;
     m_IsDecreaseCostEnable = false;
     m_SpendToGainAction = nullptr;
-    if (m_decreaseCostController) m_decreaseCostController->ResetController();
+    if (auto* panel = m_decreaseCostController.Get()) panel->ResetController();
 }
 
 void CardActionChoiceController::OnDestroy() { m_CardActionChoices.clear(); }

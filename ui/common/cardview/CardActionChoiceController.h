@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/WeakRef.h"
 #include "model/QV_CardAction.h"
 #include "model/QV_PlayerResourceDataBank.h"
 
@@ -31,8 +32,9 @@ public:
 
     CardChoiceFactory* m_CardChoiceFactory = nullptr;
     engine::Transform* m_CardChoiceContainer = nullptr;
-    CardCostDecreaseController* m_decreaseCostController = nullptr;
-    engine::GameObject* m_cancelButton = nullptr;
+    // Lent by the page that shows this controller's card; held weakly because a pooled card outlives the page.
+    engine::WeakRef<CardCostDecreaseController> m_decreaseCostController;
+    engine::WeakRef<engine::GameObject> m_cancelButton;
     ConfirmChoiceCallback m_ConfirmChoiceCallback;
     int SelectedAction = -1;
 

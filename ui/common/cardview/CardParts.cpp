@@ -479,7 +479,7 @@ void CardVictoryPoint::ConfigureVictoryPoints(const IncreaseVictoryPointEffect* 
     if (!rule) return;
     m_TextValueVP->SetText(std::to_string(rule->Value));
     switch (rule->VPEffect) {
-    case ECardVPEffect::ByTag: SetupVpByTag(rule->TagType); break;
+    case ECardVPEffect::ByTag: SetupVpByTag(rule->TagType, rule->TagAmount); break;
     case ECardVPEffect::ByTileType:
     case ECardVPEffect::ByCapital:
     case ECardVPEffect::ByCommercialDistrict:
@@ -500,11 +500,11 @@ void CardVictoryPoint::AppendAmount(int amount)
     m_TextValueVP->SetText(text);
 }
 
-void CardVictoryPoint::SetupVpByTag(ETagType tag)
+void CardVictoryPoint::SetupVpByTag(ETagType tag, int amount)
 {
     Kit::Show(m_ByVpObject, true);
     m_ByVpImage->sprite = CardArt::WhiteTag(tag);
-    m_TextValueVP->SetText(m_TextValueVP->GetText() + "/");
+    AppendAmount(amount);
 }
 
 void CardVictoryPoint::SetupVPByTile(ECardTarget target, ECardVPEffect kind, EGridTileType tile, int amount)

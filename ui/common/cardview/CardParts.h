@@ -157,7 +157,7 @@ class CardVictoryPoint : public BaseCardUI {
 public:
     void ConfigureVictoryPoints(const IncreaseVictoryPointEffect* rule);
     void ResetInstance() override;
-    void SetupVpByTag(ETagType tag);
+    void SetupVpByTag(ETagType tag, int amount);
     void SetupVpByCardResource(EResourceType resource, int amount);
     void SetupVPByTile(ECardTarget target, ECardVPEffect kind, EGridTileType tile, int amount);
     void SetupVpByAtLeastCardResource(EResourceType resource);

@@ -41,11 +41,11 @@ void GlobalParameterValueReqUI::Build()
     m_TxtGlobalParameterText = Kit::Label(GetTransform(), "Value", Metrics.Font);
 }
 
-// Both card sizes word a bound alike ("Min 5%", "Max -10°C"): a player reads the same card the same way wherever it
-// is shown, so the small card does not abbreviate.
+// The big card words a bound ("Min 5%", "Max -10°C"); the small card, short of room, writes its sign.
 std::string GlobalParameterValueReqUI::GetGlobalParameterPrefix(const GlobalParameterRequirement& requirement,
-                                                                bool) const
+                                                                bool abbreviated) const
 {
+    if (abbreviated) return requirement.MustBeHigher ? "<size=125%>>=</size>" : "<size=125%><=</size>";
     return LocalizationInterface::GetLocalizedText(requirement.MustBeHigher ? "Menus/Min" : "Menus/Max");
 }
 
@@ -104,6 +104,8 @@ void ProductionReqUI::Build()
 
 std::string ProductionReqUI::GetRequirementText(int value) const
 {
+    // The production frame says it is a least; the small card writes the number alone.
+    if (Metrics.IsSmallCard) return std::to_string(value);
     return LocalizationInterface::GetLocalizedText("Menus/Min") + " " + std::to_string(value);
 }
 
@@ -164,6 +166,8 @@ void HestrelCountReqUI::Build()
 
 std::string HestrelCountReqUI::GetHestrelPrefix(bool mustBeHigher) const
 {
+    // On the small card a least is the count alone and a most takes the sign the parameters' bounds take there.
+    if (Metrics.IsSmallCard) return mustBeHigher ? std::string() : std::string("<size=125%><=</size>");
     return LocalizationInterface::GetLocalizedText(mustBeHigher ? "Menus/Min" : "Menus/Max");
 }
 
@@ -173,7 +177,9 @@ void HestrelCountReqUI::ConfigureCardRequirementUI(const QV_CardRequirement& req
     auto* hestrels = dynamic_cast<const HestrelRequirement*>(&requirement);
     if (!hestrels) return LogCastError(requirement, " into HestrelRequirement");
     m_IconHestrel->sprite = CardArt::HestrelIcon();
-    m_TxtTileQuantity->SetText(Orvo::Format("{1} {0}", hestrels->Value, GetHestrelPrefix(hestrels->MustBeHigher)));
+    const std::string prefix = GetHestrelPrefix(hestrels->MustBeHigher);
+    m_TxtTileQuantity->SetText(prefix.empty() ? std::to_string(hestrels->Value)
+                                              : Orvo::Format("{1} {0}", hestrels->Value, prefix));
 }
 
 // ---- HaveCardReqUI, NearTileTypeReqUI
