@@ -127,7 +127,8 @@ TEST(OnlineManagerTest, ASignInIsTheHubsAnswerAndAFailedOneIsAnErrorOnlyWithAnAc
     online.Manager->LinkCommunityHub(hub.Gate());
     ASSERT_EQ(hub.Optional, std::vector<bool>{true});
     bool succeeded = false, failed = false;
-    online.Manager->Login(false, [&] { succeeded = true; }, [&] { failed = true; });
+    online.Manager->Login(
+        false, [&] { succeeded = true; }, [&] { failed = true; });
     ASSERT_EQ(hub.Optional, (std::vector<bool>{true, false}));
     ASSERT_TRUE(online.Connect());
     EXPECT_EQ(online.Manager->State(), State::Error) << "the state waits for the hub's answer";
