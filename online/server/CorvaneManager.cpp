@@ -160,6 +160,7 @@ void CorvaneManager::Login(bool optional, std::function<void()> onSuccess, std::
     login->OnSuccess = std::move(onSuccess);
     login->OnFailure = std::move(onFailure);
     login->Deadline = std::chrono::steady_clock::now() + kLoginTimeout;
+    login->Optional = optional;
     login->HadSession = m_Host.HasPrivateToken();
     m_Logins.push_back(login);
     if (!m_GameServerGate) {
@@ -184,8 +185,9 @@ void CorvaneManager::EndLogin(const std::shared_ptr<PendingLogin>& login, bool s
     auto it = std::find(m_Logins.begin(), m_Logins.end(), login);
     if (it == m_Logins.end()) return;
     m_Logins.erase(it);
-    // Without any account to offer the game server (signed out, or the sign-in given up) nothing was refused.
-    m_FailedToAuthenticate = !success && (login->HadSession || m_Host.HasPrivateToken());
+    // Without any account to offer the game server (signed out, or the sign-in given up) nothing was refused; a
+    // quiet sign-in the user did not ask for never takes the online button away.
+    m_FailedToAuthenticate = !success && !login->Optional && (login->HadSession || m_Host.HasPrivateToken());
     ComputeAuthenticationState();
     if (success && login->OnSuccess) login->OnSuccess();
     if (!success && login->OnFailure) login->OnFailure();

@@ -73,9 +73,10 @@ public:
 
     // Signs in to the game server through the hub's game-server gate: with optional true no sign-in page is
     // shown and only a kept session is used; otherwise the account may be asked for. Ends once, with success, a
-    // failure (at once without a running hub), or a failure after the time-out. A failure while the account
-    // held a session is an authentication error until a later Login succeeds; one that never had an account to
-    // offer (signed out, the sign-in given up) leaves the state signed out.
+    // failure (at once without a running hub), or a failure after the time-out. A failed required sign-in while
+    // the account held a session is an authentication error until a later Login succeeds; one that never had an
+    // account to offer (signed out, the sign-in given up), and a failed quiet one, leave the menus offering the
+    // sign-in again.
     void Login(bool optional, std::function<void()> onSuccess = {}, std::function<void()> onFailure = {});
     // The per-frame work: the state, the login in progress, the bridge's step.
     void Update();
@@ -111,6 +112,7 @@ private:
     struct PendingLogin {
         std::function<void()> OnSuccess, OnFailure;
         std::chrono::steady_clock::time_point Deadline;
+        bool Optional = false;
         bool HadSession = false;
     };
     void ComputeAuthenticationState();

@@ -295,8 +295,13 @@ TEST_F(HubTest, TheOnlineManagerSignsInThroughTheHubsGameServerGatesOnly)
     parameters->_scalableServerCredentials[0].HostPort = refusing.Port();
     parameters->_scalableServerCredentials[0]._pinPublicKeys = {refusing.PublicKeyHex()};
     parameters->_scalableServerCredentials[0]._pinPublicKeysInternal.clear();
+    Outcome quiet;
+    manager.Login(true, quiet.Ok(), quiet.Ko());
+    ASSERT_TRUE(Pump([&] { return quiet.Answered(); }));
+    EXPECT_EQ(quiet.failure, 1);
+    EXPECT_NE(manager.State(), State::Error) << "a quiet sign-in's failure leaves the sign-in to the user";
     Outcome refused;
-    manager.Login(true, refused.Ok(), refused.Ko());
+    manager.Login(false, refused.Ok(), refused.Ko());
     ASSERT_TRUE(Pump([&] { return refused.Answered(); }));
     EXPECT_EQ(refused.failure, 1);
     EXPECT_EQ(manager.State(), State::Error);
