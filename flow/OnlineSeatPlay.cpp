@@ -15,6 +15,7 @@
 #include "foundation/Log.h"
 #include "model/EventProvider.h"
 #include "model/GameState.h"
+#include "model/OnlineSynchronizationService.h"
 #include "model/RequestedPlayerService.h"
 
 using namespace Fennick::CorvaneModule;
@@ -33,10 +34,17 @@ OnlineSeatPlay::OnlineSeatPlay(QV_Game& game, IServerConnectionHandler& link, st
     : m_Game(game), m_Link(link), m_GameId(gameId), m_MySeat(mySeat)
 {
     m_ServerEvents = LocalEvents();
-    m_ReportToken = m_Link.StartedGameListReceived.Subscribe([this] { m_AwaitingReport = false; });
 }
 
-OnlineSeatPlay::~OnlineSeatPlay() { m_Link.StartedGameListReceived.Unsubscribe(m_ReportToken); }
+OnlineSeatPlay::~OnlineSeatPlay() = default;
+
+OnlineSynchronizationService* OnlineSeatPlay::Sync() const { return m_Game.GetOnlineSynchronization(); }
+
+bool OnlineSeatPlay::ServerWaitsForCommit() const
+{
+    const OnlineSynchronizationService* sync = Sync();
+    return sync && sync->needCommit;
+}
 
 int OnlineSeatPlay::LocalEvents() const
 {
@@ -109,7 +117,9 @@ int OnlineSeatPlay::AskedSeat() const
 
 void OnlineSeatPlay::Commit(int nextSeat)
 {
-    if (m_CommitInFlight || m_AwaitingReport || m_CommitRefused) return;
+    OnlineSynchronizationService* sync = Sync();
+    // A refused commit waits for the started-games answer before it is tried again.
+    if (m_CommitInFlight || m_CommitRefused || (sync && sync->waitingForPussycat)) return;
     StatusReport* report = m_Link.FindStartedGame(m_GameId);
     // The server hands the turn on; until it is one of this client's seats, a commit would be refused.
     if (!report || !PlaysSeat(report->activePlayer)) return;
@@ -125,26 +135,52 @@ void OnlineSeatPlay::Commit(int nextSeat)
     request.Summary.assign(summary.begin(), summary.end());
     const int sent = state->EventsCount();
     m_CommitInFlight = true;
+    if (sync) {
+        sync->receivedCommit = false;
+        // Until the answer comes the server may not hold these moves.
+        sync->Desynchronize();
+    }
     Orvo::Log::Info(Orvo::Format("Seat {0} commits {1} events, turn to seat {2}", m_MySeat, sent, nextSeat), kTag);
-    const std::int64_t gameId = m_GameId;
-    m_Link.CommitAction(request, [this, sent, nextSeat, gameId](const CommitOutcome& outcome) {
+    // The answer may come after this play was ended: the shared flag tells the completion so.
+    std::weak_ptr<bool> alive = m_Alive;
+    m_Link.CommitAction(request, [this, alive, sent, nextSeat](const CommitOutcome& outcome) {
+        if (alive.expired()) return;
         m_CommitInFlight = false;
         if (outcome.Kind == CommitOutcome::EKind::Committed) {
-            ++m_Commits;
-            m_Overtaken = 0;
-            NoteServerLog(sent);
-            // The server took it: the turn is the next seat's.
-            if (StatusReport* report = m_Link.FindStartedGame(gameId)) report->activePlayer = nextSeat;
+            OnCommitted(sent, nextSeat);
             return;
         }
         OnCommitRefused(outcome);
     });
 }
 
+void OnlineSeatPlay::OnCommitted(int sent, int nextSeat)
+{
+    ++m_Commits;
+    m_Overtaken = 0;
+    NoteServerLog(sent);
+    if (OnlineSynchronizationService* sync = Sync()) {
+        sync->needCommit = false;
+        sync->IsActionSynchronized = true;
+        sync->IsGameStateSynchronized = true;
+        sync->receivedCommit = true;
+        sync->needCommitForOpponent = false;
+        sync->errorCode.reset();
+        sync->errorPlayerTurnID = -1;
+    }
+    // The server took it: the turn is the next seat's.
+    if (StatusReport* report = m_Link.FindStartedGame(m_GameId)) report->activePlayer = nextSeat;
+}
+
 void OnlineSeatPlay::OnCommitRefused(const CommitOutcome& outcome)
 {
     using Fennick::CorvaneModule::ErrorCode;
+    OnlineSynchronizationService* sync = Sync();
     const auto code = static_cast<ErrorCode>(outcome.ErrorCode);
+    if (outcome.Kind == CommitOutcome::EKind::Failed) {
+        if (sync) sync->errorCode = outcome.ErrorCode;
+        Orvo::Log::Info("Commit has failed : " + std::to_string(outcome.ErrorCode), Orvo::GameLogTags::GameWorkflow);
+    }
     const bool overtaken = outcome.Kind == CommitOutcome::EKind::Superseded || code == ErrorCode::NotYourTurn ||
                            code == ErrorCode::IndexConflict;
     if (overtaken && ++m_Overtaken <= kOvertakenRetries) {
@@ -153,7 +189,10 @@ void OnlineSeatPlay::OnCommitRefused(const CommitOutcome& outcome)
         Orvo::Log::Warning(Orvo::Format("Commit of seat {0} not taken (code {1}), asking the server's state", m_MySeat,
                                         outcome.ErrorCode),
                            kTag);
-        m_AwaitingReport = true;
+        if (sync) {
+            sync->errorCode.reset();
+            sync->waitingForPussycat = true;
+        }
         m_Link.GetStartedGameList();
         return;
     }
@@ -167,7 +206,14 @@ void OnlineSeatPlay::OnCommitRefused(const CommitOutcome& outcome)
     // Any other refusal, or a turn still refused after fresh reports: the two sides no longer agree.
     m_CommitRefused = true;
     m_Failure = Orvo::Format("the server refused the commit of seat {0} with code {1}", m_MySeat, outcome.ErrorCode);
-    Orvo::Log::Error("Commit has failed with error code : " + std::to_string(outcome.ErrorCode), kTag);
+    std::string info;
+    if (const EventProvider* events = m_Game.GetEventProvider(); events && events->CurrentEvent)
+        info = Orvo::Format("PlayerLocalID : {0} -- ProxyPlayerLocalID : {1} -- Time : {2}",
+                            events->CurrentEvent->GetPlayerLocalID(), events->CurrentEvent->GetProxyPlayerLocalID(),
+                            events->CurrentEvent->GetTime());
+    Orvo::Log::Error("Commit has failed with error code : " + std::to_string(outcome.ErrorCode) +
+                         " // Current event info -> " + info,
+                     Orvo::GameLogTags::GameWorkflow);
     m_Over = true;
     IFlowStateContext* context = m_Game.GetFlowStateContext();
     if (!context) return;
@@ -260,7 +306,12 @@ void OnlineSeatPlay::Update()
     }
     GameState* state = m_Game.GameInfo->GameState.get();
     std::shared_ptr<IEvent> next = state->GetNextEvent();
-    if (!next) return;
+    if (!next) {
+        // Waiting for another seat's move while the server still waits for this client: the hand-over did not
+        // reach it (its answer was lost with the link), so it goes again.
+        if (m_MySeat > 0 && ServerWaitsForCommit()) Commit(seat);
+        return;
+    }
     m_Waiting = false;
     // The decision is the seat's own or one it made for another (a hand-over names the next seat).
     if (next->GetPlayerLocalID() != seat && next->GetProxyPlayerLocalID() != seat) {

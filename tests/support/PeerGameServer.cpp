@@ -467,6 +467,8 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Handle(int connection, con
         data.set_game_id(multicast.game_id());
         data.set_data(multicast.data());
         *data.mutable_sender() = PlayerOf(game->second, std::size_t(SeatOf(game->second, session.WwwId) - 1));
+        // The sender is answered with the message it sent, under its packet id.
+        out.push_back({connection, MakePacket(data, packet.id())});
         const Packet push = MakePacket(std::move(data));
         for (std::int32_t seat : multicast.recipient_ids()) {
             if (seat < 1 || seat > std::int32_t(game->second.Seats.size())) continue;
@@ -726,7 +728,9 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Commit(int connection, con
     updated.set_player_id(seat);
     updated.set_turn_index(game.TurnIndex);
     updated.set_state(game.Log);
-    if (m_AnswerWithState) {
+    if (m_LostCommitAnswers > 0) {
+        --m_LostCommitAnswers;
+    } else if (m_AnswerWithState) {
         // As the answer it names the turn the commit answered.
         async::GameStateUpdatedRequest answer = updated;
         answer.set_turn_index(commit.turn_index());

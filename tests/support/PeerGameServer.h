@@ -71,6 +71,8 @@ public:
 
     // Commits refused with this code while the count is above zero (fault injection).
     void RefuseNextCommits(int count, com::quillory::async::ErrorCode code);
+    // The next commits are taken but their answers are never written, as if the link had lost them.
+    void LoseNextCommitAnswers(int count) { m_LostCommitAnswers = count; }
     // A lobby game starts by itself once its last seat is taken (no start request needed).
     void SetAutoStart(bool on) { m_AutoStart = on; }
     // A commit is answered with the game state it made (under its packet id) instead of an acknowledgement.
@@ -170,6 +172,7 @@ private:
     std::int64_t m_NextGameId = 5000;
     std::int64_t m_NextSession = 9000;
     int m_RefusedCommits = 0;
+    int m_LostCommitAnswers = 0;
     bool m_AutoStart = false;
     bool m_AnswerWithState = false;
     std::chrono::milliseconds m_MoveTime{0};
