@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actions/RecordedPayment.h"
 #include "flow/FlowStateContext.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
@@ -13,8 +14,13 @@
 #include "flow/ScoreManager.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "model/CorvaneNetSerializer.h"
 #include "model/EventProvider.h"
+#include "model/GameActionEvent.h"
 #include "model/GameState.h"
+#include "model/QV_GameData.h"
+#include "model/QV_PlayerBoardData.h"
+#include "model/QV_RulesTypes.h"
 #include "model/OnlineSynchronizationService.h"
 #include "model/RequestedPlayerService.h"
 
@@ -34,9 +40,12 @@ OnlineSeatPlay::OnlineSeatPlay(QV_Game& game, IServerConnectionHandler& link, st
     : m_Game(game), m_Link(link), m_GameId(gameId), m_MySeat(mySeat)
 {
     m_ServerEvents = LocalEvents();
+    m_ListToken = m_Link.StartedGameListReceived.Subscribe([this] {
+        if (m_AwaitingServerLog) TakeServerLogFromReport();
+    });
 }
 
-OnlineSeatPlay::~OnlineSeatPlay() = default;
+OnlineSeatPlay::~OnlineSeatPlay() { m_Link.StartedGameListReceived.Unsubscribe(m_ListToken); }
 
 OnlineSynchronizationService* OnlineSeatPlay::Sync() const { return m_Game.GetOnlineSynchronization(); }
 
@@ -227,6 +236,69 @@ void OnlineSeatPlay::OnCommitRefused(const CommitOutcome& outcome)
         });
 }
 
+std::string OnlineSeatPlay::UnheldPayment(const IEvent& event) const
+{
+    const auto* action = dynamic_cast<const GameActionEvent*>(&event);
+    if (!action || !action->ResourcesToSpend) return {};
+    QV_GameData* data = m_Game.GetGameData();
+    const QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(action->PlayerLocalID) : nullptr;
+    if (!board) return {};
+    // What a move pays from its seat's stock is taken before anything else it does: it must be there now.
+    std::vector<ResourceInformation> stock;
+    for (const ResourceInformation& entry : *action->ResourcesToSpend) {
+        const auto type = static_cast<EResourceType>(entry.ResourceType);
+        if (!entry.IsProdResource && (type == EResourceType::MegaCredit || type == EResourceType::Heat ||
+                                      type == EResourceType::Steel || type == EResourceType::Titanium))
+            stock.push_back(entry);
+    }
+    return RecordedPayment::Unheld(*board, stock);
+}
+
+void OnlineSeatPlay::RefuseServerMove(const IEvent& event, const std::string& reason)
+{
+    Orvo::Log::Error(Orvo::Format("Refused the move of player {0} that the server pushed (event {1}): {2}; the "
+                                  "server's own log is asked for",
+                                  event.GetPlayerLocalID(), m_Game.GameInfo->GameState->CurrentEventIndex, reason),
+                     kTag);
+    GameState* state = m_Game.GameInfo->GameState.get();
+    // The pushed moves not played yet go with it: the server's report brings its own.
+    if (state->Base() && state->Base()->Events)
+        state->Base()->Events->resize(static_cast<std::size_t>(std::max(state->CurrentEventIndex, 0)));
+    m_AwaitingServerLog = true;
+    m_Link.GetStartedGameList();
+}
+
+void OnlineSeatPlay::TakeServerLogFromReport()
+{
+    m_AwaitingServerLog = false;
+    const StatusReport* report = m_Link.FindStartedGame(m_GameId);
+    GameState* state = m_Game.GameInfo ? m_Game.GameInfo->GameState.get() : nullptr;
+    if (!report || report->data.empty() || !state || !state->Base() || !state->Base()->Events) return;
+    std::string error;
+    std::shared_ptr<GameStateBase> held = CorvaneNetSerializer::DeserializeGameStateBase(report->data, &error);
+    if (!held || !held->Events) {
+        Orvo::Log::Error("The server's event log does not decode: " + error, kTag);
+        return;
+    }
+    auto& mine = *state->Base()->Events;
+    const std::size_t cursor = static_cast<std::size_t>(std::clamp<int>(state->CurrentEventIndex, 0, int(mine.size())));
+    // A log behind what is played here brings nothing; the next push will.
+    if (held->Events->size() <= cursor) return;
+    mine.resize(cursor);
+    for (std::size_t i = cursor; i < held->Events->size(); ++i) {
+        const std::shared_ptr<IEvent>& event = (*held->Events)[i];
+        if (!event) continue;
+        // Played here as it was played there: fresh, not as a replayed record.
+        if (auto* action = dynamic_cast<GameActionEvent*>(event.get()))
+            GameActionEventExtension::ResetHasPlayedAction(*action);
+        m_HeldByServer.insert({event->GetPlayerLocalID(), event->GetTime()});
+        mine.push_back(event);
+    }
+    Orvo::Log::Info(Orvo::Format("Seat {0} takes the moves {1} to {2} from the server's log", m_MySeat, cursor,
+                                 held->Events->size()),
+                    kTag);
+}
+
 void OnlineSeatPlay::TakePending()
 {
     // The outermost request of the phase: the seat's whole decision, whatever part of it is being asked.
@@ -305,6 +377,7 @@ void OnlineSeatPlay::Update()
         return;
     }
     GameState* state = m_Game.GameInfo->GameState.get();
+    if (m_AwaitingServerLog) return;
     std::shared_ptr<IEvent> next = state->GetNextEvent();
     if (!next) {
         // Waiting for another seat's move while the server still waits for this client: the hand-over did not
@@ -321,5 +394,13 @@ void OnlineSeatPlay::Update()
         m_Over = true;
         return;
     }
+    // A move the server's own log holds is taken as it is: the flow's own checks refuse what it cannot pay, on
+    // every client alike.
+    if (!m_HeldByServer.count({next->GetPlayerLocalID(), next->GetTime()}))
+        if (const std::string unheld = UnheldPayment(*next); !unheld.empty()) {
+            m_Waiting = true;
+            RefuseServerMove(*next, unheld);
+            return;
+        }
     TakePending();
 }

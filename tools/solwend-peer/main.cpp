@@ -49,7 +49,9 @@ void Usage()
            "  (3000) at most. A garbage fault is a well-framed message of wrong content: a message id that\n"
            "  names no message, another message's body, random fields or a huge repeated field, in turn.\n"
            "  With -Faults forge, once a game has had a few turns, each of its clients is sent\n"
-           "  a game message as from another seat whose log rewrites a move already played. On a stop signal\n"
+           "  a game message as from another seat whose log rewrites a move already played, and a commit's\n"
+           "  move is pushed to the other seats paying 500 heat more than was committed (the server keeps\n"
+           "  the move as committed). On a stop signal\n"
            "  it prints \"commit packets N, sent again M\".\n";
 }
 
@@ -266,6 +268,7 @@ int Forge(SolwendTest::GameServerPeer& peer, const sigset_t& stop)
 {
     const timespec tick{0, 50 * 1000 * 1000};
     bool sent = false;
+    PeerForgery::ForgeRelayedMoves(peer);
     for (;;) {
         if (sigtimedwait(&stop, nullptr, &tick) >= 0) return 0;
         if (!sent && MidGame(peer)) sent = PeerForgery::SendLogReplacingMessage(peer);
