@@ -79,6 +79,8 @@ public:
     void RewritePushedLogs(PushedLogRewrite rewrite) { m_RewritePushedLog = std::move(rewrite); }
     // The next commits are taken but their answers are never written, as if the link had lost them.
     void LoseNextCommitAnswers(int count) { m_LostCommitAnswers = count; }
+    // How many commits were refused that way.
+    int CommitsRefused() const { return m_CommitsRefused; }
     // A lobby game starts by itself once its last seat is taken (no start request needed).
     void SetAutoStart(bool on) { m_AutoStart = on; }
     // A commit is answered with the game state it made (under its packet id) instead of an acknowledgement.
@@ -181,6 +183,7 @@ private:
     int m_RefusedCommits = 0;
     int m_LostCommitAnswers = 0;
     PushedLogRewrite m_RewritePushedLog;
+    int m_CommitsRefused = 0;
     bool m_AutoStart = false;
     bool m_AnswerWithState = false;
     std::chrono::milliseconds m_MoveTime{0};
