@@ -90,8 +90,7 @@ public:
     void PlayerClocksStatus(std::int64_t gameId,
                             std::function<void(Error, const com::quillory::async::ClocksStatusRequest*)> done);
     // A game message to the seats' clients that are present; settled by the server's echo of it with the packet id.
-    void MulticastData(std::int64_t gameId, const std::string& data, const std::vector<std::int32_t>& seats,
-                       Done done);
+    void MulticastData(std::int64_t gameId, const std::string& data, const std::vector<std::int32_t>& seats, Done done);
     // Requests without an answer.
     void GameOutcomeConfirmation(std::int64_t gameId, std::int32_t seat);
     void GameAbortedConfirmation(std::int64_t gameId, std::int32_t seat);

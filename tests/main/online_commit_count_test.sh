@@ -33,7 +33,7 @@ case " $* " in
       fail "$who did not refuse the forged game message"
   done
   grep -q '^forge relayed move: ' "$dir/peer.txt" || fail "the peer forged no relayed move"
-  cat "$dir/ada/data/Player.log" "$dir/bob/data/Player.log" | grep -q 'Refused the move of player .* that the server pushed' ||
+  grep -q 'Refused the move of player .* that the server pushed' "$dir/ada/data/Player.log" "$dir/bob/data/Player.log" ||
     fail "no client refused the forged relayed move"
   ;;
 esac

@@ -648,7 +648,6 @@ TEST(GamePushesTest, AGameMessageCannotSpeakForAnotherSeatNorRewriteMovesAlready
     EXPECT_EQ((*bob.Table.GameState->Base()->Events)[2]->GetTime(), 31);
 }
 
-
 // The server's own refusal of a commit keeps its code, a wrong state included: it is no lost answer, so nothing is
 // asked of the server to find out whether the commit was taken.
 TEST(GamePushesTest, ACommitTheServerRefusesKeepsTheServersCodeAWrongStateIncluded)
