@@ -190,11 +190,14 @@ void OnlineSeatPlay::OnCommitRefused(const CommitOutcome& outcome)
         if (sync) sync->errorCode = outcome.ErrorCode;
         Orvo::Log::Info("Commit has failed : " + std::to_string(outcome.ErrorCode), Orvo::GameLogTags::GameWorkflow);
     }
+    // Another move came first, or the commit reached a link whose sign-in had not gone through yet (a commit left
+    // from a broken link is written on the new one before its sign-in): not taken, and no sign that the two sides
+    // disagree.
     const bool overtaken = outcome.Kind == CommitOutcome::EKind::Superseded || code == ErrorCode::NotYourTurn ||
-                           code == ErrorCode::IndexConflict;
+                           code == ErrorCode::IndexConflict || code == ErrorCode::WrongState;
     if (overtaken && ++m_Overtaken <= kOvertakenRetries) {
-        // Another move came first: a fresh report tells whose turn it is and what the server holds; the commit is
-        // tried again only once it has come.
+        // A fresh report tells whose turn it is and what the server holds; the commit is tried again only once it
+        // has come.
         Orvo::Log::Warning(Orvo::Format("Commit of seat {0} not taken (code {1}), asking the server's state", m_MySeat,
                                         outcome.ErrorCode),
                            kTag);

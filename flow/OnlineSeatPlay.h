@@ -5,8 +5,8 @@
 // server, or while the server says it still waits for this client (the game's needCommit), the whole log goes to the
 // server as one commit that hands the turn to that seat. The commit waits for its answer, and its outcome is kept in
 // the game's synchronisation flags: a success marks the game synchronised; a refusal because another move came first
-// waits for a fresh report (waitingForPussycat) and is tried again; any other refusal tells the player the game is
-// out of step and leaves it. A move the server pushes is not taken on trust: one that pays with more credits, heat,
+// (or because the link it reached was not signed in yet) waits for a fresh report (waitingForPussycat) and is tried
+// again, a few times; any other refusal tells the player the game is out of step and leaves it. A move the server pushes is not taken on trust: one that pays with more credits, heat,
 // steel or titanium than its seat holds is refused, and the moves not played yet are taken from the server's own
 // log, which its next report brings.
 #pragma once
