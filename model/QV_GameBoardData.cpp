@@ -10,6 +10,36 @@
 
 namespace {
 HexVector3 ToHex(const TileVector3& v) { return {v.x, v.y, v.z}; }
+
+// A copy's slots are its source's, copied in the same order: the neighbours the source already found are the copy's
+// slots of the same ids, so a copy (the AI's evaluation copies above all) does not look them up on the grid again.
+// An entry is carried over only when each of its neighbours is the first slot of its id in the source, as the
+// copy's slot of that id is then that slot's copy; the others are found again at the first ask.
+template <typename Neighbourhood, typename Slots>
+void CarryKnownNeighbours(const std::vector<Neighbourhood>& from, const Slots& fromById, int fromLowest,
+                          std::vector<Neighbourhood>& to, const Slots& toById, int toLowest)
+{
+    if (fromLowest != toLowest || from.size() != to.size() || fromById.size() != toById.size() ||
+        from.size() != toById.size())
+        return;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const Neighbourhood& known = from[i];
+        if (!known.Known) continue;
+        Neighbourhood carried;
+        bool same = true;
+        for (std::uint8_t n = 0; n < known.Count && same; ++n) {
+            const auto* slot = known.Slots[n];
+            const long index = slot ? static_cast<long>(slot->TileID()) - fromLowest : -1;
+            same = index >= 0 && index < static_cast<long>(fromById.size()) &&
+                   fromById[static_cast<std::size_t>(index)] == slot && toById[static_cast<std::size_t>(index)];
+            if (same) carried.Slots[n] = toById[static_cast<std::size_t>(index)];
+        }
+        if (!same) continue;
+        carried.Count = known.Count;
+        carried.Known = true;
+        to[i] = carried;
+    }
+}
 }  // namespace
 
 void ChangeGridSize(HexagonalGridDataSet& grid, int size)
@@ -494,6 +524,8 @@ void QV_GameBoardData::AssignCopyOf(const QV_GameBoardData& source)
     else if (GridData) GridData->AssignCopyOf(*source.GridData);
     else GridData = source.GridData->Copy();
     ResetAllTileSlots();
+    CarryKnownNeighbours(source.m_NeighboursById, source.m_SlotsById, source.m_LowestSlotId, m_NeighboursById,
+                         m_SlotsById, m_LowestSlotId);
 }
 
 std::unique_ptr<BaseData> QV_GameBoardData::Copy() const
@@ -511,5 +543,7 @@ std::unique_ptr<BaseData> QV_GameBoardData::Copy() const
     copy->DawnCity = copySlot(DawnCity);
     if (GridData) copy->GridData = GridData->Copy();
     copy->ResetAllTileSlots();
+    CarryKnownNeighbours(m_NeighboursById, m_SlotsById, m_LowestSlotId, copy->m_NeighboursById, copy->m_SlotsById,
+                         copy->m_LowestSlotId);
     return copy;
 }

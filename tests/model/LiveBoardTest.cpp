@@ -192,6 +192,21 @@ TEST_F(SmallBoard, CopyAnswersFromItsOwnSlots)
     EXPECT_TRUE(board.GetGridElementByID(10)->HasPlacedTile());
 }
 
+TEST_F(SmallBoard, ACopyOfABoardWhoseNeighboursWereAskedAnswersFromItsOwnSlots)
+{
+    // The source has found the neighbours of a slot in the middle and of an off-planet slot before it is copied.
+    EXPECT_EQ(Ids(board.GetTileSlotsInRange(10, 1, false)), (std::vector<int>{5, 6, 9, 11, 14, 15}));
+    EXPECT_TRUE(board.GetTileSlotsInRange(22, 1, false).empty());
+    std::unique_ptr<QV_GameBoardData> copy = CopyOf(&board);
+    Place(*copy, 11, EGridTileType::City, 2);
+    const QV_GameBoardData::Slots next = copy->GetTileSlotsInRange(10, 1, false);
+    EXPECT_EQ(Ids(next), (std::vector<int>{5, 6, 9, 11, 14, 15}));
+    for (QV_GridSlotTileData* slot : next) EXPECT_EQ(slot, copy->GetGridElementByID(slot->TileID()));
+    EXPECT_TRUE(copy->GetTileSlotsInRange(22, 1, false).empty());
+    EXPECT_EQ(copy->GetOwnedTilesInRange(10, 2, 1, false, {}).size(), 1u);
+    EXPECT_TRUE(board.GetOwnedTilesInRange(10, 2, 1, false, {}).empty());
+}
+
 TEST_F(SmallBoard, NeighboursAskedBeforeACopyIsAssignedComeFromTheNewSlots)
 {
     // Asked once, the neighbours are kept; a copy assigned over the board must not answer from the old slots.
