@@ -509,20 +509,55 @@ QV_GameBoardData::Slots QV_GameBoardData::GetPlacedTiles(EGridTileType kind, int
 void QV_GameBoardData::AssignCopyOf(const QV_GameBoardData& source)
 {
     BoardType = source.BoardType;
-    auto assignSlot = [](std::shared_ptr<QV_GridSlotTileData>& to, const std::shared_ptr<QV_GridSlotTileData>& from) {
-        if (!from) to.reset();
-        else if (to && to.use_count() == 1) to->AssignCopyOf(*from);
-        else to = std::shared_ptr<QV_GridSlotTileData>(CopyOf(from.get()));
+    // Whether each slot is written over in place by the source's slot of the same id at the same place, in the order
+    // the slot lists hold them (the AI's evaluation copies, taken again and again over the same spare board): the
+    // lists of slots and the neighbours found then stay as they are, and are made again only otherwise.
+    bool sameSlots = !m_AllTileSlots.empty();
+    std::size_t listed = 0;
+    auto assignSlot = [this, &sameSlots, &listed](std::shared_ptr<QV_GridSlotTileData>& to,
+                                                  const std::shared_ptr<QV_GridSlotTileData>& from) {
+        if (!from) {
+            sameSlots = sameSlots && !to;
+            to.reset();
+        } else if (to && to.use_count() == 1) {
+            sameSlots = sameSlots && listed < m_AllTileSlots.size() && m_AllTileSlots[listed] == to.get() &&
+                        to->Infos && to->TileID() == from->TileID() &&
+                        to->Infos->TilePosition == from->Infos->TilePosition;
+            ++listed;
+            to->AssignCopyOf(*from);
+        } else {
+            sameSlots = false;
+            to = std::shared_ptr<QV_GridSlotTileData>(CopyOf(from.get()));
+        }
     };
+    if (!source.GridData) {
+        sameSlots = false;
+        GridData.reset();
+    } else if (GridData) {
+        // The grid's cells in order, as HexagonalGrid::AssignCopyOf writes them over.
+        HexagonalGrid<QV_GridSlotTileData>& grid = *GridData;
+        const HexagonalGrid<QV_GridSlotTileData>& from = *source.GridData;
+        sameSlots = sameSlots && grid.Size == from.Size && grid.Grid.size() == from.Grid.size();
+        grid.Size = from.Size;
+        grid.RoofCeilingSize = from.RoofCeilingSize;
+        grid.Grid.resize(from.Grid.size());
+        for (std::size_t i = 0; i < grid.Grid.size(); ++i) {
+            // Most cells of the cube hold no slot on either side.
+            if (!from.Grid[i] && !grid.Grid[i]) continue;
+            assignSlot(grid.Grid[i], from.Grid[i]);
+        }
+    } else {
+        sameSlots = false;
+        GridData = source.GridData->Copy();
+    }
+    // The slots off the planet come after the grid's in the lists.
     assignSlot(FerrathSpaceHaven, source.FerrathSpaceHaven);
     assignSlot(TavorenHestrel, source.TavorenHestrel);
     assignSlot(Didazedivav, source.Didazedivav);
     assignSlot(DuduzavIzur, source.DuduzavIzur);
     assignSlot(SentheMetropolis, source.SentheMetropolis);
     assignSlot(DawnCity, source.DawnCity);
-    if (!source.GridData) GridData.reset();
-    else if (GridData) GridData->AssignCopyOf(*source.GridData);
-    else GridData = source.GridData->Copy();
+    if (sameSlots && listed == m_AllTileSlots.size()) return;
     ResetAllTileSlots();
     CarryKnownNeighbours(source.m_NeighboursById, source.m_SlotsById, source.m_LowestSlotId, m_NeighboursById,
                          m_SlotsById, m_LowestSlotId);
