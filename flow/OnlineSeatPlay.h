@@ -6,9 +6,9 @@
 // server as one commit that hands the turn to that seat. The commit waits for its answer, and its outcome is kept in
 // the game's synchronisation flags: a success marks the game synchronised; a refusal because another move came first
 // (or because the link it reached was not signed in yet) waits for a fresh report (waitingForPussycat) and is tried
-// again, a few times; any other refusal tells the player the game is out of step and leaves it. A move the server pushes is not taken on trust: one that pays with more credits, heat,
-// steel or titanium than its seat holds is refused, and the moves not played yet are taken from the server's own
-// log, which its next report brings.
+// again, a few times; any other refusal tells the player the game is out of step and leaves it. A move the server
+// pushes is not taken on trust: one that pays with more credits, heat, steel or titanium than its seat holds is
+// refused, and the moves not played yet are taken from the server's own log, which its next report brings.
 #pragma once
 
 #include <cstdint>
