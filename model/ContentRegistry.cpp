@@ -150,7 +150,8 @@ void ContentRegistry::CopyObject(const ContentClass& cls, ContentObject* object,
         return;
     }
     // A record is its own class alone; an object's chain is its plan's (no list made for each object copied).
-    const ContentClass* const* chain = &cls;
+    const ContentClass* const alone = &cls;
+    const ContentClass* const* chain = &alone;
     std::size_t levels = 1;
     const std::vector<std::ptrdiff_t>* targetOffsets = nullptr;
     const std::vector<std::ptrdiff_t>* sourceOffsets = nullptr;
