@@ -6,6 +6,8 @@
 #include "foundation/Log.h"
 #include "online/hub/HubOnlineServices.h"
 #include "online/server/AuthenticationWorkflow.h"
+#include "online/server/CorvaneManager.h"
+#include "online/server/ScalableServerManager.h"
 #include "online/services/OAuthGate.h"
 #include "online/services/User.h"
 #include "online/services/WebChecker.h"

@@ -18,6 +18,7 @@
 #include "foundation/Log.h"
 #include "nlohmann/json.hpp"
 #include "online/hub/HubOnlineServices.h"
+#include "online/server/OnlineSession.h"
 #include "online/server/AuthenticationWorkflow.h"
 #include "online/server/ChatDisplayInterpreters.h"
 #include "online/server/CodeInterpreter.h"
