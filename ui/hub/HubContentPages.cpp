@@ -704,10 +704,6 @@ void UserAccountContentController::Update()
 {
     if (closeButton) closeButton->GetGameObject()->SetActive(shouldDisplayCloseButton);
     MeasureContainer();
-    if (_needsLayout && !m_Rebuild) {
-        _needsLayout = false;
-        m_Rebuild = StartCoroutine(RebuildLayout());
-    }
     HubOnlineServices* services = HubOnlineServices::Current();
     Network::OAuthGate* gate = services ? &services->Gate() : nullptr;
     State state = State::NotAuthenticated;
@@ -722,6 +718,11 @@ void UserAccountContentController::Update()
     show(content, state == State::ValidUserData);
     show(notAuthenticatedIndicator, state != State::FetchingUserData && state != State::ValidUserData);
     show(errorIndicator, false);
+    // The account panel is laid out again only while it shows.
+    if (state == State::ValidUserData && _needsLayout && !m_Rebuild) {
+        _needsLayout = false;
+        m_Rebuild = StartCoroutine(RebuildLayout());
+    }
 }
 
 void UserAccountContentController::Fill()
