@@ -548,6 +548,11 @@ TEST_F(HudViewsGameTest, TheIdentifierSaysYouMarksTheTraysSeatAndGreysOutAPassed
     ASSERT_TRUE(ui->WaitUntil([] { return Tab(1)->GetStatus() == UI::HUD_PlayerTab::EPlayerTabStatus::Passed; }, 300));
     ui->Wait(2);
     UI::HUD_IdentifierTab* mine = Tab(1)->m_IdentifierTab;
+    // The person alone at the table: their tab still says so while the AI seats play.
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::HudGame::CurrentPlayerLocalId() > 1; }, 300));
+    ui->Wait(2);
+    EXPECT_EQ(mine->YouText->GetText(), you) << "the person's tab loses its mark while another seat plays";
+    EXPECT_EQ(Tab(UI::HudGame::CurrentPlayerLocalId())->m_IdentifierTab->YouText->GetText(), "");
     EXPECT_TRUE(mine->IsDisabled());
     EXPECT_EQ(mine->BackgroundImage->color, mine->m_DisableColor);
     EXPECT_FALSE(Tab(2)->m_IdentifierTab->IsDisabled());
@@ -1941,6 +1946,41 @@ protected:
     static std::string Line() { return HUDPage::Current()->PhaseLine()->Shown(); }
     static bool Says(const std::string& text) { return Line().find(text) != std::string::npos; }
 };
+
+// A paid standard project goes on to its tile while its price shows: with the animations on, the prompt and the lit
+// cells come within half a second of the answer, and the seat's tab and tray still show what it paid.
+TEST_F(HudPhaseLineTest, AStandardProjectsPlacementFollowsItsPaymentAtOnce)
+{
+    WaitForMainMenu();
+    std::string error;
+    ASSERT_TRUE(AppStartup::CreateNewLocalGame(3, 4, error)) << error;
+    ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+    ASSERT_TRUE(WaitForMyAction());
+    Give(EResourceType::MegaCredit, 80);
+    ui->Wait(5);
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    const int money = Me()->ResourceBank->MegaCredits()->Quantity();
+    Click("\"Standard projects\"");
+    Click("StandardProject_Greenery/UseButton");
+    Click("YesButton");
+    int frames = 0;
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            ++frames;
+            return Says("Choose a lit cell for the tile Greenery");
+        },
+        600))
+        << Line();
+    const int paid = money - Me()->ResourceBank->MegaCredits()->Quantity();
+    EXPECT_GT(paid, 0);
+    EXPECT_LE(frames, 40) << "the placement waits for the payment's pop-up";
+    bool lit = false;
+    for (const auto& [id, tile] : UI::HexagonalBoard::Current()->Grid()) lit = lit || tile->IsHighlighted();
+    EXPECT_TRUE(lit) << "the prompt shows with no lit cell";
+    EXPECT_TRUE(Tab(1)->IsShowingResourceChange()) << "the price left the tab before the placement";
+    EXPECT_EQ(Tab(1)->m_TextResourceChange->GetText(), "-" + std::to_string(paid));
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+}
 
 // The line under the top bar names the generation, the phase and the seat the game waits for, in its colour: this
 // person's turn, the tile of a placement and the lit cells it waits on, then the AI seats' turns. While the flow
