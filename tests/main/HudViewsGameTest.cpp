@@ -743,6 +743,19 @@ TEST_F(HudViewsGameTest, InAHestrelGameTheTraysButtonOpensAndClosesTheHestrelBoa
     ui->Wait(5);
     UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
     ASSERT_TRUE(tray->m_HestrelsBoardButton->GetActiveSelf());
+    // It is the one button that opens the Hestrel board: none of its name stands over the board's top rows.
+    int named = 0;
+    for (engine::GameObject* root :
+         {UI::HexagonalBoard::Current()->GetGameObject(), HUDPage::Current()->GetGameObject()}) {
+        std::vector<engine::Button*> buttons;
+        root->GetComponentsInChildren<engine::Button>(buttons, false);
+        for (engine::Button* button : buttons) {
+            std::vector<engine::Text*> texts;
+            button->GetGameObject()->GetComponentsInChildren<engine::Text>(texts, false);
+            for (engine::Text* text : texts) named += text->GetText() == UI::HudGame::Localized("Hestrels/OpenBoard");
+        }
+    }
+    EXPECT_EQ(named, 1) << "two buttons open the Hestrel board";
     UI::UIManager* pages = UI::UIManager::Instance();
     SolwendTest::ReviewShot(*ui, "tray-with-hestrels-button.png");
     Click("PlayerTray/HestrelsBoardButton");
