@@ -2078,8 +2078,8 @@ TEST_F(HudPhaseLineTest, TheLineSaysThePhaseAndWhomTheGameWaitsForAndTheFrameSta
 }
 
 // The banners that come and go over the board leave the line whole: the strip that tells what an AI seat just did,
-// followed over the seats' turns frame by frame, the log opened beside the board, and the callout that says the board
-// is only looked at, which reads in one box as wide as its text.
+// followed over the seats' turns frame by frame, the log and the menu opened beside the board (clear of the seats'
+// tabs too), and the callout that says the board is only looked at, which reads in one box as wide as its text.
 TEST_F(HudPhaseLineTest, NoBannerCoversTheLineAndTheLookingCalloutIsOneBoxThatFitsItsText)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
@@ -2114,10 +2114,25 @@ TEST_F(HudPhaseLineTest, NoBannerCoversTheLineAndTheLookingCalloutIsOneBoxThatFi
     Click("HUDPage/GameOptionsButtons/LogButton");
     ASSERT_TRUE(ui->WaitFor("PlayerLoggerMenu/Window", 120));
     ui->Wait(10);
-    EXPECT_FALSE(
-        ui->Find("PlayerLoggerMenu/Window")->GetComponent<engine::RectTransform>()->GetScreenRect().Overlaps(line))
-        << "the log covers the phase line";
+    const engine::Rect log =
+        ui->Find("PlayerLoggerMenu/Window")->GetComponent<engine::RectTransform>()->GetScreenRect();
+    EXPECT_FALSE(log.Overlaps(line)) << "the log covers the phase line";
+    const engine::Rect seats =
+        HUDPage::Current()->PlayerTabs()->GetComponent<engine::RectTransform>()->GetScreenRect();
+    EXPECT_FALSE(log.Overlaps(seats)) << "the log covers the seats' tabs";
     Click("PlayerLoggerMenu/Window/CloseButton");
+    ui->Wait(10);
+    // So does the in-game menu, with a sub-window open.
+    UI::HUD_HamburgerPage::ToggleHamburgerMenu();
+    ASSERT_TRUE(ui->WaitFor("HamburgerMenu/Window/SettingsButton", 120));
+    Click("HamburgerMenu/Window/SettingsButton");
+    for (const char* part : {"HamburgerMenu/Window", "HamburgerMenu/Window/SettingsSubWindow"}) {
+        engine::GameObject* shown = ui->Find(part);
+        ASSERT_TRUE(shown && shown->IsActiveInHierarchy()) << part;
+        EXPECT_FALSE(shown->GetComponent<engine::RectTransform>()->GetScreenRect().Overlaps(seats))
+            << part << " covers the seats' tabs";
+    }
+    UI::HUD_HamburgerPage::ToggleHamburgerMenu();
     ui->Wait(10);
 
     Give(EResourceType::MegaCredit, 80);
