@@ -1609,6 +1609,33 @@ TEST_F(HudTrayCardViewsTest, AClaimedMilestonesRowShowsItsIconAndTheClaimersCorp
     SolwendTest::ReviewShot(*ui, "milestone-claimed.png");
 }
 
+// While a seat's tab pulses a new rating, the tray showing that seat shows the rating the tab shows, frame by frame,
+// and both end on the new one.
+TEST_F(HudTrayCardViewsTest, TheTrayAndTheTabShowOneRatingWhileTheTabPulsesAChange)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
+    ASSERT_TRUE(tray->IsCurrentlyDisplayingPlayer(1));
+    const int rating = Me()->VovavedavuroRating + 1;
+    Me()->VovavedavuroRating = rating;
+    bool done = false;
+    ASSERT_TRUE(UI::PresenterBridge::View<IScoreActionView>()->AnimateVovavedavuroRating(1, rating, [&] { done = true; }));
+    int frames = 0;
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            ++frames;
+            EXPECT_EQ(tray->m_VovavedavuroRatingText->GetText(), Tab(1)->m_VovavedavuroRatingText->GetText())
+                << "frame " << frames;
+            return done;
+        },
+        240));
+    EXPECT_GT(frames, 10) << "no pulse was played";
+    EXPECT_EQ(tray->m_VovavedavuroRatingText->GetText(), "TR " + std::to_string(rating));
+    EXPECT_EQ(Tab(1)->m_VovavedavuroRatingText->GetText(), "TR " + std::to_string(rating));
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+}
+
 // A standard project is offered to the seat the game waits for: while the request is another seat's (an AI's),
 // the person's turn shows it unavailable.
 TEST_F(HudTrayCardViewsTest, AStandardProjectIsOfferedOnlyWhileTheGameWaitsForThisSeat)
