@@ -2156,8 +2156,9 @@ TEST_F(HudPhaseLineTest, NoBannerCoversTheLineAndTheLookingCalloutIsOneBoxThatFi
     for (const char* part : {"HamburgerMenu/Window", "HamburgerMenu/Window/SettingsSubWindow"}) {
         engine::GameObject* shown = ui->Find(part);
         ASSERT_TRUE(shown && shown->IsActiveInHierarchy()) << part;
-        EXPECT_FALSE(shown->GetComponent<engine::RectTransform>()->GetScreenRect().Overlaps(seats))
-            << part << " covers the seats' tabs";
+        const engine::Rect area = shown->GetComponent<engine::RectTransform>()->GetScreenRect();
+        EXPECT_FALSE(area.Overlaps(seats)) << part << " covers the seats' tabs";
+        EXPECT_FALSE(area.Overlaps(line)) << part << " covers the phase line";
     }
     UI::HUD_HamburgerPage::ToggleHamburgerMenu();
     ui->Wait(10);

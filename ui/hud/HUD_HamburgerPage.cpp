@@ -25,8 +25,9 @@ HUD_HamburgerPage* HUD_HamburgerPage::Build(engine::Transform* parent)
     page->SelectedColor = HudLook::Accent();
     page->UnselectedColor = engine::Color::White();
     page->OffColor = HudLook::MutedText();
-    // A column of buttons left of the seats' column, which stays in view; a sub-window opens on its left.
-    engine::Image* window = Panel(page->GetTransform(), "Window", HudLook::Window(), 822.f, 52.f, 202.f, 360.f, 10.f);
+    // A column of buttons under the phase line and left of the seats' column, which both stay in view; a sub-window
+    // opens on its left.
+    engine::Image* window = Panel(page->GetTransform(), "Window", HudLook::Window(), 822.f, 76.f, 202.f, 360.f, 10.f);
     window->outlineColor = HudLook::WindowOutline();
     window->outlineWidth = 1.f;
     page->Window = GroupOf(window->GetGameObject());
