@@ -144,7 +144,9 @@ void PanelBonusTileToolTip::SetData(const BonusTileToolTip& bonus)
         const PlayerColorDefinition* colour =
             board ? UIDataSets::Colors().GetPlayerColorDefinition(board->PlayerColor) : nullptr;
         text[i]->SetText(PlayerNames::GetPlayerNameOrCorporation(board) + " : ");
-        text[i]->color = colour ? colour->MainColor : UIDataSets::Color("Tooltip/Text");
+        // The seat's light shade, as its name has on the tabs: the main shade of the darker seats is too faint on the
+        // panel.
+        text[i]->color = colour ? colour->HighlightColor : UIDataSets::Color("Tooltip/Text");
         for (const BonusElement& e : allBonusElements[i])
             DisplayRessources(e.bonusType, e.m_production, e.m_value, e.m_playerID, i, e.m_placementVictoryPoint);
         text[i]->GetGameObject()->SetActive(true);
