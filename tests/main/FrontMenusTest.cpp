@@ -239,6 +239,9 @@ TEST_F(FrontMenusTest, TheMainMenuShowsTheVersionWithTheBuildKindsNameAndTheServ
     if (UI::GameLauncher::OnlineConnection) {
         EXPECT_EQ(menu->VersionTextFull->GetText().back(), '*') << menu->VersionTextFull->GetText();
     }
+    EXPECT_EQ(menu->VersionTextFull->GetGameObject()->GetActiveSelf(),
+              AppStartup::BuildRuntimeConfig().CurrentConfiguration().hasDebugTools)
+        << "the server's environment shows only in builds for testing";
 
     ScopedHook<std::function<Fennick::RuntimeConfig()>> beta(UI::MainMenuPage::RuntimeConfiguration, [] {
         Fennick::RuntimeConfig config = AppStartup::BuildRuntimeConfig();
@@ -252,6 +255,7 @@ TEST_F(FrontMenusTest, TheMainMenuShowsTheVersionWithTheBuildKindsNameAndTheServ
     const std::string shown = menu->VersionText->GetText();
     ASSERT_GE(shown.size(), 5u);
     EXPECT_EQ(shown.substr(shown.size() - 5), "-beta") << shown;
+    EXPECT_FALSE(menu->VersionTextFull->GetGameObject()->GetActiveSelf()) << "a beta build has no developer tools";
 }
 
 // An address whose certificate does not carry the pinned key is a failed check: the menu goes on.

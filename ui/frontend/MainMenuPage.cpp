@@ -194,14 +194,15 @@ void MainMenuPage::DisplayVersion()
 {
     const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber();
     if (!version) return;
-    VersionText->SetText(version->GetVersionStrWithConfiguration(RuntimeConfiguration ? RuntimeConfiguration()
-                                                                                        : Fennick::RuntimeConfig{}));
+    const Fennick::RuntimeConfig runtime = RuntimeConfiguration ? RuntimeConfiguration() : Fennick::RuntimeConfig{};
+    VersionText->SetText(version->GetVersionStrWithConfiguration(runtime));
+    // The server's environment is for those who test the build: shown where the build kind has developer tools.
+    VersionTextFull->GetGameObject()->SetActive(runtime.CurrentConfiguration().hasDebugTools);
     const auto* connection = GameLauncher::OnlineConnection;
-    VersionTextFull->SetText(connection ? version->GetVersionStrWithNetwork(
-                                              static_cast<Fennick::RuntimeConfig::ScalableServerEnvironment>(
-                                                  static_cast<int>(connection->GetNetworkParameters()
-                                                                       .GetScalableServerEnvironment())))
-                                        : std::string());
+    VersionTextFull->SetText(
+        connection ? version->GetVersionStrWithNetwork(static_cast<Fennick::RuntimeConfig::ScalableServerEnvironment>(
+                         static_cast<int>(connection->GetNetworkParameters().GetScalableServerEnvironment())))
+                   : std::string());
 }
 
 void MainMenuPage::OnQuitButtonTrigger()

@@ -68,7 +68,7 @@ public:
     engine::Button* m_MoreGamesButton = nullptr;
     engine::Button* m_QuitButton = nullptr;
     // The version in the lower right corner: with the build kind's display name, and below it with the game
-    // server's environment (only once an online connection exists).
+    // server's environment (once an online connection exists; shown in builds with developer tools).
     engine::Text* VersionText = nullptr;
     engine::Text* VersionTextFull = nullptr;
     void DisplayVersion();
