@@ -20,6 +20,8 @@ void GameFlow::Initialize(QV_Game& game)
     GameManager* manager = GameManager::Instance();
     QV_StateMachine* graph = manager ? manager->StateMachine.get() : nullptr;
     m_OwnMachine = graph ? graph->ReadCopy() : nullptr;
+    // Every copy of the graph has its states in the same places: the games find them once between them.
+    if (m_OwnMachine) m_OwnMachine->ShareStatePaths(manager->StatePathsOfGraph());
     if (graph && !m_OwnMachine) {
         Orvo::Log::Warning("The game flow's graph was not read from files: the game runs the shared graph.",
                            Orvo::GameLogTags::StateMachine);

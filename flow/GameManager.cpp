@@ -4,6 +4,7 @@
 #include "flow/GameFlow.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
+#include "flow/QV_StateMachine.h"
 #include "foundation/Log.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerBoardData.h"
@@ -122,4 +123,14 @@ void GameManager::Update()
     if (!m_Game) return;
     m_Game->ResumeTasks();
     if (m_Game) m_Game->Update();
+}
+
+std::shared_ptr<StatePathTable> GameManager::StatePathsOfGraph()
+{
+    const std::lock_guard<std::mutex> lock(m_StatePathsGuard);
+    if (!m_StatePaths || m_StatePathsGraph.lock() != StateMachine) {
+        m_StatePathsGraph = StateMachine;
+        m_StatePaths = std::make_shared<StatePathTable>();
+    }
+    return m_StatePaths;
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "foundation/Singleton.h"
@@ -12,6 +13,7 @@ class QV_CustomSetupData;
 class QV_Game;
 class QV_GameDataSet;
 class QV_StateMachine;
+class StatePathTable;
 
 // The scene side of starting and ending a game. Without an installed loader the scenes load at once.
 class IGameSceneLoader {
@@ -51,6 +53,9 @@ public:
     void OnMainMenuLoad(int page, std::function<void()> callback);
     // Resumes the current game's tasks and ticks it: one frame.
     void Update() override;
+    // Where the states asked for by type lie in StateMachine's copies: one table for every game run on that graph,
+    // a new one once the graph is another.
+    std::shared_ptr<StatePathTable> StatePathsOfGraph();
 
 protected:
     void OnDestroy() override;
@@ -59,4 +64,7 @@ private:
     std::unique_ptr<QV_Game> m_Game;
     std::unique_ptr<QV_Game> m_EndedGame;
     std::function<void()> m_OnGameSceneLoadFinishedCallback;
+    std::mutex m_StatePathsGuard;
+    std::weak_ptr<QV_StateMachine> m_StatePathsGraph;
+    std::shared_ptr<StatePathTable> m_StatePaths;
 };
