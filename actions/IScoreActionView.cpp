@@ -14,6 +14,13 @@ void HudActionSequence::AppendResourceChange(int playerId, EResourceType type, i
     m_Steps.push_back(step);
 }
 
+void HudActionSequence::AppendPayment(int playerId, EResourceType type, int amount)
+{
+    const std::size_t before = m_Steps.size();
+    AppendResourceChange(playerId, type, amount);
+    if (m_Steps.size() > before) m_Steps.back().WaitsForTab = false;
+}
+
 void HudActionSequence::AppendHandCardsChange(int playerId, int count, int handSize)
 {
     if (!m_View || count == 0) return;

@@ -253,12 +253,12 @@ void StandardProjectPlayerAction::HandleGameActionEvent(const GameActionEventPtr
                                m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
     if (payment.Heat > 0) {
         board->ResourceBank->GetResourceByType(EResourceType::Heat)->IncrementQuantityValue(-payment.Heat);
-        sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::Heat, -payment.Heat);
+        sequence.AppendPayment(event->PlayerLocalID, EResourceType::Heat, -payment.Heat);
     }
     TriggerOnStandardProjectPurchased(m_Service, project, event->PlayerLocalID);
     if (payment.MegaCredits > 0) {
         board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(-payment.MegaCredits);
-        sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, -payment.MegaCredits);
+        sequence.AppendPayment(event->PlayerLocalID, EResourceType::MegaCredit, -payment.MegaCredits);
     }
     sequence.Play(std::move(callback));
 }

@@ -119,6 +119,16 @@ bool MayFormRectangle(const SDL_Vertex* six)
     return true;
 }
 
+// A span on the pixel grid: its edges rounded down, so that spans sharing an edge share it in pixels too; at least
+// a pixel each way, as a thin line drawn smaller than a pixel still shows.
+SDL_FRect WholePixels(const SDL_FRect& span)
+{
+    const float x0 = std::floor(span.x), y0 = std::floor(span.y);
+    const float x1 = std::max(std::floor(span.x + span.w), x0 + 1.f);
+    const float y1 = std::max(std::floor(span.y + span.h), y0 + 1.f);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // The spans a rounded fill is drawn as: the body and the corners as horizontal spans, or one rectangle when the
 // corners are too small to round (none when it is empty).
 void RoundedRectSpans(const Rect& rc, float radius, std::vector<SDL_FRect>& spans)
@@ -140,6 +150,9 @@ void RoundedRectSpans(const Rect& rc, float radius, std::vector<SDL_FRect>& span
         spans.push_back({rc.x + inset, rc.yMax() - (i + 1) * rowHeight, w, rowHeight});
     }
     spans.push_back({rc.x, rc.y + radius, rc.width, rc.height - 2.f * radius});
+    // Whole pixels, edge by edge: the software renderer truncates a span's corner and its size apart, so two spans
+    // meeting at a fraction of a pixel (a scaled screen) would leave a row between them unpainted.
+    for (SDL_FRect& span : spans) span = WholePixels(span);
 }
 
 // Opaque fills skip blending, which the software renderer does pixel by pixel.

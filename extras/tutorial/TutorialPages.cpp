@@ -407,7 +407,8 @@ void FirstTimeUserExperience::AskForIntroduction(EPage page)
     if (TestParameters::HaveScenario()) return;
     UIManager* pages = UIManager::Instance();
     if (!pages) return;
-    pages->Push(page, false, nullptr);
+    // Over the game, dimmed: the phase line, the seats and the board stay in view while the text is read.
+    pages->Push(page, true, nullptr);
     if (QV_Game* game = RunningGame(); game && game->GetGameFlow()) game->GetGameFlow()->Pause();
     s_PopToken = pages->OnPagePoped.Subscribe([](EPage popped) { OnPageHidden(popped); });
 }
@@ -451,16 +452,16 @@ public:
         auto* result = PageView::CreatePage<TutorialIntroductionPage>(parent, name);
         result->PageEnumValue = page;
         result->m_NeedBlackOverlay = true;
-        Image* window = PageView::CenteredPanel(result->GetTransform(), "Window", 620.f, 300.f);
+        Image* window = PageView::CenteredPanel(result->GetTransform(), "Window", 620.f, 200.f);
         result->m_WindowTransform = window->GetRectTransform();
         Text* title =
             PageView::Label(window->GetTransform(), keys + "_title", PageView::TitleSize, TextAnchor::UpperLeft);
         UiFactory::Place(title->GetRectTransform(), 24.f, 20.f, 572.f, 30.f);
         Text* text =
             PageView::Label(window->GetTransform(), keys + "_description", PageView::BodySize, TextAnchor::UpperLeft);
-        UiFactory::Place(text->GetRectTransform(), 24.f, 62.f, 572.f, 170.f);
+        UiFactory::Place(text->GetRectTransform(), 24.f, 62.f, 572.f, 72.f);
         Button* ok = PageView::LocButton(window->GetTransform(), "OkButton", "Menus/OK");
-        UiFactory::Place(PageView::RectOf(ok), 440.f, 246.f, 156.f, 38.f);
+        UiFactory::Place(PageView::RectOf(ok), 440.f, 146.f, 156.f, 38.f);
         ok->OnClick().Subscribe([result] { result->OnCloseButtonClick(); });
         return result;
     }

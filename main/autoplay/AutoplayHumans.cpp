@@ -827,7 +827,7 @@ bool HumanDriver::Trade(int seat, TradeWithHestrelPlayerAction* trade)
     const std::string zoomed = "ZoomedHestrelTile_" + name;
     Orvo::Log::Info("Autoplay: seat " + std::to_string(seat) + " trades with " + name + ", raised by " +
                     std::to_string(raise));
-    if (!Click("HexagonalBoard/HestrelsButton") || !m_Ui.WaitUntil([] { return IsOpen(EPage::HestrelsBoard); }, 240) ||
+    if (!Click("PlayerTray/HestrelsBoardButton") || !m_Ui.WaitUntil([] { return IsOpen(EPage::HestrelsBoard); }, 240) ||
         !Click("HestrelTile_" + name + "/Name") ||
         !m_Ui.WaitUntil([] { return IsOpen(EPage::ZoomedHestrelsPage); }, 240) || !Click(zoomed + "/TradeButton"))
         return false;

@@ -630,7 +630,8 @@ TEST_F(BoardGameTest, TheSolarPhaseOceanGoesOnTheHighlightedAreaTheSeatClicks)
 
 // Each map of the content renders completely: one cell a slot with its bonuses and names, drawn mid-game.
 // The results read "YOU" on the seat of the person at the table, not on whichever seat moved last: the one human
-// seat of a game against AIs; none when several people share the device.
+// seat of a game against AIs; none when several people share the device. The longest corporation names show whole
+// beside the label.
 TEST_F(BoardGameTest, TheResultsMarkOnlyThePersonsOwnSeatAsYou)
 {
     WaitForMainMenu();
@@ -639,14 +640,23 @@ TEST_F(BoardGameTest, TheResultsMarkOnlyThePersonsOwnSeatAsYou)
         SCOPED_TRACE(std::to_string(humans) + " people");
         ASSERT_TRUE(ResumeNewLocalGame(LocalSeats(3, 4, humans)));
         ASSERT_TRUE(WaitForMyAction()) << "seat 1 was never asked for an action";
+        Game()->GetGameData()->GetPlayerBoardData(1)->Corporation = ECorporationType::DovidoruZadir;
+        Game()->GetGameData()->GetPlayerBoardData(2)->Corporation = ECorporationType::ZuvavaVazizad;
         engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Results");
         auto* page = UI::ResultPage::Build(canvas->GetTransform());
         page->ShowScores({PlayerScoreData(1), PlayerScoreData(2), PlayerScoreData(3)}, true);
         ui->Wait(5);
         std::vector<std::string> shown(3);
-        for (std::size_t i = 0; i < page->Rows().size(); ++i)
-            shown.at(std::size_t(page->Scores()[i].PlayerLocalId() - 1)) =
-                page->Rows()[i]->PlayerTab->YouLabel->GetText();
+        for (std::size_t i = 0; i < page->Rows().size(); ++i) {
+            const UI::PlayerResultTab* tab = page->Rows()[i]->PlayerTab;
+            shown.at(std::size_t(page->Scores()[i].PlayerLocalId() - 1)) = tab->YouLabel->GetText();
+            for (const engine::Text* name : {tab->PlayerNameOrCorpo, tab->CorporationName}) {
+                std::string laidOut;
+                for (const std::string& line : name->GetLaidOutCharacters()) laidOut += line;
+                EXPECT_EQ(laidOut.find("\u2026"), std::string::npos) << "cut: " << name->GetText();
+                EXPECT_FALSE(laidOut.empty()) << "row " << i;
+            }
+        }
         EXPECT_EQ(shown, you) << "seat " << Game()->GetCurrentPlayerLocalId() << " moves now";
         engine::Object::Destroy(canvas->GetGameObject());
         GameManager::Instance()->EndCurrentGame(static_cast<int>(EPage::MainMenuPage), nullptr);

@@ -377,10 +377,12 @@ TEST_F(CardPagesGameTest, TheLookAtTheGameToggleAndThePhaseLineStandWholeAboveTh
                     << parts[i].first << " meets " << parts[j].first;
         }
     }
-    // A question over the page covers the toggle as it covers the page.
+    // A question over the page covers the toggle and the phase line as it covers the page; the line stays at the
+    // foot rather than going back up over the page's top.
     UI::GenericPopup::Show(UI::EGenericPopupPreset::YesOnly, "Popup/NoMoreActions");
     ASSERT_TRUE(WaitForPage(EPage::GenericPopup));
     ui->Wait(2);
+    EXPECT_TRUE(UI::HUDPage::Current()->PhaseLine()->IsOverPage()) << "a question sends the line over the page";
     EXPECT_LT(
         UI::HUDPage::Current()->CheckGameStateToggle()->GetGameObject()->GetComponent<engine::Canvas>()->sortingOrder,
         UI::UIManager::Instance()->GetPage(EPage::GenericPopup)->GetComponent<engine::Canvas>()->sortingOrder);
@@ -432,6 +434,16 @@ TEST_F(CardPagesGameTest, TheFirstChoiceOfOndrelCardsOffersTheOndrelIntroduction
     ASSERT_TRUE(WaitForPage(EPage::TutorialOndrelPage)) << "the Ondrel choice offers its introduction";
     EXPECT_TRUE(IsOpen(EPage::CardSelectionPage));
     EXPECT_TRUE(Game()->GetGameFlow()->IsPaused) << "the game waits for the introduction";
+    // It shows over the game: the HUD and the Ondrel choice stay in view, the phase line at the foot, off the
+    // choice's title.
+    ui->Wait(2);
+    UI::UIManager* pages = UI::UIManager::Instance();
+    EXPECT_TRUE(pages->IsPageVisible(EPage::HUDPage)) << "the introduction hides the HUD";
+    EXPECT_TRUE(pages->IsPageVisible(EPage::CardSelectionPage)) << "the introduction hides the Ondrel choice";
+    UI::HUD_PhaseLine* line = UI::HUDPage::Current()->PhaseLine();
+    EXPECT_TRUE(line->Label()->GetGameObject()->IsActiveInHierarchy());
+    EXPECT_NE(line->Shown().find("Set-up"), std::string::npos) << line->Shown();
+    EXPECT_TRUE(line->IsOverPage()) << "the phase line goes back up over the choice's title";
     const auto* configuration = ApplicationManager::Instance()->Configuration();
     ASSERT_NE(configuration, nullptr);
     EXPECT_TRUE(configuration->Settings.OndrelDone);

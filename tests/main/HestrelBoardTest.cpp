@@ -459,7 +459,7 @@ TEST_F(HestrelTutorialTest, EachStepLeavesOnlyTheBoardControlItAllowsUsable)
     ui->Wait(5);
     auto* boards = UI::PresenterBridge::View<IHestrelsBoardPage>();
     ASSERT_NE(boards, nullptr);
-    Click("HexagonalBoard/HestrelsButton");
+    Click("PlayerTray/HestrelsBoardButton");
     ASSERT_TRUE(ui->WaitUntil([] { return BoardShown(); }, 120));
     ASSERT_GE(Board()->Tiles().size(), 3u);
     // The step's tile: one the seat can trade with, not the first tile.
@@ -609,8 +609,8 @@ TEST_F(HestrelBoardTest, ATradeFromTheReadyFleetAndABuildOnTheTrackEachCompleteO
     Give(EResourceType::MegaCredit, 60);
     ui->Wait(5);
 
-    // The plain board, opened from the board's button, shows the seat's ready fleet and the trade's costs.
-    Click("HexagonalBoard/HestrelsButton");
+    // The plain board, opened from the tray's button, shows the seat's ready fleet and the trade's costs.
+    Click("PlayerTray/HestrelsBoardButton");
     ASSERT_TRUE(ui->WaitUntil([] { return BoardShown(); }, 120)) << "no Hestrel board";
     EXPECT_EQ(Board()->Shown().BoardMode, UI::EHestrelsBoardMode::DisplayOnly);
     EXPECT_EQ(Board()->Shown().PlayerID, 1);
@@ -725,7 +725,7 @@ TEST_F(HestrelBoardTest, HeatPaysPartOfATradeAndThePiecesMove)
     UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
     ui->Wait(5);
 
-    Click("HexagonalBoard/HestrelsButton");
+    Click("PlayerTray/HestrelsBoardButton");
     ASSERT_TRUE(ui->WaitUntil([] { return BoardShown(); }, 120)) << "no Hestrel board";
     const UI::FleetsTileUI::Fleet* ready = nullptr;
     for (const auto& fleet : Board()->Fleets()->Fleets())
@@ -837,7 +837,7 @@ TEST_F(HestrelBoardTest, TheEnlargedTilesOpenOnTheTappedTileAndTradeAndBuildTher
     };
     auto zoomShown = [] { return UI::UIManager::Instance()->IsPageInStack(EPage::ZoomedHestrelsPage); };
 
-    Click("HexagonalBoard/HestrelsButton");
+    Click("PlayerTray/HestrelsBoardButton");
     ASSERT_TRUE(ui->WaitUntil([] { return BoardShown(); }, 120));
     ASSERT_GE(Board()->Tiles().size(), 3u);
     const EHestrelType third = Board()->Tiles()[2]->Type();
@@ -896,7 +896,7 @@ TEST_F(HestrelBoardTest, TheEnlargedTilesOpenOnTheTappedTileAndTradeAndBuildTher
     ASSERT_TRUE(WaitForMyAction()) << "the seat cannot act";
     Give(EResourceType::MegaCredit, 80);
     ui->Wait(5);
-    Click("HexagonalBoard/HestrelsButton");
+    Click("PlayerTray/HestrelsBoardButton");
     ASSERT_TRUE(ui->WaitUntil([] { return BoardShown(); }, 120));
     UI::HestrelTileUI* target = nullptr;
     for (UI::HestrelTileUI* candidate : Board()->Tiles())
@@ -1073,7 +1073,7 @@ TEST_F(HestrelBoardTest, AFloaterOfTheFloaterCardPaysATradeTheSeatCannotPayOther
     ui->Wait(5);
 
     auto openPayment = [&](EHestrelType& tileType) {
-        Click("HexagonalBoard/HestrelsButton");
+        Click("PlayerTray/HestrelsBoardButton");
         ASSERT_TRUE(ui->WaitUntil([] { return BoardShown(); }, 120));
         const UI::FleetsTileUI::Fleet* ready = nullptr;
         for (const auto& fleet : Board()->Fleets()->Fleets())

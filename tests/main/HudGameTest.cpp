@@ -100,6 +100,8 @@
 #include "ui/common/kit/PanelBonusTileToolTip.h"
 #include "ui/common/kit/TooltipPanelView.h"
 #include "ui/common/kit/TooltipTrigger.h"
+#include "ui/board/HexagonalBoard.h"
+#include "ui/board/HexagonalBoardTile.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -1538,6 +1540,17 @@ TEST_F(HudGameTest, TheSolarPhasesParameterIsPickedAndConfirmedOnItsPage)
     EXPECT_FALSE(droviaPanel->GetComponent<engine::RectTransform>()->GetScreenRect().Overlaps(
         HUDPage::Current()->PhaseLine()->GetComponent<engine::RectTransform>()->GetScreenRect()))
         << "the Drovia bar's panel and the phase line overlap";
+    // The board stands right of the third column: the place names beside its left edge stay in view.
+    const engine::Rect drovia = droviaPanel->GetComponent<engine::RectTransform>()->GetScreenRect();
+    ASSERT_TRUE(UI::HexagonalBoard::Current() && UI::HexagonalBoard::Current()->IsBuilt());
+    int names = 0;
+    for (const auto& [id, tile] : UI::HexagonalBoard::Current()->Grid()) {
+        if (!tile->LocationText()) continue;
+        ++names;
+        const auto* label = dynamic_cast<engine::RectTransform*>(tile->LocationText()->GetTransform()->GetParent());
+        EXPECT_FALSE(label->GetScreenRect().Overlaps(drovia)) << id << ": the Drovia column covers its name";
+    }
+    EXPECT_GT(names, 0);
     UI::CardPagesPresenter::Register();
     QV_GlobalParameterGameData* temperature =
         Game()->GetGameData()->GetGlobalParameterData(EGlobalParameter::TemperatureLevel);

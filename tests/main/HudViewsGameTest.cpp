@@ -548,6 +548,11 @@ TEST_F(HudViewsGameTest, TheIdentifierSaysYouMarksTheTraysSeatAndGreysOutAPassed
     ASSERT_TRUE(ui->WaitUntil([] { return Tab(1)->GetStatus() == UI::HUD_PlayerTab::EPlayerTabStatus::Passed; }, 300));
     ui->Wait(2);
     UI::HUD_IdentifierTab* mine = Tab(1)->m_IdentifierTab;
+    // The person alone at the table: their tab still says so while the AI seats play.
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::HudGame::CurrentPlayerLocalId() > 1; }, 300));
+    ui->Wait(2);
+    EXPECT_EQ(mine->YouText->GetText(), you) << "the person's tab loses its mark while another seat plays";
+    EXPECT_EQ(Tab(UI::HudGame::CurrentPlayerLocalId())->m_IdentifierTab->YouText->GetText(), "");
     EXPECT_TRUE(mine->IsDisabled());
     EXPECT_EQ(mine->BackgroundImage->color, mine->m_DisableColor);
     EXPECT_FALSE(Tab(2)->m_IdentifierTab->IsDisabled());
@@ -738,6 +743,19 @@ TEST_F(HudViewsGameTest, InAHestrelGameTheTraysButtonOpensAndClosesTheHestrelBoa
     ui->Wait(5);
     UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
     ASSERT_TRUE(tray->m_HestrelsBoardButton->GetActiveSelf());
+    // It is the one button that opens the Hestrel board: none of its name stands over the board's top rows.
+    int named = 0;
+    for (engine::GameObject* root :
+         {UI::HexagonalBoard::Current()->GetGameObject(), HUDPage::Current()->GetGameObject()}) {
+        std::vector<engine::Button*> buttons;
+        root->GetComponentsInChildren<engine::Button>(buttons, false);
+        for (engine::Button* button : buttons) {
+            std::vector<engine::Text*> texts;
+            button->GetGameObject()->GetComponentsInChildren<engine::Text>(texts, false);
+            for (engine::Text* text : texts) named += text->GetText() == UI::HudGame::Localized("Hestrels/OpenBoard");
+        }
+    }
+    EXPECT_EQ(named, 1) << "two buttons open the Hestrel board";
     UI::UIManager* pages = UI::UIManager::Instance();
     SolwendTest::ReviewShot(*ui, "tray-with-hestrels-button.png");
     Click("PlayerTray/HestrelsBoardButton");
@@ -1591,6 +1609,33 @@ TEST_F(HudTrayCardViewsTest, AClaimedMilestonesRowShowsItsIconAndTheClaimersCorp
     SolwendTest::ReviewShot(*ui, "milestone-claimed.png");
 }
 
+// While a seat's tab pulses a new rating, the tray showing that seat shows the rating the tab shows, frame by frame,
+// and both end on the new one.
+TEST_F(HudTrayCardViewsTest, TheTrayAndTheTabShowOneRatingWhileTheTabPulsesAChange)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
+    ASSERT_TRUE(tray->IsCurrentlyDisplayingPlayer(1));
+    const int rating = Me()->VovavedavuroRating + 1;
+    Me()->VovavedavuroRating = rating;
+    bool done = false;
+    ASSERT_TRUE(UI::PresenterBridge::View<IScoreActionView>()->AnimateVovavedavuroRating(1, rating, [&] { done = true; }));
+    int frames = 0;
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            ++frames;
+            EXPECT_EQ(tray->m_VovavedavuroRatingText->GetText(), Tab(1)->m_VovavedavuroRatingText->GetText())
+                << "frame " << frames;
+            return done;
+        },
+        240));
+    EXPECT_GT(frames, 10) << "no pulse was played";
+    EXPECT_EQ(tray->m_VovavedavuroRatingText->GetText(), "TR " + std::to_string(rating));
+    EXPECT_EQ(Tab(1)->m_VovavedavuroRatingText->GetText(), "TR " + std::to_string(rating));
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+}
+
 // A standard project is offered to the seat the game waits for: while the request is another seat's (an AI's),
 // the person's turn shows it unavailable.
 TEST_F(HudTrayCardViewsTest, AStandardProjectIsOfferedOnlyWhileTheGameWaitsForThisSeat)
@@ -1942,6 +1987,41 @@ protected:
     static bool Says(const std::string& text) { return Line().find(text) != std::string::npos; }
 };
 
+// A paid standard project goes on to its tile while its price shows: with the animations on, the prompt and the lit
+// cells come within half a second of the answer, and the seat's tab and tray still show what it paid.
+TEST_F(HudPhaseLineTest, AStandardProjectsPlacementFollowsItsPaymentAtOnce)
+{
+    WaitForMainMenu();
+    std::string error;
+    ASSERT_TRUE(AppStartup::CreateNewLocalGame(3, 4, error)) << error;
+    ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+    ASSERT_TRUE(WaitForMyAction());
+    Give(EResourceType::MegaCredit, 80);
+    ui->Wait(5);
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    const int money = Me()->ResourceBank->MegaCredits()->Quantity();
+    Click("\"Standard projects\"");
+    Click("StandardProject_Greenery/UseButton");
+    Click("YesButton");
+    int frames = 0;
+    ASSERT_TRUE(ui->WaitUntil(
+        [&] {
+            ++frames;
+            return Says("Choose a lit cell for the tile Greenery");
+        },
+        600))
+        << Line();
+    const int paid = money - Me()->ResourceBank->MegaCredits()->Quantity();
+    EXPECT_GT(paid, 0);
+    EXPECT_LE(frames, 40) << "the placement waits for the payment's pop-up";
+    bool lit = false;
+    for (const auto& [id, tile] : UI::HexagonalBoard::Current()->Grid()) lit = lit || tile->IsHighlighted();
+    EXPECT_TRUE(lit) << "the prompt shows with no lit cell";
+    EXPECT_TRUE(Tab(1)->IsShowingResourceChange()) << "the price left the tab before the placement";
+    EXPECT_EQ(Tab(1)->m_TextResourceChange->GetText(), "-" + std::to_string(paid));
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+}
+
 // The line under the top bar names the generation, the phase and the seat the game waits for, in its colour: this
 // person's turn, the tile of a placement and the lit cells it waits on, then the AI seats' turns. While the flow
 // puts the frame away between phases, the tabs and the tray stay on screen with their input off.
@@ -2025,8 +2105,8 @@ TEST_F(HudPhaseLineTest, TheLineSaysThePhaseAndWhomTheGameWaitsForAndTheFrameSta
 }
 
 // The banners that come and go over the board leave the line whole: the strip that tells what an AI seat just did,
-// followed over the seats' turns frame by frame, the log opened beside the board, and the callout that says the board
-// is only looked at, which reads in one box as wide as its text.
+// followed over the seats' turns frame by frame, the log and the menu opened beside the board (clear of the seats'
+// tabs too), and the callout that says the board is only looked at, which reads in one box as wide as its text.
 TEST_F(HudPhaseLineTest, NoBannerCoversTheLineAndTheLookingCalloutIsOneBoxThatFitsItsText)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
@@ -2061,10 +2141,26 @@ TEST_F(HudPhaseLineTest, NoBannerCoversTheLineAndTheLookingCalloutIsOneBoxThatFi
     Click("HUDPage/GameOptionsButtons/LogButton");
     ASSERT_TRUE(ui->WaitFor("PlayerLoggerMenu/Window", 120));
     ui->Wait(10);
-    EXPECT_FALSE(
-        ui->Find("PlayerLoggerMenu/Window")->GetComponent<engine::RectTransform>()->GetScreenRect().Overlaps(line))
-        << "the log covers the phase line";
+    const engine::Rect log =
+        ui->Find("PlayerLoggerMenu/Window")->GetComponent<engine::RectTransform>()->GetScreenRect();
+    EXPECT_FALSE(log.Overlaps(line)) << "the log covers the phase line";
+    const engine::Rect seats =
+        HUDPage::Current()->PlayerTabs()->GetComponent<engine::RectTransform>()->GetScreenRect();
+    EXPECT_FALSE(log.Overlaps(seats)) << "the log covers the seats' tabs";
     Click("PlayerLoggerMenu/Window/CloseButton");
+    ui->Wait(10);
+    // So does the in-game menu, with a sub-window open.
+    UI::HUD_HamburgerPage::ToggleHamburgerMenu();
+    ASSERT_TRUE(ui->WaitFor("HamburgerMenu/Window/SettingsButton", 120));
+    Click("HamburgerMenu/Window/SettingsButton");
+    for (const char* part : {"HamburgerMenu/Window", "HamburgerMenu/Window/SettingsSubWindow"}) {
+        engine::GameObject* shown = ui->Find(part);
+        ASSERT_TRUE(shown && shown->IsActiveInHierarchy()) << part;
+        const engine::Rect area = shown->GetComponent<engine::RectTransform>()->GetScreenRect();
+        EXPECT_FALSE(area.Overlaps(seats)) << part << " covers the seats' tabs";
+        EXPECT_FALSE(area.Overlaps(line)) << part << " covers the phase line";
+    }
+    UI::HUD_HamburgerPage::ToggleHamburgerMenu();
     ui->Wait(10);
 
     Give(EResourceType::MegaCredit, 80);

@@ -21,11 +21,9 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_GlobalParameterGameData.h"
 #include "model/QV_PlayerBoardData.h"
-#include "app/LocalizationInterface.h"
 #include "ui/board/BoardKeyCursor.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/MultiTabPage.h"
-#include "ui/common/UIManager.h"
 #include "ui/common/kit/TooltipTrigger.h"
 #include "ui/common/kit/UIDataSets.h"
 
@@ -106,24 +104,6 @@ HexagonalBoard* HexagonalBoard::Create()
     board->m_TileContainer = engine::UiFactory::CreateRect("HexagonalBoardTileContainer", root->GetTransform());
     board->m_TileContainer->Stretch();
     OnBoardLayer(board->m_TileContainer->GetGameObject());
-    board->m_HestrelsButton = engine::UiFactory::CreateButton(
-        root->GetTransform(), LocalizationInterface::GetLocalizedText("Hestrels/OpenBoard"));
-    board->m_HestrelsButton->GetGameObject()->SetName("HestrelsButton");
-    // Right of the in-game page's parameter columns (the third one is there with the Drovia track).
-    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(board->m_HestrelsButton->GetTransform()), 212.f, 54.f,
-                             120.f, 34.f);
-    // The button is interface: a press on it is no press on the board.
-    board->m_HestrelsButton->GetGameObject()->SetLayer(Fennick::InputModule::Layers::UI);
-    for (std::size_t i = 0; i < board->m_HestrelsButton->GetTransform()->GetChildCount(); ++i)
-        board->m_HestrelsButton->GetTransform()->GetChild(i)->GetGameObject()->SetLayer(
-            Fennick::InputModule::Layers::UI);
-    board->m_HestrelsButton->OnClick().Subscribe([] {
-        QV_Game* game = RunningGame();
-        UIManager* pages = UIManager::Instance();
-        if (!game || !pages || !pages->IsLoaded(EPage::HestrelsBoard)) return;
-        pages->Push(EPage::HestrelsBoard, true, IntValuePageParameters::Create(game->GetCurrentPlayerLocalId()));
-    });
-    board->m_HestrelsButton->GetGameObject()->SetActive(false);
     board->m_PromptPanel =
         engine::UiFactory::CreatePanel(root->GetTransform(), "Prompt", UIDataSets::Color("Surface/Panel"), 10.f);
     auto* prompt = board->m_PromptPanel->GetRectTransform();
@@ -226,8 +206,11 @@ engine::Task HexagonalBoard::Initialize(const QV_GameBoardData& board, std::func
     if (game && GameManager::Instance()->DataSet && game->GameInfo)
         SetBackgroundMap(GameManager::Instance()->DataSet->GetBoardDataSet(game->GameInfo->BoardType));
     ShowPlacedTiles();
+    // The Drovia track adds a third column left of the board: the board moves right of it, so that the place
+    // names beside its left edge stay in view.
+    InsetLeft = game && game->GameInfo && game->GameInfo->UseDrovia ? DroviaInsetLeft : PlainInsetLeft;
+    m_LaidOutScreen = {};
     LayoutTiles();
-    m_HestrelsButton->GetGameObject()->SetActive(game && game->GetSettings() && game->GetSettings()->UseHestrels());
     if (done) done();
 }
 

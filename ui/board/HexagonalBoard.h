@@ -40,8 +40,6 @@ public:
 
     std::map<int, HexagonalBoardTile*>& Grid() { return m_Grid; }
     PerspectiveCameraController* CameraController() const { return m_Camera; }
-    // Opens the Hestrel board for the seat whose turn it is (shown in games with the Hestrel tiles).
-    engine::Button* HestrelsButton() const { return m_HestrelsButton; }
     BoardTooltips& Tooltips() { return m_Tooltips; }
     VisualTileController* TileEffects() const { return m_VisualTileController; }
     engine::Image* Planet() const { return m_Planet; }
@@ -89,6 +87,8 @@ public:
     HexagonalBoardTile* TileAt(engine::Vector2 screenPoint) const;
     // The screen insets (canvas units at 1280x720) the interface covers around the board.
     float InsetLeft = 110.f, InsetRight = 205.f, InsetTop = 72.f, InsetBottom = 130.f;
+    // The left inset beside the two parameter columns, and beside the three of a game with the Drovia track.
+    static constexpr float PlainInsetLeft = 110.f, DroviaInsetLeft = 180.f;
 
 protected:
     void Update() override;
@@ -111,7 +111,6 @@ private:
     VisualTileController* m_VisualTileController = nullptr;
     engine::Image* m_Planet = nullptr;
     engine::Image* m_Stars = nullptr;
-    engine::Button* m_HestrelsButton = nullptr;
     engine::Image* m_PromptPanel = nullptr;
     engine::Text* m_PromptText = nullptr;
     engine::Color m_Ground;

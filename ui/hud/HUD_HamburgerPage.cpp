@@ -25,7 +25,9 @@ HUD_HamburgerPage* HUD_HamburgerPage::Build(engine::Transform* parent)
     page->SelectedColor = HudLook::Accent();
     page->UnselectedColor = engine::Color::White();
     page->OffColor = HudLook::MutedText();
-    engine::Image* window = Panel(page->GetTransform(), "Window", HudLook::Window(), 880.f, 52.f, 392.f, 392.f, 10.f);
+    // A column of buttons under the phase line and left of the seats' column, which both stay in view; a sub-window
+    // opens on its left.
+    engine::Image* window = Panel(page->GetTransform(), "Window", HudLook::Window(), 822.f, 76.f, 202.f, 360.f, 10.f);
     window->outlineColor = HudLook::WindowOutline();
     window->outlineWidth = 1.f;
     page->Window = GroupOf(window->GetGameObject());
@@ -51,7 +53,7 @@ HUD_HamburgerPage* HUD_HamburgerPage::Build(engine::Transform* parent)
     }
     auto subWindow = [&](const std::string& name, const std::string& key, float top) {
         engine::Image* sub =
-            Panel(window->GetTransform(), name, HudLook::SurfaceLight(), 196.f, 16.f, 180.f, 330.f, 8.f);
+            Panel(window->GetTransform(), name, HudLook::SurfaceLight(), -186.f, 16.f, 180.f, 330.f, 8.f);
         Label(sub->GetTransform(), "Text", HudGame::Localized(key), 13, 10.f, top, 160.f, 318.f - top,
               engine::TextAnchor::UpperLeft);
         engine::CanvasGroup* group = GroupOf(sub->GetGameObject());

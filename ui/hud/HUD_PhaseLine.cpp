@@ -175,29 +175,35 @@ void HUD_PhaseLine::LateUpdate()
     HUDPage* hud = HUDPage::Current();
     auto* hudCanvas = hud ? hud->GetComponent<engine::Canvas>() : nullptr;
     if (!layer || !hudCanvas) return;
-    // A page whose window lies over the line's place under the top bar and leaves the foot free: the line moves
-    // there, above that page and undimmed. A page that covers both (a question over it, a full-screen page) covers
-    // the line with the rest of the HUD.
+    // The windows of the pages above the HUD: where one lies over the line's place under the top bar and none
+    // over the foot, the line moves to the foot, above the pages that took its place. It stays there while a
+    // question opens over such a page, under the question as the page is, rather than going back up over the
+    // page's title. Pages that cover both (a full-screen page) cover the line with the rest of the HUD.
     int order = hudCanvas->sortingOrder;
-    bool overPage = false;
+    bool topCovered = false, footCovered = false;
+    int coveringOrder = order;
     UIManager* pages = UIManager::Instance();
-    if (pages && !pages->GetStack().empty() && pages->GetLastPageInStack() != EPage::HUDPage) {
-        auto* page = dynamic_cast<PageBase*>(pages->GetPage(pages->GetLastPageInStack()));
-        engine::RectTransform* window = page ? page->m_WindowTransform : nullptr;
-        auto* canvas = page ? page->GetComponent<engine::Canvas>() : nullptr;
-        if (window && canvas && window->GetGameObject()->IsActiveInHierarchy()) {
-            // The line's screen rectangle gives the screen's scale and where its left edge lies.
-            const engine::Rect shown = dynamic_cast<engine::RectTransform*>(GetTransform())->GetScreenRect();
-            const float s = shown.width / m_Place.width;
+    const engine::Rect shown = dynamic_cast<engine::RectTransform*>(GetTransform())->GetScreenRect();
+    if (pages && m_Place.width > 0.f) {
+        // The line's screen rectangle gives the screen's scale and where its left edge lies.
+        const float s = shown.width / m_Place.width;
+        const engine::Rect top{shown.x, m_Place.y * s, shown.width, shown.height};
+        const engine::Rect foot{shown.x, kFootY * s, shown.width, shown.height};
+        const std::vector<EPage>& stack = pages->GetStack();
+        for (auto it = stack.rbegin(); it != stack.rend() && *it != EPage::HUDPage; ++it) {
+            auto* page = dynamic_cast<PageBase*>(pages->GetPage(*it));
+            engine::RectTransform* window = page ? page->m_WindowTransform : nullptr;
+            auto* canvas = page ? page->GetComponent<engine::Canvas>() : nullptr;
+            if (!window || !canvas || !window->GetGameObject()->IsActiveInHierarchy()) continue;
             const engine::Rect covers = window->GetScreenRect();
-            const engine::Rect top{shown.x, m_Place.y * s, shown.width, shown.height};
-            const engine::Rect foot{shown.x, kFootY * s, shown.width, shown.height};
-            if (covers.Overlaps(top) && !covers.Overlaps(foot)) {
-                order = std::max(order, canvas->sortingOrder + 1);
-                overPage = true;
-            }
+            if (covers.Overlaps(foot)) footCovered = true;
+            if (!covers.Overlaps(top)) continue;
+            topCovered = true;
+            coveringOrder = std::max(coveringOrder, canvas->sortingOrder + 1);
         }
     }
+    const bool overPage = topCovered && !footCovered;
+    if (overPage) order = coveringOrder;
     layer->sortingOrder = order;
     if (overPage != m_OverPage) {
         m_OverPage = overPage;

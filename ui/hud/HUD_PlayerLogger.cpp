@@ -22,9 +22,9 @@ HUD_PlayerLogger* HUD_PlayerLogger::Build(engine::Transform* parent)
 {
     auto* page = PageView::CreatePage<HUD_PlayerLogger>(parent, "PlayerLoggerMenu");
     page->PageEnumValue = EPage::PlayerLoggerMenu;
-    // Below the phase line, which stays readable while the log is open.
+    // Below the phase line and left of the seats' column, which both stay readable while the log is open.
     engine::Image* window =
-        HudWidgets::Panel(page->GetTransform(), "Window", HudLook::Window(), 760.f, 76.f, 512.f, 524.f, 10.f);
+        HudWidgets::Panel(page->GetTransform(), "Window", HudLook::Window(), 512.f, 76.f, 512.f, 524.f, 10.f);
     window->outlineColor = HudLook::WindowOutline();
     window->outlineWidth = 1.f;
     engine::Text* title =

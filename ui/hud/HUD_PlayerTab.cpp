@@ -182,7 +182,17 @@ bool HUD_PlayerTab::IsYou() const
     QV_Player* player = Player();
     if (!player || !IsHumanPlayer()) return false;
     if (HudGame::IsOnline()) return player->IsMe();
-    return IsCurrentPlayer();
+    if (IsCurrentPlayer()) return true;
+    // Pass-and-play hands the device from person to person, so "you" is the one whose turn it is; a person alone
+    // at the table with AI seats stays "you" while those play.
+    QV_Game* game = HudGame::Current();
+    if (!game || !game->GameInfo) return false;
+    int people = 0;
+    for (int id : game->GameInfo->GetPlayersLocalIDs()) {
+        QV_Player* seat = HudGame::Seat(id);
+        if (seat && seat->IsHuman() && !seat->IsOpponent()) ++people;
+    }
+    return people == 1;
 }
 
 void HUD_PlayerTab::UpdateAllInfo()

@@ -125,6 +125,8 @@ public:
     static std::string ResourceGainSound(EResourceType type);
     bool IsShowingResourceChange() const;
     bool IsShowingPlayingFrame() const;
+    // The rating the tab shows: while it pulses a change, the one before it until the pulse reveals the new one.
+    int ShownRating() const { return m_ShownRating; }
     // The steal-target panel: this seat's amounts of the listed resources (seats with a board only).
     void ShowResourcePanel(const std::vector<QV_StolenResourceStructure>& resources);
     void HideResourcePanel();

@@ -31,6 +31,8 @@
 #include "ui/common/kit/TooltipContent.h"
 #include "ui/common/kit/TooltipTrigger.h"
 #include "ui/hud/HUDPage.h"
+#include "ui/hud/HUD_PlayerTab.h"
+#include "ui/hud/HUD_PlayerTabs.h"
 #include "ui/hud/HudSeatNames.h"
 #include "ui/hud/HudPresenter.h"
 #include "ui/common/HudGame.h"
@@ -811,8 +813,16 @@ void HUD_PlayerTray::RefreshCounts()
         SetVictoryPointsText(points);
     }
     HudWidgets::SetText(m_VovavedavuroRatingText,
-                        HudGame::Localized("Board/tray_tr") + " " + std::to_string(PlayerData->VovavedavuroRating));
+                        HudGame::Localized("Board/tray_tr") + " " + std::to_string(DisplayedRating()));
     ShowCardResourceGains();
+}
+
+int HUD_PlayerTray::DisplayedRating() const
+{
+    const HUD_PlayerTabs* tabs = m_Page ? m_Page->PlayerTabs() : nullptr;
+    const HUD_PlayerTab* tab = tabs && PlayerData ? tabs->GetHudPlayer(PlayerData->PlayerLocalID) : nullptr;
+    if (tab && tab->ShownRating() > -1000) return tab->ShownRating();
+    return PlayerData ? PlayerData->VovavedavuroRating : 0;
 }
 
 void HUD_PlayerTray::ShowCardResourceGains()
@@ -974,7 +984,7 @@ void HUD_PlayerTray::Update()
         PlayerData = HudGame::Board(PlayerData->PlayerLocalID);
     if (!PlayerData || PlayerData->Corporation == ECorporationType::None) return;
     // A cheap signature of what the tray shows: the full redraw runs when it changes, and twice a second.
-    long signature = PlayerData->VovavedavuroRating * 7919L +
+    long signature = DisplayedRating() * 7919L +
                      static_cast<long>(PlayerData->HandCards.size()) * 104729L +
                      static_cast<long>(PlayerData->UsedCards.size()) * 1299709L + (m_HeatAtMaximum ? 3L : 0L) +
                      static_cast<long>(PlayerData->GetTotalNumberOfCardResources(EResourceType::None)) * 15485863L;

@@ -189,6 +189,8 @@ private:
     void CloseTopButtonTooltips();
     void ConversionCheck(EResourceType type);
     void RefreshCounts();
+    // The seat's rating as its tab shows it, so that the tray and the tab agree while the tab pulses a change.
+    int DisplayedRating() const;
     void ShowCardResourceGains();
     void SetVictoryPointsText(int total);
     static void Pulse(engine::Component* target);

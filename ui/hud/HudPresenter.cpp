@@ -7,6 +7,7 @@
 #include "engine/audio/AudioController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/core/WeakRef.h"
 #include "flow/GameFlow.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_HumanAgent.h"
@@ -545,8 +546,17 @@ void HudPresenter::PlaySequence(const std::vector<HudSequenceStep>& steps, std::
             any = true;
         }
         if (tabs && tabs->GetHudPlayer(step.PlayerId)) {
-            sequence->Append(
-                tabs->GetResourceQuantityChangeSequence(step.PlayerId, step.Resource, step.Production, step.Amount));
+            if (step.WaitsForTab) {
+                sequence->Append(tabs->GetResourceQuantityChangeSequence(step.PlayerId, step.Resource,
+                                                                         step.Production, step.Amount));
+            } else {
+                // The tab shows the payment on its own time; the sequence goes on at once.
+                sequence->AppendCallback([tabs = engine::WeakRef<HUD_PlayerTabs>(tabs), step] {
+                    if (HUD_PlayerTabs* shown = tabs.Get())
+                        shown->TriggerResourceAnimation(step.PlayerId, step.Resource, step.Production, step.Amount,
+                                                        nullptr);
+                });
+            }
             any = true;
         }
     }

@@ -101,4 +101,19 @@ TEST_F(Drawing, MeshesTakeAColourPerPoint)
     EXPECT_EQ(At(290, 290).r + At(290, 290).g + At(290, 290).b, 0);  // beyond the triangle's long side
 }
 
+TEST_F(Drawing, ARoundedFillAtAFractionOfAPixelLeavesNoRowUnpainted)
+{
+    // A plate placed by a screen scaled one and a half times: its corners and its body meet between pixels.
+    Renderer& r = *Display::GetRenderer();
+    for (const float y : {100.5f, 200.25f, 300.75f}) {
+        DrawList list;
+        list.FillRoundedRect({200.5f, y, 600.f, 34.5f}, 12.f, Color::White());
+        r.Clear(Color::Black());
+        r.Execute(list);
+        for (int row = static_cast<int>(y) + 1; row < static_cast<int>(y + 34.5f); ++row)
+            EXPECT_GT(At(500, row).r, 200) << "row " << row << " of the plate at " << y;
+        EXPECT_EQ(At(500, static_cast<int>(y) + 37).r, 0);  // nothing below it
+    }
+}
+
 }  // namespace

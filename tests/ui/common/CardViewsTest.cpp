@@ -1327,6 +1327,7 @@ TEST_F(CardViews, EveryAuthoredCardShowsWhatItDoesOnBothSizes)
                 << "card " << id << " small shows a text key";
         }
         EXPECT_TRUE(boxShown || words) << "card " << id << " small shows an empty body";
+        const std::string smallWords = words ? small->BodyText()->GetText() : std::string();
         Pool->ResetCard(small);
         BigCardPreview* big = Show<BigCardPreview>(id, 10.f, 10.f);
         ASSERT_NE(big, nullptr) << id;
@@ -1337,6 +1338,11 @@ TEST_F(CardViews, EveryAuthoredCardShowsWhatItDoesOnBothSizes)
                    t->GetGameObject()->GetName() != "Name";
         });
         EXPECT_TRUE(said) << "card " << id << " big says nothing of what it does";
+        // What the small card says, the big one says too.
+        const bool repeated = std::any_of(texts.begin(), texts.end(), [&](engine::Text* t) {
+            return t->GetGameObject()->IsActiveInHierarchy() && t->GetText().find(smallWords) != std::string::npos;
+        });
+        EXPECT_TRUE(smallWords.empty() || repeated) << "card " << id << " big leaves out \"" << smallWords << "\"";
         Pool->ResetCard(big);
     }
 }

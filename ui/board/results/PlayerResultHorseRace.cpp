@@ -27,7 +27,7 @@ engine::RectTransform* Area(engine::Transform* parent, const std::string& name, 
 
 PlayerResultHorseRace* PlayerResultHorseRace::Build(engine::Transform* parent)
 {
-    engine::RectTransform* root = Area(parent, "HorseRace", 0.22f, 0.f, 1.f, 1.f);
+    engine::RectTransform* root = Area(parent, "HorseRace", kResultTableStart, 0.f, 1.f, 1.f);
     auto* bar = root->GetGameObject()->AddComponent<PlayerResultHorseRace>();
     auto* track = Area(root, "Track", 0.f, 0.25f, 0.78f, 0.75f)->GetGameObject()->AddComponent<engine::Image>();
     track->shape = engine::Image::Shape::RoundedRectangle;

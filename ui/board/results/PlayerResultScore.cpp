@@ -35,7 +35,7 @@ engine::RectTransform* Area(engine::Transform* parent, const std::string& name, 
 
 PlayerResultScore* PlayerResultScore::Build(engine::Transform* parent)
 {
-    engine::RectTransform* root = Area(parent, "PlayerScore", 0.22f, 0.f, 1.f, 1.f);
+    engine::RectTransform* root = Area(parent, "PlayerScore", kResultTableStart, 0.f, 1.f, 1.f);
     auto* table = root->GetGameObject()->AddComponent<PlayerResultScore>();
     table->Background = root->GetGameObject()->AddComponent<engine::Image>();
     table->Background->shape = engine::Image::Shape::RoundedRectangle;

@@ -45,7 +45,7 @@ bool PlayerResultTab::IsYou(const QV_Game& game, int seat)
 
 PlayerResultTab* PlayerResultTab::Build(engine::Transform* parent)
 {
-    engine::RectTransform* root = Area(parent, "PlayerTab", 0.f, 0.f, 0.21f, 1.f);
+    engine::RectTransform* root = Area(parent, "PlayerTab", 0.f, 0.f, kResultTabShare, 1.f);
     auto* tab = root->GetGameObject()->AddComponent<PlayerResultTab>();
     auto background = [&](const std::string& name) {
         auto* image = Area(root, name, 0.f, 0.f, 1.f, 1.f)->GetGameObject()->AddComponent<engine::Image>();
@@ -63,11 +63,14 @@ PlayerResultTab* PlayerResultTab::Build(engine::Transform* parent)
     tab->Marker->preserveAspect = true;
     tab->Marker->color = UIDataSets::Color("Text/Dark");
     // Dark text reads on every seat colour; the name keeps a gap before the marker, the corporation under it
-    // stops before the "you" label where the row has one.
+    // stops before the "you" label under the marker where the row has one, and takes a second line rather than
+    // being cut.
     tab->CorporationName =
-        engine::UiFactory::CreateText(Area(root, "CorporationName", 0.28f, 0.04f, 0.98f, 0.48f), "", 13,
+        engine::UiFactory::CreateText(Area(root, "CorporationName", 0.28f, 0.02f, 0.98f, 0.5f), "", 13,
                                       UIDataSets::Color("Text/Dark"), engine::TextAnchor::MiddleLeft);
     tab->CorporationName->GetRectTransform()->Stretch();
+    tab->CorporationName->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
+    tab->CorporationName->verticalOverflow = engine::Text::VerticalWrapMode::Truncate;
     tab->CorporationName->ellipsis = true;
     tab->PlayerNameOrCorpo =
         engine::UiFactory::CreateText(Area(root, "PlayerNameOrCorpo", 0.28f, 0.46f, 0.84f, 0.98f), "", 15,
@@ -77,8 +80,9 @@ PlayerResultTab* PlayerResultTab::Build(engine::Transform* parent)
     tab->PlayerNameOrCorpo->bestFit = true;
     tab->PlayerNameOrCorpo->bestFitMinSize = 13;
     tab->PlayerNameOrCorpo->ellipsis = true;
-    tab->YouLabel = engine::UiFactory::CreateText(Area(root, "YouLabel", 0.7f, 0.05f, 0.98f, 0.45f), "", 13,
-                                                  UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleRight);
+    tab->YouLabel = engine::UiFactory::CreateText(Area(root, "YouLabel", 0.84f, 0.1f, 0.99f, 0.5f), "", 13,
+                                                  UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleCenter);
+    tab->YouLabel->fontStyle = engine::Text::FontStyle::Bold;
     tab->YouLabel->GetRectTransform()->Stretch();
     return tab;
 }
@@ -101,8 +105,8 @@ void PlayerResultTab::Initialize(const PlayerScoreData& data, const PlayerColorD
     Marker->sprite = Icons::Sprite(Icons::Name(player ? player->PlayerColor : EPlayerColor::None));
     const bool you = player && IsYou(*game, player->PlayerLocalID);
     YouLabel->SetText(you ? LocalizationInterface::GetLocalizedText("Board/tab_You") : "");
-    // The corporation's line (0.28 to 0.98 of the row) ends at 0.78 before the label.
-    CorporationName->GetRectTransform()->SetAnchors({0.f, 0.f}, {you ? 0.71f : 1.f, 1.f});
+    // The corporation's lines (0.28 to 0.98 of the tab) end at 0.83 before the label.
+    CorporationName->GetRectTransform()->SetAnchors({0.f, 0.f}, {you ? 0.79f : 1.f, 1.f});
 }
 
 void PlayerResultTab::InitializeSolo(const PlayerScoreData& data, const PlayerColorDefinition* color)

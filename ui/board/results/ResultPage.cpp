@@ -78,7 +78,7 @@ ResultPage* ResultPage::Build(engine::Transform* parent)
 
     // The score table's column heads: the category icons over their numbers.
     engine::RectTransform* heads = Place(window->GetTransform(), "ColumnHeads", 20.f, 104.f, 960.f, 30.f);
-    const float tableX = 960.f * 0.22f, column = 960.f * 0.78f * 0.78f / 7.f;
+    const float tableX = 960.f * kResultTableStart, column = 960.f * (1.f - kResultTableStart) * 0.78f / 7.f;
     for (std::size_t i = 0; i < std::size(kColumns); ++i) {
         auto* icon =
             Place(heads, "Head", tableX + column * static_cast<float>(i) + column / 2.f - 13.f, 2.f, 26.f, 26.f)

@@ -275,10 +275,15 @@ void BigCardPreview::OnInitialize()
     // A blue card's effect and action texts are in its box; the description is the card's own, when it has one.
     const bool hidden =
         std::find(m_CardIDWithoutDesc.begin(), m_CardIDWithoutDesc.end(), CardId()) != m_CardIDWithoutDesc.end();
-    const std::string own = m_Card && !hidden ? m_Card->GetLocalizedDescriptionUnsafe() : std::string();
+    std::string own = m_Card && !hidden ? m_Card->GetLocalizedDescriptionUnsafe() : std::string();
     const std::string blue = blueCardContainerUI && m_TxtActionDescription->GetGameObject()->GetActiveSelf()
                                  ? m_TxtActionDescription->GetText()
                                  : std::string();
+    // A card authored with no text of its own says, as its small card does, how its victory points are counted
+    // (a fixed number is said by its badge alone).
+    if (own.empty() && blue.empty() && m_Card && !hidden && m_Card->VictoryPointEffect &&
+        m_Card->VictoryPointEffect->VPEffect != ECardVPEffect::Static)
+        own = m_Card->GetLocalizedVictoryPointDescriptionUnsafe();
     // A card that never shows its description shows none of these texts.
     m_TxtActionDescription->SetText(hidden         ? std::string()
                                     : blue.empty() ? own
