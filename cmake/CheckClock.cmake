@@ -1,5 +1,7 @@
-# The clock check: the rules layers (model, actions, flow) read the wall clock in one place, the stamp of a new
-# event (model/IEvent.cpp); every other read there would let a game's state hang on when it was played.
+# The clock check: the rules layers (model, actions, flow) read the wall clock in two places, the stamp of a new
+# event (model/IEvent.cpp) and the seed of the presentation generator a new online game's configuration draws its
+# priority from (flow/GameConfigurationData.cpp; no game state draws from it); every other read there would let a
+# game's state hang on when it was played.
 #   cmake -DROOT=<source root> -P cmake/CheckClock.cmake
 # Reads the .h, .hpp, .cpp and .inl files of those folders and names each line that reads a clock: the standard
 # clocks' now(), the C time calls, the frame loop's real time and foundation's time helpers. The frame time
@@ -10,7 +12,7 @@ if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source root> -P CheckClock.cmake")
 endif()
 set(rules_layers model actions flow)
-set(allowed "model/IEvent.cpp")
+set(allowed "model/IEvent.cpp" "flow/GameConfigurationData.cpp")
 set(reads
   "clock::now[ \t]*\\("
   "(^|[^A-Za-z0-9_.>])(std::)?(time|clock|gettimeofday|clock_gettime|timespec_get)[ \t]*\\("

@@ -223,9 +223,8 @@ TEST(OnlineGame, TheConfigurationRecordIsMadeOnlyWithTheBridgeAndDrawsItsPriorit
             if (type == engine::LogType::Error) errors.push_back(text);
         });
     ASSERT_EQ(GameConfigurationData::OnlineBridges, 0);
-    for (const GameConfigurationData& made :
-         {GameConfigurationData::ForLocalGame(settings),
-          GameConfigurationData::ForCreation(2, settings, true, true, {2, 1}, 9)}) {
+    for (const GameConfigurationData& made : {GameConfigurationData::ForLocalGame(settings),
+                                              GameConfigurationData::ForCreation(2, settings, true, true, {2, 1}, 9)}) {
         EXPECT_TRUE(made.PlayerOrder.empty());
         EXPECT_TRUE(made.GameInfoData.empty());
         EXPECT_EQ(made.Priority, 0);

@@ -417,7 +417,8 @@ TEST(BridgeSocialTest, AnInvitedGameStartedWhileTheUserIsOutOfTheLobbyIsNotAnnou
     bobOnline.Handler->Invitations().AnswerInvite(*first, true);
     ASSERT_TRUE(bobOnline.Until([&] {
         bool running = false;
-        peer.WithServer([&](PeerGameServer& server) { running = server.Games().at(*first).Status == async::IN_PROGRESS; });
+        peer.WithServer(
+            [&](PeerGameServer& server) { running = server.Games().at(*first).Status == async::IN_PROGRESS; });
         return running;
     }));
     {
