@@ -52,10 +52,22 @@ ModifyResourceQuantityPlayerAction* MakeResourceChange(const PlayerActionCreatio
 
 bool IsMarker(EGridTileType type) { return GridTileTypeHelper::IsPlaceholder(type); }
 
+// A seat's board as the data reads it now, without making a borrowed board the data's own: only to be read.
+const QV_PlayerBoardData* SeatBoardAsItReads(const QV_GameData& data, int seat)
+{
+    for (std::size_t i = 0; i < data.PlayerBoardData.size(); ++i)
+        if (data.PlayerBoardData.SeatAt(i) == seat) return data.PlayerBoardData.Peek(i);
+    return nullptr;
+}
+
 int CountNeighbourWaterTiles(const QV_GameBoardData& board, const QV_GridSlotTileData& slot)
 {
-    return static_cast<int>(
-        board.GetTileSlotsInRange(slot.TileID(), GridTileTypeHelper::WaterTileTypes(), 1, false).size());
+    // Counted over the neighbours as they are, without a filtered list of them.
+    const std::vector<EGridTileType>& water = GridTileTypeHelper::WaterTileTypes();
+    int count = 0;
+    for (const QV_GridSlotTileData* next : board.GetTileSlotsInRange(slot.TileID(), 1, false))
+        if (next && next->HasRealPlacedTile() && next->IsPlacementOfType(water)) ++count;
+    return count;
 }
 
 // A tray and tab change of the HUD, played as one step of the placement's sequence.
@@ -607,7 +619,8 @@ float PlaceTilePlayerAction::EvaluateAIValueSpecific()
     // A standard project's price is taken before its tile lands, and the evaluation has not taken it yet: the AI
     // keeps to the slots it can still pay for once the project is paid, as a person is offered only those.
     if (auto* project = dynamic_cast<StandardProjectPlayerAction*>(RootAction()); project) {
-        if (const QV_PlayerBoardData* seat = data->GetPlayerBoardData(OwnerPlayerID())) {
+        // Only read: the evaluation copy keeps borrowing the seat's board.
+        if (const QV_PlayerBoardData* seat = SeatBoardAsItReads(*data, OwnerPlayerID())) {
             const int left =
                 seat->ResourceBank->MegaCredits()->Quantity() - std::max(0, project->GetStandardProjectCost());
             candidates.erase(std::remove_if(candidates.begin(), candidates.end(),

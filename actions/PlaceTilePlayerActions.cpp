@@ -13,10 +13,29 @@
 #include "foundation/PoolManager.h"
 #include "model/AIPlayerDynamicValues.h"
 #include "model/QV_CardAction.h"
+#include "model/QV_GameBoardData.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GlobalParameterGameData.h"
 
 using Orvo::Log;
+
+namespace {
+
+// Visits the slots in range 1 of a slot, the slot included, as the board's walk with the middle would give them: the
+// neighbours the board keeps for the slot, and the slot itself where it stands at its place on the grid (the walk
+// finds nothing around a slot that does not). Only for counts: the middle is visited last.
+template <typename Visit>
+void ForEachAroundWithMiddle(const QV_GameBoardData& board, int tileId, const Visit& visit)
+{
+    for (const QV_GridSlotTileData* next : board.GetTileSlotsInRange(tileId, 1, false))
+        if (next) visit(*next);
+    const QV_GridSlotTileData* middle = board.GetGridElementByID(tileId);
+    if (!middle || !board.GridData) return;
+    const TileVector3& at = middle->Infos->TilePosition;
+    if (board.GridData->ElementAtGridPosition({at.x, at.y, at.z}) == middle) visit(*middle);
+}
+
+}  // namespace
 
 PlayerAction* PlaceTileChildren::CreateGlobalParameterStep(const PlayerActionCreationArgs& args,
                                                            EGlobalParameter parameter, int steps)
@@ -168,9 +187,13 @@ void PlaceCityTilePlayerAction::UpdateTilePositionValues(TileValues& values, con
 {
     AIPlayerDynamicValues* weights = PlayerDynamicValues();
     if (!weights) return;
-    for (auto& [slot, score] : values)
-        score += weights->VictoryPointValue *
-                 static_cast<float>(board.GetTileSlotsInRange(slot->TileID(), EGridTileType::Greenery, 1, true).size());
+    for (auto& [slot, score] : values) {
+        int greeneries = 0;
+        ForEachAroundWithMiddle(board, slot->TileID(), [&greeneries](const QV_GridSlotTileData& around) {
+            if (around.HasRealPlacedTile() && around.IsPlacementOfType(EGridTileType::Greenery)) ++greeneries;
+        });
+        score += weights->VictoryPointValue * static_cast<float>(greeneries);
+    }
 }
 
 // ---- Greenery ----
@@ -194,11 +217,15 @@ void PlaceGreeneryTilePlayerAction::UpdateTilePositionValues(TileValues& values,
     AIPlayerDynamicValues* weights = PlayerDynamicValues();
     if (!weights) return;
     const std::vector<EGridTileType>& cities = GridTileTypeHelper::CityTileTypes();
+    const int owner = OwnerPlayerID();
     for (auto& [slot, score] : values) {
-        const int own =
-            static_cast<int>(board.GetOwnedTilesInRange(slot->TileID(), OwnerPlayerID(), 1, true, cities).size());
-        const int others =
-            static_cast<int>(board.GetOpponentsTilesInRange(slot->TileID(), OwnerPlayerID(), 1, true, cities).size());
+        // The cities around the slot, the slot included, the owner's and the others'.
+        int own = 0;
+        int others = 0;
+        ForEachAroundWithMiddle(board, slot->TileID(), [&](const QV_GridSlotTileData& around) {
+            if (!around.HasRealPlacedTile() || !around.IsPlacementOfType(cities)) return;
+            ++(around.IsOwned(owner) ? own : others);
+        });
         score += weights->VictoryPointValue * static_cast<float>(own - others);
     }
 }

@@ -584,10 +584,23 @@ GameActionEventPtr PlayerAction::CreateActionEvent()
     return event;
 }
 
+namespace {
+// The ids from the root action down to this one, joined by dots, written into one string.
+void AppendActionPath(const PlayerAction& action, std::string& path)
+{
+    if (const PlayerAction* parent = action.ParentAction()) {
+        AppendActionPath(*parent, path);
+        path += '.';
+    }
+    path += std::to_string(action.GetActionID());
+}
+}  // namespace
+
 std::string PlayerAction::CreateGameActionIDString() const
 {
-    const std::string digits = std::to_string(GetActionID());
-    return m_ParentAction ? m_ParentAction->CreateGameActionIDString() + "." + digits : digits;
+    std::string path;
+    AppendActionPath(*this, path);
+    return path;
 }
 
 void PlayerAction::PlayAction(const GameActionEventPtr& event, PlayerActionCallback callback)

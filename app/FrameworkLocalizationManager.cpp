@@ -346,6 +346,9 @@ void LocalizationManager::LoadDataAsync(Language language, LoadCallback callback
         auto it = manager->m_languageFiles.find(language);
         if (it != manager->m_languageFiles.end()) files = &it->second;
     }
+    // Every load counts as the latest, one without files too: a load still running for an earlier language is
+    // then dropped rather than handing its table over at its end.
+    const unsigned generation = ++LatestLoad();
     if (!files || files->empty()) {
         Log::Error(Format("No language file found for language {0}", ToString(language)), LogTags::Localization);
         if (callback) callback(std::make_shared<LocalizationData>());
@@ -357,7 +360,7 @@ void LocalizationManager::LoadDataAsync(Language language, LoadCallback callback
     LoadState& state = *loading;
     state.Callback = std::move(callback);
     state.OrderKeys = manager->m_orderKeys;
-    state.Generation = ++LatestLoad();
+    state.Generation = generation;
     for (const std::string& file : *files) {
         if (file.empty()) {
             Log::Error("A file in language " + ToString(language) + " is not set correctly or missing.");

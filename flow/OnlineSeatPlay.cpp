@@ -166,6 +166,7 @@ void OnlineSeatPlay::OnCommitRefused(const CommitOutcome& outcome)
     }
     // Any other refusal, or a turn still refused after fresh reports: the two sides no longer agree.
     m_CommitRefused = true;
+    m_Desynced = true;
     m_Failure = Orvo::Format("the server refused the commit of seat {0} with code {1}", m_MySeat, outcome.ErrorCode);
     Orvo::Log::Error("Commit has failed with error code : " + std::to_string(outcome.ErrorCode), kTag);
     m_Over = true;

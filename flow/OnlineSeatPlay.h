@@ -54,6 +54,8 @@ public:
     bool IsWaiting() const { return m_Waiting; }
     // Why the play stopped short; empty while it runs or after a normal end.
     const std::string& Failure() const { return m_Failure; }
+    // The server refused a commit for a cause that is no lost race: the player was told the game desynced.
+    bool Desynced() const { return m_Desynced; }
     int ServerEvents() const { return m_ServerEvents; }
     int Commits() const { return m_Commits; }
     // Called once when the game has ended and every local move is on the server.
@@ -89,5 +91,6 @@ private:
     bool m_Waiting = false;
     bool m_SawEndGame = false;
     bool m_Over = false;
+    bool m_Desynced = false;
     std::string m_Failure;
 };

@@ -468,6 +468,8 @@ void ProgramOnline::EndPlay(bool backToLobby)
 
 std::string ProgramOnline::PlayFailure() const { return m_Play ? m_Play->Failure() : std::string(); }
 
+bool ProgramOnline::PlayDesynced() const { return m_Play && m_Play->Desynced(); }
+
 void ProgramOnline::Update()
 {
     if (!m_Services && !Build()) return;

@@ -106,6 +106,8 @@ public:
     bool ForfeitTaken() const { return m_ForfeitTaken; }
     // Why the online play stopped short; empty while it runs or after a normal end.
     std::string PlayFailure() const;
+    // The server refused a commit of the game played for good: the player is told the game desynced.
+    bool PlayDesynced() const;
 
     ~ProgramOnline() override;
 

@@ -418,6 +418,7 @@ engine::GameObject* BuildApplicationManager()
         return app && app->Configuration() && app->Configuration()->Settings.DoDisableWarningDialogs;
     };
     UI::MainMenuPage::ResumeLatestGame = [] { return ResumeLatestLocalGame(); };
+    UI::MainMenuPage::RuntimeConfiguration = [] { return AppStartup::BuildRuntimeConfig(); };
     UI::MainMenuPage::HasGameToResume = [] { return LatestLocalGame() != nullptr; };
     UI::GameLauncher::PlayOfflineTable = [](std::unique_ptr<QV_GameInfo> table) {
         return PlayOfflineTable(std::move(table));

@@ -10,6 +10,36 @@
 
 namespace {
 HexVector3 ToHex(const TileVector3& v) { return {v.x, v.y, v.z}; }
+
+// A copy's slots are its source's, copied in the same order: the neighbours the source already found are the copy's
+// slots of the same ids, so a copy (the AI's evaluation copies above all) does not look them up on the grid again.
+// An entry is carried over only when each of its neighbours is the first slot of its id in the source, as the
+// copy's slot of that id is then that slot's copy; the others are found again at the first ask.
+template <typename Neighbourhood, typename Slots>
+void CarryKnownNeighbours(const std::vector<Neighbourhood>& from, const Slots& fromById, int fromLowest,
+                          std::vector<Neighbourhood>& to, const Slots& toById, int toLowest)
+{
+    if (fromLowest != toLowest || from.size() != to.size() || fromById.size() != toById.size() ||
+        from.size() != toById.size())
+        return;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const Neighbourhood& known = from[i];
+        if (!known.Known) continue;
+        Neighbourhood carried;
+        bool same = true;
+        for (std::uint8_t n = 0; n < known.Count && same; ++n) {
+            const auto* slot = known.Slots[n];
+            const long index = slot ? static_cast<long>(slot->TileID()) - fromLowest : -1;
+            same = index >= 0 && index < static_cast<long>(fromById.size()) &&
+                   fromById[static_cast<std::size_t>(index)] == slot && toById[static_cast<std::size_t>(index)];
+            if (same) carried.Slots[n] = toById[static_cast<std::size_t>(index)];
+        }
+        if (!same) continue;
+        carried.Count = known.Count;
+        carried.Known = true;
+        to[i] = carried;
+    }
+}
 }  // namespace
 
 void ChangeGridSize(HexagonalGridDataSet& grid, int size)
@@ -479,21 +509,58 @@ QV_GameBoardData::Slots QV_GameBoardData::GetPlacedTiles(EGridTileType kind, int
 void QV_GameBoardData::AssignCopyOf(const QV_GameBoardData& source)
 {
     BoardType = source.BoardType;
-    auto assignSlot = [](std::shared_ptr<QV_GridSlotTileData>& to, const std::shared_ptr<QV_GridSlotTileData>& from) {
-        if (!from) to.reset();
-        else if (to && to.use_count() == 1) to->AssignCopyOf(*from);
-        else to = std::shared_ptr<QV_GridSlotTileData>(CopyOf(from.get()));
+    // Whether each slot is written over in place by the source's slot of the same id at the same place, in the order
+    // the slot lists hold them (the AI's evaluation copies, taken again and again over the same spare board): the
+    // lists of slots and the neighbours found then stay as they are, and are made again only otherwise.
+    bool sameSlots = !m_AllTileSlots.empty();
+    std::size_t listed = 0;
+    auto assignSlot = [this, &sameSlots, &listed](std::shared_ptr<QV_GridSlotTileData>& to,
+                                                  const std::shared_ptr<QV_GridSlotTileData>& from) {
+        if (!from) {
+            sameSlots = sameSlots && !to;
+            to.reset();
+        } else if (to && to.use_count() == 1) {
+            sameSlots = sameSlots && listed < m_AllTileSlots.size() && m_AllTileSlots[listed] == to.get() &&
+                        to->Infos && to->TileID() == from->TileID() &&
+                        to->Infos->TilePosition == from->Infos->TilePosition;
+            ++listed;
+            to->AssignCopyOf(*from);
+        } else {
+            sameSlots = false;
+            to = std::shared_ptr<QV_GridSlotTileData>(CopyOf(from.get()));
+        }
     };
+    if (!source.GridData) {
+        sameSlots = false;
+        GridData.reset();
+    } else if (GridData) {
+        // The grid's cells in order, as HexagonalGrid::AssignCopyOf writes them over.
+        HexagonalGrid<QV_GridSlotTileData>& grid = *GridData;
+        const HexagonalGrid<QV_GridSlotTileData>& from = *source.GridData;
+        sameSlots = sameSlots && grid.Size == from.Size && grid.Grid.size() == from.Grid.size();
+        grid.Size = from.Size;
+        grid.RoofCeilingSize = from.RoofCeilingSize;
+        grid.Grid.resize(from.Grid.size());
+        for (std::size_t i = 0; i < grid.Grid.size(); ++i) {
+            // Most cells of the cube hold no slot on either side.
+            if (!from.Grid[i] && !grid.Grid[i]) continue;
+            assignSlot(grid.Grid[i], from.Grid[i]);
+        }
+    } else {
+        sameSlots = false;
+        GridData = source.GridData->Copy();
+    }
+    // The slots off the planet come after the grid's in the lists.
     assignSlot(FerrathSpaceHaven, source.FerrathSpaceHaven);
     assignSlot(TavorenHestrel, source.TavorenHestrel);
     assignSlot(Didazedivav, source.Didazedivav);
     assignSlot(DuduzavIzur, source.DuduzavIzur);
     assignSlot(SentheMetropolis, source.SentheMetropolis);
     assignSlot(DawnCity, source.DawnCity);
-    if (!source.GridData) GridData.reset();
-    else if (GridData) GridData->AssignCopyOf(*source.GridData);
-    else GridData = source.GridData->Copy();
+    if (sameSlots && listed == m_AllTileSlots.size()) return;
     ResetAllTileSlots();
+    CarryKnownNeighbours(source.m_NeighboursById, source.m_SlotsById, source.m_LowestSlotId, m_NeighboursById,
+                         m_SlotsById, m_LowestSlotId);
 }
 
 std::unique_ptr<BaseData> QV_GameBoardData::Copy() const
@@ -511,5 +578,7 @@ std::unique_ptr<BaseData> QV_GameBoardData::Copy() const
     copy->DawnCity = copySlot(DawnCity);
     if (GridData) copy->GridData = GridData->Copy();
     copy->ResetAllTileSlots();
+    CarryKnownNeighbours(m_NeighboursById, m_SlotsById, m_LowestSlotId, copy->m_NeighboursById, copy->m_SlotsById,
+                         copy->m_LowestSlotId);
     return copy;
 }

@@ -77,6 +77,10 @@ SimRunner& Runner(Setup setup)
         options.Levels = {EAILevel::Hard};
         options.Assets = SOLWEND_BENCH_ASSETS;
         options.Replay = false;
+        // The simulator's digest of the whole state after every event is its own check of a replay against the
+        // game: not part of a game, and these games are not compared event by event (the replay benchmark turns
+        // it on where it measures it).
+        options.EventDigests = false;
         if (setup.Players == 1) options.Variant = EGameVariant::SoloMode;
         if (setup.EveryExpansion) {
             options.Ondrel = true;

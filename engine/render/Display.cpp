@@ -216,9 +216,21 @@ std::vector<DisplayMode> Display::GetDisplayModes()
     for (int i = 0, n = SDL_GetNumDisplayModes(index); i < n; ++i) {
         SDL_DisplayMode m{};
         if (SDL_GetDisplayMode(index, i, &m) != 0) continue;
-        DisplayMode mode{m.w, m.h, m.refresh_rate};
-        if (std::find(modes.begin(), modes.end(), mode) == modes.end()) modes.push_back(mode);
+        modes.push_back({m.w, m.h, m.refresh_rate});
     }
+    return InScreenOrder(std::move(modes));
+}
+
+std::vector<DisplayMode> Display::InScreenOrder(std::vector<DisplayMode> modes)
+{
+    std::stable_sort(modes.begin(), modes.end(), [](const DisplayMode& a, const DisplayMode& b) {
+        const long long areaA = static_cast<long long>(a.width) * a.height;
+        const long long areaB = static_cast<long long>(b.width) * b.height;
+        if (areaA != areaB) return areaA < areaB;
+        if (a.width != b.width) return a.width < b.width;
+        return a.refreshRate > b.refreshRate;
+    });
+    modes.erase(std::unique(modes.begin(), modes.end()), modes.end());
     return modes;
 }
 
@@ -243,7 +255,10 @@ DisplayMode Display::CurrentMode()
     DisplayState& d = D();
     DisplayMode mode{Screen::Width(), Screen::Height(), 0};
     SDL_DisplayMode shown{};
-    if (d.window && Screen::FullScreen() && SDL_GetWindowDisplayMode(d.window, &shown) == 0)
+    if (!d.window) return mode;
+    const int index = std::max(0, SDL_GetWindowDisplayIndex(d.window));
+    if (Screen::FullScreen() ? SDL_GetWindowDisplayMode(d.window, &shown) == 0
+                             : SDL_GetDesktopDisplayMode(index, &shown) == 0)
         mode = {shown.w, shown.h, shown.refresh_rate};
     return mode;
 }

@@ -26,12 +26,15 @@ struct DisplayMode {
 
 class Display {
 public:
-    // The modes the window's screen offers, largest first (the offscreen target's size when offscreen).
+    // The modes the window's screen offers, smallest size first, the highest refresh rate first within a size
+    // (the offscreen target's size when offscreen).
     static std::vector<DisplayMode> GetDisplayModes();
+    // That order over any list of modes (repeats dropped).
+    static std::vector<DisplayMode> InScreenOrder(std::vector<DisplayMode> modes);
     // Fullscreen in one of those modes (exclusive); false (logged) when the mode cannot be set.
     static bool SetFullscreenMode(const DisplayMode& mode);
-    // The mode the screen shows now: the window's display mode in full screen, else the drawable size (refresh
-    // rate 0 when unknown).
+    // The mode the screen shows now: the window's display mode in full screen, else the desktop's mode (the
+    // drawable size, refresh rate 0, without a window).
     static DisplayMode CurrentMode();
     // Opens a window with SDL's video driver; false (logged) when there is no display.
     static bool OpenWindow(const std::string& title, int width, int height, bool fullscreen = false);

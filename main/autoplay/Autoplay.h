@@ -31,6 +31,8 @@ bool StartOnlineGameAgain(engine::UiDriver& ui, const TableOptions& options, int
 bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& seat, std::string& failure);
 // The server aborted the game played, which was quit to the menus.
 bool OnlineGameAborted();
+// The server refused a commit of the game played for good, and the player was told the game desynced.
+bool OnlineGameDesynced();
 // Gives the online game played up through the in-game menu: true once the game is left.
 bool ForfeitOnlineGame(engine::UiDriver& ui, std::string& failure);
 // The online game ended and the server was told (the other clients can finish).

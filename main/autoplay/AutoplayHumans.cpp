@@ -1537,8 +1537,8 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
             watching = true;
             lastProgress = std::chrono::steady_clock::now();
         }
-        // A forfeit given or an abort told ends this client's game short of the results.
-        bool leftShort = false;
+        // A forfeit given, an abort or a desync told ends this client's game short of the results.
+        bool leftShort = false, desynced = false;
         // The forfeit's confirmation is the only pop-up then: one of a decision of this seat is answered first.
         if (online && !watching && options.ForfeitAfter > 0 && driver.Decisions() >= options.ForfeitAfter &&
             !IsOpen(EPage::GenericPopup)) {
@@ -1558,10 +1558,30 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
                 break;
             }
             leftShort = true;
+        } else if (online && !watching && OnlineGameDesynced()) {
+            std::fprintf(stderr, "solwend: online game %lld desynced\n", static_cast<long long>(onlineGame.value_or(0)));
+            // The player is told, and the pop-up's answer quits the game to the menus.
+            const char* told = "Game desynced, return to main menu. You may reload the game to keep playing";
+            if (!ui.WaitUntil([told] { return IsOpen(EPage::GenericPopup) && engine::UiDriver::FindByLabel(told); },
+                              600)) {
+                failure = "the desynced game told nothing";
+                break;
+            }
+            if (!ui.WaitFor("Buttons/YesButton", 600) || !ui.Click("Buttons/YesButton")) {
+                failure = "the pop-up of the desync could not be closed: " + ui.LastError();
+                break;
+            }
+            if (!ui.WaitUntil([&] { return !program->PlayingGame(); }, 6000)) {
+                failure = "the desynced game was not left";
+                break;
+            }
+            desynced = true;
+            leftShort = true;
         }
         if (leftShort) {
             if (!options.Again) {
-                std::printf("%s online game %lld\n", OnlineGameAborted() ? "aborted" : "forfeited",
+                std::printf("%s online game %lld\n",
+                            desynced ? "desynced" : OnlineGameAborted() ? "aborted" : "forfeited",
                             static_cast<long long>(onlineGame.value_or(0)));
                 std::fflush(stdout);
                 return 0;

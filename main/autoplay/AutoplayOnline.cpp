@@ -257,6 +257,12 @@ bool OnlineGameAborted()
     return online && online->GameWasAborted();
 }
 
+bool OnlineGameDesynced()
+{
+    auto* online = AppStartup::ProgramOnline::Instance();
+    return online && online->PlayDesynced();
+}
+
 bool ForfeitOnlineGame(engine::UiDriver& ui, std::string& failure)
 {
     auto* online = AppStartup::ProgramOnline::Instance();

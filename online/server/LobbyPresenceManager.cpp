@@ -34,6 +34,7 @@ void LobbyPresenceManager::Dispose()
 std::set<std::int32_t> LobbyPresenceManager::LobbyIds() const
 {
     std::set<std::int32_t> ids;
+    if (m_Lobby.GetLobbyState() != LobbyState::InLobby) return ids;
     for (const auto& player : m_Lobby.LobbyPlayers()) ids.insert(player.w_w_w_id());
     return ids;
 }

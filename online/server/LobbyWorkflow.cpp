@@ -95,6 +95,41 @@ const char* LobbyStateName(LobbyState state)
 }
 }  // namespace
 
+// Whether the lobby's lists may be read; outside the lobby the reading is logged as an error.
+bool LobbyWorkflow::ListsReadable(const char* what) const
+{
+    if (m_State == LobbyState::InLobby) return true;
+    Orvo::Log::Error(
+        Orvo::Format("{0} are only available in the Lobby (LobbyState={1})", what, LobbyStateName(m_State)), kTag);
+    return false;
+}
+
+const std::vector<async::GameDetails>& LobbyWorkflow::Games() const
+{
+    static const std::vector<async::GameDetails> none;
+    return ListsReadable("LobbyGames") ? m_Games : none;
+}
+
+const std::vector<com::quillory::Player>& LobbyWorkflow::LobbyPlayers() const
+{
+    static const std::vector<com::quillory::Player> none;
+    return ListsReadable("LobbyPlayers") ? m_Players : none;
+}
+
+const std::vector<std::int64_t>& LobbyWorkflow::LobbyJoinedGameIds() const
+{
+    static const std::vector<std::int64_t> none;
+    return ListsReadable("LobbyJoinedGames") ? m_JoinedGameIds : none;
+}
+
+const std::vector<async::GameDetails>& LobbyWorkflow::ObservableGames() const
+{
+    static const std::vector<async::GameDetails> none;
+    if (!ListsReadable("ObservableGames")) return none;
+    if (!m_SubscribedToObservableGames) Orvo::Log::Warning("You should SubscribeToObservableGames", kTag);
+    return m_ObservableGames;
+}
+
 void LobbyWorkflow::CallAll(std::deque<std::function<void(Error)>>& queue, Error result, const char* what)
 {
     const std::size_t count = queue.size();

@@ -39,10 +39,11 @@ public:
     engine::Event<const com::quillory::async::LobbyPlayerLeftGameRequest&> PlayerLeftGame;
 
     LobbyState GetLobbyState() const { return m_State; }
-    // The open games of the last list the server sent.
-    const std::vector<com::quillory::async::GameDetails>& Games() const { return m_Games; }
-    // The players in the lobby, from the last list the server sent; empty outside the lobby.
-    const std::vector<com::quillory::Player>& LobbyPlayers() const { return m_Players; }
+    // The open games of the last list the server sent. The lists are the lobby's: read outside it, each logs an
+    // error and is empty.
+    const std::vector<com::quillory::async::GameDetails>& Games() const;
+    // The players in the lobby, from the last list the server sent.
+    const std::vector<com::quillory::Player>& LobbyPlayers() const;
 
     // Entering and leaving complete once the server's notice (or its error 10 or 17) settles the state, or the loss
     // of the sign-in does; a call of one while the other is under way fails at once unless forced. Entering while
@@ -67,14 +68,15 @@ public:
     void GetPlayerInformation(std::function<void(Error, const com::quillory::Player*)> done, std::int32_t playerId);
     // The lobby games this client created or joined and has neither left nor started; emptied at every state
     // change, which alone raises the event.
-    const std::vector<std::int64_t>& LobbyJoinedGameIds() const { return m_JoinedGameIds; }
+    const std::vector<std::int64_t>& LobbyJoinedGameIds() const;
     engine::Event<const std::vector<std::int64_t>&> LobbyJoinedGameIdsUpdated;
 
     // Observing games the user does not play in, from the lobby: the list of the games under way (sent while
     // subscribed), and starting or stopping to watch one, answered with the game's report.
     using ObserveStatus = com::quillory::async::GameObservedRequest::Status;
     engine::Event<const std::vector<com::quillory::async::GameDetails>&> ObservableGamesUpdated;
-    const std::vector<com::quillory::async::GameDetails>& ObservableGames() const { return m_ObservableGames; }
+    // Read outside the lobby it logs an error and is empty; read unsubscribed it warns.
+    const std::vector<com::quillory::async::GameDetails>& ObservableGames() const;
     bool IsSubscribedToObservableGames() const { return m_SubscribedToObservableGames; }
     // Completes with whether the server's subscription is the one asked for.
     void SubscribeToObservableGames(std::function<void(Error, bool)> done, bool subscribe = true);
@@ -96,6 +98,7 @@ private:
     void OnGameList(const com::quillory::async::LobbyGameListRequest& list);
     void OnPlayerList(const com::quillory::async::LobbyPlayerListRequest& list);
     static void CallAll(std::deque<std::function<void(Error)>>& queue, Error result, const char* what);
+    bool ListsReadable(const char* what) const;
 
     ServerConnection& m_Connection;
     AuthenticationWorkflow& m_Authentication;

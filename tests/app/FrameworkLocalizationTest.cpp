@@ -200,6 +200,14 @@ TEST_F(FrameworkLocalizationTest, TheLatestOfTwoOverlappingLanguageLoadsWins)
     EXPECT_EQ(manager->Current(), Lang::UK);
     EXPECT_EQ(LocalizationKey("title").GetTranslation(), "Harbour");
     EXPECT_EQ(LocalizationKey("extra").GetTranslation(), "More");
+
+    // A later language without files wins too: the earlier load, still reading, does not hand its table over.
+    manager->SetCurrent(Lang::FR);
+    manager->SetCurrent(Lang::PL);
+    Step(3);
+    EXPECT_EQ(manager->Current(), Lang::PL);
+    ASSERT_NE(manager->LocData(), nullptr);
+    EXPECT_EQ(manager->LocData()->LineCount(), 0u);
 }
 
 // Capitals follow the text's letters beyond Latin-1: Polish, Czech, Greek and Cyrillic, and the dotted capital I

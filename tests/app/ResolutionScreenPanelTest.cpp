@@ -74,6 +74,25 @@ TEST_F(ResolutionScreenPanelTest, OneChoicePerSizeAndAnUnlistedCurrentModeSelect
     EXPECT_EQ(updates, 3);
 }
 
+// The screen's modes in the order the display gives them (the largest last, its best rate first): a size the
+// screen does not list picks the largest, not the smallest, and the desktop's mode is found at its rate.
+TEST_F(ResolutionScreenPanelTest, TheScreensModesEndWithTheLargestAtItsBestRate)
+{
+    const std::vector<DisplayMode> listed{
+        {1920, 1080, 60}, {1920, 1080, 30}, {1600, 900, 60}, {1280, 720, 60}, {1280, 720, 60}, {640, 480, 60}};
+    const std::vector<DisplayMode> ordered = engine::Display::InScreenOrder(listed);
+    EXPECT_EQ(ordered, (std::vector<DisplayMode>{
+                           {640, 480, 60}, {1280, 720, 60}, {1600, 900, 60}, {1920, 1080, 60}, {1920, 1080, 30}}));
+    panel->Initialize(ordered, {1500, 844, 0}, false);
+    EXPECT_EQ(panel->LabelText(), "1920x1080") << "a window size the screen does not list";
+    panel->Initialize(ordered, {1920, 1080, 60}, false);
+    EXPECT_EQ(panel->_currentResolutionIndex, 3);
+    panel->OnToggleChanged();
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].Mode, (DisplayMode{1920, 1080, 60})) << "full screen keeps the desktop's mode";
+    EXPECT_TRUE(applied[0].FullScreen);
+}
+
 TEST_F(ResolutionScreenPanelTest, AnInvertedToggleShowsTheOppositeOfTheFlag)
 {
     panel->_doInvertFlagValue = true;

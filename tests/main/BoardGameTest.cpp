@@ -751,6 +751,13 @@ TEST_F(BoardGameTest, TheDeveloperPagesFreeCameraStartsAtTheBoardsCameraAndTheBo
     UI::UIManager::Instance()->Pop(EPage::FreeCamPage);
     ui->Wait(2);
     EXPECT_EQ(engine::Time::GetTimeScale(), 0.f) << "hidden, the page leaves time frozen";
+    EXPECT_FLOAT_EQ(camera->CameraPosition().x, before.x) << "hidden, the board is seen from its own camera again";
+    EXPECT_EQ(camera->ViewRoll(), 0.f);
+    // Shown again, the view is the free camera's where it was left.
+    Fennick::DebugModule::DebugPageCommands::StartFreeCam();
+    ASSERT_TRUE(ui->WaitUntil([page] { return page->IsActive(); }, 60));
+    EXPECT_FLOAT_EQ(camera->CameraPosition().x, page->m_FreeCam->GetPosition().x);
+    EXPECT_NE(camera->ViewRoll(), 0.f);
     engine::Object::Destroy(page->GetGameObject());
     ui->Wait(2);
     EXPECT_EQ(engine::Time::GetTimeScale(), 1.f) << "the game's time runs again";

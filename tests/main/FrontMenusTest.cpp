@@ -50,6 +50,7 @@
 #include "ui/frontend/OptionPage.h"
 #include "ui/frontend/RulePage.h"
 #include "ui/frontend/LeaderboardSoloPage.h"
+#include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/LoadingPage.h"
 #include "ui/board/results/ResultPage.h"
 #include "saves/LocalGameSave.h"
@@ -222,6 +223,39 @@ TEST_F(FrontMenusTest, AReleaseBuildIsAskedToUpdateByTheProductionEntry)
         EXPECT_EQ(answer->second, c.latest);
         Stop();
     }
+}
+
+// The main menu shows the version in its corner each time it shows: a build kind with a display name carries
+// it after the code number, and the second line names the game server's environment.
+TEST_F(FrontMenusTest, TheMainMenuShowsTheVersionWithTheBuildKindsNameAndTheServersEnvironment)
+{
+    ASSERT_TRUE(StartToMainMenu());
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber();
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(menu->VersionText->GetText(), version->GetVersionStrWithConfiguration(AppStartup::BuildRuntimeConfig()));
+    EXPECT_FALSE(menu->VersionText->GetText().empty());
+    if (UI::GameLauncher::OnlineConnection) {
+        EXPECT_EQ(menu->VersionTextFull->GetText().back(), '*') << menu->VersionTextFull->GetText();
+    }
+    EXPECT_EQ(menu->VersionTextFull->GetGameObject()->GetActiveSelf(),
+              AppStartup::BuildRuntimeConfig().CurrentConfiguration().hasDebugTools)
+        << "the server's environment shows only in builds for testing";
+
+    ScopedHook<std::function<Fennick::RuntimeConfig()>> beta(UI::MainMenuPage::RuntimeConfiguration, [] {
+        Fennick::RuntimeConfig config = AppStartup::BuildRuntimeConfig();
+        config.buildKind = Fennick::RuntimeConfig::ConfigurationType::Beta;
+        return config;
+    });
+    UI::UIManager::Instance()->Push(EPage::OptionPage, false, nullptr);
+    ASSERT_TRUE(Pump([] { return UI::UIManager::Instance()->IsPageInStack(EPage::OptionPage); }));
+    UI::UIManager::Instance()->Pop(EPage::OptionPage);
+    ASSERT_TRUE(Pump([menu] { return menu->GetPageState() == Orvo::UIPageBase::PageState::VISIBLE; }));
+    const std::string shown = menu->VersionText->GetText();
+    ASSERT_GE(shown.size(), 5u);
+    EXPECT_EQ(shown.substr(shown.size() - 5), "-beta") << shown;
+    EXPECT_FALSE(menu->VersionTextFull->GetGameObject()->GetActiveSelf()) << "a beta build has no developer tools";
 }
 
 // An address whose certificate does not carry the pinned key is a failed check: the menu goes on.

@@ -44,6 +44,7 @@
 #include "model/QV_PassiveValues.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "saves/LocalGameSave.h"
+#include "ui/common/kit/UIDataSets.h"
 #include "saves/SaveManager.h"
 #include "ui/board/hestrels/HestrelsBoardPage.h"
 #include "ui/board/hestrels/HestrelsBoardPresenter.h"
@@ -979,6 +980,7 @@ TEST_F(HestrelBoardTest, TheTilesShowTheirRewardsPreviewTheirLevelAndKeepTheRais
             EXPECT_EQ(!tile->m_BuildRewardAmounts[std::size_t(place)]->GetText().empty(), free)
                 << "a free place shows its reward, a taken one its owner";
         }
+        for (engine::Button* tap : tile->m_TrackTaps) EXPECT_FALSE(tap->GetEnabled()) << "a build sets no track";
     }
     EXPECT_GT(bonuses, 0) << "the tiles show the bonus owners receive";
     UI::UIManager::Instance()->Pop(EPage::HestrelsBoard);
@@ -1007,10 +1009,33 @@ TEST_F(HestrelBoardTest, TheTilesShowTheirRewardsPreviewTheirLevelAndKeepTheRais
     ASSERT_NE(target, nullptr) << "no tile to trade with";
     const int level = target->Record()->CurrentLevel();
     EXPECT_EQ(target->ShownLevel(), level + 2) << "the full raise is picked at first";
+    // The raise is shared by the board's tiles: another tile's track lights the level it reaches with it.
+    UI::HestrelTileUI* other = nullptr;
+    for (UI::HestrelTileUI* tile : Board()->Tiles())
+        if (!other && tile != target && tile->IsUsable() && tile->Record()->CurrentLevel() <= 4) other = tile;
+    const auto lit = [](UI::HestrelTileUI* tile, int at) {
+        return tile->m_TrackSlots[std::size_t(at)]->color == UI::UIDataSets::Color("Accent");
+    };
+    ASSERT_NE(other, nullptr) << "a second tile to trade with";
+    EXPECT_TRUE(lit(other, other->Record()->CurrentLevel() + 2));
     target->LowerButton->Press();
     target->LowerButton->Press();
     EXPECT_EQ(Board()->Shown().Value, 0);
     EXPECT_EQ(target->ShownLevel(), level);
+    EXPECT_TRUE(lit(target, level));
+    EXPECT_TRUE(lit(other, other->Record()->CurrentLevel())) << "the other tile follows the lowered raise";
+    EXPECT_FALSE(lit(other, other->Record()->CurrentLevel() + 2));
+    // The track's places up to the raise the cards allow take taps; one picks the raise for every tile.
+    EXPECT_TRUE(target->IsTrackPlaceAvailable(level + 2));
+    if (level + 3 <= QV_HestrelsTile::MAX_LEVEL) {
+        EXPECT_FALSE(target->IsTrackPlaceAvailable(level + 3));
+        EXPECT_FALSE(target->m_TrackTaps[std::size_t(level + 3)]->GetEnabled());
+    }
+    target->m_TrackTaps[std::size_t(level + 1)]->Press();
+    EXPECT_EQ(Board()->Shown().Value, 1);
+    EXPECT_TRUE(lit(other, other->Record()->CurrentLevel() + 1));
+    target->m_TrackTaps[std::size_t(level)]->Press();
+    EXPECT_EQ(Board()->Shown().Value, 0);
     engine::PointerEventData tap;
     target->OnPointerClick(tap);
     ASSERT_TRUE(ui->WaitUntil([&] { return zoomed() && zoomed()->CurrentTile(); }, 120));
@@ -1022,6 +1047,7 @@ TEST_F(HestrelBoardTest, TheTilesShowTheirRewardsPreviewTheirLevelAndKeepTheRais
     enlarged->RaiseButton->Press();
     EXPECT_EQ(Board()->Shown().Value, 2) << "raised to what the cards allow, and no further";
     EXPECT_EQ(enlarged->View->ShownLevel(), level + 2);
+    EXPECT_TRUE(lit(target, level + 2)) << "the board's tile follows the raise picked on the enlarged tile";
 }
 
 // A seat that holds none of the trade's costs but the floater card with a floater: the payment page offers

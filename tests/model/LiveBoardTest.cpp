@@ -192,6 +192,49 @@ TEST_F(SmallBoard, CopyAnswersFromItsOwnSlots)
     EXPECT_TRUE(board.GetGridElementByID(10)->HasPlacedTile());
 }
 
+TEST_F(SmallBoard, ACopyOfABoardWhoseNeighboursWereAskedAnswersFromItsOwnSlots)
+{
+    // The source has found the neighbours of a slot in the middle and of an off-planet slot before it is copied.
+    EXPECT_EQ(Ids(board.GetTileSlotsInRange(10, 1, false)), (std::vector<int>{5, 6, 9, 11, 14, 15}));
+    EXPECT_TRUE(board.GetTileSlotsInRange(22, 1, false).empty());
+    std::unique_ptr<QV_GameBoardData> copy = CopyOf(&board);
+    Place(*copy, 11, EGridTileType::City, 2);
+    const QV_GameBoardData::Slots next = copy->GetTileSlotsInRange(10, 1, false);
+    EXPECT_EQ(Ids(next), (std::vector<int>{5, 6, 9, 11, 14, 15}));
+    for (QV_GridSlotTileData* slot : next) EXPECT_EQ(slot, copy->GetGridElementByID(slot->TileID()));
+    EXPECT_TRUE(copy->GetTileSlotsInRange(22, 1, false).empty());
+    EXPECT_EQ(copy->GetOwnedTilesInRange(10, 2, 1, false, {}).size(), 1u);
+    EXPECT_TRUE(board.GetOwnedTilesInRange(10, 2, 1, false, {}).empty());
+}
+
+TEST_F(SmallBoard, ABoardWrittenOverAgainAndAgainAnswersAsItsLatestSource)
+{
+    // A spare board, its neighbours found, written over in place by the board as it changes.
+    std::unique_ptr<QV_GameBoardData> spare = CopyOf(&board);
+    EXPECT_EQ(Ids(spare->GetTileSlotsInRange(5, 1, false)), Ids(board.GetTileSlotsInRange(5, 1, false)));
+    Place(board, 11, EGridTileType::City, 2);
+    spare->AssignCopyOf(board);
+    EXPECT_EQ(spare->GetOwnedTilesInRange(10, 2, 1, false, {}).size(), 1u);
+    for (QV_GridSlotTileData* slot : spare->GetTileSlotsInRange(10, 1, false))
+        EXPECT_EQ(slot, spare->GetGridElementByID(slot->TileID()));
+    board.GetGridElementByID(11)->RemoveTile();
+    spare->AssignCopyOf(board);
+    EXPECT_TRUE(spare->GetOwnedTilesInRange(10, 2, 1, false, {}).empty());
+
+    // Written over by a board of a smaller grid, it holds that board's slots and their neighbours.
+    auto smallGrid = MakeSmallGrid();
+    ChangeGridSize(*smallGrid, 3);
+    const QV_GameBoardData smaller{*smallGrid};
+    spare->AssignCopyOf(smaller);
+    EXPECT_EQ(Ids(spare->AllTileSlots()), Ids(smaller.AllTileSlots()));
+    EXPECT_EQ(Ids(spare->GetTileSlotsInRange(5, 1, false)), Ids(smaller.GetTileSlotsInRange(5, 1, false)));
+    EXPECT_NE(Ids(spare->GetTileSlotsInRange(5, 1, false)), Ids(board.GetTileSlotsInRange(5, 1, false)));
+    for (QV_GridSlotTileData* slot : spare->AllTileSlots()) {
+        EXPECT_EQ(slot, spare->GetGridElementByID(slot->TileID()));
+        EXPECT_NE(slot, smaller.GetGridElementByID(slot->TileID()));
+    }
+}
+
 TEST_F(SmallBoard, NeighboursAskedBeforeACopyIsAssignedComeFromTheNewSlots)
 {
     // Asked once, the neighbours are kept; a copy assigned over the board must not answer from the old slots.

@@ -703,6 +703,7 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Commit(int connection, con
     }
     if (m_RefusedCommits > 0) {
         --m_RefusedCommits;
+        ++m_CommitsRefused;
         return {{connection, ErrorAnswer(packet.id(), game.Id, m_RefusalCode, "refused", game.TurnIndex, seat)}};
     }
     if (seat != game.Active) {

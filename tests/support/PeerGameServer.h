@@ -71,6 +71,8 @@ public:
 
     // Commits refused with this code while the count is above zero (fault injection).
     void RefuseNextCommits(int count, com::quillory::async::ErrorCode code);
+    // How many commits were refused that way.
+    int CommitsRefused() const { return m_CommitsRefused; }
     // A lobby game starts by itself once its last seat is taken (no start request needed).
     void SetAutoStart(bool on) { m_AutoStart = on; }
     // A commit is answered with the game state it made (under its packet id) instead of an acknowledgement.
@@ -170,6 +172,7 @@ private:
     std::int64_t m_NextGameId = 5000;
     std::int64_t m_NextSession = 9000;
     int m_RefusedCommits = 0;
+    int m_CommitsRefused = 0;
     bool m_AutoStart = false;
     bool m_AnswerWithState = false;
     std::chrono::milliseconds m_MoveTime{0};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -76,6 +77,21 @@ bool SendLogReplacingMessage(SolwendTest::GameServerPeer& peer)
         peer.SendRawTo(push.Connection, SolwendTest::GameServerPeer::Frame(push.Packet));
     }
     return !pushes.empty();
+}
+
+void RefuseEveryCommit(SolwendTest::GameServerPeer& peer)
+{
+    peer.WithServer([](SolwendTest::PeerGameServer& server) {
+        server.RefuseNextCommits(std::numeric_limits<int>::max(), async::BAD_REQUEST);
+    });
+    std::cout << "refusing every commit" << std::endl;
+}
+
+std::string RefusalReport(SolwendTest::GameServerPeer& peer)
+{
+    int refused = 0;
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) { refused = server.CommitsRefused(); });
+    return "refused commits " + std::to_string(refused);
 }
 
 std::string CommitPacketReport(const SolwendTest::GameServerPeer& peer)

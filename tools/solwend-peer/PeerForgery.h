@@ -15,6 +15,13 @@ namespace PeerForgery {
 // True when it was sent (once per game is enough: the caller stops asking).
 bool SendLogReplacingMessage(SolwendTest::GameServerPeer& peer);
 
+// From now on every commit is refused with a code that is neither a lost race for the turn nor the seat's end: the
+// server and its clients no longer agree, and a client must stop and say so rather than send the commit again.
+void RefuseEveryCommit(SolwendTest::GameServerPeer& peer);
+
+// "refused commits N": how many commits were refused that way.
+std::string RefusalReport(SolwendTest::GameServerPeer& peer);
+
 // "commit packets N, sent again M": the commit requests received, and how many of them repeated the packet id of
 // an earlier commit on the same link.
 std::string CommitPacketReport(const SolwendTest::GameServerPeer& peer);

@@ -36,8 +36,8 @@ void Usage()
     std::cerr
         << "usage: solwend-peer [-Info FILE] [-DelayMs N] [-SplitBytes N] [-Merge] [-AutoStart] [-MoveTimeMs N]\n"
            "                    [-Accounts LOGIN:PASSWORD,...] [-Buddies LOGIN:LOGIN,...]\n"
-           "                    [-Faults drop,zero,oversized,silence,garbage | -Faults forge] [-FaultEveryMs N] "
-           "[-SilenceMs N] [-FaultCount "
+           "                    [-Faults drop,zero,oversized,silence,garbage | -Faults forge | -Faults refuse]\n"
+           "                    [-FaultEveryMs N] [-SilenceMs N] [-FaultCount "
            "N]\n"
            "  serves games on 127.0.0.1; prints \"port N\" and \"key HEX\" (also to FILE) and runs until\n"
            "  it receives SIGTERM or SIGINT. Each account of -Accounts gets a web API of its own, printed as\n"
@@ -49,8 +49,9 @@ void Usage()
            "  (3000) at most. A garbage fault is a well-framed message of wrong content: a message id that\n"
            "  names no message, another message's body, random fields or a huge repeated field, in turn.\n"
            "  With -Faults forge, once a game has had a few turns, each of its clients is sent\n"
-           "  a game message as from another seat whose log rewrites a move already played. On a stop signal\n"
-           "  it prints \"commit packets N, sent again M\".\n";
+           "  a game message as from another seat whose log rewrites a move already played. With -Faults refuse,\n"
+           "  once a game has had a few turns, every commit is refused as a bad request. On a stop signal\n"
+           "  it prints \"commit packets N, sent again M\" (and \"refused commits N\").\n";
 }
 
 // Whether some game has had a few turns and none has ended: the faults fall mid-game.
@@ -108,7 +109,7 @@ bool ReadFaults(const std::string& text, std::vector<std::string>& into)
     std::stringstream list(text);
     for (std::string fault; std::getline(list, fault, ',');) {
         if (fault != "drop" && fault != "zero" && fault != "oversized" && fault != "silence" && fault != "garbage" &&
-            fault != "forge")
+            fault != "forge" && fault != "refuse")
             return false;
         into.push_back(fault);
     }
@@ -251,10 +252,10 @@ int InjectFaults(SolwendTest::GameServerPeer& peer, const PeerOptions& o, const 
     }
 }
 
-// Takes "forge" out of the list of link faults; whether it was there.
-bool TakeForge(std::vector<std::string>& faults)
+// Takes a fault that is no link fault ("forge", "refuse") out of the list; whether it was there.
+bool TakeFault(std::vector<std::string>& faults, const std::string& kind)
 {
-    const auto forge = std::remove(faults.begin(), faults.end(), std::string("forge"));
+    const auto forge = std::remove(faults.begin(), faults.end(), kind);
     const bool asked = forge != faults.end();
     faults.erase(forge, faults.end());
     return asked;
@@ -272,15 +273,31 @@ int Forge(SolwendTest::GameServerPeer& peer, const sigset_t& stop)
     }
 }
 
+// Once a game is under way, every commit from then on is refused; then the peer serves on until a stop signal
+// comes.
+int Refuse(SolwendTest::GameServerPeer& peer, const sigset_t& stop)
+{
+    const timespec tick{0, 50 * 1000 * 1000};
+    bool refusing = false;
+    for (;;) {
+        if (sigtimedwait(&stop, nullptr, &tick) >= 0) return 0;
+        if (!refusing && MidGame(peer)) {
+            PeerForgery::RefuseEveryCommit(peer);
+            refusing = true;
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     PeerOptions options;
     const bool parsed = ParseOptions(argc, argv, options);
-    const bool forge = parsed && TakeForge(options.Faults);
-    // The forgery runs alone: with link faults a refused message could not be told from a lost one.
-    if (!parsed || (forge && !options.Faults.empty())) {
+    const bool forge = parsed && TakeFault(options.Faults, "forge");
+    const bool refuse = parsed && TakeFault(options.Faults, "refuse");
+    // The forgery and the refusals run alone: with link faults a refused message could not be told from a lost one.
+    if (!parsed || ((forge || refuse) && !options.Faults.empty()) || (forge && refuse)) {
         Usage();
         return 2;
     }
@@ -299,6 +316,8 @@ int main(int argc, char** argv)
     int rc = 0;
     if (forge) {
         rc = Forge(peer, stop);
+    } else if (refuse) {
+        rc = Refuse(peer, stop);
     } else if (!options.Faults.empty()) {
         rc = InjectFaults(peer, options, stop);
     } else {
@@ -306,5 +325,6 @@ int main(int argc, char** argv)
         sigwait(&stop, &signal);
     }
     std::cout << PeerForgery::CommitPacketReport(peer) << std::endl;
+    if (refuse) std::cout << PeerForgery::RefusalReport(peer) << std::endl;
     return rc;
 }

@@ -27,11 +27,27 @@ FreeCamPage* FreeCamPage::Build(engine::Transform* parent)
 void FreeCamPage::InitializePage()
 {
     PageBase::InitializePage();
-    if (m_Shown) return;
+    if (m_Shown) {
+        ShowFromFreeCamera();
+        return;
+    }
     m_Shown = true;
     TakeMainCamera();
+    if (m_FreeCam) m_MainCameraAt = m_FreeCam->GetPosition();
     ControlsEnabled = true;
     FreezeTime();
+}
+
+void FreeCamPage::ResetPage()
+{
+    if (m_Shown && CameraMoved) CameraMoved(m_MainCameraAt, 0.f, 0.f, 0.f);
+    PageBase::ResetPage();
+}
+
+void FreeCamPage::ShowFromFreeCamera()
+{
+    if (CameraMoved && m_FreeCam && engine::IsLive(m_FreeCam))
+        CameraMoved(m_FreeCam->GetPosition(), m_FreeCam->GetRotation(), m_Pitch, m_Yaw);
 }
 
 void FreeCamPage::OnDestroy()
@@ -77,7 +93,7 @@ void FreeCamPage::Update()
     if (std::abs(right.y) > kStickDeadZone) m_Pitch -= right.y * m_RotCamSpeed * Frame();
     const engine::Vector3 after = m_FreeCam->GetPosition();
     const bool moved = !(after == before) || m_FreeCam->GetRotation() != roll || m_Yaw != yaw || m_Pitch != pitch;
-    if (moved && CameraMoved) CameraMoved(after, m_FreeCam->GetRotation(), m_Pitch, m_Yaw);
+    if (moved) ShowFromFreeCamera();
 }
 
 void FreeCamPage::TakeMainCamera()

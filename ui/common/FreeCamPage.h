@@ -52,8 +52,11 @@ public:
     static engine::Vector2 GetLeftJoyStickInput();
     static engine::Vector2 GetRightJoyStickInput();
 
-    // The first time the page shows: the free camera starts from the main camera and time freezes.
+    // The first time the page shows: the free camera starts from the main camera and time freezes. Shown again,
+    // the scene's view follows the free camera from where it was left.
     void InitializePage() override;
+    // Hidden, the free camera no longer shows the scene: the view is the main camera's again (time stays frozen).
+    void ResetPage() override;
 
 protected:
     void Update() override;
@@ -65,8 +68,12 @@ private:
     void Move(engine::Vector3 axis, float sign);
     void Turn(float sign);
     void TakeMainCamera();
+    // Tells the scene's view the free camera's place and turns.
+    void ShowFromFreeCamera();
     static float Frame();
     bool m_Shown = false;
+    // Where the main camera was when the free camera took its place.
+    engine::Vector3 m_MainCameraAt;
     float m_Yaw = 0.f;
     float m_Pitch = 0.f;
 };

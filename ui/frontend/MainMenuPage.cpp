@@ -1,5 +1,7 @@
 #include "ui/frontend/MainMenuPage.h"
 
+#include <tuple>
+
 #include "app/ApplicationManager.h"
 #include "app/AudioInterface.h"
 
@@ -16,6 +18,7 @@
 #include "foundation/Log.h"
 #include "online/server/CorvaneManager.h"
 #include "online/server/LobbyWorkflow.h"
+#include "online/server/ServerConnection.h"
 #include "online/server/ServerConnectionHandler.h"
 #include "online/server/OnlinePages.h"
 #include "online/services/WebChecker.h"
@@ -170,7 +173,37 @@ MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
     UiFactory::Place(PageView::RectOf(quit), 0.f, y + 8.f, 300.f, 42.f);
     quit->OnClick().Subscribe([page] { page->OnQuitButtonTrigger(); });
     page->m_QuitButton = quit;
+
+    for (auto [field, name, bottom] : {std::tuple{&page->VersionText, "VersionText", -30.f},
+                                       std::tuple{&page->VersionTextFull, "VersionTextFull", -8.f}}) {
+        Text* text = UiFactory::CreateText(page->GetTransform(), "", PageView::SmallSize, UiFactory::GetTheme().muted,
+                                           TextAnchor::MiddleRight);
+        text->GetGameObject()->SetName(name);
+        text->raycastTarget = false;
+        RectTransform* rect = text->GetRectTransform();
+        rect->SetAnchors({1.f, 0.f}, {1.f, 0.f});
+        rect->SetPivot({1.f, 0.f});
+        rect->SetAnchoredPosition({-40.f, -bottom});
+        rect->SetSizeDelta({320.f, 20.f});
+        *field = text;
+    }
     return page;
+}
+
+void MainMenuPage::DisplayVersion()
+{
+    const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber();
+    if (!version) return;
+    const Fennick::RuntimeConfig runtime = RuntimeConfiguration ? RuntimeConfiguration() : Fennick::RuntimeConfig{};
+    VersionText->SetText(version->GetVersionStrWithConfiguration(runtime));
+    // The server's environment is for those who test the build: shown where the build kind has developer tools.
+    VersionTextFull->GetGameObject()->SetActive(runtime.CurrentConfiguration().hasDebugTools);
+    const auto* connection = GameLauncher::OnlineConnection;
+    VersionTextFull->SetText(connection ? version->GetVersionStrWithNetwork(
+                                              static_cast<Fennick::RuntimeConfig::ScalableServerEnvironment>(
+                                                  static_cast<int>(connection->GetNetworkParameters()
+                                                                       .GetScalableServerEnvironment())))
+                                        : std::string());
 }
 
 void MainMenuPage::OnQuitButtonTrigger()
@@ -211,6 +244,7 @@ void MainMenuPage::InitializePage()
 {
     PageBase::InitializePage();
     if (!AudioInterface::IsMusicPlaying("Music_Menu")) AudioInterface::PlayMusic("Music_Menu");
+    DisplayVersion();
     UIManager* manager = UIManager::Instance();
     for (const Entry& entry : m_Entries) {
         bool available = manager && manager->IsLoaded(entry.Target);

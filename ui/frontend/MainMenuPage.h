@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RuntimeConfig.h"
 #include "engine/core/Event.h"
 #include "foundation/ConsoleVariable.h"
 #include "ui/common/PageBase.h"
@@ -38,6 +39,8 @@ public:
     // Resumes the most recent saved local game; none: resuming goes through the resume page only.
     static inline std::function<bool()> ResumeLatestGame;
     static inline std::function<bool()> HasGameToResume;
+    // The build's kinds and which one runs, set by the program: the version shown names the entry's display name.
+    static inline std::function<Fennick::RuntimeConfig()> RuntimeConfiguration;
     // The local saves and the online games in progress of the signed-in user.
     static int GamesToResume();
 
@@ -64,6 +67,11 @@ public:
     engine::Button* m_ProfileButton = nullptr;
     engine::Button* m_MoreGamesButton = nullptr;
     engine::Button* m_QuitButton = nullptr;
+    // The version in the lower right corner: with the build kind's display name, and below it with the game
+    // server's environment (once an online connection exists; shown in builds with developer tools).
+    engine::Text* VersionText = nullptr;
+    engine::Text* VersionTextFull = nullptr;
+    void DisplayVersion();
     // On the resume button: an online game waits for the signed-in user.
     engine::GameObject* NotificationIcon = nullptr;
     // False while a sign-in started from this menu runs.

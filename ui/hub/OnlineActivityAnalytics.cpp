@@ -116,6 +116,7 @@ void OnlineActivityAnalytics::OnLobbyState(SS::LobbyState state)
 
 const async::GameDetails* OnlineActivityAnalytics::Listed(std::int64_t gameId) const
 {
+    if (m_Services->Lobby().GetLobbyState() != SS::LobbyState::InLobby) return nullptr;
     const auto& games = m_Services->Lobby().Games();
     auto it = std::find_if(games.begin(), games.end(),
                            [gameId](const async::GameDetails& g) { return g.game_id() == gameId; });
@@ -124,9 +125,12 @@ const async::GameDetails* OnlineActivityAnalytics::Listed(std::int64_t gameId) c
 
 void OnlineActivityAnalytics::FollowTable()
 {
-    const auto& joined = m_Services->Lobby().LobbyJoinedGameIds();
+    // Outside the lobby no table is joined.
+    static const std::vector<std::int64_t> none;
+    const bool inLobby = m_Services->Lobby().GetLobbyState() == SS::LobbyState::InLobby;
+    const auto& joined = inLobby ? m_Services->Lobby().LobbyJoinedGameIds() : none;
     if (m_Table && std::find(joined.begin(), joined.end(), *m_Table) == joined.end())
-        StopTable(m_Services->Lobby().GetLobbyState() == SS::LobbyState::InLobby ? "left" : "lobby_exit");
+        StopTable(inLobby ? "left" : "lobby_exit");
     for (std::size_t i = 0; !m_Table && i < joined.size(); ++i) {
         const std::int64_t id = joined[i];
         if (std::find(m_Closed.begin(), m_Closed.end(), id) != m_Closed.end()) continue;

@@ -112,7 +112,7 @@ TEST(Window, AnswersMouseAndKeyboardAndClosesCleanly)
     // The screen's modes are listed; fullscreen toggles on and off.
     std::vector<engine::DisplayMode> modes = engine::Display::GetDisplayModes();
     ASSERT_FALSE(modes.empty());
-    EXPECT_GE(modes.front().width * modes.front().height, modes.back().width * modes.back().height);
+    EXPECT_LE(modes.front().width * modes.front().height, modes.back().width * modes.back().height);
     engine::Display::ToggleFullscreen();
     EXPECT_TRUE(engine::Screen::FullScreen());
     engine::Display::ToggleFullscreen();

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "flow/QV_GameInfo.h"
 #include "online/server/SignedInClient.h"
+#include "online/server/ServerTestSupport.h"
 #include "support/PeerGameServer.h"
 
 namespace {
@@ -422,10 +423,27 @@ TEST(OnlineGameCreationTest, TheLobbyKeepsTheGamesJoinedUntilLeftOrStartedAndAns
     ASSERT_TRUE(ada.Until([&] { return name.has_value() && none; }));
     EXPECT_EQ(*name, "bob");
 
-    // Outside the lobby every operation fails at once and sends nothing.
+    // Outside the lobby every operation fails at once and sends nothing, and its lists are read as empty, each
+    // reading logged as an error.
+    EXPECT_FALSE(ada.Lobby->LobbyPlayers().empty());
+    {
+        const LogLines log;
+        ada.Lobby->ObservableGames();
+        EXPECT_TRUE(log.Contains("You should SubscribeToObservableGames"));
+    }
     bool exited = false;
     ada.Lobby->ExitLobby([&](LobbyWorkflow::Error) { exited = true; });
     ASSERT_TRUE(ada.Until([&] { return exited; }));
+    {
+        const LogLines log;
+        EXPECT_TRUE(ada.Lobby->LobbyPlayers().empty());
+        EXPECT_TRUE(ada.Lobby->Games().empty());
+        EXPECT_TRUE(ada.Lobby->LobbyJoinedGameIds().empty());
+        EXPECT_TRUE(ada.Lobby->ObservableGames().empty());
+        for (const char* list : {"LobbyPlayers", "LobbyGames", "LobbyJoinedGames", "ObservableGames"})
+            EXPECT_TRUE(log.Contains(std::string(list) + " are only available in the Lobby (LobbyState=NotInLobby)"))
+                << list;
+    }
     const int sent = CountOf(peer.ReceivedPackets(), 605) + CountOf(peer.ReceivedPackets(), 613);
     std::optional<LobbyWorkflow::Error> outside, outsideLeave;
     ada.Lobby->GetPlayerInformation([&](LobbyWorkflow::Error error, const com::quillory::Player*) { outside = error; },

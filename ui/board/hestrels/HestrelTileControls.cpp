@@ -15,6 +15,20 @@
 
 namespace UI {
 
+HestrelTileControls::~HestrelTileControls() { StopFollowingTradeLevel(); }
+
+engine::Event<>& HestrelTileControls::OnTradeLevelChanged()
+{
+    static engine::Event<> s_Changed;
+    return s_Changed;
+}
+
+void HestrelTileControls::StopFollowingTradeLevel()
+{
+    if (m_TradeLevelToken) OnTradeLevelChanged().Unsubscribe(m_TradeLevelToken);
+    m_TradeLevelToken = 0;
+}
+
 void HestrelTileControls::WireButtons()
 {
     UseButton->OnClick().Subscribe([this] {
@@ -40,8 +54,10 @@ void HestrelTileControls::WireButtons()
     });
     auto step = [this](int delta) {
         if (!m_Parameters) return;
-        m_Parameters->Value = std::clamp(m_Parameters->Value + delta, 0, m_MaxRaise);
-        Refresh();
+        const int raise = std::clamp(m_Parameters->Value + delta, 0, m_MaxRaise);
+        if (raise == m_Parameters->Value) return;
+        m_Parameters->Value = raise;
+        OnTradeLevelChanged().Raise();
     };
     RaiseButton->OnClick().Subscribe([step] { step(1); });
     LowerButton->OnClick().Subscribe([step] { step(-1); });
@@ -57,6 +73,11 @@ void HestrelTileControls::Bind(const QV_HestrelsTile& tile, HestrelsBoardPagePar
     m_Used = std::move(used);
     m_SelectedHandler = std::move(selected);
     m_Selected = false;
+    // A tile already destroyed (its widget waits for the end of the frame to be freed) shows nothing more.
+    if (!m_TradeLevelToken)
+        m_TradeLevelToken = OnTradeLevelChanged().Subscribe([this] {
+            if (engine::IsLive(dynamic_cast<const engine::Object*>(this))) Refresh();
+        });
     const EHestrelsBoardMode mode = parameters.BoardMode;
     m_MaxRaise =
         mode == EHestrelsBoardMode::TradeWithHestrel

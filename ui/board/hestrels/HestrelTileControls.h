@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
 #include "model/QV_HestrelsTilesGameData.h"
 #include "ui/board/hestrels/HestrelsBoardPageParameters.h"
@@ -17,7 +18,11 @@ public:
     using Used = std::function<void(EHestrelType tile, int raise)>;
     using Selected = std::function<void(EHestrelType tile)>;
 
-    virtual ~HestrelTileControls() = default;
+    virtual ~HestrelTileControls();
+
+    // Raised when a tile changes the raise a trade takes, which the board's tiles share: every tile shown (on the
+    // board and enlarged) shows its level and income with the new raise.
+    static engine::Event<>& OnTradeLevelChanged();
 
     engine::Button* UseButton = nullptr;
     engine::Button* RaiseButton = nullptr;
@@ -36,6 +41,8 @@ protected:
     // The raise before a trade that the page's player may take at most.
     static int RaiseAllowed(const HestrelsBoardPageParameters& parameters, QV_Game* game);
     virtual void Refresh() = 0;
+    // Stops following the shared raise (a tile follows it from its first Bind until it goes).
+    void StopFollowingTradeLevel();
 
     const QV_HestrelsTile* m_Tile = nullptr;
     EHestrelType m_Type = EHestrelType::Any;
@@ -46,6 +53,9 @@ protected:
     bool m_Usable = false;
     bool m_Selected = false;
     int m_MaxRaise = 0;
+
+private:
+    engine::EventToken m_TradeLevelToken = 0;
 };
 
 }  // namespace UI

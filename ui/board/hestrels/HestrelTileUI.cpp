@@ -112,6 +112,10 @@ HestrelTileUI* HestrelTileUI::Build(engine::Transform* parent, float x, float y)
         Label(slot->GetTransform(), "Number", std::to_string(level + 1), 13, 0.f, 0.f, 28.f, 28.f,
               engine::TextAnchor::MiddleCenter);
         tile->m_TrackSlots.push_back(slot);
+        auto* tap = slot->GetGameObject()->AddComponent<engine::Button>();
+        tap->SetEnabled(false);
+        tap->OnClick().Subscribe([tile, level] { tile->ChooseTradeLevel(level); });
+        tile->m_TrackTaps.push_back(tap);
         if (level < 3) {
             engine::Image* marker =
                 Icon(t, "Marker_" + std::to_string(level + 1), "", 10.f + 31.f * static_cast<float>(level), 80.f, 24.f);
@@ -180,10 +184,34 @@ HestrelTileUI::EBuildState HestrelTileUI::BuildState(int place) const
     return now ? EBuildState::Constructible : EBuildState::Available;
 }
 
+bool HestrelTileUI::IsTrackPlaceAvailable(int level) const
+{
+    if (!m_Tile || !m_Parameters || !m_Usable) return false;
+    const int current = m_Tile->CurrentLevel();
+    int reach = current;
+    if (m_Parameters->BoardMode == EHestrelsBoardMode::TradeWithHestrel) reach = current + m_MaxRaise;
+    else if (m_Parameters->BoardMode == EHestrelsBoardMode::ModifyTradeLevel)
+        reach = std::clamp(current + m_Parameters->Value, 0, QV_HestrelsTile::MAX_LEVEL);
+    if (reach == current) return false;
+    return level >= std::min(current, reach) && level <= std::max(current, reach);
+}
+
+void HestrelTileUI::ChooseTradeLevel(int level)
+{
+    if (!m_Tile || !m_Parameters || m_Parameters->BoardMode != EHestrelsBoardMode::TradeWithHestrel) return;
+    if (!IsTrackPlaceAvailable(level)) return;
+    const int current = m_Tile->CurrentLevel();
+    m_Parameters->Value = level - current;
+    Orvo::Log::Debug(Orvo::Format("New Level set to {0} - {1} = {2}", level, current, m_Parameters->Value),
+                     this);
+    OnTradeLevelChanged().Raise();
+}
+
 void HestrelTileUI::OnDestroy()
 {
     if (m_ListensToTutorial) TutorialCardRules::OnStepChanged.Unsubscribe(m_TutorialToken);
     m_ListensToTutorial = false;
+    StopFollowingTradeLevel();
     if (auto tween = m_HoverTween.lock()) tween->Kill();
     engine::MonoBehaviour::OnDestroy();
 }
@@ -338,11 +366,20 @@ void HestrelTileUI::Refresh()
         else m_LevelCounter->ShowValue(level + 1);
         m_CounterShown = level + 1;
     }
-    for (int i = 0; i < static_cast<int>(m_TrackSlots.size()); ++i)
-        m_TrackSlots[static_cast<std::size_t>(i)]->color =
-            UIDataSets::Color(i == level                    ? "Accent"
-                              : i == m_Tile->CurrentLevel() ? "Accent/Dark"
-                                                            : "Surface/Row");
+    // The places the track can be set to are framed; in a trade a tap on one picks it.
+    const bool taps = m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::TradeWithHestrel && m_MaxRaise > 0 &&
+                      m_AnimatedLevel < 0 && TutorialAllows(true);
+    for (int i = 0; i < static_cast<int>(m_TrackSlots.size()); ++i) {
+        engine::Image* slot = m_TrackSlots[static_cast<std::size_t>(i)];
+        slot->color = UIDataSets::Color(i == level                    ? "Accent"
+                                        : i == m_Tile->CurrentLevel() ? "Accent/Dark"
+                                                                      : "Surface/Row");
+        const bool available = m_AnimatedLevel < 0 && IsTrackPlaceAvailable(i);
+        slot->outlineColor = UIDataSets::Color("Accent");
+        slot->outlineWidth = available ? 2.f : 0.f;
+        if (i < static_cast<int>(m_TrackTaps.size()))
+            m_TrackTaps[static_cast<std::size_t>(i)]->SetEnabled(taps && available);
+    }
     std::vector<int> owners = m_Tile->PlayerIDsHestrels();
     // A marker being built shows before the rules hold it.
     if (m_BuildingPlayer > 0) owners.push_back(m_BuildingPlayer);

@@ -78,6 +78,11 @@ public:
     int ShownLevel() const;
     // The state of the build place (0 for the first), as the tile shows it.
     EBuildState BuildState(int place) const;
+    // Whether a track place is one the track can be set to in the mode (in a trade, the levels from the tile's up
+    // to the raise the player's cards allow; in a trade-level change, those it moves over).
+    bool IsTrackPlaceAvailable(int level) const;
+    // A tap on a track place in a trade: the raise becomes what reaches that level, for every tile of the board.
+    void ChooseTradeLevel(int level);
     void Refresh() override;
 
     // The pieces moving; each calls done once at its end, and at once when there is nothing to move.
@@ -95,6 +100,8 @@ public:
     engine::Text* m_Name = nullptr;
     engine::Text* m_Income = nullptr;
     std::vector<engine::Image*> m_TrackSlots;
+    // One per track place: takes taps only where a trade may set the track.
+    std::vector<engine::Button*> m_TrackTaps;
     std::vector<engine::Image*> m_Markers;
     engine::Image* m_Fleet = nullptr;  // the fleet trading with the tile
     engine::Image* m_IconImage = nullptr;

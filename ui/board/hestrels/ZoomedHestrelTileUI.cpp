@@ -102,6 +102,7 @@ void ZoomedHestrelTileUI::OnTutorialStepChanged()
 void ZoomedHestrelTileUI::OnDestroy()
 {
     if (m_ListensToTutorial) TutorialCardRules::OnStepChanged.Unsubscribe(m_TutorialToken);
+    StopFollowingTradeLevel();
     m_ListensToTutorial = false;
     engine::MonoBehaviour::OnDestroy();
 }
