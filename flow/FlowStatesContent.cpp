@@ -164,12 +164,6 @@ void RegisterFlowStatesContent(ContentRegistry& registry)
         .Field("EventHandlerStates", &ToHandleTransition::EventHandlerStates);
 
     // Online commit.
-    Nested<NeedCommitCondition>(registry, "USerializableCondition").Describe("This client must commit now.");
-    State<CommitActionToServer>(registry, "USerializableState")
-        .Describe("Commits the event log once the server's report allows it.");
-    Nested<CommitReceivedCondition>(registry, "USerializableCondition").Describe("The last commit succeeded.");
-    Nested<ErrorCommitCondition>(registry, "USerializableCondition").Describe("The last commit failed.");
-    State<ErrorCommitState>(registry, "USerializableState").Describe("Reacts to a failed commit by its error code.");
     Nested<IsActionSynchronized>(registry, "USerializableCondition").Describe("The local moves are on the server.");
     Nested<IsGameStateSynchronized>(registry, "USerializableCondition").Describe("The local log is on the server.");
     Nested<IsOnlineSynchronized>(registry, "USerializableCondition").Describe("Moves and log are on the server.");

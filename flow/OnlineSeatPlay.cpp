@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actions/RecordedPayment.h"
 #include "flow/FlowStateContext.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
@@ -13,8 +14,14 @@
 #include "flow/ScoreManager.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "model/CorvaneNetSerializer.h"
 #include "model/EventProvider.h"
+#include "model/GameActionEvent.h"
 #include "model/GameState.h"
+#include "model/QV_GameData.h"
+#include "model/QV_PlayerBoardData.h"
+#include "model/QV_RulesTypes.h"
+#include "model/OnlineSynchronizationService.h"
 #include "model/RequestedPlayerService.h"
 
 using namespace Fennick::CorvaneModule;
@@ -33,10 +40,20 @@ OnlineSeatPlay::OnlineSeatPlay(QV_Game& game, IServerConnectionHandler& link, st
     : m_Game(game), m_Link(link), m_GameId(gameId), m_MySeat(mySeat)
 {
     m_ServerEvents = LocalEvents();
-    m_ReportToken = m_Link.StartedGameListReceived.Subscribe([this] { m_AwaitingReport = false; });
+    m_ListToken = m_Link.StartedGameListReceived.Subscribe([this] {
+        if (m_AwaitingServerLog) TakeServerLogFromReport();
+    });
 }
 
-OnlineSeatPlay::~OnlineSeatPlay() { m_Link.StartedGameListReceived.Unsubscribe(m_ReportToken); }
+OnlineSeatPlay::~OnlineSeatPlay() { m_Link.StartedGameListReceived.Unsubscribe(m_ListToken); }
+
+OnlineSynchronizationService* OnlineSeatPlay::Sync() const { return m_Game.GetOnlineSynchronization(); }
+
+bool OnlineSeatPlay::ServerWaitsForCommit() const
+{
+    const OnlineSynchronizationService* sync = Sync();
+    return sync && sync->needCommit;
+}
 
 int OnlineSeatPlay::LocalEvents() const
 {
@@ -109,7 +126,9 @@ int OnlineSeatPlay::AskedSeat() const
 
 void OnlineSeatPlay::Commit(int nextSeat)
 {
-    if (m_CommitInFlight || m_AwaitingReport || m_CommitRefused) return;
+    OnlineSynchronizationService* sync = Sync();
+    // A refused commit waits for the started-games answer before it is tried again.
+    if (m_CommitInFlight || m_CommitRefused || (sync && sync->waitingForPussycat)) return;
     StatusReport* report = m_Link.FindStartedGame(m_GameId);
     // The server hands the turn on; until it is one of this client's seats, a commit would be refused.
     if (!report || !PlaysSeat(report->activePlayer)) return;
@@ -125,35 +144,67 @@ void OnlineSeatPlay::Commit(int nextSeat)
     request.Summary.assign(summary.begin(), summary.end());
     const int sent = state->EventsCount();
     m_CommitInFlight = true;
+    if (sync) {
+        sync->receivedCommit = false;
+        // Until the answer comes the server may not hold these moves.
+        sync->Desynchronize();
+    }
     Orvo::Log::Info(Orvo::Format("Seat {0} commits {1} events, turn to seat {2}", m_MySeat, sent, nextSeat), kTag);
-    const std::int64_t gameId = m_GameId;
-    m_Link.CommitAction(request, [this, sent, nextSeat, gameId](const CommitOutcome& outcome) {
+    // The answer may come after this play was ended: the shared flag tells the completion so.
+    std::weak_ptr<bool> alive = m_Alive;
+    m_Link.CommitAction(request, [this, alive, sent, nextSeat](const CommitOutcome& outcome) {
+        if (alive.expired()) return;
         m_CommitInFlight = false;
         if (outcome.Kind == CommitOutcome::EKind::Committed) {
-            ++m_Commits;
-            m_Overtaken = 0;
-            NoteServerLog(sent);
-            // The server took it: the turn is the next seat's.
-            if (StatusReport* report = m_Link.FindStartedGame(gameId)) report->activePlayer = nextSeat;
+            OnCommitted(sent, nextSeat);
             return;
         }
         OnCommitRefused(outcome);
     });
 }
 
+void OnlineSeatPlay::OnCommitted(int sent, int nextSeat)
+{
+    ++m_Commits;
+    m_Overtaken = 0;
+    NoteServerLog(sent);
+    if (OnlineSynchronizationService* sync = Sync()) {
+        sync->needCommit = false;
+        sync->IsActionSynchronized = true;
+        sync->IsGameStateSynchronized = true;
+        sync->receivedCommit = true;
+        sync->needCommitForOpponent = false;
+        sync->errorCode.reset();
+        sync->errorPlayerTurnID = -1;
+    }
+    // The server took it: the turn is the next seat's.
+    if (StatusReport* report = m_Link.FindStartedGame(m_GameId)) report->activePlayer = nextSeat;
+}
+
 void OnlineSeatPlay::OnCommitRefused(const CommitOutcome& outcome)
 {
     using Fennick::CorvaneModule::ErrorCode;
+    OnlineSynchronizationService* sync = Sync();
     const auto code = static_cast<ErrorCode>(outcome.ErrorCode);
+    if (outcome.Kind == CommitOutcome::EKind::Failed) {
+        if (sync) sync->errorCode = outcome.ErrorCode;
+        Orvo::Log::Info("Commit has failed : " + std::to_string(outcome.ErrorCode), Orvo::GameLogTags::GameWorkflow);
+    }
+    // Another move came first, or the commit reached a link whose sign-in had not gone through yet (a commit left
+    // from a broken link is written on the new one before its sign-in): not taken, and no sign that the two sides
+    // disagree.
     const bool overtaken = outcome.Kind == CommitOutcome::EKind::Superseded || code == ErrorCode::NotYourTurn ||
-                           code == ErrorCode::IndexConflict;
+                           code == ErrorCode::IndexConflict || code == ErrorCode::WrongState;
     if (overtaken && ++m_Overtaken <= kOvertakenRetries) {
-        // Another move came first: a fresh report tells whose turn it is and what the server holds; the commit is
-        // tried again only once it has come.
+        // A fresh report tells whose turn it is and what the server holds; the commit is tried again only once it
+        // has come.
         Orvo::Log::Warning(Orvo::Format("Commit of seat {0} not taken (code {1}), asking the server's state", m_MySeat,
                                         outcome.ErrorCode),
                            kTag);
-        m_AwaitingReport = true;
+        if (sync) {
+            sync->errorCode.reset();
+            sync->waitingForPussycat = true;
+        }
         m_Link.GetStartedGameList();
         return;
     }
@@ -168,7 +219,14 @@ void OnlineSeatPlay::OnCommitRefused(const CommitOutcome& outcome)
     m_CommitRefused = true;
     m_Desynced = true;
     m_Failure = Orvo::Format("the server refused the commit of seat {0} with code {1}", m_MySeat, outcome.ErrorCode);
-    Orvo::Log::Error("Commit has failed with error code : " + std::to_string(outcome.ErrorCode), kTag);
+    std::string info;
+    if (const EventProvider* events = m_Game.GetEventProvider(); events && events->CurrentEvent)
+        info = Orvo::Format("PlayerLocalID : {0} -- ProxyPlayerLocalID : {1} -- Time : {2}",
+                            events->CurrentEvent->GetPlayerLocalID(), events->CurrentEvent->GetProxyPlayerLocalID(),
+                            events->CurrentEvent->GetTime());
+    Orvo::Log::Error("Commit has failed with error code : " + std::to_string(outcome.ErrorCode) +
+                         " // Current event info -> " + info,
+                     Orvo::GameLogTags::GameWorkflow);
     m_Over = true;
     IFlowStateContext* context = m_Game.GetFlowStateContext();
     if (!context) return;
@@ -180,6 +238,69 @@ void OnlineSeatPlay::OnCommitRefused(const CommitOutcome& outcome)
             if (games && games->Game() == game)
                 if (IFlowStateContext* still = game->GetFlowStateContext()) still->QuitGameToMenu();
         });
+}
+
+std::string OnlineSeatPlay::UnheldPayment(const IEvent& event) const
+{
+    const auto* action = dynamic_cast<const GameActionEvent*>(&event);
+    if (!action || !action->ResourcesToSpend) return {};
+    QV_GameData* data = m_Game.GetGameData();
+    const QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(action->PlayerLocalID) : nullptr;
+    if (!board) return {};
+    // What a move pays from its seat's stock is taken before anything else it does: it must be there now.
+    std::vector<ResourceInformation> stock;
+    for (const ResourceInformation& entry : *action->ResourcesToSpend) {
+        const auto type = static_cast<EResourceType>(entry.ResourceType);
+        if (!entry.IsProdResource && (type == EResourceType::MegaCredit || type == EResourceType::Heat ||
+                                      type == EResourceType::Steel || type == EResourceType::Titanium))
+            stock.push_back(entry);
+    }
+    return RecordedPayment::Unheld(*board, stock);
+}
+
+void OnlineSeatPlay::RefuseServerMove(const IEvent& event, const std::string& reason)
+{
+    Orvo::Log::Error(Orvo::Format("Refused the move of player {0} that the server pushed (event {1}): {2}; the "
+                                  "server's own log is asked for",
+                                  event.GetPlayerLocalID(), m_Game.GameInfo->GameState->CurrentEventIndex, reason),
+                     kTag);
+    GameState* state = m_Game.GameInfo->GameState.get();
+    // The pushed moves not played yet go with it: the server's report brings its own.
+    if (state->Base() && state->Base()->Events)
+        state->Base()->Events->resize(static_cast<std::size_t>(std::max(state->CurrentEventIndex, 0)));
+    m_AwaitingServerLog = true;
+    m_Link.GetStartedGameList();
+}
+
+void OnlineSeatPlay::TakeServerLogFromReport()
+{
+    m_AwaitingServerLog = false;
+    const StatusReport* report = m_Link.FindStartedGame(m_GameId);
+    GameState* state = m_Game.GameInfo ? m_Game.GameInfo->GameState.get() : nullptr;
+    if (!report || report->data.empty() || !state || !state->Base() || !state->Base()->Events) return;
+    std::string error;
+    std::shared_ptr<GameStateBase> held = CorvaneNetSerializer::DeserializeGameStateBase(report->data, &error);
+    if (!held || !held->Events) {
+        Orvo::Log::Error("The server's event log does not decode: " + error, kTag);
+        return;
+    }
+    auto& mine = *state->Base()->Events;
+    const std::size_t cursor = static_cast<std::size_t>(std::clamp<int>(state->CurrentEventIndex, 0, int(mine.size())));
+    // A log behind what is played here brings nothing; the next push will.
+    if (held->Events->size() <= cursor) return;
+    mine.resize(cursor);
+    for (std::size_t i = cursor; i < held->Events->size(); ++i) {
+        const std::shared_ptr<IEvent>& event = (*held->Events)[i];
+        if (!event) continue;
+        // Played here as it was played there: fresh, not as a replayed record.
+        if (auto* action = dynamic_cast<GameActionEvent*>(event.get()))
+            GameActionEventExtension::ResetHasPlayedAction(*action);
+        m_HeldByServer.insert({event->GetPlayerLocalID(), event->GetTime()});
+        mine.push_back(event);
+    }
+    Orvo::Log::Info(Orvo::Format("Seat {0} takes the moves {1} to {2} from the server's log", m_MySeat, cursor,
+                                 held->Events->size()),
+                    kTag);
 }
 
 void OnlineSeatPlay::TakePending()
@@ -260,8 +381,14 @@ void OnlineSeatPlay::Update()
         return;
     }
     GameState* state = m_Game.GameInfo->GameState.get();
+    if (m_AwaitingServerLog) return;
     std::shared_ptr<IEvent> next = state->GetNextEvent();
-    if (!next) return;
+    if (!next) {
+        // Waiting for another seat's move while the server still waits for this client: the hand-over did not
+        // reach it (its answer was lost with the link), so it goes again.
+        if (m_MySeat > 0 && ServerWaitsForCommit()) Commit(seat);
+        return;
+    }
     m_Waiting = false;
     // The decision is the seat's own or one it made for another (a hand-over names the next seat).
     if (next->GetPlayerLocalID() != seat && next->GetProxyPlayerLocalID() != seat) {
@@ -271,5 +398,13 @@ void OnlineSeatPlay::Update()
         m_Over = true;
         return;
     }
+    // A move the server's own log holds is taken as it is: the flow's own checks refuse what it cannot pay, on
+    // every client alike.
+    if (!m_HeldByServer.count({next->GetPlayerLocalID(), next->GetTime()}))
+        if (const std::string unheld = UnheldPayment(*next); !unheld.empty()) {
+            m_Waiting = true;
+            RefuseServerMove(*next, unheld);
+            return;
+        }
     TakePending();
 }

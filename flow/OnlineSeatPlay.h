@@ -1,18 +1,28 @@
-// Plays one seat of an online table. Every client runs the same flow in seat order; the local seat's decisions
-// come from its agent, every other seat's decisions from the event log the server pushes: when the flow asks such
-// a seat and the server's log holds its decision, the phase takes it as a pending event in place of an answer. Whenever
-// the flow asks another seat while local moves are not yet on the server, the whole log goes to the server as one
-// commit that hands the turn to that seat.
+// Plays one seat of an online table, and is the one place its moves are committed. Every client runs the same flow
+// in seat order; the local seat's decisions come from its agent, every other seat's decisions from the event log the
+// server pushes: when the flow asks such a seat and the server's log holds its decision, the phase takes it as a
+// pending event in place of an answer. Whenever the flow asks another seat while local moves are not yet on the
+// server, or while the server says it still waits for this client (the game's needCommit), the whole log goes to the
+// server as one commit that hands the turn to that seat. The commit waits for its answer, and its outcome is kept in
+// the game's synchronisation flags: a success marks the game synchronised; a refusal because another move came first
+// (or because the link it reached was not signed in yet) waits for a fresh report (waitingForPussycat) and is tried
+// again, a few times; any other refusal tells the player the game is out of step and leaves it. A move the server
+// pushes is not taken on trust: one that pays with more credits, heat, steel or titanium than its seat holds is
+// refused, and the moves not played yet are taken from the server's own log, which its next report brings.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "flow/OnlineRecords.h"
 
+class IEvent;
+class OnlineSynchronizationService;
 class PlayerRequestState;
 class QV_Game;
 class SimpleStateMachine;
@@ -63,7 +73,18 @@ public:
 
 private:
     int LocalEvents() const;
+    OnlineSynchronizationService* Sync() const;
+    // Whether the server said it waits for this client's commit (a report naming this seat, or a commit whose answer
+    // a broken link lost while the server still waits).
+    bool ServerWaitsForCommit() const;
     void Commit(int nextSeat);
+    void OnCommitted(int sent, int nextSeat);
+    // Why the move cannot be paid from what its seat holds now; empty when it can (or pays nothing).
+    std::string UnheldPayment(const IEvent& event) const;
+    // The pushed moves not played yet are dropped, and the server's log is asked for.
+    void RefuseServerMove(const IEvent& event, const std::string& reason);
+    // The moves not played yet, from the server's report of the game.
+    void TakeServerLogFromReport();
     // A commit the server did not take: tried again after a fresh report when another move came first; else the
     // player is told the game is out of step and leaves it.
     void OnCommitRefused(const Fennick::CorvaneModule::CommitOutcome& outcome);
@@ -82,12 +103,16 @@ private:
     int m_ServerEvents = 0;
     int m_Commits = 0;
     bool m_CommitInFlight = false;
-    // A refused commit waits for the started-games answer before it is tried again.
-    bool m_AwaitingReport = false;
     // The server refused a commit for good: nothing more is sent.
     bool m_CommitRefused = false;
     int m_Overtaken = 0;
-    engine::EventToken m_ReportToken = 0;
+    // A pushed move was refused: nothing more is played until the server's report of the game has come.
+    bool m_AwaitingServerLog = false;
+    // The moves (seat, time) taken from the server's own report: the server holds them as they are.
+    std::set<std::pair<int, std::int64_t>> m_HeldByServer;
+    engine::EventToken m_ListToken = 0;
+    // Expires with this object: a commit answered after the play ended finds nothing to update.
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     bool m_Waiting = false;
     bool m_SawEndGame = false;
     bool m_Over = false;

@@ -476,7 +476,7 @@ void ProgramOnline::Update()
     m_Events->Update();
     m_Services->Update();
     m_Delegate->Update();
-    SignInQuietlyWhenTheHubStarts();
+    LinkTheHubWhenItStarts();
     if (!m_GameId) return;
     GameManager* games = GameManager::Instance();
     // The table lives as long as the game that reads it.
@@ -488,17 +488,17 @@ void ProgramOnline::Update()
     if (m_Play && !m_Play->IsOver()) m_Play->Update();
 }
 
-void ProgramOnline::SignInQuietlyWhenTheHubStarts()
+void ProgramOnline::LinkTheHubWhenItStarts()
 {
     using CorvaneNet::UserInterface::CommunityHubLauncher;
     CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
     CorvaneNet::UserInterface::CommunityHub* hub = launcher ? launcher->GetCommunityHub() : nullptr;
-    if (!hub || m_QuietSignInHub.Get() == hub || hub->IsStopping()) return;
+    if (!hub || m_LinkedHub.Get() == hub || hub->IsStopping()) return;
     // The hub binds this session's gate and client on its own frame; its gates read them from there.
     if (hub->Sources().OAuthGate != &m_Services->Gate()) return;
-    m_QuietSignInHub = hub;
-    hub->RequireOnlineStatus<CorvaneNet::UserInterface::InternetConnectionWithScalableServerConnectionOptionalStatus>(
-        [] { Orvo::Log::Info("Signed in to the game server with the kept session", kTag); }, {});
+    m_LinkedHub = hub;
+    // From now on the online manager signs in through this hub's gates; it starts with a quiet sign-in.
+    hub->LinkOnlineManager(m_Services->Manager());
 }
 
 void ProgramOnline::OnApplicationPause(bool paused)

@@ -123,9 +123,10 @@ private:
     bool LoadGame(std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record,
                   const std::vector<quillory::Player>& players, int seat, const std::string& log, bool observing);
     void BeginPlay();
-    // Once a running hub reads this session: the optional game-server sign-in, which joins the game server only
-    // with a session kept from an earlier run and otherwise ends at once, without a page and without a connection.
-    void SignInQuietlyWhenTheHubStarts();
+    // Once a running hub reads this session, the online manager signs in through its gates: first the optional
+    // game-server sign-in, which joins the game server only with a session kept from an earlier run and otherwise
+    // ends at once, without a page and without a connection.
+    void LinkTheHubWhenItStarts();
     // Back to the lobby when the game scene was left; not when the program quits.
     void EndPlay(bool backToLobby);
 
@@ -141,8 +142,8 @@ private:
     std::unique_ptr<CorvaneNet::Network::InfrastructureStatusMonitor> m_Status;
     std::unique_ptr<CorvaneNet::UserInterface::InfrastructureStatusToast> m_StatusToaster;
     engine::EventToken m_UserDetailsToken = 0;
-    // The hub the quiet sign-in ran for; a hub started anew runs it again.
-    engine::WeakRef<engine::Object> m_QuietSignInHub;
+    // The hub the online manager was linked to; a hub started anew is linked again.
+    engine::WeakRef<engine::Object> m_LinkedHub;
     std::unique_ptr<QV_GameInfo> m_Table;
     std::unique_ptr<OnlineSeatPlay> m_Play;
     QV_Game* m_Game = nullptr;

@@ -26,19 +26,9 @@ std::int64_t Now()
     const auto now = std::chrono::system_clock::now();
     const auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    // The local offset of the last second asked for is kept: events come by the thousand within one second, and
-    // the time zone's rules are read again only for another second.
-    thread_local std::time_t offsetSecond = 0;
-    thread_local long offset = 0;
-    thread_local bool known = false;
-    if (!known || seconds != offsetSecond) {
-        std::tm local{};
-        localtime_r(&seconds, &local);
-        offset = local.tm_gmtoff;
-        offsetSecond = seconds;
-        known = true;
-    }
-    const std::int64_t offsetTicks = static_cast<std::int64_t>(offset) * 10000000LL;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const std::int64_t offsetTicks = static_cast<std::int64_t>(local.tm_gmtoff) * 10000000LL;
     return kUnixEpochTicks + sinceEpoch / 100 + offsetTicks;
 }
 }  // namespace EventTime

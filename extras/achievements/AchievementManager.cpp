@@ -19,6 +19,7 @@
 #include "flow/QV_Player.h"
 #include "foundation/Format.h"
 #include "online/hub/HubOnlineServices.h"
+#include "online/server/OnlineSession.h"
 #include "online/services/OAuthGate.h"
 #include "online/services/User.h"
 #include "ui/common/PresenterBridge.h"

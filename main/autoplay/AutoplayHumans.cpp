@@ -1559,7 +1559,8 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
             }
             leftShort = true;
         } else if (online && !watching && OnlineGameDesynced()) {
-            std::fprintf(stderr, "solwend: online game %lld desynced\n", static_cast<long long>(onlineGame.value_or(0)));
+            std::fprintf(stderr, "solwend: online game %lld desynced\n",
+                         static_cast<long long>(onlineGame.value_or(0)));
             // The player is told, and the pop-up's answer quits the game to the menus.
             const char* told = "Game desynced, return to main menu. You may reload the game to keep playing";
             if (!ui.WaitUntil([told] { return IsOpen(EPage::GenericPopup) && engine::UiDriver::FindByLabel(told); },
@@ -1581,7 +1582,9 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
         if (leftShort) {
             if (!options.Again) {
                 std::printf("%s online game %lld\n",
-                            desynced ? "desynced" : OnlineGameAborted() ? "aborted" : "forfeited",
+                            desynced              ? "desynced"
+                            : OnlineGameAborted() ? "aborted"
+                                                  : "forfeited",
                             static_cast<long long>(onlineGame.value_or(0)));
                 std::fflush(stdout);
                 return 0;

@@ -1,5 +1,7 @@
 #include "online/hub/HubOnlineServices.h"
 
+#include "online/server/OnlineSession.h"
+
 #include "app/CoreApplication.h"
 #include "foundation/Log.h"
 #include "online/services/LeaderboardCatalogue.h"
@@ -114,5 +116,15 @@ void HubOnlineServices::Update()
     m_Host.Refresh();
     m_Session->Update();
 }
+
+Network::ScalableServer::ScalableServerManager& HubOnlineServices::Server() { return m_Session->Server(); }
+Network::ScalableServer::GameWorkflow& HubOnlineServices::Games() { return m_Session->Games(); }
+Network::ScalableServer::GeneralWorkflow& HubOnlineServices::General() { return m_Session->General(); }
+Network::ScalableServer::LobbyWorkflow& HubOnlineServices::Lobby() { return m_Session->Lobby(); }
+Network::ScalableServer::ChatWorkflow& HubOnlineServices::Chats() { return m_Session->Chat(); }
+Network::ScalableServer::LobbyPresenceManager& HubOnlineServices::Presences() { return m_Session->Presences(); }
+Fennick::CorvaneModule::CorvaneManager& HubOnlineServices::Manager() { return m_Session->Manager(); }
+Network::ScalableServer::ServerConnectionHandler& HubOnlineServices::Handler() { return m_Session->Handler(); }
+Network::ScalableServer::OnlineGameCreation& HubOnlineServices::Creation() { return m_Session->Creation(); }
 
 }  // namespace CorvaneNet::UserInterface

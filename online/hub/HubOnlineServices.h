@@ -16,12 +16,31 @@
 #include "app/EventManager.h"
 #include "engine/core/Event.h"
 #include "app/NotificationCenter.h"
-#include "online/server/OnlineSession.h"
+#include "online/server/ScalableServerHost.h"
+#include "online/server/ServerClientSettings.h"
 #include "online/services/AvatarManager.h"
 #include "online/services/LocalizationManager.h"
 #include "saves/UserGameData.h"
 #include "online/services/NetworkParameters.h"
 #include "online/services/OAuthGate.h"
+
+class QV_GameDataSet;
+
+namespace CorvaneNet::Network::ScalableServer {
+class ChatWorkflow;
+class GameWorkflow;
+class GeneralWorkflow;
+class LobbyPresenceManager;
+class LobbyWorkflow;
+class OnlineGameCreation;
+class OnlineSession;
+class ScalableServerManager;
+class ServerConnectionHandler;
+}  // namespace CorvaneNet::Network::ScalableServer
+
+namespace Fennick::CorvaneModule {
+class CorvaneManager;
+}
 
 namespace CorvaneNet::UserInterface {
 
@@ -52,7 +71,7 @@ private:
 class HubOnlineServices {
 public:
     struct Options {
-        std::chrono::milliseconds HeartbeatTick = CorvaneNet::Network::ScalableServer::HeartbeatWorkflow::kTickPeriod;
+        std::chrono::milliseconds HeartbeatTick = CorvaneNet::Network::ScalableServer::kHeartbeatTickPeriod;
         int PresenceUnregisterMs = 10000;
         // The rule data the online game creation builds its tables from; none: the creation reads no settings.
         const QV_GameDataSet* DataSet = nullptr;
@@ -84,15 +103,16 @@ public:
     OAuthGateServerHost& Host() { return m_Host; }
     // The one game-server session of these services.
     Network::ScalableServer::OnlineSession& Session() { return *m_Session; }
-    Network::ScalableServer::ScalableServerManager& Server() { return m_Session->Server(); }
-    Network::ScalableServer::GameWorkflow& Games() { return m_Session->Games(); }
-    Network::ScalableServer::GeneralWorkflow& General() { return m_Session->General(); }
-    Network::ScalableServer::LobbyWorkflow& Lobby() { return m_Session->Lobby(); }
-    Network::ScalableServer::ChatWorkflow& Chats() { return m_Session->Chat(); }
-    Network::ScalableServer::LobbyPresenceManager& Presences() { return m_Session->Presences(); }
-    Fennick::CorvaneModule::CorvaneManager& Manager() { return m_Session->Manager(); }
-    Network::ScalableServer::ServerConnectionHandler& Handler() { return m_Session->Handler(); }
-    Network::ScalableServer::OnlineGameCreation& Creation() { return m_Session->Creation(); }
+    // The session's parts; a caller includes the header of the part it uses.
+    Network::ScalableServer::ScalableServerManager& Server();
+    Network::ScalableServer::GameWorkflow& Games();
+    Network::ScalableServer::GeneralWorkflow& General();
+    Network::ScalableServer::LobbyWorkflow& Lobby();
+    Network::ScalableServer::ChatWorkflow& Chats();
+    Network::ScalableServer::LobbyPresenceManager& Presences();
+    Fennick::CorvaneModule::CorvaneManager& Manager();
+    Network::ScalableServer::ServerConnectionHandler& Handler();
+    Network::ScalableServer::OnlineGameCreation& Creation();
     Foundation::EventManager& Events() { return m_Events; }
     // Where the chats post their entries.
     Foundation::NotificationCenter& Notifications() { return m_Notifications; }

@@ -2,6 +2,7 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "flow/GameManager.h"
@@ -39,12 +40,6 @@ CorvaneManager::CorvaneManager(ScalableServerManager& server, IScalableServerHos
     s_Instance = this;
     m_ServerConnectionHandler = std::make_unique<ServerConnectionHandler>(*m_Server.GetServerConnection(),
                                                                           *m_Server.GetAuthenticationWorkflow(), games);
-    m_Authenticated = m_Server.GetAuthenticationWorkflow()->Authenticated.Subscribe([this] {
-        if (m_Login) EndLogin(true);
-    });
-    m_Failed = m_Server.GetAuthenticationWorkflow()->FailedToAuthenticate.Subscribe([this] {
-        if (m_Login && !m_Login->Optional) EndLogin(false);
-    });
     ListenToRunningGame();
 }
 
@@ -97,10 +92,8 @@ CorvaneManager::~CorvaneManager()
     if (s_Instance == this) s_Instance = nullptr;
     for (const auto& stop : m_StopInputs) stop();
     m_StopInputs.clear();
-    if (AuthenticationWorkflow* authentication = m_Server.GetAuthenticationWorkflow()) {
-        authentication->Authenticated.Unsubscribe(m_Authenticated);
-        authentication->FailedToAuthenticate.Unsubscribe(m_Failed);
-    }
+    // Answers still to come from the hub find no sign-in to end.
+    m_Logins.clear();
 }
 
 CorvaneManager::AuthenticationState CorvaneManager::State()
@@ -147,33 +140,57 @@ void CorvaneManager::ComputeAuthenticationState()
     if (!AuthenticationStateDidChange.Empty()) AuthenticationStateDidChange.Raise(state);
 }
 
-void CorvaneManager::Login(bool optional, std::function<void()> onSuccess, std::function<void()> onFailure)
+void CorvaneManager::LinkCommunityHub(GameServerGate gate)
 {
-    if (m_Login) EndLogin(false);
-    m_Login = PendingLogin{optional, std::move(onSuccess), std::move(onFailure),
-                           std::chrono::steady_clock::now() + kLoginTimeout};
-    const bool reachable = !m_Sources.IsNetworkReachable || m_Sources.IsNetworkReachable();
-    if (!reachable || !m_Host.HasPrivateToken()) {
-        EndLogin(false);
-        return;
-    }
-    if (optional || m_Server.GetAuthenticationWorkflow()->GetAuthenticationState() ==
-                        CorvaneNet::Network::ScalableServer::AuthenticationState::Authenticated) {
-        EndLogin(true);
-    }
-    ServerConnection& connection = *m_Server.GetServerConnection();
-    if (connection.GetConnectionState() <= ConnectionState::NotConnected) connection.Connect();
+    m_GameServerGate = std::move(gate);
+    if (m_GameServerGate) Login(true);
 }
 
-void CorvaneManager::EndLogin(bool success)
+void CorvaneManager::UnlinkCommunityHub()
 {
-    if (!m_Login) return;
-    PendingLogin login = std::move(*m_Login);
-    m_Login.reset();
-    m_FailedToAuthenticate = !success;
+    m_GameServerGate = nullptr;
+    // The gates stop with their hub and drop the answers they still owed.
+    const auto pending = m_Logins;
+    for (const auto& login : pending) EndLogin(login, false);
+}
+
+void CorvaneManager::Login(bool optional, std::function<void()> onSuccess, std::function<void()> onFailure)
+{
+    auto login = std::make_shared<PendingLogin>();
+    login->OnSuccess = std::move(onSuccess);
+    login->OnFailure = std::move(onFailure);
+    login->Deadline = std::chrono::steady_clock::now() + kLoginTimeout;
+    login->Optional = optional;
+    login->HadSession = m_Host.HasPrivateToken();
+    m_Logins.push_back(login);
+    if (!m_GameServerGate) {
+        Orvo::Log::Warning("Login: no community hub runs to sign in through");
+        EndLogin(login, false);
+        return;
+    }
+    // The manager may go before the hub answers: the answer then finds nothing to end.
+    std::weak_ptr<PendingLogin> weak = login;
+    m_GameServerGate(
+        optional,
+        [this, weak] {
+            if (auto pending = weak.lock()) EndLogin(pending, true);
+        },
+        [this, weak] {
+            if (auto pending = weak.lock()) EndLogin(pending, false);
+        });
+}
+
+void CorvaneManager::EndLogin(const std::shared_ptr<PendingLogin>& login, bool success)
+{
+    auto it = std::find(m_Logins.begin(), m_Logins.end(), login);
+    if (it == m_Logins.end()) return;
+    m_Logins.erase(it);
+    // Without any account to offer the game server (signed out, or the sign-in given up) nothing was refused; a
+    // quiet sign-in the user did not ask for never takes the online button away.
+    m_FailedToAuthenticate = !success && !login->Optional && (login->HadSession || m_Host.HasPrivateToken());
     ComputeAuthenticationState();
-    if (success && login.OnSuccess) login.OnSuccess();
-    if (!success && login.OnFailure) login.OnFailure();
+    if (success && login->OnSuccess) login->OnSuccess();
+    if (!success && login->OnFailure) login->OnFailure();
 }
 
 void CorvaneManager::Update()
@@ -181,10 +198,13 @@ void CorvaneManager::Update()
     ListenToRunningGame();
     if (StopNetworkUpdate) return;
     ComputeAuthenticationState();
-    if (m_Login && std::chrono::steady_clock::now() >= m_Login->Deadline) {
-        Orvo::Log::Warning("Login got no answer in time");
-        EndLogin(false);
-    }
+    const auto now = std::chrono::steady_clock::now();
+    const auto pending = m_Logins;
+    for (const auto& login : pending)
+        if (now >= login->Deadline) {
+            Orvo::Log::Warning("Login got no answer in time");
+            EndLogin(login, false);
+        }
     m_ServerConnectionHandler->Update();
     if (m_ConnectionStateMachine) m_ConnectionStateMachine->Update();
 }

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,9 +61,22 @@ public:
     // update while a game runs; none hears nothing.
     void ListenToGame(const std::shared_ptr<FlowEvents>& events);
 
-    // Signs in to the game server: with optional true a signed-in account is enough, the game-server session
-    // follows when it can; otherwise the session must be opened. Ends once, with success, a failure, or a
-    // failure after the time-out.
+    // Asks the running community hub for its game-server gate (the optional one, which asks for no sign-in, or
+    // the required one); the hub answers each request once, with one of the two actions.
+    using GameServerGate =
+        std::function<void(bool optional, std::function<void()> onSuccess, std::function<void()> onFailure)>;
+    // Set by the community hub when it starts on these services: the manager then signs in quietly with the
+    // account's kept session (an optional Login). Unlinked as the hub stops; the sign-ins it had not answered fail.
+    void LinkCommunityHub(GameServerGate gate);
+    void UnlinkCommunityHub();
+    bool IsLinkedToCommunityHub() const { return static_cast<bool>(m_GameServerGate); }
+
+    // Signs in to the game server through the hub's game-server gate: with optional true no sign-in page is
+    // shown and only a kept session is used; otherwise the account may be asked for. Ends once, with success, a
+    // failure (at once without a running hub), or a failure after the time-out. A failed required sign-in while
+    // the account held a session is an authentication error until a later Login succeeds; one that never had an
+    // account to offer (signed out, the sign-in given up), and a failed quiet one, leave the menus offering the
+    // sign-in again.
     void Login(bool optional, std::function<void()> onSuccess = {}, std::function<void()> onFailure = {});
     // The per-frame work: the state, the login in progress, the bridge's step.
     void Update();
@@ -98,12 +110,13 @@ public:
 
 private:
     struct PendingLogin {
-        bool Optional = false;
         std::function<void()> OnSuccess, OnFailure;
         std::chrono::steady_clock::time_point Deadline;
+        bool Optional = false;
+        bool HadSession = false;
     };
     void ComputeAuthenticationState();
-    void EndLogin(bool success);
+    void EndLogin(const std::shared_ptr<PendingLogin>& login, bool success);
     void OnActionInputSent(std::int32_t turnEndType);
     void ListenToRunningGame();
     bool LinkConnected() const;
@@ -114,8 +127,8 @@ private:
     std::unique_ptr<ServerConnectionHandler> m_ServerConnectionHandler;
     AuthenticationState m_State = AuthenticationState::Unknown;
     bool m_FailedToAuthenticate = false;
-    std::optional<PendingLogin> m_Login;
-    engine::EventToken m_Authenticated = 0, m_Failed = 0;
+    GameServerGate m_GameServerGate;
+    std::vector<std::shared_ptr<PendingLogin>> m_Logins;
     std::weak_ptr<FlowEvents> m_ListenedGame;
     std::vector<std::function<void()>> m_StopInputs;
     std::shared_ptr<ContentDatabase> m_ConnectionContent;

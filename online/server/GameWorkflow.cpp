@@ -1,6 +1,9 @@
 #include "online/server/GameWorkflow.h"
 
 #include <cstdio>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -26,8 +29,11 @@ GameWorkflow::GameWorkflow(ServerConnection& connection, AuthenticationWorkflow&
     auto forward = [this](auto& event, auto tag) {
         using T = typename decltype(tag)::type;
         // A push reaches the listeners only while signed in: after the sign-out none does.
-        const auto token = m_Connection.Subscribe<T>([this, &event](const T& request, std::int64_t) {
+        const auto token = m_Connection.Subscribe<T>([this, &event](const T& request, std::int64_t packetId) {
             if (m_Authentication.GetAuthenticationState() != AuthenticationState::Authenticated) return;
+            // The server's echo of this client's own game message answers it; it is no other client's message.
+            if constexpr (std::is_same_v<T, async::ClientDataRequest>)
+                if (packetId != 0) return;
             if (!event.Empty()) event.Raise(request);
         });
         m_Unsubscribe.push_back([this, token] { m_Connection.Unsubscribe<T>(token); });
@@ -107,13 +113,17 @@ void GameWorkflow::Update(std::chrono::steady_clock::time_point now)
     }
 }
 
-void GameWorkflow::CommitAction(const async::CommitActionRequest& commit, std::function<void(Error, std::int32_t)> done)
+void GameWorkflow::CommitAction(const async::CommitActionRequest& commit, std::function<void(const CommitResult&)> done)
 {
+    auto failed = [done](ErrorCode code, bool fromServer) {
+        CommitResult result;
+        result.error = code;
+        result.refusedByServer = fromServer;
+        if (done) done(result);
+    };
     if (!SignedIn(
             "CommitAction", [this, commit, done] { CommitAction(commit, done); },
-            [done] {
-                if (done) done(ErrorCode::WRONG_STATE, 0);
-            }))
+            [failed] { failed(ErrorCode::WRONG_STATE, false); }))
         return;
     const std::vector<std::int32_t> next(commit.next_player_ids().begin(), commit.next_player_ids().end());
     const std::vector<std::int32_t> simultaneous(commit.simultaneous_players().begin(),
@@ -127,9 +137,20 @@ void GameWorkflow::CommitAction(const async::CommitActionRequest& commit, std::f
     const std::int32_t turnIndex = commit.turn_index();
     const std::int32_t seat = commit.player_id();
     const std::size_t length = commit.next_state().size();
+    // The commit's entry in the resynchronisation reports lives exactly as long as the commit waits.
+    auto resync = std::make_shared<engine::EventToken>(0);
+    auto stopListening = [this, resync] {
+        if (*resync) StatusReportToResyncReceived.Unsubscribe(std::exchange(*resync, 0));
+    };
+    auto taken = [done, stopListening](std::int32_t after) {
+        stopListening();
+        CommitResult result;
+        result.turnIndex = after;
+        if (done) done(result);
+    };
     m_Calls.Expect(
         id,
-        [done, gameId, turnIndex, seat, length](const Message& message) {
+        [taken, gameId, turnIndex, seat, length](const Message& message) {
             // The commit is settled by its acknowledgement or by the new state it made, both with its packet id.
             if (message.request_number() == 523) {
                 const auto& committed = message.action_commited_request();
@@ -138,7 +159,7 @@ void GameWorkflow::CommitAction(const async::CommitActionRequest& commit, std::f
                 if (committed.turn_index() != turnIndex + 1)
                     Orvo::Log::Error(
                         Orvo::Format("turnIndex {0} mismatch with request {1}", committed.turn_index(), turnIndex));
-                if (done) done(std::nullopt, committed.turn_index());
+                taken(committed.turn_index());
                 return true;
             }
             if (message.request_number() != 568) return false;
@@ -154,11 +175,30 @@ void GameWorkflow::CommitAction(const async::CommitActionRequest& commit, std::f
                 Orvo::Log::Error(
                     Orvo::Format("State data length {0} mismatch with request {1}", updated.state().size(), length));
             // The state names the turn the commit answered; the game is now at the next one.
-            if (done) done(std::nullopt, updated.turn_index() + 1);
+            taken(updated.turn_index() + 1);
             return true;
         },
-        [done](ErrorCode code) {
-            if (done) done(code, 0);
+        [failed, stopListening](ErrorCode code, bool fromServer) {
+            stopListening();
+            failed(code, fromServer);
+        });
+    if (id < 0) return;
+    *resync = StatusReportToResyncReceived.Subscribe(
+        [this, id, gameId, turnIndex, seat, done, stopListening](const async::StatusReport& report) {
+            // A report of another game, or of the commit's own turn (the server has not taken it: the connection
+            // writes it again under its id), leaves the commit waiting.
+            if (report.game_id() != gameId || report.turn_index() == turnIndex) return;
+            if (!m_Calls.Settle(id)) return;
+            stopListening();
+            Orvo::Log::Info(Orvo::Format("StatusReport recieved with turnIndex {0}, stop waiting for answer to commit "
+                                         "#{1} with turnIndex {2} and player {3} commiting",
+                                         report.turn_index(), id, turnIndex, seat),
+                            kTag);
+            CommitResult result;
+            result.turnIndex = report.turn_index();
+            result.settledByResync = true;
+            result.activePlayer = report.active_player();
+            if (done) done(result);
         });
 }
 
@@ -269,11 +309,32 @@ void GameWorkflow::PlayerClocksStatus(std::int64_t gameId,
         });
 }
 
-void GameWorkflow::MulticastData(std::int64_t gameId, const std::string& data, const std::vector<std::int32_t>& seats)
+void GameWorkflow::MulticastData(std::int64_t gameId, const std::string& data, const std::vector<std::int32_t>& seats,
+                                 Done done)
 {
-    if (SignedIn(
-            "MulticastData", [this, gameId, data, seats] { MulticastData(gameId, data, seats); }, nullptr))
-        m_Connection.Requests().SendMulticastDataRequest(gameId, data, seats, true);
+    if (!SignedIn(
+            "MulticastData", [this, gameId, data, seats, done] { MulticastData(gameId, data, seats, done); },
+            [done] {
+                if (done) done(ErrorCode::WRONG_STATE);
+            }))
+        return;
+    const std::size_t length = data.size();
+    m_Calls.Expect(
+        m_Connection.Requests().SendMulticastDataRequest(gameId, data, seats, true),
+        [done, gameId, length](const Message& message) {
+            if (message.request_number() != 503) return false;
+            const auto& echoed = message.client_data_request();
+            if (echoed.game_id() != gameId)
+                Orvo::Log::Error(Orvo::Format("GameId {0} mismatch with request {1}", echoed.game_id(), gameId));
+            if (echoed.data().size() != length)
+                Orvo::Log::Error(
+                    Orvo::Format("UserData length {0} mismatch with request {1}", echoed.data().size(), length));
+            if (done) done(std::nullopt);
+            return true;
+        },
+        [done](ErrorCode code) {
+            if (done) done(code);
+        });
 }
 
 void GameWorkflow::GameOutcomeConfirmation(std::int64_t gameId, std::int32_t seat)

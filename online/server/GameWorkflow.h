@@ -59,9 +59,23 @@ public:
     // The answer to a poll of one game: that game's report only, not the list.
     engine::Event<const com::quillory::async::GameStatusReportRequest&> GameReportReceived;
 
+    // The current game's fresh report after the link was lost and rebuilt; a commit in flight listens to it.
+    engine::Event<const com::quillory::async::StatusReport&> StatusReportToResyncReceived;
+
+    // How a commit ended. Taken: its answer came, or a resynchronisation report showed the game past the commit's
+    // turn (its answer was lost with the link). Refused: the error, and whether the server itself answered it.
+    struct CommitResult {
+        Error error;
+        bool refusedByServer = false;
+        // The game's turn index after the commit.
+        std::int32_t turnIndex = 0;
+        bool settledByResync = false;
+        // The seat the settling report names as the one to act now.
+        std::int32_t activePlayer = -1;
+    };
     // Requests with an answer.
     void CommitAction(const com::quillory::async::CommitActionRequest& commit,
-                      std::function<void(Error, std::int32_t turnIndex)> done);
+                      std::function<void(const CommitResult&)> done);
     void GetStartedGames(std::optional<std::int64_t> gameId, std::function<void(Error)> done);
     // A one-game poll another workflow sent: its answer is that game's news (GameReportReceived), not the list.
     void ExpectOneGameAnswer(std::int64_t packetId) { m_OneGamePolls.insert(packetId); }
@@ -75,8 +89,9 @@ public:
     void GameOver(std::int64_t gameId, const std::vector<com::quillory::FinalScore>& scores, Done done);
     void PlayerClocksStatus(std::int64_t gameId,
                             std::function<void(Error, const com::quillory::async::ClocksStatusRequest*)> done);
+    // A game message to the seats' clients that are present; settled by the server's echo of it with the packet id.
+    void MulticastData(std::int64_t gameId, const std::string& data, const std::vector<std::int32_t>& seats, Done done);
     // Requests without an answer.
-    void MulticastData(std::int64_t gameId, const std::string& data, const std::vector<std::int32_t>& seats);
     void GameOutcomeConfirmation(std::int64_t gameId, std::int32_t seat);
     void GameAbortedConfirmation(std::int64_t gameId, std::int32_t seat);
     // The seat's user data of a game; settled by the server's user-data notice with the request's packet id.

@@ -11,6 +11,7 @@
 #include "app/EventManager.h"
 #include "engine/core/Event.h"
 #include "online/server/AuthenticationWorkflow.h"
+#include "online/server/ServerClientSettings.h"
 #include "online/services/PoolTimer.h"
 #include "online/server/ServerConnection.h"
 #include "online/server/TimestampedRequestList.h"
@@ -22,7 +23,7 @@ const char* ToString(HeartbeatState state);
 
 class HeartbeatWorkflow {
 public:
-    static constexpr std::chrono::milliseconds kTickPeriod{500};
+    static constexpr std::chrono::milliseconds kTickPeriod = kHeartbeatTickPeriod;
 
     HeartbeatWorkflow(ServerConnection& serverConnection, AuthenticationWorkflow& authenticationWorkflow,
                       CorvaneNet::Foundation::EventManager& eventManager,

@@ -135,7 +135,13 @@ std::optional<OutgoingPacketQueue::Resync> OutgoingPacketQueue::ResyncOn(const S
     if (!m_SignificantWaitingForAnswer || !m_SignificantGameId || *m_SignificantGameId != report.game_id()) {
         return std::nullopt;
     }
-    if (m_SignificantTurnIndex && *m_SignificantTurnIndex == report.turn_index()) {
+    // The turn the awaited commit was written for: the report of a poll answered on the new link has already
+    // become the tracked turn by the time it is read here, so only the commit's own turn tells whether the server
+    // took it.
+    const Message& awaited = m_SignificantWaitingForAnswer->packet.payload();
+    std::optional<std::int32_t> turn = m_SignificantTurnIndex;
+    if (awaited.has_commit_action_request()) turn = awaited.commit_action_request().turn_index();
+    if (turn && *turn == report.turn_index()) {
         std::list<OutgoingPacket> before = std::move(m_Pending);
         m_Pending.clear();
         m_Pending.push_back(*m_SignificantWaitingForAnswer);

@@ -67,9 +67,16 @@ void PendingCalls::SettleLostLinks()
 
 void PendingCalls::Expect(std::int64_t packetId, Answer answer, Failure failure)
 {
+    FailureFrom from;
+    if (failure) from = [failure = std::move(failure)](ErrorCode code, bool) { failure(code); };
+    Expect(packetId, std::move(answer), std::move(from));
+}
+
+void PendingCalls::Expect(std::int64_t packetId, Answer answer, FailureFrom failure)
+{
     SettleLostLinks();
     if (packetId < 0) {
-        if (failure) failure(ErrorCode::WRONG_STATE);
+        if (failure) failure(ErrorCode::WRONG_STATE, false);
         return;
     }
     m_Calls[packetId] = Call{std::move(answer), std::move(failure)};
@@ -82,20 +89,20 @@ void PendingCalls::Received(const Message& message, std::int64_t packetId)
     auto it = m_Calls.find(packetId);
     if (it == m_Calls.end()) return;
     if (message.request_number() == 505) {
-        Fail(packetId, message.error_request().code());
+        Fail(packetId, message.error_request().code(), true);
         return;
     }
     if (!it->second.OnAnswer || !it->second.OnAnswer(message)) return;
     m_Calls.erase(packetId);
 }
 
-void PendingCalls::Fail(std::int64_t packetId, ErrorCode code)
+void PendingCalls::Fail(std::int64_t packetId, ErrorCode code, bool fromServer)
 {
     auto it = m_Calls.find(packetId);
     if (it == m_Calls.end()) return;
-    Failure failure = std::move(it->second.OnFailure);
+    FailureFrom failure = std::move(it->second.OnFailure);
     m_Calls.erase(it);
-    if (failure) failure(code);
+    if (failure) failure(code, fromServer);
 }
 
 }  // namespace CorvaneNet::Network::ScalableServer

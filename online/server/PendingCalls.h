@@ -23,6 +23,9 @@ public:
     // The answer handler tells whether the message is this call's answer; it runs for every message with the id.
     using Answer = std::function<bool(const Message&)>;
     using Failure = std::function<void(ErrorCode)>;
+    // The same, told whether the server itself answered with the code (or the client made it: link lost, packet
+    // dropped unsent, not signed in).
+    using FailureFrom = std::function<void(ErrorCode, bool fromServer)>;
 
     explicit PendingCalls(ServerConnection& connection);
     ~PendingCalls();
@@ -31,12 +34,15 @@ public:
 
     // Registers a call for a packet id; a negative id (nothing was queued) fails at once with WRONG_STATE.
     void Expect(std::int64_t packetId, Answer answer, Failure failure);
+    void Expect(std::int64_t packetId, Answer answer, FailureFrom failure);
+    // Ends a call without running its handlers (it was settled another way); whether it was still waiting.
+    bool Settle(std::int64_t packetId) { return m_Calls.erase(packetId) > 0; }
     std::size_t Count() const { return m_Calls.size(); }
 
 private:
     struct Call {
         Answer OnAnswer;
-        Failure OnFailure;
+        FailureFrom OnFailure;
         bool Sent = false;
         // The number of links lost before this call went out.
         unsigned SentAfterLosses = 0;
@@ -45,7 +51,7 @@ private:
     // Fails the calls sent on a link lost since (main thread).
     void SettleLostLinks();
     void Received(const Message& message, std::int64_t packetId);
-    void Fail(std::int64_t packetId, ErrorCode code);
+    void Fail(std::int64_t packetId, ErrorCode code, bool fromServer = false);
 
     ServerConnection& m_Connection;
     std::map<std::int64_t, Call> m_Calls;

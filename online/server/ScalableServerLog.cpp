@@ -7,6 +7,7 @@
 #include "online/protocol/MessageText.h"
 #include "online/server/AuthenticationWorkflow.h"
 #include "online/server/LobbyWorkflow.h"
+#include "online/server/ScalableServerHelper.h"
 #include "online/server/ServerConnection.h"
 
 namespace CorvaneNet::Network::ScalableServer {

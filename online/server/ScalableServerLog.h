@@ -12,9 +12,15 @@
 
 #include "engine/core/Event.h"
 #include "foundation/Log.h"
-#include "online/server/ScalableServerHelper.h"
+
+// The envelope is named, not read: the traffic log's readers need not compile the message schema.
+namespace com::quillory::mm {
+class Message;
+}
 
 namespace CorvaneNet::Network::ScalableServer {
+
+using Message = com::quillory::mm::Message;
 
 class ServerConnection;
 class AuthenticationWorkflow;

@@ -9,16 +9,10 @@
 #include "online/server/AuthenticationWorkflow.h"
 #include "online/server/HeartbeatWorkflow.h"
 #include "online/server/ScalableServerLog.h"
+#include "online/server/ServerClientSettings.h"
 #include "online/server/ServerConnection.h"
 
 namespace CorvaneNet::Network::ScalableServer {
-
-struct DebugToolsParameters {
-    bool enableScalableServerLog = false;
-    int scalableServerLogSize = 1000;
-    // An error entry of the traffic log opens its page.
-    bool showScalableServerLogOnError = false;
-};
 
 class ScalableServerManager {
 public:

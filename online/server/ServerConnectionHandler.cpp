@@ -188,7 +188,11 @@ void ServerConnectionHandler::ResyncCurrentGame(const async::GameStatusReportReq
         const bool afterReconnection = m_ResyncOnNextReport;
         m_ResyncOnNextReport = false;
         // A commit whose answer the link lost is sent again when the server has not taken it, else let go.
-        if (afterReconnection) m_Connection.ReceivedGameStatusReportToResync(report);
+        if (afterReconnection) {
+            m_Connection.ReceivedGameStatusReportToResync(report);
+            // A commit whose answer the link lost ends when the report shows the game past its turn.
+            if (!m_Games.StatusReportToResyncReceived.Empty()) m_Games.StatusReportToResyncReceived.Raise(report);
+        }
         // The server's log may hold moves whose push this client missed (not yet in the game, or offline).
         MergeServerLog(report.game_id(), report.data());
         if (const FlowReport* current = m_StartedGames.FindStartedGame(report.game_id());
@@ -322,14 +326,25 @@ void ServerConnectionHandler::CommitAction(const CommitActionRequest& request,
     commit.set_broadcast(request.Broadcast);
     const std::string sent = commit.next_state();
     const std::int64_t gameId = request.GameId;
-    m_Games.CommitAction(commit, [this, completion, sent, gameId](GameWorkflow::Error error, std::int32_t turnIndex) {
-        if (!error) {
-            m_TurnIndex = turnIndex;
+    m_Games.CommitAction(commit, [this, completion, sent, gameId](const GameWorkflow::CommitResult& result) {
+        if (!result.error) {
+            m_TurnIndex = result.turnIndex;
             if (completion) completion({CommitOutcome::EKind::Committed, 0});
+            // The commit's answer was lost with the link and the server has moved on; when it still waits for
+            // this seat, the move is committed again.
+            if (result.settledByResync && result.activePlayer == MyLocalId()) {
+                GameManager* games = GameManager::IsInstanced() ? GameManager::Instance() : nullptr;
+                QV_Game* game = games ? games->Game() : nullptr;
+                if (OnlineSynchronizationService* sync = game ? game->GetOnlineSynchronization() : nullptr)
+                    sync->needCommit = true;
+            }
             return;
         }
-        if (*error != kRequestTimedOut && *error != ErrorCode::WRONG_STATE) {
-            if (completion) completion({CommitOutcome::EKind::Failed, static_cast<std::int32_t>(*error)});
+        const ErrorCode code = *result.error;
+        // The server's own refusal keeps its code, whatever it is; so does a failure the client made other than a
+        // lost answer.
+        if (result.refusedByServer || (code != kRequestTimedOut && code != ErrorCode::WRONG_STATE)) {
+            if (completion) completion({CommitOutcome::EKind::Failed, static_cast<std::int32_t>(code)});
             return;
         }
         // No answer: the commit counts only when the server's report holds the committed log.

@@ -87,7 +87,7 @@ void ServerConnectionHandler::SendMessage(Pavlune::MessageType type, const std::
         Orvo::Log::Error("The game message does not encode: " + error, kTag);
         return;
     }
-    m_Games.MulticastData(*m_CurrentGame, bytes, receivers);
+    m_Games.MulticastData(*m_CurrentGame, bytes, receivers, nullptr);
 }
 
 void ServerConnectionHandler::MulticastToNextPlayers(const Pavlune::IMessage& message, const char* what)
@@ -102,7 +102,7 @@ void ServerConnectionHandler::MulticastToNextPlayers(const Pavlune::IMessage& me
         Orvo::Log::Error("The game message does not encode: " + error, kTag);
         return;
     }
-    m_Games.MulticastData(*m_CurrentGame, bytes, seats);
+    m_Games.MulticastData(*m_CurrentGame, bytes, seats, nullptr);
 }
 
 void ServerConnectionHandler::SendPlayerReadyMessage(const Pavlune::PlayerReadyMessage& message)

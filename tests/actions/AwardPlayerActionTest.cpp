@@ -161,8 +161,8 @@ TEST_F(AwardFunding, HeatNamedInTheEventPaysPartOfThePriceOnlyWhenTheSeatHoldsIt
         if (!c.funded) {
             EXPECT_NE(refusals[0].find("the funding of award Banker"), std::string::npos) << refusals[0];
         }
+        // The bank keeps what it removed and releases it with the rest at tear-down.
         Bank(game, 1).RemoveAction(action);
-        Orvo::PoolManager::ReleaseAbstract(action);
     }
 }
 

@@ -246,7 +246,7 @@ TEST_F(Placement, SlotCostRequirementOfParents)
     EXPECT_EQ(mining->TileSlotCostRequirement(5, 10), 6);
     EXPECT_EQ(mining->TileSlotCostRequirement(5, 11), 0);
     auto* parent = MakeResourceAction(*w.context, 1, EResourceType::Plant, 1);
-    parent->AddChildAction(w.MakeFromAsset(1, T::MiningArea, R::MiningAreaRules));
+    parent->AddChildAction(w.MakeChildFromAsset(1, T::MiningArea, R::MiningAreaRules));
     w.Add(parent, 1);
     EXPECT_EQ(ComputeChildTileSlotCosts(*parent, 5, 10), 6);
     w.Slot(4).Infos->Bonuses = {EBonusType::Steel};

@@ -75,10 +75,15 @@ struct TileGame {
     }
     PlaceTilePlayerAction* MakeFromAsset(int player, EGridTileType type, ETilePlacementRules rule)
     {
+        return Add(MakeChildFromAsset(player, type, rule), player);
+    }
+    // Outside the bank: the parent it is given to releases it.
+    PlaceTilePlayerAction* MakeChildFromAsset(int player, EGridTileType type, ETilePlacementRules rule)
+    {
         AddTileAction asset;
         asset.TileType = type;
         asset.TilePlacementRules = rule;
-        return Add(CreatePlaceTilePlayerAction({player, 0, context.get()}, asset), player);
+        return CreatePlaceTilePlayerAction({player, 0, context.get()}, asset);
     }
     void Play(const GameActionEventPtr& event)
     {

@@ -78,8 +78,8 @@ TEST_F(ResolutionScreenPanelTest, OneChoicePerSizeAndAnUnlistedCurrentModeSelect
 // screen does not list picks the largest, not the smallest, and the desktop's mode is found at its rate.
 TEST_F(ResolutionScreenPanelTest, TheScreensModesEndWithTheLargestAtItsBestRate)
 {
-    const std::vector<DisplayMode> listed{
-        {1920, 1080, 60}, {1920, 1080, 30}, {1600, 900, 60}, {1280, 720, 60}, {1280, 720, 60}, {640, 480, 60}};
+    const std::vector<DisplayMode> listed{{1920, 1080, 60}, {1920, 1080, 30}, {1600, 900, 60},
+                                          {1280, 720, 60},  {1280, 720, 60},  {640, 480, 60}};
     const std::vector<DisplayMode> ordered = engine::Display::InScreenOrder(listed);
     EXPECT_EQ(ordered, (std::vector<DisplayMode>{
                            {640, 480, 60}, {1280, 720, 60}, {1600, 900, 60}, {1920, 1080, 60}, {1920, 1080, 30}}));

@@ -13,6 +13,7 @@
 #include "extras/achievements/AchievementManager.h"
 #include "extras/achievements/AchievementPage.h"
 #include "online/hub/HubOnlineServices.h"
+#include "online/server/OnlineSession.h"
 #include "online/server/AuthenticationWorkflow.h"
 #include "online/services/User.h"
 #include "online/services/UserCatalogue.h"

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
+#include "app/ApplicationManager.h"
 #include "app/QV_StandaloneInputModule.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -19,6 +21,7 @@
 #include "extras/cheats/DebugGameTexts.h"
 #include "extras/cheats/DebugPage.h"
 #include "extras/debug/DebugInitGameCheats.h"
+#include "extras/debug/DebugNetworkCheats.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_Player.h"
 #include "model/QV_CardData.h"
@@ -316,6 +319,27 @@ TEST_F(DebugPageTest, TheTimeScaleStaysWithinItsBoundsAndTheFrameCounterShowsOnI
     EXPECT_FALSE(page->FPS->FPSText->GetText().empty()) << "the count of the last second";
     Element("Toggle FPS Counter")->Toggle->SetIsOn(false);
     EXPECT_FALSE(page->FPS->IsFPSActive());
+}
+
+TEST_F(DebugPageTest, ANetworkSimulationOfNoBreaksEndsAtOnceAndTheNextOneRuns)
+{
+    auto* application = engine::GameObject::Create("ApplicationManager")->AddComponent<ApplicationManager>();
+    int breaks = 0;
+    const engine::EventToken token = engine::Debug::LogMessageReceivedThreaded().Subscribe(
+        [&](const std::string& text, const std::string&, engine::LogType) {
+            if (text.find("NetworkCheats") != std::string::npos) ++breaks;
+        });
+    Show(EDebugCategory::Network);
+    Run("Simulate Rapid Disconnection and Reconnection", {"0.01", "0"});
+    EXPECT_FALSE(DebugNetworkCheats::IsRunning()) << "no break to make: the run is over";
+    Run("Simulate Rapid Disconnection and Reconnection", {"0.01", "2"});
+    EXPECT_TRUE(DebugNetworkCheats::IsRunning());
+    EXPECT_EQ(breaks, 1) << "the second run starts with its first break";
+    for (int i = 0; i < 30 && DebugNetworkCheats::IsRunning(); ++i) driver.Step();
+    EXPECT_FALSE(DebugNetworkCheats::IsRunning());
+    EXPECT_EQ(breaks, 2);
+    engine::Debug::LogMessageReceivedThreaded().Unsubscribe(token);
+    engine::Object::DestroyImmediate(application->GetGameObject());
 }
 
 }  // namespace

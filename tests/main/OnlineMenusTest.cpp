@@ -360,6 +360,12 @@ TEST_F(OnlineMenusTest, TheOnlineButtonLeadsToACreatedGameThatAnotherClientSeesA
     bob->Link.Connection().Connect();
     ASSERT_TRUE(EnterLobby(*ada));
     ASSERT_TRUE(EnterLobby(*bob));
+    // Nor through the program's hub, whose gates read the program's own session: Ada's manager signs in through a
+    // gate that reads her link.
+    ada->Manager->LinkCommunityHub([this](bool, std::function<void()> ok, std::function<void()> ko) {
+        if (ada->Link.Authenticated()) ok();
+        else ko();
+    });
 
     // Signed in: the online button logs in to the game server and opens the online menu.
     menu->m_OnlineButton->Press();

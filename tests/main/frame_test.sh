@@ -129,7 +129,7 @@ it has 500 seats, not 1 to 5|{"seed": 5, "seats": [@many@]}
 it has two seats numbered 1|{"seed": 5, "seats": [{"seat": 1}, {"seat": 1}]}
 has no number from 1 to 5|{"seed": 5, "seats": [{"seat": 7}, {"seat": 2}]}
 has the unknown AI level "Expert"|{"seed": 5, "seats": [{"seat": 1, "level": "Expert"}, {"seat": 2}]}
-no simulator record at|[1, 2]
+can't be read (not a JSON object)|[1, 2]
 TABLE
     cp "$dir/record.json" "$record"
     mkfifo "$dir/logs/fifo.log"

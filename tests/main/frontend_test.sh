@@ -126,7 +126,7 @@ wait 120
 dump-tree after.txt
 SCRIPT
     run play.txt
-    generation() { grep -A3 'GenerationCounter' "$1" | sed -n 's/.*CounterText.*text="\([0-9]*\)".*/\1/p' | sed -n 1p; }
+    generation() { grep -A8 'GenerationCounter' "$1" | sed -n 's/.*CounterText.*text="\([0-9]*\)".*/\1/p' | sed -n 1p; }
     before="$(generation "$dir/before.txt")"
     [ "${before:-0}" -ge 2 ] || fail "the solo game did not reach its second generation (${before:-none})"
     run resume.txt

@@ -2,7 +2,9 @@
 # Two client processes of the program play one online game through the game-server peer, which counts every
 # commit packet it receives: each move is written once, while the clients poll the started games all along.
 # With -Faults forge the peer also sends each client a game message, as from the other seat, whose log rewrites
-# a move both have played: each client must refuse it by name and both must still end in the same state.
+# a move both have played, and pushes one commit's move to the other seat paying heat its seat does not hold (its
+# own copy of the log stays as committed): each client must refuse the message by name, the receiving client the
+# pushed move, and both must still end in the same state.
 #   online_commit_count_test.sh SOLWEND SOLWEND-PEER SEED [PEER OPTIONS...]
 set -euo pipefail
 bin="$1"
@@ -30,6 +32,9 @@ case " $* " in
     grep -q 'Refused the game message of seat' "$dir/$who/data/Player.log" ||
       fail "$who did not refuse the forged game message"
   done
+  grep -q '^forge relayed move: ' "$dir/peer.txt" || fail "the peer forged no relayed move"
+  grep -q 'Refused the move of player .* that the server pushed' "$dir/ada/data/Player.log" "$dir/bob/data/Player.log" ||
+    fail "no client refused the forged relayed move"
   ;;
 esac
 echo "$count"

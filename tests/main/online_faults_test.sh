@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Two client processes of the program play one online game through the game-server peer while it breaks their
-# links: a link dropped, a frame whose length word is zero or far too big, a spell of silence, one kind or all of
-# them, with or without late answers and frames cut into pieces.
+# Client processes of the program, one a seat ($players, 2 when unset), play one online game through the game-server
+# peer while it breaks their links: a link dropped, a frame whose length word is zero or far too big, a spell of
+# silence, a well-framed message of wrong content, one kind or all of them, with or without late answers and frames
+# cut into pieces.
 #   online_faults_test.sh SOLWEND SOLWEND-PEER SEED FAULTS [PEER OPTIONS...]
-# Each client rebuilds a broken link, signs in again and goes on from the server's log: both must reach the results
+# Each client rebuilds a broken link, signs in again and goes on from the server's log: all must reach the results
 # page with the same digest and no FATAL line, and at least one fault must have hit a link mid-game.
 set -euo pipefail
 bin="$1"
@@ -13,16 +14,17 @@ faults="$4"
 shift 4
 source "$(dirname "${BASH_SOURCE[0]}")/online_peer.sh"
 online_peer_start -AutoStart -Faults "$faults" "$@"
-# A game of three seats ($players=3) takes a third client, eve, who joins as bob does.
+# A game of three seats ($players=3) takes a third client, eve, who joins as bob does; one of four a fourth, fay.
 [ "${players:-2}" -lt 3 ] || eve_role=join
+[ "${players:-2}" -lt 4 ] || fay_role=join
 online_clients create join
 a="$(cat "$dir/ada/out.txt")"
 b="$(cat "$dir/bob/out.txt")"
 case "$a" in digest\ *) ;; *) fail "ada printed '$a'" ;; esac
 [ "$a" = "$b" ] || fail "the clients end in different states: ada '$a', bob '$b'"
-if [ -n "${eve_role:-}" ]; then
-  [ "$a" = "$(cat "$dir/eve/out.txt")" ] || fail "the clients end in different states: ada '$a', eve '$(cat "$dir/eve/out.txt")'"
-fi
+for who in ${eve_role:+eve} ${fay_role:+fay}; do
+  [ "$a" = "$(cat "$dir/$who/out.txt")" ] || fail "the clients end in different states: ada '$a', $who '$(cat "$dir/$who/out.txt")'"
+done
 grep -q '^fault ' "$dir/peer.txt" || fail "no fault hit a link: $(cat "$dir/peer.txt")"
 for kind in ${faults//,/ }; do
   grep -q "^fault $kind " "$dir/peer.txt" || fail "no $kind fault hit a link: $(grep '^fault' "$dir/peer.txt" | tr '\n' ';')"

@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2154
-# Shared by the online tests: a game-server peer (tools/solwend-peer) serving three accounts, and the client
-# processes of the program, ada (adalove), bob (bobtide) and, when asked, eve (evenote), each in its own folder of a
-# temporary one.
+# Shared by the online tests: a game-server peer (tools/solwend-peer) serving four accounts, and the client
+# processes of the program, ada (adalove), bob (bobtide) and, when asked, eve (evenote) and fay (faywren), each in
+# its own folder of a temporary one.
 # Sourced with bin, peerBin and seed set (and players, the seat count, 2 when unset) and `set -euo pipefail` on:
 #   online_peer_start PEER-OPTIONS...         starts the peer with both accounts; sets port and key
 #   online_clients ADA-ROLE BOB-ROLE [OPTIONS...]
@@ -9,7 +9,8 @@
 #                                             the words of $ada_options or $bob_options) and fails unless both exit
 #                                             0 with no FATAL line in their logs; with $eve_role set, a third client
 #                                             eve (evenote) runs beside them with that role (from the start,
-#                                             or once ada's game log holds $eve_after events)
+#                                             or once ada's game log holds $eve_after events); with $fay_role
+#                                             set, a fourth client fay (faywren) runs from the start with that role
 #   fail MESSAGE                              prints the message and the end of each client's errors, exits 1
 # Each client's standard output is in $dir/ada/out.txt and $dir/bob/out.txt, its errors in err.txt.
 : "${bin:?}" "${peerBin:?}" "${seed:?}"
@@ -24,13 +25,13 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
-  for who in ada bob eve; do
+  for who in ada bob eve fay; do
     [ -f "$dir/$who/err.txt" ] && { echo "--- $who:" >&2; grep -v '^ALSA' "$dir/$who/err.txt" | tail -8 >&2; }
   done
   exit 1
 }
 online_peer_start() {
-  "$peerBin" "$@" -Accounts "adalove:ada-secret,bobtide:bob-secret,evenote:eve-secret" -Info "$dir/info" >"$dir/peer.txt" 2>&1 &
+  "$peerBin" "$@" -Accounts "adalove:ada-secret,bobtide:bob-secret,evenote:eve-secret,faywren:fay-secret" -Info "$dir/info" >"$dir/peer.txt" 2>&1 &
   peer=$!
   for _ in $(seq 100); do [ -f "$dir/info" ] && break; sleep 0.1; done
   [ -f "$dir/info" ] || fail "the peer did not start"
@@ -77,8 +78,14 @@ online_clients() {
     third=$!
     clients+=(eve)
   fi
+  local fourth=""
+  if [ -n "${fay_role:-}" ]; then
+    online_client fay faywren fay-secret "$fay_role" "$@" &
+    fourth=$!
+    clients+=(fay)
+  fi
   # shellcheck disable=SC2086
-  wait "$first" "$second" $third || true
+  wait "$first" "$second" $third $fourth || true
   for who in "${clients[@]}"; do
     [ "$(cat "$dir/$who/rc.txt")" = 0 ] || fail "$who exited with $(cat "$dir/$who/rc.txt")"
     if grep -q '\[FATAL' "$dir/$who/data/Player.log"; then fail "the log of $who holds a FATAL line"; fi

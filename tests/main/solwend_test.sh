@@ -15,7 +15,9 @@ check_format() {
   local file="$1"
   [ -s "$file" ] || fail "$file is missing or empty"
   local bad
-  bad="$(grep -Ev '^\[[0-9,]+\.[0-9]{3}\]\[(DEBUG|INFO|WARNING|ERROR|FATAL)(@[A-Z_]+)?\](\[[^]]*\])*( .*)?$' "$file" || true)"
+  # A line made off the main thread (at shut-down, say) has no time stamp; a run of one line is folded into a count.
+  bad="$(grep -Ev '^(\[[0-9,]+\.[0-9]{3}\])?\[(DEBUG|INFO|WARNING|ERROR|FATAL)(@[A-Z_]+)?\](\[[^]]*\])*( .*)?$' "$file" |
+    grep -Ev '^… repeated [0-9]+ times?$' || true)"
   [ -z "$bad" ] || fail "$file has lines in another format: $bad"
   for want in '\]\[INFO\]\[Code\]\[Application\] UpdateManager: awake$' '\]\[INFO\]\[Code\]\[Application\] Log: awake$' \
               '\]\[INFO\] Operating System: ' '\]\[INFO\] 	System specs: .* - #[0-9]+ \([0-9]+\)$' \
@@ -80,7 +82,7 @@ SCRIPT
     # awk reads the whole log: a grep -q ending early would cut off a writer in a pipe (pipefail).
     awk '/Place tile Greenery on id 22$/ { placed = 1 } placed && /Playing \(.*\) EndTurnPlayerAction/ { ended = 1 }
          END { exit !ended }' "$dir/Player.log" || fail "the turn was not ended by the keys"
-    grep -q 'Showing HamburgerMenu' "$dir/Player.log" || fail "Esc did not open the in-game menu"
+    grep -q 'Message Popup/LeaveGameConfirm' "$dir/Player.log" || fail "Esc did not ask whether to leave the game"
     [ "$(head -c 8 "$dir/keys-placement.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "keys-placement.png is not a PNG"
     ;;
   text-script)

@@ -244,11 +244,11 @@ PeerGameServer::Packet PeerGameServer::GameListPush() const
     return MakePacket(std::move(push));
 }
 
-PeerGameServer::Packet PeerGameServer::ActionRequired(const Game& game) const
+PeerGameServer::Packet PeerGameServer::ActionRequired(const Game& game, const std::string* state) const
 {
     async::ActionRequiredRequest required;
     required.set_game_id(game.Id);
-    required.set_state(game.Log);
+    required.set_state(state ? *state : game.Log);
     for (std::size_t i = 0; i < game.Seats.size(); ++i) *required.add_players() = PlayerOf(game, i);
     for (std::int32_t id : game.NextPlayers) required.add_next_player_ids(id);
     required.set_turn_index(game.TurnIndex);
@@ -467,6 +467,8 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Handle(int connection, con
         data.set_game_id(multicast.game_id());
         data.set_data(multicast.data());
         *data.mutable_sender() = PlayerOf(game->second, std::size_t(SeatOf(game->second, session.WwwId) - 1));
+        // The sender is answered with the message it sent, under its packet id.
+        out.push_back({connection, MakePacket(data, packet.id())});
         const Packet push = MakePacket(std::move(data));
         for (std::int32_t seat : multicast.recipient_ids()) {
             if (seat < 1 || seat > std::int32_t(game->second.Seats.size())) continue;
@@ -714,6 +716,7 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Commit(int connection, con
         return {
             {connection, ErrorAnswer(packet.id(), game.Id, async::INDEX_CONFLICT, "turn index", game.TurnIndex, seat)}};
     }
+    const std::string before = game.Log;
     game.Log = commit.next_state();
     game.Summary = commit.next_summary_data();
     ++game.TurnIndex;
@@ -727,7 +730,9 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Commit(int connection, con
     updated.set_player_id(seat);
     updated.set_turn_index(game.TurnIndex);
     updated.set_state(game.Log);
-    if (m_AnswerWithState) {
+    if (m_LostCommitAnswers > 0) {
+        --m_LostCommitAnswers;
+    } else if (m_AnswerWithState) {
         // As the answer it names the turn the commit answered.
         async::GameStateUpdatedRequest answer = updated;
         answer.set_turn_index(commit.turn_index());
@@ -738,10 +743,16 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Commit(int connection, con
         committed.set_turn_index(game.TurnIndex);
         out.push_back({connection, MakePacket(std::move(committed), packet.id())});
     }
-    ToSeats(game, MakePacket(updated), out, session.WwwId);
+    // The state pushed to the other seats is the game's own, unless a fault rewrites it; the server's copy stays.
+    std::string pushed = game.Log;
+    if (m_RewritePushedLog)
+        if (std::string rewritten = m_RewritePushedLog(game, seat, before); !rewritten.empty()) pushed = rewritten;
+    async::GameStateUpdatedRequest toSeats = updated;
+    toSeats.set_state(pushed);
+    ToSeats(game, MakePacket(std::move(toSeats)), out, session.WwwId);
     ToObservers(game, MakePacket(std::move(updated)), out);
     if (game.Active != seat) {
-        if (auto c = ConnectionOfSeat(game, game.Active)) out.push_back({*c, ActionRequired(game)});
+        if (auto c = ConnectionOfSeat(game, game.Active)) out.push_back({*c, ActionRequired(game, &pushed)});
     }
     return out;
 }

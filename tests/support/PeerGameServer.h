@@ -8,10 +8,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "request.pb.h"
@@ -71,6 +73,12 @@ public:
 
     // Commits refused with this code while the count is above zero (fault injection).
     void RefuseNextCommits(int count, com::quillory::async::ErrorCode code);
+    // Rewrites the log a commit pushes to the game's other seats (given the game after the commit, the committing
+    // seat and the log before it); an empty result pushes the game's own log (fault injection).
+    using PushedLogRewrite = std::function<std::string(const Game&, std::int32_t seat, const std::string& before)>;
+    void RewritePushedLogs(PushedLogRewrite rewrite) { m_RewritePushedLog = std::move(rewrite); }
+    // The next commits are taken but their answers are never written, as if the link had lost them.
+    void LoseNextCommitAnswers(int count) { m_LostCommitAnswers = count; }
     // How many commits were refused that way.
     int CommitsRefused() const { return m_CommitsRefused; }
     // A lobby game starts by itself once its last seat is taken (no start request needed).
@@ -151,7 +159,8 @@ private:
     void ObservableListPush(std::vector<Outgoing>& out, int only = 0) const;
     std::vector<Outgoing> Observe(int connection, const Session& session, const Packet& packet);
     Packet GameListPush() const;
-    Packet ActionRequired(const Game& game) const;
+    // The push asking the active seat to play, with the game's log or the state given.
+    Packet ActionRequired(const Game& game, const std::string* state = nullptr) const;
     // The game in progress: every seat told, the first one asked to act. The requester's push answers its packet.
     void Begin(Game& game, int requester, std::int64_t packetId, std::vector<Outgoing>& out) const;
     // The connection that plays the seat: its player's, or for a robot seat the one of the seat playing it.
@@ -172,6 +181,8 @@ private:
     std::int64_t m_NextGameId = 5000;
     std::int64_t m_NextSession = 9000;
     int m_RefusedCommits = 0;
+    int m_LostCommitAnswers = 0;
+    PushedLogRewrite m_RewritePushedLog;
     int m_CommitsRefused = 0;
     bool m_AutoStart = false;
     bool m_AnswerWithState = false;

@@ -301,20 +301,16 @@ def draft_research_phase():
 
 def action_loop(p, request_cls, request_name):
     """The turns of the action or Ondrel phase: actions until the seat ends its turn, then the hand-over to the
-    next seat that has not passed; sub-actions of other seats answered in between. Online, each handled move is
-    committed when the server expects it."""
+    next seat that has not passed; sub-actions of other seats answered in between. Online, the seat play commits
+    the moves, outside the graph."""
     nxt = p.state("Next", "SimpleState")
     request = request_machine(p, request_name, request_cls)
     handle_action = p.state("HandleAction", "HandleGameActionEventState")
     handle_change = p.state("HandlePlayerChange", "HandlePlayerChangeState")
     handled = p.state("Handled", "SimpleState")
     decision(p, "Action", nxt, request, C("GameActionEventInputDoneCondition"), [handle_action, handle_change], handled)
-    commit = p.state("Commit", "CommitActionToServer")
-    commit_error = p.state("CommitError", "ErrorCommitState")
     after = p.state("AfterHandle", "SimpleState")
-    p.go(T(handled, commit, And(C("IsOnline"), C("NeedCommitCondition"))), T(handled, after),
-         T(commit, after, C("CommitReceivedCondition")), T(commit, commit_error, C("ErrorCommitCondition")),
-         T(commit_error, after, Not(C("ErrorCommitCondition"))))
+    p.go(T(handled, after))
     sub = request_machine(p, "SubActionRequest", "RequestPlayerChangeSubActionState")
     sub_mark = p.state("SubActionMark", "SetProvidedEventStatusState", m_StatusToSet=["ToSave", "ToHandle"])
     sub_save = p.state("SubActionSave", "SaveEventState")

@@ -12,6 +12,7 @@
 #include "foundation/ArgumentParser.h"
 
 #include "online/server/BufferPacket.h"
+#include "online/server/ScalableServerHelper.h"
 #include "online/server/ScalableServerLog.h"
 
 using namespace CorvaneNet::Network::ScalableServer;

@@ -11,7 +11,9 @@
 
 #include "async.pb.h"
 #include "model/CorvaneNetSerializer.h"
+#include "model/GameActionEvent.h"
 #include "model/GameStateBase.h"
+#include "model/QV_RulesTypes.h"
 #include "model/IEvent.h"
 #include "model/IMessage.h"
 #include "online/protocol/Envelope.h"
@@ -45,7 +47,47 @@ std::string ForgedLog(const std::string& log)
     return bytes;
 }
 
+// The log a commit pushes to the other seats with the committing seat's first new move made to pay far more heat than
+// any seat holds; empty when the commit holds no such move.
+std::string WithForgedMove(const std::string& log, const std::string& before, std::int32_t seat, std::string& what)
+{
+    std::string error;
+    std::shared_ptr<GameStateBase> base = CorvaneNetSerializer::DeserializeGameStateBase(log, &error);
+    std::shared_ptr<GameStateBase> old = CorvaneNetSerializer::DeserializeGameStateBase(before, &error);
+    if (!base || !base->Events) return {};
+    const std::size_t from = old && old->Events ? old->Events->size() : 0;
+    for (std::size_t i = from; i < base->Events->size(); ++i) {
+        auto* move = dynamic_cast<GameActionEvent*>((*base->Events)[i].get());
+        if (!move || move->PlayerLocalID != seat) continue;
+        if (!move->ResourcesToSpend) move->ResourcesToSpend.emplace();
+        move->ResourcesToSpend->emplace_back(static_cast<std::int32_t>(EResourceType::Heat), false, 500);
+        std::string bytes;
+        if (!CorvaneNetSerializer::Serialize(bytes, *base, &error)) return {};
+        what = "event " + std::to_string(i) + " of seat " + std::to_string(seat) + " pays 500 heat more";
+        return bytes;
+    }
+    return {};
+}
+
 }  // namespace
+
+void ForgeRelayedMoves(SolwendTest::GameServerPeer& peer)
+{
+    auto forged = std::make_shared<std::set<std::int64_t>>();
+    peer.WithServer([forged](SolwendTest::PeerGameServer& server) {
+        server.RewritePushedLogs([forged](const SolwendTest::PeerGameServer::Game& game, std::int32_t seat,
+                                          const std::string& before) -> std::string {
+            // Once per game, a few turns in.
+            if (game.Commits < 6 || game.Seats.size() < 2 || forged->count(game.Id)) return {};
+            std::string what;
+            std::string bytes = WithForgedMove(game.Log, before, seat, what);
+            if (bytes.empty()) return {};
+            forged->insert(game.Id);
+            std::cout << "forge relayed move: " << what << std::endl;
+            return bytes;
+        });
+    });
+}
 
 bool SendLogReplacingMessage(SolwendTest::GameServerPeer& peer)
 {

@@ -15,6 +15,11 @@ namespace PeerForgery {
 // True when it was sent (once per game is enough: the caller stops asking).
 bool SendLogReplacingMessage(SolwendTest::GameServerPeer& peer);
 
+// From now on, once per game a few turns in, the log a commit pushes to the other seats has the committing seat's
+// first new move pay far more heat than it holds; the server's own log stays as committed, so an honest client that
+// refuses the pushed move finds the move as it was made in the server's next report.
+void ForgeRelayedMoves(SolwendTest::GameServerPeer& peer);
+
 // From now on every commit is refused with a code that is neither a lost race for the turn nor the seat's end: the
 // server and its clients no longer agree, and a client must stop and say so rather than send the commit again.
 void RefuseEveryCommit(SolwendTest::GameServerPeer& peer);

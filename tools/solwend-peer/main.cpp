@@ -49,9 +49,11 @@ void Usage()
            "  (3000) at most. A garbage fault is a well-framed message of wrong content: a message id that\n"
            "  names no message, another message's body, random fields or a huge repeated field, in turn.\n"
            "  With -Faults forge, once a game has had a few turns, each of its clients is sent\n"
-           "  a game message as from another seat whose log rewrites a move already played. With -Faults refuse,\n"
-           "  once a game has had a few turns, every commit is refused as a bad request. On a stop signal\n"
-           "  it prints \"commit packets N, sent again M\" (and \"refused commits N\").\n";
+           "  a game message as from another seat whose log rewrites a move already played, and a commit's\n"
+           "  move is pushed to the other seats paying 500 heat more than was committed (the server keeps\n"
+           "  the move as committed). With -Faults refuse, once a game has had a few turns, every commit is\n"
+           "  refused as a bad request. On a stop signal it prints \"commit packets N, sent again M\" (and\n"
+           "  \"refused commits N\").\n";
 }
 
 // Whether some game has had a few turns and none has ended: the faults fall mid-game.
@@ -267,6 +269,7 @@ int Forge(SolwendTest::GameServerPeer& peer, const sigset_t& stop)
 {
     const timespec tick{0, 50 * 1000 * 1000};
     bool sent = false;
+    PeerForgery::ForgeRelayedMoves(peer);
     for (;;) {
         if (sigtimedwait(&stop, nullptr, &tick) >= 0) return 0;
         if (!sent && MidGame(peer)) sent = PeerForgery::SendLogReplacingMessage(peer);

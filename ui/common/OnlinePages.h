@@ -12,7 +12,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "online/server/OnlinePages.h"
-#include "online/server/ServerConnectionHandler.h"
+
+namespace CorvaneNet::Network::ScalableServer {
+class ServerConnectionHandler;
+}
 
 namespace UI {
 

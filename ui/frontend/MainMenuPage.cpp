@@ -199,11 +199,10 @@ void MainMenuPage::DisplayVersion()
     // The server's environment is for those who test the build: shown where the build kind has developer tools.
     VersionTextFull->GetGameObject()->SetActive(runtime.CurrentConfiguration().hasDebugTools);
     const auto* connection = GameLauncher::OnlineConnection;
-    VersionTextFull->SetText(connection ? version->GetVersionStrWithNetwork(
-                                              static_cast<Fennick::RuntimeConfig::ScalableServerEnvironment>(
-                                                  static_cast<int>(connection->GetNetworkParameters()
-                                                                       .GetScalableServerEnvironment())))
-                                        : std::string());
+    VersionTextFull->SetText(
+        connection ? version->GetVersionStrWithNetwork(static_cast<Fennick::RuntimeConfig::ScalableServerEnvironment>(
+                         static_cast<int>(connection->GetNetworkParameters().GetScalableServerEnvironment())))
+                   : std::string());
 }
 
 void MainMenuPage::OnQuitButtonTrigger()

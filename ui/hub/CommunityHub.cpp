@@ -6,6 +6,8 @@
 #include "foundation/Log.h"
 #include "online/hub/HubOnlineServices.h"
 #include "online/server/AuthenticationWorkflow.h"
+#include "online/server/CorvaneManager.h"
+#include "online/server/ScalableServerManager.h"
 #include "online/services/OAuthGate.h"
 #include "online/services/User.h"
 #include "online/services/WebChecker.h"
@@ -173,6 +175,10 @@ void CommunityHub::Update()
 void CommunityHub::OnDisable()
 {
     m_Stopping = true;
+    // A manager of services no longer current may be gone already: only the current services' one is told.
+    if (HubOnlineServices* services = Services(); services && &services->Manager() == m_LinkedManager)
+        m_LinkedManager->UnlinkCommunityHub();
+    m_LinkedManager = nullptr;
     if (m_Layout) engine::Object::Destroy(m_Layout->GetGameObject());
     m_Layout.Reset();
 }
@@ -186,6 +192,26 @@ void CommunityHub::BindSources()
     m_BoundServices = services;
     m_Sources.OAuthGate = services ? &services->Gate() : nullptr;
     m_Sources.ScalableServer = services ? &services->Server() : nullptr;
+}
+
+void CommunityHub::LinkOnlineManager(Fennick::CorvaneModule::CorvaneManager& manager)
+{
+    m_LinkedManager = &manager;
+    engine::WeakRef<CommunityHub> self(this);
+    manager.LinkCommunityHub(
+        [self](bool optional, RequiredOnlineStatus::Action onSuccess, RequiredOnlineStatus::Action onFailure) {
+            CommunityHub* hub = self.Get();
+            if (!hub || hub->IsStopping()) {
+                if (onFailure) onFailure();
+                return;
+            }
+            if (optional)
+                hub->RequireOnlineStatus<InternetConnectionWithScalableServerConnectionOptionalStatus>(
+                    std::move(onSuccess), std::move(onFailure));
+            else
+                hub->RequireOnlineStatus<InternetConnectionWithScalableServerConnectionRequiredStatus>(
+                    std::move(onSuccess), std::move(onFailure));
+        });
 }
 
 void CommunityHub::Poll()

@@ -21,6 +21,9 @@
 namespace CorvaneNet::Network::RestApi {
 class User;
 }
+namespace Fennick::CorvaneModule {
+class CorvaneManager;
+}
 
 namespace CorvaneNet::UserInterface {
 
@@ -137,6 +140,9 @@ public:
     // The gates' sources: the services' gate and client, the polled reachability.
     OnlineStatusSources& Sources() { return m_Sources; }
     HubOnlineServices* Services() const;
+    // The online manager signs in through this hub's game-server gates until the hub stops, starting at once with
+    // a quiet sign-in on the account's kept session. Call once the hub reads the manager's services.
+    void LinkOnlineManager(Fennick::CorvaneModule::CorvaneManager& manager);
     // True once the hub has begun to stop: its layout then lays out no more.
     bool IsStopping() const { return m_Stopping; }
     void SetStopping() { m_Stopping = true; }
@@ -163,6 +169,7 @@ private:
     std::shared_ptr<CommunityHubSkin> m_Skin;
     OnlineStatusSources m_Sources;
     HubOnlineServices* m_BoundServices = nullptr;
+    Fennick::CorvaneModule::CorvaneManager* m_LinkedManager = nullptr;
     bool m_Stopping = false;
 };
 

@@ -13,6 +13,7 @@
 #include "foundation/Log.h"
 #include "online/services/Easing.h"
 #include "online/hub/HubOnlineServices.h"
+#include "online/server/OnlineSession.h"
 #include "online/services/LocalizedText.h"
 #include "online/services/User.h"
 #include "ui/common/PageView.h"

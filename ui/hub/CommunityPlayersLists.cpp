@@ -513,16 +513,25 @@ void CommunityHubPlayersLists::OnTabsButtonTriggered(EFilterState state)
     const std::vector<engine::Button*> tabs = {SearchFriendInCorvanePlayerButton.Get(), AllPlayerTabButton.Get(),
                                                FriendTabButton.Get(), BlockedTabButton.Get()};
     const std::vector<engine::Button*> kinds = {SearchCorvanePlayerButton.Get(), SearchRecentlyMetButton.Get()};
+    // A layout without the state's button highlights nothing in that group, and says so.
+    const auto found = [state](engine::Button* button, const char* lookup) {
+        if (!button)
+            Orvo::Log::Error(Orvo::Format("Button can't select in {0} by state {1}", lookup, StateName(state)));
+        return button;
+    };
     switch (state) {
     case EFilterState::SearchFriendInRecentlyMet:
-        Highlight(SearchRecentlyMetButton.Get(), kinds, SearchFriendInCorvanePlayerButton.Get());
+        Highlight(found(SearchRecentlyMetButton.Get(), "GetSearchTypeButtonByState"), kinds,
+                  SearchFriendInCorvanePlayerButton.Get());
         AddCorvanePlayerRecentlyMeet();
         ShowSearchPanels();
         break;
     case EFilterState::SearchFriendInCorvanePlayer:
         HideAllSearchUserObject();
-        Highlight(SearchFriendInCorvanePlayerButton.Get(), tabs, AllPlayerTabButton.Get());
-        Highlight(SearchCorvanePlayerButton.Get(), kinds, SearchFriendInCorvanePlayerButton.Get());
+        Highlight(found(SearchFriendInCorvanePlayerButton.Get(), "GetTabsButtonByState"), tabs,
+                  AllPlayerTabButton.Get());
+        Highlight(found(SearchCorvanePlayerButton.Get(), "GetSearchTypeButtonByState"), kinds,
+                  SearchFriendInCorvanePlayerButton.Get());
         ShowSearchPanels();
         break;
     default: {
@@ -531,10 +540,7 @@ void CommunityHubPlayersLists::OnTabsButtonTriggered(EFilterState state)
                               : state == EFilterState::FriendUsers ? FriendTabButton.Get()
                               : state == EFilterState::IgnoreUsers ? BlockedTabButton.Get()
                                                                    : nullptr;
-        if (!tab)
-            Orvo::Log::Error(
-                Orvo::Format("Button can't select in GetTabsButtonByState by state {0}", StateName(state)));
-        Highlight(tab, tabs, AllPlayerTabButton.Get());
+        Highlight(found(tab, "GetTabsButtonByState"), tabs, AllPlayerTabButton.Get());
         if (ChatInputFieldPanel) ChatInputFieldPanel->SetActive(true);
         ShowListsPanel();
         break;

@@ -16,6 +16,7 @@
 #include "foundation/TimeUtility.h"
 #include "model/QV_GameData.h"
 #include "online/hub/HubOnlineServices.h"
+#include "online/server/OnlineSession.h"
 #include "ui/common/PageView.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/common/kit/ViewTemplates.h"

@@ -18,6 +18,7 @@
 #include "foundation/Log.h"
 #include "nlohmann/json.hpp"
 #include "online/hub/HubOnlineServices.h"
+#include "online/server/OnlineSession.h"
 #include "online/server/AuthenticationWorkflow.h"
 #include "online/server/ChatDisplayInterpreters.h"
 #include "online/server/CodeInterpreter.h"
@@ -704,10 +705,6 @@ void UserAccountContentController::Update()
 {
     if (closeButton) closeButton->GetGameObject()->SetActive(shouldDisplayCloseButton);
     MeasureContainer();
-    if (_needsLayout && !m_Rebuild) {
-        _needsLayout = false;
-        m_Rebuild = StartCoroutine(RebuildLayout());
-    }
     HubOnlineServices* services = HubOnlineServices::Current();
     Network::OAuthGate* gate = services ? &services->Gate() : nullptr;
     State state = State::NotAuthenticated;
@@ -722,6 +719,11 @@ void UserAccountContentController::Update()
     show(content, state == State::ValidUserData);
     show(notAuthenticatedIndicator, state != State::FetchingUserData && state != State::ValidUserData);
     show(errorIndicator, false);
+    // The account panel is laid out again only while it shows.
+    if (state == State::ValidUserData && _needsLayout && !m_Rebuild) {
+        _needsLayout = false;
+        m_Rebuild = StartCoroutine(RebuildLayout());
+    }
 }
 
 void UserAccountContentController::Fill()

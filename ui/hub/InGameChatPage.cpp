@@ -6,6 +6,7 @@
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
 #include "online/hub/HubOnlineServices.h"
+#include "online/server/OnlineSession.h"
 #include "saves/UserGameData.h"
 #include "ui/common/HudOverlayEvents.h"
 #include "ui/common/PageView.h"

@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsContext.h"
 #include "analytics/AnalyticsManager.h"
 #include "online/hub/HubOnlineServices.h"
+#include "online/server/OnlineSession.h"
 
 namespace CorvaneNet::UserInterface {
 

@@ -591,9 +591,22 @@ bool HUDPage::OnBackButtonClick()
 {
     // The back key over the board asks whether to leave the game (it is saved as it is played).
     GenericPopupInfo info;
-    info.YesButtonCallback = [this] { QuitGame(false); };
+    info.YesButtonCallback = [this] {
+        m_AskingToLeave = false;
+        QuitGame(false);
+    };
+    info.NoButtonCallback = [this] { m_AskingToLeave = false; };
+    info.CloseButtonCallback = info.NoButtonCallback;
+    m_AskingToLeave = true;
     GenericPopup::Show(EGenericPopupPreset::YesNo, "", "Popup/LeaveGameConfirm", info);
     return true;
+}
+
+bool HUDPage::IsAskingToLeave() const
+{
+    // The back key closes the question without an answer: it asks no more once the pop-up is gone.
+    UIManager* pages = UIManager::Instance();
+    return m_AskingToLeave && pages && pages->IsPageInStack(EPage::GenericPopup);
 }
 
 void HUDPage::QuitGame(bool forfeit)

@@ -135,6 +135,9 @@ public:
     void EnableInputs(bool enable, engine::Object* owner) override;
     int GetSortingOrder(int stackPosition) const override;
     bool OnBackButtonClick() override;
+    // Whether the question the back key asked (leave the game?) still waits for its answer: a request of the
+    // game that begins meanwhile leaves it open.
+    bool IsAskingToLeave() const;
 
 protected:
     void InitializePage() override;
@@ -142,6 +145,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool m_AskingToLeave = false;
     void CreateElements();
     void CreatePassDevicePopup();
     void AttachListeners();

@@ -354,12 +354,15 @@ void HudPresenter::PopAllPagesButHudAndHestrels()
     UIManager* pages = UIManager::Instance();
     if (!pages) return;
     // The in-game menu and the game log belong to no earlier choice: a request that begins while one is open
-    // leaves it open, with the menu's confirmation (the pop-up over it) and the log's enlarged card.
+    // leaves it open, with the menu's confirmation (the pop-up over it) and the log's enlarged card; so does the
+    // board's own question whether to leave the game.
     std::vector<EPage> kept{EPage::HUDPage,      EPage::HestrelsBoard, EPage::BackgroundPage,
                             EPage::BlackOverlay, EPage::HamburgerMenu, EPage::PlayerLoggerMenu};
     const auto& stack = pages->GetStack();
     const auto menu = std::find(stack.begin(), stack.end(), EPage::HamburgerMenu);
-    if (menu != stack.end() && std::find(menu, stack.end(), EPage::GenericPopup) != stack.end())
+    const HUDPage* hud = Hud();
+    if ((menu != stack.end() && std::find(menu, stack.end(), EPage::GenericPopup) != stack.end()) ||
+        (hud && hud->IsAskingToLeave()))
         kept.push_back(EPage::GenericPopup);
     const auto log = std::find(stack.begin(), stack.end(), EPage::PlayerLoggerMenu);
     if (log != stack.end() && std::find(log, stack.end(), EPage::ShowPlayerLogCardPage) != stack.end())

@@ -125,6 +125,11 @@ TEST(ApplicationDelegateTest, AYourTurnNotificationForTheUserSignsInAndJoinsTheG
     };
     bob.Session->Connection().Connect();
     ASSERT_TRUE(pump([&] { return bob.Authenticated(); }));
+    // Bob's hub (the hub's own gates are tested above this layer): its game-server gate finds the session open.
+    bob.Session->Manager().LinkCommunityHub([&bob](bool, std::function<void()> ok, std::function<void()> ko) {
+        if (bob.Authenticated()) ok();
+        else ko();
+    });
     const std::int32_t bobId = bob.Session->Server().GetAuthenticationWorkflow()->AuthenticatedPlayer()->w_w_w_id();
     QV_GameInfo settings(nullptr);
     Fennick::CorvaneModule::GameConfigurationData record;

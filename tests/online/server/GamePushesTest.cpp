@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include "app/VersionConfig.h"
+#include "engine/core/Debug.h"
 #include "flow/GameCreation.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_Player.h"
+#include "foundation/Format.h"
 #include "model/GameActionEvent.h"
 #include "online/server/SignedInClient.h"
 #include "support/PeerGameServer.h"
@@ -643,6 +646,100 @@ TEST(GamePushesTest, AGameMessageCannotSpeakForAnotherSeatNorRewriteMovesAlready
     ASSERT_TRUE(bob.Until([&] { return bob.Table.GameState->EventsCount() == 3; }, {&ada}));
     EXPECT_EQ((*bob.Table.GameState->Base()->Events)[1]->GetTime(), 20);
     EXPECT_EQ((*bob.Table.GameState->Base()->Events)[2]->GetTime(), 31);
+}
+
+// The server's own refusal of a commit keeps its code, a wrong state included: it is no lost answer, so nothing is
+// asked of the server to find out whether the commit was taken.
+TEST(GamePushesTest, ACommitTheServerRefusesKeepsTheServersCodeAWrongStateIncluded)
+{
+    GameServerPeer peer;
+    peer.ServeGames();
+    Member ada(peer, "ada"), bob(peer, "bob");
+    const std::int64_t id = StartedGame(peer, ada, bob);
+    auto pollsOfTheGame = [&] {
+        const auto received = peer.ReceivedPackets();
+        return std::count_if(received.begin(), received.end(), [id](const GameServerPeer::Received& r) {
+            return r.packet.payload().request_number() == 511 &&
+                   r.packet.payload().whats_new_pussycat_request().game_id() == id;
+        });
+    };
+    for (const async::ErrorCode code : {async::WRONG_STATE, async::UNKNOWN_GAME}) {
+        peer.WithServer([code](PeerGameServer& server) { server.RefuseNextCommits(1, code); });
+        const auto polls = pollsOfTheGame();
+        const std::optional<CommitOutcome> outcome = ada.Commit(id, 1, {2, 1});
+        ASSERT_TRUE(outcome) << code;
+        EXPECT_EQ(outcome->Kind, CommitOutcome::EKind::Failed) << code;
+        EXPECT_EQ(outcome->ErrorCode, code);
+        EXPECT_EQ(pollsOfTheGame(), polls) << code;
+    }
+}
+
+// A commit the server took while the link lost its answer: the first report after the new sign-in shows the game
+// past the commit's turn, which ends the commit as taken, with its log line, and the commit is not written again.
+TEST(GamePushesTest, ACommitWhoseAnswerALostLinkDroppedIsTakenOnceTheReportAfterTheNewSignInShowsItPast)
+{
+    GameServerPeer peer;
+    peer.ServeGames();
+    Member ada(peer, "ada"), bob(peer, "bob");
+    const std::int64_t id = StartedGame(peer, ada, bob);
+    peer.WithServer([](PeerGameServer& server) { server.LoseNextCommitAnswers(1); });
+    std::vector<std::string> lines;
+    std::mutex linesLock;
+    const auto token = engine::Debug::LogMessageReceivedThreaded().Subscribe(
+        [&](const std::string& text, const std::string&, engine::LogType) {
+            std::lock_guard<std::mutex> lock(linesLock);
+            if (text.find("stop waiting for answer to commit") != std::string::npos) lines.push_back(text);
+        });
+    // The game's first commit: the server has named no turn yet, the commit goes out with turn 0.
+    const std::int32_t turn = ada.Handler->TurnIndex().value_or(0);
+    CommitActionRequest commit;
+    commit.GameId = id;
+    commit.LocalPlayerId = 1;
+    commit.NextPlayerIds = {2, 1};
+    commit.TurnIndex = turn;
+    commit.NextState = {'l', 'o', 'g'};
+    std::optional<CommitOutcome> outcome;
+    ada.Handler->CommitAction(commit, [&](const CommitOutcome& o) { outcome = o; });
+    auto taken = [&] {
+        int commits = 0;
+        peer.WithServer([&](PeerGameServer& server) { commits = server.Games().at(id).Commits; });
+        return commits == 1;
+    };
+    ASSERT_TRUE(ada.Until(taken, {&bob}));
+    ada.Link.PumpFor(std::chrono::milliseconds(100));
+    EXPECT_FALSE(outcome) << "no answer came";
+
+    peer.DropLinkOf("ada");
+    ASSERT_TRUE(ada.Until([&] { return outcome.has_value(); }, {&bob}, std::chrono::seconds(15)));
+    engine::Debug::LogMessageReceivedThreaded().Unsubscribe(token);
+    EXPECT_EQ(outcome->Kind, CommitOutcome::EKind::Committed);
+    ada.Link.PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(CountOf(peer.ReceivedPackets(), 501), 1) << "the commit the server holds is not written again";
+    EXPECT_EQ(ada.Handler->TurnIndex(), turn + 1);
+    std::lock_guard<std::mutex> lock(linesLock);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(Orvo::Format("StatusReport recieved with turnIndex {0}", turn + 1)), std::string::npos)
+        << lines[0];
+}
+
+// A game message waits for the server's echo of it, which settles it and is no message to its sender; a message
+// for a game the sender is not in ends with the server's refusal.
+TEST(GamePushesTest, AGameMessageIsSettledByTheServersEchoWhichIsNoMessageToItsSender)
+{
+    GameServerPeer peer;
+    peer.ServeGames();
+    Member ada(peer, "ada"), bob(peer, "bob");
+    const std::int64_t id = StartedGame(peer, ada, bob);
+    int adaHeard = 0, bobHeard = 0;
+    ada.Games->ClientData.Subscribe([&](const async::ClientDataRequest&) { ++adaHeard; });
+    bob.Games->ClientData.Subscribe([&](const async::ClientDataRequest&) { ++bobHeard; });
+    std::vector<GameWorkflow::Error> settled;
+    ada.Games->MulticastData(id, "note", {2}, [&](GameWorkflow::Error error) { settled.push_back(error); });
+    ada.Games->MulticastData(id + 99, "note", {2}, [&](GameWorkflow::Error error) { settled.push_back(error); });
+    ASSERT_TRUE(ada.Until([&] { return settled.size() == 2 && bobHeard == 1; }, {&bob}));
+    EXPECT_EQ(settled, (std::vector<GameWorkflow::Error>{std::nullopt, async::UNKNOWN_GAME}));
+    ada.Link.PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(adaHeard, 0);
 }
 
 }  // namespace

@@ -61,6 +61,25 @@ struct Online {
             return condition();
         });
     }
+    // Opens the game-server session the way a hub's gate does: the link, then the server's sign-in.
+    bool Connect()
+    {
+        Link.Connection().Connect();
+        return Until([&] { return Link.Authenticated(); });
+    }
+};
+
+// A hub that holds each sign-in the manager asks of it until the test answers it.
+struct HeldAnswers {
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> Held;
+    std::vector<bool> Optional;
+    CorvaneManager::GameServerGate Gate()
+    {
+        return [this](bool optional, std::function<void()> ok, std::function<void()> ko) {
+            Optional.push_back(optional);
+            Held.emplace_back(std::move(ok), std::move(ko));
+        };
+    }
 };
 
 TEST(OnlineManagerTest, TheStateSumsUpNetworkAccountAndGameServerSession)
@@ -79,9 +98,7 @@ TEST(OnlineManagerTest, TheStateSumsUpNetworkAccountAndGameServerSession)
     EXPECT_EQ(online.Manager->State(), State::NoNetwork);
     online.Reachable = true;
 
-    bool succeeded = false;
-    online.Manager->Login(false, [&] { succeeded = true; });
-    ASSERT_TRUE(online.Until([&] { return succeeded; }));
+    ASSERT_TRUE(online.Connect());
     EXPECT_EQ(online.Manager->State(), State::Authenticated);
     EXPECT_EQ(online.Changes.back(), State::Authenticated);
     const std::size_t changes = online.Changes.size();
@@ -92,37 +109,59 @@ TEST(OnlineManagerTest, TheStateSumsUpNetworkAccountAndGameServerSession)
               online.Changes.end());
 }
 
-TEST(OnlineManagerTest, AFailedSignInIsAnErrorUntilALaterOneSucceedsAndNoNetworkComesFirst)
+TEST(OnlineManagerTest, ASignInIsTheHubsAnswerAndAFailedOneIsAnErrorOnlyWithAnAccountToOffer)
 {
     Online online;
-    online.Peer.RefuseLogins(1);
-    bool failed = false;
-    online.Manager->Login(false, {}, [&] { failed = true; });
-    ASSERT_TRUE(online.Until([&] { return failed; }));
-    EXPECT_EQ(online.Manager->State(), State::Error);
-    online.Reachable = false;
-    EXPECT_EQ(online.Manager->State(), State::NoNetwork);
     bool refused = false;
     online.Manager->Login(false, {}, [&] { refused = true; });
-    EXPECT_TRUE(refused) << "no network: the sign-in fails at once";
+    EXPECT_TRUE(refused) << "no hub runs: the sign-in fails at once";
+    EXPECT_EQ(online.Manager->State(), State::Error);
+    EXPECT_EQ(online.Peer.ConnectionCount(), 0) << "the manager opens no link of its own";
+    online.Reachable = false;
+    EXPECT_EQ(online.Manager->State(), State::NoNetwork) << "no network comes first";
     online.Reachable = true;
     EXPECT_EQ(online.Manager->State(), State::Error);
 
-    online.Peer.ConfirmLogins(31338, "ada", 7);
-    online.Link.Host.Token = true;  // the refusal signed the account out
-    online.Link.Connection().Disconnect(true);
-    bool succeeded = false;
-    online.Manager->Login(false, [&] { succeeded = true; });
-    ASSERT_TRUE(online.Until([&] { return succeeded; }));
+    // A hub linked: its quiet sign-in is the optional gate; the answers are the hub's.
+    HeldAnswers hub;
+    online.Manager->LinkCommunityHub(hub.Gate());
+    ASSERT_EQ(hub.Optional, std::vector<bool>{true});
+    bool succeeded = false, failed = false;
+    online.Manager->Login(
+        false, [&] { succeeded = true; }, [&] { failed = true; });
+    ASSERT_EQ(hub.Optional, (std::vector<bool>{true, false}));
+    ASSERT_TRUE(online.Connect());
+    EXPECT_EQ(online.Manager->State(), State::Error) << "the state waits for the hub's answer";
+    hub.Held[1].first();
+    EXPECT_TRUE(succeeded);
     EXPECT_EQ(online.Manager->State(), State::Authenticated);
+    hub.Held[1].second();
+    EXPECT_FALSE(failed) << "a sign-in ends once";
+
+    // Signed out, a failure refused nothing: the menus offer the sign-in again instead of an error.
+    online.Link.Host.Token = false;
+    bool failedWithoutAccount = false;
+    online.Manager->Login(true, {}, [&] { failedWithoutAccount = true; });
+    hub.Held.back().second();
+    EXPECT_TRUE(failedWithoutAccount);
+    EXPECT_EQ(online.Manager->State(), State::NotAuthenticated);
+
+    // The hub stops: the sign-ins it had not answered fail, and the next one fails at once.
+    online.Link.Host.Token = true;
+    bool dropped = false;
+    online.Manager->Login(false, {}, [&] { dropped = true; });
+    online.Manager->UnlinkCommunityHub();
+    EXPECT_TRUE(dropped);
+    EXPECT_FALSE(online.Manager->IsLinkedToCommunityHub());
+    EXPECT_EQ(online.Manager->State(), State::Error);
+    hub.Held[0].first();  // a late answer of the gone hub ends nothing
+    EXPECT_EQ(online.Manager->State(), State::Error);
 }
 
 TEST(OnlineManagerTest, MovesOfTheCurrentOnlineGameAskForTheClocksUnlessTheyEndATurn)
 {
     Online online;
-    bool succeeded = false;
-    online.Manager->Login(false, [&] { succeeded = true; });
-    ASSERT_TRUE(online.Until([&] { return succeeded; }));
+    ASSERT_TRUE(online.Connect());
     auto game = std::make_shared<FlowEvents>();
     online.Manager->ListenToGame(game);
     auto move = [&game](std::int32_t turnEndType) {
@@ -143,9 +182,7 @@ TEST(OnlineManagerTest, MovesOfTheCurrentOnlineGameAskForTheClocksUnlessTheyEndA
 TEST(OnlineManagerTest, AResearchPickAndAFinalPlantConversionAreAnnouncedToTheNextSeats)
 {
     Online online;
-    bool succeeded = false;
-    online.Manager->Login(false, [&] { succeeded = true; });
-    ASSERT_TRUE(online.Until([&] { return succeeded; }));
+    ASSERT_TRUE(online.Connect());
     QV_GameInfo table(nullptr);
     table.GameState = table.CreateGameState();
     table.SetNextPlayers({2, 1});

@@ -96,15 +96,14 @@ TEST(ConnectionStateMachineTest, TheConditionsReadTheManagersCachedState)
          false, false},
         {"signed in",
          [&] {
-             bool done = false;
-             manager.Login(false, [&] { done = true; });
-             ASSERT_TRUE(online.Until([&] { return done; }));
+             online.Session->Connection().Connect();
+             ASSERT_TRUE(online.Until([&] { return manager.IsAuthenticated(); }));
          },
          State::Authenticated, false, true, false},
         {"a failed sign-in is an error, not a missing network",
          [&] {
              online.Reachable = false;
-             manager.Login(false, {}, [&] { failedLogin = true; });  // no network: fails at once
+             manager.Login(false, {}, [&] { failedLogin = true; });  // no hub to sign in through: fails at once
              online.Reachable = true;
          },
          State::Error, false, false, false},

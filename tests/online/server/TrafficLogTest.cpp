@@ -84,20 +84,50 @@ TEST(ScalableServerLogTest, EntriesOfARequestAndTheirPrintedForm)
 
 TEST(ScalableServerLogTest, AReceivedMessageWhoseSummaryFailsIsAnErrorOfTheLink)
 {
+    async::ActionRequiredRequest noNextPlayer;
+    noNextPlayer.set_game_id(4);
+    const GameServerPeer::Packet packet = online::protocol::MakePacket(noNextPlayer, 0);
+    GameServerPeer peer;
+    Client client(peer);
+    client.Start(true);
+    LogLines log;
+    client.Connection().Connect();
+    ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated(); }));
+    peer.Send(packet);
+    ASSERT_TRUE(client.PumpUntil([&] { return log.Contains("SummaryException"); }));
+    bool atError = false;
+    for (const auto& line : log.Lines())
+        if (line.find("SummaryException") != std::string::npos) atError = line.find("[ERROR") != std::string::npos;
+    EXPECT_TRUE(atError);
+    EXPECT_FALSE(log.Contains("[FATAL"));
+    // The entry is still kept, without its summary, and the link goes on.
+    const ScalableServerLog& traffic = *client.Manager.GetScalableServerLog();
+    bool kept = false;
+    for (int i = 0; i < traffic.Size(); ++i) {
+        const auto& item = traffic.ItemAtIndex(i);
+        if (item.Type != ScalableServerLog::ItemType::RequestReceived ||
+            item.RequestNumber != packet.payload().request_number())
+            continue;
+        kept = true;
+        EXPECT_TRUE(item.Summary.empty());
+    }
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(client.Authenticated());
+}
+
+TEST(ScalableServerLogTest, AReceivedNumberThatDoesNotMatchItsMessageBreaksTheLinkWithoutASummary)
+{
     struct Case {
         const char* Name;
         GameServerPeer::Packet Packet;
     };
-    async::ActionRequiredRequest noNextPlayer;
-    noNextPlayer.set_game_id(4);
     async::PlayerInfoRequest info;
     info.mutable_player()->set_name("Bo");
     GameServerPeer::Packet mismatched = online::protocol::MakePacket(info, 0);
     mismatched.mutable_payload()->set_request_number(500);  // the number of another message than the one it holds
     GameServerPeer::Packet empty;
     empty.mutable_payload()->set_request_number(512);
-    const std::vector<Case> cases = {{"a 500 without next players", online::protocol::MakePacket(noNextPlayer, 0)},
-                                     {"a number that does not match the message", mismatched},
+    const std::vector<Case> cases = {{"a number that does not match the message", mismatched},
                                      {"a number without a message", empty}};
     for (const auto& c : cases) {
         GameServerPeer peer;
@@ -107,25 +137,16 @@ TEST(ScalableServerLogTest, AReceivedMessageWhoseSummaryFailsIsAnErrorOfTheLink)
         client.Connection().Connect();
         ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated(); })) << c.Name;
         peer.Send(c.Packet);
-        ASSERT_TRUE(client.PumpUntil([&] { return log.Contains("SummaryException"); })) << c.Name;
+        // Such a packet is refused before anything reads it: an error of the link, never a summary attempted on a
+        // body that is not the one its number names.
+        ASSERT_TRUE(client.PumpUntil([&] { return log.Contains("carries the body of another message"); })) << c.Name;
         bool atError = false;
         for (const auto& line : log.Lines())
-            if (line.find("SummaryException") != std::string::npos) atError = line.find("[ERROR") != std::string::npos;
+            if (line.find("ProtocolViolationException") != std::string::npos)
+                atError = line.find("[ERROR") != std::string::npos;
         EXPECT_TRUE(atError) << c.Name;
+        EXPECT_FALSE(log.Contains("SummaryException")) << c.Name;
         EXPECT_FALSE(log.Contains("[FATAL")) << c.Name;
-        // The entry is still kept, without its summary, and the link goes on.
-        const ScalableServerLog& traffic = *client.Manager.GetScalableServerLog();
-        bool kept = false;
-        for (int i = 0; i < traffic.Size(); ++i) {
-            const auto& item = traffic.ItemAtIndex(i);
-            if (item.Type != ScalableServerLog::ItemType::RequestReceived ||
-                item.RequestNumber != c.Packet.payload().request_number())
-                continue;
-            kept = true;
-            EXPECT_TRUE(item.Summary.empty()) << c.Name;
-        }
-        EXPECT_TRUE(kept) << c.Name;
-        EXPECT_TRUE(client.Authenticated()) << c.Name;
     }
 }
 

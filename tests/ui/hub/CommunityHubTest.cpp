@@ -249,5 +249,84 @@ TEST_F(HubTest, AGameServerGateFailsOnARefusedLoginATimeOutAndASignOutInsteadOfW
     EXPECT_EQ(signedOut.failure, 1);
 }
 
+TEST_F(HubTest, TheOnlineManagerSignsInThroughTheHubsGameServerGatesOnly)
+{
+    using State = Fennick::CorvaneModule::CorvaneManager::AuthenticationState;
+    auto& manager = services->Manager();
+    CommunityHub* hub = Launch();
+    Step();
+    hub->LinkOnlineManager(manager);
+    // Signed out, the quiet sign-in of the hub's start ends at once: no page, no link, and no error either.
+    EXPECT_EQ(SSO::SSOManager::Current(), nullptr);
+    PumpFor(0.1);
+    EXPECT_EQ(game.ConnectionCount(), 0);
+    EXPECT_EQ(manager.State(), State::NotAuthenticated);
+
+    // A required sign-in is the required gate's: it asks for the account with the sign-in pop-up.
+    Outcome givenUp;
+    manager.Login(false, givenUp.Ok(), givenUp.Ko());
+    ASSERT_TRUE(Pump([&] { return SSO::SSOManager::Current() != nullptr; }));
+    SSO::SSOManager::Current()->Abort();
+    ASSERT_TRUE(Pump([&] { return givenUp.Answered(); }));
+    EXPECT_EQ(givenUp.failure, 1);
+    EXPECT_EQ(manager.State(), State::NotAuthenticated) << "a sign-in given up is no refusal";
+
+    // With the account's password the gate signs in, opens the TLS link and waits for the server's sign-in.
+    gate->SetSSOHandler([](CorvaneNet::Network::SSOAuthenticate authenticate, CorvaneNet::Network::OnSSOSucceeded ok,
+                           CorvaneNet::Network::AbortSSO abort, const std::string&) {
+        authenticate("AdaLove", "correct horse", [ok, abort](auto e) {
+            if (e) abort();
+            else ok();
+        });
+    });
+    Outcome signedIn;
+    manager.Login(false, signedIn.Ok(), signedIn.Ko());
+    ASSERT_TRUE(Pump([&] { return signedIn.Answered(); }));
+    EXPECT_EQ(signedIn.success, 1);
+    EXPECT_EQ(manager.State(), State::Authenticated);
+    EXPECT_EQ(game.ConnectionCount(), 1);
+
+    // A refused server sign-in with an account held is an error until a later sign-in succeeds.
+    services->Server().GetServerConnection()->Disconnect(false);
+    ASSERT_TRUE(Pump([&] { return !manager.IsAuthenticated(); }));
+    SolwendTest::GameServerPeer refusing;
+    refusing.RefuseLogins(1);
+    const auto kept = parameters->_scalableServerCredentials[0];
+    parameters->_scalableServerCredentials[0].HostPort = refusing.Port();
+    parameters->_scalableServerCredentials[0]._pinPublicKeys = {refusing.PublicKeyHex()};
+    parameters->_scalableServerCredentials[0]._pinPublicKeysInternal.clear();
+    Outcome quiet;
+    manager.Login(true, quiet.Ok(), quiet.Ko());
+    ASSERT_TRUE(Pump([&] { return quiet.Answered(); }));
+    EXPECT_EQ(quiet.failure, 1);
+    EXPECT_NE(manager.State(), State::Error) << "a quiet sign-in's failure leaves the sign-in to the user";
+    Outcome refused;
+    manager.Login(false, refused.Ok(), refused.Ko());
+    ASSERT_TRUE(Pump([&] { return refused.Answered(); }));
+    EXPECT_EQ(refused.failure, 1);
+    EXPECT_EQ(manager.State(), State::Error);
+    parameters->_scalableServerCredentials[0] = kept;
+    services->Server().GetServerConnection()->Disconnect(false);
+    if (!gate->HasPrivateToken()) SignInSilently();  // a refusal may have signed the account out
+    // The link's own retry joins the server again; the state stays an error until a sign-in succeeds.
+    using CorvaneNet::Network::ScalableServer::AuthenticationState;
+    ASSERT_TRUE(Pump([&] {
+        return services->Server().GetAuthenticationWorkflow()->GetAuthenticationState() ==
+               AuthenticationState::Authenticated;
+    }));
+    EXPECT_EQ(manager.State(), State::Error);
+
+    // The hub stops: nothing is left to sign in through; a new hub's start signs in quietly with the session.
+    launcher->StopCommunityHub();
+    Outcome noHub;
+    manager.Login(false, noHub.Ok(), noHub.Ko());
+    EXPECT_EQ(noHub.failure, 1) << "fails at once";
+    EXPECT_EQ(manager.State(), State::Error);
+    hub = Launch();
+    Step();
+    hub->LinkOnlineManager(manager);
+    EXPECT_EQ(manager.State(), State::Authenticated) << "the new hub's quiet sign-in found the session open";
+}
+
 }  // namespace
 }  // namespace hubtest

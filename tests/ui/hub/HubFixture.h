@@ -20,6 +20,7 @@
 #include <mutex>
 #include <vector>
 #include "online/hub/HubOnlineServices.h"
+#include "online/server/OnlineSession.h"
 #include "online/services/AuthenticationTokens.h"
 #include "online/services/UniqueId.h"
 #include "online/services/UserCatalogue.h"

@@ -152,5 +152,25 @@ TEST_F(OnlineActivityAnalyticsTest, ServicesGoingCloseTheTableAndTheLobby)
     EXPECT_EQ(*Activity()[3]->Properties.Find("end_reason"), Text("application_quit"));
 }
 
+TEST_F(OnlineActivityAnalyticsTest, EveryEventAfterAGameServerSignInCarriesThePlayersKarmaAndRank)
+{
+    game.WithServer([](SolwendTest::PeerGameServer& server) { server.SetRecord("AdaLove", 30, 1910); });
+    analytics->LogEvent("BEFORE", std::nullopt);
+    GoOnline();
+    PumpFor(0.05);
+    analytics->LogEvent("AFTER", std::nullopt);
+    ASSERT_GE(sink->Events.size(), 2u);
+    const ReceivedEvent& before = sink->Events.front();
+    ASSERT_EQ(before.Type, "BEFORE");
+    ASSERT_NE(before.Properties.Find("karma"), nullptr) << "the key is there from the start";
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(*before.Properties.Find("karma")));
+    const ReceivedEvent& after = sink->Events.back();
+    ASSERT_EQ(after.Type, "AFTER");
+    ASSERT_NE(after.Properties.Find("karma"), nullptr);
+    ASSERT_NE(after.Properties.Find("elo_rating"), nullptr);
+    EXPECT_EQ(*after.Properties.Find("karma"), AnalyticsValue(std::int32_t{40})) << "the server's karma of the player";
+    EXPECT_EQ(*after.Properties.Find("elo_rating"), AnalyticsValue(std::int32_t{1910}));
+}
+
 }  // namespace
 }  // namespace hubtest

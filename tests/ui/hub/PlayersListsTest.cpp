@@ -233,5 +233,19 @@ TEST_F(PlayersListsTest, RecentOpponentsAreLookedUpByIdAndAFailureShowsItsStatus
     ASSERT_TRUE(Pump([&] { return page->EmptySearchedUser->GetText() == failed; }));
 }
 
+TEST_F(PlayersListsTest, ALayoutWithoutAStatesButtonHighlightsNothingAndNamesTheState)
+{
+    CommunityHubPlayersLists* page = Open();
+    engine::Object::DestroyImmediate(page->SearchRecentlyMetButton->GetGameObject());
+    page->OnTabsButtonTriggered(CommunityHubPlayersLists::EFilterState::SearchFriendInCorvanePlayer);
+    page->OnTabsButtonTriggered(CommunityHubPlayersLists::EFilterState::SearchFriendInRecentlyMet);
+    EXPECT_EQ(LogCount("Button can't select in GetSearchTypeButtonByState by state SearchFriendInRecentlyMet"), 1);
+    EXPECT_EQ(LogCount("Button can't select"), 1) << "the other buttons are there";
+    const engine::Color shown = page->SearchCorvanePlayerButton->colors.normalColor;
+    const engine::Color reset = page->SearchFriendInCorvanePlayerButton->colors.disabledColor;
+    EXPECT_TRUE(shown.r == reset.r && shown.g == reset.g && shown.b == reset.b && shown.a == reset.a)
+        << "the group is reset and nothing is picked";
+}
+
 }  // namespace
 }  // namespace hubtest

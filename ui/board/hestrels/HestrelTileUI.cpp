@@ -202,8 +202,7 @@ void HestrelTileUI::ChooseTradeLevel(int level)
     if (!IsTrackPlaceAvailable(level)) return;
     const int current = m_Tile->CurrentLevel();
     m_Parameters->Value = level - current;
-    Orvo::Log::Debug(Orvo::Format("New Level set to {0} - {1} = {2}", level, current, m_Parameters->Value),
-                     this);
+    Orvo::Log::Debug(Orvo::Format("New Level set to {0} - {1} = {2}", level, current, m_Parameters->Value), this);
     OnTradeLevelChanged().Raise();
 }
 
@@ -367,8 +366,8 @@ void HestrelTileUI::Refresh()
         m_CounterShown = level + 1;
     }
     // The places the track can be set to are framed; in a trade a tap on one picks it.
-    const bool taps = m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::TradeWithHestrel && m_MaxRaise > 0 &&
-                      m_AnimatedLevel < 0 && TutorialAllows(true);
+    const bool taps = m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::TradeWithHestrel &&
+                      m_MaxRaise > 0 && m_AnimatedLevel < 0 && TutorialAllows(true);
     for (int i = 0; i < static_cast<int>(m_TrackSlots.size()); ++i) {
         engine::Image* slot = m_TrackSlots[static_cast<std::size_t>(i)];
         slot->color = UIDataSets::Color(i == level                    ? "Accent"

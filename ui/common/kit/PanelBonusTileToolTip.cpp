@@ -144,7 +144,8 @@ void PanelBonusTileToolTip::SetData(const BonusTileToolTip& bonus)
         const PlayerColorDefinition* colour =
             board ? UIDataSets::Colors().GetPlayerColorDefinition(board->PlayerColor) : nullptr;
         text[i]->SetText(PlayerNames::GetPlayerNameOrCorporation(board) + " : ");
-        text[i]->color = colour ? colour->MainColor : UIDataSets::Color("Tooltip/Text");
+        // The seat's light colour, as on its tab: the main one is too dark to read on the tooltip.
+        text[i]->color = colour ? colour->HighlightColor : UIDataSets::Color("Tooltip/Text");
         for (const BonusElement& e : allBonusElements[i])
             DisplayRessources(e.bonusType, e.m_production, e.m_value, e.m_playerID, i, e.m_placementVictoryPoint);
         text[i]->GetGameObject()->SetActive(true);

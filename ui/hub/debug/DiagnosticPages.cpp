@@ -7,6 +7,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "engine/core/Application.h"
 #include "online/hub/HubOnlineServices.h"
+#include "online/server/OnlineSession.h"
 #include "online/services/OAuthGate.h"
 #include "ui/hub/CommunityHubSkin.h"
 #include "ui/hub/debug/DiagnosticKit.h"

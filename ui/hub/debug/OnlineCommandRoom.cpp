@@ -9,6 +9,7 @@
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "online/hub/HubOnlineServices.h"
+#include "online/server/OnlineSession.h"
 #include "online/server/HeartbeatWorkflow.h"
 #include "online/services/WebChecker.h"
 #include "ui/common/PageView.h"
