@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "analytics/ApplicationAnalyticsContext.h"
-#include "engine/core/Application.h"
+#include "app/CoreApplication.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/Format.h"
 #include "online/services/WebChecker.h"
@@ -42,7 +42,8 @@ AnalyticsProperties& AnalyticsManager::_EventProperties()
               reach == WebChecker::NetworkReachability::ReachableViaLocalAreaNetwork     ? "local_area_network"
               : reach == WebChecker::NetworkReachability::ReachableViaCarrierDataNetwork ? "carrier_data_network"
                                                                                          : "no_connection");
-        p.Set("tarvel_sdk_version", engine::Application::GetVersion());
+        // The online layer's own version, not the game's.
+        p.Set("tarvel_sdk_version", std::string(Foundation::CoreApplication::SdkVersion()));
         for (const char* key :
              {"version_build_number", "app_boot_session_id", "client_local_time", "backend_platform", "backend_user_id",
               "ua_platform", "ua_user_id", "ua_channel", "push_platform", "push_user_id", "first_party",

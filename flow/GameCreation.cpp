@@ -125,11 +125,10 @@ void LocalGameCreation::CreateGame(const GameSetup& setup, GameCreationDone done
         m_Table = std::make_unique<QV_GameInfo>(m_DataSet);
         GameTables::ApplySetup(*m_Table, setup);
         GameTables::SeatPlayers(*m_Table, setup);
-        GameConfigurationData configuration;
+        GameConfigurationData configuration = GameConfigurationData::ForLocalGame(*m_Table);
         const auto& next = m_Table->GameState->Base()->NextPlayers;
         if (next) configuration.PlayerOrder.assign(next->begin(), next->end());
         configuration.FirstPlayer = configuration.PlayerOrder.empty() ? 1 : configuration.PlayerOrder.front();
-        if (auto bytes = m_Table->GetGameInfoByteData()) configuration.GameInfoData = *bytes;
         result.Ok = true;
         result.Configuration = std::move(configuration);
     }

@@ -77,10 +77,23 @@ struct GameConfigurationData {
     std::string GameInfoData;  // the bytes of the settings record
     bool IsRematch = false;
     bool hasBotSwawp = false;
+    // Random in 1 to 99 999 when drawn; 0 for a game not made by quick matchmaking.
     std::int32_t Priority = 0;
     bool IsInvitationGame = false;
     // The online version number of the program that created the game.
     std::int32_t OnlineGameVersion = 0;
+
+    // The record of a local game: the table's settings and a drawn priority. Made only while the online manager
+    // exists (see OnlineBridges); otherwise an empty record, with an error logged.
+    static GameConfigurationData ForLocalGame(const QV_GameInfo& table);
+    // The record of an online game being created: its first seat, the table's settings, whether it is a rematch
+    // or has invitees, the seats' order and the creating program's online version. The same guard.
+    static GameConfigurationData ForCreation(std::int32_t firstPlayer, const QV_GameInfo& table, bool isRematch,
+                                             bool isInvitationGame, std::vector<std::int32_t> playerOrder,
+                                             std::int32_t onlineGameVersion);
+    // The game-server bridges alive (the online manager owns one): the records of a game are made by a running
+    // program with its online layer, never by a tool that has none.
+    static inline int OnlineBridges = 0;
 };
 
 // One game's status as the server reports it.

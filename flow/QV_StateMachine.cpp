@@ -59,7 +59,15 @@ std::shared_ptr<QV_StateMachine> QV_StateMachine::ReadCopy() const
 {
     if (!Sources || ContentPath.empty()) return nullptr;
     std::shared_ptr<ContentDatabase> database = ContentDatabase::ReadAgain(Sources);
-    return database ? database->Find<QV_StateMachine>(ContentPath) : nullptr;
+    std::shared_ptr<QV_StateMachine> copy = database ? database->Find<QV_StateMachine>(ContentPath) : nullptr;
+    if (!copy) return nullptr;
+    // Every copy has its states in the same places: the games run on this graph find them once between them.
+    {
+        const std::lock_guard<std::mutex> lock(m_PathsOfCopies.Guard);
+        if (!m_PathsOfCopies.Paths) m_PathsOfCopies.Paths = std::make_shared<StatePathTable>();
+        copy->ShareStatePaths(m_PathsOfCopies.Paths);
+    }
+    return copy;
 }
 
 std::shared_ptr<FlowEvents> QV_StateMachine::FlowEventsOfGame() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "engine/core/Event.h"
 #include "flow/EPhase.h"
@@ -37,6 +38,7 @@ public:
 
     // The machine and every state, condition and transition under it read anew from the graph's files, for one
     // game's run; none for a machine that was not read from files.
+    // The copies share one table of where the graph's states lie (see StatePathTable).
     std::shared_ptr<QV_StateMachine> ReadCopy() const;
 
 protected:
@@ -49,6 +51,17 @@ protected:
     OnlineSynchronizationService* _OnlineSynchronizationService = nullptr;
     Game* m_CurrentGame = nullptr;
     IFlowGame* m_Game = nullptr;
+
+private:
+    // The table the copies read from this graph share; a machine copied by value starts without one.
+    struct PathsOfCopies {
+        PathsOfCopies() = default;
+        PathsOfCopies(const PathsOfCopies&) {}
+        PathsOfCopies& operator=(const PathsOfCopies&) { return *this; }
+        std::mutex Guard;
+        std::shared_ptr<StatePathTable> Paths;
+    };
+    mutable PathsOfCopies m_PathsOfCopies;
 };
 
 // A phase of a generation: announces its start and end on its game's flow events.

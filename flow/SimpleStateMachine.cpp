@@ -167,14 +167,17 @@ USerializableState* SimpleStateMachine::FindState(const std::function<bool(USeri
 }
 
 USerializableState* SimpleStateMachine::FindStateOnPath(const std::function<bool(USerializableState*)>& accept,
-                                                        std::vector<const SimpleStateMachine*>& path)
+                                                        std::vector<const SimpleStateMachine*>& path,
+                                                        std::vector<std::size_t>* indices)
 {
     if (accept(this)) return this;
     path.push_back(this);
     USerializableState* result = nullptr;
-    for (const auto& state : States) {
+    for (std::size_t index = 0; index < States.size(); ++index) {
+        const auto& state = States[index];
         if (!state) continue;
         if (accept(state.get())) {
+            if (indices) indices->push_back(index);
             result = state.get();
             break;
         }
@@ -184,11 +187,63 @@ USerializableState* SimpleStateMachine::FindStateOnPath(const std::function<bool
                 Orvo::Log::Warning("There should not be a reference to the state machine in sub state machines.");
                 break;
             }
-            if ((result = machine->FindStateOnPath(accept, path))) break;
+            if (indices) indices->push_back(index);
+            if ((result = machine->FindStateOnPath(accept, path, indices))) break;
+            if (indices) indices->pop_back();
         }
     }
     path.pop_back();
     return result;
+}
+
+USerializableState* SimpleStateMachine::StateAtPath(const std::vector<std::size_t>& indices)
+{
+    USerializableState* state = this;
+    for (std::size_t index : indices) {
+        auto* machine = dynamic_cast<SimpleStateMachine*>(state);
+        if (!machine || index >= machine->States.size()) return nullptr;
+        state = machine->States[index].get();
+    }
+    return state;
+}
+
+USerializableState* SimpleStateMachine::FindFirstStateOfType(const std::type_info& type,
+                                                             const std::function<bool(USerializableState*)>& accept)
+{
+    if (!m_SharedStatePaths) return FindState(accept);
+    std::vector<std::size_t> indices;
+    bool exists = false;
+    if (m_SharedStatePaths->Find(type, indices, exists)) {
+        if (!exists) return nullptr;
+        USerializableState* state = StateAtPath(indices);
+        if (state && accept(state)) return state;
+        // Not a copy of the graph the table was made on: search this one.
+        return FindState(accept);
+    }
+    std::vector<const SimpleStateMachine*> path;
+    USerializableState* found = FindStateOnPath(accept, path, &indices);
+    m_SharedStatePaths->Add(type, found ? std::move(indices) : std::vector<std::size_t>{}, found != nullptr);
+    return found;
+}
+
+bool StatePathTable::Find(const std::type_info& type, std::vector<std::size_t>& path, bool& exists) const
+{
+    const std::lock_guard<std::mutex> lock(m_Guard);
+    for (const Entry& entry : m_Entries) {
+        if (*entry.Type != type) continue;
+        path = entry.Path;
+        exists = entry.Exists;
+        return true;
+    }
+    return false;
+}
+
+void StatePathTable::Add(const std::type_info& type, std::vector<std::size_t> path, bool exists)
+{
+    const std::lock_guard<std::mutex> lock(m_Guard);
+    for (const Entry& entry : m_Entries)
+        if (*entry.Type == type) return;
+    m_Entries.push_back({&type, std::move(path), exists});
 }
 
 USerializableCondition* SimpleStateMachine::FindCondition(const std::function<bool(USerializableCondition*)>& accept)

@@ -65,7 +65,9 @@ public:
         const std::type_info* type = &typeid(T);
         for (const auto& [known, state] : m_FirstStatesOfType)
             if (known == type) return static_cast<T*>(state);
-        T* found = GetState<T>();
+        USerializableState* state = FindFirstStateOfType(
+            *type, [](USerializableState* candidate) { return dynamic_cast<T*>(candidate) != nullptr; });
+        T* found = dynamic_cast<T*>(state);
         m_FirstStatesOfType.emplace_back(type, found);
         return found;
     }
@@ -81,6 +83,14 @@ public:
 protected:
     virtual USerializableState* FindState(const std::function<bool(USerializableState*)>& accept) = 0;
     virtual USerializableCondition* FindCondition(const std::function<bool(USerializableCondition*)>& accept) = 0;
+    // The first state of the type (accept tells a state of it), as FindState finds it; a machine that knows where
+    // its graph's states lie answers without walking the graph.
+    virtual USerializableState* FindFirstStateOfType(const std::type_info& type,
+                                                     const std::function<bool(USerializableState*)>& accept)
+    {
+        (void)type;
+        return FindState(accept);
+    }
 
 private:
     std::vector<std::pair<const std::type_info*, void*>> m_FirstStatesOfType;

@@ -12,6 +12,7 @@
 #include "main/FrameWiring.h"
 #include "main/HubWiring.h"
 #include "ui/common/FreeCamPage.h"
+#include "ui/common/OnlinePages.h"
 #include "ui/board/HexagonalBoard.h"
 #include "ui/board/PerspectiveCameraController.h"
 #include "engine/core/WeakRef.h"
@@ -301,7 +302,13 @@ void RegisterAll()
         }
     };
 #endif
-    engine::SceneManager::RegisterScene("MainMenu", [](engine::Scene) {});
+    // The menus, whose online pages live on the game-server link, say when the server cannot be reached and go
+    // back to the main menu when the link drops. A game shows its link's state in its lag feedback, rebuilds the
+    // link and plays on.
+    engine::SceneManager::RegisterScene("MainMenu", [](engine::Scene) {
+        engine::GameObject::Create("ServerConnectionFailedPopup")->AddComponent<UI::HUD_ServerConnectionFailedPopup>();
+        engine::GameObject::Create("ChangeToMainMenuOnDisconnect")->AddComponent<UI::ChangeToMainMenuOnDisconnect>();
+    });
     engine::SceneManager::RegisterScene("Gamescene", [](engine::Scene) {});
     IGameSceneLoader::SetInstance(&Loader());
     WireLagFeedback();

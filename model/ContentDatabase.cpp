@@ -202,7 +202,15 @@ std::shared_ptr<ContentDatabase> ContentDatabase::CopyOf(const ContentDatabase& 
     std::vector<std::pair<const ContentClass*, ContentObject*>> made;
     made.reserve(model.m_Assets.size());
     for (const auto& [path, asset] : model.m_Assets) {
-        const ContentClass* cls = asset ? model.m_Registry.FindClass(asset->ClassName()) : nullptr;
+        // Found by the class name's address: once for each class, not by its text for each asset.
+        const ContentClass* cls = nullptr;
+        if (asset) {
+            ContentCopyContext::ClassPlan& plan = ctx.Classes[asset->ClassName()];
+            if (!plan.Class)
+                if (const ContentClass* found = model.m_Registry.FindClass(asset->ClassName()))
+                    plan = {found, model.m_Registry.Chain(*found), nullptr, {}};
+            cls = plan.Class;
+        }
         if (!cls || !cls->Create) return nullptr;
         std::shared_ptr<ContentObject> copy = cls->Create();
         copy->ContentPath = path;

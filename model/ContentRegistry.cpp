@@ -149,14 +149,17 @@ void ContentRegistry::CopyObject(const ContentClass& cls, ContentObject* object,
         ctx.Failed = true;
         return;
     }
-    const std::vector<const ContentClass*> single{&cls};
-    const std::vector<const ContentClass*>* chain = &single;
+    // A record is its own class alone; an object's chain is its plan's (no list made for each object copied).
+    const ContentClass* const alone = &cls;
+    const ContentClass* const* chain = &alone;
+    std::size_t levels = 1;
     const std::vector<std::ptrdiff_t>* targetOffsets = nullptr;
     const std::vector<std::ptrdiff_t>* sourceOffsets = nullptr;
     if (object) {
         ContentCopyContext::ClassPlan& plan = ctx.Classes[object->ClassName()];
         if (plan.Class != &cls) plan = {&cls, Chain(cls), nullptr, {}};
-        chain = &plan.Chain;
+        chain = plan.Chain.data();
+        levels = plan.Chain.size();
         const std::type_info* type = &typeid(*object);
         if (plan.Type != type) {
             std::vector<std::ptrdiff_t> offsets;
@@ -174,8 +177,8 @@ void ContentRegistry::CopyObject(const ContentClass& cls, ContentObject* object,
         if (plan.Type == type) targetOffsets = &plan.Offsets;
         if (plan.Type == &typeid(*sourceObject)) sourceOffsets = &plan.Offsets;
     }
-    for (std::size_t index = chain->size(); index-- > 0;) {
-        const ContentClass* level = (*chain)[index];
+    for (std::size_t index = levels; index-- > 0;) {
+        const ContentClass* level = chain[index];
         void* target = record;
         const void* source = sourceRecord;
         if (object) {

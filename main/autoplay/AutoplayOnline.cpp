@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "engine/render/UiDriver.h"
 #include "flow/GameManager.h"
@@ -50,11 +51,18 @@ bool ObserveOnlineGame(engine::UiDriver& ui, std::optional<std::int64_t> gameId,
             std::chrono::seconds(120)))
         return Fail(failure, "not in the lobby to observe");
     if (!gameId) {
-        // The first game under way the server lists.
+        // The first game under way the server lists; the list is needed no longer once one is picked.
         lobby.SubscribeToObservableGames({});
-        if (!ui.WaitUntilWithin([&] { return !lobby.ObservableGames().empty(); }, std::chrono::seconds(300)))
-            return Fail(failure, "no game to observe");
-        gameId = lobby.ObservableGames().front().game_id();
+        std::optional<std::int64_t> listed;
+        const engine::EventToken token = lobby.ObservableGamesUpdated.Subscribe(
+            [&listed](const std::vector<com::quillory::async::GameDetails>& games) {
+                if (!listed && !games.empty()) listed = games.front().game_id();
+            });
+        const bool found = ui.WaitUntilWithin([&] { return listed.has_value(); }, std::chrono::seconds(300));
+        lobby.ObservableGamesUpdated.Unsubscribe(token);
+        lobby.UnSubscribeToObservableGames({});
+        if (!found) return Fail(failure, "no game to observe");
+        gameId = listed;
     }
     std::optional<com::quillory::async::StatusReport> report;
     bool answered = false, ok = false;

@@ -44,7 +44,7 @@ LobbyWorkflow::LobbyWorkflow(ServerConnection& connection, AuthenticationWorkflo
         auto games = online::protocol::GetObjectFromDeflateData<async::GameList>(std::string_view(list.game_list()));
         if (!games) return;
         m_ObservableGames.assign(games->games().begin(), games->games().end());
-        if (!ObservableGamesUpdated.Empty()) ObservableGamesUpdated.Raise(m_ObservableGames);
+        ObservableGamesUpdated.m_Event.Raise(m_ObservableGames);
     }),
          std::type_identity<async::ObservableGameListRequest>{});
     // The server's notices settle the state whatever asked for them.
@@ -130,6 +130,19 @@ const std::vector<async::GameDetails>& LobbyWorkflow::ObservableGames() const
     return m_ObservableGames;
 }
 
+engine::EventToken LobbyWorkflow::ObservableGamesEvent::Subscribe(Handler handler)
+{
+    if (!m_Owner.m_SubscribedToObservableGames) Orvo::Log::Warning("You should SubscribeToObservableGames", kTag);
+    return m_Event.Subscribe(std::move(handler));
+}
+
+void LobbyWorkflow::ObservableGamesEvent::Unsubscribe(engine::EventToken token)
+{
+    m_Event.Unsubscribe(token);
+    if (!m_Event.Empty() && m_Owner.m_SubscribedToObservableGames)
+        Orvo::Log::Warning("Don't forget to UnSubscribeToObservableGames", kTag);
+}
+
 void LobbyWorkflow::CallAll(std::deque<std::function<void(Error)>>& queue, Error result, const char* what)
 {
     const std::size_t count = queue.size();
@@ -151,7 +164,7 @@ void LobbyWorkflow::SetLobbyState(LobbyState state)
     m_Games.clear();
     if (!GameListUpdated.Empty()) GameListUpdated.Raise();
     m_ObservableGames.clear();
-    if (!ObservableGamesUpdated.Empty()) ObservableGamesUpdated.Raise(m_ObservableGames);
+    ObservableGamesUpdated.m_Event.Raise(m_ObservableGames);
     m_JoinedGameIds.clear();
     if (!LobbyJoinedGameIdsUpdated.Empty()) LobbyJoinedGameIdsUpdated.Raise(m_JoinedGameIds);
     m_State = state;

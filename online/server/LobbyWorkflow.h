@@ -74,7 +74,22 @@ public:
     // Observing games the user does not play in, from the lobby: the list of the games under way (sent while
     // subscribed), and starting or stopping to watch one, answered with the game's report.
     using ObserveStatus = com::quillory::async::GameObservedRequest::Status;
-    engine::Event<const std::vector<com::quillory::async::GameDetails>&> ObservableGamesUpdated;
+    // The list's event. Adding a handler while not subscribed to the list warns that nothing will come; removing
+    // one while others stay and the list is subscribed reminds that the subscription is still on.
+    class ObservableGamesEvent {
+    public:
+        using Handler = std::function<void(const std::vector<com::quillory::async::GameDetails>&)>;
+        explicit ObservableGamesEvent(const LobbyWorkflow& owner) : m_Owner(owner) {}
+        engine::EventToken Subscribe(Handler handler);
+        void Unsubscribe(engine::EventToken token);
+        bool Empty() const { return m_Event.Empty(); }
+
+    private:
+        friend class LobbyWorkflow;
+        const LobbyWorkflow& m_Owner;
+        engine::Event<const std::vector<com::quillory::async::GameDetails>&> m_Event;
+    };
+    ObservableGamesEvent ObservableGamesUpdated{*this};
     // Read outside the lobby it logs an error and is empty; read unsubscribed it warns.
     const std::vector<com::quillory::async::GameDetails>& ObservableGames() const;
     bool IsSubscribedToObservableGames() const { return m_SubscribedToObservableGames; }

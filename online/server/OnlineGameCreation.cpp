@@ -92,20 +92,21 @@ async::GameConfiguration OnlineGameCreation::ConfigurationFor(const GameSetup& s
 {
     QV_GameInfo settings(m_DataSet);
     GameTables::ApplySetup(settings, setup);
-    GameConfigurationData record;
-    for (int seat = 1; seat <= setup.Players; ++seat) record.PlayerOrder.push_back(seat);
+    std::vector<std::int32_t> order;
+    for (int seat = 1; seat <= setup.Players; ++seat) order.push_back(seat);
     // Every client replays this shuffle from the same seed, and the server starts with the first of the order.
-    if (setup.ShufflePlayers) QVD::ListExtension::Shuffle(record.PlayerOrder, settings.GameSeed);
-    record.FirstPlayer = record.PlayerOrder.empty() ? 1 : record.PlayerOrder.front();
-    record.GameInfoData = settings.GetGameInfoByteData().value_or("");
+    if (setup.ShufflePlayers) QVD::ListExtension::Shuffle(order, settings.GameSeed);
+    const std::int32_t first = order.empty() ? 1 : order.front();
+    GameConfigurationData record = GameConfigurationData::ForCreation(
+        first, settings, false, !setup.Invitees.empty(), std::move(order), ApplicationManager::LocalOnlineVersion());
     record.hasBotSwawp = setup.RealTime;
-    record.IsInvitationGame = !setup.Invitees.empty();
-    record.OnlineGameVersion = ApplicationManager::LocalOnlineVersion();
+    // No game here is made by quick matchmaking.
+    record.Priority = 0;
     async::GameConfiguration configuration;
     configuration.set_name(setup.Name);
     configuration.set_min_players(setup.Players);
     configuration.set_max_players(setup.Players);
-    configuration.set_first_player(record.FirstPlayer);
+    configuration.set_first_player(first);
     configuration.set_min_rankscore(setup.MinRank);
     configuration.set_min_karma(setup.MinKarma);
     configuration.set_private_(setup.Private);
@@ -214,6 +215,7 @@ void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& passwo
             if (report.configuration().game_mode() == async::GameConfiguration::SYNCHRONOUS)
                 m_Handler.Lifecycle().ResumeSynchronousGame(gameId);
             m_Persistence.SetCurrentStatusReport(&report);
+            m_Handler.TakingUpStartedGame(gameId);
         } else {
             result.Error = "unreadable game";
         }

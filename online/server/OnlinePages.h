@@ -27,6 +27,8 @@ public:
     virtual void ShowPopup(OnlinePopupButtons buttons, const std::string& text, std::function<void()> onYes = {}) = 0;
     // Whether the message pop-up on screen shows exactly this text.
     virtual bool IsPopupShown(const std::string& text) const = 0;
+    // Whether the pop-up asking the user to validate the account's address is open.
+    virtual bool IsAccountValidationPopupShown() const = 0;
     virtual bool IsOnStack(OnlinePage page) const = 0;
     // Whether the main menu has been shown since the start.
     virtual bool HasMainMenuBeenShown() const = 0;

@@ -77,6 +77,7 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
                                                  GameWorkflow& games)
     : m_Connection(connection), m_Authentication(authentication), m_Games(games)
 {
+    ++GameConfigurationData::OnlineBridges;
     const auto reports = m_Games.StatusReportsReceived.Subscribe(
         [this](const async::GameStatusReportRequest& list) { m_StartedGames.OnReports(list); });
     const auto single = m_Games.GameReportReceived.Subscribe(
@@ -142,12 +143,15 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
 ServerConnectionHandler::~ServerConnectionHandler()
 {
     for (auto& unsubscribe : m_Unsubscribe) unsubscribe();
+    --GameConfigurationData::OnlineBridges;
 }
 
 void ServerConnectionHandler::SetCurrentGame(::QV_GameInfo* table, std::optional<std::int64_t> gameId)
 {
     m_Table = table;
     m_CurrentGame = gameId;
+    if (table && gameId && m_TakenUpGame == gameId) table->ReloadingGame = true;
+    m_TakenUpGame.reset();
     // The game looked at is never one to join: a list that came before it was set no longer offers it.
     m_StartedGames.RefillJoinable();
 }
@@ -168,6 +172,7 @@ std::optional<GameConfiguration> ServerConnectionHandler::CurrentGameConfigurati
 void ServerConnectionHandler::Update(std::chrono::steady_clock::time_point now)
 {
     if (m_Table) m_Table->UpdateCurrentPlayerClock();
+    m_StartedGames.UpdateLoadingWait();
     if (m_General) {
         m_Invitations.CheckPendingGameInvite();
         m_Invitations.CheckStartedInviteGame();

@@ -47,6 +47,9 @@ public:
 
     // The table of the current online game and its id (none: no current game).
     void SetCurrentGame(::QV_GameInfo* table, std::optional<std::int64_t> gameId);
+    // A started game is being taken up again: its table, once set, is marked as reloading, so that the next list
+    // of the started games tells whether this seat is to commit.
+    void TakingUpStartedGame(std::int64_t gameId) { m_TakenUpGame = gameId; }
     std::optional<std::int64_t> CurrentGameId() const { return m_CurrentGame; }
     void SetMySeat(std::int32_t seat) { m_MySeat = seat; }
     // The per-frame step: the current seat's clock counts down by the frame; the started games are polled again
@@ -175,6 +178,7 @@ private:
     // The table of the game played, owned by the game's side; none once that table is gone.
     Fennick::CorvaneModule::HeldGameInfo<::QV_GameInfo> m_Table;
     std::optional<std::int64_t> m_CurrentGame;
+    std::optional<std::int64_t> m_TakenUpGame;
     std::int32_t m_MySeat = -1;
     // Set by each sign-in; the next report of the current game resynchronizes the send queue with the server.
     bool m_ResyncOnNextReport = false;

@@ -51,7 +51,9 @@ void ServerConnectionHandler::OnDeAuthenticated()
     m_Invitations._initialGameStartedFetch = true;
     if (!m_Connection.DisconnectedOnPause() && !RunningGame()) {
         const std::string text = Localized("ErrorMsg/loginOut");
-        if (IOnlinePages* pages = Pages(); pages && !pages->IsPopupShown(text))
+        // No notice over the account-validation pop-up: the user is in the middle of answering it.
+        if (IOnlinePages* pages = Pages();
+            pages && !pages->IsPopupShown(text) && !pages->IsAccountValidationPopupShown())
             pages->ShowPopup(OnlinePopupButtons::YesOnly, text);
     }
     if (!DisconnectedFromServer.Empty()) DisconnectedFromServer.Raise();

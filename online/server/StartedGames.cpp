@@ -113,7 +113,34 @@ void StartedGames::OnReports(const async::GameStatusReportRequest& reports)
             m_Owner.m_TurnIndex = report.turn_index();
     }
     if (!m_Owner.StartedGameListReceived.Empty()) m_Owner.StartedGameListReceived.Raise();
+    CheckReloadedGame(reports);
     m_Owner.ResyncCurrentGame(reports);
+}
+
+void StartedGames::CheckReloadedGame(const async::GameStatusReportRequest& reports)
+{
+    ::QV_GameInfo* table = m_Owner.m_Table.get();
+    if (!table || !table->ReloadingGame) return;
+    for (const auto& report : reports.reports())
+        if (report.game_id() == table->GameID && report.active_player() == m_Owner.MyLocalId()) m_LoadingWait = report;
+    table->ReloadingGame = false;
+}
+
+void StartedGames::UpdateLoadingWait()
+{
+    if (!m_LoadingWait) return;
+    // The game taken up was left before it ran: nothing to wait for.
+    if (!m_Owner.m_CurrentGame || *m_Owner.m_CurrentGame != m_LoadingWait->game_id()) {
+        m_LoadingWait.reset();
+        return;
+    }
+    GameManager* games = GameManager::IsInstanced() ? GameManager::Instance() : nullptr;
+    QV_Game* game = games ? games->Game() : nullptr;
+    OnlineSynchronizationService* sync = game ? game->GetOnlineSynchronization() : nullptr;
+    if (!sync) return;
+    sync->needCommit = true;
+    if (m_LoadingWait->turn_id() != m_Owner.MyLocalId()) sync->needCommitForOpponent = true;
+    m_LoadingWait.reset();
 }
 
 void StartedGames::OnGameReport(const async::GameStatusReportRequest& answer)

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -59,6 +60,10 @@ private:
     friend class GameLifecycle;
 
     void OnReports(const com::quillory::async::GameStatusReportRequest& reports);
+    // A started game just taken up again: the first list after it, when it names this seat to play, starts the
+    // loading wait, which sets the game's commit flags once the game runs (each frame, UpdateLoadingWait).
+    void CheckReloadedGame(const com::quillory::async::GameStatusReportRequest& reports);
+    void UpdateLoadingWait();
     void OnGameReport(const com::quillory::async::GameStatusReportRequest& answer);
     void RefillJoinable();
     void ConfirmGamesOfAnotherVersion(const com::quillory::async::GameStatusReportRequest& reports);
@@ -68,6 +73,7 @@ private:
     std::vector<com::quillory::async::StatusReport> m_Reports;
     std::vector<com::quillory::async::StatusReport> m_Joinable;
     bool m_HasPreviousList = false;
+    std::optional<com::quillory::async::StatusReport> m_LoadingWait;
 
     // The games this session forfeited as unreadable, or whose outcome or abort it confirmed as made by another
     // version of the program.

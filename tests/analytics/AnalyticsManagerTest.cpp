@@ -5,6 +5,7 @@
 #include "analytics/AnalyticsEvents.h"
 #include "analytics/ApplicationAnalyticsContext.h"
 #include "analytics/ScreenDisplayAnalyticsContext.h"
+#include "app/CoreApplication.h"
 #include "tests/analytics/AnalyticsFixture.h"
 
 using namespace CorvaneNet::Analytics;
@@ -36,6 +37,9 @@ TEST_F(AnalyticsTest, TheEnvelopeMergesOwnOverCommonAndStampsTimeAndSessionLast)
     manager->LogEvent("X", AnalyticsProperties{});
     EXPECT_EQ(CountLogs("Ask for ApplicationAnalyticsContext but it doesn't exist"), 1);
     EXPECT_EQ(*Last().Properties.Find("app_boot_session_id"), AnalyticsValue(std::monostate{}));
+    // The online layer's version, whatever the game's own version is.
+    EXPECT_EQ(*Last().Properties.Find("tarvel_sdk_version"),
+              AnalyticsValue(std::string(CorvaneNet::Foundation::CoreApplication::SdkVersion())));
 
     AnalyticsEvents::LogAppBootEvent(APP_BOOT::launch_method::boot);
     const std::string session = manager->GetContext<ApplicationAnalyticsContext>()->AppBootSessionId;

@@ -366,6 +366,42 @@ TEST_F(SimpleStateMachineTest, AStateOfATypeIsFoundAgainOnlyUnderAnotherRoot)
     EXPECT_EQ(lookup.Get(rootOne.get()), one.Get<JournalState>("g/A.json").get());
 }
 
+// Copies of one graph sharing a table of state places each find their own state, through a sub-machine, and the
+// table tells a type the graph lacks; a graph of another shape on the same table still finds its own state.
+TEST_F(SimpleStateMachineTest, CopiesSharingStatePlacesFindTheirOwnStates)
+{
+    const auto nested = [] {
+        return FlowTestContent({
+            {"g/A.json", kJournal},
+            {"g/X.json", R"({"$type": "SimpleState"})"},
+            {"g/Sub.json", R"({"$type": "SimpleStateMachine", "States": [)" + Path("A") + "," + Path("X") + "]}"},
+            {"g/Root.json", R"({"$type": "SimpleStateMachine", "States": [)" + Path("A") + "," + Path("Sub") + "]}"},
+        });
+    };
+    FlowTestContent one = nested();
+    FlowTestContent two = nested();
+    FlowTestContent other({
+        {"g/X.json", R"({"$type": "SimpleState"})"},
+        {"g/Root.json", R"({"$type": "SimpleStateMachine", "States": [)" + Path("X") + "]}"},
+    });
+    auto paths = std::make_shared<StatePathTable>();
+    auto rootOne = one.Get<SimpleStateMachine>("g/Root.json");
+    auto rootTwo = two.Get<SimpleStateMachine>("g/Root.json");
+    auto rootOther = other.Get<SimpleStateMachine>("g/Root.json");
+    for (const auto& root : {rootOne, rootTwo, rootOther}) root->ShareStatePaths(paths);
+
+    EXPECT_EQ(rootOne->FirstStateOfType<SimpleState>(), one.Get<SimpleState>("g/X.json").get());
+    EXPECT_EQ(rootOne->FirstStateOfType<UnionState>(), nullptr);
+    EXPECT_EQ(rootTwo->FirstStateOfType<SimpleState>(), two.Get<SimpleState>("g/X.json").get());
+    EXPECT_EQ(rootTwo->FirstStateOfType<UnionState>(), nullptr);
+    EXPECT_EQ(rootOther->FirstStateOfType<SimpleState>(), other.Get<SimpleState>("g/X.json").get());
+    std::vector<std::size_t> path;
+    bool exists = false;
+    ASSERT_TRUE(paths->Find(typeid(SimpleState), path, exists));
+    EXPECT_TRUE(exists);
+    EXPECT_EQ(path, (std::vector<std::size_t>{1, 1}));
+}
+
 // A game let go and another made at its address: the lookup casts again when the new one is of another type.
 TEST(FlowGameLookupTest, AGameOfAnotherTypeAtTheSameAddressIsCastAgain)
 {

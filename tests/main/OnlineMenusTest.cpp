@@ -156,7 +156,7 @@ protected:
         ::setenv("SOLWEND_WEB_API_KEY", web.PublicKeyHex().c_str(), 1);
         ::setenv("SOLWEND_WEB_API_CLIENT_SECRET", "client-secret-value", 1);
         ::setenv("SOLWEND_GAME_SERVER", ("127.0.0.1:" + std::to_string(peer.Port())).c_str(), 1);
-        ::setenv("SOLWEND_GAME_SERVER_KEY", peer.PublicKeyHex().c_str(), 1);
+        ::setenv("SOLWEND_GAME_SERVER_KEY", GameServerKey().c_str(), 1);
         Fennick::SaveModule::SaveManager::ForgetHeldFiles();
         driver = BootProgramHeadless();
         for (int frame = 0; frame < 900 && !InStack(EPage::MainMenuPage); ++frame) driver->Step();
@@ -180,6 +180,8 @@ protected:
             ::unsetenv(name);
         fs::remove_all(dataDir);
     }
+    // The key the program pins for the game server.
+    virtual std::string GameServerKey() const { return peer.PublicKeyHex(); }
     // Signs the peer's account in through the hub's sign-in pop-up, once it is up.
     bool SignIn()
     {
@@ -529,6 +531,100 @@ TEST_F(OnlineMenusTest, AnOlderAccountWithAnUnvalidatedAddressIsAskedToValidateI
     ASSERT_TRUE(Pump([] { return InStack(EPage::OnlinePage); }));
     EXPECT_EQ(ValidatedAccountPopUp::Current(), nullptr);
     EXPECT_TRUE(services->Manager().IsAuthenticated());
+}
+
+// The online menus live on the game-server link: when it drops the program goes back to the main menu, and the
+// session lost is announced once; not over the account-validation pop-up, and not a second time while the first
+// notice is still up.
+TEST_F(OnlineMenusTest, ALostLinkBringsTheMainMenuBackAndItsNoticeStaysBehindTheValidationPopUpShownOnce)
+{
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump(
+        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    menu->m_OnlineButton->Press();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Pump([&] { return InStack(EPage::OnlinePage) && services->Manager().IsAuthenticated(); }));
+
+    std::string notice = LocalizationInterface::GetLocalizedText("ErrorMsg/loginOut");
+    if (notice.empty()) notice = "ErrorMsg/loginOut";
+    std::atomic<int> notices{0};
+    const engine::EventToken logToken = engine::Debug::LogMessageReceivedThreaded().Subscribe(
+        [&](const std::string& text, const std::string&, engine::LogType) {
+            if (text.find("Show popup -> Title  : Message " + notice) != std::string::npos) ++notices;
+        });
+    const auto dropAndSignInAgain = [&] {
+        peer.DropLinkOf("AdaLove");
+        ASSERT_TRUE(Pump([&] { return !services->Manager().IsAuthenticated(); }));
+        ASSERT_TRUE(Pump([&] { return services->Manager().IsAuthenticated(); }, std::chrono::seconds(20)));
+    };
+
+    // The account turns out unvalidated and the user is asked to validate it.
+    accounts.With([](SolwendTest::WebServicePeer::State& s) {
+        s.Accounts[s.Me].Validated = false;
+        s.Accounts[s.Me].JoinDate = "2020-03-01T10:00:00Z";
+    });
+    bool updated = false;
+    services->Gate().UpdateUserDetails([&] { updated = true; }, false);
+    ASSERT_TRUE(Pump([&] { return updated; }));
+    using CorvaneNet::UserInterface::SSO::ValidatedAccountPopUp;
+    ValidatedAccountPopUp::CheckRequiredValidatedAccount([](bool) {}, 2);
+    ASSERT_NE(ValidatedAccountPopUp::Current(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(dropAndSignInAgain());
+    EXPECT_FALSE(InStack(EPage::OnlinePage));
+    EXPECT_TRUE(InStack(EPage::MainMenuPage));
+    EXPECT_EQ(notices, 0) << "no notice over the validation pop-up";
+    EXPECT_FALSE(InStack(EPage::GenericPopup));
+
+    ValidatedAccountPopUp::Current()->OnCloseButtonClicked();
+    ASSERT_TRUE(Pump([] { return ValidatedAccountPopUp::Current() == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(dropAndSignInAgain());
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(InStack(EPage::GenericPopup));
+    ASSERT_NO_FATAL_FAILURE(dropAndSignInAgain());
+    engine::Debug::LogMessageReceivedThreaded().Unsubscribe(logToken);
+    EXPECT_EQ(notices, 1) << "the notice on screen is not stacked again";
+}
+
+// A game server whose key is not the one the program pins cannot be reached.
+class OnlineMenusUnreachableServerTest : public OnlineMenusTest {
+protected:
+    std::string GameServerKey() const override { return std::string(peer.PublicKeyHex().size(), 'A'); }
+};
+
+// Each failed attempt to reach the game server shows the failure, one pop-up at a time: attempts failing while it
+// is up add none, and once it is closed the next failure shows it again.
+TEST_F(OnlineMenusUnreachableServerTest, AGameServerThatCannotBeReachedIsAnnouncedOnePopUpAtATime)
+{
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump(
+        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    std::string failure = LocalizationInterface::GetLocalizedText("ErrorMsg/ServerConnectionFailed");
+    if (failure.empty()) failure = "ErrorMsg/ServerConnectionFailed";
+    std::atomic<int> shown{0};
+    const engine::EventToken logToken = engine::Debug::LogMessageReceivedThreaded().Subscribe(
+        [&](const std::string& text, const std::string&, engine::LogType) {
+            if (text.find("Show popup -> Title  : Message " + failure) != std::string::npos) ++shown;
+        });
+    const auto failureOnScreen = [&] {
+        auto* popup = Page<UI::GenericPopup>(EPage::GenericPopup);
+        return InStack(EPage::GenericPopup) && popup && popup->Message && popup->Message->GetText() == failure;
+    };
+    menu->m_OnlineButton->Press();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Pump(failureOnScreen, std::chrono::seconds(20)));
+    const int links = peer.ConnectionCount();
+    ASSERT_TRUE(Pump([&] { return peer.ConnectionCount() >= links + 2; }, std::chrono::seconds(30)))
+        << "the program keeps trying";
+    EXPECT_EQ(shown, 1) << "failures while the pop-up is up add none";
+    auto* popup = Page<UI::GenericPopup>(EPage::GenericPopup);
+    ASSERT_TRUE(popup->DefaultYesButton && popup->DefaultYesButton->GetActiveSelf());
+    popup->DefaultYesButton->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(Pump([&] { return shown == 2; }, std::chrono::seconds(30))) << "the next failure shows it again";
+    engine::Debug::LogMessageReceivedThreaded().Unsubscribe(logToken);
+    EXPECT_FALSE(AppStartup::ProgramOnline::Instance()->Services()->Manager().IsAuthenticated());
 }
 
 TEST_F(OnlineMenusTest, TheProfileButtonSignsInShowsTheProfileAndItsSignOutSignsTheAccountOut)
@@ -1397,6 +1493,62 @@ TEST_F(OnlineMenusTest, AStatusReportOfANewTurnSetsTheRunningGamesCommitFlagsFro
     report(id, 1005, me, other);
     ASSERT_TRUE(Pump([&] { return sync->needCommitForOpponent; })) << "the last report's turn moved on";
     EXPECT_TRUE(sync->needCommit) << "the same turn or another game's report cleared the flag";
+}
+
+// A game taken up again from the resume list: the first list of the started games after it that names this seat to
+// play sets the running game's commit flags, for the other seat's turn too; the next list is an ordinary one.
+TEST_F(OnlineMenusTest, AGameTakenUpAgainIsToldToCommitByTheFirstListThatNamesItsSeat)
+{
+    namespace async = com::quillory::async;
+    ASSERT_NO_FATAL_FAILURE(OpenUsersGameEntry("Back again"));
+    const std::int64_t id = gameId;
+    const std::int32_t wwwId = UI::GameLauncher::ConnectedPlayer()->w_w_w_id;
+    const std::int32_t me = entry->m_StatusReport->LocalIdOf(wwwId);
+    const std::int32_t other = me == 1 ? 2 : 1;
+    // Only the lists below answer from now on.
+    peer.SetScript([](const SolwendTest::GameServerPeer::Packet& p)
+                       -> std::optional<std::vector<SolwendTest::GameServerPeer::Packet>> {
+        if (p.payload().request_number() == 511) return std::vector<SolwendTest::GameServerPeer::Packet>{};
+        return std::nullopt;
+    });
+    // A list already on its way is taken before the game is.
+    Pump([] { return false; }, std::chrono::milliseconds(500));
+    entry->m_JoinButton->Press();
+    ExpectOnlineGameLoaded(id);
+    OnlineSynchronizationService* sync = GameManager::Instance()->Game()->GetOnlineSynchronization();
+    ASSERT_NE(sync, nullptr);
+    int link = 0;
+    std::string log;
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) {
+        link = server.ConnectionOf(wwwId).value_or(0);
+        log = server.Games().at(id).Log;
+    });
+    ASSERT_NE(link, 0);
+    const auto report = [&](std::int32_t active, std::int32_t turn) {
+        async::GameStatusReportRequest list;
+        async::StatusReport* r = list.add_reports();
+        r->set_game_id(id);
+        r->set_status(async::IN_PROGRESS);
+        r->set_data(log);
+        r->set_turn_index(2001);
+        r->set_active_player(active);
+        r->set_turn_id(turn);
+        peer.SendRawTo(link, SolwendTest::GameServerPeer::Frame(online::protocol::MakePacket(list, 0)));
+    };
+    using Flags = std::pair<bool, bool>;
+    const auto flags = [&] { return Flags{sync->needCommit, sync->needCommitForOpponent}; };
+    sync->needCommit = sync->needCommitForOpponent = false;
+    report(me, other);
+    ASSERT_TRUE(Pump([&] { return flags() == Flags{true, true}; })) << flags().first << flags().second;
+    // The report's turn is also checked a frame later, as every new turn is; that leaves both flags as they are.
+    Pump([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(flags(), (Flags{true, true}));
+
+    // A later list of the same kind is an ordinary one: at most the other seat's flag, as for any turn.
+    sync->needCommit = sync->needCommitForOpponent = false;
+    report(me, other);
+    Pump([] { return false; }, std::chrono::milliseconds(500));
+    EXPECT_FALSE(sync->needCommit) << "the wait ends with the first list";
 }
 
 // The program's online layer has its delegate: a notification of the user's turn posted to the program's

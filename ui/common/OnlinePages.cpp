@@ -70,6 +70,11 @@ bool OnlinePages::IsPopupShown(const std::string& text) const
     return popup && popup->Message && popup->Message->GetText() == text;
 }
 
+bool OnlinePages::IsAccountValidationPopupShown() const
+{
+    return AccountValidationPopupShown && AccountValidationPopupShown();
+}
+
 bool OnlinePages::IsOnStack(OnlinePage page) const
 {
     UIManager* manager = Manager();

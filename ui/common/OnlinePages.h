@@ -45,6 +45,8 @@ public:
     static inline std::function<void()> HideCommunityHub;
     // Set by the community hub: shows its panel over the online menus; none: nothing is shown.
     static inline std::function<void()> ShowCommunityHub;
+    // Set by the community hub: whether its account-validation pop-up is open; none: it never is.
+    static inline std::function<bool()> AccountValidationPopupShown;
     // What the menus call: each does nothing while the hook is unset.
     static void ShowCommunityHubPanel()
     {
@@ -58,6 +60,7 @@ public:
     void ShowPopup(CorvaneNet::Network::ScalableServer::OnlinePopupButtons buttons, const std::string& text,
                    std::function<void()> onYes) override;
     bool IsPopupShown(const std::string& text) const override;
+    bool IsAccountValidationPopupShown() const override;
     bool IsOnStack(CorvaneNet::Network::ScalableServer::OnlinePage page) const override;
     bool HasMainMenuBeenShown() const override;
     bool IsCreatingGame() const override;

@@ -91,6 +91,9 @@ void RegisterHubPages()
     InstallInGameChatButton();
     OnlinePages::ShowCommunityHub = &CommunityHubPage::ShowCommunityHub;
     OnlinePages::HideCommunityHub = &CommunityHubPage::HideCommunityHub;
+    OnlinePages::AccountValidationPopupShown = [] {
+        return CorvaneNet::UserInterface::SSO::ValidatedAccountPopUp::Current() != nullptr;
+    };
     OnlineAvatars::Manager = []() -> CorvaneNet::Utils::AvatarManager* {
         HubOnlineServices* services = HubOnlineServices::Current();
         return services ? &services->Avatars() : nullptr;

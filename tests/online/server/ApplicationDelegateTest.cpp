@@ -86,6 +86,7 @@ TEST(ApplicationDelegateTest, TheStartAppliesTheConfigurationOfThisBuildsKindOnc
 struct ShownMenus : IOnlinePages {
     void ShowPopup(OnlinePopupButtons, const std::string&, std::function<void()>) override {}
     bool IsPopupShown(const std::string&) const override { return false; }
+    bool IsAccountValidationPopupShown() const override { return false; }
     bool IsOnStack(OnlinePage) const override { return false; }
     bool HasMainMenuBeenShown() const override { return true; }
     bool IsCreatingGame() const override { return false; }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/ApplicationManager.h"
 #include "engine/core/GameObject.h"
@@ -86,21 +87,35 @@ TEST(OnlineGameCreationTest, AStartedGameIsTakenUpFromTheListAndARefusedForfeitS
     setup.RealTime = false;
     ada.Creation->CreateGame(setup, ada.Keep());
     const std::int64_t id = ada.Wait().GameId;
+    const LogTagOn multiplayer(Orvo::LogTags::Multiplayer);
+    std::optional<LogLines> log(std::in_place);
     bob.Creation->JoinGame(id, "", bob.Keep());
     ASSERT_TRUE(bob.Wait().Ok);
+    EXPECT_TRUE(log->Contains("Will send lobby join because game is not started"));
     bool started = false;
     ada.Lobby->StartGame(id, [&](LobbyWorkflow::Error error) { started = !error; });
     ASSERT_TRUE(ada.Link.PumpUntil([&] { return started; }));
 
-    // A second client of bob's, signed in afresh, finds the game in its list and takes it up.
+    // A second client of bob's, signed in afresh, finds the game in its list and takes it up: it leaves the lobby,
+    // where a started game is not played, and asks for the list again.
     Member again(peer, "bob");
     again.Handler->GetStartedGameList();
     ASSERT_TRUE(again.Link.PumpUntil([&] { return again.Handler->Started().StartedReports().size() == 1; }));
+    ASSERT_TRUE(again.Until([&] { return again.InLobby(); }));
+    const int pollsBeforeJoin = CountOf(peer.ReceivedPackets(), 511);
+    log.emplace();
     again.Creation->JoinGame(id, "", again.Keep());
     const GameCreationResult resumed = again.Wait();
     ASSERT_TRUE(resumed.Ok) << resumed.Error;
     EXPECT_EQ(resumed.Configuration->PlayerOrder, (std::vector<std::int32_t>{1, 2}));
     EXPECT_TRUE(again.Creation->GetPersistence().IsCurrentGame(id));
+    EXPECT_TRUE(log->Contains("GameStarted"));
+    EXPECT_FALSE(log->Contains("Will send lobby join"));
+    ASSERT_TRUE(again.Until([&] {
+        return again.Lobby->GetLobbyState() == LobbyState::NotInLobby &&
+               CountOf(peer.ReceivedPackets(), 511) > pollsBeforeJoin;
+    }));
+    log.reset();
 
     // A forfeit the server refuses still takes the user out of the game, back to the lobby, and asks the list
     // again; the game goes on on the server, so the user can take it up once more and give it up for real.
@@ -250,6 +265,10 @@ TEST(OnlineGameCreationTest, ARankedGameCarriesItsSettingsToTheServerAndToTheOth
     const auto record = ServerConnectionHandler::DecodeConfigurationRecord(configuration.data());
     ASSERT_TRUE(record);
     EXPECT_EQ(record->OnlineGameVersion, 7);
+    EXPECT_EQ(record->Priority, 0) << "not made by quick matchmaking";
+    EXPECT_FALSE(record->IsRematch);
+    EXPECT_FALSE(record->IsInvitationGame);
+    EXPECT_FALSE(record->GameInfoData.empty());
     std::vector<std::int32_t> seats = record->PlayerOrder;
     std::sort(seats.begin(), seats.end());
     EXPECT_EQ(seats, (std::vector<std::int32_t>{1, 2, 3}));
@@ -430,6 +449,28 @@ TEST(OnlineGameCreationTest, TheLobbyKeepsTheGamesJoinedUntilLeftOrStartedAndAns
         const LogLines log;
         ada.Lobby->ObservableGames();
         EXPECT_TRUE(log.Contains("You should SubscribeToObservableGames"));
+    }
+    // A handler of the observable games added unsubscribed is warned about; subscribed, adding says nothing, and
+    // removing one while another stays reminds that the subscription is on.
+    {
+        const auto handler = [](const std::vector<async::GameDetails>&) {};
+        std::optional<LogLines> log(std::in_place);
+        const engine::EventToken first = ada.Lobby->ObservableGamesUpdated.Subscribe(handler);
+        EXPECT_TRUE(log->Contains("You should SubscribeToObservableGames"));
+        bool subscribed = false;
+        ada.Lobby->SubscribeToObservableGames([&](LobbyWorkflow::Error error, bool ok) { subscribed = !error && ok; });
+        ASSERT_TRUE(ada.Until([&] { return subscribed; }));
+        log.emplace();
+        const engine::EventToken second = ada.Lobby->ObservableGamesUpdated.Subscribe(handler);
+        EXPECT_FALSE(log->Contains("SubscribeToObservableGames"));
+        ada.Lobby->ObservableGamesUpdated.Unsubscribe(second);
+        EXPECT_TRUE(log->Contains("Don't forget to UnSubscribeToObservableGames"));
+        log.emplace();
+        ada.Lobby->ObservableGamesUpdated.Unsubscribe(first);
+        EXPECT_FALSE(log->Contains("UnSubscribeToObservableGames")) << "the last handler gone";
+        bool unsubscribed = false;
+        ada.Lobby->UnSubscribeToObservableGames([&](LobbyWorkflow::Error error, bool) { unsubscribed = !error; });
+        ASSERT_TRUE(ada.Until([&] { return unsubscribed; }));
     }
     bool exited = false;
     ada.Lobby->ExitLobby([&](LobbyWorkflow::Error) { exited = true; });

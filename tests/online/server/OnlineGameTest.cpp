@@ -2,6 +2,7 @@
 // calls that never get an answer, and the peer's game server refusing what a server must refuse.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 #include "async.pb.h"
@@ -206,6 +207,107 @@ TEST(OnlineGame, TheConfigurationRecordIsReadStrictly)
           ServerConnectionHandler::EncodeGameConfigurationData(wrongInside)}) {
         EXPECT_FALSE(bridge.Handler->DecodeGameConfigurationData(unreadable));
     }
+}
+
+// The record of a local game draws its priority and carries the table's settings; the one of a game being
+// created carries what it is given. Neither is made in a process without the game-server bridge.
+TEST(OnlineGame, TheConfigurationRecordIsMadeOnlyWithTheBridgeAndDrawsItsPriority)
+{
+    QV_GameInfo settings(nullptr);
+    settings.GameName = "Crater rim";
+    const std::string settingsBytes = settings.GetGameInfoByteData().value_or("");
+    ASSERT_FALSE(settingsBytes.empty());
+    std::vector<std::string> errors;
+    const engine::EventToken token = engine::Debug::LogMessageReceivedThreaded().Subscribe(
+        [&](const std::string& text, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error) errors.push_back(text);
+        });
+    ASSERT_EQ(GameConfigurationData::OnlineBridges, 0);
+    for (const GameConfigurationData& made :
+         {GameConfigurationData::ForLocalGame(settings),
+          GameConfigurationData::ForCreation(2, settings, true, true, {2, 1}, 9)}) {
+        EXPECT_TRUE(made.PlayerOrder.empty());
+        EXPECT_TRUE(made.GameInfoData.empty());
+        EXPECT_EQ(made.Priority, 0);
+        EXPECT_EQ(made.FirstPlayer, 0);
+        EXPECT_EQ(made.OnlineGameVersion, 0);
+    }
+    ASSERT_EQ(errors.size(), 2u);
+    for (const std::string& error : errors)
+        EXPECT_NE(error.find("GameConfigurationData should not be created outside play mode"), std::string::npos);
+    errors.clear();
+
+    Bridge bridge;
+    std::set<std::int32_t> priorities;
+    for (int i = 0; i < 20; ++i) {
+        const GameConfigurationData local = GameConfigurationData::ForLocalGame(settings);
+        EXPECT_GE(local.Priority, 1);
+        EXPECT_LE(local.Priority, 99999);
+        EXPECT_EQ(local.GameInfoData, settingsBytes);
+        EXPECT_TRUE(local.PlayerOrder.empty());
+        priorities.insert(local.Priority);
+    }
+    EXPECT_GT(priorities.size(), 10u) << "the priority is drawn";
+    const GameConfigurationData created = GameConfigurationData::ForCreation(2, settings, true, true, {2, 1}, 9);
+    EXPECT_EQ(created.FirstPlayer, 2);
+    EXPECT_EQ(created.PlayerOrder, (std::vector<std::int32_t>{2, 1}));
+    EXPECT_EQ(created.GameInfoData, settingsBytes);
+    EXPECT_TRUE(created.IsRematch);
+    EXPECT_TRUE(created.IsInvitationGame);
+    EXPECT_FALSE(created.hasBotSwawp);
+    EXPECT_GE(created.Priority, 1);
+    EXPECT_LE(created.Priority, 99999);
+    EXPECT_EQ(created.OnlineGameVersion, 9);
+    // The bytes of another client give back every field, the settings bytes unchanged.
+    const auto read =
+        bridge.Handler->DecodeGameConfigurationData(ServerConnectionHandler::EncodeGameConfigurationData(created));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Priority, created.Priority);
+    EXPECT_EQ(read->GameInfoData, settingsBytes);
+    EXPECT_TRUE(read->IsRematch && read->IsInvitationGame);
+    engine::Debug::LogMessageReceivedThreaded().Unsubscribe(token);
+    EXPECT_TRUE(errors.empty());
+}
+
+// The game pushes reach their listeners only while signed in: on a link whose sign-in the server refused none does,
+// and once the sign-in goes through they do again.
+TEST(OnlineGame, AGamePushReachesItsListenersOnlyWhileSignedIn)
+{
+    Bridge bridge;
+    bridge.Peer.ConfirmLogins(4242, "ada", 7);
+    int forfeits = 0, messages = 0;
+    bridge.Games->GameForfeited.Subscribe([&](const async::GameForfeitedRequest&) { ++forfeits; });
+    bridge.Games->ClientData.Subscribe([&](const async::ClientDataRequest&) { ++messages; });
+    const auto push = [&] {
+        async::GameForfeitedRequest forfeited;
+        forfeited.set_game_id(99);
+        forfeited.set_player_id(2);
+        bridge.Peer.Send(online::protocol::MakePacket(std::move(forfeited)));
+        async::ClientDataRequest message;
+        message.set_game_id(99);
+        bridge.Peer.Send(online::protocol::MakePacket(std::move(message)));
+    };
+    bridge.Link.Connection().Connect();
+    ASSERT_TRUE(bridge.Link.PumpUntil([&] { return bridge.Link.Authenticated(); }));
+    push();
+    ASSERT_TRUE(bridge.Link.PumpUntil([&] { return forfeits == 1 && messages == 1; }));
+
+    bool refused = false;
+    bridge.Link.Authentication().FailedToAuthenticate.Subscribe([&] { refused = true; });
+    bridge.Peer.RefuseLogins(1);
+    bridge.Link.Connection().Disconnect(true);
+    ASSERT_TRUE(bridge.Link.PumpUntil([&] { return refused; }));
+    ASSERT_TRUE(bridge.Peer.HasLink()) << "the link stays, signed out";
+    push();
+    bridge.Link.PumpUntil([] { return false; }, std::chrono::milliseconds(400));
+    EXPECT_EQ(forfeits, 1) << "signed out: no push is handed on";
+    EXPECT_EQ(messages, 1);
+
+    bridge.Peer.ConfirmLogins(4242, "ada", 7);
+    bridge.Link.Connection().Disconnect(true);
+    ASSERT_TRUE(bridge.Link.PumpUntil([&] { return bridge.Link.Authenticated(); }, std::chrono::seconds(10)));
+    push();
+    ASSERT_TRUE(bridge.Link.PumpUntil([&] { return forfeits == 2 && messages == 2; }));
 }
 
 // A call whose answer does not come waits for it however long that takes; it ends, once, when the link it went out

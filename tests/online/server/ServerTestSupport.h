@@ -12,6 +12,7 @@
 #include "support/GameServerPeer.h"
 #include "app/EventManager.h"
 #include "engine/core/Debug.h"
+#include "foundation/Log.h"
 #include "online/server/ScalableServerManager.h"
 #include "support/PumpUntil.h"
 
@@ -110,6 +111,18 @@ struct Client {
         ::PumpFor([this] { Events.Update(); }, duration);
     }
     bool Authenticated() { return Authentication().GetAuthenticationState() == AuthenticationState::Authenticated; }
+};
+
+// A log tag turned on for the scope; the online-play tag is off by default.
+class LogTagOn {
+public:
+    explicit LogTagOn(Orvo::LogTag& tag) : m_Tag(tag) { m_Tag.SetRuntimeValue(true); }
+    ~LogTagOn() { m_Tag.ResetRuntimeValue(); }
+    LogTagOn(const LogTagOn&) = delete;
+    LogTagOn& operator=(const LogTagOn&) = delete;
+
+private:
+    Orvo::LogTag& m_Tag;
 };
 
 // Every line of the application log, from any thread.

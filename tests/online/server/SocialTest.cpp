@@ -383,6 +383,62 @@ TEST(BridgeSocialTest, InvitationsAreQueuedOnceAnsweredByInviteesOnlyAndAnnounce
     EXPECT_EQ(bobOnline.Handler->Invitations().InviteGameList().size(), 1u);
 }
 
+// An invited game that starts is announced only to a user in the lobby: out of it, nothing is queued; back in, the
+// next invited game that starts is announced once.
+TEST(BridgeSocialTest, AnInvitedGameStartedWhileTheUserIsOutOfTheLobbyIsNotAnnounced)
+{
+    GameServerPeer peer;
+    peer.ServeGames();
+    const std::int32_t bob = Account(peer, "bob");
+    Social ada(peer, "ada");
+    ASSERT_TRUE(ada.Until([&] { return ada.Lobby->GetLobbyState() == LobbyState::InLobby; }));
+    async::GameConfiguration configuration;
+    configuration.set_max_players(2);
+    configuration.set_data(ServerConnectionHandler::EncodeGameConfigurationData(Readable()));
+    std::optional<std::int64_t> first, second;
+    ada.General->EngageGameWithFriends(
+        [&](GeneralWorkflow::Error, const async::GameDetails* d) { first = d->game_id(); }, configuration, {bob, 0});
+    ada.General->EngageGameWithFriends(
+        [&](GeneralWorkflow::Error, const async::GameDetails* d) { second = d->game_id(); }, configuration, {bob, 0});
+    ASSERT_TRUE(ada.Until([&] { return first && second; }));
+    int lists = 0;
+    ada.Handler->StartedGameListReceived.Subscribe([&] { ++lists; });
+    const auto poll = [&] {
+        const int before = lists;
+        ada.Handler->GetStartedGameList();
+        return ada.Until([&] { return lists > before; });
+    };
+    ASSERT_TRUE(poll());
+
+    bool exited = false;
+    ada.Lobby->ExitLobby([&](LobbyWorkflow::Error) { exited = true; });
+    ASSERT_TRUE(ada.Until([&] { return exited; }));
+    Social bobOnline(peer, "bob");
+    bobOnline.Handler->Invitations().AnswerInvite(*first, true);
+    ASSERT_TRUE(bobOnline.Until([&] {
+        bool running = false;
+        peer.WithServer([&](PeerGameServer& server) { running = server.Games().at(*first).Status == async::IN_PROGRESS; });
+        return running;
+    }));
+    {
+        const LogTagOn multiplayer(Orvo::LogTags::Multiplayer);
+        const LogLines log;
+        ASSERT_TRUE(poll());
+        EXPECT_TRUE(log.Contains("Received Started Game List"));
+    }
+    EXPECT_TRUE(ada.Handler->Invitations().InviteStartedGameList().empty()) << "out of the lobby: nothing queued";
+
+    bool entered = false;
+    ada.Lobby->EnterLobby([&](LobbyWorkflow::Error error) { entered = !error; });
+    ASSERT_TRUE(ada.Until([&] { return entered; }));
+    ASSERT_TRUE(poll());
+    bobOnline.Handler->Invitations().AnswerInvite(*second, true);
+    ASSERT_TRUE(ada.Until([&] { return !ada.Handler->Invitations().InviteStartedGameList().empty(); }, {&bobOnline}));
+    ASSERT_TRUE(poll());
+    ASSERT_EQ(ada.Handler->Invitations().InviteStartedGameList().size(), 1u);
+    EXPECT_EQ(ada.Handler->Invitations().InviteStartedGameList().front().gameId, *second);
+}
+
 // The general workflow's poll of one game (a notification's game) brings that game's news: the handler's list of
 // the user's games keeps the others.
 TEST(BridgeSocialTest, OneGamesInformationAskedByTheGeneralWorkflowLeavesTheOtherGamesInTheList)
