@@ -396,6 +396,7 @@ const TextLayoutResult& Text::FitLayout(float width, float height) const
 {
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     FitKey key{{m_Text, fontSize, fontStyle, lineSpacing, supportRichText, ActiveFontMetricsRevision(), font},
+               color,
                width,
                height,
                bestFitMinSize,

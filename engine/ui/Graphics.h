@@ -242,6 +242,8 @@ private:
     mutable PreferredKey m_PreferredKey;
     struct FitKey {
         PreferredKey text;
+        // The layout's runs carry the colour, so a new colour lays the text out again.
+        Color color;
         float width = -1.f, height = -1.f;
         int minSize = 0;
         bool wrap = true, best = false, ellipsis = false;

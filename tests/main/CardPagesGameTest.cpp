@@ -696,7 +696,7 @@ TEST_F(CardPagesGameTest, AFirstPlayableSpendToGainChoiceOffersItsHeatAndItsPool
     Me()->PassiveValues->CanPayWithHeat = true;
     Give(EResourceType::MegaCredit, 10);
     Give(EResourceType::Heat, 4);
-    Give(EResourceType::Titanium, 0);
+    Give(EResourceType::Titanium, 3);
     Give(EResourceType::Steel, 0);
     UI::ChooseCardActionCardPage* page = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenCardActionChoice(ChoiceCard, page));
@@ -704,6 +704,16 @@ TEST_F(CardPagesGameTest, AFirstPlayableSpendToGainChoiceOffersItsHeatAndItsPool
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(page->ChoiceController()->SelectedAction, 0);
     EXPECT_TRUE(page->ChoiceController()->IsDecreaseCostEnabled()) << "heat may pay the money";
+    // The other alternative spends nothing: the payment goes while it is selected and comes back with the first.
+    const std::string choices = "ChooseCardActionCardPage/Window/CardContainer/Card/ActionChoicePanel/Entries/";
+    const std::string heatPanel = "ChooseCardActionCardPage/Window/CardCostDecreaseController";
+    ASSERT_TRUE(Click(choices + "Choice_1"));
+    EXPECT_EQ(page->ChoiceController()->SelectedAction, 1);
+    EXPECT_FALSE(page->ChoiceController()->IsDecreaseCostEnabled());
+    EXPECT_EQ(ui->Find(heatPanel), nullptr) << "a payment the answer would not carry";
+    ASSERT_TRUE(Click(choices + "Choice_0"));
+    EXPECT_TRUE(page->ChoiceController()->IsDecreaseCostEnabled());
+    EXPECT_NE(ui->Find(heatPanel), nullptr);
     ASSERT_TRUE(Click("ChooseCardActionCardPage/Window/CardCostDecreaseController/Conversion_Heat/Up"));
     ASSERT_TRUE(Click("ChooseCardActionCardPage/Window/CardCostDecreaseController/Conversion_Heat/Up"));
     Click("ChooseCardActionCardPage/Window/ConfirmButton");

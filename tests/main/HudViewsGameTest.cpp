@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/main/RunningGameFixture.h"
+#include "tests/support/MouseEvents.h"
 #include "tests/support/OffscreenPictures.h"
 
 #include <algorithm>
@@ -238,8 +239,7 @@ TEST_F(HudViewsGameTest, TheClaimStripsShowTheBoardsPicturesInTheOrderOfThePurch
     };
     expectShown({{milestones[1], 3}, {milestones[0], 1}, {milestones[2], 2}});
     EXPECT_EQ(top->PurchasedAwardAchievements->ShownCount(), 0) << "a milestone is not an award";
-    ui->Wait(3);
-    SolwendTest::ReviewShot(*ui, "claim-strip.png");
+    Pictures("claim-strip");
 
     // Back to the state after the second claim: the third image goes.
     QV_MilestonesData::Slot& third =
@@ -393,6 +393,7 @@ TEST_F(HudViewsGameTest, TheParameterBarsShowTheirStepsBonusesAndPreviewAsTheLev
     ASSERT_NO_FATAL_FAILURE(settle(temperature, 8));
     EXPECT_EQ(numbers[0]->State, State::Active);
     EXPECT_TRUE(temperature->MaxValueIndicator->GetActiveSelf());
+    EXPECT_TRUE(temperature->MaxOrChangeOfValueIndicator->GetActiveSelf()) << "the maximum keeps the value lit";
 
     // Hovering a number takes the hover colour; leaving gives the state's back.
     UI::HUD_GlobalParameterBarNumber* hovered = numbers[10];
@@ -410,8 +411,12 @@ TEST_F(HudViewsGameTest, TheParameterBarsShowTheirStepsBonusesAndPreviewAsTheLev
     oxygen->SetLevel(2, true);
     ui->Wait(2);
     EXPECT_TRUE(oxygen->IsAffectedFeedbackShown());
+    // The change lights the value, and the tick of the maximum stays away from a level short of it.
+    EXPECT_TRUE(oxygen->MaxOrChangeOfValueIndicator->GetActiveSelf());
+    EXPECT_FALSE(oxygen->MaxValueIndicator->GetActiveSelf());
     ASSERT_TRUE(ui->WaitUntil([oxygen] { return !oxygen->IsSliding(); }, 600));
     EXPECT_FALSE(oxygen->IsAffectedFeedbackShown());
+    EXPECT_FALSE(oxygen->MaxOrChangeOfValueIndicator->GetActiveSelf());
     // At 13 of 14 a gain of 3 completes one number and moves the current marker to the top; taken back, both return.
     ASSERT_NO_FATAL_FAILURE(settle(oxygen, 13));
     oxygen->ShowGainHighlight(true, 3);
@@ -729,6 +734,39 @@ TEST_F(HudViewsGameTest, TheTrayShowsTheLogoAndOffersTheHestrelBoardOnlyWithTheH
     EXPECT_NE(tray->m_CorporationImage->sprite, nullptr);
     EXPECT_TRUE(tray->m_CorporationButton->IsInteractable()) << "the action phase lets the corporation be read";
     EXPECT_FALSE(tray->m_HestrelsBoardButton->GetActiveSelf()) << "a game without the Hestrels";
+    // The corporation's card takes the place of the action pop-up the top buttons opened.
+    UI::UIManager* pages = UI::UIManager::Instance();
+    // The button held down shows its mark before it opens anything; released, it opens its panel and stays marked.
+    UI::HUD_TopActionButton* projects = HUDPage::Current()->TopActionButtons()->Button(EActionType::StandardProject);
+    engine::Vector2 at;
+    ASSERT_TRUE(ui->PointOf("HUDPage/TopBar/TopActionButtons/StandardProjectsButton", at));
+    ASSERT_FALSE(projects->SelectedStateObjects->GetActiveSelf());
+    PushMouse(SDL_MOUSEMOTION, at);
+    PushMouse(SDL_MOUSEBUTTONDOWN, at);
+    ui->Wait(2);
+    EXPECT_TRUE(projects->SelectedStateObjects->GetActiveSelf()) << "held";
+    EXPECT_FALSE(pages->IsPageInStack(EPage::ActionPopup));
+    PushMouse(SDL_MOUSEBUTTONUP, at);
+    ASSERT_TRUE(ui->WaitUntil([pages] { return pages->IsPageInStack(EPage::ActionPopup); }, 60));
+    EXPECT_TRUE(projects->SelectedStateObjects->GetActiveSelf()) << "its panel open";
+    ASSERT_TRUE(Click("HUDPage/PlayerTray/CorporationName"));
+    ASSERT_TRUE(ui->WaitUntil([pages] { return pages->IsPageInStack(EPage::ViewCorporationCardPage); }, 60));
+    EXPECT_FALSE(pages->IsPageInStack(EPage::ActionPopup));
+    EXPECT_FALSE(projects->SelectedStateObjects->GetActiveSelf());
+    pages->Pop(EPage::ViewCorporationCardPage);
+    // While the player cards page is open, the tray bound again keeps its hand block away; once closed, back.
+    ASSERT_TRUE(ui->WaitUntil([pages] { return !pages->IsPageInStack(EPage::ViewPlayerCardsPage); }, 60));
+    pages->Push(
+        EPage::ViewPlayerCardsPage, true,
+        UI::PlayerCardsPageParameters::Create(1, UI::EViewCardsPageMode::ViewPlayerUsedCards, Me()->UsedCards, ""));
+    ui->Wait(2);
+    tray->SetActiveCardHand(true, false);
+    tray->Initialize(1);
+    EXPECT_FALSE(tray->m_HandCardsButton->GetGameObject()->GetActiveSelf());
+    pages->Pop(EPage::ViewPlayerCardsPage);
+    ASSERT_TRUE(ui->WaitUntil([pages] { return !pages->IsPageInStack(EPage::ViewPlayerCardsPage); }, 60));
+    tray->Initialize(1);
+    EXPECT_TRUE(tray->m_HandCardsButton->GetGameObject()->GetActiveSelf());
 }
 
 TEST_F(HudViewsGameTest, InAHestrelGameTheTraysButtonOpensAndClosesTheHestrelBoard)

@@ -82,10 +82,19 @@ HUD_GlobalParameterBar* HUD_GlobalParameterBar::Build(engine::Transform* parent,
     bar->MissingRequirementBar =
         Panel(root, "MissingRequirement", HudLook::Warning(), 16.f, 22.f, 3.f, h - 22.f, 1.f)->GetGameObject();
     bar->MissingRequirementBar->SetActive(false);
-    bar->ValueText = Label(root, "Value", "", 14, -8.f, 0.f, w + 8.f, 20.f, engine::TextAnchor::MiddleLeft);
+    engine::Image* change =
+        Panel(root, "MaxOrChangeOfValueIndicator", engine::Color::Clear(), -6.f, 1.f, w - 18.f, 18.f, 5.f);
+    // A ring round the value, which leaves the value's own contrast as it is.
+    change->outlineColor = HudLook::ParameterColor(parameter);
+    change->outlineWidth = 1.5f;
+    change->raycastTarget = false;
+    bar->MaxOrChangeOfValueIndicator = change->GetGameObject();
+    bar->MaxOrChangeOfValueIndicator->SetActive(false);
+    bar->ValueText = Label(root, "Value", "", 14, -4.f, 0.f, w - 20.f, 20.f, engine::TextAnchor::MiddleLeft);
     bar->ValueText->fontStyle = engine::Text::FontStyle::Bold;
     bar->ValueText->color = HudLook::ParameterTextColor(parameter);
-    bar->MaxValueIndicator = Label(root, "MaxValueIndicator", "\u2713", 14, w - 14.f, 0.f, 14.f, 20.f)->GetGameObject();
+    // The tick stands right of its own bar's value, clear of the next bar's.
+    bar->MaxValueIndicator = Label(root, "MaxValueIndicator", "\u2713", 14, w - 24.f, 0.f, 14.f, 20.f)->GetGameObject();
     bar->MaxValueIndicator->SetActive(false);
     engine::Image* marker = Panel(root, "BarMarker", engine::Color::Clear(), -3.f, 19.f, 20.f, h - 16.f, 9.f);
     marker->outlineColor = HudLook::ParameterColor(parameter);
@@ -165,6 +174,8 @@ void HUD_GlobalParameterBar::Initialize(int minValue, int maxValue, int stepMult
     m_Running = false;
     m_MarkerClosePending = false;
     ShowAffectedFeedback(false);
+    MaxValueIndicator->SetActive(false);
+    MaxOrChangeOfValueIndicator->SetActive(false);
     SetSliderValue(static_cast<float>(m_Min));
     m_Target = m_Min;
     GainFill->GetGameObject()->SetActive(false);
@@ -213,7 +224,7 @@ void HUD_GlobalParameterBar::SetLevel(int level, bool animate)
     if (m_Value == static_cast<float>(m_Min) && level != m_Min)
         for (HUD_GlobalParameterBarNumber* number : m_BarNumbers)
             number->SetState(EGlobalParameterNumberState::Incomplete);
-    MaxValueIndicator->SetActive(true);
+    MaxOrChangeOfValueIndicator->SetActive(true);
     m_Target = std::clamp(level, m_Min, m_Max);
     m_From = m_Value;
     const float steps = std::fabs(static_cast<float>(m_Target) - m_Value) / static_cast<float>(m_StepMultiplier);
@@ -274,6 +285,7 @@ void HUD_GlobalParameterBar::OnSetLevelFinish()
         return;
     }
     MaxValueIndicator->SetActive(false);
+    MaxOrChangeOfValueIndicator->SetActive(false);
     TooltipUiIndicator(false);
     if (m_Value <= static_cast<float>(m_Min)) {
         m_CurrentActiveBarNumberIndex = static_cast<int>(m_BarNumbers.size()) - 1;

@@ -54,6 +54,8 @@ public:
     engine::Image* GainFill = nullptr;
     engine::GameObject* MissingRequirementBar = nullptr;
     engine::GameObject* MaxValueIndicator = nullptr;
+    // Lit behind the value from the start of a change to its end, and kept lit at the maximum.
+    engine::GameObject* MaxOrChangeOfValueIndicator = nullptr;
     // Shown from the start of an animated slide to its end.
     engine::GameObject* BarMarker = nullptr;
     engine::Text* ValueText = nullptr;

@@ -43,9 +43,13 @@ void HUD_IdentifierTab::SetColors(EPlayerColor color)
 void HUD_IdentifierTab::SetDisabled()
 {
     m_Disabled = true;
-    for (engine::Graphic* indicator : m_PlayerColorIndicators) indicator->color = m_DisableColor;
-    for (const CustomColorIndicator& indicator : m_CustomColorIndicators) indicator.Target->color = m_DisableColor;
-    if (YouText) YouText->color = m_DisableColor;
+    // The strip greys out; the marks drawn as text take the muted text colour, which still reads on the tab.
+    auto greyed = [this](engine::Graphic* graphic) {
+        graphic->color = dynamic_cast<engine::Text*>(graphic) ? HudLook::MutedText() : m_DisableColor;
+    };
+    for (engine::Graphic* indicator : m_PlayerColorIndicators) greyed(indicator);
+    for (const CustomColorIndicator& indicator : m_CustomColorIndicators) greyed(indicator.Target);
+    if (YouText) greyed(YouText);
 }
 
 void HUD_IdentifierTab::SetHighlight(bool highlight) { HighlightImage->GetGameObject()->SetActive(highlight); }

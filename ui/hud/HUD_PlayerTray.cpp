@@ -244,6 +244,11 @@ void HUD_PlayerTray::Initialize(int playerLocalId)
             : nullptr;
     m_InitialCardEffects = card ? card->CountEffects() : 0;
     RefreshAllDisplay();
+    // The hand waits while the player cards page or the Hestrel board holds the screen.
+    UIManager* pages = UIManager::Instance();
+    SetActiveCardHand(
+        !pages || (!pages->IsPageInStack(EPage::ViewPlayerCardsPage) && !pages->IsPageInStack(EPage::HestrelsBoard)),
+        false);
     QV_Game* game = HudGame::Current();
     m_HestrelsBoardButton->SetActive(game && game->GameInfo && game->GameInfo->UseHestrels);
 }
@@ -925,6 +930,7 @@ void HUD_PlayerTray::ShowCorporationCard()
     pages->Push(EPage::ViewCorporationCardPage, true);
     if (auto* view = dynamic_cast<ICorporationCardView*>(pages->GetPage(EPage::ViewCorporationCardPage)))
         view->Initialize(PlayerData->Corporation);
+    CloseTopButtons();
 }
 
 void HUD_PlayerTray::OnPlantConversion()

@@ -38,13 +38,37 @@ void HUD_Deck::SetCardNumberLeftInDeck(int left, int discarded)
     HudWidgets::SetText(cardCount, HudGame::Localized("Board/top_deck") + " " + std::to_string(left));
     if (discarded < 0) Orvo::Log::Error("there is " + std::to_string(discarded) + " cards discarded");
     HudWidgets::SetText(cardsDiscarded,
-                        HudGame::Localized("Tooltip/Deck_Cards_Discarded") + " " + std::to_string(discarded));
+                        HudGame::Localized("Tooltip/Deck_Cards_Discarded") + " : " + std::to_string(discarded));
 }
 
 void HUD_TopActionButton::EnableSelectedState(bool selected)
 {
     m_IsSelected = selected;
-    if (SelectedStateObjects) SelectedStateObjects->SetActive(selected);
+    RefreshSelectedState();
+}
+
+void HUD_TopActionButton::OnPress()
+{
+    m_IsPressed = true;
+    RefreshSelectedState();
+}
+
+void HUD_TopActionButton::OnRelease()
+{
+    m_IsPressed = false;
+    RefreshSelectedState();
+}
+
+void HUD_TopActionButton::OnPointerDown(engine::PointerEventData&)
+{
+    if (ActionButton && ActionButton->IsInteractable()) OnPress();
+}
+
+void HUD_TopActionButton::OnPointerUp(engine::PointerEventData&) { OnRelease(); }
+
+void HUD_TopActionButton::RefreshSelectedState()
+{
+    if (SelectedStateObjects) SelectedStateObjects->SetActive(m_IsSelected || m_IsPressed);
 }
 
 HUD_PurchasedAchievements* HUD_PurchasedAchievements::Build(engine::Transform* parent, const std::string& name,

@@ -9,6 +9,7 @@
 #include "actions/ActionEvents.h"
 #include "actions/PlayerAction.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Selectable.h"
 
@@ -24,14 +25,26 @@ public:
     void SetCardNumberLeftInDeck(int left, int discarded);
 };
 
-class HUD_TopActionButton : public engine::MonoBehaviour {
+// One top button: its selected-state mark shows while its panel is the one open, and while the pointer holds it.
+class HUD_TopActionButton : public engine::MonoBehaviour,
+                            public engine::IPointerDownHandler,
+                            public engine::IPointerUpHandler {
 public:
     EActionType ActionType = EActionType::StandardProject;
     engine::Button* ActionButton = nullptr;
     engine::GameObject* SelectedStateObjects = nullptr;
+    bool m_IsPressed = false;
     bool m_IsSelected = false;
     void EnableSelectedState(bool selected);
     void EnableButton(bool enabled) { ActionButton->SetInteractable(enabled); }
+    EActionType GetActionType() const { return ActionType; }
+    void OnPress();
+    void OnRelease();
+    void OnPointerDown(engine::PointerEventData& data) override;
+    void OnPointerUp(engine::PointerEventData& data) override;
+
+private:
+    void RefreshSelectedState();
 };
 
 // One image per claim, in claim order, each the board's picture of the milestone (or award) on its claimer's

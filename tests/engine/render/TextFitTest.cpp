@@ -143,6 +143,25 @@ TEST_F(RealText, TextShrinksToFitThenEllipsisesAtItsFloor)
     SolwendTest::SaveFramePicture(SolwendTest::PicturesFolder("text-fit") / "text-fit.png");
 }
 
+// A fitted text given another colour once it was drawn is drawn in that colour.
+TEST_F(RealText, AFittedTextTakesANewColourOnceItWasDrawn)
+{
+    for (bool ellipsisOnly : {false, true}) {
+        Text* t = Label("Rules", 160.f, 30.f, 15);
+        t->bestFit = !ellipsisOnly;
+        t->ellipsis = true;
+        t->color = Color::White();
+        engine->Step(2);
+        ASSERT_FALSE(t->GetLayout().lines.empty());
+        t->color = Color::FromBytes(86, 156, 255);
+        engine->Step(2);
+        const TextLayoutResult& l = t->GetLayout();
+        ASSERT_FALSE(l.lines.empty());
+        ASSERT_FALSE(l.lines.front().runs.empty());
+        EXPECT_EQ(l.lines.front().runs.front().run.color, t->color) << ellipsisOnly;
+    }
+}
+
 TEST_F(RealText, WrappedLinesNeverRunPastTheirWidth)
 {
     // Joined words measure wider than the sum of their parts with a real face; every width must still hold.

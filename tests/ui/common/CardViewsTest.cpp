@@ -530,6 +530,24 @@ TEST_F(CardViews, RequirementViewsWordTheirBoundsOnTheBigCardAndSignThemOnTheSma
         EXPECT_EQ(view->GetRequirementText(2), text);
         Orvo::ResourceManager::Instance()->ReleaseInstance(view->GetGameObject());
     }
+    // A count of Hestrel tiles is written before its bound: the bare count on the small card for a least.
+    struct HestrelCase {
+        bool Small, Higher;
+        std::string Text;
+    };
+    for (const HestrelCase& c : {HestrelCase{true, true, "2 "}, HestrelCase{false, true, "2 Min"},
+                                 HestrelCase{false, false, "2 Max"}, HestrelCase{true, false, "2 Max"}}) {
+        const CardViewSets& sets = c.Small ? Pool->Templates()->Small() : Pool->Templates()->Big();
+        auto* view = Acquire<HestrelCountReqUI>(
+            sets.Requirements->GetPrefabByRequirementType(ECardRequirement::HestrelCount), Canvas->GetTransform());
+        ASSERT_NE(view, nullptr);
+        HestrelRequirement hestrels;
+        hestrels.Value = 2;
+        hestrels.MustBeHigher = c.Higher;
+        view->ConfigureCardRequirementUI(hestrels);
+        EXPECT_EQ(view->QuantityText()->GetText(), c.Text) << c.Small << c.Higher;
+        Orvo::ResourceManager::Instance()->ReleaseInstance(view->GetGameObject());
+    }
     for (auto [value, shown] : {std::pair{1, false}, std::pair{3, true}}) {
         auto* view = Acquire<TagsReqUI>(
             Pool->Templates()->Small().Requirements->GetPrefabByRequirementType(ECardRequirement::Tags),

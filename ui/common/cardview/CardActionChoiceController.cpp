@@ -110,7 +110,13 @@ void CardActionChoiceController::ConfigureDecreaseCostPanel()
     if (SelectedAction < 0 || SelectedAction >= static_cast<int>(m_CardActions.size())) return;
     const auto* spend =
         dynamic_cast<const SpendToGainAction*>(m_CardActions[static_cast<std::size_t>(SelectedAction)].get());
-    if (!spend) return;
+    // An alternative that spends nothing puts away the panel of the one selected before it: a payment on screen
+    // that the answer would not carry misleads.
+    if (!spend) {
+        panel->ResetController();
+        panel->Enable(false);
+        return;
+    }
     m_PlayerBoardData = game->GetGameData()->GetPlayerBoardData(game->GetCurrentPlayerLocalId());
     m_SpendToGainAction = spend;
     const auto* modify = !spend->SpendingActions.empty()

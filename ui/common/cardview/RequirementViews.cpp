@@ -166,8 +166,9 @@ void HestrelCountReqUI::Build()
 
 std::string HestrelCountReqUI::GetHestrelPrefix(bool mustBeHigher) const
 {
-    // On the small card a least is the count alone and a most takes the sign the parameters' bounds take there.
-    if (Metrics.IsSmallCard) return mustBeHigher ? std::string() : std::string("<size=125%><=</size>");
+    // Written after the count. On the small card a least is the count alone; a most keeps its word there too, as a
+    // sign after the count would read backwards.
+    if (Metrics.IsSmallCard && mustBeHigher) return std::string();
     return LocalizationInterface::GetLocalizedText(mustBeHigher ? "Menus/Min" : "Menus/Max");
 }
 
@@ -178,8 +179,7 @@ void HestrelCountReqUI::ConfigureCardRequirementUI(const QV_CardRequirement& req
     if (!hestrels) return LogCastError(requirement, " into HestrelRequirement");
     m_IconHestrel->sprite = CardArt::HestrelIcon();
     const std::string prefix = GetHestrelPrefix(hestrels->MustBeHigher);
-    m_TxtTileQuantity->SetText(prefix.empty() ? std::to_string(hestrels->Value)
-                                              : Orvo::Format("{1} {0}", hestrels->Value, prefix));
+    m_TxtTileQuantity->SetText(Orvo::Format("{0} {1}", hestrels->Value, prefix));
 }
 
 // ---- HaveCardReqUI, NearTileTypeReqUI

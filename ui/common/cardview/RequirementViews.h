@@ -101,6 +101,7 @@ class HestrelCountReqUI : public BaseCardRequirementUI {
 public:
     void ConfigureCardRequirementUI(const QV_CardRequirement& requirement) override;
     std::string GetHestrelPrefix(bool mustBeHigher) const;
+    engine::Text* QuantityText() const { return m_TxtTileQuantity; }
 
 protected:
     void Build() override;
