@@ -1658,7 +1658,8 @@ TEST_F(HudTrayCardViewsTest, TheTrayAndTheTabShowOneRatingWhileTheTabPulsesAChan
     const int rating = Me()->VovavedavuroRating + 1;
     Me()->VovavedavuroRating = rating;
     bool done = false;
-    ASSERT_TRUE(UI::PresenterBridge::View<IScoreActionView>()->AnimateVovavedavuroRating(1, rating, [&] { done = true; }));
+    ASSERT_TRUE(
+        UI::PresenterBridge::View<IScoreActionView>()->AnimateVovavedavuroRating(1, rating, [&] { done = true; }));
     int frames = 0;
     ASSERT_TRUE(ui->WaitUntil(
         [&] {
@@ -2182,8 +2183,7 @@ TEST_F(HudPhaseLineTest, NoBannerCoversTheLineAndTheLookingCalloutIsOneBoxThatFi
     const engine::Rect log =
         ui->Find("PlayerLoggerMenu/Window")->GetComponent<engine::RectTransform>()->GetScreenRect();
     EXPECT_FALSE(log.Overlaps(line)) << "the log covers the phase line";
-    const engine::Rect seats =
-        HUDPage::Current()->PlayerTabs()->GetComponent<engine::RectTransform>()->GetScreenRect();
+    const engine::Rect seats = HUDPage::Current()->PlayerTabs()->GetComponent<engine::RectTransform>()->GetScreenRect();
     EXPECT_FALSE(log.Overlaps(seats)) << "the log covers the seats' tabs";
     Click("PlayerLoggerMenu/Window/CloseButton");
     ui->Wait(10);

@@ -990,8 +990,7 @@ void HUD_PlayerTray::Update()
         PlayerData = HudGame::Board(PlayerData->PlayerLocalID);
     if (!PlayerData || PlayerData->Corporation == ECorporationType::None) return;
     // A cheap signature of what the tray shows: the full redraw runs when it changes, and twice a second.
-    long signature = DisplayedRating() * 7919L +
-                     static_cast<long>(PlayerData->HandCards.size()) * 104729L +
+    long signature = DisplayedRating() * 7919L + static_cast<long>(PlayerData->HandCards.size()) * 104729L +
                      static_cast<long>(PlayerData->UsedCards.size()) * 1299709L + (m_HeatAtMaximum ? 3L : 0L) +
                      static_cast<long>(PlayerData->GetTotalNumberOfCardResources(EResourceType::None)) * 15485863L;
     if (PlayerData->ResourceBank)

@@ -547,8 +547,8 @@ void HudPresenter::PlaySequence(const std::vector<HudSequenceStep>& steps, std::
         }
         if (tabs && tabs->GetHudPlayer(step.PlayerId)) {
             if (step.WaitsForTab) {
-                sequence->Append(tabs->GetResourceQuantityChangeSequence(step.PlayerId, step.Resource,
-                                                                         step.Production, step.Amount));
+                sequence->Append(tabs->GetResourceQuantityChangeSequence(step.PlayerId, step.Resource, step.Production,
+                                                                         step.Amount));
             } else {
                 // The tab shows the payment on its own time; the sequence goes on at once.
                 sequence->AppendCallback([tabs = engine::WeakRef<HUD_PlayerTabs>(tabs), step] {
