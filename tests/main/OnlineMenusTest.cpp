@@ -182,6 +182,15 @@ protected:
     }
     // The key the program pins for the game server.
     virtual std::string GameServerKey() const { return peer.PublicKeyHex(); }
+    // The program's online services once start-up has made them; null when it never does.
+    CorvaneNet::UserInterface::HubOnlineServices* ProgramServices()
+    {
+        if (!Pump([] {
+                return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services();
+            }))
+            return nullptr;
+        return AppStartup::ProgramOnline::Instance()->Services();
+    }
     // Signs the peer's account in through the hub's sign-in pop-up, once it is up.
     bool SignIn()
     {
@@ -400,9 +409,8 @@ TEST_F(OnlineMenusTest, TheProgramSignsInWithTheAccountAndEveryOnlinePartUsesIts
     ASSERT_TRUE(InStack(EPage::MainMenuPage));
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump(
-        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
-    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    auto* services = ProgramServices();
+    ASSERT_NE(services, nullptr);
     // One session: the hub's services, the menus and the game's bridge.
     EXPECT_EQ(CorvaneNet::UserInterface::HubOnlineServices::Current(), services);
     EXPECT_EQ(UI::GameLauncher::OnlineManager, &services->Manager());
@@ -460,9 +468,8 @@ TEST_F(OnlineMenusTest, TheDeveloperPagesNetworkCommandBreaksTheProgramsLinkAndT
 {
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump(
-        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
-    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    auto* services = ProgramServices();
+    ASSERT_NE(services, nullptr);
     menu->m_OnlineButton->Press();
     ASSERT_TRUE(SignIn());
     ASSERT_TRUE(Pump([] { return InStack(EPage::OnlinePage); }));
@@ -506,9 +513,8 @@ TEST_F(OnlineMenusTest, AnOlderAccountWithAnUnvalidatedAddressIsAskedToValidateI
     });
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump(
-        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
-    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    auto* services = ProgramServices();
+    ASSERT_NE(services, nullptr);
     menu->m_OnlineButton->Press();
     ASSERT_TRUE(SignIn());
 
@@ -540,9 +546,8 @@ TEST_F(OnlineMenusTest, ALostLinkBringsTheMainMenuBackAndItsNoticeStaysBehindThe
 {
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump(
-        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
-    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    auto* services = ProgramServices();
+    ASSERT_NE(services, nullptr);
     menu->m_OnlineButton->Press();
     ASSERT_TRUE(SignIn());
     ASSERT_TRUE(Pump([&] { return InStack(EPage::OnlinePage) && services->Manager().IsAuthenticated(); }));
@@ -632,9 +637,8 @@ TEST_F(OnlineMenusTest, TheProfileButtonSignsInShowsTheProfileAndItsSignOutSigns
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(menu->m_ProfileButton, nullptr);
-    ASSERT_TRUE(Pump(
-        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
-    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    auto* services = ProgramServices();
+    ASSERT_NE(services, nullptr);
     // The menu's sign-in is the hub's gate of a required private token.
     std::atomic<int> gateAnswers{0};
     const engine::EventToken logToken = engine::Debug::LogMessageReceivedThreaded().Subscribe(
@@ -710,9 +714,8 @@ TEST_F(OnlineMenusTest, TheSignedInUsersAvatarIsFetchedWhenTheAccountsDetailsCom
     } closeDisplay;
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump(
-        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
-    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    auto* services = ProgramServices();
+    ASSERT_NE(services, nullptr);
     services->Avatars().AvatarHost = web.BaseUrl();
     services->Avatars().AvatarHostPinnedKeys = {web.PublicKeyHex()};
     const std::string path = "/builtin/ada-at-the-lake.png";
@@ -776,9 +779,8 @@ TEST_F(OnlineMenusTest, TheProfileShowsTheConnectedPlayersAvatarAndKeepsTheNeutr
     } closeDisplay;
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump(
-        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
-    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    auto* services = ProgramServices();
+    ASSERT_NE(services, nullptr);
     services->Avatars().AvatarHost = web.BaseUrl();
     services->Avatars().AvatarHostPinnedKeys = {web.PublicKeyHex()};
     const std::string path = "/avatars/ada-on-the-ridge.png";
@@ -884,9 +886,8 @@ TEST_F(OnlineMenusTest, AFriendsInvitationIsAcceptedFromItsPopUpAndTheStartedGam
         }};
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump(
-        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
-    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    auto* services = ProgramServices();
+    ASSERT_NE(services, nullptr);
     menu->m_OnlineButton->Press();
     ASSERT_TRUE(SignIn());
     ASSERT_TRUE(
@@ -1054,9 +1055,8 @@ TEST_F(OnlineMenusTest, TheGameServerSignInCarriesTheUserAgentTakesAMissingRankA
     });
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump(
-        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
-    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    auto* services = ProgramServices();
+    ASSERT_NE(services, nullptr);
     menu->m_OnlineButton->Press();
     ASSERT_TRUE(SignIn());
     ASSERT_TRUE(Pump([] { return InStack(EPage::OnlinePage); }));
@@ -1624,9 +1624,8 @@ TEST_F(OnlineMenusTest, AHubStartJoinsTheGameServerQuietlyOnlyWithTheAccountsSes
 {
     using CorvaneNet::UserInterface::CommunityHubLauncher;
     using CorvaneNet::UserInterface::SSO::SSOManager;
-    ASSERT_TRUE(Pump(
-        [] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
-    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    auto* services = ProgramServices();
+    ASSERT_NE(services, nullptr);
     PumpFor([this] { driver->Step(); }, std::chrono::milliseconds(400));
     EXPECT_EQ(peer.ConnectionCount(), 0) << "signed out: the start joins nothing";
     EXPECT_EQ(SSOManager::Current(), nullptr) << "and asks for no sign-in";
