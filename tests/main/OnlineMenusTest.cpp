@@ -831,6 +831,7 @@ TEST_F(OnlineMenusTest, TheProfileShowsTheConnectedPlayersAvatarAndKeepsTheNeutr
     ASSERT_TRUE(services->Avatars().IsCached(web.BaseUrl() + path));
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ASSERT_TRUE(engine::Display::OpenWindow("Solwend", 640, 360));
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled()) << "with the online layer running the screen is kept from dimming";
     auto windowSays = [&](Uint8 what) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
