@@ -33,6 +33,7 @@
 #include "main/OnlineSide.h"
 #include "online/hub/HubOnlineServices.h"
 #include "online/services/UserAgent.h"
+#include "online/services/WebChecker.h"
 #include "support/HttpsPeer.h"
 #include "support/OffscreenPictures.h"
 #include "support/PeerGameServer.h"
@@ -628,6 +629,13 @@ TEST_F(OnlineMenusUnreachableServerTest, AGameServerThatCannotBeReachedIsAnnounc
     ASSERT_TRUE(popup->DefaultYesButton && popup->DefaultYesButton->GetActiveSelf());
     popup->DefaultYesButton->GetComponent<engine::Button>()->Press();
     ASSERT_TRUE(Pump([&] { return shown == 2; }, std::chrono::seconds(30))) << "the next failure shows it again";
+
+    // A game's scene says it too.
+    popup->DefaultYesButton->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(Pump([&] { return !failureOnScreen(); }));
+    engine::SceneManager::LoadScene("Gamescene");
+    ASSERT_TRUE(Pump([&] { return shown == 3; }, std::chrono::seconds(30))) << "the game scene shows the failure";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().GetName(), "Gamescene");
     engine::Debug::LogMessageReceivedThreaded().Unsubscribe(logToken);
     EXPECT_FALSE(AppStartup::ProgramOnline::Instance()->Services()->Manager().IsAuthenticated());
 }
@@ -1621,6 +1629,38 @@ TEST_F(OnlineMenusTest, EscapeClosesTheServiceStatusToastBeforeItGoesBackAPage)
 
 // When the hub starts, the online side signs in quietly: without a kept session nothing is shown and nothing
 // connects; with the account's session the game server is joined again without a click.
+// The hub's watch of the machine's network reaches the game-server link: a lost network closes the link at once,
+// without the goodbye that could not be sent, and the link comes back with the network.
+TEST_F(OnlineMenusTest, ALostNetworkEndsTheGameServerLinkAtOnceAndItComesBackWithTheNetwork)
+{
+    using CorvaneNet::Utils::WebChecker;
+    auto* services = ProgramServices();
+    ASSERT_NE(services, nullptr);
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    menu->m_OnlineButton->Press();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Pump([&] { return services->Manager().IsAuthenticated(); }));
+    const int goodbyes = SolwendTest::CountOf(peer.ReceivedPackets(), 401);
+    const int links = peer.ConnectionCount();
+
+    std::atomic<bool> reachable{false};
+    WebChecker::SetReachabilitySource([&] {
+        return reachable ? WebChecker::NetworkReachability::ReachableViaLocalAreaNetwork
+                         : WebChecker::NetworkReachability::NotReachable;
+    });
+    struct Restore {
+        ~Restore() { WebChecker::SetReachabilitySource(nullptr); }
+    } restore;
+    using CorvaneNet::Network::ScalableServer::ConnectionState;
+    ASSERT_TRUE(Pump(
+        [&] { return services->Server().GetServerConnection()->GetConnectionState() != ConnectionState::Connected; }));
+    EXPECT_EQ(SolwendTest::CountOf(peer.ReceivedPackets(), 401), goodbyes) << "closed without a goodbye";
+    reachable = true;
+    ASSERT_TRUE(Pump([&] { return services->Manager().IsAuthenticated(); }, std::chrono::seconds(20)));
+    EXPECT_GT(peer.ConnectionCount(), links);
+}
+
 TEST_F(OnlineMenusTest, AHubStartJoinsTheGameServerQuietlyOnlyWithTheAccountsSession)
 {
     using CorvaneNet::UserInterface::CommunityHubLauncher;
