@@ -1115,8 +1115,7 @@ TEST_F(HudTrayCardViewsTest, AnOpenRowStaysOnScreenAtEveryWindowSize)
     UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
     UI::HUD_PlayerTabResource* money = tray->GetPlayerTabResource(EResourceType::MegaCredit);
     UI::HUD_PlayerTabResource* heat = tray->GetPlayerTabResource(EResourceType::Heat);
-    const int frames = static_cast<int>(
-        std::lround(ApplicationManager::FeedbackDurationScaler(money->ShowResourceAnimationLength) * 60.f));
+    const int frames = static_cast<int>(std::lround(money->m_AnimationDataSet->ShowResourceAnimationLength * 60.f));
     const auto screen = [](UI::HUD_PlayerTabResource* row) {
         return static_cast<engine::RectTransform*>(row->GetTransform())->GetScreenRect();
     };
