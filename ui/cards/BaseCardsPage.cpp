@@ -5,7 +5,9 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollSnap.h"
+#include "flow/QV_Game.h"
 #include "foundation/Format.h"
+#include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/common/PageView.h"
@@ -84,7 +86,11 @@ void BaseCardsPage::FitWindowToCards(int cards)
     if (!m_Window || !m_Strip) return;
     const float k = m_BigCards ? 2.f : 1.f;
     const int columns = std::max(1, m_Columns);
-    const int rows = cards > NumCardsPerPage ? m_Rows : std::clamp((cards + columns - 1) / columns, 1, m_Rows);
+    // A tutorial's pop-ups stand beside the pages' whole windows, as its steps were written for them.
+    QV_Game* game = HudGame::Current();
+    const bool tutorial = game && game->ActionContext().IsTutorialActive();
+    const int rows =
+        cards > NumCardsPerPage || tutorial ? m_Rows : std::clamp((cards + columns - 1) / columns, 1, m_Rows);
     const float shrink = static_cast<float>(m_Rows - rows) * (SmallHeight * k + Gap);
     const float gridHeight = m_GridHeight - shrink;
     // Its top stays where every card page has its title; the foot comes up.
