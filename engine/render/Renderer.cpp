@@ -554,16 +554,22 @@ void Renderer::FinishClear(const PixelRect& keep)
     }
 }
 
-void Renderer::CopyBase(std::uint32_t* screen, const std::uint32_t* pixels, const PixelRect& area)
+void Renderer::CopyBase(std::uint32_t* screen, const Pixels& pixels, const PixelRect& area)
 {
     const PixelRect clip = ScreenClip();
     const int x0 = std::max(area.x, clip.x), x1 = std::min(area.x + area.w, clip.x + clip.w);
     const int y0 = std::max(area.y, clip.y), y1 = std::min(area.y + area.h, clip.y + clip.h);
     const std::size_t stride = static_cast<std::size_t>(m_Screen->pitch) / 4;
+    const bool indexed = pixels.argb.empty() && !pixels.palette.empty();
     for (int y = y0; y < y1 && x0 < x1; ++y) {
         std::uint32_t* row = screen + static_cast<std::size_t>(y) * stride;
-        const std::uint32_t* from = pixels + static_cast<std::size_t>(y - area.y) * area.w - area.x;
-        Uncovered(y, x0, x1, [&](int a, int b) { PixelBlend::StreamRow(row + a, from + a, b - a); });
+        // The offset of the picture's pixel under the screen's column 0 of the row.
+        const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y - area.y) * area.w - area.x;
+        Uncovered(y, x0, x1, [&](int a, int b) {
+            if (indexed)
+                PixelBlend::StreamIndexedRow(row + a, pixels.alpha.data() + at + a, pixels.palette.data(), b - a);
+            else PixelBlend::StreamRow(row + a, pixels.Row(static_cast<std::size_t>(at + a), b - a, m_Row), b - a);
+        });
     }
     PixelBlend::EndStreams();
 }
@@ -1412,8 +1418,9 @@ std::size_t Renderer::DrawBase(const std::vector<DrawCommand>& commands, const s
         SDL_DestroyTexture(composite.texture);
         composite.texture = nullptr;
     }
-    // An opaque picture is never a mask: its pixels are kept as they are.
-    composite.pixels.argb = std::move(pixels);
+    // A screen-sized composite is kept as indices into its few colours where it has at most 256 (a gradient backdrop
+    // and the panels over it), a quarter of its pixels' size; an opaque picture is never a mask.
+    if (pixels.empty() || !composite.pixels.TakeIndexed(pixels)) composite.pixels.argb = std::move(pixels);
     MeshEntry& kept = m_MeshCache[runKey] = std::move(composite);
     m_MeshCachePixels += static_cast<long>(area.w) * area.h;
     m_BaseKey = runKey;
@@ -1559,9 +1566,9 @@ SDL_Texture* Renderer::TemporaryTexture(const Pixels& pixels, int w, int h)
 
 void Renderer::CopyComposite(MeshEntry& e, const PixelRect& area)
 {
-    if (std::uint32_t* screen = e.pixels.argb.empty() ? nullptr : DirectScreen()) {
+    if (std::uint32_t* screen = e.pixels.Empty() ? nullptr : DirectScreen()) {
         FinishClear(area);
-        CopyBase(screen, e.pixels.argb.data(), area);
+        CopyBase(screen, e.pixels, area);
     } else if (SDL_Texture* t = e.texture ? e.texture : TemporaryTexture(e.pixels, e.w, e.h)) {
         FinishClear({});
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);

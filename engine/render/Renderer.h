@@ -231,7 +231,7 @@ private:
     // Clears the screen as Clear asked, when it has not been yet, but for keep (drawn over whole next).
     void FinishClear(const PixelRect& keep);
     // Copies the composite of the leading shapes to its area of the screen, within the clip, but for the covers.
-    void CopyBase(std::uint32_t* screen, const std::uint32_t* pixels, const PixelRect& area);
+    void CopyBase(std::uint32_t* screen, const Pixels& pixels, const PixelRect& area);
     // Calls run(from, to) for each run of the pixels from x0 to x1 of row y that no cover paints.
     template <class Run>
     void Uncovered(int y, int x0, int x1, Run&& run) const

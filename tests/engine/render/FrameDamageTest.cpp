@@ -521,6 +521,39 @@ TEST_F(FrameDamageTest, ABackdropAndTheShapesOnItAreDrawnAsOnePictureWithTheSame
 
 // A cached shape whose pixels are an opaque rectangle is copied without blending and draws as the shape drawn
 // directly; faded, or of another outline, it is blended.
+// The composite is kept as indices into its colours when it has few (a backdrop of one colour and a panel of another
+// on it) and as its pixels when it has many (a shaded disc over a gradient): both copy the pixels the shapes drawn
+// one by one give, whole and under a part drawn again.
+TEST_F(FrameDamageTest, ACompositeOfFewOrManyColoursCopiesTheShapesPixels)
+{
+    Renderer* renderer = Display::GetRenderer();
+    for (const bool many : {false, true}) {
+        const char* what = many ? "many colours" : "few colours";
+        auto scene = [&](float labelX) {
+            list.Clear();
+            list.GradientRect({0.f, 0.f, float(W), float(H)}, Color::FromBytes(40, 50, 60),
+                              many ? Color::FromBytes(250, 120, 30) : Color::FromBytes(40, 50, 60));
+            const Color panel = Color::FromBytes(200, 90, 40, 140);
+            list.GradientRect({30.5f, 40.25f, 150.f, 120.5f}, panel, panel);
+            if (many)
+                list.RadialGradient(DrawList::Hexagon({150.3f, 120.f}, 90.f), {150.3f, 120.f},
+                                    Color{1.f, 0.4f, 0.f, 0.8f}, Color{0.2f, 0.6f, 0.9f, 0.3f});
+            list.FillRoundedRect({labelX, 20.f, 80.f, 24.f}, 6.f, Color::FromBytes(200, 200, 40));
+        };
+        const long made = renderer->BaseComposites();
+        scene(10.f);
+        Display::Invalidate();
+        Display::RenderFrame();
+        const std::vector<std::uint8_t> direct = Frame();
+        Display::Invalidate();
+        Display::RenderFrame();
+        EXPECT_EQ(renderer->BaseComposites(), made + 1) << what;
+        EXPECT_TRUE(Frame() == direct) << what;
+        scene(200.f);
+        DrawAndCompare(what);
+    }
+}
+
 TEST_F(FrameDamageTest, AnOpaqueRectangleShapeIsCopiedWithoutBlending)
 {
     Renderer* renderer = Display::GetRenderer();
