@@ -698,15 +698,20 @@ bool Renderer::CopyFlat(const PixelTarget& screen, const std::vector<SDL_Vertex>
         // Its pixels are found when it is drawn again: a shape drawn once (one step of a moving or growing one)
         // costs more to find than to draw.
         if (m_FlatSeen.insert_or_assign(key, m_Frame).second) return false;
-        for (std::size_t i = 0; i + 6 <= verts.size(); i += 3)
-            if (MayFormRectangle(verts.data() + i)) return false;
+        // Two triangles the software renderer may fill as one rectangle (the straight sides of a panel's outline)
+        // cover the pixels its count picture shows, but blend by other arithmetic: such a shape is drawn from its
+        // runs only in an opaque colour, written as it is either way.
         FlatEntry e;
+        for (std::size_t i = 0; i + 6 <= verts.size() && !e.rectangles; i += 3)
+            e.rectangles = MayFormRectangle(verts.data() + i);
+        if (e.rectangles && c.A8() != 255) return false;
         if (!RasteriseFlat(verts, ox, oy, w, h, e)) return false;
         m_FlatCacheSpans += static_cast<long>(e.spans.size());
         it = m_FlatCache.emplace(key, std::move(e)).first;
         ++m_RasterisedFlats;
     }
     FlatEntry& e = it->second;
+    if (e.rectangles && c.A8() != 255) return false;
     e.lastUsed = m_Frame;
     // Each triangle is blended in on its own: a pixel under two of them is blended twice.
     const std::uint32_t pixel =
@@ -764,8 +769,12 @@ bool Renderer::RasteriseFlat(const std::vector<SDL_Vertex>& verts, int ox, int o
         const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * w;
         for (int x = 0; x < w;) {
             const std::uint32_t p = row[x];
-            // Anything but a count in red is not what the triangles were asked to draw; a red of 255 may be more.
-            if ((p & 0xFF00FFFFu) != 0 || (p >> 16 & 255u) > triangles || (p >> 16 & 255u) == 255u) return false;
+            // Anything but a count in red is not what the triangles were asked to draw; a red of 255 may be more. A
+            // rectangle fill adds to the red as a triangle does and makes the alpha whole.
+            const std::uint32_t alpha = p >> 24;
+            if ((p & 0x0000FFFFu) != 0 || (alpha != 0 && !(e.rectangles && alpha == 255u)) ||
+                (p >> 16 & 255u) > triangles || (p >> 16 & 255u) == 255u)
+                return false;
             int end = x + 1;
             while (end < w && row[end] == p) ++end;
             if (p != 0)

@@ -276,6 +276,9 @@ private:
         long lastUsed = 0;
         std::vector<std::uint32_t> rows;  // h + 1: the first span of each row, and past the last
         std::vector<FlatSpan> spans;
+        // Some of its triangles are filled by the software renderer as rectangles, which blend by other arithmetic
+        // than triangles: it is drawn from its runs only in an opaque colour.
+        bool rectangles = false;
     };
     // Draws triangles of one colour: on the screen in memory from the shape's runs of pixels, else (or when they
     // cannot be kept) through the renderer.
