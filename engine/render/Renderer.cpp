@@ -38,6 +38,9 @@ constexpr long kIdleFrames = 120;
 // the pictures kept of larger ones at most.
 constexpr long kFlatMinPixels = 24 * 24;
 constexpr long kFlatCacheBudget = 256 * 1024;
+// Shapes the software renderer partly fills as rectangles (outlines of panels) are kept up to this many pixels of
+// bounds: finding a shape's runs holds two pictures of its bounds for a moment.
+constexpr long kFlatRectanglesMaxPixels = 300 * 1024;
 // Opaque fills smaller than this many pixels are not looked for as covering what is drawn before them.
 constexpr float kCoverMinPixels = 64.f * 64.f;
 // Opaque fills kept as covers at most while the commands are looked over.
@@ -704,7 +707,7 @@ bool Renderer::CopyFlat(const PixelTarget& screen, const std::vector<SDL_Vertex>
         FlatEntry e;
         for (std::size_t i = 0; i + 6 <= verts.size() && !e.rectangles; i += 3)
             e.rectangles = MayFormRectangle(verts.data() + i);
-        if (e.rectangles && c.A8() != 255) return false;
+        if (e.rectangles && (c.A8() != 255 || static_cast<long>(w) * h > kFlatRectanglesMaxPixels)) return false;
         if (!RasteriseFlat(verts, ox, oy, w, h, e)) return false;
         m_FlatCacheSpans += static_cast<long>(e.spans.size());
         it = m_FlatCache.emplace(key, std::move(e)).first;
@@ -1374,6 +1377,7 @@ std::size_t Renderer::DrawBase(const std::vector<DrawCommand>& commands, const s
         m_BaseCandidate = runKey;
         return 0;
     }
+    if (std::size_t made = ComposeOnScreen(commands, first, count, area, runKey)) return made;
     // The composite this one replaces goes first, its pixels made into the new one's: two screen-sized composites
     // are never held at once.
     std::vector<std::uint32_t> pixels;
@@ -1437,6 +1441,56 @@ std::size_t Renderer::DrawBase(const std::vector<DrawCommand>& commands, const s
     m_BaseArea = area;
     ++m_BaseComposites;
     CopyComposite(kept, area);
+    return count;
+}
+
+std::size_t Renderer::ComposeOnScreen(const std::vector<DrawCommand>& commands, MeshEntry* first, std::size_t count,
+                                      const PixelRect& area, std::uint64_t runKey)
+{
+    if (!m_Screen || first->texture != nullptr) return 0;
+    const PixelRect clip = ScreenClip();
+    if (area.x < clip.x || area.y < clip.y || area.x + area.w > clip.x + clip.w || area.y + area.h > clip.y + clip.h)
+        return 0;
+    // Every shape's picture first: the screen is written only once the composite can be made whole. Each one taken
+    // counts as drawn in this frame, so that making the next does not let it go.
+    std::vector<MeshEntry*> entries;
+    entries.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        MeshEntry* e =
+            i == 0 ? first : ShapeEntry(m_BasePlaces[i], commands[i].points, commands[i].colors, commands[i].indices);
+        if (!e || e->texture != nullptr || e->pixels.Empty()) return 0;
+        e->lastUsed = m_Frame;
+        entries.push_back(e);
+    }
+    std::uint32_t* screen = DirectScreen();
+    if (!screen) return 0;
+    if (auto old = m_MeshCache.find(m_BaseKey); old != m_MeshCache.end() && old->second.geometry == kBaseGeometry) {
+        m_MeshCachePixels -= static_cast<long>(old->second.w) * old->second.h;
+        if (old->second.texture) SDL_DestroyTexture(old->second.texture);
+        m_MeshCache.erase(old);
+    }
+    // The first shape's opaque rectangle covers the area: what the screen held there is written over whole, as the
+    // copy of a composite made beside it would write it.
+    FinishClear(area);
+    const std::size_t stride = static_cast<std::size_t>(m_Screen->pitch) / 4;
+    std::uint32_t* at = screen + static_cast<std::size_t>(area.y) * stride + static_cast<std::size_t>(area.x);
+    const PixelTarget onScreen{at, stride, {0, 0, area.w, area.h}};
+    for (std::size_t i = 0; i < count; ++i)
+        CopyShapeTo(*entries[i], m_BasePlaces[i], m_BasePlaces[i].ox - area.x, m_BasePlaces[i].oy - area.y, &onScreen);
+    MeshEntry composite{nullptr, area.w, area.h, m_Frame, {0, 0, area.w, area.h}, kBaseGeometry, false, {}};
+    const auto w = static_cast<std::size_t>(area.w), h = static_cast<std::size_t>(area.h);
+    if (!composite.pixels.TakeIndexed(at, w, h, stride)) {
+        composite.pixels.argb.resize(w * h);
+        for (std::size_t y = 0; y < h; ++y) std::copy_n(at + y * stride, w, composite.pixels.argb.data() + y * w);
+    }
+    m_MeshCache[runKey] = std::move(composite);
+    m_MeshCachePixels += static_cast<long>(area.w) * area.h;
+    m_BaseKey = runKey;
+    m_BaseCount = count;
+    m_BaseArea = area;
+    ++m_BaseComposites;
+    // Counted as the copy of the composite it stands for.
+    ++m_OpaqueCopies;
     return count;
 }
 
@@ -1618,32 +1672,41 @@ void Renderer::Pixels::Take(std::vector<std::uint32_t>&& pixels)
 
 bool Renderer::Pixels::TakeIndexed(const std::vector<std::uint32_t>& pixels)
 {
+    return TakeIndexed(pixels.data(), pixels.size(), 1, pixels.size());
+}
+
+bool Renderer::Pixels::TakeIndexed(const std::uint32_t* rows, std::size_t w, std::size_t h, std::size_t stride)
+{
     // The colours found, in an open-addressed table at most a quarter full; a run of one colour is looked up once.
     constexpr std::size_t kSlots = 1024;
     std::array<std::uint32_t, kSlots> colourAt{};
     std::array<std::uint16_t, kSlots> indexAt{};  // the colour's index + 1; 0 for a free slot
     std::array<std::uint32_t, 256> colours{};
     std::size_t count = 0;
-    std::vector<std::uint8_t> indices(pixels.size());
+    std::vector<std::uint8_t> indices(w * h);
     std::uint32_t last = 0;
     std::uint8_t lastIndex = 0;
     bool haveLast = false;
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const std::uint32_t p = pixels[i];
-        if (!haveLast || p != last) {
-            std::size_t slot = (p * 0x9E3779B1u) >> 22;
-            while (indexAt[slot] != 0 && colourAt[slot] != p) slot = (slot + 1) & (kSlots - 1);
-            if (indexAt[slot] == 0) {
-                if (count == colours.size()) return false;
-                colours[count] = p;
-                colourAt[slot] = p;
-                indexAt[slot] = static_cast<std::uint16_t>(++count);
+    std::uint8_t* to = indices.data();
+    for (std::size_t y = 0; y < h; ++y) {
+        const std::uint32_t* row = rows + y * stride;
+        for (std::size_t x = 0; x < w; ++x) {
+            const std::uint32_t p = row[x];
+            if (!haveLast || p != last) {
+                std::size_t slot = (p * 0x9E3779B1u) >> 22;
+                while (indexAt[slot] != 0 && colourAt[slot] != p) slot = (slot + 1) & (kSlots - 1);
+                if (indexAt[slot] == 0) {
+                    if (count == colours.size()) return false;
+                    colours[count] = p;
+                    colourAt[slot] = p;
+                    indexAt[slot] = static_cast<std::uint16_t>(++count);
+                }
+                last = p;
+                lastIndex = static_cast<std::uint8_t>(indexAt[slot] - 1);
+                haveLast = true;
             }
-            last = p;
-            lastIndex = static_cast<std::uint8_t>(indexAt[slot] - 1);
-            haveLast = true;
+            *to++ = lastIndex;
         }
-        indices[i] = lastIndex;
     }
     alpha = std::move(indices);
     palette.assign(colours.begin(), colours.begin() + static_cast<std::ptrdiff_t>(count));

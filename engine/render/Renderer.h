@@ -131,6 +131,8 @@ private:
         // they are of few values.
         void Take(std::vector<std::uint32_t>&& pixels);
         bool TakeIndexed(const std::vector<std::uint32_t>& pixels);
+        // The same from h rows of w pixels, stride pixels apart.
+        bool TakeIndexed(const std::uint32_t* rows, std::size_t w, std::size_t h, std::size_t stride);
         // count ARGB pixels from the offset: the picture's own, or its mask's spelled out into row.
         const std::uint32_t* Row(std::size_t offset, int count, std::vector<std::uint32_t>& row) const;
     };
@@ -178,6 +180,10 @@ private:
     // Draws the list's leading cached shapes (a backdrop and what lies on it) as one opaque picture when it holds
     // them; answers how many commands it drew (0: none).
     std::size_t DrawBase(const std::vector<DrawCommand>& commands, const std::vector<char>& hidden, bool whole);
+    // Makes the composite of the list's first count shapes on the screen in memory where it is shown, when the area
+    // lies wholly within the clip, and keeps it under the key; answers count, or 0 when it cannot.
+    std::size_t ComposeOnScreen(const std::vector<DrawCommand>& commands, MeshEntry* first, std::size_t count,
+                                const PixelRect& area, std::uint64_t runKey);
     void TrimMeshCache(bool wholeFrame);
     // Copies a texture, turned as the command says.
     void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, const DrawCommand& c);
