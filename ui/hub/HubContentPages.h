@@ -136,8 +136,9 @@ public:
     engine::Event<> UserAccountDidClose, UserDidLogOut;
 
     static engine::GameObject* Build(engine::Transform* parent);
-    // Opens the signed-in user's profile on the account web site: a one-time code from a pinned request, never
-    // a token, goes into the address opened.
+    // Opens the signed-in user's profile on the account web site, signed in: the program's one-time code from a
+    // pinned request and the user's access token go into the address's fragment; the plain profile page when the
+    // code cannot be had.
     static void OpenMyCorvaneProfileInExternalBrowser();
 
     State GetState() const { return _state; }
