@@ -1,6 +1,8 @@
 // The Hestrel board of a real running game with the Hestrel expansion, driven by clicks: a trade started from the
 // seat's ready fleet, paid on the payment page, and a Hestrel built on a tile's track through the standard project.
 // Each completes its action once; the fleet tile and the payment page show the same discounted costs.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "tests/main/RunningGameFixture.h"
@@ -69,6 +71,27 @@
 
 namespace {
 namespace fs = std::filesystem;
+
+// The brightest channel of a saved frame over the area the payment window leaves free (the debug badge at the
+// foot left aside): low when the pages under the payment sink into a calm backdrop.
+int BrightestOutsideWindow(const fs::path& picture, UI::TradePaymentPage* payment)
+{
+    SDL_Surface* raw = IMG_Load(picture.c_str());
+    if (!raw) return 255;
+    SDL_Surface* frame = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    auto* window = dynamic_cast<engine::RectTransform*>(payment->GetTransform()->Find("Window"));
+    const engine::Rect box = window ? window->GetScreenRect() : engine::Rect{};
+    int brightest = 0;
+    for (int y = 0; y < frame->h * 9 / 10; y += 2)
+        for (int x = 0; x < frame->w; x += 2) {
+            if (x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height) continue;
+            const auto* p = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch + x * 4;
+            brightest = std::max({brightest, int{p[0]}, int{p[1]}, int{p[2]}});
+        }
+    SDL_FreeSurface(frame);
+    return brightest;
+}
 
 class HestrelBoardTest : public RunningGameFixture {
 protected:
@@ -647,6 +670,8 @@ TEST_F(HestrelBoardTest, ATradeFromTheReadyFleetAndABuildOnTheTrackEachCompleteO
     ASSERT_TRUE(payment->m_TradeButton->GetInteractable()) << "the seat can pay with money";
     ui->Wait(20);
     ui->Screenshot((dataDir / "trade-payment.png").string());
+    EXPECT_LT(BrightestOutsideWindow(dataDir / "trade-payment.png", payment), 72)
+        << "the pages under the payment read through its backdrop";
     const int money = Stock(EResourceType::MegaCredit);
     const QV_ResourceConfig paid = payment->Costs()[static_cast<std::size_t>(payment->SelectedChoice())];
     ASSERT_EQ(paid.ResourceType, EResourceType::MegaCredit) << "money is the first cost the seat can pay";

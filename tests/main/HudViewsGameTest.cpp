@@ -2234,6 +2234,14 @@ TEST_F(HudPhaseLineTest, NoBannerCoversTheLineAndTheLookingCalloutIsOneBoxThatFi
     EXPECT_LE(back.width, textWidth + 80.f * scale) << "the box is wider than its text";
     EXPECT_EQ(box->TxtMessage->GetText().find('\n'), std::string::npos) << "a message that fits one line breaks";
     EXPECT_FALSE(back.Overlaps(line)) << "the callout covers the phase line";
+    // The banner leaves every cell's middle (where its bonus icons sit) in view, the top row's too.
+    for (const auto& [id, tile] : UI::HexagonalBoard::Current()->Grid()) {
+        const engine::Rect cell = rectOf(tile);
+        const float middle = cell.y + cell.height / 2.f;
+        EXPECT_FALSE(middle > back.y && middle < back.y + back.height && cell.x + cell.width > back.x &&
+                     cell.x < back.x + back.width)
+            << "the looking banner covers the middle of cell " << id;
+    }
     Pictures("looking-at-the-game");
     Click("CheckGameStateToggle");
 }

@@ -10,9 +10,9 @@
 
 namespace UI {
 
-float HUD_CalloutLine::Height() const { return 40.f + 28.f * static_cast<float>(m_LineCount - 1); }
+float HUD_CalloutLine::Height() const { return m_Slim ? 26.f : 40.f + 28.f * static_cast<float>(m_LineCount - 1); }
 
-HUD_CalloutLine* HUD_CalloutLine::Create(engine::Transform* parent, const std::vector<std::string>& lines)
+HUD_CalloutLine* HUD_CalloutLine::Create(engine::Transform* parent, const std::vector<std::string>& lines, bool slim)
 {
     std::string text;
     for (const std::string& line : lines) {
@@ -22,6 +22,7 @@ HUD_CalloutLine* HUD_CalloutLine::Create(engine::Transform* parent, const std::v
     engine::RectTransform* root = engine::UiFactory::CreateRect("CalloutLine", parent);
     auto* line = root->GetGameObject()->AddComponent<HUD_CalloutLine>();
     line->m_LineCount = std::max<int>(1, static_cast<int>(lines.size()));
+    line->m_Slim = slim;
     root->SetSizeDelta({900.f, line->Height()});
     line->CanvasGroup = root->GetGameObject()->AddComponent<engine::CanvasGroup>();
     line->CanvasGroup->alpha = 0.f;
@@ -35,7 +36,8 @@ HUD_CalloutLine* HUD_CalloutLine::Create(engine::Transform* parent, const std::v
                                                      engine::Color{0.f, 0.f, 0.f, 0.35f}, 8.f);
     line->ImgDarken->GetRectTransform()->Stretch();
     line->ImgDarken->raycastTarget = false;
-    line->TxtMessage = engine::UiFactory::CreateText(root, text, 22, HudLook::Text(), engine::TextAnchor::MiddleCenter);
+    line->TxtMessage =
+        engine::UiFactory::CreateText(root, text, slim ? 15 : 22, HudLook::Text(), engine::TextAnchor::MiddleCenter);
     line->TxtMessage->fontStyle = engine::Text::FontStyle::Bold;
     line->TxtMessage->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
     line->TxtMessage->GetRectTransform()->Stretch();
@@ -141,6 +143,15 @@ void HUD_Callout::Show(const std::string& message, bool isCentered, float durati
     if (!m_CalloutBeingHandled) ShowNext();
 }
 
+void HUD_Callout::ShowSlim(const std::string& message)
+{
+    if (HudGame::IsReloading()) return;
+    CalloutInfo info{message, false, -1.f, EPlayerColor::None, nullptr, ""};
+    info.Slim = true;
+    m_PendingCallouts.push_back(std::move(info));
+    if (!m_CalloutBeingHandled) ShowNext();
+}
+
 void HUD_Callout::ShowNext()
 {
     if (m_PendingCallouts.empty()) {
@@ -150,11 +161,13 @@ void HUD_Callout::ShowNext()
     m_CalloutBeingHandled = std::move(m_PendingCallouts.front());
     m_PendingCallouts.pop_front();
     const CalloutInfo& info = *m_CalloutBeingHandled;
-    m_Lines.push_back(HUD_CalloutLine::Create(CalloutLineContainer, SplitLines(info.Message, MaxCharactersPerLine)));
+    const std::vector<std::string> lines =
+        info.Slim ? std::vector<std::string>{info.Message} : SplitLines(info.Message, MaxCharactersPerLine);
+    m_Lines.push_back(HUD_CalloutLine::Create(CalloutLineContainer, lines, info.Slim));
     auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
     const float y = info.IsCentered ? CenteredAnchorY : TopAnchorY;
     rect->SetAnchors({0.f, y}, {1.f, y});
-    rect->SetAnchoredPosition({0.f, 0.f});
+    rect->SetAnchoredPosition({0.f, info.Slim ? SlimRaise : 0.f});
     const float duration = HudGame::IsReloading() ? 0.f : info.Duration;
     Showing = true;
     m_LinesHidden = false;

@@ -26,8 +26,9 @@ public:
     engine::Vector2 BackgroundSizeBuffer{60.f, 0.f};
 
     // One box holding the message's lines one under the other.
-    static HUD_CalloutLine* Create(engine::Transform* parent, const std::vector<std::string>& lines);
+    static HUD_CalloutLine* Create(engine::Transform* parent, const std::vector<std::string>& lines, bool slim = false);
     float Height() const;
+    bool IsSlim() const { return m_Slim; }
     void Show(float fadeTime, EPlayerColor color);
     // Fades out and destroys its object.
     void Hide(float fadeTime);
@@ -40,6 +41,7 @@ private:
     bool m_Fading = false;
     bool m_DestroyAtEnd = false;
     int m_LineCount = 1;
+    bool m_Slim = false;
 };
 
 class HUD_Callout : public engine::MonoBehaviour {
@@ -51,11 +53,15 @@ public:
         EPlayerColor Color = EPlayerColor::None;
         std::function<void()> Callback;
         std::string AudioID;
+        // A one-line strip at body size, raised to sit just under the phase line.
+        bool Slim = false;
     };
 
     engine::RectTransform* CalloutLineContainer = nullptr;
     float CenteredAnchorY = 0.5f;
     float TopAnchorY = 0.85f;
+    // How far a slim strip rises above the top anchor: it covers only the tips of the board's top row.
+    float SlimRaise = 24.f;
     // About the board's free width at the callout's 22 px.
     int MaxCharactersPerLine = 60;
     float FadeSpeed = 0.25f;
@@ -67,6 +73,8 @@ public:
 
     void Show(const std::string& message, bool isCentered, float duration, EPlayerColor color,
               std::function<void()> callback, const std::string& audioId);
+    // A held top strip that leaves the board readable under it (the look-at-the-game banner).
+    void ShowSlim(const std::string& message);
     bool HasCallout() const { return m_CalloutBeingHandled.has_value(); }
     // Stops the hold, hides the lines and completes the callout on screen.
     void Hide();

@@ -226,8 +226,7 @@ void HUD_CheckGameStateToggle::OnCheckGameStatePressed(bool value)
             }
         }
         if (m_Page) {
-            m_Page->Callout()->Show(HudGame::Localized("GameMessage/CheckGameStateActive"), false, -1.f,
-                                    EPlayerColor::None, nullptr, "");
+            m_Page->Callout()->ShowSlim(HudGame::Localized("GameMessage/CheckGameStateActive"));
             m_Page->HandleBlackOverlay();
             m_FunctionalitiesEnabledBeforeCheckGameState = m_Page->HasFunctionalitiesEnabled();
             m_Page->SetHasFunctionalitiesEnabled(true);

@@ -60,7 +60,9 @@ TradePaymentPage* TradePaymentPage::Build(engine::Transform* parent)
 {
     auto* page = PageView::CreatePage<TradePaymentPage>(parent, "TradePaymentPage");
     page->PageEnumValue = EPage::TradePaymentPage;
-    PageView::Backdrop(page->GetTransform(), "Backdrop")->color = UIDataSets::Color("Surface/Overlay");
+    // The payment is asked over the Hestrel board and often over a tile page too: one strong layer turns
+    // everything under it into a calm backdrop instead of letting both pages' texts read through.
+    PageView::Backdrop(page->GetTransform(), "Backdrop")->color = UIDataSets::Color("Surface/ModalDim");
     engine::Image* window = Panel(page->GetTransform(), "Window", "Surface/Panel", 360.f, 140.f, 560.f, 440.f, 12.f);
     page->m_WindowTransform = window->GetRectTransform();
     engine::Transform* w = window->GetTransform();
