@@ -1308,6 +1308,17 @@ TEST_F(HudTrayCardViewsTest, TheLogShowsAPlayedCardAndACardActionWithTheCardsOwn
     Click("Tab_Player_1/EndTurnButton");
     ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetCurrentPlayerLocalId() != 1; }, 600));
     ASSERT_TRUE(WaitForMyAction()) << "the turn never came back";
+    {
+        // The tray's count of card uses reads whole and in words of its own beside the tab's "Action 1 of 2".
+        engine::GameObject* label = ui->Find("HUDPage/PlayerTray/CardActions");
+        ASSERT_NE(label, nullptr);
+        auto* text = label->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetText().rfind(UI::HudGame::Localized("Board/tray_actions") + " ", 0), 0u) << text->GetText();
+        EXPECT_NE(text->GetText().rfind("Action", 0), 0u) << "the tray's count reads as the turn's actions";
+        EXPECT_LE(text->GetPreferredWidth(), label->GetComponent<engine::RectTransform>()->GetRect().width)
+            << "the tray's count is cut off";
+    }
     Click("HUDPage/PlayerTray/CardActions");
     ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::CardActionsPopup); }, 60));
     Click("CardActionsPopup/Window/Rows/Action_" + std::to_string(kFighters) + "/UseButton");

@@ -96,7 +96,7 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     tray->m_TogglePopupButtons.push_back({EPage::ViewPlayerCardsPage, hand});
     tray->m_UsedCardsButton = played;
     played->OnClick().Subscribe([tray] { tray->OpenPlayerUsedCardsView(); });
-    float x = 184.f;
+    float x = 180.f;
     for (EResourceType type : kRows) {
         const bool convertible = type == EResourceType::Plant || type == EResourceType::Heat;
         HUD_PlayerTabResource* row = HUD_PlayerTabResource::Build(root, type, x, 6.f, 96.f, convertible ? 64.f : 96.f);
@@ -119,12 +119,12 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
                 button->OnClick().Subscribe([tray] { tray->OnHeatConversion(); });
             }
         }
-        x += 102.f;
+        x += 101.f;
     }
-    tray->m_NumberOfCardTagsText = Label(root, "Tags", "", 13, 800.f, 6.f, 80.f, 22.f);
-    tray->m_NumberOfCardActionsText = Label(root, "CardActions", "", 13, 800.f, 30.f, 80.f, 22.f);
-    tray->m_NumberOfCardEffectsText = Label(root, "CardEffects", "", 13, 800.f, 54.f, 80.f, 22.f);
-    tray->m_NumberofCardResources = Label(root, "CardResources", "", 13, 800.f, 78.f, 80.f, 22.f);
+    tray->m_NumberOfCardTagsText = Label(root, "Tags", "", 13, 788.f, 6.f, 92.f, 22.f);
+    tray->m_NumberOfCardActionsText = Label(root, "CardActions", "", 13, 788.f, 30.f, 92.f, 22.f);
+    tray->m_NumberOfCardEffectsText = Label(root, "CardEffects", "", 13, 788.f, 54.f, 92.f, 22.f);
+    tray->m_NumberofCardResources = Label(root, "CardResources", "", 13, 788.f, 78.f, 92.f, 22.f);
     tray->m_HandCardsButton = hand;
     // Feedback marks, off until a sequence or a highlight turns them on.
     auto mark = [root](const std::string& name, engine::Color color, float x, float y, float w, float h) {
