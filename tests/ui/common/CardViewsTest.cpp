@@ -261,6 +261,13 @@ TEST_F(CardViews, EveryCorporationsViewFitsItsTextsAndKeepsItsBoxesApartAndClear
                 boxes.push_back(CardViewKit::RectOf(box));
         const engine::Rect button = CardViewKit::RectOf(view->m_BtnSelect)->GetScreenRect();
         const engine::Rect badge = CardViewKit::RectOf(view->m_VictoryPoint->GetTransform())->GetScreenRect();
+        const engine::Rect card = CardViewKit::RectOf(view)->GetScreenRect();
+        if (view->m_VictoryPoint->GetActiveSelf()) {
+            EXPECT_LE(button.x + button.width + 8.f, badge.x) << which << ": the select button crowds the badge";
+        } else {
+            EXPECT_NEAR(button.x + button.width / 2.f, card.x + card.width / 2.f, 1.f)
+                << which << ": the select button stands off the card's middle";
+        }
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             const engine::Rect r = boxes[i]->GetScreenRect();
             const std::string name = boxes[i]->GetGameObject()->GetName();

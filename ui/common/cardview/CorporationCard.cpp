@@ -303,6 +303,12 @@ void CorporationCard::ConfigureVictoryPoints(const QV_CorporationData& corporati
 {
     const IncreaseVictoryPointEffect* rule = corporation.VictoryPointEffect.get();
     Kit::Show(m_VictoryPoint, rule != nullptr);
+    // The select button stands in the middle of the card's foot, or in the middle of what the badge leaves.
+    const float k = Metrics.Scale;
+    const float buttonX = rule ? 14.f * k : 36.f * k;
+    engine::UiFactory::Place(Kit::RectOf(m_BtnSelect), buttonX, Height - 32.f * k, 96.f * k, 24.f * k);
+    engine::UiFactory::Place(Kit::RectOf(m_TutoArrowsContainer->GetTransform()), buttonX + 36.f * k, Height - 58.f * k,
+                             24.f * k, 24.f * k);
     if (!rule) return;
     std::string text = std::to_string(rule->Value);
     auto per = [&text](int amount) { text += "/" + (amount >= 2 ? std::to_string(amount) : std::string()); };
