@@ -958,7 +958,9 @@ void HUD_PlayerTray::ConversionCheck(EResourceType type)
     if (type != EResourceType::Plant && type != EResourceType::Heat) return;
     PlayerActionBank* bank = BankOf(PlayerData);
     PlayerAction* action = bank ? bank->GetConversionPlayerAction(type) : nullptr;
-    bool playable = action && action->CanPlayAction();
+    // Asked afresh: the cached answer may predate the change that called the check (heat given before the bank's
+    // cache is cleared), and nothing else would show the button again until the next request.
+    bool playable = action && action->CanPlayAction(true);
     engine::CanvasGroup* group = type == EResourceType::Plant ? m_PlantConversion : m_HeatConversion;
     if (!group) return;
     group->interactable = playable;
