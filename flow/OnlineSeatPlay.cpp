@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actions/PlayerAction.h"
 #include "actions/RecordedPayment.h"
 #include "flow/FlowStateContext.h"
 #include "flow/GameFlow.h"
@@ -243,19 +244,44 @@ void OnlineSeatPlay::OnCommitRefused(const CommitOutcome& outcome)
 std::string OnlineSeatPlay::UnheldPayment(const IEvent& event) const
 {
     const auto* action = dynamic_cast<const GameActionEvent*>(&event);
-    if (!action || !action->ResourcesToSpend) return {};
     QV_GameData* data = m_Game.GetGameData();
-    const QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(action->PlayerLocalID) : nullptr;
-    if (!board) return {};
-    // What a move pays from its seat's stock is taken before anything else it does: it must be there now.
-    std::vector<ResourceInformation> stock;
-    for (const ResourceInformation& entry : *action->ResourcesToSpend) {
-        const auto type = static_cast<EResourceType>(entry.ResourceType);
-        if (!entry.IsProdResource && (type == EResourceType::MegaCredit || type == EResourceType::Heat ||
-                                      type == EResourceType::Steel || type == EResourceType::Titanium))
-            stock.push_back(entry);
+    if (!action || !data) return {};
+    // The move and each of its parts (a card's follow-on placement, a chosen option, the effects it set off, at any
+    // depth): none may pay its seat more than the seat holds as the move starts. What the move itself brings in
+    // before a part pays, and what the parts before it took, are left to that part's own action when it runs.
+    struct Part {
+        const GameActionEvent* Event;
+        std::string Path;
+    };
+    std::vector<Part> parts{{action, {}}};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Part part = parts[i];
+        int index = 0;
+        for (const GameActionEventList* list : {&part.Event->SubActionEvents, &part.Event->PassiveEffectsTriggered})
+            if (*list)
+                for (const GameActionEventPtr& sub : **list)
+                    if (sub)
+                        parts.push_back(
+                            {sub.get(), part.Path + (part.Path.empty() ? "" : ".") + std::to_string(++index)});
+        const int seat = part.Event->PlayerLocalID > 0 ? part.Event->PlayerLocalID : action->PlayerLocalID;
+        const QV_PlayerBoardData* board = data->GetPlayerBoardData(seat);
+        if (!board || !part.Event->ResourcesToSpend) continue;
+        // What a move pays from its seat's stock is taken before anything else it does: it must be there now.
+        std::vector<ResourceInformation> stock;
+        for (const ResourceInformation& entry : *part.Event->ResourcesToSpend) {
+            const auto type = static_cast<EResourceType>(entry.ResourceType);
+            if (!entry.IsProdResource && (type == EResourceType::MegaCredit || type == EResourceType::Heat ||
+                                          type == EResourceType::Steel || type == EResourceType::Titanium))
+                stock.push_back(entry);
+        }
+        std::string unheld = RecordedPayment::Unheld(*board, stock);
+        if (unheld.empty()) continue;
+        if (part.Path.empty()) return unheld;
+        return Orvo::Format("its part {0} ({1} of player {2}) {3}", part.Path,
+                            ::ToString(static_cast<EActionType>(part.Event->ActionType)), seat,
+                            unheld.substr(unheld.rfind("it ", 0) == 0 ? 3 : 0));
     }
-    return RecordedPayment::Unheld(*board, stock);
+    return {};
 }
 
 void OnlineSeatPlay::RefuseServerMove(const IEvent& event, const std::string& reason)

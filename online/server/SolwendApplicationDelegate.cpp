@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/LocalizationInterface.h"
+#include "engine/render/Display.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
@@ -58,6 +59,9 @@ void SolwendApplicationDelegate::Start(NetworkParameters& parameters)
 {
     const Fennick::RuntimeConfig::Configuration configuration = Configuration();
     Orvo::Log::Preferences::Verbosity.SetRuntimeValue(configuration.logLevel);
+    // The game bridge's lines (games joined, left, aborted, refused moves) are what a player's report of an online
+    // game needs: with the online layer running they are written, at the configuration's level like every other.
+    Orvo::LogTags::Multiplayer.SetRuntimeValue(true);
     parameters.SetScalableServerEnvironment(
         static_cast<ScalableServerEnvironment>(static_cast<int>(configuration.scalableServerEnvironment)));
     m_DebugTools.reset();
@@ -75,6 +79,8 @@ void SolwendApplicationDelegate::Enable()
     m_LanguageToken =
         LocalizationInterface::OnLanguageChanged().Subscribe([this](const std::string&) { UpdateCurrentLanguage(); });
     UpdateCurrentLanguage();
+    // A game is watched for long stretches without a key pressed (the others' turns): the screen stays lit.
+    engine::Display::SetScreenNeverDims(true);
     m_Notifications.AddObserver(
         this, ScalableServerNotification::Identifier, [this](const CorvaneNet::Foundation::Notification& notification) {
             if (const auto* game = dynamic_cast<const ScalableServerNotification*>(&notification))

@@ -4,7 +4,7 @@
 # The peer serves the game server and one web API per account. Each client signs in from the main menu with its
 # account (typed into the sign-in pop-up), the first creates a public game of two seats, the second joins it from
 # the server browser, and each plays its seat by --autoplay-humans on the real pages. Both must reach the results
-# page and print the same digest.
+# page and print the same digest, neither refusing a move of the other.
 set -euo pipefail
 bin="$1"
 peerBin="$2"
@@ -17,5 +17,9 @@ a="$(cat "$dir/ada/out.txt")"
 b="$(cat "$dir/bob/out.txt")"
 case "$a" in digest\ *) ;; *) fail "ada printed '$a'" ;; esac
 [ "$a" = "$b" ] || fail "the clients end in different states: ada '$a', bob '$b'"
+# An honest game: no move another client made, nor any part of one, is taken for a forgery.
+if grep -h 'Refused the move of player' "$dir/ada/data/Player.log" "$dir/bob/data/Player.log"; then
+  fail "a client refused an honest move"
+fi
 grep -h '^solwend: online game' "$dir/ada/err.txt" "$dir/bob/err.txt"
 echo "$a"

@@ -2,9 +2,9 @@
 # Two client processes of the program play one online game through the game-server peer, which counts every
 # commit packet it receives: each move is written once, while the clients poll the started games all along.
 # With -Faults forge the peer also sends each client a game message, as from the other seat, whose log rewrites
-# a move both have played, and pushes one commit's move to the other seat paying heat its seat does not hold (its
-# own copy of the log stays as committed): each client must refuse the message by name, the receiving client the
-# pushed move, and both must still end in the same state.
+# a move both have played, and pushes one commit's move to the other seat paying heat its seat does not hold, then a
+# later move whose part pays it (its own copy of the log stays as committed): each client must refuse the message by
+# name, the receiving client each pushed move, and both must still end in the same state.
 #   online_commit_count_test.sh SOLWEND SOLWEND-PEER SEED [PEER OPTIONS...]
 set -euo pipefail
 bin="$1"
@@ -33,8 +33,11 @@ case " $* " in
       fail "$who did not refuse the forged game message"
   done
   grep -q '^forge relayed move: ' "$dir/peer.txt" || fail "the peer forged no relayed move"
-  grep -q 'Refused the move of player .* that the server pushed' "$dir/ada/data/Player.log" "$dir/bob/data/Player.log" ||
-    fail "no client refused the forged relayed move"
+  grep -q 'Refused the move of player .* that the server pushed (event [0-9]*): it pays 500 Heat' \
+    "$dir/ada/data/Player.log" "$dir/bob/data/Player.log" || fail "no client refused the forged relayed move"
+  grep -q '^forge relayed part of a move: ' "$dir/peer.txt" || fail "the peer forged no part of a relayed move"
+  grep -q 'Refused the move of player .* that the server pushed (event [0-9]*): its part 1 (.*) pays 500 Heat' \
+    "$dir/ada/data/Player.log" "$dir/bob/data/Player.log" || fail "no client refused the forged part of a move"
   ;;
 esac
 echo "$count"

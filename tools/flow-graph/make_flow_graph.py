@@ -3,6 +3,7 @@
 
 The graph serves every variant, expansion mix and seat count: the choices are made by conditions at run time.
 Run from the repository root: python3 tools/flow-graph/make_flow_graph.py
+With --check it writes nothing and tells (exit status 1) where the tree's graph differs from what it would write.
 """
 import json
 import os
@@ -135,8 +136,10 @@ def hand_over(phase, name, entry, after, creator="ReorderState", handler=None):
     create = phase.state(name + "Create", creator)
     mark = phase.state(name + "Mark", "SetProvidedEventStatusState", m_StatusToSet=["ToHandle"])
     save = phase.state(name + "Save", "SaveEventState")
-    phase.go(T(entry, pending, PENDING), T(entry, create, Not(PENDING)),
-             Route(pending, [handler], Status("ToHandle")), T(pending, create, Not(Status("ToHandle"))),
+    # A table only watched here makes no hand-over of its own: the players' log brings it.
+    own = [Not(C("IsTableWatchedOnlyCondition"))] if creator == "ReorderState" else []
+    phase.go(T(entry, pending, PENDING), T(entry, create, Not(PENDING), *own),
+             Route(pending, [handler], Status("ToHandle")), T(pending, create, Not(Status("ToHandle")), *own),
              T(create, mark), T(mark, save), Route(save, [handler]), T(handler, after, Handled()))
     return handler
 
@@ -456,16 +459,45 @@ def root():
     return asset("GameFlow", "QV_StateMachine", States=states, Transitions=transitions)
 
 
+def text(data):
+    return json.dumps(data, indent=2) + "\n"
+
+
+def check():
+    """The files under assets/flow that differ from, lack or go beyond the graph this script writes."""
+    drift = []
+    for path, data in sorted(assets.items()):
+        file = os.path.join(ROOT, "assets", path)
+        if not os.path.isfile(file):
+            drift.append("missing " + path)
+            continue
+        with open(file) as f:
+            if f.read() != text(data):
+                drift.append("differs " + path)
+    for folder, _, names in os.walk(OUT):
+        for name in names:
+            path = os.path.relpath(os.path.join(folder, name), os.path.join(ROOT, "assets")).replace(os.sep, "/")
+            if path not in assets:
+                drift.append("not written by the script " + path)
+    return sorted(drift)
+
+
 def main():
     root()
+    if "--check" in sys.argv[1:]:
+        drift = check()
+        for line in drift:
+            print(line, file=sys.stderr)
+        print("%d of %d assets under assets/flow out of step with the script" % (len(drift), len(assets)),
+              file=sys.stderr)
+        sys.exit(1 if drift else 0)
     if os.path.isdir(OUT):
         shutil.rmtree(OUT)
     for path, data in sorted(assets.items()):
         file = os.path.join(ROOT, "assets", path)
         os.makedirs(os.path.dirname(file), exist_ok=True)
         with open(file, "w") as f:
-            json.dump(data, f, indent=2)
-            f.write("\n")
+            f.write(text(data))
     print("%d assets written under assets/flow" % len(assets), file=sys.stderr)
 
 

@@ -48,8 +48,10 @@ std::string ForgedLog(const std::string& log)
 }
 
 // The log a commit pushes to the other seats with the committing seat's first new move made to pay far more heat than
-// any seat holds; empty when the commit holds no such move.
-std::string WithForgedMove(const std::string& log, const std::string& before, std::int32_t seat, std::string& what)
+// any seat holds (with `part`, the first part of such a move, at the move's first level, is made to pay it instead);
+// empty when the commit holds no such move.
+std::string WithForgedMove(const std::string& log, const std::string& before, std::int32_t seat, bool part,
+                           std::string& what)
 {
     std::string error;
     std::shared_ptr<GameStateBase> base = CorvaneNetSerializer::DeserializeGameStateBase(log, &error);
@@ -59,11 +61,17 @@ std::string WithForgedMove(const std::string& log, const std::string& before, st
     for (std::size_t i = from; i < base->Events->size(); ++i) {
         auto* move = dynamic_cast<GameActionEvent*>((*base->Events)[i].get());
         if (!move || move->PlayerLocalID != seat) continue;
-        if (!move->ResourcesToSpend) move->ResourcesToSpend.emplace();
-        move->ResourcesToSpend->emplace_back(static_cast<std::int32_t>(EResourceType::Heat), false, 500);
+        GameActionEvent* paying = move;
+        if (part) {
+            if (!move->SubActionEvents || move->SubActionEvents->empty() || !move->SubActionEvents->front()) continue;
+            paying = move->SubActionEvents->front().get();
+        }
+        if (!paying->ResourcesToSpend) paying->ResourcesToSpend.emplace();
+        paying->ResourcesToSpend->emplace_back(static_cast<std::int32_t>(EResourceType::Heat), false, 500);
         std::string bytes;
         if (!CorvaneNetSerializer::Serialize(bytes, *base, &error)) return {};
-        what = "event " + std::to_string(i) + " of seat " + std::to_string(seat) + " pays 500 heat more";
+        what = "event " + std::to_string(i) + " of seat " + std::to_string(seat) +
+               (part ? ", its part 1, pays 500 heat more" : " pays 500 heat more");
         return bytes;
     }
     return {};
@@ -73,17 +81,19 @@ std::string WithForgedMove(const std::string& log, const std::string& before, st
 
 void ForgeRelayedMoves(SolwendTest::GameServerPeer& peer)
 {
-    auto forged = std::make_shared<std::set<std::int64_t>>();
+    // Per game, the forgeries made so far: first a move's own payment, a few turns in; then a part of a later move.
+    auto forged = std::make_shared<std::map<std::int64_t, int>>();
     peer.WithServer([forged](SolwendTest::PeerGameServer& server) {
         server.RewritePushedLogs([forged](const SolwendTest::PeerGameServer::Game& game, std::int32_t seat,
                                           const std::string& before) -> std::string {
-            // Once per game, a few turns in.
-            if (game.Commits < 6 || game.Seats.size() < 2 || forged->count(game.Id)) return {};
+            int& made = (*forged)[game.Id];
+            if (game.Seats.size() < 2 || made >= 2 || game.Commits < 6 * (made + 1)) return {};
             std::string what;
-            std::string bytes = WithForgedMove(game.Log, before, seat, what);
+            const bool part = made == 1;
+            std::string bytes = WithForgedMove(game.Log, before, seat, part, what);
             if (bytes.empty()) return {};
-            forged->insert(game.Id);
-            std::cout << "forge relayed move: " << what << std::endl;
+            ++made;
+            std::cout << (part ? "forge relayed part of a move: " : "forge relayed move: ") << what << std::endl;
             return bytes;
         });
     });

@@ -16,8 +16,9 @@ namespace PeerForgery {
 bool SendLogReplacingMessage(SolwendTest::GameServerPeer& peer);
 
 // From now on, once per game a few turns in, the log a commit pushes to the other seats has the committing seat's
-// first new move pay far more heat than it holds; the server's own log stays as committed, so an honest client that
-// refuses the pushed move finds the move as it was made in the server's next report.
+// first new move pay far more heat than it holds, and a few turns later a part of a move (its first sub-move) does;
+// the server's own log stays as committed, so an honest client that refuses the pushed move finds the move as it was
+// made in the server's next report.
 void ForgeRelayedMoves(SolwendTest::GameServerPeer& peer);
 
 // From now on every commit is refused with a code that is neither a lost race for the turn nor the seat's end: the

@@ -50,8 +50,9 @@ void Usage()
            "  names no message, another message's body, random fields or a huge repeated field, in turn.\n"
            "  With -Faults forge, once a game has had a few turns, each of its clients is sent\n"
            "  a game message as from another seat whose log rewrites a move already played, and a commit's\n"
-           "  move is pushed to the other seats paying 500 heat more than was committed (the server keeps\n"
-           "  the move as committed). With -Faults refuse, once a game has had a few turns, every commit is\n"
+           "  move is pushed to the other seats paying 500 heat more than was committed, and a few turns\n"
+           "  later a part of a move does (the server keeps the moves as committed). With -Faults refuse, once a game "
+           "has had a few turns, every commit is\n"
            "  refused as a bad request. On a stop signal it prints \"commit packets N, sent again M\" (and\n"
            "  \"refused commits N\").\n";
 }

@@ -2,6 +2,7 @@
 // the road from a push notification to the notified game joined through the bridge, over the loopback peer.
 #include <gtest/gtest.h>
 
+#include "engine/render/Display.h"
 #include "flow/QV_GameInfo.h"
 #include "online/server/OnlinePages.h"
 #include "online/server/OnlineSession.h"
@@ -73,8 +74,22 @@ TEST(ApplicationDelegateTest, TheStartAppliesTheConfigurationOfThisBuildsKindOnc
     mine.debugToolsParameters.scalableServerLogSize = 12;
     config.configurations.push_back(mine);
     SolwendApplicationDelegate delegate(config, *ada.Session, notifications);
+    Orvo::LogTags::Multiplayer.ResetRuntimeValue();
+    engine::Display::SetScreenNeverDims(false);
     delegate.Start(ada.Link.Parameters);
     EXPECT_EQ(Orvo::Log::Preferences::Verbosity.Value(), Orvo::Log::Verbosity::WARNING);
+    {
+        // The bridge's lines, off by default, are written once the online layer runs.
+        LogLines log;
+        Orvo::Log::Warning("Forfeit of game 12 failed: UNKNOWN_GAME", Orvo::LogTags::Multiplayer);
+        EXPECT_TRUE(log.Contains("[Multiplayer] Forfeit of game 12 failed"));
+    }
+    EXPECT_FALSE(engine::Display::ScreenNeverDims()) << "the start alone leaves the screen to the system";
+    delegate.Enable();
+    EXPECT_TRUE(engine::Display::ScreenNeverDims()) << "enabled, the online layer keeps the screen lit";
+    delegate.Disable();
+    engine::Display::SetScreenNeverDims(false);
+    Orvo::LogTags::Multiplayer.ResetRuntimeValue();
     EXPECT_EQ(ada.Link.Parameters.GetScalableServerEnvironment(), CorvaneNet::Network::ScalableServerEnvironment::Beta);
     ASSERT_TRUE(delegate.AppliedDebugTools());
     EXPECT_TRUE(delegate.AppliedDebugTools()->enableScalableServerLog);
