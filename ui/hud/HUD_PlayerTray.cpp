@@ -194,7 +194,7 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     AddTogglePopupButton(tray, EPage::CardVictoryPointsPopup, clickable(tray->m_NumberOfVictoryPointsText));
     AddTogglePopupButton(tray, EPage::CardActionsPopup, clickable(tray->m_NumberOfCardActionsText));
     tray->m_CorporationButton = clickable(tray->m_CorporationName);
-    tray->m_CorporationButton->OnClick().Subscribe([tray] { tray->ShowCorporationCard(); });
+    tray->m_CorporationButton->OnClick().Subscribe([tray] { tray->OpenPlayerCorporationView(); });
     // The Hestrel board, above the tray's right end.
     engine::Button* hestrels =
         Button(root, "HestrelsBoardButton", HudGame::Localized("Hestrels/OpenBoard"), 784.f, -34.f, 96.f, 28.f, 13);
@@ -1178,7 +1178,7 @@ bool HUD_PlayerTray::CanOpenHand() const
     return !PlayerData->HandCards.empty() || !PlayerData->HandOndrelCards.empty();
 }
 
-void HUD_PlayerTray::ShowCorporationCard()
+void HUD_PlayerTray::OpenPlayerCorporationView()
 {
     UIManager* pages = UIManager::Instance();
     if (!pages || !PlayerData || PlayerData->Corporation == ECorporationType::None ||

@@ -128,7 +128,7 @@ public:
     void EnableAllButtons(bool enabled);
     HUD_PlayerTabResource* GetPlayerTabResource(EResourceType type) const;
     // Opens the page that shows the displayed player's corporation card.
-    void ShowCorporationCard();
+    void OpenPlayerCorporationView();
     // Opens the page of the toggle button for that page as if it was clicked; false without such a button.
     bool ShowPopup(EPage page);
     void OnClick(HUD_TogglePopupButton* button);
