@@ -180,10 +180,14 @@ void SolwendApplicationDelegate::Awake()
 {
     if (!s_Instance) s_Instance = this;
     CoreApplicationDelegate::Awake();
-    if (s_Instance == this)
+    if (s_Instance == this) {
         UI::SignInFlow::ShowAccountDetails = [] {
             if (SolwendApplicationDelegate* self = Instance()) self->ShowUserAccount();
         };
+        UI::SignInFlow::HideAccountDetails = [] {
+            if (SolwendApplicationDelegate* self = Instance()) self->m_Account->Hide();
+        };
+    }
 }
 
 void SolwendApplicationDelegate::AddCommunityHubDebugContents(std::vector<DebugContent>& contents)
@@ -230,7 +234,10 @@ void SolwendApplicationDelegate::OnDestroy()
     // The hub keeps plain pointers to the pages this delegate's hosts own.
     HideCommunityHubDebugContent();
     m_Account->Hide();
-    if (s_Instance == this) UI::SignInFlow::ShowAccountDetails = nullptr;
+    if (s_Instance == this) {
+        UI::SignInFlow::ShowAccountDetails = nullptr;
+        UI::SignInFlow::HideAccountDetails = nullptr;
+    }
     debugPagesHost = nullptr;
     CoreApplicationDelegate::OnDestroy();
 }

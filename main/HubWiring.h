@@ -40,7 +40,8 @@ public:
     // When the hub runs: the game's tab-bar alignment and aspect limits.
     void UpdateCommunityHubContents();
     // The hub's account tab, opened from the profile page: the hub is launched when it does not run, the tab added
-    // and chosen, the hub unfolded. Its close button and a log-out from it take the tab away again.
+    // and chosen, the hub unfolded. Its close button, a log-out from it and leaving the profile take the tab away
+    // again.
     void ShowUserAccount();
     // The account tab's page while it was ever opened.
     CorvaneNet::UserInterface::UserAccountContent* UserAccount() const;

@@ -153,7 +153,7 @@ bool ProgramOnline::Build()
     // address the given settings fill again.
     m_Delegate = std::make_unique<CorvaneNet::Network::ScalableServer::SolwendApplicationDelegate>(
         BuildRuntimeConfig(), session, m_Services->Notifications(), &m_Services->Localization());
-    m_Delegate->Start(*parameters);
+    m_Delegate->Start(*parameters, s_Gate.get());
     parameters->ApplyGameServerSettings(s_Address.GameServerHost, s_Address.GameServerPort, s_Address.GameServerKey);
     m_Delegate->Enable();
     AttachOnlineSide(SideOf(session));

@@ -11,10 +11,13 @@
 #include "flow/QV_Game.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "foundation/LogFile.h"
 #include "online/server/OnlinePages.h"
 #include "online/server/OnlineSession.h"
 #include "online/services/LocalizationManager.h"
 #include "online/services/NetworkParameters.h"
+#include "online/services/OAuthGate.h"
+#include "online/services/User.h"
 #include "online/services/PushNotificationManager.h"
 
 namespace CorvaneNet::Network::ScalableServer {
@@ -51,11 +54,12 @@ SolwendApplicationDelegate::SolwendApplicationDelegate(Fennick::RuntimeConfig ru
 
 SolwendApplicationDelegate::~SolwendApplicationDelegate()
 {
+    if (m_Gate && m_UserDetailsToken) m_Gate->OnUserDetailsUpdated.Unsubscribe(m_UserDetailsToken);
     Disable();
     DetachListeners();
 }
 
-void SolwendApplicationDelegate::Start(NetworkParameters& parameters)
+void SolwendApplicationDelegate::Start(NetworkParameters& parameters, OAuthGate* gate)
 {
     const Fennick::RuntimeConfig::Configuration configuration = Configuration();
     Orvo::Log::Preferences::Verbosity.SetRuntimeValue(configuration.logLevel);
@@ -70,6 +74,16 @@ void SolwendApplicationDelegate::Start(NetworkParameters& parameters)
         m_DebugTools = DebugToolsParameters{tools.enableScalableServerLog, tools.scalableServerLogSize,
                                             tools.showScalableServerLogOnError};
     }
+    if (gate && !m_Gate) {
+        m_Gate = gate;
+        m_UserDetailsToken = gate->OnUserDetailsUpdated.Subscribe(
+            [this](std::shared_ptr<const RestApi::User> user) { OnUserDetailUpdated(user.get()); });
+    }
+}
+
+void SolwendApplicationDelegate::OnUserDetailUpdated(const RestApi::User* user)
+{
+    if (user) Orvo::LogFile::SetCrashMetadata("CorvaneID", std::to_string(user->UserId()));
 }
 
 void SolwendApplicationDelegate::Enable()
@@ -176,7 +190,9 @@ void SolwendApplicationDelegate::GoOnline(const async::GameNotification& notific
         });
 }
 
-void SolwendApplicationDelegate::Update()
+void SolwendApplicationDelegate::Update() { WaitForMainPageThenDisplayGame(); }
+
+void SolwendApplicationDelegate::WaitForMainPageThenDisplayGame()
 {
     if (!m_Pending) return;
     const std::int64_t gameId = *m_Pending;

@@ -683,8 +683,8 @@ TEST_F(OnlineMenusTest, TheProfileButtonSignsInShowsTheProfileAndItsSignOutSigns
 
 // The profile's account button opens the hub's account tab over the menus, unfolded, with the account's details
 // (the join date in the short form of a neutral locale); the tab lays its details and actions out again when the
-// window's proportions turn its area wide and back, its close button takes it away, and a log-out from it signs out and
-// leaves the profile as the profile's own sign-out does.
+// window's proportions turn its area wide and back; its close button and leaving the profile take it away, and a
+// log-out from it signs out and leaves the profile as the profile's own sign-out does.
 TEST_F(OnlineMenusTest, TheProfileOpensTheHubsAccountTabWhichFollowsTheWindowAndClosesOrSignsOut)
 {
     ASSERT_TRUE(engine::Display::OpenOffscreen(1280, 720));
@@ -778,6 +778,14 @@ TEST_F(OnlineMenusTest, TheProfileOpensTheHubsAccountTabWhichFollowsTheWindowAnd
 
     page = openTab();
     ASSERT_NE(page, nullptr) << "the tab opens again";
+    ASSERT_TRUE(clickOn(profile->BackButton));
+    ASSERT_TRUE(Pump([] { return !InStack(EPage::PlayerProfilePage); }));
+    EXPECT_TRUE(Pump([&] { return !tabShown(); })) << "the tab goes with the profile";
+
+    menu->m_ProfileButton->Press();
+    ASSERT_TRUE(Pump([] { return InStack(EPage::PlayerProfilePage); })) << "still signed in";
+    page = openTab();
+    ASSERT_NE(page, nullptr);
     menu->buttonsEnabled = false;
     ASSERT_TRUE(clickOn(page->logoutButton.Get()));
     ASSERT_TRUE(Pump([] { return !InStack(EPage::PlayerProfilePage); })) << "signed out, the profile is left";
@@ -1753,7 +1761,8 @@ TEST_F(OnlineMenusTest, ALostNetworkEndsTheGameServerLinkAtOnceAndItComesBackWit
     const int goodbyes = SolwendTest::CountOf(peer.ReceivedPackets(), 401);
     const int links = peer.ConnectionCount();
 
-    std::atomic<bool> reachable{false};
+    // Reachable first, whatever this machine's own interfaces say, then lost.
+    std::atomic<bool> reachable{true};
     WebChecker::SetReachabilitySource([&] {
         return reachable ? WebChecker::NetworkReachability::ReachableViaLocalAreaNetwork
                          : WebChecker::NetworkReachability::NotReachable;
@@ -1761,6 +1770,9 @@ TEST_F(OnlineMenusTest, ALostNetworkEndsTheGameServerLinkAtOnceAndItComesBackWit
     struct Restore {
         ~Restore() { WebChecker::SetReachabilitySource(nullptr); }
     } restore;
+    PumpFor([this] { driver->Step(); }, std::chrono::milliseconds(300));
+    ASSERT_TRUE(services->Manager().IsAuthenticated());
+    reachable = false;
     using CorvaneNet::Network::ScalableServer::ConnectionState;
     ASSERT_TRUE(Pump(
         [&] { return services->Server().GetServerConnection()->GetConnectionState() != ConnectionState::Connected; }));

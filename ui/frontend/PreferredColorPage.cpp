@@ -196,6 +196,8 @@ void PlayerProfilePage::OnAccountDetailsButtonClicked()
 void PlayerProfilePage::BeforeExitStack()
 {
     _resetPasswordEndpoint.Cancel();
+    // The account's details were opened from here: they go with the page.
+    if (SignInFlow::HideAccountDetails) SignInFlow::HideAccountDetails();
     PageBase::BeforeExitStack();
 }
 

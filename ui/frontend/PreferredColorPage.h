@@ -66,7 +66,7 @@ public:
     // The account's web page in the external browser.
     void OnEditMyAccountButtonClicked();
     void OnAccountDetailsButtonClicked();
-    // Cancels a password reset still running.
+    // Cancels a password reset still running and takes the hub's account tab away.
     void BeforeExitStack() override;
     engine::Button* LogOutButton = nullptr;
     engine::Button* getMyPasswordButton = nullptr;

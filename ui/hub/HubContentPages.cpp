@@ -777,6 +777,13 @@ void UserAccountContentController::OnUpdateMyEmailButtonClicked()
     });
 }
 
+std::optional<RedirectResponseJson> RedirectResponseJson::FromJson(const std::string& text)
+{
+    const auto reply = nlohmann::json::parse(text, nullptr, false);
+    if (!reply.is_object() || !reply.contains("code") || !reply["code"].is_string()) return std::nullopt;
+    return RedirectResponseJson{reply["code"].get<std::string>()};
+}
+
 void UserAccountContentController::OpenMyCorvaneProfileInExternalBrowser()
 {
     HubOnlineServices* services = HubOnlineServices::Current();
@@ -796,16 +803,15 @@ void UserAccountContentController::OpenMyCorvaneProfileInExternalBrowser()
             engine::UrlOpener::Open(site + "/profile");
             return;
         }
-        const auto reply = nlohmann::json::parse(result.Body.value_or(std::string()), nullptr, false);
-        if (!reply.is_object() || !reply.contains("code") || !reply["code"].is_string()) return;
+        const auto reply = RedirectResponseJson::FromJson(result.Body.value_or(std::string()));
+        if (!reply) return;
         // The code names this program to the site, the user's access token the account: the site opens signed in.
         // Both go in the fragment, which the browser keeps to itself (never sent to a server nor in a referrer);
         // the address is never logged.
         std::string token;
         if (HubOnlineServices* now = HubOnlineServices::Current()) token = now->Gate().AccessToken().value_or("");
-        engine::UrlOpener::Open(
-            site + "/main/v2/oauth/cl2is/token#code=" + Network::WebRequest::Escape(reply["code"].get<std::string>()) +
-            "&access_token=" + Network::WebRequest::Escape(token));
+        engine::UrlOpener::Open(site + "/main/v2/oauth/cl2is/token#code=" + Network::WebRequest::Escape(reply->code) +
+                                "&access_token=" + Network::WebRequest::Escape(token));
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
@@ -114,6 +115,13 @@ private:
     std::unique_ptr<ChatContentController::Chat> _chat;
     std::optional<std::vector<com::quillory::Player>> _buddies;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
+// The account web site's answer to the profile-code call: the one-time code naming this program.
+struct RedirectResponseJson {
+    std::string code;
+    // None when the text is not an object with a text "code".
+    static std::optional<RedirectResponseJson> FromJson(const std::string& text);
 };
 
 class UserAccountContentController : public engine::MonoBehaviour {

@@ -299,6 +299,50 @@ TEST_F(CommunityPanelsTest, TheAccountPageChangesTheEmailFollowsTheSignInStateAn
     EXPECT_FALSE(page->content->GetActiveSelf());
 }
 
+// The web profile by the outcome of the code call: the signed-in address, the plain profile page on an HTTP error,
+// nothing for a reply without a code.
+TEST_F(CommunityPanelsTest, TheWebProfileOpensByTheOutcomeOfItsCodeCall)
+{
+    SignInSilently();
+    hub = Launch();
+    ASSERT_TRUE(Pump([&] { return gate->HasPrivateToken(); }));
+    namespace fs = std::filesystem;
+    const fs::path opener = folder / "opener.sh", opened = folder / "opened.txt";
+    {
+        std::ofstream script(opener);
+        script << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";
+    }
+    fs::permissions(opener, fs::perms::owner_all);
+    setenv("SOLWEND_URL_OPENER", opener.c_str(), 1);
+    const std::string token = CorvaneNet::Network::WebRequest::Escape(gate->AccessToken().value_or(""));
+    struct Case {
+        SolwendTest::HttpReply reply;
+        std::string opens;  // empty: nothing
+    } cases[] = {
+        {{200, R"({"code":"c-1"})"}, web.BaseUrl() + "/main/v2/oauth/cl2is/token#code=c-1&access_token=" + token},
+        {{500, R"({"error":"server_error"})"}, web.BaseUrl() + "/profile"},
+        {{200, R"({"nothing":"here"})"}, ""},
+    };
+    for (const Case& c : cases) {
+        fs::remove(opened);
+        const std::size_t before = Requests("POST", "/main/v2/oauth/cl2is/code");
+        web.Route("POST", "/main/v2/oauth/cl2is/code", c.reply);
+        UserAccountContentController::OpenMyCorvaneProfileInExternalBrowser();
+        ASSERT_TRUE(Pump([&] { return Requests("POST", "/main/v2/oauth/cl2is/code") == before + 1; }));
+        if (c.opens.empty()) {
+            PumpFor(0.3);
+            EXPECT_FALSE(fs::exists(opened)) << c.reply.Status;
+            continue;
+        }
+        ASSERT_TRUE(Pump([&] { return fs::exists(opened) && fs::file_size(opened) > 0; }, 5)) << c.reply.Status;
+        std::ifstream in(opened);
+        std::string url;
+        std::getline(in, url);
+        EXPECT_EQ(url, c.opens);
+    }
+    unsetenv("SOLWEND_URL_OPENER");
+}
+
 // Shown with the account (one without a join date), the page loads the account's avatar, gives its action captions one
 // size, and lays its details and actions side by side in a wide area and one above the other in a tall one.
 TEST_F(CommunityPanelsTest, TheAccountPageShowsTheAvatarSizesItsCaptionsTogetherAndFollowsItsAspect)
