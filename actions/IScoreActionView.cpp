@@ -18,7 +18,7 @@ void HudActionSequence::AppendPayment(int playerId, EResourceType type, int amou
 {
     const std::size_t before = m_Steps.size();
     AppendResourceChange(playerId, type, amount);
-    if (m_Steps.size() > before) m_Steps.back().WaitsForTab = false;
+    if (m_Steps.size() > before) m_Steps.back().Waits = false;
 }
 
 void HudActionSequence::AppendHandCardsChange(int playerId, int count, int handSize)

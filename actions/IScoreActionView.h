@@ -22,9 +22,9 @@ struct HudSequenceStep {
     // The seat's new total, and whether it rose (victory-point steps only).
     int VictoryPoints = 0;
     bool Increase = true;
-    // Whether the sequence waits while the seat's tab shows the change (resource steps only). A price the seat has
-    // just chosen to pay shows on its tab while what it bought goes on.
-    bool WaitsForTab = true;
+    // Whether the sequence waits while the seat's tray and tab show the change (resource steps only). A price the
+    // seat has just chosen to pay shows on both while what it bought goes on.
+    bool Waits = true;
 };
 
 class IScoreActionView {
@@ -52,7 +52,7 @@ public:
     HudActionSequence(IScoreActionView* view, bool animate) : m_View(animate ? view : nullptr) {}
     bool IsActive() const { return m_View != nullptr; }
     void AppendResourceChange(int playerId, EResourceType type, int amount, bool production = false);
-    // A stock the seat pays from: shown on the tray and the tab like a change, the sequence waiting only for the tray.
+    // A stock the seat pays from: shown on the tray and the tab like a change, the sequence going on at once.
     void AppendPayment(int playerId, EResourceType type, int amount);
     void AppendHandCardsChange(int playerId, int count, int handSize);
     void AppendVictoryPoints(int playerId, int newTotal, bool increase);

@@ -4,7 +4,10 @@
 #include <cctype>
 #include <cerrno>
 #include <cstddef>
+#include <array>
+#include <atomic>
 #include <filesystem>
+#include <map>
 #include <string_view>
 
 #include <fcntl.h>
@@ -42,6 +45,16 @@ bool WriteAll(int file, const std::string& bytes)
     return true;
 }
 
+// The crash record's metadata, written whole into the buffer not in use and then published, so that a signal
+// handler reads either the old text or the new one, never half of each.
+constexpr std::size_t kCrashMetadataBytes = 240;
+std::array<std::array<char, kCrashMetadataBytes>, 2> g_CrashMetadata{};
+std::atomic<int> g_CrashMetadataShown{0};
+std::map<std::string, std::string>& CrashMetadataValues()
+{
+    static std::map<std::string, std::string> values;
+    return values;
+}
 }  // namespace
 
 LogFile::LogFile(const std::string& folder, const std::string& fileName, const std::string& previousFileName,
@@ -158,7 +171,7 @@ void LogFile::FlushRepeatsLocked()
 void LogFile::WriteCrashRecord(int signal) noexcept
 {
     // Built in fixed buffers with no allocation: this runs inside a signal handler.
-    char record[160];
+    char record[160 + kCrashMetadataBytes];
     std::size_t used = 0;
     const auto add = [&](const char* text) {
         while (*text && used < sizeof(record)) record[used++] = *text++;
@@ -180,6 +193,7 @@ void LogFile::WriteCrashRecord(int signal) noexcept
     }
     add("[FATAL] the program stopped on signal ");
     addNumber(signal);
+    add(g_CrashMetadata[g_CrashMetadataShown.load()].data());
     add("\n");
     const int file = ::open(m_LogFilePath.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (file < 0) return;
@@ -189,6 +203,22 @@ void LogFile::WriteCrashRecord(int signal) noexcept
         (void)written;  // nothing more can be done from here
     }
     ::close(file);
+}
+
+void LogFile::SetCrashMetadata(const std::string& key, const std::string& value)
+{
+    auto& values = CrashMetadataValues();
+    if (value.empty()) values.erase(key);
+    else values[key] = value;
+    std::string text;
+    for (const auto& [k, v] : values) text += (text.empty() ? " (" : ", ") + k + " " + v;
+    if (!text.empty()) text += ")";
+    // Cut to the buffer: the record stays one line however much is set.
+    if (text.size() >= kCrashMetadataBytes) text = text.substr(0, kCrashMetadataBytes - 2) + ")";
+    const int next = 1 - g_CrashMetadataShown.load();
+    std::fill(g_CrashMetadata[next].begin(), g_CrashMetadata[next].end(), '\0');
+    std::copy(text.begin(), text.end(), g_CrashMetadata[next].begin());
+    g_CrashMetadataShown.store(next);
 }
 
 void LogFile::Write(const std::string& record)

@@ -48,6 +48,9 @@ public:
     // Writes the count not yet written and a record of the crash; safe inside a signal handler (no allocation, no
     // lock), and written even when another thread holds the log.
     void WriteCrashRecord(int signal) noexcept;
+    // A key and its value the crash record names after the signal, so that a report of the crash says whose run
+    // it was; a value set again replaces the earlier one, an empty value removes the key. Main thread.
+    static void SetCrashMetadata(const std::string& key, const std::string& value);
     // Whether the last record reached the file (false on a full disk, or with no file to write).
     bool LastRecordWritten() const { return m_LastRecordWritten; }
 

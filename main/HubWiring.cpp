@@ -7,8 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/WeakRef.h"
 #include "foundation/Log.h"
+#include "ui/common/SignInFlow.h"
+#include "ui/common/UIManager.h"
+#include "ui/frontend/PreferredColorPage.h"
 #include "ui/hub/CommunityHub.h"
 #include "ui/hub/CommunityHubLayout.h"
+#include "ui/hub/HubContentPages.h"
 #include "ui/hub/TabBar.h"
 
 #if SOLWEND_HUB_DEBUG_PAGES
@@ -99,9 +103,72 @@ private:
     std::map<std::string, std::unique_ptr<CommunityHubContent>> m_Pages;
 };
 
-SolwendApplicationDelegate::SolwendApplicationDelegate() : m_Host(std::make_unique<HubDebugPagesHost>(*this))
+// The account tab of the program's hub: one page, made when first shown, added to the running hub on demand and
+// taken away by its close button or a log-out from it.
+class UserAccountTabHost {
+public:
+    ~UserAccountTabHost() { Hide(); }
+
+    CorvaneNet::UserInterface::UserAccountContent* Page() const { return m_Page.get(); }
+
+    void Show()
+    {
+        CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
+        if (!launcher) return;
+        if (!launcher->GetCommunityHub()) launcher->LaunchCommunityHub();
+        CommunityHub* hub = RunningHub();
+        if (!hub) return;
+        if (!m_Page) Make();
+        if (!Shown(*hub)) hub->AddContent(m_Page.get());
+        CorvaneNet::UserInterface::CommunityHubLayout* layout = hub->GetCommunityHubLayout();
+        if (!layout) return;
+        // Laid out now, so that the tab is there to choose and its page shows this frame.
+        layout->UpdateLayout(true);
+        layout->SelectTabContent(m_Page.get());
+        if (layout->IsCollapsed()) layout->SetIsCollapsed(false);
+    }
+
+    void Hide()
+    {
+        CommunityHub* hub = RunningHub();
+        if (hub && m_Page && Shown(*hub)) hub->RemoveContent(m_Page.get());
+    }
+
+private:
+    bool Shown(CommunityHub& hub) const
+    {
+        const auto pages = hub.CommunityHubContents();
+        return std::find(pages.begin(), pages.end(), m_Page.get()) != pages.end();
+    }
+
+    void Make()
+    {
+        m_Page = std::make_unique<CorvaneNet::UserInterface::UserAccountContent>();
+        m_Page->UserAccountDidClose.Subscribe([this] { Hide(); });
+        // Signed out from the tab: the profile behind it belonged to the account, so it goes as after its own
+        // sign-out.
+        m_Page->UserDidLogOut.Subscribe([this] {
+            Hide();
+            UI::UIManager* pages = UI::UIManager::Instance();
+            if (!pages || !pages->IsPageInStack(EPage::PlayerProfilePage)) return;
+            if (auto* profile = pages->GetPage<UI::PlayerProfilePage>(EPage::PlayerProfilePage)) profile->SignedOut();
+        });
+    }
+
+    std::unique_ptr<CorvaneNet::UserInterface::UserAccountContent> m_Page;
+};
+
+SolwendApplicationDelegate::SolwendApplicationDelegate()
+    : m_Host(std::make_unique<HubDebugPagesHost>(*this)), m_Account(std::make_unique<UserAccountTabHost>())
 {
     debugPagesHost = m_Host.get();
+}
+
+void SolwendApplicationDelegate::ShowUserAccount() { m_Account->Show(); }
+
+CorvaneNet::UserInterface::UserAccountContent* SolwendApplicationDelegate::UserAccount() const
+{
+    return m_Account->Page();
 }
 
 SolwendApplicationDelegate::~SolwendApplicationDelegate()
@@ -113,6 +180,14 @@ void SolwendApplicationDelegate::Awake()
 {
     if (!s_Instance) s_Instance = this;
     CoreApplicationDelegate::Awake();
+    if (s_Instance == this) {
+        UI::SignInFlow::ShowAccountDetails = [] {
+            if (SolwendApplicationDelegate* self = Instance()) self->ShowUserAccount();
+        };
+        UI::SignInFlow::HideAccountDetails = [] {
+            if (SolwendApplicationDelegate* self = Instance()) self->m_Account->Hide();
+        };
+    }
 }
 
 void SolwendApplicationDelegate::AddCommunityHubDebugContents(std::vector<DebugContent>& contents)
@@ -156,8 +231,13 @@ void SolwendApplicationDelegate::OnDisable()
 
 void SolwendApplicationDelegate::OnDestroy()
 {
-    // The hub keeps plain pointers to the pages this delegate's host owns.
+    // The hub keeps plain pointers to the pages this delegate's hosts own.
     HideCommunityHubDebugContent();
+    m_Account->Hide();
+    if (s_Instance == this) {
+        UI::SignInFlow::ShowAccountDetails = nullptr;
+        UI::SignInFlow::HideAccountDetails = nullptr;
+    }
     debugPagesHost = nullptr;
     CoreApplicationDelegate::OnDestroy();
 }

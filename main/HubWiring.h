@@ -3,7 +3,8 @@
 // delegate of that root gives the hub the game's layout whenever it starts (tab bar packed to the left and top, the
 // hub folding over the game between aspects 0.5 and 2) and, in Development builds, shows the developer pages in it:
 // the console, the online command room, the game-server traffic log, the analytics log and the in-game cheat panel,
-// toggled by five presses in the top-right corner of the screen. Main thread only.
+// toggled by five presses in the top-right corner of the screen. The profile page opens the account tab in it.
+// Main thread only.
 #pragma once
 
 #include <memory>
@@ -17,10 +18,14 @@
 namespace engine {
 class GameObject;
 }
+namespace CorvaneNet::UserInterface {
+class UserAccountContent;
+}
 
 namespace AppStartup {
 
 class HubDebugPagesHost;
+class UserAccountTabHost;
 
 class SolwendApplicationDelegate : public CorvaneNet::Foundation::CoreApplicationDelegate {
 public:
@@ -34,6 +39,12 @@ public:
     void AddCommunityHubDebugContents(std::vector<CorvaneNet::Foundation::DebugContent>& contents) override;
     // When the hub runs: the game's tab-bar alignment and aspect limits.
     void UpdateCommunityHubContents();
+    // The hub's account tab, opened from the profile page: the hub is launched when it does not run, the tab added
+    // and chosen, the hub unfolded. Its close button, a log-out from it and leaving the profile take the tab away
+    // again.
+    void ShowUserAccount();
+    // The account tab's page while it was ever opened.
+    CorvaneNet::UserInterface::UserAccountContent* UserAccount() const;
 
 protected:
     void Awake() override;
@@ -44,6 +55,7 @@ protected:
 private:
     static inline SolwendApplicationDelegate* s_Instance = nullptr;
     std::unique_ptr<HubDebugPagesHost> m_Host;
+    std::unique_ptr<UserAccountTabHost> m_Account;
     engine::EventToken m_HubStarted = 0;
 };
 

@@ -154,7 +154,7 @@ bool ProgramOnline::Build()
     // address the given settings fill again.
     m_Delegate = std::make_unique<CorvaneNet::Network::ScalableServer::SolwendApplicationDelegate>(
         BuildRuntimeConfig(), session, m_Services->Notifications(), &m_Services->Localization());
-    m_Delegate->Start(*parameters);
+    m_Delegate->Start(*parameters, s_Gate.get());
     parameters->ApplyGameServerSettings(s_Address.GameServerHost, s_Address.GameServerPort, s_Address.GameServerKey);
     m_Delegate->Enable();
     AttachOnlineSide(SideOf(session));
@@ -521,9 +521,23 @@ void ProgramOnline::LinkTheHubWhenItStarts()
     if (!hub || m_LinkedHub.Get() == hub || hub->IsStopping()) return;
     // The hub binds this session's gate and client on its own frame; its gates read them from there.
     if (hub->Sources().OAuthGate != &m_Services->Gate()) return;
+    UnlinkTheHub();
     m_LinkedHub = hub;
+    // A network lost on the machine ends the game-server link at once, without waiting for the server's silence
+    // to time it out; the link is built again when the network is back.
+    if (auto* connection = m_Services->Server().GetServerConnection())
+        m_ReachabilityToken = hub->networkReachabilityDidChange.Subscribe(
+            [connection](bool reachable) { connection->NetworkReachabilityDidChange(reachable); });
     // From now on the online manager signs in through this hub's gates; it starts with a quiet sign-in.
     hub->LinkOnlineManager(m_Services->Manager());
+}
+
+void ProgramOnline::UnlinkTheHub()
+{
+    auto* hub = dynamic_cast<CorvaneNet::UserInterface::CommunityHub*>(m_LinkedHub.Get());
+    if (hub && m_ReachabilityToken) hub->networkReachabilityDidChange.Unsubscribe(m_ReachabilityToken);
+    m_ReachabilityToken = 0;
+    m_LinkedHub = nullptr;
 }
 
 void ProgramOnline::OnApplicationPause(bool paused)
@@ -537,6 +551,7 @@ void ProgramOnline::OnApplicationPause(bool paused)
 void ProgramOnline::OnDestroy()
 {
     EndPlay(false);
+    UnlinkTheHub();
     if (m_Heartbeat) m_Heartbeat->HeartbeatStateDidChange.Unsubscribe(std::exchange(m_HeartbeatToken, 0));
     m_Heartbeat = nullptr;
     if (m_Services) {

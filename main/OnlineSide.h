@@ -130,8 +130,10 @@ private:
     void BeginPlay();
     // Once a running hub reads this session, the online manager signs in through its gates: first the optional
     // game-server sign-in, which joins the game server only with a session kept from an earlier run and otherwise
-    // ends at once, without a page and without a connection.
+    // ends at once, without a page and without a connection. The game-server link hears the hub's watch of the
+    // network from then on.
     void LinkTheHubWhenItStarts();
+    void UnlinkTheHub();
     // Back to the lobby when the game scene was left; not when the program quits.
     void EndPlay(bool backToLobby);
 
@@ -151,6 +153,7 @@ private:
     engine::EventToken m_HeartbeatToken = 0;
     // The hub the online manager was linked to; a hub started anew is linked again.
     engine::WeakRef<engine::Object> m_LinkedHub;
+    engine::EventToken m_ReachabilityToken = 0;
     std::unique_ptr<QV_GameInfo> m_Table;
     std::unique_ptr<OnlineSeatPlay> m_Play;
     QV_Game* m_Game = nullptr;

@@ -303,15 +303,16 @@ void RegisterAll()
         }
     };
 #endif
-    // The menus, whose online pages live on the game-server link, say when the server cannot be reached and go
-    // back to the main menu when the link drops. A game shows its link's state in its lag feedback, rebuilds the
-    // link and plays on; an online game's synchronizer holds it behind the connecting alert while the link is not
-    // stable and takes the server's report afterwards (offline it removes itself).
+    // Both scenes say when the game server cannot be reached. The menus, whose online pages live on the
+    // game-server link, go back to the main menu when the link drops; a game shows its link's state in its lag
+    // feedback, rebuilds the link and plays on, its synchronizer taking the server's report afterwards (offline it
+    // removes itself).
     engine::SceneManager::RegisterScene("MainMenu", [](engine::Scene) {
         engine::GameObject::Create("ServerConnectionFailedPopup")->AddComponent<UI::HUD_ServerConnectionFailedPopup>();
         engine::GameObject::Create("ChangeToMainMenuOnDisconnect")->AddComponent<UI::ChangeToMainMenuOnDisconnect>();
     });
     engine::SceneManager::RegisterScene("Gamescene", [](engine::Scene) {
+        engine::GameObject::Create("ServerConnectionFailedPopup")->AddComponent<UI::HUD_ServerConnectionFailedPopup>();
         engine::GameObject::Create("OnlineGameSynchronizer")->AddComponent<OnlineGameSynchronizer>();
     });
     IGameSceneLoader::SetInstance(&Loader());

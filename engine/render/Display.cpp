@@ -74,6 +74,7 @@ struct DisplayState {
     std::vector<DrawListPatch> patches;
     bool lastStill = false;
     long stillFrames = 0;
+    bool screenNeverDims = false;
 };
 
 DisplayState& D()
@@ -93,15 +94,25 @@ void Subscribe()
     });
 }
 
+// SDL's video keeps the screen awake unless told otherwise; the program's setting decides instead.
+void ApplyScreenSaverSetting()
+{
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (D().screenNeverDims) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
 }  // namespace
 
 bool Display::OpenWindow(const std::string& title, int width, int height, bool fullscreen)
 {
     Close();
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, D().screenNeverDims ? "0" : "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         Debug::LogError(Concat("Render: no video: ", SDL_GetError()));
         return false;
     }
+    ApplyScreenSaverSetting();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     DisplayState& d = D();
     d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -141,6 +152,15 @@ bool Display::OpenWindow(const std::string& title, int width, int height, bool f
     Subscribe();
     return true;
 }
+
+void Display::SetScreenNeverDims(bool neverDims)
+{
+    D().screenNeverDims = neverDims;
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, neverDims ? "0" : "1");
+    ApplyScreenSaverSetting();
+}
+
+bool Display::ScreenNeverDims() { return D().screenNeverDims; }
 
 bool Display::OpenOffscreen(int width, int height)
 {

@@ -46,6 +46,12 @@ public:
     // The window system's id of the window (0 without one): the id its events carry.
     static std::uint32_t GetWindowId();
 
+    // Whether the screen is kept from dimming and from the system's screen saver while the program runs; off by
+    // default, so the system's own settings hold. A window follows the setting from when it opens, and at once
+    // when it changes while a window is open.
+    static void SetScreenNeverDims(bool neverDims);
+    static bool ScreenNeverDims();
+
     static Renderer* GetRenderer();
     static void SetFullscreen(bool on);
     static void ToggleFullscreen();

@@ -194,6 +194,24 @@ void StreamRow(std::uint32_t* dst, const std::uint32_t* src, int count)
     std::memcpy(dst, src, static_cast<std::size_t>(count) * 4);
 }
 
+void StreamIndexedRow(std::uint32_t* dst, const std::uint8_t* index, const std::uint32_t* palette, int count)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    constexpr int kLongRow = 256;
+    if (count >= kLongRow) {
+        for (; (reinterpret_cast<std::uintptr_t>(dst + i) & 15u) != 0 && i < count; ++i) dst[i] = palette[index[i]];
+        for (; i + 4 <= count; i += 4) {
+            const __m128i four =
+                _mm_set_epi32(static_cast<int>(palette[index[i + 3]]), static_cast<int>(palette[index[i + 2]]),
+                              static_cast<int>(palette[index[i + 1]]), static_cast<int>(palette[index[i]]));
+            _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), four);
+        }
+    }
+#endif
+    for (; i < count; ++i) dst[i] = palette[index[i]];
+}
+
 void EndStreams()
 {
 #if defined(__SSE2__)

@@ -27,6 +27,8 @@ inline void BlendRowAs(std::uint32_t* dst, const std::uint32_t* src, int count, 
 // Copies a row, past the caches when it is long: a screen-sized picture would only push out of them what is drawn
 // over it next. The copies are ordered before later writes by EndStreams.
 void StreamRow(std::uint32_t* dst, const std::uint32_t* src, int count);
+// The same from a picture of at most 256 colours: each pixel the palette's entry its index names.
+void StreamIndexedRow(std::uint32_t* dst, const std::uint8_t* index, const std::uint32_t* palette, int count);
 void EndStreams();
 // One pixel of per-pixel alpha blended over each of dst (BlendRow of a row all of that pixel).
 void BlendColourRow(std::uint32_t* dst, int count, std::uint32_t pixel);

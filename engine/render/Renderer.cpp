@@ -38,6 +38,9 @@ constexpr long kIdleFrames = 120;
 // the pictures kept of larger ones at most.
 constexpr long kFlatMinPixels = 24 * 24;
 constexpr long kFlatCacheBudget = 256 * 1024;
+// Shapes the software renderer partly fills as rectangles (outlines of panels) are kept up to this many pixels of
+// bounds: finding a shape's runs holds two pictures of its bounds for a moment.
+constexpr long kFlatRectanglesMaxPixels = 300 * 1024;
 // Opaque fills smaller than this many pixels are not looked for as covering what is drawn before them.
 constexpr float kCoverMinPixels = 64.f * 64.f;
 // Opaque fills kept as covers at most while the commands are looked over.
@@ -554,16 +557,22 @@ void Renderer::FinishClear(const PixelRect& keep)
     }
 }
 
-void Renderer::CopyBase(std::uint32_t* screen, const std::uint32_t* pixels, const PixelRect& area)
+void Renderer::CopyBase(std::uint32_t* screen, const Pixels& pixels, const PixelRect& area)
 {
     const PixelRect clip = ScreenClip();
     const int x0 = std::max(area.x, clip.x), x1 = std::min(area.x + area.w, clip.x + clip.w);
     const int y0 = std::max(area.y, clip.y), y1 = std::min(area.y + area.h, clip.y + clip.h);
     const std::size_t stride = static_cast<std::size_t>(m_Screen->pitch) / 4;
+    const bool indexed = pixels.argb.empty() && !pixels.palette.empty();
     for (int y = y0; y < y1 && x0 < x1; ++y) {
         std::uint32_t* row = screen + static_cast<std::size_t>(y) * stride;
-        const std::uint32_t* from = pixels + static_cast<std::size_t>(y - area.y) * area.w - area.x;
-        Uncovered(y, x0, x1, [&](int a, int b) { PixelBlend::StreamRow(row + a, from + a, b - a); });
+        // The offset of the picture's pixel under the screen's column 0 of the row.
+        const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y - area.y) * area.w - area.x;
+        Uncovered(y, x0, x1, [&](int a, int b) {
+            if (indexed)
+                PixelBlend::StreamIndexedRow(row + a, pixels.alpha.data() + at + a, pixels.palette.data(), b - a);
+            else PixelBlend::StreamRow(row + a, pixels.Row(static_cast<std::size_t>(at + a), b - a, m_Row), b - a);
+        });
     }
     PixelBlend::EndStreams();
 }
@@ -692,15 +701,20 @@ bool Renderer::CopyFlat(const PixelTarget& screen, const std::vector<SDL_Vertex>
         // Its pixels are found when it is drawn again: a shape drawn once (one step of a moving or growing one)
         // costs more to find than to draw.
         if (m_FlatSeen.insert_or_assign(key, m_Frame).second) return false;
-        for (std::size_t i = 0; i + 6 <= verts.size(); i += 3)
-            if (MayFormRectangle(verts.data() + i)) return false;
+        // Two triangles the software renderer may fill as one rectangle (the straight sides of a panel's outline)
+        // cover the pixels its count picture shows, but blend by other arithmetic: such a shape is drawn from its
+        // runs only in an opaque colour, written as it is either way.
         FlatEntry e;
+        for (std::size_t i = 0; i + 6 <= verts.size() && !e.rectangles; i += 3)
+            e.rectangles = MayFormRectangle(verts.data() + i);
+        if (e.rectangles && (c.A8() != 255 || static_cast<long>(w) * h > kFlatRectanglesMaxPixels)) return false;
         if (!RasteriseFlat(verts, ox, oy, w, h, e)) return false;
         m_FlatCacheSpans += static_cast<long>(e.spans.size());
         it = m_FlatCache.emplace(key, std::move(e)).first;
         ++m_RasterisedFlats;
     }
     FlatEntry& e = it->second;
+    if (e.rectangles && c.A8() != 255) return false;
     e.lastUsed = m_Frame;
     // Each triangle is blended in on its own: a pixel under two of them is blended twice.
     const std::uint32_t pixel =
@@ -758,8 +772,12 @@ bool Renderer::RasteriseFlat(const std::vector<SDL_Vertex>& verts, int ox, int o
         const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * w;
         for (int x = 0; x < w;) {
             const std::uint32_t p = row[x];
-            // Anything but a count in red is not what the triangles were asked to draw; a red of 255 may be more.
-            if ((p & 0xFF00FFFFu) != 0 || (p >> 16 & 255u) > triangles || (p >> 16 & 255u) == 255u) return false;
+            // Anything but a count in red is not what the triangles were asked to draw; a red of 255 may be more. A
+            // rectangle fill adds to the red as a triangle does and makes the alpha whole.
+            const std::uint32_t alpha = p >> 24;
+            if ((p & 0x0000FFFFu) != 0 || (alpha != 0 && !(e.rectangles && alpha == 255u)) ||
+                (p >> 16 & 255u) > triangles || (p >> 16 & 255u) == 255u)
+                return false;
             int end = x + 1;
             while (end < w && row[end] == p) ++end;
             if (p != 0)
@@ -1359,6 +1377,7 @@ std::size_t Renderer::DrawBase(const std::vector<DrawCommand>& commands, const s
         m_BaseCandidate = runKey;
         return 0;
     }
+    if (std::size_t made = ComposeOnScreen(commands, first, count, area, runKey)) return made;
     // The composite this one replaces goes first, its pixels made into the new one's: two screen-sized composites
     // are never held at once.
     std::vector<std::uint32_t> pixels;
@@ -1412,8 +1431,9 @@ std::size_t Renderer::DrawBase(const std::vector<DrawCommand>& commands, const s
         SDL_DestroyTexture(composite.texture);
         composite.texture = nullptr;
     }
-    // An opaque picture is never a mask: its pixels are kept as they are.
-    composite.pixels.argb = std::move(pixels);
+    // A screen-sized composite is kept as indices into its few colours where it has at most 256 (a gradient backdrop
+    // and the panels over it), a quarter of its pixels' size; an opaque picture is never a mask.
+    if (pixels.empty() || !composite.pixels.TakeIndexed(pixels)) composite.pixels.argb = std::move(pixels);
     MeshEntry& kept = m_MeshCache[runKey] = std::move(composite);
     m_MeshCachePixels += static_cast<long>(area.w) * area.h;
     m_BaseKey = runKey;
@@ -1421,6 +1441,56 @@ std::size_t Renderer::DrawBase(const std::vector<DrawCommand>& commands, const s
     m_BaseArea = area;
     ++m_BaseComposites;
     CopyComposite(kept, area);
+    return count;
+}
+
+std::size_t Renderer::ComposeOnScreen(const std::vector<DrawCommand>& commands, MeshEntry* first, std::size_t count,
+                                      const PixelRect& area, std::uint64_t runKey)
+{
+    if (!m_Screen || first->texture != nullptr) return 0;
+    const PixelRect clip = ScreenClip();
+    if (area.x < clip.x || area.y < clip.y || area.x + area.w > clip.x + clip.w || area.y + area.h > clip.y + clip.h)
+        return 0;
+    // Every shape's picture first: the screen is written only once the composite can be made whole. Each one taken
+    // counts as drawn in this frame, so that making the next does not let it go.
+    std::vector<MeshEntry*> entries;
+    entries.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        MeshEntry* e =
+            i == 0 ? first : ShapeEntry(m_BasePlaces[i], commands[i].points, commands[i].colors, commands[i].indices);
+        if (!e || e->texture != nullptr || e->pixels.Empty()) return 0;
+        e->lastUsed = m_Frame;
+        entries.push_back(e);
+    }
+    std::uint32_t* screen = DirectScreen();
+    if (!screen) return 0;
+    if (auto old = m_MeshCache.find(m_BaseKey); old != m_MeshCache.end() && old->second.geometry == kBaseGeometry) {
+        m_MeshCachePixels -= static_cast<long>(old->second.w) * old->second.h;
+        if (old->second.texture) SDL_DestroyTexture(old->second.texture);
+        m_MeshCache.erase(old);
+    }
+    // The first shape's opaque rectangle covers the area: what the screen held there is written over whole, as the
+    // copy of a composite made beside it would write it.
+    FinishClear(area);
+    const std::size_t stride = static_cast<std::size_t>(m_Screen->pitch) / 4;
+    std::uint32_t* at = screen + static_cast<std::size_t>(area.y) * stride + static_cast<std::size_t>(area.x);
+    const PixelTarget onScreen{at, stride, {0, 0, area.w, area.h}};
+    for (std::size_t i = 0; i < count; ++i)
+        CopyShapeTo(*entries[i], m_BasePlaces[i], m_BasePlaces[i].ox - area.x, m_BasePlaces[i].oy - area.y, &onScreen);
+    MeshEntry composite{nullptr, area.w, area.h, m_Frame, {0, 0, area.w, area.h}, kBaseGeometry, false, {}};
+    const auto w = static_cast<std::size_t>(area.w), h = static_cast<std::size_t>(area.h);
+    if (!composite.pixels.TakeIndexed(at, w, h, stride)) {
+        composite.pixels.argb.resize(w * h);
+        for (std::size_t y = 0; y < h; ++y) std::copy_n(at + y * stride, w, composite.pixels.argb.data() + y * w);
+    }
+    m_MeshCache[runKey] = std::move(composite);
+    m_MeshCachePixels += static_cast<long>(area.w) * area.h;
+    m_BaseKey = runKey;
+    m_BaseCount = count;
+    m_BaseArea = area;
+    ++m_BaseComposites;
+    // Counted as the copy of the composite it stands for.
+    ++m_OpaqueCopies;
     return count;
 }
 
@@ -1559,9 +1629,9 @@ SDL_Texture* Renderer::TemporaryTexture(const Pixels& pixels, int w, int h)
 
 void Renderer::CopyComposite(MeshEntry& e, const PixelRect& area)
 {
-    if (std::uint32_t* screen = e.pixels.argb.empty() ? nullptr : DirectScreen()) {
+    if (std::uint32_t* screen = e.pixels.Empty() ? nullptr : DirectScreen()) {
         FinishClear(area);
-        CopyBase(screen, e.pixels.argb.data(), area);
+        CopyBase(screen, e.pixels, area);
     } else if (SDL_Texture* t = e.texture ? e.texture : TemporaryTexture(e.pixels, e.w, e.h)) {
         FinishClear({});
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
@@ -1602,32 +1672,41 @@ void Renderer::Pixels::Take(std::vector<std::uint32_t>&& pixels)
 
 bool Renderer::Pixels::TakeIndexed(const std::vector<std::uint32_t>& pixels)
 {
+    return TakeIndexed(pixels.data(), pixels.size(), 1, pixels.size());
+}
+
+bool Renderer::Pixels::TakeIndexed(const std::uint32_t* rows, std::size_t w, std::size_t h, std::size_t stride)
+{
     // The colours found, in an open-addressed table at most a quarter full; a run of one colour is looked up once.
     constexpr std::size_t kSlots = 1024;
     std::array<std::uint32_t, kSlots> colourAt{};
     std::array<std::uint16_t, kSlots> indexAt{};  // the colour's index + 1; 0 for a free slot
     std::array<std::uint32_t, 256> colours{};
     std::size_t count = 0;
-    std::vector<std::uint8_t> indices(pixels.size());
+    std::vector<std::uint8_t> indices(w * h);
     std::uint32_t last = 0;
     std::uint8_t lastIndex = 0;
     bool haveLast = false;
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const std::uint32_t p = pixels[i];
-        if (!haveLast || p != last) {
-            std::size_t slot = (p * 0x9E3779B1u) >> 22;
-            while (indexAt[slot] != 0 && colourAt[slot] != p) slot = (slot + 1) & (kSlots - 1);
-            if (indexAt[slot] == 0) {
-                if (count == colours.size()) return false;
-                colours[count] = p;
-                colourAt[slot] = p;
-                indexAt[slot] = static_cast<std::uint16_t>(++count);
+    std::uint8_t* to = indices.data();
+    for (std::size_t y = 0; y < h; ++y) {
+        const std::uint32_t* row = rows + y * stride;
+        for (std::size_t x = 0; x < w; ++x) {
+            const std::uint32_t p = row[x];
+            if (!haveLast || p != last) {
+                std::size_t slot = (p * 0x9E3779B1u) >> 22;
+                while (indexAt[slot] != 0 && colourAt[slot] != p) slot = (slot + 1) & (kSlots - 1);
+                if (indexAt[slot] == 0) {
+                    if (count == colours.size()) return false;
+                    colours[count] = p;
+                    colourAt[slot] = p;
+                    indexAt[slot] = static_cast<std::uint16_t>(++count);
+                }
+                last = p;
+                lastIndex = static_cast<std::uint8_t>(indexAt[slot] - 1);
+                haveLast = true;
             }
-            last = p;
-            lastIndex = static_cast<std::uint8_t>(indexAt[slot] - 1);
-            haveLast = true;
+            *to++ = lastIndex;
         }
-        indices[i] = lastIndex;
     }
     alpha = std::move(indices);
     palette.assign(colours.begin(), colours.begin() + static_cast<std::ptrdiff_t>(count));

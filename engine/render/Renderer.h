@@ -131,6 +131,8 @@ private:
         // they are of few values.
         void Take(std::vector<std::uint32_t>&& pixels);
         bool TakeIndexed(const std::vector<std::uint32_t>& pixels);
+        // The same from h rows of w pixels, stride pixels apart.
+        bool TakeIndexed(const std::uint32_t* rows, std::size_t w, std::size_t h, std::size_t stride);
         // count ARGB pixels from the offset: the picture's own, or its mask's spelled out into row.
         const std::uint32_t* Row(std::size_t offset, int count, std::vector<std::uint32_t>& row) const;
     };
@@ -178,6 +180,10 @@ private:
     // Draws the list's leading cached shapes (a backdrop and what lies on it) as one opaque picture when it holds
     // them; answers how many commands it drew (0: none).
     std::size_t DrawBase(const std::vector<DrawCommand>& commands, const std::vector<char>& hidden, bool whole);
+    // Makes the composite of the list's first count shapes on the screen in memory where it is shown, when the area
+    // lies wholly within the clip, and keeps it under the key; answers count, or 0 when it cannot.
+    std::size_t ComposeOnScreen(const std::vector<DrawCommand>& commands, MeshEntry* first, std::size_t count,
+                                const PixelRect& area, std::uint64_t runKey);
     void TrimMeshCache(bool wholeFrame);
     // Copies a texture, turned as the command says.
     void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, const DrawCommand& c);
@@ -231,7 +237,7 @@ private:
     // Clears the screen as Clear asked, when it has not been yet, but for keep (drawn over whole next).
     void FinishClear(const PixelRect& keep);
     // Copies the composite of the leading shapes to its area of the screen, within the clip, but for the covers.
-    void CopyBase(std::uint32_t* screen, const std::uint32_t* pixels, const PixelRect& area);
+    void CopyBase(std::uint32_t* screen, const Pixels& pixels, const PixelRect& area);
     // Calls run(from, to) for each run of the pixels from x0 to x1 of row y that no cover paints.
     template <class Run>
     void Uncovered(int y, int x0, int x1, Run&& run) const
@@ -276,6 +282,9 @@ private:
         long lastUsed = 0;
         std::vector<std::uint32_t> rows;  // h + 1: the first span of each row, and past the last
         std::vector<FlatSpan> spans;
+        // Some of its triangles are filled by the software renderer as rectangles, which blend by other arithmetic
+        // than triangles: it is drawn from its runs only in an opaque colour.
+        bool rectangles = false;
     };
     // Draws triangles of one colour: on the screen in memory from the shape's runs of pixels, else (or when they
     // cannot be kept) through the renderer.

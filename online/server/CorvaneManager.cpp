@@ -65,15 +65,12 @@ void CorvaneManager::ListenToGame(const std::shared_ptr<FlowEvents>& events)
     m_StopInputs.push_back(SubscribeToFlowEvent(
         events, [](FlowEvents & of) -> auto& { return of.PlayerInputSent<SelectResearchCardsEvent>(); },
         [this](const std::shared_ptr<SelectResearchCardsEvent>& event) {
-            if (event && LinkConnected())
-                m_ServerConnectionHandler->SendPlayerReadyMessage(Pavlune::PlayerReadyMessage(event->PlayerLocalID));
+            if (event) OnResearchInputSent(event->PlayerLocalID);
         }));
     m_StopInputs.push_back(SubscribeToFlowEvent(
         events, [](FlowEvents & of) -> auto& { return of.PlayerInputSent<FinalPlantConversionEvent>(); },
         [this](const std::shared_ptr<FinalPlantConversionEvent>& event) {
-            if (event && LinkConnected())
-                m_ServerConnectionHandler->SendPlayerFinalPlantConversion(
-                    Pavlune::FinalPlantConversionMessage(event->PlayerLocalID));
+            if (event) OnFinalPlantConversion(event->PlayerLocalID);
         }));
 }
 
@@ -245,6 +242,17 @@ void CorvaneManager::OnActionInputSent(std::int32_t turnEndType)
     if (!gameId || !connection || connection->GetConnectionState() != ConnectionState::Connected) return;
     if (turnEndType == 1) return;
     connection->Requests().SendGetClocksRequest(*gameId);
+}
+
+void CorvaneManager::OnResearchInputSent(std::int32_t playerLocalId)
+{
+    if (LinkConnected()) m_ServerConnectionHandler->SendPlayerReadyMessage(Pavlune::PlayerReadyMessage(playerLocalId));
+}
+
+void CorvaneManager::OnFinalPlantConversion(std::int32_t playerLocalId)
+{
+    if (LinkConnected())
+        m_ServerConnectionHandler->SendPlayerFinalPlantConversion(Pavlune::FinalPlantConversionMessage(playerLocalId));
 }
 
 std::string CorvaneManager::NewPrivateLobbySecret()

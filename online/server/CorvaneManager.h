@@ -118,6 +118,8 @@ private:
     void ComputeAuthenticationState();
     void EndLogin(const std::shared_ptr<PendingLogin>& login, bool success);
     void OnActionInputSent(std::int32_t turnEndType);
+    void OnResearchInputSent(std::int32_t playerLocalId);
+    void OnFinalPlantConversion(std::int32_t playerLocalId);
     void ListenToRunningGame();
     bool LinkConnected() const;
 

@@ -63,6 +63,11 @@ GameWorkflow::GameWorkflow(ServerConnection& connection, AuthenticationWorkflow&
     m_Unsubscribe.push_back([this, reports] { m_Connection.Unsubscribe<async::GameStatusReportRequest>(reports); });
     const auto signedIn = m_Authentication.Authenticated.Subscribe([this] { RunWaitingCalls(); });
     m_Unsubscribe.push_back([this, signedIn] { m_Authentication.Authenticated.Unsubscribe(signedIn); });
+    // The connection hears the reports first, so an awaited commit the server did not take is queued again
+    // before the commit's own entry looks at the same report.
+    const auto resync = StatusReportToResyncReceived.Subscribe(
+        [this](const async::StatusReport& report) { m_Connection.ReceivedGameStatusReportToResync(report); });
+    m_Unsubscribe.push_back([this, resync] { StatusReportToResyncReceived.Unsubscribe(resync); });
 }
 
 GameWorkflow::~GameWorkflow()

@@ -24,9 +24,12 @@ const char* ToString(GeneralWorkflow::Presence presence)
 GeneralWorkflow::GeneralWorkflow(ServerConnection& connection, AuthenticationWorkflow& authentication)
     : _serverConnection(connection), _authenticationWorkflow(authentication), m_Calls(connection)
 {
-    m_AuthenticatedToken = _authenticationWorkflow.Authenticated.Subscribe([this] { OnAuthenticated(); });
-    m_DeAuthenticatedToken = _authenticationWorkflow.DeAuthenticated.Subscribe([this] { OnDeAuthenticated(); });
-    if (_authenticationWorkflow.GetAuthenticationState() == AuthenticationState::Authenticated) OnAuthenticated();
+    m_AuthenticatedToken =
+        _authenticationWorkflow.Authenticated.Subscribe([this] { AuthenticationWorkflowDidAuthenticate(); });
+    m_DeAuthenticatedToken =
+        _authenticationWorkflow.DeAuthenticated.Subscribe([this] { AuthenticationWorkflowDidDeAuthenticate(); });
+    if (_authenticationWorkflow.GetAuthenticationState() == AuthenticationState::Authenticated)
+        AuthenticationWorkflowDidAuthenticate();
 }
 
 GeneralWorkflow::~GeneralWorkflow() { Dispose(); }
@@ -35,12 +38,12 @@ void GeneralWorkflow::Dispose()
 {
     if (m_Disposed) return;
     m_Disposed = true;
-    OnDeAuthenticated();
+    AuthenticationWorkflowDidDeAuthenticate();
     _authenticationWorkflow.Authenticated.Unsubscribe(m_AuthenticatedToken);
     _authenticationWorkflow.DeAuthenticated.Unsubscribe(m_DeAuthenticatedToken);
 }
 
-void GeneralWorkflow::OnAuthenticated()
+void GeneralWorkflow::AuthenticationWorkflowDidAuthenticate()
 {
     if (m_Listening) return;
     m_Listening = true;
@@ -64,7 +67,7 @@ void GeneralWorkflow::OnAuthenticated()
         });
 }
 
-void GeneralWorkflow::OnDeAuthenticated()
+void GeneralWorkflow::AuthenticationWorkflowDidDeAuthenticate()
 {
     if (!m_Listening) return;
     m_Listening = false;

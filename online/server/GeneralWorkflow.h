@@ -93,8 +93,8 @@ private:
     void ChangeList(ListChange change, std::int32_t playerId, std::function<void(Error, const Player*)> done);
     std::int64_t SendListChange(ListChange change, std::int32_t playerId);
     void AnnouncePresences(const std::map<std::int32_t, Presence>& announced);
-    void OnAuthenticated();
-    void OnDeAuthenticated();
+    void AuthenticationWorkflowDidAuthenticate();
+    void AuthenticationWorkflowDidDeAuthenticate();
 
     ServerConnection& _serverConnection;
     AuthenticationWorkflow& _authenticationWorkflow;

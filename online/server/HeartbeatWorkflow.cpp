@@ -26,16 +26,21 @@ HeartbeatWorkflow::HeartbeatWorkflow(ServerConnection& serverConnection, Authent
 {
     _pingToken = _serverConnection.Subscribe<com::quillory::mm::PingRequest>(
         [this](const com::quillory::mm::PingRequest&, std::int64_t id) { ReceivePingResponse(id); });
-    _authToken = _authenticationWorkflow.Authenticated.Subscribe([this] {
-        SetHeartbeatState(HeartbeatState::Stable);
-        std::lock_guard<std::mutex> lock(_lock);
-        _sentPings.Reset();
-    });
+    _authToken = _authenticationWorkflow.Authenticated.Subscribe([this] { AuthenticationWorkflowDidAuthenticate(); });
     _deauthToken =
-        _authenticationWorkflow.DeAuthenticated.Subscribe([this] { SetHeartbeatState(HeartbeatState::Disabled); });
+        _authenticationWorkflow.DeAuthenticated.Subscribe([this] { AuthenticationWorkflowDidDeAuthenticate(); });
     _heartbeatInternalTimer = std::make_unique<Utils::PoolTimer>(tickPeriod, [this] { CheckHeartbeat(); });
     _heartbeatInternalTimer->Start();
 }
+
+void HeartbeatWorkflow::AuthenticationWorkflowDidAuthenticate()
+{
+    SetHeartbeatState(HeartbeatState::Stable);
+    std::lock_guard<std::mutex> lock(_lock);
+    _sentPings.Reset();
+}
+
+void HeartbeatWorkflow::AuthenticationWorkflowDidDeAuthenticate() { SetHeartbeatState(HeartbeatState::Disabled); }
 
 HeartbeatWorkflow::~HeartbeatWorkflow()
 {

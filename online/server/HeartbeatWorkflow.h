@@ -42,6 +42,9 @@ public:
     double LastNewsFromServer() const { return _serverConnection.LastNewsFromServer(); }
 
 private:
+    // Signed in: the pings start afresh and the link counts as stable; signed out: the heartbeat is off.
+    void AuthenticationWorkflowDidAuthenticate();
+    void AuthenticationWorkflowDidDeAuthenticate();
     void CheckHeartbeat();
     void SendPing();
     void ReceivePingResponse(std::int64_t packetId);

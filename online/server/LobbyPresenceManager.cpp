@@ -11,9 +11,12 @@ LobbyPresenceManager::LobbyPresenceManager(AuthenticationWorkflow& authenticatio
       m_EventManager(eventManager),
       m_PeriodMs(unregisterPeriodMs)
 {
-    m_Authenticated = _authenticationWorkflow.Authenticated.Subscribe([this] { OnAuthenticated(); });
-    m_DeAuthenticated = _authenticationWorkflow.DeAuthenticated.Subscribe([this] { OnDeAuthenticated(); });
-    if (_authenticationWorkflow.GetAuthenticationState() == AuthenticationState::Authenticated) OnAuthenticated();
+    m_Authenticated =
+        _authenticationWorkflow.Authenticated.Subscribe([this] { AuthenticationWorkflowDidAuthenticate(); });
+    m_DeAuthenticated =
+        _authenticationWorkflow.DeAuthenticated.Subscribe([this] { AuthenticationWorkflowDidDeAuthenticate(); });
+    if (_authenticationWorkflow.GetAuthenticationState() == AuthenticationState::Authenticated)
+        AuthenticationWorkflowDidAuthenticate();
 }
 
 LobbyPresenceManager::~LobbyPresenceManager()
@@ -150,7 +153,7 @@ void LobbyPresenceManager::Tick()
     if (_playerToSubscriptionItems.empty()) StopListening();
 }
 
-void LobbyPresenceManager::OnAuthenticated()
+void LobbyPresenceManager::AuthenticationWorkflowDidAuthenticate()
 {
     if (_unsubscribeTimer) return;
     std::weak_ptr<int> life = m_Life;
@@ -162,7 +165,7 @@ void LobbyPresenceManager::OnAuthenticated()
     _unsubscribeTimer->Start();
 }
 
-void LobbyPresenceManager::OnDeAuthenticated()
+void LobbyPresenceManager::AuthenticationWorkflowDidDeAuthenticate()
 {
     _playerWWWIdsToUnregisterAfterDelay.clear();
     if (!_unsubscribeTimer) return;

@@ -59,8 +59,8 @@ private:
     void StopListening();
     void UpdatePresence();
     void Tick();
-    void OnAuthenticated();
-    void OnDeAuthenticated();
+    void AuthenticationWorkflowDidAuthenticate();
+    void AuthenticationWorkflowDidDeAuthenticate();
 
     AuthenticationWorkflow& _authenticationWorkflow;
     GeneralWorkflow& m_General;

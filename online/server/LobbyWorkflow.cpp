@@ -43,8 +43,8 @@ LobbyWorkflow::LobbyWorkflow(ServerConnection& connection, AuthenticationWorkflo
                                                                          std::int64_t) {
         auto games = online::protocol::GetObjectFromDeflateData<async::GameList>(std::string_view(list.game_list()));
         if (!games) return;
-        m_ObservableGames.assign(games->games().begin(), games->games().end());
-        ObservableGamesUpdated.m_Event.Raise(m_ObservableGames);
+        _observableGames.assign(games->games().begin(), games->games().end());
+        ObservableGamesUpdated.m_Event.Raise(_observableGames);
     }),
          std::type_identity<async::ObservableGameListRequest>{});
     // The server's notices settle the state whatever asked for them.
@@ -65,11 +65,11 @@ LobbyWorkflow::LobbyWorkflow(ServerConnection& connection, AuthenticationWorkflo
     }),
          std::type_identity<async::ErrorRequest>{});
     const engine::EventToken deauthenticated = m_Authentication.DeAuthenticated.Subscribe([this] {
-        m_DeAuthenticatedWhileInLobby = m_State == LobbyState::EnteringLobby || m_State == LobbyState::InLobby;
+        _deAuthenticatedWhileInLobby = _lobbyState == LobbyState::EnteringLobby || _lobbyState == LobbyState::InLobby;
         SetLobbyState(LobbyState::NotInLobby);
     });
     const engine::EventToken authenticated = m_Authentication.Authenticated.Subscribe([this] {
-        if (m_DeAuthenticatedWhileInLobby && AutomaticallyEnterLobbyAgainAfterReAuthentication) EnterLobby({}, true);
+        if (_deAuthenticatedWhileInLobby && AutomaticallyEnterLobbyAgainAfterReAuthentication) EnterLobby({}, true);
     });
     m_Unsubscribe.push_back([this, deauthenticated, authenticated] {
         m_Authentication.DeAuthenticated.Unsubscribe(deauthenticated);
@@ -98,48 +98,48 @@ const char* LobbyStateName(LobbyState state)
 // Whether the lobby's lists may be read; outside the lobby the reading is logged as an error.
 bool LobbyWorkflow::ListsReadable(const char* what) const
 {
-    if (m_State == LobbyState::InLobby) return true;
+    if (_lobbyState == LobbyState::InLobby) return true;
     Orvo::Log::Error(
-        Orvo::Format("{0} are only available in the Lobby (LobbyState={1})", what, LobbyStateName(m_State)), kTag);
+        Orvo::Format("{0} are only available in the Lobby (LobbyState={1})", what, LobbyStateName(_lobbyState)), kTag);
     return false;
 }
 
 const std::vector<async::GameDetails>& LobbyWorkflow::Games() const
 {
     static const std::vector<async::GameDetails> none;
-    return ListsReadable("LobbyGames") ? m_Games : none;
+    return ListsReadable("LobbyGames") ? _lobbyGames : none;
 }
 
 const std::vector<com::quillory::Player>& LobbyWorkflow::LobbyPlayers() const
 {
     static const std::vector<com::quillory::Player> none;
-    return ListsReadable("LobbyPlayers") ? m_Players : none;
+    return ListsReadable("LobbyPlayers") ? _lobbyPlayers : none;
 }
 
 const std::vector<std::int64_t>& LobbyWorkflow::LobbyJoinedGameIds() const
 {
     static const std::vector<std::int64_t> none;
-    return ListsReadable("LobbyJoinedGames") ? m_JoinedGameIds : none;
+    return ListsReadable("LobbyJoinedGames") ? _lobbyJoinedGameIds : none;
 }
 
 const std::vector<async::GameDetails>& LobbyWorkflow::ObservableGames() const
 {
     static const std::vector<async::GameDetails> none;
     if (!ListsReadable("ObservableGames")) return none;
-    if (!m_SubscribedToObservableGames) Orvo::Log::Warning("You should SubscribeToObservableGames", kTag);
-    return m_ObservableGames;
+    if (!_subscribedToObservableGames) Orvo::Log::Warning("You should SubscribeToObservableGames", kTag);
+    return _observableGames;
 }
 
 engine::EventToken LobbyWorkflow::ObservableGamesEvent::Subscribe(Handler handler)
 {
-    if (!m_Owner.m_SubscribedToObservableGames) Orvo::Log::Warning("You should SubscribeToObservableGames", kTag);
+    if (!m_Owner._subscribedToObservableGames) Orvo::Log::Warning("You should SubscribeToObservableGames", kTag);
     return m_Event.Subscribe(std::move(handler));
 }
 
 void LobbyWorkflow::ObservableGamesEvent::Unsubscribe(engine::EventToken token)
 {
     m_Event.Unsubscribe(token);
-    if (!m_Event.Empty() && m_Owner.m_SubscribedToObservableGames)
+    if (!m_Event.Empty() && m_Owner._subscribedToObservableGames)
         Orvo::Log::Warning("Don't forget to UnSubscribeToObservableGames", kTag);
 }
 
@@ -157,26 +157,26 @@ void LobbyWorkflow::CallAll(std::deque<std::function<void(Error)>>& queue, Error
 
 void LobbyWorkflow::SetLobbyState(LobbyState state)
 {
-    if (state == m_State) return;
+    if (state == _lobbyState) return;
     // Every list belongs to the state it came in.
-    m_Players.clear();
-    if (!LobbyPlayersUpdated.Empty()) LobbyPlayersUpdated.Raise(m_Players);
-    m_Games.clear();
+    _lobbyPlayers.clear();
+    if (!LobbyPlayersUpdated.Empty()) LobbyPlayersUpdated.Raise(_lobbyPlayers);
+    _lobbyGames.clear();
     if (!GameListUpdated.Empty()) GameListUpdated.Raise();
-    m_ObservableGames.clear();
-    ObservableGamesUpdated.m_Event.Raise(m_ObservableGames);
-    m_JoinedGameIds.clear();
-    if (!LobbyJoinedGameIdsUpdated.Empty()) LobbyJoinedGameIdsUpdated.Raise(m_JoinedGameIds);
-    m_State = state;
+    _observableGames.clear();
+    ObservableGamesUpdated.m_Event.Raise(_observableGames);
+    _lobbyJoinedGameIds.clear();
+    if (!LobbyJoinedGameIdsUpdated.Empty()) LobbyJoinedGameIdsUpdated.Raise(_lobbyJoinedGameIds);
+    _lobbyState = state;
     Orvo::Log::Info(Orvo::Format("LobbyState: {0}", LobbyStateName(state)), kTag);
     if (!LobbyStateDidChange.Empty()) LobbyStateDidChange.Raise(state);
     if (state == LobbyState::InLobby) {
-        CallAll(m_ExitWaiters, ErrorCode::WRONG_STATE, "Exit");
-        CallAll(m_EnterWaiters, std::nullopt, "Enter");
+        CallAll(_exitLobbyCompletionHandlers, ErrorCode::WRONG_STATE, "Exit");
+        CallAll(_enterLobbyCompletionHandlers, std::nullopt, "Enter");
         if (!EnteredLobby.Empty()) EnteredLobby.Raise();
     } else if (state == LobbyState::NotInLobby) {
-        CallAll(m_EnterWaiters, ErrorCode::WRONG_STATE, "Enter");
-        CallAll(m_ExitWaiters, std::nullopt, "Exit");
+        CallAll(_enterLobbyCompletionHandlers, ErrorCode::WRONG_STATE, "Enter");
+        CallAll(_exitLobbyCompletionHandlers, std::nullopt, "Exit");
         if (!ExitedLobby.Empty()) ExitedLobby.Raise();
     }
 }
@@ -186,7 +186,7 @@ void LobbyWorkflow::OnPlayerList(const async::LobbyPlayerListRequest& list)
     auto players = online::protocol::GetObjectFromDeflateData<async::LobbyPlayerListRequest::PlayerList>(
         std::string_view(list.player_list()));
     if (!players) return;
-    m_Players.clear();
+    _lobbyPlayers.clear();
     for (const auto& small : players->players()) {
         com::quillory::Player player;
         player.set_w_w_w_id(small.w_w_w_id());
@@ -197,9 +197,9 @@ void LobbyWorkflow::OnPlayerList(const async::LobbyPlayerListRequest& list)
         player.set_nb_games(small.nb_games());
         player.set_language(small.language());
         if (small.has_avatar()) *player.mutable_avatar() = small.avatar();
-        m_Players.push_back(std::move(player));
+        _lobbyPlayers.push_back(std::move(player));
     }
-    if (!LobbyPlayersUpdated.Empty()) LobbyPlayersUpdated.Raise(m_Players);
+    if (!LobbyPlayersUpdated.Empty()) LobbyPlayersUpdated.Raise(_lobbyPlayers);
 }
 
 bool LobbyWorkflow::CanCall(const char* call) const
@@ -212,24 +212,25 @@ bool LobbyWorkflow::CanCall(const char* call) const
 bool LobbyWorkflow::InLobbyFor(const char* operation) const
 {
     if (!CanCall(operation)) return false;
-    if (m_State == LobbyState::InLobby) return true;
-    Orvo::Log::Error(
-        Orvo::Format("Trying to {0} without being in the Lobby (LobbyState={1})", operation, LobbyStateName(m_State)),
-        kTag);
+    if (_lobbyState == LobbyState::InLobby) return true;
+    Orvo::Log::Error(Orvo::Format("Trying to {0} without being in the Lobby (LobbyState={1})", operation,
+                                  LobbyStateName(_lobbyState)),
+                     kTag);
     return false;
 }
 
 void LobbyWorkflow::ForgetJoined(std::int64_t gameId)
 {
-    if (auto it = std::find(m_JoinedGameIds.begin(), m_JoinedGameIds.end(), gameId); it != m_JoinedGameIds.end())
-        m_JoinedGameIds.erase(it);
+    if (auto it = std::find(_lobbyJoinedGameIds.begin(), _lobbyJoinedGameIds.end(), gameId);
+        it != _lobbyJoinedGameIds.end())
+        _lobbyJoinedGameIds.erase(it);
 }
 
 void LobbyWorkflow::OnGameList(const async::LobbyGameListRequest& list)
 {
     auto games = online::protocol::GetObjectFromDeflateData<async::GameList>(std::string_view(list.game_list()));
     if (!games) return;
-    m_Games.assign(games->games().begin(), games->games().end());
+    _lobbyGames.assign(games->games().begin(), games->games().end());
     if (!GameListUpdated.Empty()) GameListUpdated.Raise();
 }
 
@@ -240,27 +241,27 @@ void LobbyWorkflow::EnterLobby(std::function<void(Error)> done, bool forceSendin
         if (done) done(ErrorCode::WRONG_STATE);
         return;
     }
-    if (m_State == LobbyState::ExitingLobby) {
+    if (_lobbyState == LobbyState::ExitingLobby) {
         Orvo::Log::Warning("Trying to enter the Lobby while previous exit is still processing", kTag);
         if (!forceSendingRequest) {
             if (done) done(ErrorCode::WRONG_STATE);
             return;
         }
     }
-    if (!m_ExitWaiters.empty()) {
+    if (!_exitLobbyCompletionHandlers.empty()) {
         Orvo::Log::Warning("Previous Exit Lobby completion will be discarted", kTag);
-        m_ExitWaiters.clear();
+        _exitLobbyCompletionHandlers.clear();
     }
-    if (m_State == LobbyState::NotInLobby || forceSendingRequest) {
-        m_EnterWaiters.push_back(std::move(done));
+    if (_lobbyState == LobbyState::NotInLobby || forceSendingRequest) {
+        _enterLobbyCompletionHandlers.push_back(std::move(done));
         SetLobbyState(LobbyState::EnteringLobby);
         m_Connection.Requests().SendEnterLobbyRequest();
-    } else if (m_State == LobbyState::InLobby) {
+    } else if (_lobbyState == LobbyState::InLobby) {
         Debug("Already in the Lobby");
         if (done) done(std::nullopt);
     } else {
         Debug("Already entering the Lobby");
-        m_EnterWaiters.push_back(std::move(done));
+        _enterLobbyCompletionHandlers.push_back(std::move(done));
     }
 }
 
@@ -271,27 +272,27 @@ void LobbyWorkflow::ExitLobby(std::function<void(Error)> done, bool forceSending
         if (done) done(ErrorCode::WRONG_STATE);
         return;
     }
-    if (m_State == LobbyState::EnteringLobby) {
+    if (_lobbyState == LobbyState::EnteringLobby) {
         Orvo::Log::Warning("Trying to exit the Lobby while previous entering is still processing", kTag);
         if (!forceSendingRequest) {
             if (done) done(ErrorCode::WRONG_STATE);
             return;
         }
     }
-    if (!m_ExitWaiters.empty()) {
+    if (!_exitLobbyCompletionHandlers.empty()) {
         Orvo::Log::Warning("Previous Exit Lobby completion will be discarted", kTag);
-        m_ExitWaiters.clear();
+        _exitLobbyCompletionHandlers.clear();
     }
-    if (m_State == LobbyState::InLobby || forceSendingRequest) {
-        m_ExitWaiters.push_back(std::move(done));
+    if (_lobbyState == LobbyState::InLobby || forceSendingRequest) {
+        _exitLobbyCompletionHandlers.push_back(std::move(done));
         SetLobbyState(LobbyState::ExitingLobby);
         m_Connection.Requests().SendExitLobbyRequest();
-    } else if (m_State == LobbyState::NotInLobby) {
+    } else if (_lobbyState == LobbyState::NotInLobby) {
         Debug("Already not in the Lobby");
         if (done) done(std::nullopt);
     } else {
         Debug("Already exiting the Lobby");
-        m_ExitWaiters.push_back(std::move(done));
+        _exitLobbyCompletionHandlers.push_back(std::move(done));
     }
 }
 
@@ -306,7 +307,7 @@ void LobbyWorkflow::CreateGame(const async::GameConfiguration& configuration, co
         m_Connection.Requests().SendLobbyCreateGameRequest(configuration, password),
         [this, done](const Message& message) {
             if (message.request_number() != 608) return false;
-            m_JoinedGameIds.push_back(message.lobby_game_created_request().game().game_id());
+            _lobbyJoinedGameIds.push_back(message.lobby_game_created_request().game().game_id());
             if (done) done(std::nullopt, &message.lobby_game_created_request().game());
             return true;
         },
@@ -334,7 +335,7 @@ void LobbyWorkflow::JoinGame(std::int64_t gameId, const std::string& password,
             if (game.game_id() != gameId)
                 Orvo::Log::Error(
                     Orvo::Format("Joined game {0} mismatch with requested game {1})", game.game_id(), gameId), kTag);
-            m_JoinedGameIds.push_back(game.game_id());
+            _lobbyJoinedGameIds.push_back(game.game_id());
             if (done) done(std::nullopt, std::nullopt, &game);
             return true;
         },
@@ -432,15 +433,15 @@ void LobbyWorkflow::GetPlayerInformation(std::function<void(Error, const com::qu
 
 void LobbyWorkflow::SubscribeToObservableGames(std::function<void(Error, bool)> done, bool subscribe)
 {
-    if (m_State != LobbyState::InLobby) {
+    if (_lobbyState != LobbyState::InLobby) {
         Orvo::Log::Error(
             Orvo::Format("Trying to SubscribeToObservableGames without being in the Lobby (LobbyState={0})",
-                         LobbyStateName(m_State)),
+                         LobbyStateName(_lobbyState)),
             kTag);
         if (done) done(ErrorCode::WRONG_STATE, false);
         return;
     }
-    m_SubscribedToObservableGames = subscribe;
+    _subscribedToObservableGames = subscribe;
     m_Calls.Expect(
         m_Connection.Requests().SendSubscribeToObservableGameListRequest(subscribe),
         [done, subscribe](const Message& message) {
@@ -454,7 +455,7 @@ void LobbyWorkflow::SubscribeToObservableGames(std::function<void(Error, bool)> 
             return true;
         },
         [this, done](ErrorCode code) {
-            m_SubscribedToObservableGames = false;
+            _subscribedToObservableGames = false;
             if (done) done(code, false);
         });
 }
@@ -463,9 +464,9 @@ void LobbyWorkflow::StartObserveGame(
     std::function<void(Error, std::optional<ObserveStatus>, const async::StatusReport*)> done, std::int64_t gameId,
     bool observe)
 {
-    if (m_State != LobbyState::InLobby) {
+    if (_lobbyState != LobbyState::InLobby) {
         Orvo::Log::Error(Orvo::Format("Trying to StartObserveGame without being in the Lobby (LobbyState={0})",
-                                      LobbyStateName(m_State)),
+                                      LobbyStateName(_lobbyState)),
                          kTag);
         if (done) done(ErrorCode::WRONG_STATE, std::nullopt, nullptr);
         return;

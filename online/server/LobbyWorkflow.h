@@ -38,7 +38,7 @@ public:
     engine::Event<const com::quillory::async::LobbyNewPlayerRequest&> NewPlayer;
     engine::Event<const com::quillory::async::LobbyPlayerLeftGameRequest&> PlayerLeftGame;
 
-    LobbyState GetLobbyState() const { return m_State; }
+    LobbyState GetLobbyState() const { return _lobbyState; }
     // The open games of the last list the server sent. The lists are the lobby's: read outside it, each logs an
     // error and is empty.
     const std::vector<com::quillory::async::GameDetails>& Games() const;
@@ -92,7 +92,7 @@ public:
     ObservableGamesEvent ObservableGamesUpdated{*this};
     // Read outside the lobby it logs an error and is empty; read unsubscribed it warns.
     const std::vector<com::quillory::async::GameDetails>& ObservableGames() const;
-    bool IsSubscribedToObservableGames() const { return m_SubscribedToObservableGames; }
+    bool IsSubscribedToObservableGames() const { return _subscribedToObservableGames; }
     // Completes with whether the server's subscription is the one asked for.
     void SubscribeToObservableGames(std::function<void(Error, bool)> done, bool subscribe = true);
     void UnSubscribeToObservableGames(std::function<void(Error, bool)> done)
@@ -118,14 +118,14 @@ private:
     ServerConnection& m_Connection;
     AuthenticationWorkflow& m_Authentication;
     PendingCalls m_Calls;
-    LobbyState m_State = LobbyState::NotInLobby;
-    std::vector<com::quillory::async::GameDetails> m_Games;
-    std::vector<com::quillory::Player> m_Players;
-    std::deque<std::function<void(Error)>> m_EnterWaiters, m_ExitWaiters;
-    std::vector<com::quillory::async::GameDetails> m_ObservableGames;
-    std::vector<std::int64_t> m_JoinedGameIds;
-    bool m_SubscribedToObservableGames = false;
-    bool m_DeAuthenticatedWhileInLobby = false;
+    LobbyState _lobbyState = LobbyState::NotInLobby;
+    std::vector<com::quillory::async::GameDetails> _lobbyGames;
+    std::vector<com::quillory::Player> _lobbyPlayers;
+    std::deque<std::function<void(Error)>> _enterLobbyCompletionHandlers, _exitLobbyCompletionHandlers;
+    std::vector<com::quillory::async::GameDetails> _observableGames;
+    std::vector<std::int64_t> _lobbyJoinedGameIds;
+    bool _subscribedToObservableGames = false;
+    bool _deAuthenticatedWhileInLobby = false;
     std::vector<std::function<void()>> m_Unsubscribe;
 };
 

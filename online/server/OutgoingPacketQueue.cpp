@@ -37,61 +37,61 @@ bool OutgoingPacketQueue::IsError(const Packet& packet)
 
 OutgoingPacket OutgoingPacketQueue::Enqueue(OutgoingPacket entry)
 {
-    std::lock_guard<std::mutex> lock(m_Lock);
+    std::lock_guard<std::mutex> lock(m_PacketsQueueLock);
     if (entry.packet.id() == 0) {
-        entry.packet.set_id(++m_SentCount);
+        entry.packet.set_id(++m_SentPacketsCount);
     } else {
         Orvo::Log::Info(Orvo::Format("Reenqueue packet #{0}", entry.packet.id()), kTag);
     }
     if (entry.packet.payload().has_ping_request()) {
-        m_Ping = entry;
+        m_PendingPingPacketToBeSentToServer = entry;
     } else {
-        m_Pending.push_back(entry);
+        m_PendingPacketsToBeSentToServer.push_back(entry);
     }
     return entry;
 }
 
-std::optional<OutgoingPacket> OutgoingPacketQueue::Next() const
+std::optional<OutgoingPacket> OutgoingPacketQueue::NextPacketToBeSent() const
 {
-    std::lock_guard<std::mutex> lock(m_Lock);
-    return NextLocked();
+    std::lock_guard<std::mutex> lock(m_PacketsQueueLock);
+    return GetNextPendingPacketToBeSent();
 }
 
-std::optional<OutgoingPacket> OutgoingPacketQueue::NextLocked() const
+std::optional<OutgoingPacket> OutgoingPacketQueue::GetNextPendingPacketToBeSent() const
 {
-    if (m_Ping) return m_Ping;
-    if (m_Pending.empty()) return std::nullopt;
-    if (!m_SignificantWaitingForAnswer) return m_Pending.front();
-    for (const auto& entry : m_Pending) {
+    if (m_PendingPingPacketToBeSentToServer) return m_PendingPingPacketToBeSentToServer;
+    if (m_PendingPacketsToBeSentToServer.empty()) return std::nullopt;
+    if (!m_SignificantPacketWaitingForAnswer) return m_PendingPacketsToBeSentToServer.front();
+    for (const auto& entry : m_PendingPacketsToBeSentToServer) {
         if (!IsSignificant(entry.packet)) return entry;
     }
     return std::nullopt;
 }
 
-void OutgoingPacketQueue::MarkSent(const Packet& packet)
+void OutgoingPacketQueue::MarkPacketAsSent(const Packet& packet)
 {
-    std::lock_guard<std::mutex> lock(m_Lock);
-    if (m_Ping && m_Ping->packet.id() == packet.id()) {
-        m_Ping.reset();
+    std::lock_guard<std::mutex> lock(m_PacketsQueueLock);
+    if (m_PendingPingPacketToBeSentToServer && m_PendingPingPacketToBeSentToServer->packet.id() == packet.id()) {
+        m_PendingPingPacketToBeSentToServer.reset();
         return;
     }
-    for (auto it = m_Pending.begin(); it != m_Pending.end(); ++it) {
+    for (auto it = m_PendingPacketsToBeSentToServer.begin(); it != m_PendingPacketsToBeSentToServer.end(); ++it) {
         if (it->packet.id() != packet.id()) continue;
-        if (IsSignificant(it->packet)) m_SignificantWaitingForAnswer = *it;
+        if (IsSignificant(it->packet)) m_SignificantPacketWaitingForAnswer = *it;
         if (it->packet.payload().request_number() == 534) {
-            m_SignificantGameId = it->packet.payload().switched_to_game_request().game_id();
-            m_SignificantTurnIndex.reset();
+            m_SignificantPacketGameId = it->packet.payload().switched_to_game_request().game_id();
+            m_SignificantPacketTurnIndex.reset();
         }
-        m_Pending.erase(it);
+        m_PendingPacketsToBeSentToServer.erase(it);
         return;
     }
 }
 
-std::optional<StatusReport> OutgoingPacketQueue::MarkAnswered(const Packet& packet)
+std::optional<StatusReport> OutgoingPacketQueue::MarkPacketAsAnswered(const Packet& packet)
 {
-    std::lock_guard<std::mutex> lock(m_Lock);
-    if (m_SignificantWaitingForAnswer && m_SignificantWaitingForAnswer->packet.id() == packet.id()) {
-        m_SignificantWaitingForAnswer.reset();
+    std::lock_guard<std::mutex> lock(m_PacketsQueueLock);
+    if (m_SignificantPacketWaitingForAnswer && m_SignificantPacketWaitingForAnswer->packet.id() == packet.id()) {
+        m_SignificantPacketWaitingForAnswer.reset();
     }
     const Message& message = packet.payload();
     switch (message.request_number()) {
@@ -104,19 +104,19 @@ std::optional<StatusReport> OutgoingPacketQueue::MarkAnswered(const Packet& pack
         const auto* descriptor = request->GetDescriptor();
         const auto* reflection = request->GetReflection();
         if (const auto* f = descriptor->FindFieldByName("turn_index")) {
-            m_SignificantTurnIndex = reflection->GetInt32(*request, f);
+            m_SignificantPacketTurnIndex = reflection->GetInt32(*request, f);
         }
         if (const auto* f = descriptor->FindFieldByName("game_id")) {
-            m_SignificantGameId = reflection->GetInt64(*request, f);
+            m_SignificantPacketGameId = reflection->GetInt64(*request, f);
         }
         break;
     }
     case 512: {
-        if (!m_SignificantGameId || !message.has_game_status_report_request()) break;
+        if (!m_SignificantPacketGameId || !message.has_game_status_report_request()) break;
         for (const auto& report : message.game_status_report_request().reports()) {
-            if (report.game_id() != *m_SignificantGameId) continue;
-            if (!m_SignificantTurnIndex || *m_SignificantTurnIndex != report.turn_index()) {
-                m_SignificantTurnIndex = report.turn_index();
+            if (report.game_id() != *m_SignificantPacketGameId) continue;
+            if (!m_SignificantPacketTurnIndex || *m_SignificantPacketTurnIndex != report.turn_index()) {
+                m_SignificantPacketTurnIndex = report.turn_index();
                 return report;
             }
             break;
@@ -131,77 +131,84 @@ std::optional<StatusReport> OutgoingPacketQueue::MarkAnswered(const Packet& pack
 std::optional<OutgoingPacketQueue::Resync> OutgoingPacketQueue::ResyncOn(const StatusReport& report)
 {
     Resync result;
-    std::lock_guard<std::mutex> lock(m_Lock);
-    if (!m_SignificantWaitingForAnswer || !m_SignificantGameId || *m_SignificantGameId != report.game_id()) {
+    std::lock_guard<std::mutex> lock(m_PacketsQueueLock);
+    if (!m_SignificantPacketWaitingForAnswer || !m_SignificantPacketGameId ||
+        *m_SignificantPacketGameId != report.game_id()) {
         return std::nullopt;
     }
     // The turn the awaited commit was written for: the report of a poll answered on the new link has already
     // become the tracked turn by the time it is read here, so only the commit's own turn tells whether the server
     // took it.
-    const Message& awaited = m_SignificantWaitingForAnswer->packet.payload();
-    std::optional<std::int32_t> turn = m_SignificantTurnIndex;
+    const Message& awaited = m_SignificantPacketWaitingForAnswer->packet.payload();
+    std::optional<std::int32_t> turn = m_SignificantPacketTurnIndex;
     if (awaited.has_commit_action_request()) turn = awaited.commit_action_request().turn_index();
     if (turn && *turn == report.turn_index()) {
-        std::list<OutgoingPacket> before = std::move(m_Pending);
-        m_Pending.clear();
-        m_Pending.push_back(*m_SignificantWaitingForAnswer);
-        result.requeued.push_back(*m_SignificantWaitingForAnswer);
-        m_SignificantWaitingForAnswer.reset();
-        for (auto& entry : before) {
-            if (IsSignificant(entry.packet)) {
-                m_Pending.push_back(entry);
-                result.requeued.push_back(entry);
-            } else {
-                result.dropped.push_back(std::move(entry));
-            }
-        }
+        ReEnqueueSignificantPackets(result);
     } else {
-        m_SignificantWaitingForAnswer.reset();
-        m_SignificantTurnIndex = report.turn_index();
+        m_SignificantPacketWaitingForAnswer.reset();
+        m_SignificantPacketTurnIndex = report.turn_index();
     }
     return result;
+}
+
+void OutgoingPacketQueue::ReEnqueueSignificantPackets(Resync& result)
+{
+    std::list<OutgoingPacket> before = std::move(m_PendingPacketsToBeSentToServer);
+    m_PendingPacketsToBeSentToServer.clear();
+    m_PendingPacketsToBeSentToServer.push_back(*m_SignificantPacketWaitingForAnswer);
+    result.requeued.push_back(*m_SignificantPacketWaitingForAnswer);
+    m_SignificantPacketWaitingForAnswer.reset();
+    for (auto& entry : before) {
+        if (IsSignificant(entry.packet)) {
+            m_PendingPacketsToBeSentToServer.push_back(entry);
+            result.requeued.push_back(entry);
+        } else {
+            result.dropped.push_back(std::move(entry));
+        }
+    }
 }
 
 std::vector<OutgoingPacket> OutgoingPacketQueue::Reset()
 {
     std::vector<OutgoingPacket> dropped;
-    std::lock_guard<std::mutex> lock(m_Lock);
-    m_Ping.reset();
-    for (auto& entry : m_Pending) dropped.push_back(std::move(entry));
-    m_Pending.clear();
-    if (m_SignificantWaitingForAnswer) dropped.push_back(std::move(*m_SignificantWaitingForAnswer));
-    m_SignificantWaitingForAnswer.reset();
-    m_SignificantTurnIndex.reset();
-    m_SignificantGameId.reset();
+    std::lock_guard<std::mutex> lock(m_PacketsQueueLock);
+    m_PendingPingPacketToBeSentToServer.reset();
+    for (auto& entry : m_PendingPacketsToBeSentToServer) dropped.push_back(std::move(entry));
+    m_PendingPacketsToBeSentToServer.clear();
+    if (m_SignificantPacketWaitingForAnswer) dropped.push_back(std::move(*m_SignificantPacketWaitingForAnswer));
+    m_SignificantPacketWaitingForAnswer.reset();
+    m_SignificantPacketTurnIndex.reset();
+    m_SignificantPacketGameId.reset();
     return dropped;
 }
 
 void OutgoingPacketQueue::RemoveDisconnections()
 {
-    std::lock_guard<std::mutex> lock(m_Lock);
-    m_Pending.remove_if([](const OutgoingPacket& p) { return p.packet.payload().request_number() == 401; });
+    std::lock_guard<std::mutex> lock(m_PacketsQueueLock);
+    m_PendingPacketsToBeSentToServer.remove_if(
+        [](const OutgoingPacket& p) { return p.packet.payload().request_number() == 401; });
 }
 
 std::optional<std::int32_t> OutgoingPacketQueue::TurnIndex() const
 {
-    std::lock_guard<std::mutex> lock(m_Lock);
-    return m_SignificantTurnIndex;
+    std::lock_guard<std::mutex> lock(m_PacketsQueueLock);
+    return m_SignificantPacketTurnIndex;
 }
 
 std::vector<Packet> OutgoingPacketQueue::Pending() const
 {
-    std::lock_guard<std::mutex> lock(m_Lock);
+    std::lock_guard<std::mutex> lock(m_PacketsQueueLock);
     std::vector<Packet> packets;
-    if (m_Ping) packets.push_back(m_Ping->packet);
-    for (const auto& entry : m_Pending) packets.push_back(entry.packet);
+    if (m_PendingPingPacketToBeSentToServer) packets.push_back(m_PendingPingPacketToBeSentToServer->packet);
+    for (const auto& entry : m_PendingPacketsToBeSentToServer) packets.push_back(entry.packet);
     return packets;
 }
 
 std::optional<Packet> OutgoingPacketQueue::SignificantWaitingForAnswer() const
 {
-    std::lock_guard<std::mutex> lock(m_Lock);
-    if (!m_SignificantWaitingForAnswer) return std::nullopt;
-    return m_SignificantWaitingForAnswer->packet;
+    std::lock_guard<std::mutex> lock(m_PacketsQueueLock);
+    if (!m_SignificantPacketWaitingForAnswer) return std::nullopt;
+    return m_SignificantPacketWaitingForAnswer->packet;
 }
 
 }  // namespace CorvaneNet::Network::ScalableServer

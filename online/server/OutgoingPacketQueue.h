@@ -33,11 +33,11 @@ public:
     // Returns the queued entry.
     OutgoingPacket Enqueue(OutgoingPacket entry);
     // The ping first, else the oldest packet that may go while a significant one awaits its answer.
-    std::optional<OutgoingPacket> Next() const;
+    std::optional<OutgoingPacket> NextPacketToBeSent() const;
     // The packet left the socket: out of the queue; a significant one now awaits its answer.
-    void MarkSent(const Packet& packet);
+    void MarkPacketAsSent(const Packet& packet);
     // An answer came. When it is a status report that moves the tracked game's turn, returns that report.
-    std::optional<StatusReport> MarkAnswered(const Packet& packet);
+    std::optional<StatusReport> MarkPacketAsAnswered(const Packet& packet);
 
     struct Resync {
         std::vector<OutgoingPacket> requeued;
@@ -55,15 +55,18 @@ public:
     std::optional<Packet> SignificantWaitingForAnswer() const;
 
 private:
-    std::optional<OutgoingPacket> NextLocked() const;
+    std::optional<OutgoingPacket> GetNextPendingPacketToBeSent() const;
+    // The server did not take the awaited packet: it goes back to the queue's tail with its number, the significant
+    // packets queued before it follow, and the others are dropped. Under the lock.
+    void ReEnqueueSignificantPackets(Resync& result);
 
-    mutable std::mutex m_Lock;
-    std::optional<OutgoingPacket> m_Ping;
-    std::list<OutgoingPacket> m_Pending;
-    std::optional<OutgoingPacket> m_SignificantWaitingForAnswer;
-    std::optional<std::int32_t> m_SignificantTurnIndex;
-    std::optional<std::int64_t> m_SignificantGameId;
-    std::int64_t m_SentCount = 0;
+    mutable std::mutex m_PacketsQueueLock;
+    std::optional<OutgoingPacket> m_PendingPingPacketToBeSentToServer;
+    std::list<OutgoingPacket> m_PendingPacketsToBeSentToServer;
+    std::optional<OutgoingPacket> m_SignificantPacketWaitingForAnswer;
+    std::optional<std::int32_t> m_SignificantPacketTurnIndex;
+    std::optional<std::int64_t> m_SignificantPacketGameId;
+    std::int64_t m_SentPacketsCount = 0;
 };
 
 }  // namespace CorvaneNet::Network::ScalableServer

@@ -12,6 +12,9 @@ class Persistence {
 public:
     std::optional<com::quillory::Player> ConnectedPlayer;
     std::optional<CommonGameDetails> CurrentGameDetails;
+    // The server's report of the current game when it was taken up started, as this client keeps it (a game some
+    // seats forfeited is marked as being aborted); none for a game joined in the lobby.
+    std::optional<com::quillory::async::StatusReport> CurrentStatusReport;
 
     // None clears the current game.
     void SetCurrentGameDetails(const com::quillory::async::GameDetails* gameDetails);

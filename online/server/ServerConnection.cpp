@@ -329,7 +329,7 @@ void ServerConnection::LinkReceived(const Packet& packet)
     if (IsPacketError(packet)) LogMessage(Verbosity::ERROR, true, packet.payload());
     m_RequestTimestamps.AddAnswered(packet.id());
     DispatchMessage(packet.payload(), packet.id());
-    if (auto report = m_Queue.MarkAnswered(packet)) CheckActivePlayer(*report);
+    if (auto report = m_Queue.MarkPacketAsAnswered(packet)) CheckActivePlayer(*report);
 }
 
 void ServerConnection::LinkReadDone() { Receive(); }
@@ -414,7 +414,7 @@ void ServerConnection::SendNextPacketToServer()
     }
     std::lock_guard<std::recursive_mutex> lock(m_Transport.Mutex());
     if (!m_Transport.CanWrite()) return;
-    std::optional<QueuedPacket> next = m_Queue.Next();
+    std::optional<QueuedPacket> next = m_Queue.NextPacketToBeSent();
     if (!next) return;
     LogMessage(Verbosity::DEBUG, false, next->packet.payload());
     if (GetConnectionState() < ConnectionState::Connected) {
@@ -444,7 +444,7 @@ void ServerConnection::SendCallback(const QueuedPacket& entry, const std::string
     auto message = std::make_shared<const Message>(entry.packet.payload());
     Post([this, message, id] { DidSendRequest.Raise(*message, id); });
     if (IsPacketAnswerable(entry.packet)) m_RequestTimestamps.AddSent(id);
-    m_Queue.MarkSent(entry.packet);
+    m_Queue.MarkPacketAsSent(entry.packet);
     m_PacketBeingSent.reset();
     if (entry.sent) entry.sent();
     if (GetConnectionState() < ConnectionState::Connected) return;
@@ -464,6 +464,7 @@ void ServerConnection::CheckActivePlayer(const StatusReport& report)
 
 void ServerConnection::ReceivedGameStatusReportToResync(const StatusReport& report)
 {
+    if (!m_ResyncSubscribed) return;
     std::optional<OutgoingPacketQueue::Resync> resync = m_Queue.ResyncOn(report);
     if (!resync) return;
     for (const auto& entry : resync->requeued) {

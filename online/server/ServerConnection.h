@@ -135,6 +135,8 @@ public:
     {
         return EnqueuePacketToBeSentToServer(&packet, std::move(sent), std::move(dropped));
     }
+    // A fresh report of a game after the link was lost and rebuilt decides whether the awaited significant packet
+    // goes again (the server did not take it) or is let go; heard only while subscribed (see Connect).
     void ReceivedGameStatusReportToResync(const StatusReport& report);
     void ResetOutgoingPacketState();
     static bool IsPacketSignificant(const Packet& packet);
@@ -192,7 +194,9 @@ private:
     std::atomic<bool> m_DisconnectedOnPause{false};
     std::atomic<bool> m_IsNetworkReachable{true};
     std::atomic<bool> m_ApplicationPaused{false};
-    bool m_ResyncSubscribed = false;
+    // Whether reports to resynchronise on are heard: from each Connect until the next Disconnect of a connected
+    // link, so that only a report of the game the new link signed in to can send an awaited packet again.
+    std::atomic<bool> m_ResyncSubscribed{false};
     std::atomic<bool> m_Disposed{false};
     std::unique_ptr<Utils::PoolTimer> m_CheckConnectionTimer;
     ILagFeedbackController* m_BackgroundPage = nullptr;

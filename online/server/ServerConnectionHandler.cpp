@@ -192,12 +192,9 @@ void ServerConnectionHandler::ResyncCurrentGame(const async::GameStatusReportReq
         // commit's own turn, and re-sending it then would write the same move twice.
         const bool afterReconnection = m_ResyncOnNextReport;
         m_ResyncOnNextReport = false;
-        // A commit whose answer the link lost is sent again when the server has not taken it, else let go.
-        if (afterReconnection) {
-            m_Connection.ReceivedGameStatusReportToResync(report);
-            // A commit whose answer the link lost ends when the report shows the game past its turn.
-            if (!m_Games.StatusReportToResyncReceived.Empty()) m_Games.StatusReportToResyncReceived.Raise(report);
-        }
+        // A commit whose answer the link lost is sent again by the connection when the server has not taken it, and
+        // ends when the report shows the game past its turn.
+        if (afterReconnection) m_Games.StatusReportToResyncReceived.Raise(report);
         // The server's log may hold moves whose push this client missed (not yet in the game, or offline).
         MergeServerLog(report.game_id(), report.data());
         if (const FlowReport* current = m_StartedGames.FindStartedGame(report.game_id());

@@ -5,15 +5,19 @@
 #include <string>
 
 #include "app/LocalizationInterface.h"
+#include "engine/render/Display.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "foundation/LogFile.h"
 #include "online/server/OnlinePages.h"
 #include "online/server/OnlineSession.h"
 #include "online/services/LocalizationManager.h"
 #include "online/services/NetworkParameters.h"
+#include "online/services/OAuthGate.h"
+#include "online/services/User.h"
 #include "online/services/PushNotificationManager.h"
 
 namespace CorvaneNet::Network::ScalableServer {
@@ -50,14 +54,18 @@ SolwendApplicationDelegate::SolwendApplicationDelegate(Fennick::RuntimeConfig ru
 
 SolwendApplicationDelegate::~SolwendApplicationDelegate()
 {
+    if (m_Gate && m_UserDetailsToken) m_Gate->OnUserDetailsUpdated.Unsubscribe(m_UserDetailsToken);
     Disable();
     DetachListeners();
 }
 
-void SolwendApplicationDelegate::Start(NetworkParameters& parameters)
+void SolwendApplicationDelegate::Start(NetworkParameters& parameters, OAuthGate* gate)
 {
     const Fennick::RuntimeConfig::Configuration configuration = Configuration();
     Orvo::Log::Preferences::Verbosity.SetRuntimeValue(configuration.logLevel);
+    // The game bridge's lines (games joined, left, aborted, refused moves) are what a player's report of an online
+    // game needs: with the online layer running they are written, at the configuration's level like every other.
+    Orvo::LogTags::Multiplayer.SetRuntimeValue(true);
     parameters.SetScalableServerEnvironment(
         static_cast<ScalableServerEnvironment>(static_cast<int>(configuration.scalableServerEnvironment)));
     m_DebugTools.reset();
@@ -66,6 +74,16 @@ void SolwendApplicationDelegate::Start(NetworkParameters& parameters)
         m_DebugTools = DebugToolsParameters{tools.enableScalableServerLog, tools.scalableServerLogSize,
                                             tools.showScalableServerLogOnError};
     }
+    if (gate && !m_Gate) {
+        m_Gate = gate;
+        m_UserDetailsToken = gate->OnUserDetailsUpdated.Subscribe(
+            [this](std::shared_ptr<const RestApi::User> user) { OnUserDetailUpdated(user.get()); });
+    }
+}
+
+void SolwendApplicationDelegate::OnUserDetailUpdated(const RestApi::User* user)
+{
+    if (user) Orvo::LogFile::SetCrashMetadata("CorvaneID", std::to_string(user->UserId()));
 }
 
 void SolwendApplicationDelegate::Enable()
@@ -75,6 +93,8 @@ void SolwendApplicationDelegate::Enable()
     m_LanguageToken =
         LocalizationInterface::OnLanguageChanged().Subscribe([this](const std::string&) { UpdateCurrentLanguage(); });
     UpdateCurrentLanguage();
+    // A game is watched for long stretches without a key pressed (the others' turns): the screen stays lit.
+    engine::Display::SetScreenNeverDims(true);
     m_Notifications.AddObserver(
         this, ScalableServerNotification::Identifier, [this](const CorvaneNet::Foundation::Notification& notification) {
             if (const auto* game = dynamic_cast<const ScalableServerNotification*>(&notification))
@@ -170,7 +190,9 @@ void SolwendApplicationDelegate::GoOnline(const async::GameNotification& notific
         });
 }
 
-void SolwendApplicationDelegate::Update()
+void SolwendApplicationDelegate::Update() { WaitForMainPageThenDisplayGame(); }
+
+void SolwendApplicationDelegate::WaitForMainPageThenDisplayGame()
 {
     if (!m_Pending) return;
     const std::int64_t gameId = *m_Pending;

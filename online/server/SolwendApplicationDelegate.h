@@ -17,7 +17,11 @@
 
 namespace CorvaneNet::Network {
 class NetworkParameters;
+class OAuthGate;
+namespace RestApi {
+class User;
 }
+}  // namespace CorvaneNet::Network
 namespace CorvaneNet::Foundation::Localization {
 class LocalizationManager;
 }
@@ -43,8 +47,10 @@ public:
     // The debug tools the start applied (none before, or when the configuration has none).
     const std::optional<DebugToolsParameters>& AppliedDebugTools() const { return m_DebugTools; }
 
-    // Once: the log level, the game-server environment and the debug tools of the configuration.
-    void Start(NetworkParameters& parameters);
+    // Once: the log level, the game-server environment and the debug tools of the configuration; with the
+    // account gate, each account's details then name the account in a crash record.
+    void Start(NetworkParameters& parameters, OAuthGate* gate = nullptr);
+    void OnUserDetailUpdated(const RestApi::User* user);
     // Listens to the game's language and to push notifications of the game server; Disable stops both.
     void Enable();
     void Disable();
@@ -63,6 +69,9 @@ public:
 private:
     enum class Step { Idle, SigningIn, Fetching, WaitingForMenus, WaitingForGame };
     void GoOnline(const com::quillory::async::GameNotification& notification);
+    // One step a frame: the menus shown, a running game of another id quit, then the notified game joined once
+    // the bridge can enter it.
+    void WaitForMainPageThenDisplayGame();
     // The bridge's game start and join denial are heard only while a notified game is being joined.
     void AttachListeners();
     void DetachListeners();
@@ -74,6 +83,8 @@ private:
     CorvaneNet::Foundation::NotificationCenter& m_Notifications;
     CorvaneNet::Foundation::Localization::LocalizationManager* m_Localization;
     std::optional<DebugToolsParameters> m_DebugTools;
+    OAuthGate* m_Gate = nullptr;
+    std::uint64_t m_UserDetailsToken = 0;
     bool m_Enabled = false;
     std::uint64_t m_LanguageToken = 0;
     Step m_Step = Step::Idle;

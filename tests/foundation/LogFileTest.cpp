@@ -170,6 +170,37 @@ TEST(LogFile, ACrashAfterABurstWritesTheCountThenTheCrashRecord)
     }
 }
 
+// The crash record names the run's metadata on its own line: the value set last for each key, none once removed.
+TEST(LogFile, ACrashRecordNamesTheMetadataSetForIt)
+{
+    const std::string path = Log::AndroidLogFilePath();
+    const struct {
+        const char* value;
+        const char* record;
+    } cases[] = {{"4242", "[FATAL] the program stopped on signal 4 (CorvaneID 4242, Seat 2)\n"},
+                 {"", "[FATAL] the program stopped on signal 4 (Seat 2)\n"}};
+    for (const auto& c : cases) {
+        const std::string marker = std::string("metadata case ") + (*c.value ? c.value : "removed");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            LogFile::SetCrashMetadata("CorvaneID", "17");
+            LogFile::SetCrashMetadata("Seat", "2");
+            LogFile::SetCrashMetadata("CorvaneID", c.value);
+            Log::Error(marker);
+            ::raise(SIGILL);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGILL) << status;
+        const std::string text = ReadAll(path);
+        const auto at = text.rfind(marker);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_NE(text.find(c.record, at), std::string::npos) << text.substr(at);
+    }
+}
+
 // Lines the engine logs itself get the prefix every other line of the log has; lines that have it keep it as it is.
 TEST(LogFile, EveryLineOfTheLogCarriesItsPrefix)
 {

@@ -375,6 +375,8 @@ TEST_F(BoardGameTest, TheArrowsMoveACursorOverTheLitCellsAndEnterPlacesTheTileOn
     // The cursor's cell says what placing there gives, as under the pointer.
     ui->Wait(50);
     EXPECT_TRUE(HexagonalBoard::Current()->Tooltips().BonusPanel()->GetGameObject()->IsActiveInHierarchy());
+    EXPECT_TRUE(HexagonalBoard::Current()->Grid().at(second)->IsOutlined()) << "the cursor's cell is not outlined";
+    EXPECT_FALSE(HexagonalBoard::Current()->Grid().at(first)->IsOutlined()) << "the cell left keeps its outline";
     // A page over the HUD takes the keys back: the cursor goes and Enter places nothing.
     UI::HUD_HamburgerPage::ToggleHamburgerMenu();
     ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::HamburgerMenu); }, 60));

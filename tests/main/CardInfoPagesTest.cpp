@@ -76,6 +76,8 @@
 #include "ui/common/kit/CardResourceElement.h"
 #include "ui/common/kit/CardTagElement.h"
 #include "ui/common/kit/PlayerNames.h"
+#include "ui/common/HudLook.h"
+#include "engine/ui/Graphics.h"
 
 namespace {
 
@@ -983,6 +985,12 @@ TEST_F(CardInfoPagesTest, TheBigCardShowsItsTextsOnDemandAndTheTrayPointsAtWhatI
     EXPECT_FALSE(missing->CardTopTabComponent());
     EXPECT_TRUE(money->m_HighlightLoss->GetEnabled());
     EXPECT_FALSE(energy->m_ProductionHighlightGain->GetEnabled());
+    // Beside its button, which does nothing yet, the page says why.
+    auto* page = Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage);
+    auto face = [page] { return page->UseButton->GetGameObject()->GetComponent<engine::Image>()->color; };
+    EXPECT_EQ(page->UnplayableReason->GetText(), "You cannot pay for it yet.");
+    EXPECT_GE(UI::HudLook::Contrast(face(), UI::HudLook::Window()), 1.2f) << "the button's face is lost in the window";
+    EXPECT_NE(face(), UI::HudLook::AccentFace());
 
     // The information panel: the card's name and description, behind the info button.
     EXPECT_FALSE(big->IsInfoPopupShown());
@@ -1003,6 +1011,8 @@ TEST_F(CardInfoPagesTest, TheBigCardShowsItsTextsOnDemandAndTheTrayPointsAtWhatI
     ASSERT_NE(big, nullptr);
     auto* gains = dynamic_cast<const UI::Cards::CardHighlightController*>(big->HighlightController());
     ASSERT_NE(gains, nullptr) << "the card is playable";
+    EXPECT_EQ(page->UnplayableReason->GetText(), "");
+    EXPECT_EQ(face(), UI::HudLook::AccentFace());
     int added = 0;
     for (const auto& action : card->Actions)
         added += dynamic_cast<const ModifyResourceQuantityAction*>(action.get())->Parameters.Value;
@@ -1040,6 +1050,8 @@ TEST_F(CardInfoPagesTest, AnUnmetRequirementIsFramedAndTheVictoryPointBadgeMakes
     ASSERT_NE(missing, nullptr);
     EXPECT_TRUE(missing->CardTopTabComponent());
     EXPECT_TRUE(big->MissingRequirementsTab()->GetActiveSelf()) << "the strip is framed with the highlights";
+    EXPECT_EQ(Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage)->UnplayableReason->GetText(),
+              "Its requirements are not met yet.");
 
     auto* badge = dynamic_cast<engine::RectTransform*>(big->VictoryPointBadge()->GetTransform());
     ASSERT_TRUE(big->VictoryPointBadge()->GetActiveSelf());

@@ -244,6 +244,10 @@ TEST_F(CardPagesGameTest, SoloSetUpThroughTheCorporationAndResearchPages)
     EXPECT_NE(std::find(Me()->HandCards.begin(), Me()->HandCards.end(), offered[0]), Me()->HandCards.end());
     EXPECT_NE(std::find(Me()->HandCards.begin(), Me()->HandCards.end(), offered[2]), Me()->HandCards.end());
     EXPECT_FALSE(IsOpen(EPage::CardSelectionPage));
+    // The look at the game stood for the corporation choice, then the research: it goes with them.
+    ui->Wait(2);
+    EXPECT_FALSE(UI::HUDPage::Current()->CheckGameStateToggle()->IsCheckGameStateToggleActive())
+        << "the toggle stays with no page under it";
 }
 
 // The research page's confirmation waits its turn behind another message. The back key in the frame before it
@@ -444,6 +448,24 @@ TEST_F(CardPagesGameTest, TheFirstChoiceOfOndrelCardsOffersTheOndrelIntroduction
     EXPECT_TRUE(line->Label()->GetGameObject()->IsActiveInHierarchy());
     EXPECT_NE(line->Shown().find("Set-up"), std::string::npos) << line->Shown();
     EXPECT_TRUE(line->IsOverPage()) << "the phase line goes back up over the choice's title";
+    // One row of Ondrel cards: the window ends under it with its button, keeping no empty row below.
+    {
+        auto rectOf = [](engine::GameObject* object) {
+            return dynamic_cast<engine::RectTransform*>(object->GetTransform())->GetScreenRect();
+        };
+        auto* choice = Page<UI::CardSelectionPage>(EPage::CardSelectionPage);
+        ASSERT_FALSE(choice->CardViews().empty());
+        ASSERT_LE(choice->CardViews().size(), 5u);
+        float lowest = 0.f;
+        for (UI::Cards::BaseCardPreview* card : choice->CardViews())
+            lowest = std::max(lowest, rectOf(card->GetGameObject()).yMax());
+        engine::GameObject* done = ui->Find("CardSelectionPage/Window/Bottom/DoneButton");
+        ASSERT_NE(done, nullptr);
+        const engine::Rect window = choice->m_WindowTransform->GetScreenRect();
+        EXPECT_GT(rectOf(done).y, lowest) << "the button meets the cards";
+        EXPECT_LT(rectOf(done).y - lowest, 100.f) << "an empty row stands between the cards and the button";
+        EXPECT_LE(rectOf(done).yMax(), window.yMax() + 0.5f) << "the button leaves the window";
+    }
     const auto* configuration = ApplicationManager::Instance()->Configuration();
     ASSERT_NE(configuration, nullptr);
     EXPECT_TRUE(configuration->Settings.OndrelDone);

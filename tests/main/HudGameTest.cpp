@@ -795,8 +795,8 @@ TEST_F(HudGameTest, ARowOpensAndClosesByItsHeightUpwardsOnScreen)
     UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
     UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
     ui->Wait(5);
-    const float seconds = ApplicationManager::FeedbackDurationScaler(
-        tray->GetPlayerTabResource(EResourceType::MegaCredit)->ShowResourceAnimationLength);
+    const float seconds =
+        tray->GetPlayerTabResource(EResourceType::MegaCredit)->m_AnimationDataSet->ShowResourceAnimationLength;
     const int frames = static_cast<int>(std::lround(seconds * 60.f));
     ASSERT_GT(frames, 10);
     const auto rect = [](UI::HUD_PlayerTabResource* row) {
@@ -1000,8 +1000,8 @@ TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMo
     if (const auto at = numbered.find("{0}"); at != std::string::npos) numbered.replace(at, 3, "1");
     EXPECT_FALSE(banners.count(numbered)) << "the banner names the seat by its number";
     // Open for the opening's length, the rows' random delays apart.
-    const float open =
-        ApplicationManager::FeedbackDurationScaler(steel->ShowResourceAnimationLength + steel->ProductionPostDelay);
+    const float open = steel->m_AnimationDataSet->ShowResourceAnimationLength +
+                       steel->m_AnimationDataSet->ResourceQuantityChangePostDelay;
     EXPECT_LE(frames, std::lround(open * 60.f) + 2) << "a seat's production drags on";
     EXPECT_FLOAT_EQ(tallest, steel->m_TargetExpandYPos) << "the producing row closed before it had opened";
     // Its brackets stay lit until it has closed (ARowOpensAndClosesByItsHeightUpwardsOnScreen); by then the next

@@ -35,6 +35,8 @@
 #include "model/QV_GridSlotTileData.h"
 #include "ui/board/HexagonalBoard.h"
 #include "ui/board/HexagonalBoardTile.h"
+#include "ui/hub/kit/UINavigationManager.h"
+#include "engine/input/Input.h"
 #include "ui/common/kit/PlayerNames.h"
 #include "ui/common/kit/ColorBank.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -1113,8 +1115,7 @@ TEST_F(HudTrayCardViewsTest, AnOpenRowStaysOnScreenAtEveryWindowSize)
     UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
     UI::HUD_PlayerTabResource* money = tray->GetPlayerTabResource(EResourceType::MegaCredit);
     UI::HUD_PlayerTabResource* heat = tray->GetPlayerTabResource(EResourceType::Heat);
-    const int frames = static_cast<int>(
-        std::lround(ApplicationManager::FeedbackDurationScaler(money->ShowResourceAnimationLength) * 60.f));
+    const int frames = static_cast<int>(std::lround(money->m_AnimationDataSet->ShowResourceAnimationLength * 60.f));
     const auto screen = [](UI::HUD_PlayerTabResource* row) {
         return static_cast<engine::RectTransform*>(row->GetTransform())->GetScreenRect();
     };
@@ -2027,7 +2028,8 @@ protected:
 };
 
 // A paid standard project goes on to its tile while its price shows: with the animations on, the prompt and the lit
-// cells come within half a second of the answer, and the seat's tab and tray still show what it paid.
+// cells come a few frames after the answer, the seat's tab and tray still show what it paid, and an arrow held from
+// the answer on never takes the focus to the HUD's buttons.
 TEST_F(HudPhaseLineTest, AStandardProjectsPlacementFollowsItsPaymentAtOnce)
 {
     WaitForMainMenu();
@@ -2042,20 +2044,32 @@ TEST_F(HudPhaseLineTest, AStandardProjectsPlacementFollowsItsPaymentAtOnce)
     Click("\"Standard projects\"");
     Click("StandardProject_Greenery/UseButton");
     Click("YesButton");
-    int frames = 0;
+    auto lit = [] {
+        for (const auto& [id, tile] : UI::HexagonalBoard::Current()->Grid())
+            if (tile->IsHighlighted()) return true;
+        return false;
+    };
+    int frames = 0, shown = -1;
+    std::string focused;
     ASSERT_TRUE(ui->WaitUntil(
         [&] {
             ++frames;
-            return Says("Choose a lit cell for the tile Greenery");
+            // The right arrow pressed and let go on alternate frames, as a player tapping it.
+            engine::Input::SimulateKey(engine::KeyCode::RightArrow, frames % 2 == 1);
+            auto* navigation = CorvaneNet::UserInterface::UINavigationManager::Current();
+            if (navigation && navigation->HasFocus() && focused.empty())
+                focused = navigation->CurrentFocusable()->GetGameObject()->GetName();
+            if (shown < 0 && Says("Choose a lit cell for the tile Greenery") && lit()) shown = frames;
+            return frames >= 20 && shown >= 0;
         },
         600))
         << Line();
+    engine::Input::SimulateKey(engine::KeyCode::RightArrow, false);
     const int paid = money - Me()->ResourceBank->MegaCredits()->Quantity();
     EXPECT_GT(paid, 0);
-    EXPECT_LE(frames, 40) << "the placement waits for the payment's pop-up";
-    bool lit = false;
-    for (const auto& [id, tile] : UI::HexagonalBoard::Current()->Grid()) lit = lit || tile->IsHighlighted();
-    EXPECT_TRUE(lit) << "the prompt shows with no lit cell";
+    EXPECT_LE(shown, 5) << "the placement waits for the payment's count";
+    EXPECT_EQ(focused, "") << "an arrow during the placement left the board";
+    EXPECT_TRUE(lit()) << "the prompt shows with no lit cell";
     EXPECT_TRUE(Tab(1)->IsShowingResourceChange()) << "the price left the tab before the placement";
     EXPECT_EQ(Tab(1)->m_TextResourceChange->GetText(), "-" + std::to_string(paid));
     UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };

@@ -33,6 +33,7 @@
 #include "main/OnlineSide.h"
 #include "online/hub/HubOnlineServices.h"
 #include "online/services/UserAgent.h"
+#include "online/services/WebChecker.h"
 #include "support/HttpsPeer.h"
 #include "support/OffscreenPictures.h"
 #include "support/PeerGameServer.h"
@@ -97,6 +98,10 @@
 #include "online/services/LocalizedText.h"
 #include "support/PumpUntil.h"
 #include "tests/main/ProgramBoot.h"
+#include "main/HubWiring.h"
+#include "engine/ui/Layout.h"
+#include "ui/hub/CommunityHubLayout.h"
+#include "ui/hub/HubContentPages.h"
 
 namespace {
 
@@ -628,6 +633,13 @@ TEST_F(OnlineMenusUnreachableServerTest, AGameServerThatCannotBeReachedIsAnnounc
     ASSERT_TRUE(popup->DefaultYesButton && popup->DefaultYesButton->GetActiveSelf());
     popup->DefaultYesButton->GetComponent<engine::Button>()->Press();
     ASSERT_TRUE(Pump([&] { return shown == 2; }, std::chrono::seconds(30))) << "the next failure shows it again";
+
+    // A game's scene says it too.
+    popup->DefaultYesButton->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(Pump([&] { return !failureOnScreen(); }));
+    engine::SceneManager::LoadScene("Gamescene");
+    ASSERT_TRUE(Pump([&] { return shown == 3; }, std::chrono::seconds(30))) << "the game scene shows the failure";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().GetName(), "Gamescene");
     engine::Debug::LogMessageReceivedThreaded().Unsubscribe(logToken);
     EXPECT_FALSE(AppStartup::ProgramOnline::Instance()->Services()->Manager().IsAuthenticated());
 }
@@ -667,6 +679,119 @@ TEST_F(OnlineMenusTest, TheProfileButtonSignsInShowsTheProfileAndItsSignOutSigns
     using CorvaneNet::UserInterface::SSO::SSOManager;
     menu->m_ProfileButton->Press();
     ASSERT_TRUE(Pump([] { return SSOManager::Current() != nullptr; }));
+}
+
+// The profile's account button opens the hub's account tab over the menus, unfolded, with the account's details
+// (the join date in the short form of a neutral locale); the tab lays its details and actions out again when the
+// window's proportions turn its area wide and back; its close button and leaving the profile take it away, and a
+// log-out from it signs out and leaves the profile as the profile's own sign-out does.
+TEST_F(OnlineMenusTest, TheProfileOpensTheHubsAccountTabWhichFollowsTheWindowAndClosesOrSignsOut)
+{
+    ASSERT_TRUE(engine::Display::OpenOffscreen(1280, 720));
+    struct CloseDisplay {
+        ~CloseDisplay() { engine::Display::Close(); }
+    } closeDisplay;
+    // A neutral locale writes the join date year-month-day.
+    struct NeutralLocale {
+        std::optional<std::string> saved;
+        NeutralLocale()
+        {
+            if (const char* old = std::getenv("LC_ALL")) saved = old;
+            ::setenv("LC_ALL", "C", 1);
+        }
+        ~NeutralLocale()
+        {
+            if (saved) ::setenv("LC_ALL", saved->c_str(), 1);
+            else ::unsetenv("LC_ALL");
+        }
+    } neutral;
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    auto* services = ProgramServices();
+    ASSERT_NE(services, nullptr);
+    menu->m_ProfileButton->Press();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Pump([] { return InStack(EPage::PlayerProfilePage); }));
+    auto* profile = Page<UI::PlayerProfilePage>(EPage::PlayerProfilePage);
+    ASSERT_NE(profile, nullptr);
+    auto* delegate = AppStartup::SolwendApplicationDelegate::Instance();
+    ASSERT_NE(delegate, nullptr);
+    engine::UiDriver ui([this] { Pump([] { return true; }); });
+    const auto clickOn = [&](engine::Component* widget) {
+        auto* rect = widget ? dynamic_cast<engine::RectTransform*>(widget->GetTransform()) : nullptr;
+        if (!rect || !widget->GetGameObject()->IsActiveInHierarchy()) return false;
+        const bool clicked = ui.ClickAt(rect->GetScreenRect().center());
+        ui.Wait(2);
+        return clicked;
+    };
+    using CorvaneNet::UserInterface::CommunityHubLauncher;
+    using CorvaneNet::UserInterface::UserAccountContentController;
+    const auto hub = [] { return CommunityHubLauncher::Current()->GetCommunityHub(); };
+    const auto tabShown = [&] {
+        const auto pages = hub()->CommunityHubContents();
+        return delegate->UserAccount() && std::find(pages.begin(), pages.end(), delegate->UserAccount()) != pages.end();
+    };
+    const auto openTab = [&]() -> UserAccountContentController* {
+        if (!clickOn(profile->AccountDetailsButton)) return nullptr;
+        UserAccountContentController* page = delegate->UserAccount() ? delegate->UserAccount()->Controller() : nullptr;
+        if (!Pump([&] {
+                page = delegate->UserAccount() ? delegate->UserAccount()->Controller() : nullptr;
+                return page && page->GetState() == UserAccountContentController::State::ValidUserData;
+            }))
+            return nullptr;
+        return page;
+    };
+
+    UserAccountContentController* page = openTab();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(tabShown());
+    EXPECT_EQ(hub()->GetCommunityHubLayout()->SelectedContentInTabs(), delegate->UserAccount());
+    EXPECT_FALSE(hub()->GetCommunityHubLayout()->IsCollapsed()) << "the hub unfolds on the tab";
+    EXPECT_TRUE(page->content->IsActiveInHierarchy());
+    EXPECT_EQ(page->loginNameLabel->GetText(), "AdaLove");
+    EXPECT_EQ(page->userIdentifierLabel->GetText(), "# 1001");
+    EXPECT_EQ(page->registeredLabel->GetText(), "2020-03-01");
+    // A change of display mode makes the tab's page again: the page of the moment.
+    const auto laidOut = [&](bool sideBySide) {
+        page = delegate->UserAccount()->Controller();
+        if (!page || !page->container) return false;
+        engine::GameObject* container = page->container->GetGameObject();
+        return container->IsActiveInHierarchy() &&
+               (sideBySide ? container->GetComponent<engine::HorizontalLayoutGroup>() != nullptr
+                           : container->GetComponent<engine::VerticalLayoutGroup>() != nullptr);
+    };
+    ASSERT_TRUE(Pump([&] { return laidOut(false); })) << "the hub's side panel stacks the columns";
+    if (const auto shots = SolwendTest::ReviewFolder()) {
+        SolwendTest::DrawFramePicture(*shots / "hub-account-tab.png");
+        engine::Display::ResizeOffscreen(1920, 1080);
+        Pump([] { return false; }, std::chrono::milliseconds(300));
+        SolwendTest::DrawFramePicture(*shots / "hub-account-tab-1080.png");
+    }
+    engine::Display::ResizeOffscreen(1920, 600);
+    EXPECT_TRUE(Pump([&] { return laidOut(true); })) << "a low window leaves the tab wide: side by side";
+    engine::Display::ResizeOffscreen(1280, 720);
+    EXPECT_TRUE(Pump([&] { return laidOut(false); }));
+
+    ASSERT_TRUE(clickOn(page->closeButton.Get()));
+    EXPECT_TRUE(Pump([&] { return !tabShown(); })) << "the close button takes the tab away";
+    EXPECT_TRUE(InStack(EPage::PlayerProfilePage));
+
+    page = openTab();
+    ASSERT_NE(page, nullptr) << "the tab opens again";
+    ASSERT_TRUE(clickOn(profile->BackButton));
+    ASSERT_TRUE(Pump([] { return !InStack(EPage::PlayerProfilePage); }));
+    EXPECT_TRUE(Pump([&] { return !tabShown(); })) << "the tab goes with the profile";
+
+    menu->m_ProfileButton->Press();
+    ASSERT_TRUE(Pump([] { return InStack(EPage::PlayerProfilePage); })) << "still signed in";
+    page = openTab();
+    ASSERT_NE(page, nullptr);
+    menu->buttonsEnabled = false;
+    ASSERT_TRUE(clickOn(page->logoutButton.Get()));
+    ASSERT_TRUE(Pump([] { return !InStack(EPage::PlayerProfilePage); })) << "signed out, the profile is left";
+    EXPECT_FALSE(tabShown());
+    EXPECT_FALSE(services->Gate().HasPrivateToken());
+    EXPECT_TRUE(menu->buttonsEnabled);
 }
 
 // A sign-in after which the account's details cannot be read: the program says so in its one-button pop-up, and
@@ -831,6 +956,7 @@ TEST_F(OnlineMenusTest, TheProfileShowsTheConnectedPlayersAvatarAndKeepsTheNeutr
     ASSERT_TRUE(services->Avatars().IsCached(web.BaseUrl() + path));
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ASSERT_TRUE(engine::Display::OpenWindow("Solwend", 640, 360));
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled()) << "with the online layer running the screen is kept from dimming";
     auto windowSays = [&](Uint8 what) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
@@ -1620,6 +1746,42 @@ TEST_F(OnlineMenusTest, EscapeClosesTheServiceStatusToastBeforeItGoesBackAPage)
 
 // When the hub starts, the online side signs in quietly: without a kept session nothing is shown and nothing
 // connects; with the account's session the game server is joined again without a click.
+// The hub's watch of the machine's network reaches the game-server link: a lost network closes the link at once,
+// without the goodbye that could not be sent, and the link comes back with the network.
+TEST_F(OnlineMenusTest, ALostNetworkEndsTheGameServerLinkAtOnceAndItComesBackWithTheNetwork)
+{
+    using CorvaneNet::Utils::WebChecker;
+    auto* services = ProgramServices();
+    ASSERT_NE(services, nullptr);
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    menu->m_OnlineButton->Press();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Pump([&] { return services->Manager().IsAuthenticated(); }));
+    const int goodbyes = SolwendTest::CountOf(peer.ReceivedPackets(), 401);
+    const int links = peer.ConnectionCount();
+
+    // Reachable first, whatever this machine's own interfaces say, then lost.
+    std::atomic<bool> reachable{true};
+    WebChecker::SetReachabilitySource([&] {
+        return reachable ? WebChecker::NetworkReachability::ReachableViaLocalAreaNetwork
+                         : WebChecker::NetworkReachability::NotReachable;
+    });
+    struct Restore {
+        ~Restore() { WebChecker::SetReachabilitySource(nullptr); }
+    } restore;
+    PumpFor([this] { driver->Step(); }, std::chrono::milliseconds(300));
+    ASSERT_TRUE(services->Manager().IsAuthenticated());
+    reachable = false;
+    using CorvaneNet::Network::ScalableServer::ConnectionState;
+    ASSERT_TRUE(Pump(
+        [&] { return services->Server().GetServerConnection()->GetConnectionState() != ConnectionState::Connected; }));
+    EXPECT_EQ(SolwendTest::CountOf(peer.ReceivedPackets(), 401), goodbyes) << "closed without a goodbye";
+    reachable = true;
+    ASSERT_TRUE(Pump([&] { return services->Manager().IsAuthenticated(); }, std::chrono::seconds(20)));
+    EXPECT_GT(peer.ConnectionCount(), links);
+}
+
 TEST_F(OnlineMenusTest, AHubStartJoinsTheGameServerQuietlyOnlyWithTheAccountsSession)
 {
     using CorvaneNet::UserInterface::CommunityHubLauncher;

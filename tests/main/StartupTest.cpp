@@ -345,7 +345,7 @@ TEST_F(StartupTest, OptionChangesAreStoredAppliedAndKeptOnTheNextStart)
     options->m_MusicVolume->m_Slider->SetValue(0.25f);
     EXPECT_FLOAT_EQ(engine::AudioController::GetCategoryVolume("Music"), 0.25f);  // applied while dragging
     options->m_MusicVolume->OnPointerUp();
-    options->m_AnimationSpeed->OnNextClick();
+    options->m_AnimationSpeed->OnAnimationSpeedNextClick();
     options->m_FrameRate->OnNextClick();  // 60 -> 120
     Stop();
 

@@ -5,7 +5,9 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollSnap.h"
+#include "flow/QV_Game.h"
 #include "foundation/Format.h"
+#include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/common/PageView.h"
@@ -44,7 +46,10 @@ void BaseCardsPage::BuildWindow(const std::string& name, float width, float heig
     // the strip settles on the nearest page (or the next one after a flick).
     m_GridWidth = gridWidth;
     m_GridHeight = gridHeight;
+    m_WindowWidth = width;
+    m_WindowHeight = height;
     engine::RectTransform* strip = Rect(m_Window, "Cards", (width - gridWidth) / 2.f, 58.f, gridWidth, gridHeight);
+    m_Strip = strip;
     engine::RectTransform* viewport = engine::UiFactory::CreateRect("Viewport", strip);
     viewport->Stretch();
     viewport->GetGameObject()->AddComponent<engine::RectMask2D>();
@@ -69,6 +74,40 @@ void BaseCardsPage::BuildWindow(const std::string& name, float width, float heig
                              58.f + gridHeight + 2.f, 120.f, 18.f, engine::TextAnchor::MiddleCenter);
     m_PreviousPageButton->OnClick().Subscribe([this] { ShowGridPage(m_CurrentGrid - 1); });
     m_NextPageButton->OnClick().Subscribe([this] { ShowGridPage(m_CurrentGrid + 1); });
+}
+
+void BaseCardsPage::AddFootElement(engine::RectTransform* element)
+{
+    if (element) m_FootElements.emplace_back(element, -element->GetAnchoredPosition().y);
+}
+
+void BaseCardsPage::FitWindowToCards(int cards)
+{
+    if (!m_Window || !m_Strip) return;
+    const float k = m_BigCards ? 2.f : 1.f;
+    const int columns = std::max(1, m_Columns);
+    // A tutorial's pop-ups stand beside the pages' whole windows, as its steps were written for them.
+    QV_Game* game = HudGame::Current();
+    const bool tutorial = game && game->ActionContext().IsTutorialActive();
+    const int rows =
+        cards > NumCardsPerPage || tutorial ? m_Rows : std::clamp((cards + columns - 1) / columns, 1, m_Rows);
+    const float shrink = static_cast<float>(m_Rows - rows) * (SmallHeight * k + Gap);
+    const float gridHeight = m_GridHeight - shrink;
+    // Its top stays where every card page has its title; the foot comes up.
+    m_Window->SetSizeDelta({m_WindowWidth, m_WindowHeight - shrink});
+    m_Window->SetAnchoredPosition({0.f, shrink / 2.f});
+    engine::UiFactory::Place(m_Strip, (m_WindowWidth - m_GridWidth) / 2.f, 58.f, m_GridWidth, gridHeight);
+    const float arrowY = 58.f + gridHeight / 2.f - 24.f;
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(m_PreviousPageButton->GetTransform()), 12.f, arrowY,
+                             36.f, 48.f);
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(m_NextPageButton->GetTransform()),
+                             m_WindowWidth - 48.f, arrowY, 36.f, 48.f);
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(m_PageNumberText->GetTransform()),
+                             m_WindowWidth / 2.f - 60.f, 58.f + gridHeight + 2.f, 120.f, 18.f);
+    for (const auto& [element, y] : m_FootElements) {
+        const engine::Vector2 at = element->GetAnchoredPosition();
+        element->SetAnchoredPosition({at.x, -(y - shrink)});
+    }
 }
 
 engine::RectTransform* BaseCardsPage::CreateCardSelectionGridObject(engine::Transform* parent)

@@ -59,6 +59,11 @@ protected:
     void SetPageArrowsAllowed(bool allowed);
     // A drag of the strip settled on another grid page.
     virtual void OnGridPageChanged(int /*page*/) {}
+    // The window fits its cards: when they fill fewer rows than a grid page holds, it loses the empty rows' height
+    // (its top stays), and what was placed at its foot (see AddFootElement) moves up with it.
+    void FitWindowToCards(int cards);
+    // An element placed at the window's foot, which moves with it (its place as built is kept).
+    void AddFootElement(engine::RectTransform* element);
 
     engine::RectTransform* m_Window = nullptr;
     engine::Button* m_PreviousPageButton = nullptr;
@@ -76,6 +81,9 @@ private:
     engine::ScrollRect* m_Scroll = nullptr;
     engine::ScrollSnap* m_Snap = nullptr;
     float m_GridWidth = 0.f, m_GridHeight = 0.f;
+    float m_WindowWidth = 0.f, m_WindowHeight = 0.f;
+    engine::RectTransform* m_Strip = nullptr;
+    std::vector<std::pair<engine::RectTransform*, float>> m_FootElements;
     bool m_TurningGrid = false;
     bool m_ArrowsAllowed = true;
 };

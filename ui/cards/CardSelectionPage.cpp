@@ -25,8 +25,13 @@
 #include "ui/common/PageView.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
+#include "engine/ui/UiFactory.h"
 
 namespace UI {
+
+namespace {
+constexpr float kWindowWidth = 1000.f, kWindowHeight = 640.f;
+}  // namespace
 
 using Cards::ECardState;
 
@@ -68,16 +73,19 @@ CardSelectionPage* CardSelectionPage::Build(engine::Transform* parent)
     auto* page = PageView::CreatePage<CardSelectionPage>(parent, "CardSelectionPage");
     page->PageEnumValue = EPage::CardSelectionPage;
     page->PreventBackButtonTransition = true;
-    constexpr float W = 1000.f, H = 640.f;
+    constexpr float W = kWindowWidth, H = kWindowHeight;
     page->BuildWindow("Window", W, H, 5, 2, false);
     engine::Transform* window = page->m_Window;
     page->SubtitleText =
-        Label(window, "Subtitle", "", PageView::BodySize, 24.f, 40.f, W - 48.f, 20.f, engine::TextAnchor::MiddleCenter);
+        Label(window, "Subtitle", "", PageView::BodySize, 24.f, 38.f, W - 48.f, 20.f, engine::TextAnchor::MiddleCenter);
     page->SubtitleObj = page->SubtitleText->GetGameObject();
-    page->NextPlayerPanel = Rect(window, "NextPlayerPanel", 24.f, 556.f, 300.f, 24.f)->GetGameObject();
+    engine::RectTransform* nextPlayer = Rect(window, "NextPlayerPanel", 24.f, 556.f, 300.f, 24.f);
+    page->AddFootElement(nextPlayer);
+    page->NextPlayerPanel = nextPlayer->GetGameObject();
     page->nextPlayerName =
         Label(page->NextPlayerPanel->GetTransform(), "NextPlayerName", "", PageView::SmallSize, 0.f, 0.f, 300.f, 24.f);
     engine::RectTransform* bottom = Rect(window, "Bottom", 0.f, H - 62.f, W, 62.f);
+    page->AddFootElement(bottom);
     page->CostEachPanel = Rect(bottom, "CostEachPanel", 24.f, 10.f, 220.f, 40.f)->GetGameObject();
     page->CostEachText =
         Label(page->CostEachPanel->GetTransform(), "CostEach", "", PageView::BodySize, 0.f, 0.f, 220.f, 40.f);
@@ -255,6 +263,10 @@ void CardSelectionPage::ConfigureVisuals()
     }
     if (m_SelectCardsState != ESelectCardsState::BuyCards) m_ResourceConversionUIController->Enable(false);
     HudWidgets::SetText(DoneText, HudGame::Localized(done));
+    // A subtitle takes its own line between the title, moved up, and the cards.
+    const bool subtitled = SubtitleObj && SubtitleObj->GetActiveSelf();
+    if (auto* title = m_TitleText ? dynamic_cast<engine::RectTransform*>(m_TitleText->GetTransform()) : nullptr)
+        engine::UiFactory::Place(title, 24.f, subtitled ? 2.f : 10.f, kWindowWidth - 48.f, subtitled ? 36.f : 40.f);
     InstantiateCards();
 }
 
@@ -264,6 +276,7 @@ void CardSelectionPage::InstantiateCards()
     ReleaseGrids();
     std::vector<int> display = m_DraftSelectedCards;
     display.insert(display.end(), m_AvailableCards.begin(), m_AvailableCards.end());
+    FitWindowToCards(static_cast<int>(display.size()));
     const int drafted = static_cast<int>(m_DraftSelectedCards.size());
     const bool setUpBeginner = IsSetUp() && IsBeginnerCorporation();
     std::vector<int>& selected = m_RequestedAgent.Get()->SelectedCardIDs;

@@ -66,6 +66,9 @@ ExpandPlayerCardsPage* ExpandPlayerCardsPage::Build(engine::Transform* parent)
         Label(page->SelectCardsComponent->GetTransform(), "CostTotal", "", PageView::BodySize, 200.f, 0.f, 190.f, 44.f);
     page->UseButton = Button(window, "UseButton", "", W / 2.f - 130.f, H - 56.f, 260.f, 46.f, PageView::TitleSize);
     page->UseButton->OnClick().Subscribe([page] { page->OnConfirmPressed(); });
+    page->UnplayableReason =
+        Label(window, "UnplayableReason", "", PageView::BodySize, W / 2.f + 146.f, H - 56.f, W / 2.f - 170.f, 46.f);
+    page->UnplayableReason->color = HudLook::Text();
     page->CloseButton = Button(window, "CloseButton", "\u2715", W - 52.f, 12.f, 36.f, 36.f, 18);
     page->CloseButton->OnClick().Subscribe([page] { page->OnCloseButtonClicked(); });
     page->m_PreviousPageButton->OnClick().Subscribe([page] { page->HandleOnCardChange(page->CurrentGridPage()); });
@@ -269,6 +272,7 @@ void ExpandPlayerCardsPage::ConfigureForCardInView()
 {
     const bool playing = IsPlayingState();
     HudWidgets::SetActive(UseButton, playing);
+    HudWidgets::SetText(UnplayableReason, "");
     m_DecreaseCostController->Enable(false);
     HudWidgets::SetActive(m_DecreaseCostController, false);
     // The HUD points at what the card in view would change, or at what it lacks; the card left behind stops.
@@ -338,9 +342,22 @@ void ExpandPlayerCardsPage::UpdateUseButton()
     HudWidgets::SetText(HudWidgets::ButtonLabel(UseButton),
                         ondrel ? HudGame::Localized("Board/card_use")
                                : HudGame::Localized("Board/card_use_for", std::to_string(ShownCost())));
-    // The button stays pressable: a card that cannot be played says why.
+    // The button stays pressable: a card that cannot be played says why, there and beside the button, whose face
+    // is then the dark one of a control that does nothing yet.
+    const bool playable = IsCardPlayable();
     if (auto* image = UseButton->GetGameObject()->GetComponent<engine::Image>())
-        image->color = IsCardPlayable() ? HudLook::AccentFace() : HudLook::SurfaceLight();
+        image->color = playable ? HudLook::AccentFace() : HudLook::Surface();
+    std::string reason;
+    QV_Game* game = HudGame::Current();
+    if (!playable && game && view && m_PlayerId >= 1) {
+        const auto* project = dynamic_cast<const QV_ProjectCardData*>(view->CardData());
+        if (game->ActionContext().GetCurrentPlayerActionsLeft() <= 0) reason = "Popup/NoMoreActions";
+        else if (project && !project->ValidateAllRequirements(game->ActionContext(), m_PlayerId))
+            reason = "Board/card_requirements_unmet";
+        else if (!ondrel && !CanAffordCard()) reason = "Board/card_not_affordable";
+        else reason = "Board/card_not_playable_now";
+    }
+    HudWidgets::SetText(UnplayableReason, reason.empty() ? "" : HudGame::Localized(reason));
 }
 
 bool ExpandPlayerCardsPage::CanAffordCard() const

@@ -45,6 +45,8 @@ public:
     int ShownCost() const;
     CardCostDecreaseController* DecreaseCostController() const { return m_DecreaseCostController; }
     engine::Button* UseButton = nullptr;
+    // Beside the button, why the card in view cannot be played now (empty when it can).
+    engine::Text* UnplayableReason = nullptr;
     // The black background behind a card opened from the compendium.
     engine::GameObject* m_CompendiumBackground = nullptr;
 

@@ -64,7 +64,9 @@ ViewPlayerCardsPage* ViewPlayerCardsPage::Build(engine::Transform* parent)
     constexpr float W = 1060.f, H = 640.f;
     page->BuildWindow("Window", W, H, 5, 2, false);
     engine::Transform* window = page->m_Window;
-    page->m_FilterContainer = Rect(window, "Filters", 24.f, H - 56.f, 760.f, 40.f)->GetGameObject();
+    engine::RectTransform* filters = Rect(window, "Filters", 24.f, H - 56.f, 760.f, 40.f);
+    page->AddFootElement(filters);
+    page->m_FilterContainer = filters->GetGameObject();
     const struct {
         const char* Name;
         const char* Key;
@@ -221,6 +223,7 @@ void ViewPlayerCardsPage::InitializePage()
                                                              : "Board/card_play"));
         }
     }
+    FitWindowToCards(static_cast<int>(m_Cards.size()));
     ShowModeElements();
     InitializeCardSorter();
     ShowGridPage(0);

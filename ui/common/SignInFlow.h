@@ -23,6 +23,11 @@ struct SignInFlow {
     static inline PasswordReset::Sender ResetPassword;
     // Opens the signed-in account's web page in the external browser.
     static inline std::function<void()> OpenAccountPage;
+    // Shows the account's details and actions in the community hub's account tab, the hub unfolded on it. Without
+    // it the profile offers no such button.
+    static inline std::function<void()> ShowAccountDetails;
+    // Takes that tab away again, when it shows.
+    static inline std::function<void()> HideAccountDetails;
 };
 
 }  // namespace UI

@@ -67,7 +67,7 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
     section("Menus/Options_Game");
     page->m_Language = SettingsRows::Choice(w, y, "Menus/Options_Language", "LanguageRow");
     y += 42.f;
-    page->m_AnimationSpeed = SettingsRows::Choice(w, y, "Menus/Options_AnimationSpeed", "AnimationSpeedRow");
+    page->m_AnimationSpeed = AnimationSpeedSettingPanel::Build(w, y, "Menus/Options_AnimationSpeed");
     y += 42.f;
     SettingsRows::Toggle(w, y, "Menus/Options_ConfirmDialogs", ESetting::DisableConfirm, true);
     y += 42.f;
@@ -174,13 +174,11 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
             app->OnLanguageChange(LocalizationInterface::Languages()[std::size_t(index)]);
         (void)page;
     };
-    page->m_AnimationSpeed->OnChoice = [](int index) {
-        ApplicationManager* app = ApplicationManager::Instance();
-        if (!app || !app->Configuration()) return;
-        Fennick::SaveModule::AnimationSpeedSettingsChangedArgs args{app->Configuration()->Settings.AnimationSpeedFactor,
-                                                                    app->AnimationSpeedList()[std::size_t(index)]};
-        app->OnAnimationSpeedChange(&args);
-    };
+    // The application manager stores the speed shown and writes the configuration.
+    page->m_AnimationSpeed->SettingsAnimationSpeedFactorChangedEvent.Subscribe(
+        [](AnimationSpeedSettingPanel*, const Fennick::SaveModule::AnimationSpeedSettingsChangedArgs* args) {
+            if (ApplicationManager* app = ApplicationManager::Instance()) app->OnAnimationSpeedChange(args);
+        });
     page->m_Quality->OnChoice = [page](int index) {
         if (page->m_QualityPanel->Settings == nullptr) page->m_QualityPanel->Settings = QualitySettings();
         page->m_QualityPanel->SetQuality(index);
@@ -223,15 +221,7 @@ void OptionPage::InitializePage()
     auto found = std::find(languages.begin(), languages.end(), LocalizationInterface::Language());
     m_Language->SetIndexWithoutNotify(found == languages.end() ? 0 : static_cast<int>(found - languages.begin()));
 
-    m_AnimationSpeed->Choices.clear();
-    int speedIndex = app->AnimationSpeedList().Count() - 1;
-    for (int i = 0; i < app->AnimationSpeedList().Count(); ++i) {
-        const auto& speed = app->AnimationSpeedList()[std::size_t(i)];
-        m_AnimationSpeed->Choices.push_back(
-            LocalizationInterface::GetLocalizedText("Menus/AnimationSpeed_" + speed->Name));
-        if (speed == settings.AnimationSpeedFactor) speedIndex = i;
-    }
-    m_AnimationSpeed->SetIndexWithoutNotify(speedIndex);
+    m_AnimationSpeed->SelectStoredSpeed();
 
     m_WindowSize->Choices.clear();
     int sizeIndex = 1;

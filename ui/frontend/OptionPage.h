@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "ui/common/AnimationSpeedSettingPanel.h"
 #include "ui/common/PageBase.h"
 #include "ui/common/SettingsPanels.h"
 
@@ -26,7 +27,7 @@ public:
     SliderSettingPanel* m_SoundVolume = nullptr;
     SliderSettingPanel* m_MusicVolume = nullptr;
     ChoiceSettingPanel* m_Language = nullptr;
-    ChoiceSettingPanel* m_AnimationSpeed = nullptr;
+    AnimationSpeedSettingPanel* m_AnimationSpeed = nullptr;
     ChoiceSettingPanel* m_WindowSize = nullptr;
     // In full screen the screen's resolution stands in the window size's place.
     ChoiceSettingPanel* m_Resolution = nullptr;

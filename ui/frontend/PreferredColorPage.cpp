@@ -137,6 +137,9 @@ PlayerProfilePage* PlayerProfilePage::Build(engine::Transform* parent)
     page->LogOutButton = PageView::LocButton(w, "LogOutButton", "Menus/ProfileSignOut");
     UiFactory::Place(PageView::RectOf(page->LogOutButton), 600.f - 190.f, 500.f - 64.f, 160.f, 44.f);
     page->LogOutButton->OnClick().Subscribe([page] { page->OnLogOutClick(); });
+    page->AccountDetailsButton = PageView::LocButton(w, "AccountDetailsButton", "Menus/ProfileAccountDetails");
+    UiFactory::Place(PageView::RectOf(page->AccountDetailsButton), 220.f, 500.f - 64.f, 160.f, 44.f);
+    page->AccountDetailsButton->OnClick().Subscribe([page] { page->OnAccountDetailsButtonClicked(); });
     return page;
 }
 
@@ -172,6 +175,7 @@ void PlayerProfilePage::Fill()
         ImgPreferredColor->color = definition->MainColor;
     getMyPasswordResultLabel->GetGameObject()->SetActive(false);
     getMyPasswordButton->GetGameObject()->SetActive(true);
+    AccountDetailsButton->GetGameObject()->SetActive(static_cast<bool>(SignInFlow::ShowAccountDetails));
 }
 
 void PlayerProfilePage::OnGetMyPasswordButtonClicked()
@@ -184,9 +188,16 @@ void PlayerProfilePage::OnEditMyAccountButtonClicked()
     if (SignInFlow::OpenAccountPage) SignInFlow::OpenAccountPage();
 }
 
+void PlayerProfilePage::OnAccountDetailsButtonClicked()
+{
+    if (SignInFlow::ShowAccountDetails) SignInFlow::ShowAccountDetails();
+}
+
 void PlayerProfilePage::BeforeExitStack()
 {
     _resetPasswordEndpoint.Cancel();
+    // The account's details were opened from here: they go with the page.
+    if (SignInFlow::HideAccountDetails) SignInFlow::HideAccountDetails();
     PageBase::BeforeExitStack();
 }
 
@@ -199,6 +210,11 @@ void PlayerProfilePage::OnLogOutClick()
 {
     AudioInterface::PlaySound("SFX_MENU_CONFIRM");
     if (SignInFlow::SignOut) SignInFlow::SignOut();
+    SignedOut();
+}
+
+void PlayerProfilePage::SignedOut()
+{
     if (UIManager* pages = UIManager::Instance())
         if (auto* menu = pages->GetPage<MainMenuPage>(EPage::MainMenuPage)) menu->EnableButtons();
     OnBackButtonClick();

@@ -58,16 +58,22 @@ public:
     void OnAchievementClick();
     // Signs out (the main menu's buttons work again), then leaves the page.
     void OnLogOutClick();
+    // Once the account signed out (here or from the hub's account tab): the main menu's buttons work again and the
+    // page is left.
+    void SignedOut();
     // Asks for a password reset e-mail; ignored while one is asked. The outcome replaces the button.
     void OnGetMyPasswordButtonClicked();
     // The account's web page in the external browser.
     void OnEditMyAccountButtonClicked();
-    // Cancels a password reset still running.
+    void OnAccountDetailsButtonClicked();
+    // Cancels a password reset still running and takes the hub's account tab away.
     void BeforeExitStack() override;
     engine::Button* LogOutButton = nullptr;
     engine::Button* getMyPasswordButton = nullptr;
     engine::Text* getMyPasswordResultLabel = nullptr;
     engine::Button* EditMyAccountButton = nullptr;
+    // Opens the community hub's account tab; shown only where the program has one.
+    engine::Button* AccountDetailsButton = nullptr;
 
 protected:
     void InitializePage() override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <ctime>
 #include <limits>
 
 #include "analytics/AnalyticsEvents.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/UiFactory.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "foundation/ShortDate.h"
 #include "nlohmann/json.hpp"
 #include "online/hub/HubOnlineServices.h"
 #include "online/server/OnlineSession.h"
@@ -578,7 +578,8 @@ engine::GameObject* UserAccountContentController::Build(engine::Transform* paren
     engine::Text* coppa = Row(details, "CoppaIndicator", 142.f);
     coppa->SetText(LocalizationInterface::GetLocalizedText("Hub.Account.Coppa"));
     c->coppaIndicator = coppa->GetGameObject();
-    engine::Image* avatar = F::CreatePanel(details, "AvatarImage", engine::Color::White());
+    engine::Image* avatar = F::CreatePanel(details, "AvatarImage", UIDataSets::Color("Text/Muted"));
+    avatar->shape = engine::Image::Shape::Circle;
     engine::RectTransform* avatarRect = avatar->GetRectTransform();
     avatarRect->SetAnchors({1.f, 1.f}, {1.f, 1.f});
     avatarRect->SetPivot({1.f, 1.f});
@@ -719,6 +720,9 @@ void UserAccountContentController::Update()
     show(content, state == State::ValidUserData);
     show(notAuthenticatedIndicator, state != State::FetchingUserData && state != State::ValidUserData);
     show(errorIndicator, false);
+    // A neutral disc until the avatar's picture is there, then the picture as it is.
+    if (avatarImage)
+        avatarImage->color = avatarImage->GetActiveSprite() ? engine::Color::White() : UIDataSets::Color("Text/Muted");
     // The account panel is laid out again only while it shows.
     if (state == State::ValidUserData && _needsLayout && !m_Rebuild) {
         _needsLayout = false;
@@ -737,16 +741,8 @@ void UserAccountContentController::Fill()
     if (emailLabel) emailLabel->SetText(W::Escape(user.Email().value_or(std::string())));
     if (coppaIndicator) coppaIndicator->SetActive(user.Coppa().value_or(false));
     if (registeredLabel) {
-        std::string joined = "?";
-        if (auto date = user.JoinDate()) {
-            const std::time_t t = std::chrono::system_clock::to_time_t(*date);
-            std::tm utc{};
-            gmtime_r(&t, &utc);
-            char text[16];
-            std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
-            joined = text;
-        }
-        registeredLabel->SetText(joined);
+        const auto date = user.JoinDate();
+        registeredLabel->SetText(date ? Orvo::ShortDate(*date) : std::string("?"));
     }
     const bool valid = user.EmailValid().value_or(false);
     if (getMyPasswordButton) getMyPasswordButton->GetGameObject()->SetActive(valid);
@@ -781,6 +777,13 @@ void UserAccountContentController::OnUpdateMyEmailButtonClicked()
     });
 }
 
+std::optional<RedirectResponseJson> RedirectResponseJson::FromJson(const std::string& text)
+{
+    const auto reply = nlohmann::json::parse(text, nullptr, false);
+    if (!reply.is_object() || !reply.contains("code") || !reply["code"].is_string()) return std::nullopt;
+    return RedirectResponseJson{reply["code"].get<std::string>()};
+}
+
 void UserAccountContentController::OpenMyCorvaneProfileInExternalBrowser()
 {
     HubOnlineServices* services = HubOnlineServices::Current();
@@ -800,11 +803,15 @@ void UserAccountContentController::OpenMyCorvaneProfileInExternalBrowser()
             engine::UrlOpener::Open(site + "/profile");
             return;
         }
-        const auto reply = nlohmann::json::parse(result.Body.value_or(std::string()), nullptr, false);
-        if (!reply.is_object() || !reply.contains("code") || !reply["code"].is_string()) return;
-        // Only the one-time code goes into the address; the site exchanges it for a session itself.
-        engine::UrlOpener::Open(
-            site + "/main/v2/oauth/cl2is/token#code=" + Network::WebRequest::Escape(reply["code"].get<std::string>()));
+        const auto reply = RedirectResponseJson::FromJson(result.Body.value_or(std::string()));
+        if (!reply) return;
+        // The code names this program to the site, the user's access token the account: the site opens signed in.
+        // Both go in the fragment, which the browser keeps to itself (never sent to a server nor in a referrer);
+        // the address is never logged.
+        std::string token;
+        if (HubOnlineServices* now = HubOnlineServices::Current()) token = now->Gate().AccessToken().value_or("");
+        engine::UrlOpener::Open(site + "/main/v2/oauth/cl2is/token#code=" + Network::WebRequest::Escape(reply->code) +
+                                "&access_token=" + Network::WebRequest::Escape(token));
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
@@ -116,6 +117,13 @@ private:
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
+// The account web site's answer to the profile-code call: the one-time code naming this program.
+struct RedirectResponseJson {
+    std::string code;
+    // None when the text is not an object with a text "code".
+    static std::optional<RedirectResponseJson> FromJson(const std::string& text);
+};
+
 class UserAccountContentController : public engine::MonoBehaviour {
 public:
     enum class State { Unknown, NotAuthenticated, FetchingUserData, ValidUserData };
@@ -136,8 +144,9 @@ public:
     engine::Event<> UserAccountDidClose, UserDidLogOut;
 
     static engine::GameObject* Build(engine::Transform* parent);
-    // Opens the signed-in user's profile on the account web site: a one-time code from a pinned request, never
-    // a token, goes into the address opened.
+    // Opens the signed-in user's profile on the account web site, signed in: the program's one-time code from a
+    // pinned request and the user's access token go into the address's fragment; the plain profile page when the
+    // code cannot be had.
     static void OpenMyCorvaneProfileInExternalBrowser();
 
     State GetState() const { return _state; }

@@ -168,9 +168,19 @@ void HUD_CheckGameStateToggle::ForceClickOnToggle(EPage page)
     OnCheckGameStatePressed(true);
 }
 
+bool HUD_CheckGameStateToggle::ServedPageHasLeft() const
+{
+    UIManager* pages = UIManager::Instance();
+    return GetGameObject()->GetActiveSelf() && !m_IsOn && !placeTilePlayerAction && pages &&
+           HudGame::Phase() != EPhase::EndGame && !pages->IsPageInStack(checkGameStateTogglePage);
+}
+
 void HUD_CheckGameStateToggle::OnPageShown(EPage page)
 {
     UIManager* pages = UIManager::Instance();
+    // A page that left into the history (the corporation choice, which the research may call back) raised no pop:
+    // the toggle it stood for goes with it, then comes again for the new page when that one allows it.
+    if (ServedPageHasLeft()) SetCheckGameStateToggleActive(false);
     if (!GetGameObject()->GetActiveSelf() && !m_PreventActivation && Contains(toggleShownPages, page) && pages &&
         !pages->GetStack().empty()) {
         checkGameStateTogglePage = pages->GetLastPageInStack();
@@ -183,6 +193,7 @@ void HUD_CheckGameStateToggle::OnPageHidden(EPage page)
 {
     if (GetGameObject()->GetActiveSelf()) UpdateInteractability(page);
     if (!m_IsOn && page == checkGameStateTogglePage && !placeTilePlayerAction) SetCheckGameStateToggleActive(false);
+    if (ServedPageHasLeft()) SetCheckGameStateToggleActive(false);
 }
 
 void HUD_CheckGameStateToggle::UpdateInteractability(EPage handled)

@@ -65,6 +65,8 @@ private:
     void RefreshLabel();
     void LeaveInspection();
     bool Contains(const std::vector<EPage>& pages, EPage page) const;
+    // Shown for a page no longer stacked, with the mode off and no placement waiting (the end of the game keeps it).
+    bool ServedPageHasLeft() const;
 
     HUDPage* m_Page = nullptr;
     bool m_IsOn = false;

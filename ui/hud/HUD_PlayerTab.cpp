@@ -16,6 +16,7 @@
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/RichText.h"
+#include "ui/common/kit/UIDataSets.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HudSeatNames.h"
 #include "ui/common/HudGame.h"
@@ -37,6 +38,7 @@ HUD_PlayerTab* HUD_PlayerTab::Build(engine::Transform* parent, int playerLocalId
     auto* tab = back->GetGameObject()->AddComponent<HUD_PlayerTab>();
     tab->m_Page = page;
     tab->m_PlayerLocalId = playerLocalId;
+    tab->m_AnimationDataSet = UIDataSets::HUDAnimations();
     tab->m_Background = back;
     engine::Transform* root = back->GetTransform();
     tab->m_IdentifierPannelButton = back->GetGameObject()->AddComponent<engine::Button>();
@@ -576,7 +578,7 @@ void HUD_PlayerTab::ShowResourceChange(EResourceType type, bool isProduction, in
     m_ProductionBackgroundResourceChange->GetGameObject()->SetActive(isProduction);
     m_ResourceChangeBackground->outlineWidth = 1.5f;
     m_ResourceChangeBackground->outlineColor = m_TextResourceChange->color;
-    m_ResourceChangeLeft = ApplicationManager::FeedbackDurationScaler(TimeResourceWonShown);
+    m_ResourceChangeLeft = m_AnimationDataSet->TimeResourceWonShown.Value();
     if (isProduction) {
         if (HUD_EndTurnPanel::PlaySound)
             HUD_EndTurnPanel::PlaySound(loss ? "SFX_RESOURCE_PRODDECREASE" : "SFX_RESOURCE_PRODINCREASE");
@@ -598,9 +600,9 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTab::GetResourceQuantityChangeSequen
         if (tab && !skip && quantity != 0) tab->ShowResourceChange(type, isProduction, quantity);
     });
     sequence->AppendInterval(skip ? 0.f
-                                  : ApplicationManager::FeedbackDurationScaler(ResourceParticleSystemDelay) +
-                                        ApplicationManager::FeedbackDurationScaler(TimeResourceWonShown) +
-                                        ApplicationManager::FeedbackDurationScaler(ResourceQuantityChangePostDelay));
+                                  : m_AnimationDataSet->ResourceParticleSystemDelay.Value() +
+                                        m_AnimationDataSet->TimeResourceWonShown.Value() +
+                                        m_AnimationDataSet->ResourceQuantityChangePostDelay.Value());
     return sequence;
 }
 

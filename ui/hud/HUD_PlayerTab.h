@@ -15,6 +15,7 @@
 #include "engine/ui/TextCycle.h"
 #include "engine/ui/Tween.h"
 #include "model/QV_PlayerResourceDataBank.h"
+#include "ui/common/kit/HUDAnimationDataSet.h"
 #include "ui/hud/HUD_ClockTab.h"
 #include "ui/hud/HUD_EndTurnPanel.h"
 #include "ui/hud/HUD_IdentifierTab.h"
@@ -75,11 +76,9 @@ public:
     engine::Text* m_TextResourceChange = nullptr;
     engine::Image* m_ProductionBackgroundResourceChange = nullptr;
     engine::Image* m_ResourceChangeBackground = nullptr;
-    // The pop-up's timings in seconds before the user's speed factor: the delay before it shows, how long it
-    // shows, and the wait after it.
-    float ResourceParticleSystemDelay = 0.4f;
-    float TimeResourceWonShown = 1.5f;
-    float ResourceQuantityChangePostDelay = 0.5f;
+    // The HUD's feedback timings; the pop-up waits ResourceParticleSystemDelay, shows for TimeResourceWonShown and
+    // waits ResourceQuantityChangePostDelay after.
+    std::shared_ptr<const HUDAnimationDataSet> m_AnimationDataSet;
     static constexpr float TabHeight = 100.f;
 
     static HUD_PlayerTab* Build(engine::Transform* parent, int playerLocalId, HUDPage* page);

@@ -51,6 +51,7 @@ HUD_PlayerTabResource* HUD_PlayerTabResource::Build(engine::Transform* parent, E
                                 HudLook::SurfaceLight(), x, y, w, h, 8.f);
     auto* row = back->GetGameObject()->AddComponent<HUD_PlayerTabResource>();
     row->m_ResourceType = type;
+    row->m_AnimationDataSet = UIDataSets::HUDAnimations();
     // Placed by its lower edge: a height tween moves the top only. The content hangs from the top; the space the
     // row opens is at its foot.
     back->GetRectTransform()->SetPivot({0.f, 0.f});
@@ -199,7 +200,7 @@ void HUD_PlayerTabResource::ShowQuantityChange(bool production, int increase, bo
     m_FeedbackQuantity->color =
         increase > 0 ? engine::Color{0.6f, 0.95f, 0.5f, 1.f} : engine::Color{1.f, 0.6f, 0.55f, 1.f};
     m_FeedbackQuantity->GetGameObject()->SetActive(true);
-    m_FeedbackTime = animate ? TimeResourceWonShown : 0.5f;
+    m_FeedbackTime = animate ? m_AnimationDataSet->TimeResourceWonShown.BaseValue : 0.5f;
     if (!animate || !PlaySound) return;
     if (production) PlaySound(increase < 0 ? "SFX_RESOURCE_PRODDECREASE" : "SFX_RESOURCE_PRODINCREASE");
     else if (increase < 0) PlaySound("SFX_RESOURCE_DECREASE");
@@ -260,7 +261,7 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceQuantityChan
     sequence->AppendCallback([self] {
         if (HUD_PlayerTabResource* row = self.Get()) row->HideResourceWon();
     });
-    sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(ResourceQuantityChangePostDelay));
+    sequence->AppendInterval(skip ? 0.f : m_AnimationDataSet->ResourceQuantityChangePostDelay.Value());
     return sequence;
 }
 
@@ -276,17 +277,17 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceQuantityChan
         // The floating amount and the sound of the change.
         if (HUD_PlayerTabResource* row = self.Get(); row && !skip) row->ShowQuantityChange(production, increase, true);
     });
-    sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(ResourceParticleSystemDelay));
+    sequence->AppendInterval(skip ? 0.f : m_AnimationDataSet->ResourceParticleSystemDelay.Value());
     sequence->AppendCallback([self, hold, production, endValue] {
         hold->Release();
         if (HUD_PlayerTabResource* row = self.Get())
             production ? row->SetProduction(endValue) : row->SetValue(endValue);
     });
-    sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(TimeResourceWonShown));
+    sequence->AppendInterval(skip ? 0.f : m_AnimationDataSet->TimeResourceWonShown.Value());
     sequence->AppendCallback([self] {
         if (HUD_PlayerTabResource* row = self.Get()) row->HideResourceWon();
     });
-    sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(ResourceQuantityChangePostDelay));
+    sequence->AppendInterval(skip ? 0.f : m_AnimationDataSet->ResourceQuantityChangePostDelay.Value());
     return sequence;
 }
 
@@ -305,7 +306,7 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetChangeResourceQuanti
     const int start = m_Quantity;
     const bool skip = HudPresenter::SkipAnimations();
     const float duration = skip ? 0.f
-                                : ApplicationManager::FeedbackDurationScaler(ResourceTickerAnimationSecondsPerUnit) *
+                                : m_AnimationDataSet->ResourceTickerAnimationSecondsPerUnit.Value() *
                                       static_cast<float>(std::abs(endValue - start));
     engine::WeakRef<HUD_PlayerTabResource> self(this);
     auto hold = TakeHold();
@@ -355,7 +356,7 @@ std::shared_ptr<engine::Tween> HUD_PlayerTabResource::OwnedTween(int Looks::*own
         [self, owner, number, set](float value) {
             if (HUD_PlayerTabResource* row = self.Get(); row && row->m_Owners.*owner == number) set(*row, value);
         },
-        end, ApplicationManager::FeedbackDurationScaler(ShowResourceAnimationLength));
+        end, m_AnimationDataSet->ShowResourceAnimationLength.Value());
     tween->OnStart([self, owner, number] {
         if (HUD_PlayerTabResource* row = self.Get()) row->m_Owners.*owner = number;
     });
@@ -511,7 +512,7 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceProductionSe
         // without animations.
         static std::minstd_rand s_Random(0x50D0);
         const float draw = std::uniform_real_distribution<float>(0.f, 1.f)(s_Random);
-        sequence->AppendInterval(ApplicationManager::FeedbackDurationScaler(draw * ProductionPostDelay));
+        sequence->AppendInterval(draw * m_AnimationDataSet->ResourceQuantityChangePostDelay.Value());
     }
     sequence->AppendCallback([self, endValue] {
         HUD_PlayerTabResource* row = self.Get();
@@ -525,8 +526,9 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceProductionSe
         if (HUD_PlayerTabResource* row = self.Get()) row->SetValue(endValue);
     });
     // The row closes once it has opened: its phase indicator only reads clear of the production in the open row.
-    sequence->AppendInterval(ApplicationManager::FeedbackDurationScaler(
-        std::max(ProductionShownSeconds, ShowResourceAnimationLength - ProductionParticleDelay)));
+    sequence->AppendInterval(std::max(ApplicationManager::FeedbackDurationScaler(ProductionShownSeconds),
+                                      m_AnimationDataSet->ShowResourceAnimationLength.Value() -
+                                          ApplicationManager::FeedbackDurationScaler(ProductionParticleDelay)));
     sequence->AppendCallback([self] {
         if (HUD_PlayerTabResource* row = self.Get()) row->HideResourceProduction();
     });

@@ -10,6 +10,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/Graphics.h"
 #include "model/QV_RulesTypes.h"
+#include "ui/common/kit/HUDAnimationDataSet.h"
 
 namespace UI {
 
@@ -43,10 +44,9 @@ public:
     // A change of production, on the production plate with the gain glow.
     engine::GameObject* m_ProductionChangeContainer = nullptr;
     engine::Text* m_ProductionChangequantity = nullptr;
-    // Seconds the floating amount stays (the shown-resource time of the HUD durations).
-    float TimeResourceWonShown = 1.5f;
-    // Seconds the row takes to open or close.
-    float ShowResourceAnimationLength = 1.f;
+    // The HUD's feedback timings: how long the floating amount stays (TimeResourceWonShown), how long the row
+    // takes to open or close (ShowResourceAnimationLength) and the waits of the change sequences.
+    std::shared_ptr<const HUDAnimationDataSet> m_AnimationDataSet;
     // The row's height closed and open. The row stands on its lower edge: it opens upwards, so a row in the tray
     // at the screen's bottom edge stays on screen, and the space it opens at its foot shows the phase indicator.
     float m_TargetContractYPos = 96.f;
@@ -70,11 +70,6 @@ public:
     void ShowQuantityChange(bool production, int increase, bool animate);
     void PlayResourceGainSound();
     bool IsShowingFeedback() const { return m_FeedbackTime > 0.f; }
-
-    // Timings in seconds, each divided by the user's animation-speed factor when a sequence is built.
-    float ResourceParticleSystemDelay = 0.4f;
-    float ResourceQuantityChangePostDelay = 0.5f;
-    float ResourceTickerAnimationSecondsPerUnit = 0.33f;
 
     // The change sequences, returned unstarted for the caller to chain. While one is pending the row keeps its
     // number until the sequence writes it (the tray's refresh leaves a held row alone). Skipped (a reload, or the

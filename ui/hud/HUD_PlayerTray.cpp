@@ -27,6 +27,7 @@
 #include "ui/common/CardPageViews.h"
 #include "ui/common/MultiTabPage.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/kit/UIDataSets.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/TooltipContent.h"
 #include "ui/common/kit/TooltipTrigger.h"
@@ -69,6 +70,7 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     engine::Image* panel = Panel(parent, "PlayerTray", HudLook::Surface(), 140.f, 604.f, 884.f, 108.f, 10.f);
     auto* tray = panel->GetGameObject()->AddComponent<HUD_PlayerTray>();
     tray->m_Page = page;
+    tray->m_AnimationDataSet = UIDataSets::HUDAnimations();
     engine::Transform* root = panel->GetTransform();
     tray->m_ColorChangingImages.push_back(
         Panel(root, "ColorStrip", HudLook::PlayerMainColor(EPlayerColor::None), 0.f, 0.f, 6.f, 108.f, 3.f));
@@ -590,7 +592,10 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetEnergyToHeatSequence(int en
     SetLightTransferArrowActive(true);
     HUD_PlayerTabResource* energy = GetPlayerTabResource(EResourceType::Energy);
     HUD_PlayerTabResource* heat = GetPlayerTabResource(EResourceType::Heat);
-    const float wait = skip ? 0.f : ApplicationManager::FeedbackDurationScaler(EnergyToHeatTransferPreDelay);
+    // The asset's value is read through its own scaler and the user's factor applies on top of it, so that the
+    // transfer, the longest wait of a production, stays short at the higher speeds.
+    const float wait =
+        skip ? 0.f : ApplicationManager::FeedbackDurationScaler(m_AnimationDataSet->EnergyToHeatTransferPreDelay);
     auto sequence = std::make_shared<engine::Sequence>();
     sequence->AppendInterval(wait);
     if (energy && heat) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Tween.h"
 #include "ui/common/EPage.h"
+#include "ui/common/kit/HUDAnimationDataSet.h"
 #include "ui/hud/HUD_PlayerTabResource.h"
 
 class QV_PlayerBoardData;
@@ -83,8 +84,8 @@ public:
     engine::GameObject* m_SelfReplicatedRobotDisabledObject = nullptr;
     engine::Button* m_UsedCardsButton = nullptr;
     engine::Button* m_DiscardedCardsButton = nullptr;
-    // Seconds before and after the energy-to-heat transfer (divided by the user's animation-speed factor).
-    float EnergyToHeatTransferPreDelay = 2.f;
+    // The HUD's feedback timings: the energy-to-heat transfer waits EnergyToHeatTransferPreDelay before and after.
+    std::shared_ptr<const HUDAnimationDataSet> m_AnimationDataSet;
     // Plays a sound by id.
     static inline std::function<void(const std::string&)> PlaySound;
     // Seconds the conversion buttons stay locked after a request was handed on.

@@ -542,11 +542,19 @@ void HudPresenter::PlaySequence(const std::vector<HudSequenceStep>& steps, std::
             onTray && tray->PlayerData->ResourceBank ? (*tray->PlayerData->ResourceBank)[step.Resource] : nullptr;
         if (data && tray->GetPlayerTabResource(step.Resource)) {
             const int end = step.Production ? data->ProductionQuantity : data->Quantity();
-            sequence->Append(tray->GetResourceAnimationSequence(step.Resource, step.Production, end, step.Amount));
+            if (step.Waits) {
+                sequence->Append(tray->GetResourceAnimationSequence(step.Resource, step.Production, end, step.Amount));
+            } else {
+                // A price counts down on the tray on its own time: what was bought (a tile's lit cells) comes at once.
+                sequence->AppendCallback([tray = engine::WeakRef<HUD_PlayerTray>(tray), step, end] {
+                    if (HUD_PlayerTray* shown = tray.Get())
+                        shown->TriggerResourceAnimation(step.Resource, step.Production, end, step.Amount, nullptr);
+                });
+            }
             any = true;
         }
         if (tabs && tabs->GetHudPlayer(step.PlayerId)) {
-            if (step.WaitsForTab) {
+            if (step.Waits) {
                 sequence->Append(tabs->GetResourceQuantityChangeSequence(step.PlayerId, step.Resource, step.Production,
                                                                          step.Amount));
             } else {

@@ -347,6 +347,33 @@ TEST_F(FrameDamageTest, PolygonsAndStrokesDrawnFromTheirRunsHaveTheRenderersPixe
     EXPECT_GT(renderer->RasterisedFlatCount(), found);
 }
 
+// Outlines of panels (rounded or square, at whole pixels or between them, clipped) in an opaque colour are drawn from
+// their runs like any shape, though the renderer fills their straight sides as rectangles; a translucent one, which
+// the renderer would blend there by other arithmetic, is drawn by it each time.
+TEST_F(FrameDamageTest, OpaqueOutlinesAreDrawnFromTheirRunsWithTheRenderersPixels)
+{
+    Renderer* renderer = Display::GetRenderer();
+    auto scene = [&](std::uint8_t alpha) {
+        list.Clear();
+        list.GradientRect({0.f, 0.f, float(W), float(H)}, Color::FromBytes(30, 40, 90), Color::FromBytes(90, 30, 60));
+        list.OutlineRect({20.f, 20.f, 120.f, 60.f}, 2.f, Color::FromBytes(250, 200, 20, alpha), 8.f);
+        list.OutlineRect({160.3f, 30.6f, 110.f, 70.2f}, 3.f, Color::FromBytes(20, 200, 250, alpha), 10.f);
+        list.OutlineRect({30.f, 110.f, 100.f, 80.f}, 1.f, Color::FromBytes(240, 240, 240, alpha));
+        list.PushClip({150.5f, 120.f, 60.f, 50.3f});
+        list.OutlineRect({140.f, 110.f, 120.f, 90.f}, 2.f, Color::FromBytes(200, 60, 90, alpha), 6.f);
+        list.PopClip();
+    };
+    for (const std::uint8_t alpha : {std::uint8_t(255), std::uint8_t(150)}) {
+        const std::string what = alpha == 255 ? "opaque" : "translucent";
+        const long before = renderer->RasterisedFlatCount();
+        scene(alpha);
+        Display::Invalidate();
+        Display::RenderFrame();
+        EXPECT_EQ(DifferFromBlitted(), 0u) << what;
+        EXPECT_EQ(renderer->RasterisedFlatCount() - before, alpha == 255 ? 4 : 0) << what;
+    }
+}
+
 // Texts, cached shapes (opaque, shaded with alpha, faded), the composite of the leading shapes and fills are
 // copied, blended and filled straight onto the screen: each frame, whole or drawn again where it changed, has the
 // pixels the renderer's own blits give when it is told nothing of its screen.
@@ -521,6 +548,39 @@ TEST_F(FrameDamageTest, ABackdropAndTheShapesOnItAreDrawnAsOnePictureWithTheSame
 
 // A cached shape whose pixels are an opaque rectangle is copied without blending and draws as the shape drawn
 // directly; faded, or of another outline, it is blended.
+// The composite is kept as indices into its colours when it has few (a backdrop of one colour and a panel of another
+// on it) and as its pixels when it has many (a shaded disc over a gradient): both copy the pixels the shapes drawn
+// one by one give, whole and under a part drawn again.
+TEST_F(FrameDamageTest, ACompositeOfFewOrManyColoursCopiesTheShapesPixels)
+{
+    Renderer* renderer = Display::GetRenderer();
+    for (const bool many : {false, true}) {
+        const char* what = many ? "many colours" : "few colours";
+        auto scene = [&](float labelX) {
+            list.Clear();
+            list.GradientRect({0.f, 0.f, float(W), float(H)}, Color::FromBytes(40, 50, 60),
+                              many ? Color::FromBytes(250, 120, 30) : Color::FromBytes(40, 50, 60));
+            const Color panel = Color::FromBytes(200, 90, 40, 140);
+            list.GradientRect({30.5f, 40.25f, 150.f, 120.5f}, panel, panel);
+            if (many)
+                list.RadialGradient(DrawList::Hexagon({150.3f, 120.f}, 90.f), {150.3f, 120.f},
+                                    Color{1.f, 0.4f, 0.f, 0.8f}, Color{0.2f, 0.6f, 0.9f, 0.3f});
+            list.FillRoundedRect({labelX, 20.f, 80.f, 24.f}, 6.f, Color::FromBytes(200, 200, 40));
+        };
+        const long made = renderer->BaseComposites();
+        scene(10.f);
+        Display::Invalidate();
+        Display::RenderFrame();
+        const std::vector<std::uint8_t> direct = Frame();
+        Display::Invalidate();
+        Display::RenderFrame();
+        EXPECT_EQ(renderer->BaseComposites(), made + 1) << what;
+        EXPECT_TRUE(Frame() == direct) << what;
+        scene(200.f);
+        DrawAndCompare(what);
+    }
+}
+
 TEST_F(FrameDamageTest, AnOpaqueRectangleShapeIsCopiedWithoutBlending)
 {
     Renderer* renderer = Display::GetRenderer();

@@ -168,6 +168,25 @@ TEST(Window, DrawnInSoftwareRepaintsOnlyWhatChanged)
     engine::Display::Close();
 }
 
+// The screen saver follows the program's setting: left to the system by default, held off while the setting is
+// on, at once when it changes with a window open and from the start in a window opened after.
+TEST(Window, TheScreenSaverFollowsTheScreenSetting)
+{
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    engine::Display::SetScreenNeverDims(false);
+    ASSERT_TRUE(engine::Display::OpenWindow("Solwend test", 1024, 600));
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "the system's own settings hold";
+    engine::Display::SetScreenNeverDims(true);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    engine::Display::Close();
+    ASSERT_TRUE(engine::Display::OpenWindow("Solwend test", 1024, 600));
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled()) << "a window opened with the setting on";
+    engine::Display::SetScreenNeverDims(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    engine::Display::Close();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+}
+
 // A window drawn in software is handed only the rectangles a frame repainted; the first frame, a whole redraw, a
 // frame after a resize and a window uncovered since are shown whole.
 TEST(Window, DrawnInSoftwareShowsOnlyTheRepaintedRectangles)

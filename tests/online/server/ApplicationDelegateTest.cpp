@@ -2,6 +2,14 @@
 // the road from a push notification to the notified game joined through the bridge, over the loopback peer.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/Display.h"
+#include "foundation/LogFile.h"
+#include "online/services/User.h"
 #include "flow/QV_GameInfo.h"
 #include "online/server/OnlinePages.h"
 #include "online/server/OnlineSession.h"
@@ -73,8 +81,39 @@ TEST(ApplicationDelegateTest, TheStartAppliesTheConfigurationOfThisBuildsKindOnc
     mine.debugToolsParameters.scalableServerLogSize = 12;
     config.configurations.push_back(mine);
     SolwendApplicationDelegate delegate(config, *ada.Session, notifications);
+    Orvo::LogTags::Multiplayer.ResetRuntimeValue();
+    engine::Display::SetScreenNeverDims(false);
     delegate.Start(ada.Link.Parameters);
     EXPECT_EQ(Orvo::Log::Preferences::Verbosity.Value(), Orvo::Log::Verbosity::WARNING);
+    {
+        // The bridge's lines, off by default, are written once the online layer runs.
+        LogLines log;
+        Orvo::Log::Warning("Forfeit of game 12 failed: UNKNOWN_GAME", Orvo::LogTags::Multiplayer);
+        EXPECT_TRUE(log.Contains("[Multiplayer] Forfeit of game 12 failed"));
+    }
+    EXPECT_FALSE(engine::Display::ScreenNeverDims()) << "the start alone leaves the screen to the system";
+    delegate.Enable();
+    EXPECT_TRUE(engine::Display::ScreenNeverDims()) << "enabled, the online layer keeps the screen lit";
+    delegate.Disable();
+    engine::Display::SetScreenNeverDims(false);
+
+    // The signed-in account is named in the record of a crash.
+    const auto folder = std::filesystem::temp_directory_path() / ("delegate-crash-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    {
+        Orvo::LogFile file(folder.string(), "Player.log", "Player-prev.log");
+        file.Append("[INFO] signed in", "", engine::LogType::Log);
+        delegate.OnUserDetailUpdated(nullptr);
+        delegate.OnUserDetailUpdated(
+            CorvaneNet::Network::RestApi::User::Builder().UserId(77).Build(false).Value().get());
+        file.WriteCrashRecord(4);
+        std::ifstream in(folder / "Player.log");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("[FATAL] the program stopped on signal 4 (CorvaneID 77)\n"), std::string::npos) << text;
+    }
+    Orvo::LogFile::SetCrashMetadata("CorvaneID", "");
+    std::filesystem::remove_all(folder);
+    Orvo::LogTags::Multiplayer.ResetRuntimeValue();
     EXPECT_EQ(ada.Link.Parameters.GetScalableServerEnvironment(), CorvaneNet::Network::ScalableServerEnvironment::Beta);
     ASSERT_TRUE(delegate.AppliedDebugTools());
     EXPECT_TRUE(delegate.AppliedDebugTools()->enableScalableServerLog);

@@ -193,6 +193,15 @@ TEST(OnlineGameCreationTest, AStartedGameIsTakenUpOnlyWhileTheUsersSeatStillPlay
         const GameCreationResult joined = fresh.Wait();
         EXPECT_EQ(c.TakenUp, joined.Ok) << c.Login << ": " << joined.Error;
         EXPECT_EQ(c.TakenUp, fresh.Creation->GetPersistence().IsCurrentGame(id)) << c.Login;
+        if (!c.TakenUp) continue;
+        // The server still says the game is under way; this client's copy knows a seat gave it up.
+        const auto& report = fresh.Creation->GetPersistence().CurrentStatusReport;
+        ASSERT_TRUE(report.has_value());
+        EXPECT_EQ(async::ABORTING, report->status());
+        for (const auto& listed : fresh.Handler->Started().StartedReports()) {
+            if (listed.game_id() != id) continue;
+            EXPECT_EQ(async::IN_PROGRESS, listed.status());
+        }
     }
 }
 

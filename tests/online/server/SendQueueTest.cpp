@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ServerTestSupport.h"
+#include "online/server/GameWorkflow.h"
+#include "online/server/OutgoingPacketQueue.h"
 
 namespace {
 
@@ -53,12 +55,14 @@ struct ResyncCase {
     const char* Name;
     std::int64_t ReportGame;
     std::int32_t ReportTurn;
-    bool Resent;   // the awaited commit goes back to the queue with its id
-    bool Dropped;  // the chat queued while disconnected is discarded
+    bool Resent;  // the awaited commit is written again on the new link, with its id
+    bool Let;     // the awaited commit is let go, so the commit queued behind it goes
 };
 
 class ResyncTest : public ::testing::TestWithParam<ResyncCase> {};
 
+// The report that decides is the one of the game's list the new link's sign-in asks for: it reaches the connection
+// through the game workflow's resynchronisation event, and only while a link is up.
 TEST_P(ResyncTest, AwaitedCommitAfterReconnection)
 {
     const ResyncCase c = GetParam();
@@ -72,10 +76,11 @@ TEST_P(ResyncTest, AwaitedCommitAfterReconnection)
         committed.set_turn_index(p.payload().commit_action_request().turn_index() + 1);
         return std::vector<GameServerPeer::Packet>{online::protocol::MakePacket(committed, p.id())};
     });
-    std::vector<ErrorCode> chatErrors, commitErrors;
+    std::vector<ErrorCode> commitErrors;
     std::vector<std::int64_t> droppedIds;
     Client client(peer);
     client.Start();
+    GameWorkflow games(client.Connection(), client.Authentication());
     client.Connection().DidDropRequest.Subscribe(
         [&](const Message&, std::int64_t id, ErrorCode) { droppedIds.push_back(id); });
     client.Connection().Connect();
@@ -98,62 +103,88 @@ TEST_P(ResyncTest, AwaitedCommitAfterReconnection)
     peer.DropLink();
     ASSERT_TRUE(
         client.PumpUntil([&] { return client.Connection().GetConnectionState() == ConnectionState::NotConnected; }));
-    client.Connection().Requests().SendMulticastChatRequest("queued while away", 7, nullptr, 0,
-                                                            [&](ErrorCode e) { chatErrors.push_back(e); });
-    const std::int64_t chat = Ids(client.Connection().PendingPackets()).back();
     const std::int64_t second = Commit(client.Connection(), 4);
 
     StatusReport report;
     report.set_game_id(c.ReportGame);
     report.set_turn_index(c.ReportTurn);
-    client.Connection().ReceivedGameStatusReportToResync(report);
-    client.PumpFor(std::chrono::milliseconds(30));
+    // With no link the report is not heard: nothing the old link sent is decided on before the new one signs in.
+    games.StatusReportToResyncReceived.Raise(report);
+    client.PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(std::vector<std::int64_t>{second}, Ids(client.Connection().PendingPackets())) << c.Name;
+    ASSERT_TRUE(client.Connection().SignificantPacketWaitingForAnswer().has_value()) << c.Name;
 
-    if (c.Resent) {
-        EXPECT_EQ((std::vector<std::int64_t>{first, second}), Ids(client.Connection().PendingPackets())) << c.Name;
-        EXPECT_FALSE(client.Connection().SignificantPacketWaitingForAnswer().has_value());
-    } else {
-        EXPECT_EQ((std::vector<std::int64_t>{chat, second}), Ids(client.Connection().PendingPackets())) << c.Name;
-    }
-    if (c.Dropped) {
-        EXPECT_EQ(std::vector<ErrorCode>{ErrorCode::WRONG_STATE}, chatErrors)
-            << "a dropped request completes with an error";
-        EXPECT_EQ(std::vector<std::int64_t>{chat}, droppedIds);
-    } else {
-        EXPECT_TRUE(chatErrors.empty()) << c.Name;
-        EXPECT_TRUE(droppedIds.empty()) << c.Name;
-    }
-    EXPECT_TRUE(commitErrors.empty()) << c.Name;
-    const bool stillAwaited = client.Connection().SignificantPacketWaitingForAnswer().has_value();
-    EXPECT_EQ(c.ReportGame != 7, stillAwaited) << "a report for another game changes nothing";
-
-    if (!c.Resent) return;
-    answerCommits = true;
+    // The new link signs in; the server holds its answers until the report has been heard.
+    peer.SetHeld(true);
     client.Host.Token = true;
-    // A reconnection attempt made before the token came back may have carried the commits too and failed its
-    // login; the link that matters is the one on which the second commit went out.
     int secondLink = 0;
     ASSERT_TRUE(client.PumpUntil([&] {
         for (const auto& r : peer.ReceivedPackets())
-            if (r.packet.id() == second) secondLink = r.Connection;
-        return secondLink != 0;
+            if (r.packet.payload().request_number() == 400) secondLink = r.Connection;
+        return secondLink >= 2;
     }));
-    std::vector<std::pair<int, std::int64_t>> onSecondLink;
-    for (const auto& r : peer.ReceivedPackets())
-        if (r.Connection == secondLink) onSecondLink.push_back({r.packet.payload().request_number(), r.packet.id()});
-    ASSERT_GE(onSecondLink.size(), 3u);
-    EXPECT_GE(secondLink, 2);
-    EXPECT_EQ(std::make_pair(501, first), onSecondLink[0]) << "re-sent with the id it was first given";
-    EXPECT_EQ(400, onSecondLink[1].first);
-    const auto later = std::find(onSecondLink.begin(), onSecondLink.end(), std::make_pair(501, second));
-    EXPECT_NE(onSecondLink.end(), later) << "the second commit follows once the first is answered";
-    for (const auto& [number, id] : onSecondLink) EXPECT_NE(chat, id);
+    games.StatusReportToResyncReceived.Raise(report);
+    answerCommits = true;
+    peer.SetHeld(false);
+    ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated(); }));
+
+    auto onSecondLink = [&](std::int64_t id) {
+        for (const auto& r : peer.ReceivedPackets())
+            if (r.Connection == secondLink && r.packet.payload().request_number() == 501 && r.packet.id() == id)
+                return true;
+        return false;
+    };
+    if (c.Resent || c.Let) {
+        ASSERT_TRUE(client.PumpUntil([&] { return onSecondLink(second); })) << c.Name;
+        EXPECT_EQ(c.Resent, onSecondLink(first)) << c.Name << ": re-sent with the id it was first given";
+        const auto awaited = client.Connection().SignificantPacketWaitingForAnswer();
+        EXPECT_TRUE(!awaited || awaited->id() != first) << c.Name;
+    } else {
+        client.PumpFor(std::chrono::milliseconds(100));
+        EXPECT_FALSE(onSecondLink(first) || onSecondLink(second)) << "a report for another game changes nothing";
+        ASSERT_TRUE(client.Connection().SignificantPacketWaitingForAnswer().has_value());
+        EXPECT_EQ(first, client.Connection().SignificantPacketWaitingForAnswer()->id());
+    }
+    EXPECT_TRUE(commitErrors.empty()) << c.Name;
+    EXPECT_TRUE(droppedIds.empty()) << c.Name << ": only significant packets were still queued";
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, ResyncTest,
-                         ::testing::Values(ResyncCase{"same turn: not applied", 7, 3, true, true},
-                                           ResyncCase{"other turn: applied", 7, 4, false, false},
+                         ::testing::Values(ResyncCase{"same turn: not applied", 7, 3, true, false},
+                                           ResyncCase{"other turn: applied", 7, 4, false, true},
                                            ResyncCase{"other game", 8, 3, false, false}));
+
+// The queue's own decision on a report of the awaited commit's turn: the commit first, the significant packets
+// queued before the report behind it, and the others dropped.
+TEST(SendQueueTest, AResyncOnAnUntakenCommitKeepsOnlyTheSignificantPackets)
+{
+    OutgoingPacketQueue queue;
+    auto commit = [](std::int32_t turn) {
+        Packet packet = ServerConnection::GeneratePacketWithRequestNumber(501);
+        packet.mutable_payload()->mutable_commit_action_request()->set_game_id(7);
+        packet.mutable_payload()->mutable_commit_action_request()->set_turn_index(turn);
+        return packet;
+    };
+    async::ActionRequiredRequest required;
+    required.set_game_id(7);
+    required.set_turn_index(3);
+    queue.MarkPacketAsAnswered(online::protocol::MakePacket(required, 0));
+    const Packet first = queue.Enqueue({commit(3), {}, {}}).packet;
+    queue.MarkPacketAsSent(first);
+    const std::int64_t chat =
+        queue.Enqueue({ServerConnection::GeneratePacketWithRequestNumber(524), {}, {}}).packet.id();
+    const std::int64_t second = queue.Enqueue({commit(4), {}, {}}).packet.id();
+
+    StatusReport report;
+    report.set_game_id(7);
+    report.set_turn_index(3);
+    const auto resync = queue.ResyncOn(report);
+    ASSERT_TRUE(resync.has_value());
+    EXPECT_EQ((std::vector<std::int64_t>{first.id(), second}), Ids(queue.Pending()));
+    ASSERT_EQ(1u, resync->dropped.size());
+    EXPECT_EQ(chat, resync->dropped[0].packet.id());
+    EXPECT_FALSE(queue.SignificantWaitingForAnswer().has_value());
+}
 
 TEST(SendQueueTest, ResetDiscardsWithAnErrorOnlyWhileDisconnected)
 {

@@ -742,7 +742,9 @@ TEST_F(CardViews, CorporationBadgesWriteTheRuleOfTheirPoints)
     for (const Case& c :
          {Case{ECardVPEffect::ByTag, 1, 0, "1/"}, Case{ECardVPEffect::ByTileType, 1, 3, "1/3"},
           Case{ECardVPEffect::ByTileType, 1, 1, "1/"}, Case{ECardVPEffect::ByHestrel, 1, 2, "1/2"},
-          Case{ECardVPEffect::MustHaveAtLeastXResourcesOnCard, 4, 0, ":4"}, Case{ECardVPEffect::Static, 2, 0, "2"}}) {
+          Case{ECardVPEffect::MustHaveAtLeastXResourcesOnCard, 4, 0, ":4"}, Case{ECardVPEffect::Static, 2, 0, "2"},
+          // A point for each tile next to it, though the authored rule leaves its value at 0.
+          Case{ECardVPEffect::ByCapital, 0, 0, "1/"}, Case{ECardVPEffect::ByCommercialDistrict, 0, 0, "1/"}}) {
         IncreaseVictoryPointEffect rule;
         rule.VPEffect = c.Kind;
         rule.Value = c.Value;
@@ -750,6 +752,14 @@ TEST_F(CardViews, CorporationBadgesWriteTheRuleOfTheirPoints)
         vp->ConfigureVictoryPoints(&rule);
         EXPECT_EQ(vp->ValueText()->GetText(), c.Text);
     }
+    // A tag counted shows the tag's own icon, as the card's tag row does.
+    IncreaseVictoryPointEffect jovian;
+    jovian.VPEffect = ECardVPEffect::ByTag;
+    jovian.Value = jovian.TagAmount = 1;
+    jovian.TagType = ETagType::Jovian;
+    vp->ConfigureVictoryPoints(&jovian);
+    EXPECT_EQ(holder->GetTransform()->Find("ByVp/Icon")->GetGameObject()->GetComponent<engine::Image>()->sprite,
+              CardArt::Tag(ETagType::Jovian));
     vp->ConfigureVictoryPoints(nullptr);
     EXPECT_FALSE(holder->GetActiveSelf());
 }

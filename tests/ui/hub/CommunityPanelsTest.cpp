@@ -231,7 +231,7 @@ TEST_F(CommunityPanelsTest, AProfileShowsThePlayersFiguresAndItsButtonsFollowThe
     EXPECT_EQ(PlayerProfileComponent::ConvertKarmaValue(-25), 0);
 }
 
-TEST_F(CommunityPanelsTest, TheAccountPageChangesTheEmailFollowsTheSignInStateAndOpensTheProfileWithACodeOnly)
+TEST_F(CommunityPanelsTest, TheAccountPageChangesTheEmailFollowsTheSignInStateAndOpensTheProfileSignedIn)
 {
     SignInSilently();
     hub = Launch();
@@ -282,9 +282,10 @@ TEST_F(CommunityPanelsTest, TheAccountPageChangesTheEmailFollowsTheSignInStateAn
     std::ifstream in(opened);
     std::string url;
     std::getline(in, url);
-    EXPECT_EQ(url, web.BaseUrl() + "/main/v2/oauth/cl2is/token#code=one-time%20code");
-    EXPECT_EQ(url.find("access_token"), std::string::npos);
-    EXPECT_EQ(url.find(gate->AccessToken().value_or("?")), std::string::npos) << "no token in an address";
+    // The code names the program, the token the account: the site opens signed in.
+    ASSERT_TRUE(gate->AccessToken().has_value());
+    EXPECT_EQ(url, web.BaseUrl() + "/main/v2/oauth/cl2is/token#code=one-time%20code&access_token=" +
+                       CorvaneNet::Network::WebRequest::Escape(*gate->AccessToken()));
     const auto posted = web.Requests();
     auto code =
         std::find_if(posted.begin(), posted.end(), [](const auto& r) { return r.Path == "/main/v2/oauth/cl2is/code"; });
@@ -298,12 +299,59 @@ TEST_F(CommunityPanelsTest, TheAccountPageChangesTheEmailFollowsTheSignInStateAn
     EXPECT_FALSE(page->content->GetActiveSelf());
 }
 
-// Shown with the account, the page loads the account's avatar, gives its action captions one size, and lays its
-// details and actions side by side in a wide area and one above the other in a tall one.
+// The web profile by the outcome of the code call: the signed-in address, the plain profile page on an HTTP error,
+// nothing for a reply without a code.
+TEST_F(CommunityPanelsTest, TheWebProfileOpensByTheOutcomeOfItsCodeCall)
+{
+    SignInSilently();
+    hub = Launch();
+    ASSERT_TRUE(Pump([&] { return gate->HasPrivateToken(); }));
+    namespace fs = std::filesystem;
+    const fs::path opener = folder / "opener.sh", opened = folder / "opened.txt";
+    {
+        std::ofstream script(opener);
+        script << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";
+    }
+    fs::permissions(opener, fs::perms::owner_all);
+    setenv("SOLWEND_URL_OPENER", opener.c_str(), 1);
+    const std::string token = CorvaneNet::Network::WebRequest::Escape(gate->AccessToken().value_or(""));
+    struct Case {
+        SolwendTest::HttpReply reply;
+        std::string opens;  // empty: nothing
+    } cases[] = {
+        {{200, R"({"code":"c-1"})"}, web.BaseUrl() + "/main/v2/oauth/cl2is/token#code=c-1&access_token=" + token},
+        {{500, R"({"error":"server_error"})"}, web.BaseUrl() + "/profile"},
+        {{200, R"({"nothing":"here"})"}, ""},
+    };
+    for (const Case& c : cases) {
+        fs::remove(opened);
+        const std::size_t before = Requests("POST", "/main/v2/oauth/cl2is/code");
+        web.Route("POST", "/main/v2/oauth/cl2is/code", c.reply);
+        UserAccountContentController::OpenMyCorvaneProfileInExternalBrowser();
+        ASSERT_TRUE(Pump([&] { return Requests("POST", "/main/v2/oauth/cl2is/code") == before + 1; }));
+        if (c.opens.empty()) {
+            PumpFor(0.3);
+            EXPECT_FALSE(fs::exists(opened)) << c.reply.Status;
+            continue;
+        }
+        ASSERT_TRUE(Pump([&] { return fs::exists(opened) && fs::file_size(opened) > 0; }, 5)) << c.reply.Status;
+        std::ifstream in(opened);
+        std::string url;
+        std::getline(in, url);
+        EXPECT_EQ(url, c.opens);
+    }
+    unsetenv("SOLWEND_URL_OPENER");
+}
+
+// Shown with the account (one without a join date), the page loads the account's avatar, gives its action captions one
+// size, and lays its details and actions side by side in a wide area and one above the other in a tall one.
 TEST_F(CommunityPanelsTest, TheAccountPageShowsTheAvatarSizesItsCaptionsTogetherAndFollowsItsAspect)
 {
     ServeAvatars();
-    service.With([](SolwendTest::WebServicePeer::State& s) { s.Accounts[s.Me].Avatar = "robot.png"; });
+    service.With([](SolwendTest::WebServicePeer::State& s) {
+        s.Accounts[s.Me].Avatar = "robot.png";
+        s.Accounts[s.Me].JoinDate.clear();
+    });
     SignInSilently();
     hub = Launch();
     hub->AddContent(account.get());
@@ -315,6 +363,7 @@ TEST_F(CommunityPanelsTest, TheAccountPageShowsTheAvatarSizesItsCaptionsTogether
     ASSERT_TRUE(Pump(
         [&] { return page->avatarImage->sprite && page->avatarImage->sprite != services->Avatars().defaultAvatar; }));
     EXPECT_EQ(page->avatarImage->sprite->size.x, 16.f);
+    EXPECT_EQ(page->registeredLabel->GetText(), "?") << "no join date";
 
     ASSERT_EQ(page->fontSizeHomogenizers.size(), 1u);
     FontSizeHomogenizer* captions = page->fontSizeHomogenizers[0].Get();

@@ -477,7 +477,10 @@ void CardVictoryPoint::ConfigureVictoryPoints(const IncreaseVictoryPointEffect* 
     ResetInstance();
     Kit::Show(GetGameObject(), rule != nullptr);
     if (!rule) return;
-    m_TextValueVP->SetText(std::to_string(rule->Value));
+    // A capital or a commercial district scores a point for each tile next to it, whatever the rule's value.
+    const bool perNeighbour =
+        rule->VPEffect == ECardVPEffect::ByCapital || rule->VPEffect == ECardVPEffect::ByCommercialDistrict;
+    m_TextValueVP->SetText(std::to_string(perNeighbour ? 1 : rule->Value));
     switch (rule->VPEffect) {
     case ECardVPEffect::ByTag: SetupVpByTag(rule->TagType, rule->TagAmount); break;
     case ECardVPEffect::ByTileType:
@@ -503,7 +506,8 @@ void CardVictoryPoint::AppendAmount(int amount)
 void CardVictoryPoint::SetupVpByTag(ETagType tag, int amount)
 {
     Kit::Show(m_ByVpObject, true);
-    m_ByVpImage->sprite = CardArt::WhiteTag(tag);
+    // The tag's own icon, as in the card's tag row: some tags' white glyphs alone are a bare disc.
+    m_ByVpImage->sprite = CardArt::Tag(tag);
     AppendAmount(amount);
 }
 

@@ -27,6 +27,7 @@ void RegisterTypes()
     engine::TypeRegistry::RegisterAsset<CardRequirementEffectUIDataSet>("CardRequirementEffectUIDataSet");
     engine::TypeRegistry::RegisterAsset<VPEffectUIDataSet>("VPEffectUIDataSet");
     engine::TypeRegistry::RegisterAsset<CardTagElementDataSet>("CardTagElementDataSet");
+    engine::TypeRegistry::RegisterAsset<HUDAnimationDataSet>("HUDAnimationDataSet");
 }
 
 // One slot per set: loaded on first use; a failed load leaves an empty set in its place.
@@ -61,6 +62,7 @@ Slot<CardRequirementUIDataSet> s_CardRequirements;
 Slot<CardRequirementEffectUIDataSet> s_CardRequirementEffects;
 Slot<VPEffectUIDataSet> s_VPEffects;
 Slot<CardTagElementDataSet> s_TagElements;
+Slot<HUDAnimationDataSet> s_HUDAnimations;
 
 }  // namespace
 
@@ -120,6 +122,12 @@ const CardTagElementDataSet& UIDataSets::TagElements()
 {
     Icons::RegisterAll();
     return s_TagElements.Get(TagElementsPath);
+}
+
+std::shared_ptr<const HUDAnimationDataSet> UIDataSets::HUDAnimations()
+{
+    s_HUDAnimations.Get(HUDAnimationsPath);
+    return s_HUDAnimations.Set;
 }
 
 int UIDataSets::Generation() { return g_Generation; }

@@ -3,10 +3,13 @@
 // always get a set (and their lookups give the stated neutral values).
 #pragma once
 
+#include <memory>
+
 #include "ui/common/kit/CardResourceDataSet.h"
 #include "ui/common/kit/CardTagElementDataSet.h"
 #include "ui/common/kit/CardUIDataSet.h"
 #include "ui/common/kit/ColorBank.h"
+#include "ui/common/kit/HUDAnimationDataSet.h"
 #include "ui/common/kit/PageResourceDataSet.h"
 #include "ui/common/kit/ResourceIconDataSet.h"
 
@@ -26,6 +29,7 @@ public:
     static constexpr const char* CardRequirementEffectsPath = "ui/CardRequirementEffectUIDataSet.json";
     static constexpr const char* VPEffectsPath = "ui/VPEffectUIDataSet.json";
     static constexpr const char* TagElementsPath = "ui/CardTagElementDataSet.json";
+    static constexpr const char* HUDAnimationsPath = "ui/HUDAnimationDataSet.json";
 
     // Registers the asset types, reads the colour bank and builds the icon set; the other sets are read on first use.
     static void Initialize();
@@ -47,6 +51,9 @@ public:
     static const CardRequirementEffectUIDataSet& CardRequirementEffects();
     static const VPEffectUIDataSet& VPEffects();
     static const CardTagElementDataSet& TagElements();
+    // The HUD's feedback timings (the defaults when the file cannot be read), shared: the views that keep it hold
+    // it past a reload of the sets.
+    static std::shared_ptr<const HUDAnimationDataSet> HUDAnimations();
 
     // Counts the reloads, so that what was built from the sets (the icons) knows when to rebuild.
     static int Generation();
