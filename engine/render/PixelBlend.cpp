@@ -201,12 +201,21 @@ void StreamIndexedRow(std::uint32_t* dst, const std::uint8_t* index, const std::
     constexpr int kLongRow = 256;
     if (count >= kLongRow) {
         for (; (reinterpret_cast<std::uintptr_t>(dst + i) & 15u) != 0 && i < count; ++i) dst[i] = palette[index[i]];
-        for (; i + 4 <= count; i += 4) {
-            const __m128i four =
-                _mm_set_epi32(static_cast<int>(palette[index[i + 3]]), static_cast<int>(palette[index[i + 2]]),
-                              static_cast<int>(palette[index[i + 1]]), static_cast<int>(palette[index[i]]));
-            _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), four);
+        const auto four = [&](int at) {
+            return _mm_set_epi32(static_cast<int>(palette[index[at + 3]]), static_cast<int>(palette[index[at + 2]]),
+                                 static_cast<int>(palette[index[at + 1]]), static_cast<int>(palette[index[at]]));
+        };
+        for (; i + 16 <= count; i += 16) {
+            // Sixteen pixels of one colour (most of a backdrop's rows) are written as one value.
+            const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(index + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8(static_cast<char>(index[i])))) == 0xFFFF) {
+                const __m128i one = _mm_set1_epi32(static_cast<int>(palette[index[i]]));
+                for (int k = 0; k < 16; k += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + k), one);
+            } else {
+                for (int k = 0; k < 16; k += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + k), four(i + k));
+            }
         }
+        for (; i + 4 <= count; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), four(i));
     }
 #endif
     for (; i < count; ++i) dst[i] = palette[index[i]];

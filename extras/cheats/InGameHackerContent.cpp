@@ -29,7 +29,7 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerBoardData.h"
 #include "ui/common/kit/UIDataSets.h"
-#include "ui/hub/kit/OnOffToggler.h"
+#include "ui/common/kit/OnOffToggler.h"
 
 namespace CorvaneNet::UserInterface {
 

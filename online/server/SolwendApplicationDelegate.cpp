@@ -190,7 +190,9 @@ void SolwendApplicationDelegate::GoOnline(const async::GameNotification& notific
         });
 }
 
-void SolwendApplicationDelegate::Update()
+void SolwendApplicationDelegate::Update() { WaitForMainPageThenDisplayGame(); }
+
+void SolwendApplicationDelegate::WaitForMainPageThenDisplayGame()
 {
     if (!m_Pending) return;
     const std::int64_t gameId = *m_Pending;

@@ -69,6 +69,9 @@ public:
 private:
     enum class Step { Idle, SigningIn, Fetching, WaitingForMenus, WaitingForGame };
     void GoOnline(const com::quillory::async::GameNotification& notification);
+    // One step a frame: the menus shown, a running game of another id quit, then the notified game joined once
+    // the bridge can enter it.
+    void WaitForMainPageThenDisplayGame();
     // The bridge's game start and join denial are heard only while a notified game is being joined.
     void AttachListeners();
     void DetachListeners();

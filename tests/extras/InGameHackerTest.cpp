@@ -22,7 +22,7 @@
 #include "model/QV_PlayerResourceDataBank.h"
 #include "model/QV_TagDataBank.h"
 #include "tests/extras/CustomGame.h"
-#include "ui/hub/kit/OnOffToggler.h"
+#include "ui/common/kit/OnOffToggler.h"
 
 using namespace CorvaneNet::UserInterface;
 

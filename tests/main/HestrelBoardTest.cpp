@@ -295,8 +295,8 @@ TEST_F(HestrelBoardTest, TheBoardTurnsTheTrayAndTheInspectionToggleOffWhileItSho
     UI::HUD_PlayerTray* tray = hud->PlayerTray();
     UI::HUD_CheckGameStateToggle* toggle = hud->CheckGameStateToggle();
     engine::Button* played = nullptr;
-    for (const UI::HUD_TogglePopupButton& button : tray->m_TogglePopupButtons)
-        if (button.PageType == EPage::CardActionsPopup) played = button.OpenButton;
+    for (const UI::HUD_TogglePopupButton* button : tray->m_TogglePopupButtons)
+        if (button->PageType == EPage::CardActionsPopup) played = button->OpenButton;
     ASSERT_NE(played, nullptr);
     // A page of the played cards shows the toggle.
     Click("HUDPage/PlayerTray/CardActions");

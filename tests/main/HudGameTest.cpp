@@ -63,6 +63,8 @@
 #include "ui/common/cardview/BigCardPreview.h"
 #include "ui/hud/ActionPopupPage.h"
 #include "ui/hud/HUDPage.h"
+#include "ui/common/CardPageViews.h"
+#include "ui/common/kit/TooltipTrigger.h"
 #include "ui/hud/HUD_GlobalParameters.h"
 #include "ui/hud/HUD_PhaseLine.h"
 #include "ui/hud/HUD_PlayerTabResource.h"
@@ -1285,6 +1287,48 @@ TEST_F(HudGameTest, ASoloGameOffersOnlyTheStandardProjectsAndFundsNoAward)
             EXPECT_FALSE(award->CanPlayAction(true)) << static_cast<int>(award->AwardType());
         }
     EXPECT_GT(awards, 0) << "the bank holds the board's awards";
+}
+
+// A solo game's goal is a pop-up in the corner: open at the start with the goal of the game's rules, folded and
+// opened again by its header, out of the way while the player cards page is open; the generation counter has no
+// tooltip of its own there.
+TEST_F(HudGameTest, ASoloGameShowsItsGoalInAPopupThatFoldsAndStepsAsideForTheCardsPage)
+{
+    StartGame(1, 17);
+    ASSERT_TRUE(ui->WaitFor("HUDPage/TopBar/TopActionButtons/StandardProjectsButton", 10));
+    UI::HUD_GlobalParameters* parameters = UI::HUDPage::Current()->GlobalParameters();
+    UI::HUD_ObjectivePopup* popup = parameters->ObjectivePopup;
+    ASSERT_NE(popup, nullptr);
+    ui->Wait(2);
+    ASSERT_TRUE(popup->GetGameObject()->IsActiveInHierarchy());
+    const std::string goal = UI::HudGame::Localized(UI::HUD_ObjectivePopup::GoalKey());
+    EXPECT_EQ(popup->txtGoal->GetText(), goal);
+    EXPECT_TRUE(goal.starts_with("Goal")) << goal;
+    engine::GameObject* shown = popup->m_Toggler->_ui.onLayer.Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->IsActiveInHierarchy());
+    auto* trigger = parameters->GenerationLevelCounter->GetGameObject()->GetComponent<UI::TooltipTrigger>();
+    EXPECT_TRUE(!trigger || !trigger->GetEnabled()) << "the generation counter explains itself in a solo game";
+
+    ASSERT_TRUE(Click("ObjectivePopup/Content/Header"));
+    ui->Wait(2);
+    EXPECT_FALSE(shown->GetActiveSelf()) << "the header did not fold the goal";
+    EXPECT_TRUE(popup->m_HeaderButton->GetGameObject()->IsActiveInHierarchy()) << "a folded goal keeps its header";
+    ASSERT_TRUE(Click("ObjectivePopup/Content/Header"));
+    ui->Wait(2);
+    EXPECT_TRUE(shown->GetActiveSelf()) << "the header did not open the goal again";
+
+    UI::UIManager* pages = UI::UIManager::Instance();
+    pages->Push(EPage::ViewPlayerCardsPage, true,
+                UI::PlayerCardsPageParameters::Create(Me()->PlayerLocalID, UI::EViewCardsPageMode::ViewPlayerUsedCards,
+                                                      Me()->UsedCards, ""));
+    ASSERT_TRUE(ui->WaitUntil([pages] { return pages->IsPageInStack(EPage::ViewPlayerCardsPage); }, 60));
+    ui->Wait(2);
+    EXPECT_FALSE(popup->Content->GetActiveSelf()) << "the goal stays over the cards page";
+    pages->Pop(EPage::ViewPlayerCardsPage);
+    ASSERT_TRUE(ui->WaitUntil([pages] { return !pages->IsPageInStack(EPage::ViewPlayerCardsPage); }, 60));
+    ui->Wait(2);
+    EXPECT_TRUE(popup->Content->GetActiveSelf());
 }
 
 // A solo game played by the script alone, the card pages answering the human seat: after each step the tray and

@@ -1558,8 +1558,8 @@ TEST_F(HudTrayCardViewsTest, TheTrayMarksItsOpenPageFloatsCardsPlayedAndItsReset
         EXPECT_EQ(image->color, UI::HudLook::PlayerHighlightColor(Me()->PlayerColor));
     ASSERT_FALSE(Me()->HandCards.empty());
     UI::HUD_TogglePopupButton* hand = nullptr;
-    for (UI::HUD_TogglePopupButton& button : tray->m_TogglePopupButtons)
-        if (button.OpenButton == tray->m_HandCardsButton) hand = &button;
+    for (UI::HUD_TogglePopupButton* button : tray->m_TogglePopupButtons)
+        if (button->OpenButton == tray->m_HandCardsButton) hand = button;
     ASSERT_NE(hand, nullptr);
     ASSERT_NE(hand->SelectedStateObjects, nullptr);
     EXPECT_FALSE(hand->SelectedStateObjects->GetActiveSelf());
@@ -1890,6 +1890,59 @@ TEST_F(HudTrayCardViewsTest, APlayedCardsPointsPulseOnTheTrayBeforeTheNextReques
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SFX_INGAME_VPINCREASE"), 1);
 }
 
+// The tray hears its seat's changes as the rules make them: each shows before a frame has passed. And a toggle
+// button held down shows its selected look before it opens its page, which keeps the look while it is open.
+TEST_F(HudTrayCardViewsTest, TheTrayShowsItsSeatsChangesAsTheyHappenAndMarksAHeldToggle)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 9));
+    ASSERT_TRUE(WaitForMyAction());
+    ui->Wait(5);
+    UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
+    QV_GameModelContext context(*Game());
+    const std::vector<int> deck = Game()->GetGameData()->ActionCardsDeck;
+    ASSERT_FALSE(deck.empty());
+    const struct {
+        const char* What;
+        std::function<void()> Change;
+        std::function<bool()> Shown;
+    } cases[] = {
+        {"a card drawn", [&] { Me()->AddCardToHand(deck.front(), context); },
+         [&] { return tray->m_NumbHandCardTxt->GetText().ends_with(" " + std::to_string(Me()->HandCards.size())); }},
+        {"heat given", [] { Give(EResourceType::Heat, 9); },
+         [&] { return tray->GetPlayerTabResource(EResourceType::Heat)->Value() == 9; }},
+        {"the temperature at its maximum",
+         [] {
+             QV_GlobalParameterGameData* temperature = Game()->GetGameData()->TemperatureLevel.get();
+             temperature->SetValue(temperature->MaxValue, true);
+         },
+         [&] { return !tray->m_HeatConversion->interactable && tray->m_HeatConversion->alpha == 0.f; }},
+        {"heat after the maximum", [] { Give(EResourceType::Heat, 12); },
+         [&] { return tray->m_HeatConversion->interactable; }},
+    };
+    for (const auto& c : cases) {
+        c.Change();
+        EXPECT_TRUE(c.Shown()) << c.What << " waits for a frame";
+    }
+
+    UI::HUD_TogglePopupButton* tags = nullptr;
+    for (UI::HUD_TogglePopupButton* button : tray->m_TogglePopupButtons)
+        if (button->GetPageType() == EPage::CardTagsPopup) tags = button;
+    ASSERT_TRUE(tags && tags->SelectedStateObjects);
+    engine::Vector2 at;
+    ASSERT_TRUE(ui->PointOf("HUDPage/PlayerTray/Tags", at));
+    PushMouse(SDL_MOUSEMOTION, at);
+    PushMouse(SDL_MOUSEBUTTONDOWN, at);
+    ui->Wait(2);
+    EXPECT_TRUE(tags->SelectedStateObjects->GetActiveSelf()) << "held";
+    EXPECT_FALSE(Pages()->IsPageInStack(EPage::CardTagsPopup));
+    PushMouse(SDL_MOUSEBUTTONUP, at);
+    ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::CardTagsPopup); }, 60));
+    EXPECT_TRUE(tags->SelectedStateObjects->GetActiveSelf()) << "its page open";
+    ASSERT_TRUE(Click("HUDPage/PlayerTray/Tags"));
+    ASSERT_TRUE(ui->WaitUntil([] { return !Pages()->IsPageInStack(EPage::CardTagsPopup); }, 60));
+    EXPECT_FALSE(tags->SelectedStateObjects->GetActiveSelf()) << "closed by its button";
+}
+
 // Resources arriving on a card of the tray's seat float by its card-resource counter with their amount and kind;
 // a gain on another seat's card leaves this tray alone.
 TEST_F(HudTrayCardViewsTest, ResourcesArrivingOnTheTraySeatsCardsFloatByItsCounter)
@@ -1908,10 +1961,12 @@ TEST_F(HudTrayCardViewsTest, ResourcesArrivingOnTheTraySeatsCardsFloatByItsCount
     const auto shown = [floating] { return floating->GetGameObject()->GetActiveSelf(); };
     ui->Wait(40);
     ASSERT_FALSE(shown());
-    Game()->GetGameData()->GetPlayerBoardData(2)->AddResourceToCard(holder->CardId, EResourceType::Microbe, 3);
+    // Through the rules' own path, which tells the game's listeners.
+    AddCardResource(&Game()->ActionContext(), *Game()->GetGameData()->GetPlayerBoardData(2), holder->CardId,
+                    EResourceType::Microbe, 3);
     ui->Wait(40);
     EXPECT_FALSE(shown()) << "another seat's gain shows on this tray";
-    Me()->AddResourceToCard(holder->CardId, EResourceType::Microbe, 2);
+    AddCardResource(&Game()->ActionContext(), *Me(), holder->CardId, EResourceType::Microbe, 2);
     ASSERT_TRUE(ui->WaitUntil(shown, 60)) << "the gain did not show";
     EXPECT_EQ(floating->GetText(),
               "+2 " + UI::HudGame::Localized(UI::Icons::MeaningKey(UI::Icons::Name(EResourceType::Microbe))));

@@ -1761,7 +1761,8 @@ TEST_F(OnlineMenusTest, ALostNetworkEndsTheGameServerLinkAtOnceAndItComesBackWit
     const int goodbyes = SolwendTest::CountOf(peer.ReceivedPackets(), 401);
     const int links = peer.ConnectionCount();
 
-    std::atomic<bool> reachable{false};
+    // Reachable first, whatever this machine's own interfaces say, then lost.
+    std::atomic<bool> reachable{true};
     WebChecker::SetReachabilitySource([&] {
         return reachable ? WebChecker::NetworkReachability::ReachableViaLocalAreaNetwork
                          : WebChecker::NetworkReachability::NotReachable;
@@ -1769,6 +1770,9 @@ TEST_F(OnlineMenusTest, ALostNetworkEndsTheGameServerLinkAtOnceAndItComesBackWit
     struct Restore {
         ~Restore() { WebChecker::SetReachabilitySource(nullptr); }
     } restore;
+    PumpFor([this] { driver->Step(); }, std::chrono::milliseconds(300));
+    ASSERT_TRUE(services->Manager().IsAuthenticated());
+    reachable = false;
     using CorvaneNet::Network::ScalableServer::ConnectionState;
     ASSERT_TRUE(Pump(
         [&] { return services->Server().GetServerConnection()->GetConnectionState() != ConnectionState::Connected; }));

@@ -126,8 +126,8 @@ TEST_F(TutorialGame, AStepShowingThePlayerTrayLiftsItAboveTheTutorialPageInPlace
     engine::Transform* hudParent = tray->GetTransform()->GetParent();
     const engine::Rect before = ScreenRect(tray);
     std::vector<bool> interactable;
-    for (const UI::HUD_TogglePopupButton& button : tray->m_TogglePopupButtons)
-        interactable.push_back(button.OpenButton->IsInteractable());
+    for (const UI::HUD_TogglePopupButton* button : tray->m_TogglePopupButtons)
+        interactable.push_back(button->OpenButton->IsInteractable());
     page->ShowBlocker(false);
     ui->Wait(2);
     ASSERT_EQ(TopmostAt("PlayerTray/PlayedCards"), page->m_Blocker) << "the blocker covers the tray";
@@ -141,7 +141,7 @@ TEST_F(TutorialGame, AStepShowingThePlayerTrayLiftsItAboveTheTutorialPageInPlace
     EXPECT_TRUE(IsUnder(TopmostAt("PlayerTray/PlayedCards"), tray)) << "the lifted tray is above the blocker";
     // While a tutorial runs the tray's buttons are its steps' to decide: asking the tray changes none.
     for (std::size_t i = 0; i < interactable.size(); ++i)
-        EXPECT_EQ(tray->m_TogglePopupButtons[i].OpenButton->IsInteractable(), interactable[i]) << "button " << i;
+        EXPECT_EQ(tray->m_TogglePopupButtons[i]->OpenButton->IsInteractable(), interactable[i]) << "button " << i;
 
     lift.Cease();
     ui->Wait(2);

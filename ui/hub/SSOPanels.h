@@ -16,7 +16,7 @@
 #include "online/services/InterfaceWidgets.h"
 #include "online/services/OAuthGate.h"
 #include "online/services/UserCatalogue.h"
-#include "ui/hub/kit/OnOffToggler.h"
+#include "ui/common/kit/OnOffToggler.h"
 
 namespace CorvaneNet::UserInterface::SSO {
 

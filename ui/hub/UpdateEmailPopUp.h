@@ -8,7 +8,7 @@
 #include "engine/core/WeakRef.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
-#include "ui/hub/kit/OnOffToggler.h"
+#include "ui/common/kit/OnOffToggler.h"
 
 namespace CorvaneNet::Network::RestApi {
 class UserEmailNewsletterUpdateEndpoint;

@@ -512,10 +512,11 @@ void HUDPage::HandleBlackOverlay()
 void HUDPage::SetHologramBeam(engine::Color color)
 {
     auto fade = [color](float alpha) { return engine::Color{color.r, color.g, color.b, alpha}; };
+    // Faint enough that the tray and the board read through it where the page leaves them in view.
     m_HologramBeam->color = fade(0.f);
-    m_HologramBeam->gradientColor = fade(0.28f);
+    m_HologramBeam->gradientColor = fade(0.12f);
     m_HologramBeamCore->color = fade(0.f);
-    m_HologramBeamCore->gradientColor = fade(0.45f);
+    m_HologramBeamCore->gradientColor = fade(0.2f);
 }
 
 void HUDPage::ShowHologramBeam(bool shown)

@@ -1,5 +1,7 @@
 #include "ui/hud/HUD_GlobalParameters.h"
 
+#include "ui/common/kit/TooltipTrigger.h"
+
 #include "flow/QV_GameInfo.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
@@ -41,11 +43,8 @@ HUD_GlobalParameters* HUD_GlobalParameters::Build(engine::Transform* parent)
     view->DroviaBar =
         HUD_GlobalParameterBar::Build(drovia->GetTransform(), EGlobalParameter::DroviaScale, 8.f, 50.f, 54.f, 400.f);
     view->PanelDrovia->SetActive(false);
-    // The solo goal wraps in the corner left of the tray.
-    view->ObjectiveText =
-        Label(parent, "SoloObjective", "", 13, 8.f, 598.f, 126.f, 110.f, engine::TextAnchor::UpperLeft);
-    view->ObjectiveText->ellipsis = false;
-    view->ObjectiveText->GetGameObject()->SetActive(false);
+    // The solo goal, in the corner left of the tray.
+    view->ObjectivePopup = HUD_ObjectivePopup::Build(parent);
     return view;
 }
 
@@ -74,16 +73,17 @@ void HUD_GlobalParameters::Initialize(const QV_GameDataSet& dataSet)
         DroviaBar->SetActiveDroviaScalePanel(true);
     }
     m_ShownGeneration = dataSet.InitialGenerationLevel;
+    InitializeTooltips();
+}
+
+void HUD_GlobalParameters::InitializeTooltips()
+{
     const bool solo = HudGame::IsSolo();
-    ObjectiveText->GetGameObject()->SetActive(solo);
-    if (solo && game && game->GetSettings()) {
-        const bool tr63 = game->GetSettings()->UseTR63();
-        const bool ondrel = game->UseOndrelPhase();
-        const char* key = tr63     ? (ondrel ? "Menus/SoloGoalTR63Ondrel" : "Menus/SoloGoalTR63")
-                          : ondrel ? (drovia ? "Menus/SoloGoalOndrelDrovia" : "Menus/SoloGoalOndrel")
-                                   : (drovia ? "Menus/SoloGoalDrovia" : "Menus/SoloGoalClassic");
-        HudWidgets::SetText(ObjectiveText, HudGame::Localized(key));
-    }
+    if (auto* trigger = GenerationLevelCounter->GetGameObject()->GetComponent<TooltipTrigger>())
+        trigger->SetEnabled(!solo);
+    if (!ObjectivePopup) return;
+    ObjectivePopup->GetGameObject()->SetActive(solo);
+    if (ObjectivePopup->m_Toggler) ObjectivePopup->m_Toggler->SetIsOn(true);
 }
 
 HUD_GlobalParameterBar* HUD_GlobalParameters::BarOf(EGlobalParameter parameter) const
@@ -115,13 +115,6 @@ void HUD_GlobalParameters::Update()
 {
     QV_GameData* data = HudGame::Data();
     if (!data) return;
-    if (HudGame::IsSolo()) {
-        bool covered = false;
-        if (UIManager* pages = UIManager::Instance())
-            for (EPage page : ObjectiveExceptionPages) covered = covered || pages->IsPageInStack(page);
-        if (ObjectiveText->GetGameObject()->GetActiveSelf() == covered)
-            ObjectiveText->GetGameObject()->SetActive(!covered);
-    }
     for (EGlobalParameter parameter :
          {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::DroviaScale}) {
         HUD_GlobalParameterBar* bar = BarOf(parameter);

@@ -9,6 +9,7 @@
 #include "ui/common/EPage.h"
 #include "ui/hud/HUD_GlobalParameterBar.h"
 #include "ui/hud/HUD_GlobalParameterCounter.h"
+#include "ui/hud/HUD_ObjectivePopup.h"
 
 class QV_GameDataSet;
 
@@ -22,9 +23,8 @@ public:
     HUD_GlobalParameterCounterWithMaximum* OceanTileCounter = nullptr;
     HUD_GlobalParameterBar* DroviaBar = nullptr;
     engine::GameObject* PanelDrovia = nullptr;
-    engine::Text* ObjectiveText = nullptr;
-    // The solo goal hides while any of these pages is stacked.
-    std::vector<EPage> ObjectiveExceptionPages{EPage::ViewPlayerCardsPage};
+    // The solo goal's pop-up; shown in a solo game only.
+    HUD_ObjectivePopup* ObjectivePopup = nullptr;
 
     static HUD_GlobalParameters* Build(engine::Transform* parent);
     void Initialize(const QV_GameDataSet& dataSet);
@@ -34,6 +34,9 @@ public:
     void ShowModelValues();
     // The generation counter shows the level, and flashes when it is a new one.
     void ShowGeneration(int level);
+    // A solo game counts its generations against its goal: the generation counter's tooltip is off and the goal's
+    // pop-up shows, open.
+    void InitializeTooltips();
 
 protected:
     void Update() override;

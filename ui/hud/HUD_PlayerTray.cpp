@@ -15,6 +15,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/WeakRef.h"
 #include "foundation/EnumInfo.h"
+#include "actions/ActionEvents.h"
+#include "flow/FlowEvents.h"
+#include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_HumanAgent.h"
 #include "flow/QV_Player.h"
@@ -62,6 +65,16 @@ PlayerActionBank* BankOf(QV_PlayerBoardData* board)
     return board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
 }
 
+// Makes the button a toggle of the page for the tray.
+void AddTogglePopupButton(HUD_PlayerTray* tray, EPage page, engine::Button* button)
+{
+    auto* toggle = button->GetGameObject()->AddComponent<HUD_TogglePopupButton>();
+    toggle->PageType = page;
+    toggle->OpenButton = button;
+    toggle->m_Tray = tray;
+    tray->m_TogglePopupButtons.push_back(toggle);
+}
+
 }  // namespace
 
 HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
@@ -93,7 +106,7 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     tray->m_NumbHandCardTxt = ButtonLabel(hand);
     engine::Button* played =
         Button(root, "PlayedCards", HudGame::Localized("Board/tray_played"), 96.f, 72.f, 80.f, 28.f, 13);
-    tray->m_TogglePopupButtons.push_back({EPage::ViewPlayerCardsPage, hand});
+    AddTogglePopupButton(tray, EPage::ViewPlayerCardsPage, hand);
     tray->m_UsedCardsButton = played;
     played->OnClick().Subscribe([tray] { tray->OpenPlayerUsedCardsView(); });
     float x = 184.f;
@@ -175,19 +188,19 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
         button->colors.disabledColor = engine::Color::FromBytes(216, 216, 216);
         return button;
     };
-    tray->m_TogglePopupButtons.push_back({EPage::CardTagsPopup, clickable(tray->m_NumberOfCardTagsText)});
-    tray->m_TogglePopupButtons.push_back({EPage::CardEffectsPopup, clickable(tray->m_NumberOfCardEffectsText)});
-    tray->m_TogglePopupButtons.push_back({EPage::CardResourcesPopup, clickable(tray->m_NumberofCardResources)});
-    tray->m_TogglePopupButtons.push_back({EPage::CardVictoryPointsPopup, clickable(tray->m_NumberOfVictoryPointsText)});
-    tray->m_TogglePopupButtons.push_back({EPage::CardActionsPopup, clickable(tray->m_NumberOfCardActionsText)});
+    AddTogglePopupButton(tray, EPage::CardTagsPopup, clickable(tray->m_NumberOfCardTagsText));
+    AddTogglePopupButton(tray, EPage::CardEffectsPopup, clickable(tray->m_NumberOfCardEffectsText));
+    AddTogglePopupButton(tray, EPage::CardResourcesPopup, clickable(tray->m_NumberofCardResources));
+    AddTogglePopupButton(tray, EPage::CardVictoryPointsPopup, clickable(tray->m_NumberOfVictoryPointsText));
+    AddTogglePopupButton(tray, EPage::CardActionsPopup, clickable(tray->m_NumberOfCardActionsText));
     tray->m_CorporationButton = clickable(tray->m_CorporationName);
-    tray->m_CorporationButton->OnClick().Subscribe([tray] { tray->ShowCorporationCard(); });
+    tray->m_CorporationButton->OnClick().Subscribe([tray] { tray->OpenPlayerCorporationView(); });
     // The Hestrel board, above the tray's right end.
     engine::Button* hestrels =
         Button(root, "HestrelsBoardButton", HudGame::Localized("Hestrels/OpenBoard"), 784.f, -34.f, 96.f, 28.f, 13);
     tray->m_HestrelsBoardButton = hestrels->GetGameObject();
     tray->m_HestrelsBoardButton->SetActive(false);
-    tray->m_TogglePopupButtons.push_back({EPage::HestrelsBoard, hestrels});
+    AddTogglePopupButton(tray, EPage::HestrelsBoard, hestrels);
     // The top buttons, above the tray's left end: the discard pile and, for a seat that has played the robots,
     // the cards they hold.
     engine::RectTransform* top = Rect(root, "TopButtons", 0.f, -34.f, 260.f, 28.f);
@@ -204,26 +217,23 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     robots->OnClick().Subscribe([tray] { tray->OpenSelfReplicatingView(); });
     tray->m_SelfReplicatedRobotDisabledObject = robots->GetGameObject();
     tray->SetActiveTopButton(false, false);
-    for (HUD_TogglePopupButton& toggle : tray->m_TogglePopupButtons) {
-        // The selected look: a bar under the button while its page is open.
-        auto* face = dynamic_cast<engine::RectTransform*>(toggle.OpenButton->GetTransform());
+    for (HUD_TogglePopupButton* toggle : tray->m_TogglePopupButtons) {
+        // The selected look: a bar under the button while its page is open or the button is held down.
+        auto* face = dynamic_cast<engine::RectTransform*>(toggle->OpenButton->GetTransform());
         const engine::Rect area = face ? face->GetRect() : engine::Rect{};
-        engine::Image* bar = Panel(toggle.OpenButton->GetTransform(), "Selected", HudLook::Accent(), 4.f,
+        engine::Image* bar = Panel(toggle->OpenButton->GetTransform(), "Selected", HudLook::Accent(), 4.f,
                                    std::max(0.f, area.height - 3.f), std::max(0.f, area.width - 8.f), 3.f, 1.f);
         bar->raycastTarget = false;
-        toggle.SelectedStateObjects = bar->GetGameObject();
-        toggle.SelectedStateObjects->SetActive(false);
-        const EPage page = toggle.PageType;
-        toggle.OpenButton->OnClick().Subscribe([tray, page] {
-            for (HUD_TogglePopupButton& b : tray->m_TogglePopupButtons)
-                if (b.PageType == page) tray->OnClick(b);
-        });
+        toggle->SelectedStateObjects = bar->GetGameObject();
+        toggle->SelectedStateObjects->SetActive(false);
     }
     return tray;
 }
 
 void HUD_PlayerTray::Initialize(int playerLocalId)
 {
+    DetachListeners();
+    m_UsedCardsGained = 0;
     PlayerData = HudGame::Board(playerLocalId);
     if (!PlayerData) {
         ResetInstance();
@@ -236,7 +246,23 @@ void HUD_PlayerTray::Initialize(int playerLocalId)
     for (engine::Image* image : m_ColorChangingImages) image->color = HudLook::PlayerMainColor(PlayerData->PlayerColor);
     for (engine::Image* image : m_ColorHighlightImages)
         image->color = HudLook::PlayerHighlightColor(PlayerData->PlayerColor);
+    OnCorporationSet(PlayerData->PlayerLocalID);
+    // Cards played from now on float their number.
+    m_ShownUsedCards = static_cast<int>(PlayerData->UsedCards.size());
+    m_ShownUsedCardsPlayer = PlayerData->PlayerLocalID;
+    // The hand waits while the player cards page or the Hestrel board holds the screen.
+    UIManager* pages = UIManager::Instance();
+    SetActiveCardHand(
+        !pages || (!pages->IsPageInStack(EPage::ViewPlayerCardsPage) && !pages->IsPageInStack(EPage::HestrelsBoard)),
+        false);
+    QV_Game* game = HudGame::Current();
+    m_HestrelsBoardButton->SetActive(game && game->GameInfo && game->GameInfo->UseHestrels);
     AttachListeners();
+}
+
+void HUD_PlayerTray::OnCorporationSet(int playerId)
+{
+    if (!IsCurrentlyDisplayingPlayer(playerId)) return;
     const QV_GameDataSet* dataSet = HudGame::DataSet();
     ECorporationType corporation =
         PlayerData->Corporation == ECorporationType::None ? ECorporationType::Beginner : PlayerData->Corporation;
@@ -245,14 +271,8 @@ void HUD_PlayerTray::Initialize(int playerLocalId)
             ? dataSet->CorporationDataSet->GetCardById(QV_CorporationDataSet::GetCardID(corporation))
             : nullptr;
     m_InitialCardEffects = card ? card->CountEffects() : 0;
+    RefreshEffectCount();
     RefreshAllDisplay();
-    // The hand waits while the player cards page or the Hestrel board holds the screen.
-    UIManager* pages = UIManager::Instance();
-    SetActiveCardHand(
-        !pages || (!pages->IsPageInStack(EPage::ViewPlayerCardsPage) && !pages->IsPageInStack(EPage::HestrelsBoard)),
-        false);
-    QV_Game* game = HudGame::Current();
-    m_HestrelsBoardButton->SetActive(game && game->GameInfo && game->GameInfo->UseHestrels);
 }
 
 void HUD_PlayerTray::ResetInstance()
@@ -267,23 +287,173 @@ void HUD_PlayerTray::ResetInstance()
 void HUD_TogglePopupButton::EnableSelectedState(bool selected)
 {
     m_IsSelected = selected;
-    if (SelectedStateObjects) SelectedStateObjects->SetActive(selected);
+    RefreshSelectedState();
 }
+
+void HUD_TogglePopupButton::EnableButton(bool enabled)
+{
+    if (OpenButton) OpenButton->SetInteractable(enabled);
+}
+
+void HUD_TogglePopupButton::OnPress()
+{
+    m_IsPressed = true;
+    RefreshSelectedState();
+}
+
+void HUD_TogglePopupButton::OnRelease()
+{
+    m_IsPressed = false;
+    RefreshSelectedState();
+}
+
+void HUD_TogglePopupButton::OnPointerDown(engine::PointerEventData&)
+{
+    if (OpenButton && OpenButton->IsInteractable()) OnPress();
+}
+
+void HUD_TogglePopupButton::OnPointerUp(engine::PointerEventData&) { OnRelease(); }
+
+void HUD_TogglePopupButton::OnClick()
+{
+    if (m_Tray) m_Tray->OnClick(this);
+}
+
+void HUD_TogglePopupButton::RefreshSelectedState()
+{
+    if (SelectedStateObjects) SelectedStateObjects->SetActive(m_IsSelected || m_IsPressed);
+}
+
+void HUD_TogglePopupButton::Start()
+{
+    engine::WeakRef<HUD_TogglePopupButton> self(this);
+    if (OpenButton && !m_ClickToken)
+        m_ClickToken = OpenButton->OnClick().Subscribe([self] {
+            if (self) self->OnClick();
+        });
+}
+
+void HUD_TogglePopupButton::OnDestroy()
+{
+    if (OpenButton && m_ClickToken) OpenButton->OnClick().Unsubscribe(m_ClickToken);
+    m_ClickToken = 0;
+    engine::MonoBehaviour::OnDestroy();
+}
+
+namespace {
+
+// Subscribes to an event of the bound seat's own data. The data may be gone by the time the tray lets go (a new
+// game, a stashed copy made live): the listener is removed only while the data is still the seat's live data, and
+// every handler checks that it speaks of the seat the tray shows.
+template <typename... Args, typename F>
+std::function<void()> ListenTo(engine::Event<Args...>& event, F handler, std::function<bool()> stillLive)
+{
+    const engine::EventToken token = event.Subscribe(std::move(handler));
+    engine::Event<Args...>* source = &event;
+    return [source, token, stillLive] {
+        if (stillLive()) source->Unsubscribe(token);
+    };
+}
+
+}  // namespace
 
 void HUD_PlayerTray::AttachListeners()
 {
-    UIManager* pages = UIManager::Instance();
-    if (!pages || m_PagePopedToken) return;
-    // A page closed by any way leaves its button unselected.
+    DetachListeners();
     engine::WeakRef<HUD_PlayerTray> self(this);
-    m_PagePopedToken = pages->OnPagePoped.Subscribe([self](EPage page) {
-        if (!self) return;
-        for (HUD_TogglePopupButton& button : self->m_TogglePopupButtons)
-            if (button.PageType == page) {
-                button.EnableSelectedState(false);
+    // A page closed by any way leaves its button unselected.
+    if (UIManager* pages = UIManager::Instance())
+        m_PagePopedToken = pages->OnPagePoped.Subscribe([self](EPage page) {
+            if (!self) return;
+            for (HUD_TogglePopupButton* button : self->m_TogglePopupButtons)
+                if (button->PageType == page) {
+                    button->EnableSelectedState(false);
+                    return;
+                }
+        });
+    QV_Game* game = HudGame::Current();
+    QV_PlayerBoardData* board = PlayerData;
+    if (!game || !board) return;
+    const int id = board->PlayerLocalID;
+    // Whether the event came while the tray still shows the seat's live data.
+    auto bound = [self, board] { return self && self->PlayerData == board; };
+    m_ModelListeners.push_back(SubscribeToFlowEvent(
+        game->FlowEventsHandle(), [](FlowEvents & of) -> auto& { return of.PlayerStartActionPhase; },
+        [self, bound](QV_Player*, const PlayerStartActionPhaseArgs& args) {
+            if (bound() && args.CurrentPlayer && self->IsCurrentlyDisplayingPlayer(args.CurrentPlayer->LocalID()))
+                self->EnableFunctionalities(true);
+        }));
+    const std::shared_ptr<ActionEvents>& actions = ActionContextOf(game)->EventsHandle();
+    m_ModelListeners.push_back(SubscribeToGameEvent(actions, &ActionEvents::OnCardResourceChanged,
+                                                    [self, bound](int, int, EResourceType, int) {
+                                                        if (!bound()) return;
+                                                        self->RefreshCardResourceTotal();
+                                                        self->RefreshVictoryPoints();
+                                                    }));
+    m_ModelListeners.push_back(
+        SubscribeToGameEvent(actions, &ActionEvents::OnCorporationSet, [self, bound](int player, ECorporationType) {
+            if (bound()) self->OnCorporationSet(player);
+        }));
+    m_ModelListeners.push_back(SubscribeToGameEvent(
+        game->ModelEventsHandle(), &ModelEvents::OnGlobalParameterChanged,
+        [self, bound](int, QV_GlobalParameterGameData* parameter) {
+            if (!bound() || !parameter || parameter->GlobalParameterType != EGlobalParameter::TemperatureLevel ||
+                !parameter->HasReachedMaxValue() || !self->m_HeatConversion)
                 return;
-            }
-    });
+            self->m_HeatConversion->interactable = false;
+            self->m_HeatConversion->alpha = 0.f;
+        }));
+    m_ModelListeners.push_back(
+        SubscribeToGameEvent(actions, &ActionEvents::OnBlueCardActionPlayed, [self, bound](int, int) {
+            if (bound()) self->RefreshCardActions(true);
+        }));
+    m_ModelListeners.push_back(SubscribeToGameEvent(actions, &ActionEvents::OnPlantConversionDone, [self, bound](int) {
+        if (bound() && HudGame::Phase() == EPhase::FinalPlantConversion) self->RefreshResourceDisplay();
+    }));
+    auto live = [id, board] { return HudGame::Board(id) == board; };
+    if (board->ResourceBank)
+        for (EResourceType type : {EResourceType::Plant, EResourceType::Heat, EResourceType::MegaCredit})
+            if (QV_PlayerProductionResourceData* record = (*board->ResourceBank)[type])
+                m_ModelListeners.push_back(ListenTo(
+                    record->OnResourceChanged,
+                    [self, bound](QV_PlayerResourceData* changed) {
+                        if (bound()) self->OnResourceChanged(changed);
+                    },
+                    live));
+    m_ModelListeners.push_back(ListenTo(
+        board->OnHandCardsAmountChanged,
+        [self, bound](int player, int amount) {
+            if (bound() && self->IsCurrentlyDisplayingPlayer(player)) self->RefreshHandCount(amount);
+        },
+        live));
+    m_ModelListeners.push_back(ListenTo(
+        board->OnUsedCardsAmountChanged,
+        [self, bound](int amount) {
+            if (bound()) self->OnUsedCardsAmountChanged(amount);
+        },
+        live));
+    if (auto* points = dynamic_cast<VictoryPointBank*>(board->VictoryPointBank.get()))
+        m_ModelListeners.push_back(ListenTo(
+            points->OnVictoryPointsChanged(),
+            // The bank's copies share the event: the total is read again from the live bank.
+            [self, bound](int, int) {
+                if (bound()) self->RefreshVictoryPoints();
+            },
+            live));
+    if (board->TagBank)
+        m_ModelListeners.push_back(ListenTo(
+            board->TagBank->OnTagQuantityChanged,
+            [self, bound](ETagType, int) {
+                if (bound()) self->RefreshTagTotal();
+            },
+            live));
+    if (PlayerActionBank* bank = BankOf(board))
+        m_ModelListeners.push_back(ListenTo(
+            bank->OnAddAction,
+            [self, bound](PlayerAction* action) {
+                if (bound() && dynamic_cast<BlueCardPlayerAction*>(action)) self->RefreshCardActions(false);
+            },
+            [id, bank] { return BankOf(HudGame::Board(id)) == bank; }));
 }
 
 void HUD_PlayerTray::DetachListeners()
@@ -291,6 +461,40 @@ void HUD_PlayerTray::DetachListeners()
     if (UIManager* pages = UIManager::Instance(); pages && m_PagePopedToken)
         pages->OnPagePoped.Unsubscribe(m_PagePopedToken);
     m_PagePopedToken = 0;
+    for (auto& unsubscribe : m_ModelListeners) unsubscribe();
+    m_ModelListeners.clear();
+}
+
+void HUD_PlayerTray::OnResourceChanged(QV_PlayerResourceData* data)
+{
+    auto* changed = dynamic_cast<QV_PlayerProductionResourceData*>(data);
+    if (!changed || !PlayerData || !PlayerData->ResourceBank ||
+        (*PlayerData->ResourceBank)[changed->ResourceType] != changed)
+        return;
+    HUD_PlayerTabResource* row = GetPlayerTabResource(changed->ResourceType);
+    if (!row) {
+        RefreshAllDisplay();
+        return;
+    }
+    // A row held by a pending sequence shows its number when the sequence writes it.
+    if (!row->IsHeld()) row->SetValue(changed->Quantity());
+    row->SetProtectedStatus(PlayerData->IsResourceProtected(changed->ResourceType, false),
+                            PlayerData->IsResourceProtected(changed->ResourceType, true));
+    ConversionCheck(changed->ResourceType);
+}
+
+void HUD_PlayerTray::OnUsedCardsAmountChanged(int amount)
+{
+    // More cards played by the seat shown float their number over its played cards (not while a game is replayed);
+    // the cards of one frame float as one number.
+    if (m_ShownUsedCardsPlayer == PlayerData->PlayerLocalID && m_ShownUsedCards >= 0 && amount > m_ShownUsedCards &&
+        !HudGame::IsReloading())
+        m_UsedCardsGained += amount - m_ShownUsedCards;
+    m_ShownUsedCards = amount;
+    m_ShownUsedCardsPlayer = PlayerData->PlayerLocalID;
+    RefreshEffectCount();
+    RefreshCardActions(false);
+    RefreshVictoryPoints();
 }
 
 void HUD_PlayerTray::OnDestroy()
@@ -314,9 +518,9 @@ void HUD_PlayerTray::SetActiveCardHand(bool active, bool avoidClick)
 
 void HUD_PlayerTray::SetMenusButtonVisibility(bool visible)
 {
-    for (HUD_TogglePopupButton& button : m_TogglePopupButtons)
-        if (button.PageType == EPage::CardActionsPopup && button.OpenButton)
-            button.OpenButton->GetGameObject()->SetActive(visible);
+    for (HUD_TogglePopupButton* button : m_TogglePopupButtons)
+        if (button->PageType == EPage::CardActionsPopup && button->OpenButton)
+            button->OpenButton->GetGameObject()->SetActive(visible);
     m_MenusButtonsOn = visible;
     if (m_MenusButtons) m_MenusButtons->SetActive(visible);
     SetActiveSelfReplicatingRobotButton(visible);
@@ -344,7 +548,7 @@ bool HUD_PlayerTray::HasPlayedSRR() const
 
 void HUD_PlayerTray::DisableSelectedStateAllButtons()
 {
-    for (HUD_TogglePopupButton& button : m_TogglePopupButtons) button.EnableSelectedState(false);
+    for (HUD_TogglePopupButton* button : m_TogglePopupButtons) button->EnableSelectedState(false);
 }
 
 void HUD_PlayerTray::CloseTopButtons()
@@ -415,8 +619,8 @@ void HUD_PlayerTray::OpenPlayerDeckView()
     PopCardSelection();
     OpenCardsPageNextFrame(static_cast<int>(EViewCardsPageMode::ViewHandCards), std::move(cards));
     CloseTopButtons();
-    for (HUD_TogglePopupButton& button : m_TogglePopupButtons)
-        if (button.OpenButton == m_HandCardsButton) button.EnableSelectedState(true);
+    for (HUD_TogglePopupButton* button : m_TogglePopupButtons)
+        if (button->OpenButton == m_HandCardsButton) button->EnableSelectedState(true);
 }
 
 void HUD_PlayerTray::OpenPlayerDiscardedCardsView(const std::vector<int>& cardIds)
@@ -754,7 +958,9 @@ void HUD_PlayerTray::ConversionCheck(EResourceType type)
     if (type != EResourceType::Plant && type != EResourceType::Heat) return;
     PlayerActionBank* bank = BankOf(PlayerData);
     PlayerAction* action = bank ? bank->GetConversionPlayerAction(type) : nullptr;
-    bool playable = action && action->CanPlayAction();
+    // Asked afresh: the cached answer may predate the change that called the check (heat given before the bank's
+    // cache is cleared), and nothing else would show the button again until the next request.
+    bool playable = action && action->CanPlayAction(true);
     engine::CanvasGroup* group = type == EResourceType::Plant ? m_PlantConversion : m_HeatConversion;
     if (!group) return;
     group->interactable = playable;
@@ -763,20 +969,42 @@ void HUD_PlayerTray::ConversionCheck(EResourceType type)
 
 void HUD_PlayerTray::RefreshCounts()
 {
-    const QV_GameDataSet* dataSet = HudGame::DataSet();
-    QV_GameData* data = HudGame::Data();
-    if (m_HandHolds == 0)
-        HudWidgets::SetText(m_NumbHandCardTxt,
-                            HudLook::HandGlyph() + " " + std::to_string(PlayerData->HandCards.size()));
+    RefreshHandCount(static_cast<int>(PlayerData->HandCards.size()));
+    RefreshEffectCount();
+    RefreshCardActions(true);
+    RefreshVictoryPoints();
+    RefreshTagTotal();
+    RefreshCardResourceTotal();
+    RefreshRating();
+}
+
+void HUD_PlayerTray::RefreshRating()
+{
+    m_ShownRating = DisplayedRating();
+    HudWidgets::SetText(m_VovavedavuroRatingText,
+                        HudGame::Localized("Board/tray_tr") + " " + std::to_string(m_ShownRating));
+}
+
+void HUD_PlayerTray::RefreshHandCount(int amount)
+{
+    if (!PlayerData) return;
+    // A received-cards sequence writes the count itself once it has shown the cards.
+    if (m_HandHolds == 0) HudWidgets::SetText(m_NumbHandCardTxt, HudLook::HandGlyph() + " " + std::to_string(amount));
     // Another seat's hand is private: its button shows the count only, looks it, and says so on hover.
     if (m_HandCardsButton) {
         const bool own = PlayerData->PlayerLocalID == HudGame::MyPlayerLocalId() || HudGame::Phase() == EPhase::EndGame;
-        m_HandCardsButton->SetInteractable(own);
+        // During a tutorial its steps decide which buttons work.
+        if (!UIManager::IsTutorialActive || !UIManager::IsTutorialActive()) m_HandCardsButton->SetInteractable(own);
         if (auto* tip = m_HandCardsButton->GetGameObject()->GetComponent<TooltipContent>())
             tip->BodyKey = own ? "Tooltip/HUD_HandCards" : "Tooltip/HUD_HandCards_Private";
     }
+}
+
+void HUD_PlayerTray::RefreshEffectCount()
+{
+    if (!PlayerData) return;
     int effects = m_InitialCardEffects;
-    if (dataSet) {
+    if (const QV_GameDataSet* dataSet = HudGame::DataSet()) {
         for (int id : PlayerData->UsedCards) {
             const auto* card = dynamic_cast<const QV_ProjectCardData*>(dataSet->GetCardById(id));
             if (card && card->Color == ECardColor::Action && !card->PassiveEffects.empty()) ++effects;
@@ -784,24 +1012,47 @@ void HUD_PlayerTray::RefreshCounts()
     }
     HudWidgets::SetText(m_NumberOfCardEffectsText,
                         HudGame::Localized("Board/tray_effects") + " " + std::to_string(effects));
+}
+
+void HUD_PlayerTray::RefreshCardActions(bool recomputePlayability)
+{
+    if (!PlayerData) return;
     int actions = 0, playable = 0;
     if (PlayerActionBank* bank = BankOf(PlayerData)) {
         // What the actions pop-up lists: the card actions and the trade.
         for (PlayerAction* action : bank->GetAllActionPopupPlayerActions()) {
             ++actions;
-            if (action->CanPlayAction()) ++playable;
+            if (action->CanPlayAction(recomputePlayability)) ++playable;
         }
     }
     HudWidgets::SetText(m_NumberOfCardActionsText, HudGame::Localized("Board/tray_actions") + " " +
                                                        std::to_string(playable) + "/" + std::to_string(actions));
     // The button glows while the pop-up has anything to offer.
     m_NumberOfCardActionsText->color = actions > 0 ? HudLook::Accent() : HudLook::Text();
+}
+
+void HUD_PlayerTray::RefreshTagTotal()
+{
+    if (!PlayerData) return;
     HudWidgets::SetText(m_NumberOfCardTagsText,
                         HudGame::Localized("Board/tray_tags") + " " +
                             std::to_string(PlayerData->TagBank ? PlayerData->TagBank->GetAllTagQuantities() : 0));
+}
+
+void HUD_PlayerTray::RefreshCardResourceTotal()
+{
+    if (!PlayerData) return;
     HudWidgets::SetText(m_NumberofCardResources,
                         HudGame::Localized("Board/tray_card_resources") + " " +
                             std::to_string(PlayerData->GetTotalNumberOfCardResources(EResourceType::None)));
+    ShowCardResourceGains();
+}
+
+void HUD_PlayerTray::RefreshVictoryPoints()
+{
+    if (!PlayerData) return;
+    const QV_GameDataSet* dataSet = HudGame::DataSet();
+    QV_GameData* data = HudGame::Data();
     int points = 0;
     if (auto* bank = dynamic_cast<VictoryPointBank*>(PlayerData->VictoryPointBank.get()); bank && data && dataSet)
         points = bank->CalculateVictoryPoints(*data, *dataSet);
@@ -813,7 +1064,11 @@ void HUD_PlayerTray::RefreshCounts()
             m_ShownVictoryPoints = points;
             engine::WeakRef<HUD_PlayerTray> self(this);
             TriggerVictoryPointsAnimation(points, increase, [self] {
-                if (HUD_PlayerTray* tray = self.Get()) tray->m_VictoryPointsSequenceRunning = false;
+                if (HUD_PlayerTray* tray = self.Get()) {
+                    tray->m_VictoryPointsSequenceRunning = false;
+                    // A change that came while the pulse played shows now.
+                    tray->RefreshVictoryPoints();
+                }
             });
         }
     } else if (m_ShownVictoryPointsPlayer != PlayerData->PlayerLocalID) {
@@ -822,9 +1077,6 @@ void HUD_PlayerTray::RefreshCounts()
         m_ShownVictoryPoints = points;
         SetVictoryPointsText(points);
     }
-    HudWidgets::SetText(m_VovavedavuroRatingText,
-                        HudGame::Localized("Board/tray_tr") + " " + std::to_string(DisplayedRating()));
-    ShowCardResourceGains();
 }
 
 int HUD_PlayerTray::DisplayedRating() const
@@ -867,8 +1119,8 @@ void HUD_PlayerTray::EnableAllButtons(bool enabled)
     // During a tutorial its steps decide which buttons work.
     if (UIManager::IsTutorialActive && UIManager::IsTutorialActive()) return;
     UIManager* pages = UIManager::Instance();
-    for (HUD_TogglePopupButton& button : m_TogglePopupButtons)
-        button.OpenButton->SetInteractable(enabled && pages && pages->IsLoaded(button.PageType));
+    for (HUD_TogglePopupButton* button : m_TogglePopupButtons)
+        button->EnableButton(enabled && pages && pages->IsLoaded(button->PageType));
 }
 
 HUD_PlayerTabResource* HUD_PlayerTray::GetPlayerTabResource(EResourceType type) const
@@ -880,8 +1132,8 @@ HUD_PlayerTabResource* HUD_PlayerTray::GetPlayerTabResource(EResourceType type) 
 
 bool HUD_PlayerTray::ShowPopup(EPage page)
 {
-    for (HUD_TogglePopupButton& button : m_TogglePopupButtons) {
-        if (button.PageType == page) {
+    for (HUD_TogglePopupButton* button : m_TogglePopupButtons) {
+        if (button->PageType == page) {
             OnClick(button);
             return true;
         }
@@ -889,26 +1141,26 @@ bool HUD_PlayerTray::ShowPopup(EPage page)
     return false;
 }
 
-void HUD_PlayerTray::OnClick(HUD_TogglePopupButton& button)
+void HUD_PlayerTray::OnClick(HUD_TogglePopupButton* button)
 {
     UIManager* pages = UIManager::Instance();
-    if (!pages || !PlayerData) return;
-    if (pages->IsPageInStack(button.PageType)) {
-        pages->Pop(button.PageType, false);
-        button.EnableSelectedState(false);
+    if (!button || !pages || !PlayerData) return;
+    if (pages->IsPageInStack(button->PageType)) {
+        pages->Pop(button->PageType, false);
+        button->EnableSelectedState(false);
         return;
     }
-    for (HUD_TogglePopupButton& other : m_TogglePopupButtons) {
-        if (pages->IsPageInStack(other.PageType)) pages->Pop(other.PageType, false);
-        other.EnableSelectedState(false);
+    for (HUD_TogglePopupButton* other : m_TogglePopupButtons) {
+        if (pages->IsPageInStack(other->PageType)) pages->Pop(other->PageType, false);
+        other->EnableSelectedState(false);
     }
-    if (!pages->IsLoaded(button.PageType)) return;
-    if (button.OpenButton == m_HandCardsButton) {
+    if (!pages->IsLoaded(button->PageType)) return;
+    if (button->OpenButton == m_HandCardsButton) {
         OpenPlayerDeckView();
         return;
     }
-    pages->Push(button.PageType, true, IntValuePageParameters::Create(PlayerData->PlayerLocalID));
-    button.EnableSelectedState(true);
+    pages->Push(button->PageType, true, IntValuePageParameters::Create(PlayerData->PlayerLocalID));
+    button->EnableSelectedState(true);
 }
 
 bool HUD_PlayerTray::CanOpenHand() const
@@ -926,7 +1178,7 @@ bool HUD_PlayerTray::CanOpenHand() const
     return !PlayerData->HandCards.empty() || !PlayerData->HandOndrelCards.empty();
 }
 
-void HUD_PlayerTray::ShowCorporationCard()
+void HUD_PlayerTray::OpenPlayerCorporationView()
 {
     UIManager* pages = UIManager::Instance();
     if (!pages || !PlayerData || PlayerData->Corporation == ECorporationType::None ||
@@ -985,35 +1237,22 @@ void HUD_PlayerTray::Update()
                             mode == EViewCardsPageMode::ViewCardForReplicating ? "Board/robot_cards" : ""));
         m_PendingCards.clear();
     }
+    if (m_UsedCardsGained > 0) {
+        TriggerCardAnimation(m_UsedCardsGained);
+        m_UsedCardsGained = 0;
+    }
     if (m_LockRemaining > 0.f) {
         m_LockRemaining -= engine::Time::GetDeltaTime();
         if (m_LockRemaining <= 0.f) m_LockConversionButton = false;
     }
-    QV_GameData* data = HudGame::Data();
-    m_HeatAtMaximum = data && data->TemperatureLevel && data->TemperatureLevel->HasReachedMaxValue();
-    if (PlayerData && HudGame::Board(PlayerData->PlayerLocalID) != PlayerData)
-        PlayerData = HudGame::Board(PlayerData->PlayerLocalID);
+    // A stashed game data made live replaces the seat's board: the tray binds to the live one.
+    if (PlayerData && HudGame::Board(PlayerData->PlayerLocalID) != PlayerData) {
+        Initialize(PlayerData->PlayerLocalID);
+        return;
+    }
     if (!PlayerData || PlayerData->Corporation == ECorporationType::None) return;
-    // A cheap signature of what the tray shows: the full redraw runs when it changes, and twice a second.
-    long signature = DisplayedRating() * 7919L + static_cast<long>(PlayerData->HandCards.size()) * 104729L +
-                     static_cast<long>(PlayerData->UsedCards.size()) * 1299709L + (m_HeatAtMaximum ? 3L : 0L) +
-                     static_cast<long>(PlayerData->GetTotalNumberOfCardResources(EResourceType::None)) * 15485863L;
-    if (PlayerData->ResourceBank)
-        for (EResourceType type : kRows)
-            if (QV_PlayerProductionResourceData* r = (*PlayerData->ResourceBank)[type])
-                signature = signature * 31 + r->Quantity() * 17 + r->ProductionQuantity;
-    m_RefreshTimer -= engine::Time::GetDeltaTime();
-    // More cards played by the seat shown float their number over its played cards (not while a game is replayed).
-    const int used = static_cast<int>(PlayerData->UsedCards.size());
-    if (m_ShownUsedCardsPlayer == PlayerData->PlayerLocalID && m_ShownUsedCards >= 0 && used > m_ShownUsedCards &&
-        !HudGame::IsReloading())
-        TriggerCardAnimation(used - m_ShownUsedCards);
-    m_ShownUsedCards = used;
-    m_ShownUsedCardsPlayer = PlayerData->PlayerLocalID;
-    if (signature == m_Signature && m_RefreshTimer > 0.f) return;
-    m_Signature = signature;
-    m_RefreshTimer = 0.5f;
-    RefreshAllDisplay();
+    // The rating as the seat's tab shows it: the tab counts a change up, and the tray follows its count.
+    if (DisplayedRating() != m_ShownRating) RefreshRating();
 }
 
 }  // namespace UI

@@ -12,6 +12,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Tween.h"
 #include "ui/common/EPage.h"
@@ -19,19 +20,46 @@
 #include "ui/hud/HUD_PlayerTabResource.h"
 
 class QV_PlayerBoardData;
+class QV_PlayerResourceData;
 
 namespace UI {
 
 class HUDPage;
 
-// A tray button that opens or closes one page for the displayed player.
-struct HUD_TogglePopupButton {
+class HUD_PlayerTray;
+
+// A tray button that opens or closes one page for the displayed player. Its selected look shows while its page is
+// open and while the pointer holds it down.
+class HUD_TogglePopupButton : public engine::MonoBehaviour,
+                              public engine::IPointerDownHandler,
+                              public engine::IPointerUpHandler {
+public:
     EPage PageType{};
     engine::Button* OpenButton = nullptr;
-    // Shown while the button's page is open.
+    // Shown while the button is selected or pressed; may be absent.
     engine::GameObject* SelectedStateObjects = nullptr;
+    bool m_IsPressed = false;
     bool m_IsSelected = false;
+    // The tray the clicks go to.
+    HUD_PlayerTray* m_Tray = nullptr;
+
+    EPage GetPageType() const { return PageType; }
     void EnableSelectedState(bool selected);
+    void EnableButton(bool enabled);
+    void OnPress();
+    void OnRelease();
+    // The button's click: the tray opens or closes the page.
+    void OnClick();
+    void OnPointerDown(engine::PointerEventData& data) override;
+    void OnPointerUp(engine::PointerEventData& data) override;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void RefreshSelectedState();
+    engine::EventToken m_ClickToken = 0;
 };
 
 class HUD_PlayerTray : public engine::MonoBehaviour {
@@ -54,7 +82,7 @@ public:
     engine::Text* m_VovavedavuroRatingText = nullptr;
     std::vector<engine::Image*> m_ColorChangingImages;
     std::vector<engine::Image*> m_ColorHighlightImages;
-    std::vector<HUD_TogglePopupButton> m_TogglePopupButtons;
+    std::vector<HUD_TogglePopupButton*> m_TogglePopupButtons;
     int m_InitialCardEffects = 0;
     QV_PlayerBoardData* PlayerData = nullptr;
     // Feedback parts: the energy-to-heat arrow, the victory-point gain and loss marks, the floating counts of the
@@ -100,10 +128,10 @@ public:
     void EnableAllButtons(bool enabled);
     HUD_PlayerTabResource* GetPlayerTabResource(EResourceType type) const;
     // Opens the page that shows the displayed player's corporation card.
-    void ShowCorporationCard();
+    void OpenPlayerCorporationView();
     // Opens the page of the toggle button for that page as if it was clicked; false without such a button.
     bool ShowPopup(EPage page);
-    void OnClick(HUD_TogglePopupButton& button);
+    void OnClick(HUD_TogglePopupButton* button);
     // A hand is shown to its owner only: the displayed seat must be this device's seat (offline the current one)
     // and a person, outside the production, player-order and solar phases, out of a replay, with a card in hand;
     // at the end of the game every hand may be read.
@@ -183,6 +211,17 @@ protected:
 private:
     void AttachListeners();
     void DetachListeners();
+    // The reactions to the displayed seat's and its game's changes.
+    void OnCorporationSet(int playerId);
+    void OnResourceChanged(QV_PlayerResourceData* data);
+    void OnUsedCardsAmountChanged(int amount);
+    void RefreshHandCount(int amount);
+    void RefreshEffectCount();
+    void RefreshCardActions(bool recomputePlayability);
+    void RefreshTagTotal();
+    void RefreshCardResourceTotal();
+    void RefreshVictoryPoints();
+    void RefreshRating();
     void StartConversion(EResourceType resource);
     bool CanOpenCardsPlayed() const;
     void OpenCardsPageNextFrame(int mode, std::vector<int> cards);
@@ -192,6 +231,7 @@ private:
     void RefreshCounts();
     // The seat's rating as its tab shows it, so that the tray and the tab agree while the tab pulses a change.
     int DisplayedRating() const;
+    int m_ShownRating = 0;
     void ShowCardResourceGains();
     void SetVictoryPointsText(int total);
     static void Pulse(engine::Component* target);
@@ -199,13 +239,15 @@ private:
 
     HUDPage* m_Page = nullptr;
     engine::EventToken m_PagePopedToken = 0;
+    // The model listeners of the bound seat, each with the call that removes it; none while unbound.
+    std::vector<std::function<void()>> m_ModelListeners;
     // The cards played last counted and for whom: more for the same seat float their number over the button.
     int m_ShownUsedCards = -1;
     int m_ShownUsedCardsPlayer = 0;
+    // Cards played since the last frame, floated together.
+    int m_UsedCardsGained = 0;
     float m_LockRemaining = 0.f;
     bool m_FunctionalitiesEnabled = true;
-    bool m_HeatAtMaximum = false;
-    long m_Signature = 0;
     // The victory points last written and for whom; a change for the same seat plays the points' sequence.
     int m_ShownVictoryPoints = 0;
     int m_ShownVictoryPointsPlayer = 0;
@@ -215,7 +257,6 @@ private:
     std::map<EResourceType, int> m_ShownCardResources;
     // Pending received-cards sequences, which write the hand count themselves.
     int m_HandHolds = 0;
-    float m_RefreshTimer = 0.f;
     // The player cards page waiting for the next frame: its mode and cards.
     bool m_CardsPagePending = false;
     int m_PendingMode = 0;

@@ -78,13 +78,6 @@ void AttachParameters(HUD_GlobalParameters& parameters, TooltipPanelView* panel)
                 RichText::Escape(Orvo::Format(HudGame::Localized("Tooltip/ParameterStepBonus"), number->ActiveText,
                                               HudGame::Localized(Icons::MeaningKey(Icons::Name(number->Bonus)))));
         }
-    // The solo goal is cut to its line under the bars; its tooltip says it whole.
-    if (HudGame::IsSolo() && parameters.ObjectiveText) {
-        AttachTo(parameters.ObjectiveText, panel, "", "");
-        auto* content = parameters.ObjectiveText->GetGameObject()->GetComponent<TooltipContent>();
-        content->Title = HudGame::Localized("Tooltip/HUD_SoloGoal_title");
-        content->Body = parameters.ObjectiveText->GetText();
-    }
 }
 
 void AttachTabs(HUD_PlayerTabs& tabs, TooltipPanelView* panel)

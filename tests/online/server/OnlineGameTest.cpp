@@ -111,6 +111,7 @@ TEST(OnlineGame, APushedLogKeepsEachEventOnceByIdentityInTheReceivedOrder)
          {a, d, c, b},
          {"1:10", "2:20", "1:30", "2:40"},
          true},
+        {"a difference at the last handled event alone is not reported", {a, b}, 2, {a, d}, {"1:10", "2:20"}, false},
         {"an event the sender holds before a move played here is played next, and that move not again",
          {a, c},
          2,

@@ -6,9 +6,12 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "flow/GameFlow.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
+#include "flow/QV_StateMachine.h"
+#include "foundation/EnumInfo.h"
 #include "online/server/LobbyPresenceManager.h"
 #include "online/server/OnlineGameCreation.h"
 #include "online/server/ServerConnectionHandler.h"
@@ -503,6 +506,40 @@ TEST(BridgeSocialTest, TheGeneralWorkflowsStatusReportAnswerEndsTheRunningGamesW
         false);
     ASSERT_TRUE(ada.Until([&] { return listed; }));
     EXPECT_FALSE(sync.waitingForPussycat) << "cleared again after the completion";
+    manager->SetCurrentGame(nullptr);
+}
+
+// An invitation does not break into the set-up, production or player-order steps of a running game; it waits
+// for the next phase.
+TEST(BridgeSocialTest, NoInvitationIsShownWhileAGameSetsUpOrProduces)
+{
+    GameServerPeer peer;
+    peer.ServeGames();
+    Social ada(peer, "ada");
+    GameInvitations& invitations = ada.Handler->Invitations();
+    EXPECT_TRUE(invitations.IsAllowedToShowInvitePopup()) << "no game runs";
+    std::unique_ptr<engine::GameObject, void (*)(engine::GameObject*)> holder(
+        engine::GameObject::Create("GameManager"), [](engine::GameObject* o) { engine::Object::DestroyImmediate(o); });
+    GameManager* manager = holder->AddComponent<GameManager>();
+    auto owned = std::make_unique<QV_Game>();
+    owned->InitializeServices();
+    QV_Game& game = *owned;
+    manager->SetCurrentGame(std::move(owned));
+    const std::pair<EPhase, bool> phases[] = {{EPhase::Initialization, false},
+                                              {EPhase::Production, false},
+                                              {EPhase::PlayerOrder, false},
+                                              {EPhase::Action, true},
+                                              {EPhase::Solar, true}};
+    std::vector<std::shared_ptr<QV_StateMachine>> roots;  // the flow keeps its last root until the game ends
+    for (const auto& [id, allowed] : phases) {
+        auto root = roots.emplace_back(std::make_shared<QV_StateMachine>());
+        auto phase = std::make_shared<QV_Phase>();
+        phase->m_PhaseID = id;
+        root->States.push_back(phase);
+        game.GetGameFlow()->Initialize(game, root.get());
+        EXPECT_EQ(invitations.IsAllowedToShowInvitePopup(), allowed) << Orvo::EnumInfo<EPhase>::GetName(id);
+        game.GetGameFlow()->Stop();
+    }
     manager->SetCurrentGame(nullptr);
 }
 

@@ -23,7 +23,7 @@
 #include "ui/hub/CommunityHubLayout.h"
 #include "ui/hub/debug/DiagnosticPages.h"
 #include "ui/hub/debug/OnlineCommandRoom.h"
-#include "ui/hub/kit/OnOffToggler.h"
+#include "ui/common/kit/OnOffToggler.h"
 #include "ui/hub/kit/TableView.h"
 
 namespace hubtest {

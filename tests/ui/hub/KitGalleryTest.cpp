@@ -19,7 +19,7 @@
 #include "ui/hub/kit/KitGallery.h"
 #include "ui/hub/kit/DisplayPreferences.h"
 #include "ui/hub/kit/ExpandCollapseButton.h"
-#include "ui/hub/kit/OnOffToggler.h"
+#include "ui/common/kit/OnOffToggler.h"
 #include "ui/hub/kit/PointerOverItem.h"
 #include "ui/hub/kit/ToasterController.h"
 #include "ui/hub/kit/UINavigationManager.h"

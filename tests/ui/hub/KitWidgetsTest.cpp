@@ -21,7 +21,7 @@
 #include "ui/hub/kit/FontSizeHomogenizer.h"
 #include "ui/hub/kit/FontSwap.h"
 #include "ui/hub/kit/InterfaceSwitcher.h"
-#include "ui/hub/kit/OnOffToggler.h"
+#include "ui/common/kit/OnOffToggler.h"
 #include "ui/hub/kit/PointerOverItem.h"
 #include "ui/hub/kit/PointerOverSystem.h"
 #include "ui/hub/kit/TextHyperlink.h"

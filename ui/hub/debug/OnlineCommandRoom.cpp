@@ -16,7 +16,7 @@
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/hub/CommunityHubSkin.h"
 #include "ui/hub/HubWidgets.h"
-#include "ui/hub/kit/OnOffToggler.h"
+#include "ui/common/kit/OnOffToggler.h"
 
 namespace CorvaneNet::UserInterface {
 

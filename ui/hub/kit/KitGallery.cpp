@@ -8,7 +8,7 @@
 #include "ui/hub/kit/ExpandCollapseButton.h"
 #include "ui/hub/kit/FontSizeHomogenizer.h"
 #include "ui/hub/kit/GameObjectModifier.h"
-#include "ui/hub/kit/OnOffToggler.h"
+#include "ui/common/kit/OnOffToggler.h"
 #include "ui/hub/kit/PointerOverItem.h"
 #include "ui/hub/kit/PointerOverSystem.h"
 #include "ui/hub/kit/ResponsiveFont.h"

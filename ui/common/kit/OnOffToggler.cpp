@@ -1,4 +1,4 @@
-#include "ui/hub/kit/OnOffToggler.h"
+#include "ui/common/kit/OnOffToggler.h"
 
 #include "engine/core/GameObject.h"
 
