@@ -108,6 +108,7 @@ bool SeatOnlineTable(QV_GameInfo& table, const GameConfigurationData& record,
     table.SetGameInfoByData(record);
     // The flow plays the seats in their order on every client alike; the game-server client carries the moves.
     table.IsOnline = false;
+    table.IsServerGame = true;
     return true;
 }
 

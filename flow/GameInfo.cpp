@@ -162,6 +162,7 @@ void GameInfo::Reset()
     IsRanked = false;
     ReloadingGame = false;
     IsOnline = false;
+    IsServerGame = false;
     _Players.clear();
     m_PlayersToReplace.clear();
     m_ResumingSynchronousPlayers.clear();

@@ -94,6 +94,9 @@ public:
     std::shared_ptr<::GameState> GameState;
     bool ReloadingGame = false;
     bool IsOnline = false;
+    // The game server holds this game: an online table, whose moves go through the server. Its flow may still play
+    // every seat in order here (IsOnline off), the server's log bringing the other seats' decisions.
+    bool IsServerGame = false;
     bool IsRanked = false;
     std::set<int> m_PlayersToReplace;
     std::set<int> m_ResumingSynchronousPlayers;

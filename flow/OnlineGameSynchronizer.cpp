@@ -29,7 +29,7 @@ bool OnlineGameSynchronizer::StartSynchronizer(IServerConnectionHandler* handler
 {
     serverConnectionHandler = handler;
     QV_GameInfo* settings = handler ? handler->GameInfo() : nullptr;
-    if (settings && settings->IsOnline) {
+    if (settings && (settings->IsOnline || settings->IsServerGame)) {
         AttachListeners();
         return true;
     }
@@ -86,6 +86,8 @@ void OnlineGameSynchronizer::HeartbeatStateDidChange(EHeartbeatState state)
 void OnlineGameSynchronizer::OnConnectedToServer()
 {
     if (m_NotConnectedAlert < 0) return;
+    Orvo::Log::Info("The link to the game server is stable again: the connecting alert is dismissed",
+                    Orvo::GameLogTags::GameWorkflow);
     if (IOnlineAlertPresenter* presenter = IOnlineAlertPresenter::Instance()) presenter->Dismiss(m_NotConnectedAlert);
     m_NotConnectedAlert = -1;
 }
@@ -94,8 +96,14 @@ void OnlineGameSynchronizer::OnDisconnectedFromServer()
 {
     if (m_NotConnectedAlert >= 0) return;
     SetNeedSynchronisation();
+    // A game whose flow plays every seat in turn here plays on while its link is rebuilt (its lag feedback shows
+    // the link's state, and its moves are committed once the link is back): no alert holds it.
+    const QV_GameInfo* settings = serverConnectionHandler ? serverConnectionHandler->GameInfo() : nullptr;
+    if (settings && !settings->IsOnline) return;
     IOnlineAlertPresenter* presenter = IOnlineAlertPresenter::Instance();
     if (!presenter || !presenter->CanShowAlert()) return;
+    Orvo::Log::Info("The link to the game server is not stable: the game waits behind the connecting alert",
+                    Orvo::GameLogTags::GameWorkflow);
     m_NotConnectedAlert =
         presenter->ShowAlert("", QV_Localization::GetLocalizedText("Menus/Connecting"),
                              QV_Localization::GetLocalizedText("Standard.Alert.Back"), [this] { QuitGame(); });
@@ -103,9 +111,11 @@ void OnlineGameSynchronizer::OnDisconnectedFromServer()
 
 void OnlineGameSynchronizer::SetNeedSynchronisation()
 {
-    if (serverConnectionHandler && serverConnectionHandler->GameInfo()) {
-        serverConnectionHandler->GameInfo()->ForbidLocalPlayerToPlay();
-    }
+    // Where the flow plays every seat in turn, the seat it asks is its own to say: the connecting alert holds the
+    // player instead.
+    if (QV_GameInfo* settings = serverConnectionHandler ? serverConnectionHandler->GameInfo() : nullptr;
+        settings && settings->IsOnline)
+        settings->ForbidLocalPlayerToPlay();
     doNeedSynchronization = true;
     if (serverConnectionHandler) serverConnectionHandler->GetStartedGameList();
 }
@@ -129,34 +139,15 @@ void OnlineGameSynchronizer::OnStartedGameListReceived()
             if (seat->VyqPlayer()) serverConnectionHandler->SetConnectedPlayer(*seat->VyqPlayer());
         }
     }
-    settings->SetCurrentPlayerLocalId(report->turnId);
+    // A flow that plays every seat in turn here keeps its own current seat and log: the server's turn lags behind
+    // the moves not committed yet, and the game's bridge merges a longer server log right after this list (telling
+    // the seat play how much of it the server holds, so that nothing is committed twice).
+    const bool seatsInTurn = !settings->IsOnline;
+    if (!seatsInTurn) settings->SetCurrentPlayerLocalId(report->turnId);
     if (!doNeedSynchronization) return;
     doNeedSynchronization = false;
 
-    if (!report->data.empty()) {
-        std::string error;
-        auto base = CorvaneNetSerializer::DeserializeGameStateBase(report->data, &error);
-        if (!base) {
-            Orvo::Log::Error("The server's event log does not decode: " + error, Orvo::GameLogTags::GameWorkflow);
-        } else {
-            const auto& local = settings->GameState->Base();
-            const std::size_t localCount = local && local->Events ? local->Events->size() : 0;
-            const std::size_t serverCount = base->Events ? base->Events->size() : 0;
-            if (settings->ReloadingGame || localCount < serverCount) {
-                settings->GameState->SetBase(std::move(base));
-                if (serverConnectionHandler->MyLocalId() == report->activePlayer) {
-                    GameManager* manager = GameManager::Instance();
-                    QV_Game* game = manager ? manager->Game() : nullptr;
-                    if (game && game->GetOnlineSynchronization()) game->GetOnlineSynchronization()->needCommit = true;
-                }
-            }
-            settings->SetCurrentPlayerLocalId(report->turnId);
-        }
-    } else if (report->configuration) {
-        if (auto data = serverConnectionHandler->DecodeGameConfigurationData(report->configuration->data)) {
-            settings->SetNextPlayers(data->PlayerOrder);
-        }
-    }
+    if (!seatsInTurn) TakeServerLog(*report, *settings);
     if (!report->summaryData.empty()) {
         SolwendProto::StateSummary summary;
         if (summary.ParseFromString(report->summaryData)) settings->GameState->StateSummary = summary;
@@ -165,8 +156,39 @@ void OnlineGameSynchronizer::OnStartedGameListReceived()
     if (!serverConnectionHandler->StatusReportToResyncReceived.Empty()) {
         serverConnectionHandler->StatusReportToResyncReceived.Raise(copy);
     }
-    settings->RefreshReplacedPlayers(copy);
+    // Who may play is known again. The seats the server replaced are taken over by the bridge's own notices where
+    // the flow plays every seat, and its current seat is its own.
+    if (seatsInTurn) settings->UpdateUserAllowedToPlay();
+    else settings->RefreshReplacedPlayers(copy);
     if (IOnlineAlertPresenter* presenter = IOnlineAlertPresenter::Instance()) presenter->RefreshInGameChat();
+}
+
+void OnlineGameSynchronizer::TakeServerLog(const StatusReport& report, QV_GameInfo& settings)
+{
+    if (!report.data.empty()) {
+        std::string error;
+        auto base = CorvaneNetSerializer::DeserializeGameStateBase(report.data, &error);
+        if (!base) {
+            Orvo::Log::Error("The server's event log does not decode: " + error, Orvo::GameLogTags::GameWorkflow);
+        } else {
+            const auto& local = settings.GameState->Base();
+            const std::size_t localCount = local && local->Events ? local->Events->size() : 0;
+            const std::size_t serverCount = base->Events ? base->Events->size() : 0;
+            if (settings.ReloadingGame || localCount < serverCount) {
+                settings.GameState->SetBase(std::move(base));
+                if (serverConnectionHandler->MyLocalId() == report.activePlayer) {
+                    GameManager* manager = GameManager::Instance();
+                    QV_Game* game = manager ? manager->Game() : nullptr;
+                    if (game && game->GetOnlineSynchronization()) game->GetOnlineSynchronization()->needCommit = true;
+                }
+            }
+            settings.SetCurrentPlayerLocalId(report.turnId);
+        }
+    } else if (report.configuration) {
+        if (auto data = serverConnectionHandler->DecodeGameConfigurationData(report.configuration->data)) {
+            settings.SetNextPlayers(data->PlayerOrder);
+        }
+    }
 }
 
 void OnlineGameSynchronizer::QuitGame()
@@ -179,5 +201,7 @@ void OnlineGameSynchronizer::OnPlayerReplaced(std::int64_t gameId, std::int32_t 
 {
     QV_GameInfo* settings = serverConnectionHandler ? serverConnectionHandler->GameInfo() : nullptr;
     if (!settings || gameId != settings->GameID || status != EPlayerStatus::Timeout) return;
-    if (playerId == settings->GetMyPlayerLocalId()) QuitGame();
+    // Where the flow plays every seat in turn, its current seat is not this user's: the connection holds that.
+    const int mine = settings->IsOnline ? settings->GetMyPlayerLocalId() : serverConnectionHandler->MyLocalId();
+    if (playerId == mine) QuitGame();
 }

@@ -55,6 +55,10 @@ protected:
     void OnDisable() override;
 
 private:
+    // The report's log replaces a shorter local one (or any while the game is reloading); without a log, the
+    // configuration's player order is taken.
+    void TakeServerLog(const Fennick::CorvaneModule::StatusReport& report, QV_GameInfo& settings);
+
     bool m_Attached = false;
     int m_NotConnectedAlert = -1;
     engine::EventToken m_ListToken = 0, m_ReplacedToken = 0, m_AuthToken = 0, m_HeartbeatToken = 0;

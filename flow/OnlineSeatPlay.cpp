@@ -14,6 +14,7 @@
 #include "flow/SimpleStateMachine.h"
 #include "flow/ScoreManager.h"
 #include "foundation/Format.h"
+#include "foundation/GameEnumerableExtensions.h"
 #include "foundation/Log.h"
 #include "model/CorvaneNetSerializer.h"
 #include "model/EventProvider.h"
@@ -68,8 +69,8 @@ std::vector<std::int32_t> OnlineSeatPlay::OrderFrom(int seat) const
 {
     std::vector<std::int32_t> order;
     for (int id : m_Game.GameInfo->GetPlayersLocalIDs()) order.push_back(id);
-    auto it = std::find(order.begin(), order.end(), seat);
-    if (it != order.end()) std::rotate(order.begin(), it, order.end());
+    // The seat the turn goes to comes first, the others after it in table order.
+    QVD::EnumerableExtensions::Rearrange(order, static_cast<std::int32_t>(seat));
     return order;
 }
 
@@ -91,6 +92,8 @@ void OnlineSeatPlay::TakeOverSeat(int seat)
     if (!player) return;
     m_TakenSeats.push_back(seat);
     Orvo::Log::Info(Orvo::Format("Seat {0} plays seat {1} from now on", m_MySeat, seat), kTag);
+    // This client commits for that seat now; the next commit that the server takes settles it.
+    if (OnlineSynchronizationService* sync = Sync()) sync->needCommitForOpponent = true;
     auto ai = std::make_unique<QV_AIAgent>(player);
     ai->SetAILevel(EAILevel::Hard);
     player->SetAgent(std::move(ai));
@@ -368,6 +371,29 @@ bool OnlineSeatPlay::ReachedEnd()
 
 void OnlineSeatPlay::Update()
 {
+    Step();
+    // Whatever asked for input since, the flags say whether the server holds every move it would take from here:
+    // a plain quit of the game waits on them.
+    if (OnlineSynchronizationService* sync = Sync()) {
+        const bool held = !HoldsUncommittedMoves();
+        sync->IsActionSynchronized = held;
+        sync->IsGameStateSynchronized = held;
+    }
+}
+
+bool OnlineSeatPlay::HoldsUncommittedMoves() const
+{
+    // An observer commits nothing; a seat refused for good sends nothing more.
+    if (m_MySeat <= 0 || m_CommitRefused) return false;
+    if (m_CommitInFlight) return true;
+    if (LocalEvents() <= m_ServerEvents) return false;
+    // Only while the server waits for one of this client's seats would it take them.
+    const StatusReport* report = m_Link.FindStartedGame(m_GameId);
+    return report && PlaysSeat(report->activePlayer);
+}
+
+void OnlineSeatPlay::Step()
+{
     m_Waiting = false;
     if (m_Over || !m_Game.GameInfo || !m_Game.GameInfo->GameState) return;
     if (ReachedEnd()) {
@@ -393,6 +419,13 @@ void OnlineSeatPlay::Update()
     if (!provider || !Awaits(*provider)) return;
     const int seat = AskedSeat();
     if (PlaysSeat(seat)) {
+        // The player leaves the game in the middle of a turn: the moves so far go to the server, which keeps the
+        // turn this seat's, so that the game is taken up again where it was left.
+        if (m_Game.IsQuitting() && HoldsUncommittedMoves()) {
+            m_Waiting = true;
+            Commit(seat);
+            return;
+        }
         // Moving between seats this client plays, the moves so far go to the server, whose turn moves with them
         // (and so does the clock of the seat it waits for).
         const StatusReport* report = m_Link.FindStartedGame(m_GameId);

@@ -6,9 +6,12 @@
 // server as one commit that hands the turn to that seat. The commit waits for its answer, and its outcome is kept in
 // the game's synchronisation flags: a success marks the game synchronised; a refusal because another move came first
 // (or because the link it reached was not signed in yet) waits for a fresh report (waitingForPussycat) and is tried
-// again, a few times; any other refusal tells the player the game is out of step and leaves it. A move the server
-// pushes is not taken on trust: one that pays with more credits, heat, steel or titanium than its seat holds is
-// refused, and the moves not played yet are taken from the server's own log, which its next report brings.
+// again, a few times; any other refusal tells the player the game is out of step and leaves it. The flags also say
+// whether every move the server would take from this client is on it: a plain quit waits on them, and a quit in the
+// middle of this seat's turn commits the moves so far, the turn staying this seat's. A move the server pushes is not
+// taken on trust: one that pays (itself, or any of its parts) with more credits, heat, steel or titanium than its
+// seat holds is refused, and the moves not played yet are taken from the server's own log, which its next report
+// brings.
 #pragma once
 
 #include <cstdint>
@@ -46,7 +49,7 @@ public:
     // How many times in a row a commit overtaken by another move is tried again, each after a fresh report.
     static constexpr int kOvertakenRetries = 3;
 
-    // One step, each frame after the game's own update.
+    // One step, each frame after the game's own update, the game's synchronisation flags kept with it.
     void Update();
     // The server handed this client a seat whose player ran out of time or forfeited: its AI plays it here from
     // now on and its moves are committed with this client's own. Asked for its decision right now, the seat is
@@ -67,11 +70,15 @@ public:
     // The server refused a commit for a cause that is no lost race: the player was told the game desynced.
     bool Desynced() const { return m_Desynced; }
     int ServerEvents() const { return m_ServerEvents; }
+    // Whether moves of this client are not on the server yet while the server would take them (its turn is one of
+    // this client's seats), or a commit of them waits for its answer.
+    bool HoldsUncommittedMoves() const;
     int Commits() const { return m_Commits; }
     // Called once when the game has ended and every local move is on the server.
     std::function<void(const Winners&)> OnGameOver;
 
 private:
+    void Step();
     int LocalEvents() const;
     OnlineSynchronizationService* Sync() const;
     // Whether the server said it waits for this client's commit (a report naming this seat, or a commit whose answer

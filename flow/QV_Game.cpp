@@ -426,7 +426,7 @@ bool QV_Game::QuitStep()
         OnBeforeGameLeft.Raise();
         ReleaseActionBanks(m_GameData.get());
         m_InitializationRunning = false;
-        task.WaitingForCommit = !task.Forfeit && GameInfo && GameInfo->IsOnline && HasHandledActionToCommit();
+        task.WaitingForCommit = !task.Forfeit && HasMovesToCommit();
     }
     if (task.WaitingForCommit) {
         // Leaves once the handled action is committed; after the bounded wait the resynchronization of the
@@ -445,6 +445,15 @@ bool QV_Game::QuitStep()
     }
     FinishQuit();
     return true;
+}
+
+bool QV_Game::HasMovesToCommit() const
+{
+    if (!GameInfo || !m_OnlineSynchronizationService) return false;
+    if (GameInfo->IsOnline) return HasHandledActionToCommit();
+    // A server game whose flow plays every seat in turn here: its seat play keeps IsActionSynchronized true exactly
+    // while every move the server would take from this client is on the server.
+    return GameInfo->IsServerGame && !m_OnlineSynchronizationService->IsActionSynchronized;
 }
 
 bool QV_Game::HasHandledActionToCommit() const

@@ -263,6 +263,8 @@ private:
     bool QuitStep();
     void FinishQuit();
     bool HasHandledActionToCommit() const;
+    // Whether a plain quit waits: an online game with a move of this client not yet on the server.
+    bool HasMovesToCommit() const;
     Fennick::SaveModule::LocalGameSettings SaveSettings() const;
     // Gives the game's views back to the presenter that fills them.
     void DetachViews();

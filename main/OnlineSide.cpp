@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "app/CoreApplication.h"
 #include "app/EventManager.h"
@@ -157,6 +158,17 @@ bool ProgramOnline::Build()
     parameters->ApplyGameServerSettings(s_Address.GameServerHost, s_Address.GameServerPort, s_Address.GameServerKey);
     m_Delegate->Enable();
     AttachOnlineSide(SideOf(session));
+    // The game's synchronizer hears of the heartbeat through the bridge, on the main thread (a lost beat is told
+    // from the heartbeat's timer thread).
+    if (HeartbeatWorkflow* heartbeat = m_Services->Server().GetHeartbeatWorkflow()) {
+        m_Heartbeat = heartbeat;
+        m_HeartbeatToken = heartbeat->HeartbeatStateDidChange.Subscribe(
+            [events = m_Events.get(), handler = &session.Handler()](HeartbeatState state) {
+                events->QueueEvent([handler, state] {
+                    handler->HeartbeatStateDidChange.Raise(static_cast<Fennick::CorvaneModule::EHeartbeatState>(state));
+                });
+            });
+    }
     m_Pages = std::make_unique<UI::OnlinePages>(&session.Handler());
     IOnlinePages::SetInstance(m_Pages.get());
     // A sign-in to the game server that cannot even be sent says so in the one-button pop-up.
@@ -408,6 +420,12 @@ void ProgramOnline::BeginPlay()
     m_LeavingToken = m_Game->OnBeforeGameLeft.Subscribe([this] {
         if (s_Instance == this && m_Game && m_Game->IsForfeiting() && !m_Observing) m_Forfeited = true;
     });
+    // Once a plain quit has waited for the last commit, the log is what was played here.
+    m_EventsWhenLeft = -1;
+    m_LeftToken = m_Game->OnGameLeft.Subscribe([this] {
+        if (s_Instance == this && m_Game && m_Game->GameInfo && m_Game->GameInfo->GameState)
+            m_EventsWhenLeft = m_Game->GameInfo->GameState->EventsCount();
+    });
     m_Play->OnGameOver = [this](const OnlineSeatPlay::Winners& winners) {
         if (!m_Services) return;
         // An observer tells the server nothing.
@@ -456,7 +474,7 @@ void ProgramOnline::EndPlay(bool backToLobby)
         // The table goes with the scene: a forfeit still waiting for its answer keeps the game's id, not the table.
         if (handler.GameInfo() == m_Table.get()) handler.SetCurrentGame(nullptr, handler.CurrentGameId());
     }
-    m_MergedToken = m_TakenToken = m_ReplacedToken = m_AbortedToken = m_LeavingToken = 0;
+    m_MergedToken = m_TakenToken = m_ReplacedToken = m_AbortedToken = m_LeavingToken = m_LeftToken = 0;
     m_Observing = false;
     m_Forfeited = false;
     m_Play.reset();
@@ -469,6 +487,13 @@ void ProgramOnline::EndPlay(bool backToLobby)
 std::string ProgramOnline::PlayFailure() const { return m_Play ? m_Play->Failure() : std::string(); }
 
 bool ProgramOnline::PlayDesynced() const { return m_Play && m_Play->Desynced(); }
+
+bool ProgramOnline::PlayHoldsUncommittedMoves() const
+{
+    // The play reads its game, which may be gone before this session's next frame ends the play.
+    GameManager* games = GameManager::Instance();
+    return m_Play && m_Game && games && games->Game() == m_Game && m_Play->HoldsUncommittedMoves();
+}
 
 void ProgramOnline::Update()
 {
@@ -527,6 +552,8 @@ void ProgramOnline::OnDestroy()
 {
     EndPlay(false);
     UnlinkTheHub();
+    if (m_Heartbeat) m_Heartbeat->HeartbeatStateDidChange.Unsubscribe(std::exchange(m_HeartbeatToken, 0));
+    m_Heartbeat = nullptr;
     if (m_Services) {
         if (IOnlinePages::Instance() == m_Pages.get()) IOnlinePages::SetInstance(nullptr);
         if (UI::GameLauncher::OnlineManager == &m_Services->Manager()) DetachOnlineSide();

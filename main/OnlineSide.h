@@ -33,6 +33,7 @@ class CorvaneManager;
 struct GameConfigurationData;
 }  // namespace Fennick::CorvaneModule
 namespace CorvaneNet::Network::ScalableServer {
+class HeartbeatWorkflow;
 class LobbyWorkflow;
 class OnlineSession;
 class ServerConnection;
@@ -108,6 +109,10 @@ public:
     std::string PlayFailure() const;
     // The server refused a commit of the game played for good: the player is told the game desynced.
     bool PlayDesynced() const;
+    // Moves of this client in the game played are not on the server yet (while the server would take them).
+    bool PlayHoldsUncommittedMoves() const;
+    // The events of the game's log when the game played last was left (-1 before one was).
+    int EventsWhenLeft() const { return m_EventsWhenLeft; }
 
     ~ProgramOnline() override;
 
@@ -144,6 +149,8 @@ private:
     std::unique_ptr<CorvaneNet::Network::InfrastructureStatusMonitor> m_Status;
     std::unique_ptr<CorvaneNet::UserInterface::InfrastructureStatusToast> m_StatusToaster;
     engine::EventToken m_UserDetailsToken = 0;
+    CorvaneNet::Network::ScalableServer::HeartbeatWorkflow* m_Heartbeat = nullptr;
+    engine::EventToken m_HeartbeatToken = 0;
     // The hub the online manager was linked to; a hub started anew is linked again.
     engine::WeakRef<engine::Object> m_LinkedHub;
     engine::EventToken m_ReachabilityToken = 0;
@@ -159,6 +166,8 @@ private:
     // The user left the game by a forfeit (the in-game menu's), which the server is told when the play ends.
     bool m_Forfeited = false;
     bool m_ForfeitTaken = false;
+    int m_EventsWhenLeft = -1;
+    engine::EventToken m_LeftToken = 0;
     engine::EventToken m_MergedToken = 0, m_TakenToken = 0, m_ReplacedToken = 0, m_AbortedToken = 0, m_LeavingToken = 0;
     // Stops the play and quits the game scene to the menus.
     void QuitPlay(const std::string& why);

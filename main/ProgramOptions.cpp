@@ -159,6 +159,10 @@ void DeclareOptions(Orvo::ArgumentParser& args, Options& options)
                 "with --online, give the game up through the in-game menu after N decisions; the others play on with "
                 "the robot in this seat, or the server aborts a game left with one player",
                 CountInto(options.Table.ForfeitAfter))
+        .Option("--leave-after", {"N"},
+                "with --online, leave the game through the in-game menu (no forfeit) after N decisions, once this "
+                "seat's moves are not all on the server, and end",
+                CountInto(options.Table.LeaveAfter))
         .Flag("--ranked", options.Table.Ranked, "with --online create, make the game ranked on the creation page")
         .Flag("--again", options.Table.Again,
               "with --online, once the first game is given up or aborted, play the role again from the same session "

@@ -40,6 +40,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "flow/OnlineGameSynchronizer.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "ui/frontend/LoadingPage.h"
@@ -304,13 +305,15 @@ void RegisterAll()
 #endif
     // Both scenes say when the game server cannot be reached. The menus, whose online pages live on the
     // game-server link, go back to the main menu when the link drops; a game shows its link's state in its lag
-    // feedback, rebuilds the link and plays on.
+    // feedback, rebuilds the link and plays on, its synchronizer taking the server's report afterwards (offline it
+    // removes itself).
     engine::SceneManager::RegisterScene("MainMenu", [](engine::Scene) {
         engine::GameObject::Create("ServerConnectionFailedPopup")->AddComponent<UI::HUD_ServerConnectionFailedPopup>();
         engine::GameObject::Create("ChangeToMainMenuOnDisconnect")->AddComponent<UI::ChangeToMainMenuOnDisconnect>();
     });
     engine::SceneManager::RegisterScene("Gamescene", [](engine::Scene) {
         engine::GameObject::Create("ServerConnectionFailedPopup")->AddComponent<UI::HUD_ServerConnectionFailedPopup>();
+        engine::GameObject::Create("OnlineGameSynchronizer")->AddComponent<OnlineGameSynchronizer>();
     });
     IGameSceneLoader::SetInstance(&Loader());
     WireLagFeedback();

@@ -35,6 +35,9 @@ bool OnlineGameAborted();
 bool OnlineGameDesynced();
 // Gives the online game played up through the in-game menu: true once the game is left.
 bool ForfeitOnlineGame(engine::UiDriver& ui, std::string& failure);
+// Leaves the online game through the in-game menu's main-menu button (no forfeit); the events of its log when it
+// was left, or -1 (and the failure) when it could not be.
+int LeaveOnlineGame(engine::UiDriver& ui, std::string& failure);
 // The online game ended and the server was told (the other clients can finish).
 bool OnlineGameOverSent();
 // This client's seat ran out of time and the game was quit to the menus.

@@ -1540,6 +1540,16 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
         // A forfeit given, an abort or a desync told ends this client's game short of the results.
         bool leftShort = false, desynced = false;
         // The forfeit's confirmation is the only pop-up then: one of a decision of this seat is answered first.
+        if (online && !watching && options.LeaveAfter > 0 && driver.Decisions() >= options.LeaveAfter &&
+            !IsOpen(EPage::GenericPopup) && program->PlayHoldsUncommittedMoves()) {
+            // A plain quit with moves the server does not hold yet: the game is left once they are on it.
+            const int events = LeaveOnlineGame(ui, failure);
+            if (events < 0) break;
+            std::printf("left online game %lld with %d events\n", static_cast<long long>(onlineGame.value_or(0)),
+                        events);
+            std::fflush(stdout);
+            return 0;
+        }
         if (online && !watching && options.ForfeitAfter > 0 && driver.Decisions() >= options.ForfeitAfter &&
             !IsOpen(EPage::GenericPopup)) {
             if (!ForfeitOnlineGame(ui, failure)) break;

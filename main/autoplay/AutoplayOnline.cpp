@@ -296,6 +296,31 @@ bool ForfeitOnlineGame(engine::UiDriver& ui, std::string& failure)
     return true;
 }
 
+int LeaveOnlineGame(engine::UiDriver& ui, std::string& failure)
+{
+    auto* online = AppStartup::ProgramOnline::Instance();
+    if (!online || !online->PlayingGame()) {
+        Fail(failure, "no online game to leave");
+        return -1;
+    }
+    if (!ui.Click("MenuButton")) {
+        std::fprintf(stderr, "solwend: the menu button is covered (%s); the in-game menu is opened directly\n",
+                     ui.LastError().c_str());
+        UI::HUD_HamburgerPage::ToggleHamburgerMenu();
+    }
+    if (!ui.WaitForWithin("HamburgerMenu/Window/MainMenuButton", std::chrono::seconds(10)) ||
+        !ui.Click("HamburgerMenu/Window/MainMenuButton") || !ui.WaitForWithin("YesButton", std::chrono::seconds(10)) ||
+        !ui.Click("YesButton")) {
+        Fail(failure, "the game could not be left from the in-game menu: " + ui.LastError());
+        return -1;
+    }
+    if (!ui.WaitUntilWithin([online] { return !online->PlayingGame(); }, std::chrono::seconds(60))) {
+        Fail(failure, "the game was not left");
+        return -1;
+    }
+    return online->EventsWhenLeft();
+}
+
 bool OnlineSeatTimedOut()
 {
     auto* online = AppStartup::ProgramOnline::Instance();

@@ -49,6 +49,9 @@ struct TableOptions {
     // Online (above 0): after that many decisions this client gives its game up through the in-game menu's
     // forfeit; the other seats play on with the robot in its seat, or the server aborts a game left with one player.
     int ForfeitAfter = 0;
+    // Online (above 0): after that many decisions, at the first moment this seat's moves are not all on the server,
+    // this client leaves the game through the in-game menu (no forfeit: the game goes on on the server) and ends.
+    int LeaveAfter = 0;
     // Online: once the first game is over for this client (given up, aborted), it plays its role again from the
     // same session (back in the lobby, a new game created or joined) and ends once that second game has loaded.
     bool Again = false;

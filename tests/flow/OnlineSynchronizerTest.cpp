@@ -183,3 +183,32 @@ TEST_F(OnlineTable, TheEndOfTheReplayAndAnAuthenticationAskForTheList)
     Handler.Authenticated.Raise();
     EXPECT_EQ(Handler.ListRequests, 2);
 }
+
+// A server game whose flow plays every seat in turn here: the server's turn lags behind moves not committed yet and
+// the bridge merges its log, so a list leaves the flow's current seat, its log and its seats as they are (the summary
+// is taken).
+TEST_F(OnlineTable, AGamePlayedSeatBySeatKeepsItsOwnTurnLogAndSeats)
+{
+    Info.IsOnline = false;
+    Info.IsServerGame = true;
+    ASSERT_TRUE(Synchronizer.StartSynchronizer(&Handler));
+    Info.SetCurrentPlayerLocalId(1);
+    StatusReport report = Report(3);
+    SolwendProto::StateSummary summary;
+    summary.set_generation(4);
+    report.summaryData = summary.SerializeAsString();
+    Handler.Started = {report};
+    Handler.StartedGameListReceived.Raise();
+    EXPECT_EQ(Info.CurrentPlayerLocalId(), 1);
+    EXPECT_EQ(LocalEvents(), 0);
+    EXPECT_FALSE(Info.IsPlayerReplaced(2));
+    EXPECT_EQ(Info.GameState->StateSummary.generation(), 4);
+    EXPECT_FALSE(Synchronizer.doNeedSynchronization);
+    // A lost link asks for the next list; the game plays on, with no alert, its seat keeping its right to play.
+    Handler.HeartbeatStateDidChange.Raise(EHeartbeatState::Unstable);
+    EXPECT_EQ(Alerts.Shown, 0);
+    EXPECT_TRUE(Synchronizer.doNeedSynchronization);
+    EXPECT_EQ(Handler.ListRequests, 1);
+    EXPECT_EQ(Info.UserAllowedToPlayLocalID, 1);
+    EXPECT_TRUE(Info.AmIAllowedToPlay());
+}

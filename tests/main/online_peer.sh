@@ -38,7 +38,8 @@ online_peer_start() {
   port="$(sed -n 's/^port //p' "$dir/info")"
   key="$(sed -n 's/^key //p' "$dir/info")"
 }
-# One client signed in from the main menu with its account; its exit code goes to rc.txt.
+# One client signed in from the main menu with its account; its process id goes to pid.txt, its exit code to
+# rc.txt.
 online_client() {
   local who="$1" login="$2" password="$3" role="$4"
   shift 4
@@ -46,11 +47,14 @@ online_client() {
   url="$(awk -v l="$login" '$1 == "webapi" && $2 == l { print $3 }' "$dir/info")"
   webKey="$(awk -v l="$login" '$1 == "webapi" && $2 == l { print $4 }' "$dir/info")"
   mkdir -p "$dir/$who/data"
-  (cd "$dir/$who" && SOLWEND_DATA_DIR="$dir/$who/data" SOLWEND_AUTOPLAY_PASSWORD="$password" \
+  (cd "$dir/$who" || exit 1
+    SOLWEND_DATA_DIR="$dir/$who/data" SOLWEND_AUTOPLAY_PASSWORD="$password" \
     SOLWEND_WEB_API_CLIENT_SECRET=client-secret-value \
     "$bin" --autoplay-humans "$seed" -Players "${players:-2}" --online "$role" --login "$login" \
     --game-server "127.0.0.1:$port" --game-server-key "$key" --web-api "$url" --web-api-key "$webKey" \
-    --size 640x360 "$@" >out.txt 2>err.txt && echo 0 >rc.txt || echo $? >rc.txt)
+    --size 640x360 "$@" >out.txt 2>err.txt &
+    echo $! >pid.txt
+    wait $!) && echo 0 >"$dir/$who/rc.txt" || echo $? >"$dir/$who/rc.txt"
 }
 online_clients() {
   local adaRole="$1" bobRole="$2" who

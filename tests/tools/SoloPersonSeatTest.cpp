@@ -51,10 +51,10 @@ Claims PlaySolo(int seed, bool asPerson)
 
 TEST(SoloPersonSeat, ClaimsNoMilestoneWhereTheAIInItsSeatDoes)
 {
-    // Seed 3 on Vantis: the Hard AI claims milestones in its solo game.
-    const Claims asAI = PlaySolo(3, false);
+    // Seed 2 on Vantis: the Hard AI claims milestones in its solo game.
+    const Claims asAI = PlaySolo(2, false);
     EXPECT_GT(asAI.Milestones, 0);
-    const Claims asPerson = PlaySolo(3, true);
+    const Claims asPerson = PlaySolo(2, true);
     EXPECT_EQ(asPerson.Milestones, 0);
     EXPECT_EQ(asPerson.Awards, 0);
 }

@@ -158,4 +158,19 @@ std::string CommitPacketReport(const SolwendTest::GameServerPeer& peer)
     return "commit packets " + std::to_string(commits) + ", sent again " + std::to_string(again);
 }
 
+std::string GameLogReport(SolwendTest::GameServerPeer& peer)
+{
+    std::string report;
+    peer.WithServer([&report](SolwendTest::PeerGameServer& server) {
+        for (const auto& [id, game] : server.Games()) {
+            std::string error;
+            const auto base = CorvaneNetSerializer::DeserializeGameStateBase(game.Log, &error);
+            const std::size_t events = base && base->Events ? base->Events->size() : 0;
+            report += (report.empty() ? "" : "\n") + std::string("game ") + std::to_string(id) + " holds " +
+                      std::to_string(events) + " events";
+        }
+    });
+    return report;
+}
+
 }  // namespace PeerForgery

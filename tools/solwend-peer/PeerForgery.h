@@ -31,5 +31,7 @@ std::string RefusalReport(SolwendTest::GameServerPeer& peer);
 // "commit packets N, sent again M": the commit requests received, and how many of them repeated the packet id of
 // an earlier commit on the same link.
 std::string CommitPacketReport(const SolwendTest::GameServerPeer& peer);
+// "game G holds N events", a line for each game, the events of the log the server holds for it.
+std::string GameLogReport(SolwendTest::GameServerPeer& peer);
 
 }  // namespace PeerForgery

@@ -53,8 +53,8 @@ void Usage()
            "  move is pushed to the other seats paying 500 heat more than was committed, and a few turns\n"
            "  later a part of a move does (the server keeps the moves as committed). With -Faults refuse, once a game "
            "has had a few turns, every commit is\n"
-           "  refused as a bad request. On a stop signal it prints \"commit packets N, sent again M\" (and\n"
-           "  \"refused commits N\").\n";
+           "  refused as a bad request. On a stop signal it prints \"commit packets N, sent again M\", a line\n"
+           "  \"game G holds N events\" for each game (and \"refused commits N\").\n";
 }
 
 // Whether some game has had a few turns and none has ended: the faults fall mid-game.
@@ -329,6 +329,7 @@ int main(int argc, char** argv)
         sigwait(&stop, &signal);
     }
     std::cout << PeerForgery::CommitPacketReport(peer) << std::endl;
+    if (const std::string logs = PeerForgery::GameLogReport(peer); !logs.empty()) std::cout << logs << std::endl;
     if (refuse) std::cout << PeerForgery::RefusalReport(peer) << std::endl;
     return rc;
 }
