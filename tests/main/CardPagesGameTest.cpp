@@ -17,6 +17,7 @@
 
 #include "actions/BlueCardPlayerAction.h"
 #include "actions/CopyProductionPlayerAction.h"
+#include "actions/IResourceChoicePages.h"
 #include "actions/PlayerActionBank.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/Engine.h"
@@ -61,6 +62,7 @@
 #include "ui/cards/CorporationSelectionPopup.h"
 #include "ui/cards/ExpandPlayerCardsPage.h"
 #include "ui/common/HudWidgets.h"
+#include "ui/cards/OpponentCardResourcePage.h"
 #include "ui/cards/PlayerCardResourcePage.h"
 #include "ui/cards/SellPatentPopupPage.h"
 #include "ui/hud/HUDPage.h"
@@ -763,6 +765,62 @@ TEST_F(CardPagesGameTest, AFirstPlayableSpendToGainChoiceOffersItsHeatAndItsPool
     ASSERT_NE(next, nullptr);
     EXPECT_FALSE(next->ActionChoiceController()->IsDecreaseCostEnabled());
     UI::Cards::CardPool::Instance()->ResetCard(next);
+}
+
+// The steal page opens on its first target that can be chosen, another player's before the seat's own (the no-one
+// entry counting as another's), the seat's own last when nothing else can be chosen; with none at all nothing is
+// chosen and confirm waits. The opponent-card page opens on the first card that can be chosen, here the no-one row.
+TEST_F(CardPagesGameTest, TheStealAndOpponentCardPagesStartOnTheirFirstChoosableEntry)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAsFerazil());
+    auto* pages = UI::PresenterBridge::View<IResourceChoicePages>();
+    ASSERT_NE(pages, nullptr);
+    (*Me()->ResourceBank)[EResourceType::Plant]->ProductionQuantity = 0;
+    const struct {
+        std::vector<int> Players;
+        EResourceType Resource;
+        bool Production;
+        int Chosen;  // 0: nothing chosen
+    } cases[] = {
+        {{-1, 1}, EResourceType::MegaCredit, false, -1},
+        {{1}, EResourceType::MegaCredit, false, UI::StealResourcePage::NO_STEAL_PLAYER_ID},
+        {{1}, EResourceType::MegaCredit, true, 1},
+        {{1}, EResourceType::Plant, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Players.size() * 100 + static_cast<int>(c.Resource) * 10 + c.Production);
+        int answered = 0;
+        ASSERT_TRUE(pages->ShowStealResource(c.Players, c.Resource, c.Production, 1, true,
+                                             [&answered](int id) { answered = id; }));
+        ASSERT_TRUE(WaitForPage(EPage::StealResourcePage, 120));
+        auto* shown = Page<UI::StealResourcePage>(EPage::StealResourcePage);
+        EXPECT_EQ(shown->HasSelection(), c.Chosen != 0);
+        EXPECT_EQ(shown->ConfirmButton()->IsInteractable(), c.Chosen != 0);
+        if (c.Chosen != 0) {
+            EXPECT_EQ(shown->SelectedPlayerId(), c.Chosen);
+            ui->Wait(10);
+            ASSERT_TRUE(Click("StealResourcePage/Window/ConfirmButton"));
+            ASSERT_TRUE(ui->WaitUntil([&answered] { return answered != 0; }, 60));
+            EXPECT_EQ(answered, c.Chosen);
+        } else {
+            UI::UIManager::Instance()->Pop(EPage::StealResourcePage);
+        }
+        ASSERT_TRUE(ui->WaitUntil([] { return !IsOpen(EPage::StealResourcePage); }, 120));
+    }
+
+    std::pair<int, int> chosen{0, 0};
+    pages->ShowOpponentCardResource({1}, EResourceType::Microbe, -1, 1, ETagType::None, -1, false,
+                                    [&chosen](int player, int card) {
+                                        chosen = {player, card};
+                                    });
+    ASSERT_TRUE(WaitForPage(EPage::OpponentCardResourcePage, 120));
+    auto* opponent = Page<UI::OpponentCardResourcePage>(EPage::OpponentCardResourcePage);
+    EXPECT_EQ(opponent->SelectedPlayerId(), -1);
+    EXPECT_TRUE(opponent->ConfirmButton()->IsInteractable());
+    ui->Wait(10);
+    ASSERT_TRUE(Click("OpponentCardResourcePage/Window/ConfirmButton"));
+    ASSERT_TRUE(ui->WaitUntil([&chosen] { return chosen.first != 0; }, 60));
+    EXPECT_EQ(chosen, (std::pair<int, int>{-1, -1}));
 }
 
 // The copy-production page opens on the first card that can be copied, chosen: a confirm at once copies it. With

@@ -540,9 +540,28 @@ void StealResourcePage::InitializePage()
     }
     if (!request->IsProduction)
         if (PlayerResourceElement* none = acquire(NO_STEAL_PLAYER_ID)) none->InitializeOptional(select);
+    m_ConfirmButton->SetInteractable(false);
+    HighlightFirstElement(current);
     m_TitleText->SetText(
         HudGame::Localized(request->IsProduction ? "Board/selectProduction" : "Board/selectCorporation"));
-    m_ConfirmButton->SetInteractable(false);
+}
+
+void StealResourcePage::HighlightFirstElement(int currentPlayer)
+{
+    // The first entry that can be chosen and is not the player's own (the no-one entry counts as not his own);
+    // failing that, the player's own last choosable entry.
+    PlayerResourceElement* candidate = nullptr;
+    for (PlayerResourceElement* entry : playerResourceElements) {
+        if (!entry->IsInteractable()) continue;
+        candidate = entry;
+        if (entry->PlayerID != currentPlayer) break;
+    }
+    if (!candidate) {
+        Orvo::Log::Error("no targets available to steal resource, card should not been able to be played",
+                         Orvo::LogTags::UI);
+        return;
+    }
+    OnCardElementSelected(candidate->PlayerID);
 }
 
 void StealResourcePage::Update()

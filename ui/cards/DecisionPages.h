@@ -139,6 +139,8 @@ public:
     static constexpr int NO_STEAL_PLAYER_ID = -2;
     static StealResourcePage* Build(engine::Transform* parent);
     void OnCardElementSelected(int playerId);
+    // Chooses the first entry that can be chosen, another player's before the current player's own.
+    void HighlightFirstElement(int currentPlayer);
     bool HasSelection() const { return m_HasSelection; }
     int SelectedPlayerId() const { return m_SelectedPlayerID; }
 

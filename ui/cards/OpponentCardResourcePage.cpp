@@ -50,7 +50,7 @@ void OpponentCardResourcePage::InitializePage()
 {
     ChoicePageBase::InitializePage();
     auto* parameters = dynamic_cast<PageParameters*>(Orvo::UIPageBase::Parameters());
-    // Every opening starts with no one chosen.
+    // Every opening starts from nothing chosen; the first card that can be chosen is then chosen.
     selectedPlayerID = NoOne;
     selectedCardID = -1;
     callback = nullptr;
@@ -83,7 +83,19 @@ void OpponentCardResourcePage::InitializePage()
          (parameters->ResourceToAdd != EResourceType::Animal && parameters->ResourceToAdd != EResourceType::Microbe));
     if (noOne) add(-1, alone);
     callback = parameters->OnConfirmCallback;
+    HighlightFirstCardResource();
     RefreshConfirm();
+}
+
+void OpponentCardResourcePage::HighlightFirstCardResource()
+{
+    // Over the rows in order and their cards in order, the first card that can be chosen starts chosen.
+    for (PlayerCardResourceElement* row : playerCardResourceElements)
+        for (CardResourceElement* entry : row->CardResourceElements())
+            if (entry->IsInteractable()) {
+                OnCardElementSelected(row->PlayerID, entry->CardID());
+                return;
+            }
 }
 
 void OpponentCardResourcePage::OnCardElementSelected(int playerId, int cardId)

@@ -39,6 +39,8 @@ public:
 
     static OpponentCardResourcePage* Build(engine::Transform* parent);
     void OnCardElementSelected(int playerId, int cardId);
+    // Chooses the first card that can be chosen, over the rows in order.
+    void HighlightFirstCardResource();
     int SelectedPlayerId() const { return selectedPlayerID; }
     int SelectedCardId() const { return selectedCardID; }
     const std::vector<PlayerCardResourceElement*>& Rows() const { return playerCardResourceElements; }
