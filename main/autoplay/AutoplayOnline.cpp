@@ -38,6 +38,20 @@ bool Fail(std::string& failure, const std::string& why)
     return false;
 }
 
+// Chooses an entry of the in-game menu and confirms it on its pop-up. While a page of this seat's decision dims
+// the HUD, the menu is opened as its button would open it.
+bool ChooseInGameMenuEntry(engine::UiDriver& ui, const std::string& entry)
+{
+    if (!ui.Click("MenuButton")) {
+        std::fprintf(stderr, "solwend: the menu button is covered (%s); the in-game menu is opened directly\n",
+                     ui.LastError().c_str());
+        UI::HUD_HamburgerPage::ToggleHamburgerMenu();
+    }
+    const std::string button = "HamburgerMenu/Window/" + entry;
+    return ui.WaitForWithin(button, std::chrono::seconds(10)) && ui.Click(button) &&
+           ui.WaitForWithin("YesButton", std::chrono::seconds(10)) && ui.Click("YesButton");
+}
+
 }  // namespace
 
 bool ObserveOnlineGame(engine::UiDriver& ui, std::optional<std::int64_t> gameId, std::string& failure)
@@ -276,16 +290,7 @@ bool ForfeitOnlineGame(engine::UiDriver& ui, std::string& failure)
     auto* online = AppStartup::ProgramOnline::Instance();
     if (!online || !online->PlayingGame()) return Fail(failure, "no online game to give up");
     const std::int64_t gameId = *online->PlayingGame();
-    // The in-game menu's forfeit, confirmed on its pop-up. While a page of this seat's decision dims the HUD, the
-    // menu is opened as its button would open it.
-    if (!ui.Click("MenuButton")) {
-        std::fprintf(stderr, "solwend: the menu button is covered (%s); the in-game menu is opened directly\n",
-                     ui.LastError().c_str());
-        UI::HUD_HamburgerPage::ToggleHamburgerMenu();
-    }
-    if (!ui.WaitForWithin("HamburgerMenu/Window/ForfeitButton", std::chrono::seconds(10)) ||
-        !ui.Click("HamburgerMenu/Window/ForfeitButton") || !ui.WaitForWithin("YesButton", std::chrono::seconds(10)) ||
-        !ui.Click("YesButton"))
+    if (!ChooseInGameMenuEntry(ui, "ForfeitButton"))
         return Fail(failure, "the game could not be given up from the in-game menu: " + ui.LastError());
     if (!ui.WaitUntilWithin([online] { return !online->PlayingGame(); }, std::chrono::seconds(60)))
         return Fail(failure, "the given-up game was not left");
@@ -303,14 +308,7 @@ int LeaveOnlineGame(engine::UiDriver& ui, std::string& failure)
         Fail(failure, "no online game to leave");
         return -1;
     }
-    if (!ui.Click("MenuButton")) {
-        std::fprintf(stderr, "solwend: the menu button is covered (%s); the in-game menu is opened directly\n",
-                     ui.LastError().c_str());
-        UI::HUD_HamburgerPage::ToggleHamburgerMenu();
-    }
-    if (!ui.WaitForWithin("HamburgerMenu/Window/MainMenuButton", std::chrono::seconds(10)) ||
-        !ui.Click("HamburgerMenu/Window/MainMenuButton") || !ui.WaitForWithin("YesButton", std::chrono::seconds(10)) ||
-        !ui.Click("YesButton")) {
+    if (!ChooseInGameMenuEntry(ui, "MainMenuButton")) {
         Fail(failure, "the game could not be left from the in-game menu: " + ui.LastError());
         return -1;
     }
